@@ -1,0 +1,329 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+#include "platform/fmt/DateText.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace cd::db {
+
+namespace {
+
+QAtomicInt connectionCounter;
+
+DbError queryError(const QSqlQuery &q, const QString &statement)
+{
+    const QSqlError e = q.lastError();
+    QString text = e.databaseText().trimmed();
+    if (text.isEmpty())
+        text = e.text().trimmed();
+    return DbError(text, statement);
+}
+
+// Prepares and runs the statement with its values bound. A statement with no
+// values runs directly: the server cannot prepare DDL.
+bool prepareAndRun(QSqlQuery &q, const Database &db, const QString &statement, const Params &params);
+
+void bindAll(QSqlQuery &q, const Database &db, const Params &params)
+{
+    for (size_t i = 0; i < params.size(); ++i)
+        q.bindValue(static_cast<int>(i), db.toBindable(params[i]));
+}
+
+bool prepareAndRun(QSqlQuery &q, const Database &db, const QString &statement, const Params &params)
+{
+    if (params.empty())
+        return q.exec(statement);
+    if (!q.prepare(statement))
+        return false;
+    bindAll(q, db, params);
+    return q.exec();
+}
+
+Recordset readAll(QSqlQuery &q)
+{
+    const QSqlRecord rec = q.record();
+    QStringList columns;
+    columns.reserve(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        columns << rec.fieldName(i);
+    std::vector<Row> rows;
+    const int n = rec.count();
+    while (q.next()) {
+        Row r;
+        r.reserve(n);
+        for (int i = 0; i < n; ++i)
+            r.push_back(Recordset::normalise(q.value(i)));
+        rows.push_back(std::move(r));
+    }
+    return Recordset(std::move(columns), std::move(rows));
+}
+
+} // namespace
+
+Database::Database(const ConnectionSettings &settings)
+    : settings_(settings), dialect_(settings.engine),
+      connectionName_(QStringLiteral("claimsdesk-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+}
+
+Database::~Database()
+{
+    if (db_.isValid()) {
+        if (depth_ > 0 && db_.isOpen()) {
+            QSqlQuery q(db_);
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        db_.close();
+    }
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+std::unique_ptr<Database> Database::open(const ConnectionSettings &settings)
+{
+    std::unique_ptr<Database> db(new Database(settings));
+    if (settings.engine == Engine::SQLite)
+        db->openSqlite();
+    else
+        db->openPostgres();
+    return db;
+}
+
+void Database::openSqlite()
+{
+    if (settings_.dataFolder.isEmpty())
+        throw DbError(QStringLiteral("No data folder is set for the embedded database"));
+    if (!QDir().mkpath(settings_.dataFolder))
+        throw DbError(QStringLiteral("Cannot create the data folder %1").arg(settings_.dataFolder));
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    // The main database is an empty scratch one; every hospital database is
+    // attached under its own name, so that "Medicare.tbMedPatient" names the
+    // same table as on the server, and unqualified names find Medicare first.
+    db_.setDatabaseName(QStringLiteral(":memory:"));
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db_.open())
+        throw DbError(db_.lastError().text());
+    const QDir folder(settings_.dataFolder);
+    for (const QString &name : hospitalDatabases()) {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(name));
+        q.addBindValue(folder.filePath(name + QStringLiteral(".sqlite")));
+        if (!q.exec())
+            throw queryError(q, q.lastQuery());
+        run(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(name));
+        run(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(name));
+    }
+    run(QStringLiteral("PRAGMA busy_timeout=10000"));
+}
+
+void Database::openPostgres()
+{
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+    db_.setHostName(settings_.host);
+    db_.setPort(settings_.port);
+    db_.setDatabaseName(settings_.databaseName);
+    db_.setUserName(settings_.user);
+    db_.setPassword(settings_.password);
+    db_.setConnectOptions(QStringLiteral("application_name=claimsdesk"));
+    if (!db_.open())
+        throw DbError(db_.lastError().text());
+    run(QStringLiteral("SET client_min_messages TO warning"));
+    run(QStringLiteral("SET search_path TO medicare"));
+}
+
+void Database::run(const QString &statement)
+{
+    QSqlQuery q(db_);
+    if (!q.exec(statement))
+        throw queryError(q, statement);
+}
+
+QVariant Database::toBindable(const QVariant &value) const
+{
+    if (!value.isValid() || value.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    switch (value.typeId()) {
+    case QMetaType::QDateTime:
+        return fmt::storageDateTime(value.toDateTime());
+    case QMetaType::QDate:
+        return fmt::storageDateTime(QDateTime(value.toDate(), QTime(0, 0)));
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        break;
+    }
+    if (value.typeId() == qMetaTypeId<num::Currency>()) {
+        const auto c = value.value<num::Currency>();
+        if (engine() == Engine::SQLite)
+            return c.toDouble();
+        return c.toDecimalText();
+    }
+    return value;
+}
+
+Recordset Database::query(const QString &statement, const Params &params)
+{
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!prepareAndRun(q, *this, statement, params))
+        throw queryError(q, statement);
+    return readAll(q);
+}
+
+QVariant Database::scalar(const QString &statement, const Params &params)
+{
+    Recordset rs = query(statement, params);
+    if (rs.isEmpty() || rs.fieldCount() == 0)
+        return {};
+    return rs.value(0);
+}
+
+int Database::execute(const QString &statement, const Params &params)
+{
+    QSqlQuery q(db_);
+    if (!prepareAndRun(q, *this, statement, params))
+        throw queryError(q, statement);
+    return q.numRowsAffected();
+}
+
+qint64 Database::insertReturningId(const QString &insertStatement, const Params &params, const QString &idColumn)
+{
+    const QVariant id = scalar(insertStatement + QStringLiteral(" RETURNING ") + idColumn, params);
+    return id.toLongLong();
+}
+
+Statement Database::prepare(const QString &statement)
+{
+    return Statement(*this, statement);
+}
+
+Recordset Database::call(const QString &procedure, const Params &args)
+{
+    const Procedure *body = findProcedure(procedure);
+    if (!body)
+        throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
+    Transaction t(*this);
+    ProcedureCall c(*this, args);
+    Recordset result = (*body)(c);
+    t.commit();
+    return result;
+}
+
+QDateTime Database::serverNow()
+{
+    const QVariant v = scalar(QStringLiteral("SELECT ") + dialect_.now());
+    return v.toDateTime();
+}
+
+void Database::begin()
+{
+    // On SQLite a writer takes its lock at the start, so that two workstations
+    // saving at once wait for each other instead of failing half-way.
+    run(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+}
+
+void Database::commit()
+{
+    run(QStringLiteral("COMMIT"));
+}
+
+void Database::rollback()
+{
+    run(QStringLiteral("ROLLBACK"));
+}
+
+// ---------------------------------------------------------------- Transaction
+
+Transaction::Transaction(Database &db) : db_(db)
+{
+    level_ = db_.depth_ + 1;
+    if (level_ == 1)
+        db_.begin();
+    else
+        db_.run(QStringLiteral("SAVEPOINT claimsdesk_%1").arg(level_));
+    db_.depth_ = level_;
+}
+
+Transaction::~Transaction()
+{
+    if (open_) {
+        try {
+            rollback();
+        } catch (...) {
+            // A failed rollback leaves the connection to the server, which
+            // discards the unfinished transaction itself.
+        }
+    }
+}
+
+void Transaction::commit()
+{
+    if (!open_)
+        throw DbError(QStringLiteral("The transaction is already finished"));
+    if (db_.depth_ != level_)
+        throw DbError(QStringLiteral("An inner transaction is still open"));
+    open_ = false;
+    db_.depth_ = level_ - 1;
+    if (level_ == 1)
+        db_.commit();
+    else
+        db_.run(QStringLiteral("RELEASE SAVEPOINT claimsdesk_%1").arg(level_));
+}
+
+void Transaction::rollback()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    db_.depth_ = level_ - 1;
+    if (level_ == 1) {
+        db_.rollback();
+    } else {
+        db_.run(QStringLiteral("ROLLBACK TO SAVEPOINT claimsdesk_%1").arg(level_));
+        db_.run(QStringLiteral("RELEASE SAVEPOINT claimsdesk_%1").arg(level_));
+    }
+}
+
+// ------------------------------------------------------------------ Statement
+
+struct Statement::Impl {
+    Database &db;
+    QString text;
+    QSqlQuery q;
+    Impl(Database &db, const QString &text) : db(db), text(text), q(db.connection()) {}
+};
+
+Statement::Statement(Database &db, const QString &statement) : d_(std::make_unique<Impl>(db, statement))
+{
+    if (!d_->q.prepare(statement))
+        throw queryError(d_->q, statement);
+}
+
+Statement::Statement(Statement &&) noexcept = default;
+Statement::~Statement() = default;
+
+int Statement::execute(const Params &params)
+{
+    bindAll(d_->q, d_->db, params);
+    if (!d_->q.exec())
+        throw queryError(d_->q, d_->text);
+    return d_->q.numRowsAffected();
+}
+
+Recordset Statement::query(const Params &params)
+{
+    bindAll(d_->q, d_->db, params);
+    if (!d_->q.exec())
+        throw queryError(d_->q, d_->text);
+    Recordset rs = readAll(d_->q);
+    d_->q.finish();
+    return rs;
+}
+
+} // namespace cd::db

@@ -1,0 +1,113 @@
+#pragma once
+// The program's one connection to the hospital's databases, on SQLite (one
+// file per hospital database, attached by name) or PostgreSQL (one schema per
+// hospital database). Statements are the project's portable SQL with '?'
+// placeholders; every value is bound, never written into the text.
+#include "platform/db/ConnectionSettings.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Recordset.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace cd::db {
+
+using Params = std::vector<QVariant>;
+
+class Statement;
+
+class Database {
+public:
+    // Opens the connection the settings name; throws DbError on failure.
+    // The SQLite data folder is created when missing.
+    static std::unique_ptr<Database> open(const ConnectionSettings &settings);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    Engine engine() const { return settings_.engine; }
+    const Dialect &sql() const { return dialect_; }
+    const ConnectionSettings &settings() const { return settings_; }
+
+    // A SELECT (or a statement that returns rows), buffered.
+    Recordset query(const QString &statement, const Params &params = {});
+    // The first column of the first row; a null QVariant when there is no row.
+    QVariant scalar(const QString &statement, const Params &params = {});
+    // INSERT, UPDATE, DELETE or DDL; returns the rows affected.
+    int execute(const QString &statement, const Params &params = {});
+    // An INSERT into a table with an identity column; returns the new key.
+    qint64 insertReturningId(const QString &insertStatement, const Params &params, const QString &idColumn);
+    // A statement prepared once and run many times (bulk loads).
+    Statement prepare(const QString &statement);
+
+    // A server procedure by its name, as the windows call it
+    // ("Medicare..Medic_X", "Medicare.dbo.Medic_X" or "Medic_X").
+    Recordset call(const QString &procedure, const Params &args = {});
+
+    // The server's local date and time, to the second.
+    QDateTime serverNow();
+
+    bool inTransaction() const { return depth_ > 0; }
+
+    // Converts a value to the form the engine stores (dates as text on
+    // SQLite, amounts exactly, flags as 0/1).
+    QVariant toBindable(const QVariant &value) const;
+
+    QSqlDatabase &connection() { return db_; }
+
+private:
+    friend class Transaction;
+    friend class Statement;
+    explicit Database(const ConnectionSettings &settings);
+    void openSqlite();
+    void openPostgres();
+    void begin();
+    void commit();
+    void rollback();
+    void run(const QString &statement);
+
+    ConnectionSettings settings_;
+    Dialect dialect_;
+    QString connectionName_;
+    QSqlDatabase db_;
+    int depth_ = 0;
+    bool outerFailed_ = false;
+};
+
+// A unit of work: everything between its start and commit() is written
+// together or not at all. Nested units become savepoints of the outer one.
+// Leaving the scope without commit() rolls back.
+class Transaction {
+public:
+    explicit Transaction(Database &db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void commit();
+    void rollback();
+
+private:
+    Database &db_;
+    int level_ = 0;
+    bool open_ = true;
+};
+
+class Statement {
+public:
+    Statement(Statement &&) noexcept;
+    ~Statement();
+    int execute(const Params &params);
+    Recordset query(const Params &params);
+
+private:
+    friend class Database;
+    Statement(Database &db, const QString &statement);
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace cd::db

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace cd::db {
+
+// A failed statement, connection or procedure. The message is the database's
+// own text; the statement text is kept for diagnosis (it never holds values:
+// every value is bound).
+class DbError : public std::runtime_error {
+public:
+    explicit DbError(const QString &message, const QString &statement = {})
+        : std::runtime_error(message.toStdString()), message_(message), statement_(statement) {}
+    const QString &message() const { return message_; }
+    const QString &statement() const { return statement_; }
+
+private:
+    QString message_;
+    QString statement_;
+};
+
+} // namespace cd::db

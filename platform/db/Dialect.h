@@ -1,0 +1,43 @@
+#pragma once
+// The few places where the two engines' SQL differs. Each helper returns a
+// fragment of statement text built from fixed text and the expressions the
+// caller passes (column names, placeholders): never a value.
+#include "platform/db/ConnectionSettings.h"
+
+#include <QString>
+
+namespace cd::db {
+
+class Dialect {
+public:
+    explicit Dialect(Engine e) : engine_(e) {}
+    Engine engine() const { return engine_; }
+
+    // The server's current local date and time, to the second.
+    QString now() const;
+    // Case-insensitive comparisons, where the hospital's server compared without case.
+    QString ciEquals(const QString &lhs, const QString &rhs) const;
+    QString ciLike(const QString &lhs, const QString &pattern) const;
+    // " LIMIT n", appended to a SELECT.
+    QString limit(int rows) const;
+    // Date arithmetic on date-time expressions.
+    QString addDays(const QString &dateExpr, const QString &daysExpr) const;
+    // Whole days from a to b, counting midnights crossed (b - a).
+    QString daysBetween(const QString &a, const QString &b) const;
+    // The date part at midnight, as a date-time.
+    QString dateOnly(const QString &dateExpr) const;
+    QString year(const QString &dateExpr) const;
+    QString month(const QString &dateExpr) const;
+    // A bound text parameter read as a date-time (for a placeholder whose
+    // type the server cannot infer, such as an argument of a function).
+    QString asDateTime(const QString &expr) const;
+    // A number or date expression as text.
+    QString asText(const QString &expr) const;
+    // Ordering of text columns without regard to case.
+    QString ciOrder(const QString &expr) const;
+
+private:
+    Engine engine_;
+};
+
+} // namespace cd::db

@@ -1,0 +1,102 @@
+#include "platform/db/Procedures.h"
+
+#include "platform/db/DbError.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace cd::db {
+
+namespace {
+QHash<QString, Procedure> &registry()
+{
+    static QHash<QString, Procedure> r;
+    return r;
+}
+} // namespace
+
+QVariant ProcedureCall::arg(int i) const
+{
+    return i >= 0 && i < argCount() ? args_[static_cast<size_t>(i)] : QVariant();
+}
+
+QString ProcedureCall::text(int i, const QString &def) const
+{
+    const QVariant v = arg(i);
+    return v.isNull() ? def : Recordset::toText(Recordset::normalise(v));
+}
+
+qint64 ProcedureCall::integer(int i, qint64 def) const
+{
+    const QVariant v = arg(i);
+    if (v.isNull())
+        return def;
+    bool ok = false;
+    const qint64 n = v.toString().trimmed().toLongLong(&ok);
+    if (ok)
+        return n;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("Argument %1 is not a number: '%2'").arg(i + 1).arg(v.toString()));
+    return static_cast<qint64>(std::nearbyint(d));
+}
+
+num::Currency ProcedureCall::money(int i) const
+{
+    return num::Currency::fromVariant(arg(i));
+}
+
+bool ProcedureCall::flag(int i, bool def) const
+{
+    const QVariant v = arg(i);
+    if (v.isNull())
+        return def;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool();
+    const QString s = v.toString().trimmed();
+    if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    return s.toDouble() != 0.0;
+}
+
+QDateTime ProcedureCall::dateTime(int i) const
+{
+    const QVariant v = arg(i);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    Recordset one({QStringLiteral("v")}, {Row{Recordset::normalise(v)}});
+    return one.dateTime(QStringLiteral("v"));
+}
+
+QString procedureKey(const QString &name)
+{
+    const QString trimmed = name.trimmed();
+    const int dot = trimmed.lastIndexOf(u'.');
+    return (dot >= 0 ? trimmed.mid(dot + 1) : trimmed).toLower();
+}
+
+bool registerProcedure(const QString &name, Procedure body)
+{
+    registry().insert(procedureKey(name), std::move(body));
+    return true;
+}
+
+const Procedure *findProcedure(const QString &name)
+{
+    auto &r = registry();
+    auto it = r.constFind(procedureKey(name));
+    return it == r.constEnd() ? nullptr : &it.value();
+}
+
+QStringList procedureNames()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
+} // namespace cd::db

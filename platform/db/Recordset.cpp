@@ -1,0 +1,203 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/DbError.h"
+#include "platform/fmt/DateText.h"
+
+#include <cmath>
+
+namespace cd::db {
+
+Recordset::Recordset(QStringList columns, std::vector<Row> rows)
+    : columns_(std::move(columns)), rows_(std::move(rows))
+{
+    for (int i = 0; i < columns_.size(); ++i) {
+        const QString key = columns_[i].toLower();
+        if (!index_.contains(key))
+            index_.insert(key, i); // the first of two equal labels wins
+    }
+}
+
+int Recordset::fieldIndex(const QString &name) const
+{
+    return index_.value(name.toLower(), -1);
+}
+
+int Recordset::requireIndex(const QString &name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("No field named '%1' in the result").arg(name));
+    return i;
+}
+
+QVariant Recordset::value(int index) const
+{
+    if (eof())
+        throw DbError(QStringLiteral("No current row: the result is at its end"));
+    if (index < 0 || index >= fieldCount())
+        throw DbError(QStringLiteral("No field %1 in the result").arg(index));
+    return rows_[static_cast<size_t>(pos_)][index];
+}
+
+QVariant Recordset::value(const QString &name) const
+{
+    return value(requireIndex(name));
+}
+
+QVariant Recordset::normalise(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QVariant(v.toLongLong());
+    case QMetaType::Bool:
+        return QVariant(qint64(v.toBool() ? 1 : 0));
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return QVariant(v.toDouble());
+    case QMetaType::QDate:
+        return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return QVariant(QDateTime(dt.date(), dt.time()));
+    }
+    case QMetaType::QString: {
+        const QString s = v.toString();
+        if (auto dt = fmt::parseStorageDateTime(s))
+            return QVariant(*dt);
+        return QVariant(s);
+    }
+    default:
+        return v;
+    }
+}
+
+QString Recordset::toText(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return fmt::generalDate(v.toDateTime());
+    case QMetaType::Double: {
+        // Fifteen significant digits, as the money and number fields print bare.
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(static_cast<qint64>(d));
+        QString s = QString::number(d, 'g', 15);
+        return s;
+    }
+    default:
+        return v.toString();
+    }
+}
+
+QString Recordset::text(const QString &name, const QString &def) const
+{
+    const QVariant v = value(name);
+    return v.isNull() ? def : toText(v);
+}
+
+QString Recordset::text(int index, const QString &def) const
+{
+    const QVariant v = value(index);
+    return v.isNull() ? def : toText(v);
+}
+
+qint64 Recordset::integer(const QString &name, qint64 def) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return def;
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
+    if (v.typeId() == QMetaType::Double)
+        return static_cast<qint64>(std::nearbyint(v.toDouble())); // half to even
+    bool ok = false;
+    const QString s = v.toString().trimmed();
+    const qint64 i = s.toLongLong(&ok);
+    if (ok)
+        return i;
+    const double d = s.toDouble(&ok);
+    if (ok)
+        return static_cast<qint64>(std::nearbyint(d));
+    throw DbError(QStringLiteral("Field '%1' is not a number: '%2'").arg(name, s));
+}
+
+double Recordset::number(const QString &name, double def) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return def;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        return v.toDouble();
+    bool ok = false;
+    const QString s = v.toString().trimmed();
+    const double d = s.toDouble(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("Field '%1' is not a number: '%2'").arg(name, s));
+    return d;
+}
+
+num::Currency Recordset::money(const QString &name, num::Currency def) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return def;
+    if (v.typeId() == QMetaType::QString) {
+        if (auto c = num::Currency::fromDecimalText(v.toString()))
+            return *c;
+        throw DbError(QStringLiteral("Field '%1' is not an amount: '%2'").arg(name, v.toString()));
+    }
+    return num::Currency::fromVariant(v);
+}
+
+bool Recordset::flag(const QString &name, bool def) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return def;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        return v.toDouble() != 0.0;
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return false;
+    if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("Field '%1' is not a true/false value: '%2'").arg(name, s));
+    return d != 0.0;
+}
+
+QDateTime Recordset::dateTime(const QString &name, const QDateTime &def) const
+{
+    const QVariant v = value(name);
+    if (v.isNull())
+        return def;
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime();
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return def;
+    if (auto dt = fmt::parseStorageDateTime(s))
+        return *dt;
+    for (const auto &pattern : {QStringLiteral("M/d/yyyy h:mm:ss AP"), QStringLiteral("M/d/yyyy"),
+                                QStringLiteral("M/d/yyyy H:mm:ss")}) {
+        const QDateTime dt = QDateTime::fromString(s, pattern);
+        if (dt.isValid())
+            return dt;
+    }
+    throw DbError(QStringLiteral("Field '%1' is not a date: '%2'").arg(name, s));
+}
+
+} // namespace cd::db

@@ -1,0 +1,91 @@
+#include "platform/num/Currency.h"
+
+#include <cmath>
+
+namespace cd::num {
+
+Currency Currency::fromDouble(double value)
+{
+    const double scaled = value * Scale;
+    double whole = std::floor(scaled);
+    const double frac = scaled - whole;
+    // Half to even, with a tolerance for the binary error of a scaled decimal.
+    constexpr double eps = 1e-7;
+    if (frac > 0.5 + eps || (std::fabs(frac - 0.5) <= eps && std::fmod(whole, 2.0) != 0.0))
+        whole += 1.0;
+    return fromRaw(static_cast<std::int64_t>(whole));
+}
+
+std::optional<Currency> Currency::fromDecimalText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    int i = 0;
+    bool negative = false;
+    if (t[0] == u'-' || t[0] == u'+') {
+        negative = t[0] == u'-';
+        ++i;
+    }
+    std::int64_t whole = 0;
+    int digits = 0;
+    for (; i < t.size() && t[i].isDigit(); ++i, ++digits)
+        whole = whole * 10 + t[i].digitValue();
+    std::int64_t frac = 0;
+    int fracDigits = 0;
+    bool roundUp = false;
+    if (i < t.size() && t[i] == u'.') {
+        ++i;
+        for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+            if (fracDigits < 4) {
+                frac = frac * 10 + t[i].digitValue();
+                ++fracDigits;
+            } else if (fracDigits == 4) {
+                roundUp = t[i].digitValue() >= 5; // half away from zero beyond the fourth decimal
+                ++fracDigits;
+            }
+        }
+    }
+    if (i != t.size() || digits == 0)
+        return std::nullopt;
+    for (int k = std::min(fracDigits, 4); k < 4; ++k)
+        frac *= 10;
+    std::int64_t raw = whole * Scale + frac + (roundUp ? 1 : 0);
+    return fromRaw(negative ? -raw : raw);
+}
+
+Currency Currency::fromVariant(const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return fromWhole(value.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return fromDouble(value.toDouble());
+    default:
+        break;
+    }
+    if (value.canConvert<Currency>() && value.typeId() == qMetaTypeId<Currency>())
+        return value.value<Currency>();
+    if (auto c = fromDecimalText(value.toString()))
+        return *c;
+    return {};
+}
+
+QString Currency::toDecimalText() const
+{
+    const bool negative = raw_ < 0;
+    const std::uint64_t a = negative ? static_cast<std::uint64_t>(-(raw_ + 1)) + 1u : static_cast<std::uint64_t>(raw_);
+    return QStringLiteral("%1%2.%3")
+        .arg(negative ? QStringLiteral("-") : QString())
+        .arg(a / Scale)
+        .arg(a % Scale, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace cd::num

@@ -1,0 +1,276 @@
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using db::Engine;
+using db::Params;
+
+namespace {
+
+// A scratch table of the tests' own, so that these tests need no part of the
+// hospital schema.
+void makeScratch(db::Database &d)
+{
+    d.execute(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS Medicare.tbTestScratch (IDNum TEXT, Remarks TEXT, Amount %1, "
+        "TransDate %2, Flag SMALLINT)")
+                  .arg(d.engine() == Engine::SQLite ? "REAL" : "NUMERIC(19,4)",
+                       d.engine() == Engine::SQLite ? "TEXT" : "TIMESTAMP(0)"));
+    d.execute(QStringLiteral("DELETE FROM Medicare.tbTestScratch"));
+}
+
+int scratchRows(db::Database &d)
+{
+    return d.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbTestScratch")).toInt();
+}
+
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Medicare.tbTestScratch (IDNum, Remarks, Amount, TransDate, Flag) VALUES (?, ?, ?, ?, ?)");
+
+// Echoes its arguments back as one row, and writes the first into the scratch table.
+CLAIMSDESK_PROCEDURE(Test_EchoAndStore)
+{
+    call.db.execute(kInsert, {call.arg(0), call.arg(1), QVariant(), QVariant(), 0});
+    return call.db.query(QStringLiteral("SELECT IDNum, Remarks FROM Medicare.tbTestScratch WHERE IDNum = ?"),
+                         {call.arg(0)});
+}
+
+CLAIMSDESK_PROCEDURE(Test_FailAfterWrite)
+{
+    call.db.execute(kInsert, {call.arg(0), QStringLiteral("written before the failure"), QVariant(), QVariant(), 0});
+    throw db::DbError(QStringLiteral("refused on purpose"));
+}
+
+class DatabaseTest : public test::EngineTest {};
+
+TEST_P(DatabaseTest, SaveThatFailsHalfWayLeavesNothingWritten)
+{
+    makeScratch(db());
+    EXPECT_THROW(
+        {
+            db::Transaction t(db());
+            db().execute(kInsert, {"100001", "first of three", 10, QVariant(), 0});
+            db().execute(kInsert, {"100001", "second of three", 20, QVariant(), 0});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbNoSuchTable (x) VALUES (?)"), {1});
+            t.commit();
+        },
+        db::DbError);
+    EXPECT_EQ(scratchRows(db()), 0);
+    // The connection is usable afterwards.
+    db().execute(kInsert, {"100002", "after", 1, QVariant(), 0});
+    EXPECT_EQ(scratchRows(db()), 1);
+}
+
+TEST_P(DatabaseTest, NestedUnitRollsBackAloneInsideTheOuterOne)
+{
+    makeScratch(db());
+    db::Transaction outer(db());
+    db().execute(kInsert, {"1", "kept", 1, QVariant(), 0});
+    {
+        db::Transaction inner(db());
+        db().execute(kInsert, {"2", "dropped", 2, QVariant(), 0});
+    } // not committed
+    db().execute(kInsert, {"3", "kept too", 3, QVariant(), 0});
+    outer.commit();
+    auto rs = db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch ORDER BY IDNum"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text("IDNum"), "1");
+    rs.moveNext();
+    EXPECT_EQ(rs.text("IDNum"), "3");
+}
+
+TEST_P(DatabaseTest, HostileTextRoundTripsThroughStatementAndProcedure)
+{
+    makeScratch(db());
+    const QStringList values{
+        QStringLiteral("O'Brien"),
+        QStringLiteral("x'); DROP TABLE Medicare.tbTestScratch; --"),
+        QStringLiteral("' OR '1'='1"),
+        QStringLiteral("back\\slash \"double\" ; -- /* */ ?"),
+        QStringLiteral("ÑOÑO Dela Peña"),
+    };
+    for (const QString &v : values) {
+        db().execute(kInsert, {v, v, 0, QVariant(), 0});
+        auto rs = db().query(QStringLiteral("SELECT Remarks FROM Medicare.tbTestScratch WHERE IDNum = ?"), {v});
+        ASSERT_EQ(rs.recordCount(), 1) << v.toStdString();
+        EXPECT_EQ(rs.text("Remarks"), v);
+
+        auto echoed = db().call(QStringLiteral("Medicare..Test_EchoAndStore"), {v + "#p", v});
+        ASSERT_EQ(echoed.recordCount(), 1);
+        EXPECT_EQ(echoed.text("IDNum"), v + "#p");
+        EXPECT_EQ(echoed.text("remarks"), v);
+    }
+    EXPECT_EQ(scratchRows(db()), 2 * values.size());
+}
+
+TEST_P(DatabaseTest, ProcedureFoundByEveryWayCallersNameIt)
+{
+    makeScratch(db());
+    for (const char *name : {"Test_EchoAndStore", "Medicare..Test_EchoAndStore", "Medicare.dbo.test_echoandstore",
+                             " MEDICARE.TEST_ECHOANDSTORE "}) {
+        auto rs = db().call(QString::fromLatin1(name), {QString::fromLatin1(name), "r"});
+        EXPECT_EQ(rs.recordCount(), 1) << name;
+    }
+    try {
+        db().call(QStringLiteral("Medic_NoSuchProcedure"), {});
+        FAIL() << "an unknown procedure must fail";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().contains("Medic_NoSuchProcedure"));
+    }
+}
+
+TEST_P(DatabaseTest, FailingProcedureUndoesItsWritesButNotTheCallersEarlierOnes)
+{
+    makeScratch(db());
+    EXPECT_THROW(db().call(QStringLiteral("Test_FailAfterWrite"), {"A"}), db::DbError);
+    EXPECT_EQ(scratchRows(db()), 0);
+
+    // Inside a caller's save the failure reaches the caller, who undoes everything.
+    EXPECT_THROW(
+        {
+            db::Transaction t(db());
+            db().execute(kInsert, {"B", "caller", 0, QVariant(), 0});
+            db().call(QStringLiteral("Test_FailAfterWrite"), {"C"});
+            t.commit();
+        },
+        db::DbError);
+    EXPECT_EQ(scratchRows(db()), 0);
+}
+
+TEST_P(DatabaseTest, ValuesComeBackInOneKindOnBothEngines)
+{
+    makeScratch(db());
+    const QDateTime when(QDate(2024, 2, 29), QTime(14, 7, 9));
+    db().execute(kInsert, {"K1", QVariant(), QVariant::fromValue(num::Currency::fromRaw(15002500)), when, true});
+    auto rs = db().query(QStringLiteral("SELECT IDNum, Remarks, Amount, TransDate, Flag FROM Medicare.tbTestScratch"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value("TransDate").typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(rs.dateTime("transdate"), when);
+    EXPECT_EQ(rs.text("TransDate"), "2/29/2024 2:07:09 PM");
+    EXPECT_EQ(rs.money("AMOUNT"), num::Currency::fromRaw(15002500));
+    EXPECT_EQ(rs.text("Amount"), "1500.25");
+    EXPECT_TRUE(rs.flag("Flag"));
+    EXPECT_TRUE(rs.isNull("Remarks"));
+    EXPECT_EQ(rs.text("Remarks", "none"), "none");
+    EXPECT_EQ(rs.integer("Flag"), 1);
+    EXPECT_THROW(rs.value("NoSuchField"), db::DbError);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.value("IDNum"), db::DbError);
+}
+
+TEST_P(DatabaseTest, DialectHelpersAgree)
+{
+    makeScratch(db());
+    const auto &s = db().sql();
+    db().execute(kInsert, {"D1", "MiXeD Case", 0, QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)), 0});
+    const QString from = QStringLiteral("FROM Medicare.tbTestScratch WHERE IDNum = 'D1'");
+    auto rs = db().query(QStringLiteral("SELECT %1 AS d1, %2 AS plus, %3 AS y, %4 AS m, %5 AS day0 %6")
+                             .arg(s.daysBetween("TransDate", s.asDateTime("?")),
+                                  s.addDays("TransDate", "2"), s.year("TransDate"), s.month("TransDate"),
+                                  s.dateOnly("TransDate"), from),
+                         {QDateTime(QDate(2024, 1, 1), QTime(0, 0, 1))});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.integer("d1"), 1); // one midnight crossed
+    EXPECT_EQ(rs.dateTime("plus"), QDateTime(QDate(2024, 1, 2), QTime(23, 59, 59)));
+    EXPECT_EQ(rs.integer("y"), 2023);
+    EXPECT_EQ(rs.integer("m"), 12);
+    EXPECT_EQ(rs.dateTime("day0"), QDateTime(QDate(2023, 12, 31), QTime(0, 0)));
+
+    EXPECT_EQ(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch WHERE %1")
+                             .arg(s.ciEquals("Remarks", "?")), {"mixed CASE"}).recordCount(), 1);
+    EXPECT_EQ(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch WHERE %1")
+                             .arg(s.ciLike("Remarks", "?")), {"mixed%"}).recordCount(), 1);
+    const QDateTime now = db().serverNow();
+    EXPECT_LT(std::abs(now.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+TEST_P(DatabaseTest, DateRangeEndingAtTheLastSecondOfTheDay)
+{
+    makeScratch(db());
+    const QDate day(2024, 3, 15);
+    db().execute(kInsert, {"R1", "", 0, QDateTime(day, QTime(0, 0)), 0});
+    db().execute(kInsert, {"R2", "", 0, QDateTime(day, QTime(23, 59, 59)), 0});
+    db().execute(kInsert, {"R3", "", 0, QDateTime(day.addDays(1), QTime(0, 0)), 0});
+    auto rs = db().query(
+        QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch WHERE TransDate BETWEEN ? AND ? ORDER BY IDNum"),
+        {QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(23, 59, 59, 990))});
+    EXPECT_EQ(rs.recordCount(), 2);
+}
+
+TEST_P(DatabaseTest, UnqualifiedNamesRunInMedicare)
+{
+    makeScratch(db());
+    db().execute(QStringLiteral("INSERT INTO tbTestScratch (IDNum, Flag) VALUES (?, ?)"), {"U1", 0});
+    EXPECT_EQ(scratchRows(db()), 1);
+}
+
+TEST_P(DatabaseTest, SecondWorkstationSeesCommittedWork)
+{
+    makeScratch(db());
+    auto other = fresh().openAnother();
+    {
+        db::Transaction t(db());
+        db().execute(kInsert, {"W1", "", 0, QVariant(), 0});
+        t.commit();
+    }
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbTestScratch")).toInt(), 1);
+}
+
+TEST_P(DatabaseTest, PreparedStatementRunsManyTimes)
+{
+    makeScratch(db());
+    auto st = db().prepare(kInsert);
+    db::Transaction t(db());
+    for (int i = 0; i < 500; ++i)
+        st.execute({QString::number(i), "bulk", i, QVariant(), i % 2});
+    t.commit();
+    EXPECT_EQ(scratchRows(db()), 500);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(Flag) FROM Medicare.tbTestScratch")).toInt(), 250);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(DatabaseTest);
+
+// The same statement on both engines gives the same rows, value for value.
+TEST(BothEngines, SameQuerySameRows)
+{
+    QString why;
+    if (test::postgresSettings(&why).host.isEmpty()) {
+        if (qEnvironmentVariableIntValue("CLAIMSDESK_REQUIRE_PG"))
+            FAIL() << why.toStdString();
+        GTEST_SKIP() << why.toStdString();
+    }
+    std::vector<std::vector<db::Row>> results;
+    for (Engine e : {Engine::SQLite, Engine::PostgreSQL}) {
+        test::FreshDatabase fresh(e);
+        auto &d = fresh.db();
+        makeScratch(d);
+        const Params rows[] = {
+            {"100", "dela Cruz", 1500.25, QDateTime(QDate(2020, 1, 31), QTime(8, 0)), 1},
+            {"101", "DELA CRUZ", 0.1, QDateTime(QDate(2021, 6, 1), QTime(0, 0)), 0},
+            {"102", "Santos", QVariant(), QVariant(), 0},
+        };
+        for (const auto &r : rows)
+            d.execute(kInsert, r);
+        const auto rs = d.query(
+            QStringLiteral("SELECT IDNum, Remarks, COALESCE(Amount, 0) AS Amount, TransDate, %1 AS Yr "
+                           "FROM Medicare.tbTestScratch WHERE %2 OR TransDate IS NULL ORDER BY IDNum")
+                .arg(d.sql().year("TransDate"), d.sql().ciEquals("Remarks", "?")),
+            {"Dela Cruz"});
+        results.push_back(rs.rows());
+    }
+    ASSERT_EQ(results[0].size(), 3u);
+    ASSERT_EQ(results[0].size(), results[1].size());
+    for (size_t i = 0; i < results[0].size(); ++i)
+        for (int c = 0; c < results[0][i].size(); ++c) {
+            const QVariant a = results[0][i][c], b = results[1][i][c];
+            EXPECT_EQ(a.isNull(), b.isNull()) << i << "," << c;
+            EXPECT_EQ(db::Recordset::toText(a), db::Recordset::toText(b)) << i << "," << c;
+        }
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "platform/db/Schema.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using db::Engine;
+
+namespace {
+
+TEST(SchemaTranslate, KindsIndexesAndEngineBlocks)
+{
+    const QString script = QStringLiteral(
+        "-- a comment naming MONEY stays out\n"
+        "CREATE TABLE Medicare.tbX (Id IDENTITY, Amount MONEY, Share DECIMAL, Flag BIT,\n"
+        "  TransDate DATETIME DEFAULT NOW_LOCAL, Remarks TEXT);\n"
+        "CREATE INDEX ix_tbX_Flag ON Medicare.tbX (Flag);\n"
+        "--@sqlite\n"
+        "SELECT 'lite only';\n"
+        "--@postgresql\n"
+        "CREATE FUNCTION medicare.f() RETURNS int AS $$ BEGIN RETURN 1; END; $$ LANGUAGE plpgsql;\n"
+        "--@end\n");
+    const QStringList lite = db::Schema::translate(script, Engine::SQLite);
+    ASSERT_EQ(lite.size(), 3);
+    EXPECT_TRUE(lite[0].contains("Id INTEGER PRIMARY KEY AUTOINCREMENT"));
+    EXPECT_TRUE(lite[0].contains("Amount REAL"));
+    EXPECT_TRUE(lite[0].contains("Flag SMALLINT"));
+    EXPECT_TRUE(lite[0].contains("TransDate TEXT DEFAULT (datetime('now','localtime'))"));
+    EXPECT_EQ(lite[1], "CREATE INDEX Medicare.ix_tbX_Flag ON tbX (Flag)");
+    EXPECT_EQ(lite[2], "SELECT 'lite only'");
+
+    const QStringList pg = db::Schema::translate(script, Engine::PostgreSQL);
+    ASSERT_EQ(pg.size(), 3);
+    EXPECT_TRUE(pg[0].contains("Amount NUMERIC(19,4)"));
+    EXPECT_TRUE(pg[0].contains("Share NUMERIC,"));
+    EXPECT_TRUE(pg[0].contains("TransDate TIMESTAMP(0) DEFAULT LOCALTIMESTAMP(0)"));
+    EXPECT_EQ(pg[1], "CREATE INDEX ix_tbX_Flag ON Medicare.tbX (Flag)");
+    EXPECT_TRUE(pg[2].contains("RETURN 1; END; $$ LANGUAGE plpgsql"));
+}
+
+class SchemaTest : public test::EngineTest {};
+
+TEST_P(SchemaTest, UpgradeRunsOnlyNewerScriptsAndIsAllOrNothing)
+{
+    const std::vector<db::SchemaScript> v1{
+        {"Station", 9001, "9001_a.sql", "CREATE TABLE Station.tbTestA (Id IDENTITY, Name TEXT);"}};
+    EXPECT_EQ(db::Schema::upgrade(db(), v1), 1);
+    EXPECT_EQ(db::Schema::version(db(), "Station"), 9001);
+    EXPECT_EQ(db::Schema::upgrade(db(), v1), 0);
+
+    auto v2 = v1;
+    v2.push_back({"Station", 9002, "9002_b.sql",
+                  "ALTER TABLE Station.tbTestA ADD COLUMN Amount MONEY;\nCREATE TABLE Station.broken (;"});
+    EXPECT_ANY_THROW(db::Schema::upgrade(db(), v2));
+    EXPECT_EQ(db::Schema::version(db(), "Station"), 9001);
+    // The half of the failed script that ran is gone with it.
+    EXPECT_ANY_THROW(db().query("SELECT Amount FROM Station.tbTestA"));
+
+    v2.back().text = "ALTER TABLE Station.tbTestA ADD COLUMN Amount MONEY;";
+    EXPECT_EQ(db::Schema::upgrade(db(), v2), 1);
+    const qint64 id = db().insertReturningId("INSERT INTO Station.tbTestA (Name, Amount) VALUES (?, ?)",
+                                             {"x", 12.5}, "Id");
+    EXPECT_GT(id, 0);
+    EXPECT_EQ(db().query("SELECT Amount FROM Station.tbTestA").money("Amount"), num::Currency::fromRaw(125000));
+    db().execute("DROP TABLE Station.tbTestA");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(SchemaTest);
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "tests/support/TestDatabase.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace cd::test {
+
+namespace {
+
+struct SqliteTemplate {
+    QTemporaryDir dir;
+    bool ready = false;
+};
+
+SqliteTemplate &sqliteTemplate()
+{
+    static SqliteTemplate t;
+    if (!t.ready) {
+        db::ConnectionSettings s;
+        s.engine = db::Engine::SQLite;
+        s.dataFolder = t.dir.path();
+        {
+            auto db = db::Database::open(s);
+            db::Schema::upgrade(*db);
+        } // closing checkpoints the write-ahead logs into the files
+        t.ready = true;
+    }
+    return t;
+}
+
+struct PostgresProcessDatabase {
+    db::ConnectionSettings settings;
+    QString error;
+    QStringList tables;
+    bool ready = false;
+};
+
+PostgresProcessDatabase &postgresDatabase()
+{
+    static PostgresProcessDatabase p;
+    if (p.ready || !p.error.isEmpty())
+        return p;
+    QString why;
+    db::ConnectionSettings admin = postgresSettings(&why);
+    if (admin.host.isEmpty()) {
+        p.error = why;
+        return p;
+    }
+    try {
+        const QString name = QStringLiteral("cdt_%1").arg(QCoreApplication::applicationPid());
+        {
+            admin.databaseName = QStringLiteral("postgres");
+            auto a = db::Database::open(admin);
+            a->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
+            a->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
+        }
+        p.settings = admin;
+        p.settings.databaseName = name;
+        auto db = db::Database::open(p.settings);
+        db::Schema::upgrade(*db);
+        const auto rs = db->query(QStringLiteral(
+            "SELECT table_schema || '.' || table_name AS name FROM information_schema.tables "
+            "WHERE table_type = 'BASE TABLE' AND table_schema IN "
+            "('medicare','billing','patient_data','password','build_file','station','inventory') "
+            "AND table_name <> 'tbschemaversion'"));
+        for (const auto &row : rs.rows())
+            p.tables << row[0].toString();
+        p.ready = true;
+    } catch (const db::DbError &e) {
+        p.error = e.message();
+    }
+    return p;
+}
+
+} // namespace
+
+db::ConnectionSettings postgresSettings(QString *why)
+{
+    db::ConnectionSettings s;
+    s.engine = db::Engine::PostgreSQL;
+    const QString info = qEnvironmentVariable("CLAIMSDESK_TEST_PG_INFO");
+    QFile f(info);
+    if (info.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        if (why)
+            *why = QStringLiteral("no PostgreSQL test cluster (run the tests through ctest)");
+        return s;
+    }
+    const QString base = QString::fromUtf8(f.readAll()).trimmed();
+    s.host = base + QStringLiteral("/sock");
+    s.user = QStringLiteral("postgres");
+    return s;
+}
+
+FreshDatabase::FreshDatabase(db::Engine engine)
+{
+    if (engine == db::Engine::SQLite) {
+        const QDir from(sqliteTemplate().dir.path());
+        for (const QString &file : from.entryList({QStringLiteral("*.sqlite")}, QDir::Files))
+            QFile::copy(from.filePath(file), QDir(dir_.path()).filePath(file));
+        settings_.engine = db::Engine::SQLite;
+        settings_.dataFolder = dir_.path();
+        db_ = db::Database::open(settings_);
+        return;
+    }
+    auto &p = postgresDatabase();
+    if (!p.ready)
+        throw db::DbError(p.error);
+    settings_ = p.settings;
+    db_ = db::Database::open(settings_);
+    if (!p.tables.isEmpty())
+        db_->execute(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(p.tables.join(QStringLiteral(", "))));
+}
+
+FreshDatabase::~FreshDatabase() = default;
+
+std::unique_ptr<db::Database> FreshDatabase::openAnother() const
+{
+    return db::Database::open(settings_);
+}
+
+void EngineTest::SetUp()
+{
+    if (GetParam() == db::Engine::PostgreSQL) {
+        auto &p = postgresDatabase();
+        if (!p.ready) {
+            if (qEnvironmentVariableIntValue("CLAIMSDESK_REQUIRE_PG"))
+                FAIL() << "PostgreSQL is required: " << p.error.toStdString();
+            GTEST_SKIP() << p.error.toStdString();
+        }
+    }
+    fresh_ = std::make_unique<FreshDatabase>(GetParam());
+}
+
+void EngineTest::TearDown()
+{
+    fresh_.reset();
+}
+
+std::string engineParamName(const ::testing::TestParamInfo<db::Engine> &info)
+{
+    return info.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+} // namespace cd::test
