@@ -1,0 +1,107 @@
+#include "app/Program.h"
+
+#include "common/Globals.h"
+#include "demo/DemoHospital.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStatusBar>
+#include <cstdio>
+
+namespace cd::app {
+
+namespace {
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("ClaimsDesk"));
+    QCoreApplication::setApplicationName(QStringLiteral("claimsdesk"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+db::ConnectionSettings connectionSettings()
+{
+    QSettings store;
+    return db::ConnectionSettings::load(store);
+}
+
+// --create-demo[-if-missing]: fills the configured database with the demo
+// hospital, without a window.
+int createDemo(bool onlyIfMissing, quint32 seed, int admissions)
+{
+    try {
+        auto db = db::Database::open(connectionSettings());
+        db::Schema::upgrade(*db);
+        if (!demo::isEmpty(*db)) {
+            if (onlyIfMissing)
+                return 0;
+            std::fprintf(stderr, "The database already holds a hospital; nothing was written.\n");
+            return 1;
+        }
+        demo::DemoOptions options;
+        options.seed = seed;
+        if (admissions > 0)
+            options.admissions = admissions;
+        std::printf("Creating the demo hospital...\n");
+        const auto summary = demo::generate(*db, options);
+        std::printf("Demo hospital ready: %d admissions, %d out-patient visits.\n", summary.admissions,
+                    summary.outPatientVisits);
+        return 0;
+    } catch (const db::DbError &e) {
+        std::fprintf(stderr, "Cannot create the demo hospital: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.addOption({QStringLiteral("create-demo"), QStringLiteral("Fill an empty database with the demo hospital.")});
+    parser.addOption({QStringLiteral("create-demo-if-missing"), QStringLiteral("The same, when there is no hospital yet.")});
+    parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demo hospital."), QStringLiteral("n"), QStringLiteral("20240601")});
+    parser.addOption({QStringLiteral("admissions"), QStringLiteral("Admissions of the demo hospital."), QStringLiteral("n")});
+    parser.addHelpOption();
+
+    if (args.contains(QStringLiteral("--create-demo")) || args.contains(QStringLiteral("--create-demo-if-missing"))) {
+        QCoreApplication core(argc, argv);
+        setIdentity();
+        parser.process(core);
+        return createDemo(parser.isSet(QStringLiteral("create-demo-if-missing")),
+                          parser.value(QStringLiteral("seed")).toUInt(),
+                          parser.value(QStringLiteral("admissions")).toInt());
+    }
+
+    QApplication app(argc, argv);
+    setIdentity();
+    parser.process(app);
+    try {
+        auto user = std::make_unique<CurrentUser>();
+        user->setConnection(db::Database::open(connectionSettings()));
+        db::Schema::upgrade(*user->sqlconnection());
+        globals().gUser = std::move(user);
+        globals().setServerDate(globals().db().serverNow());
+    } catch (const db::DbError &e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error"), e.message());
+        return 1;
+    }
+    QMainWindow window;
+    window.setObjectName(QStringLiteral("frmMedicare"));
+    window.setWindowTitle(QStringLiteral("Medicare"));
+    window.setCentralWidget(new QLabel(QStringLiteral("Connected to the hospital database."), &window));
+    window.resize(900, 600);
+    window.show();
+    return app.exec();
+}
+
+} // namespace cd::app
