@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures (once) and builds into ./build.
 set -euo pipefail
+# Separate build folders share the compiler cache.
+export CCACHE_NOHASHDIR=true
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CLAIMSDESK_BUILD_DIR:-$root/build}
 if [ ! -f "$build/build.ninja" ]; then
