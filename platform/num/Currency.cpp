@@ -4,16 +4,39 @@
 
 namespace cd::num {
 
+namespace {
+__extension__ typedef __int128 Int128; // the exact product of two amounts
+}
+
 Currency Currency::fromDouble(double value)
 {
-    const double scaled = value * Scale;
-    double whole = std::floor(scaled);
-    const double frac = scaled - whole;
-    // Half to even, with a tolerance for the binary error of a scaled decimal.
-    constexpr double eps = 1e-7;
-    if (frac > 0.5 + eps || (std::fabs(frac - 0.5) <= eps && std::fmod(whole, 2.0) != 0.0))
-        whole += 1.0;
-    return fromRaw(static_cast<std::int64_t>(whole));
+    if (!std::isfinite(value))
+        throw OverflowError();
+    const auto raw = Decimal::fromDouble(value).rounded(4, Rounding::HalfEven).toScaled(4);
+    if (!raw)
+        throw OverflowError();
+    return fromRaw(*raw);
+}
+
+Currency Currency::operator*(Currency o) const
+{
+    const Int128 product = static_cast<Int128>(raw_) * o.raw_;
+    Int128 q = product / Scale;
+    const Int128 r = product % Scale; // same sign as the product
+    const Int128 twice = (r < 0 ? -r : r) * 2;
+    if (twice > Scale || (twice == Scale && (q % 2 != 0)))
+        q += product < 0 ? -1 : 1;
+    if (q > INT64_MAX || q < INT64_MIN)
+        throw OverflowError();
+    return fromRaw(static_cast<std::int64_t>(q));
+}
+
+Currency Currency::operator*(std::int64_t factor) const
+{
+    std::int64_t raw = 0;
+    if (__builtin_mul_overflow(raw_, factor, &raw))
+        throw OverflowError();
+    return fromRaw(raw);
 }
 
 std::optional<Currency> Currency::fromDecimalText(const QString &text)

@@ -1,6 +1,25 @@
 #pragma once
 // Fixed-point amount with four decimals, the way the hospital's money
 // columns keep it: whole amounts and centavos never drift through doubles.
+//
+// Arithmetic:
+//   amount + amount, amount - amount     exact
+//   amount * whole number                exact
+//   amount * amount                      the exact product rounded to four
+//                                        decimals, a tie to the even neighbour,
+//                                        as every conversion into the type
+//   amount with a double                 not an amount: amount * double and
+//                                        amount / anything are computed in
+//                                        doubles. Write a.toDouble() * d and
+//                                        bring the result back through a mask
+//                                        (fmt::formatNumber) or fromDouble, as
+//                                        the rule at hand says. A double added
+//                                        to an amount is made an amount first:
+//                                        a + Currency::fromDouble(d).
+// A result beyond the range (about ±922 trillion) throws num::OverflowError.
+#include "platform/num/Decimal.h"
+#include "platform/num/NumError.h"
+
 #include <QString>
 #include <QVariant>
 #include <compare>
@@ -16,9 +35,15 @@ public:
     constexpr Currency() = default;
     static constexpr Currency fromRaw(std::int64_t tenThousandths) { Currency c; c.raw_ = tenThousandths; return c; }
     static constexpr Currency fromWhole(std::int64_t units) { return fromRaw(units * Scale); }
-    // Rounds to the fourth decimal, half to even (as a conversion to the money type does).
+    // Rounds to the fourth decimal, half to even (as a conversion to the money
+    // type does), deciding on the decimal the double stands for (Decimal.h):
+    // 0.00005 is a tie and gives 0.0000, 0.00015 gives 0.0002. OverflowError
+    // beyond the range or for a value that is not a finite number.
     static Currency fromDouble(double value);
-    // Exact decimal text such as "1500.25" or "-0.0001"; nullopt when it is not one.
+    // Exact decimal text such as "1500.25" or "-0.0001", the database's text
+    // form; a fifth decimal rounds half away from zero, as the money columns
+    // store it. nullopt when it is not one. Text a user typed or a formatted
+    // amount ("1,500.00") is read with fmt::readAmount.
     static std::optional<Currency> fromDecimalText(const QString &text);
     // A database value: number, decimal text or null (null gives zero).
     static Currency fromVariant(const QVariant &value);
@@ -27,6 +52,7 @@ public:
     double toDouble() const { return static_cast<double>(raw_) / Scale; }
     // Plain decimal text with four decimals ("1500.2500"), for binding exactly.
     QString toDecimalText() const;
+    Decimal toDecimal() const { return Decimal::fromScaled(raw_, -4); }
 
     constexpr Currency operator+(Currency o) const { return fromRaw(raw_ + o.raw_); }
     constexpr Currency operator-(Currency o) const { return fromRaw(raw_ - o.raw_); }
@@ -34,6 +60,10 @@ public:
     Currency &operator+=(Currency o) { raw_ += o.raw_; return *this; }
     Currency &operator-=(Currency o) { raw_ -= o.raw_; return *this; }
     constexpr auto operator<=>(const Currency &) const = default;
+
+    Currency operator*(Currency o) const;
+    Currency operator*(std::int64_t factor) const;
+    friend Currency operator*(std::int64_t factor, Currency c) { return c * factor; }
 
 private:
     std::int64_t raw_ = 0;

@@ -1,0 +1,89 @@
+#include "platform/num/Currency.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using cd::num::Currency;
+using cd::num::OverflowError;
+
+TEST(NumCurrency, FromDoubleRoundsTheFifthDecimalHalfToEven)
+{
+    const struct {
+        double value;
+        std::int64_t raw;
+    } cases[] = {
+        {1500.0, 15000000},
+        {2.675, 26750},
+        {0.00005, 0},  // tie, to the even 0
+        {0.00015, 2},  // tie, to the even 2
+        {0.00025, 2},
+        {0.00026, 3},
+        {-0.00015, -2},
+        {123456789.12345, 1234567891234},
+        {0.1 + 0.2, 3000}, // the decimal 0.3, not 0.30000000000000004
+        {1000 / 1.12, 8928571},
+        {-1234.5, -12345000},
+        {0.0, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Currency::fromDouble(c.value).raw(), c.raw) << c.value;
+}
+
+TEST(NumCurrency, FromDoubleBeyondTheRangeOverflows)
+{
+    EXPECT_EQ(Currency::fromDouble(9e14).raw(), 9000000000000000000);
+    EXPECT_THROW(Currency::fromDouble(1e15), OverflowError);
+    EXPECT_THROW(Currency::fromDouble(-1e15), OverflowError);
+    EXPECT_THROW(Currency::fromDouble(std::numeric_limits<double>::infinity()), OverflowError);
+    EXPECT_THROW(Currency::fromDouble(std::nan("")), OverflowError);
+}
+
+TEST(NumCurrency, ProductOfAmountsIsRoundedToFourDecimalsHalfToEven)
+{
+    const struct {
+        std::int64_t a, b, product;
+    } cases[] = {
+        {15000, 25000, 37500},              // 1.5 × 2.5 = 3.75
+        {1, 5000, 0},                       // 0.0001 × 0.5 = 0.00005: tie, to 0
+        {3, 5000, 2},                       // 0.00015: tie, to 0.0002
+        {-3, 5000, -2},
+        {1, 1, 0},                          // 0.00000001
+        {12345678, 20000, 24691356},        // 1234.5678 × 2
+        {12345678, 123, 151852},            // 1234.5678 × 0.0123 = 15.18518394
+        {-15000000, 300, -450000},          // -1500 × 0.03
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ((Currency::fromRaw(c.a) * Currency::fromRaw(c.b)).raw(), c.product) << c.a << " × " << c.b;
+        EXPECT_EQ((Currency::fromRaw(c.b) * Currency::fromRaw(c.a)).raw(), c.product) << c.b << " × " << c.a;
+    }
+}
+
+TEST(NumCurrency, WholeMultiplesAreExact)
+{
+    EXPECT_EQ((Currency::fromRaw(12345678) * 3).raw(), 37037034);
+    EXPECT_EQ((2 * Currency::fromDouble(4800)).raw(), 96000000);
+    EXPECT_EQ((Currency::fromDouble(-0.0001) * 7).raw(), -7);
+}
+
+TEST(NumCurrency, ProductBeyondTheRangeOverflows)
+{
+    const Currency trillion = Currency::fromWhole(1000000000000);
+    EXPECT_THROW(trillion * Currency::fromWhole(1000000), OverflowError);
+    EXPECT_THROW(trillion * std::int64_t(1000000), OverflowError);
+    EXPECT_EQ((trillion * Currency::fromWhole(100)).raw(), Currency::fromWhole(100000000000000).raw());
+}
+
+TEST(NumCurrency, SumsOfTwoDecimalPartsAreExact)
+{
+    // Ten parts of 0.10 as doubles miss 1.00; as amounts they add up.
+    Currency sum;
+    double dsum = 0;
+    for (int i = 0; i < 10; ++i) {
+        sum += Currency::fromDouble(0.1);
+        dsum += 0.1;
+    }
+    EXPECT_NE(dsum, 1.0);
+    EXPECT_EQ(sum, Currency::fromWhole(1));
+}
