@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/fmt/DateText.h"
+#include "platform/fmt/Format.h"
 
 #include <cmath>
 
@@ -85,14 +86,8 @@ QString Recordset::toText(const QVariant &v)
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         return fmt::generalDate(v.toDateTime());
-    case QMetaType::Double: {
-        // Fifteen significant digits, as the money and number fields print bare.
-        const double d = v.toDouble();
-        if (d == std::floor(d) && std::fabs(d) < 1e15)
-            return QString::number(static_cast<qint64>(d));
-        QString s = QString::number(d, 'g', 15);
-        return s;
-    }
+    case QMetaType::Double:
+        return fmt::numberText(v.toDouble());
     default:
         return v.toString();
     }

@@ -2,20 +2,36 @@
 
 namespace cd::fmt {
 
+namespace {
+QString clockText(const QTime &t)
+{
+    const int h = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return QStringLiteral("%1:%2:%3 %4")
+        .arg(h)
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.second(), 2, 10, QLatin1Char('0'))
+        .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+} // namespace
+
 QString generalDate(const QDateTime &value)
 {
     if (!value.isValid())
         return {};
     const QTime t = value.time();
+    if (value.date() == zeroDate())
+        return clockText(t);
     if (t.hour() == 0 && t.minute() == 0 && t.second() == 0)
         return generalDate(value.date());
-    return generalDate(value.date()) + u' ' + t.toString(QStringLiteral("h:mm:ss AP"));
+    return generalDate(value.date()) + u' ' + clockText(t);
 }
 
 QString generalDate(const QDate &value)
 {
     if (!value.isValid())
         return {};
+    if (value == zeroDate())
+        return clockText(QTime(0, 0));
     return QStringLiteral("%1/%2/%3").arg(value.month()).arg(value.day()).arg(value.year());
 }
 

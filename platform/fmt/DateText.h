@@ -9,9 +9,15 @@
 
 namespace cd::fmt {
 
-// "1/5/2024 2:07:09 PM"; a midnight time shows the date alone ("1/5/2024").
+// "1/5/2024 2:07:09 PM"; a midnight time shows the date alone ("1/5/2024"),
+// and a time on the zero date the time alone ("2:07:09 PM"; the zero date
+// itself is "12:00:00 AM"). fmt::readDate reads all of these back.
 QString generalDate(const QDateTime &value);
 QString generalDate(const QDate &value);
+
+// The program's date of no date, day 0 of its calendar: 30 December 1899.
+// A time of day without a date is a time on this day.
+inline QDate zeroDate() { return QDate(1899, 12, 30); }
 
 // The stored form of a date-time in the database: "2024-01-05 14:07:09"
 // (milliseconds only when there are some: "2024-01-05 23:59:59.990").
