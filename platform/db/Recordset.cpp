@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/fmt/DateText.h"
+#include "platform/num/Rounding.h"
 #include "platform/fmt/Format.h"
 
 #include <cmath>
@@ -89,6 +90,8 @@ QString Recordset::toText(const QVariant &v)
     case QMetaType::Double:
         return fmt::numberText(v.toDouble());
     default:
+        if (v.typeId() == qMetaTypeId<num::Currency>())
+            return fmt::numberText(v.value<num::Currency>());
         return v.toString();
     }
 }
@@ -113,7 +116,7 @@ qint64 Recordset::integer(const QString &name, qint64 def) const
     if (v.typeId() == QMetaType::LongLong)
         return v.toLongLong();
     if (v.typeId() == QMetaType::Double)
-        return static_cast<qint64>(std::nearbyint(v.toDouble())); // half to even
+        return num::toInteger(v.toDouble());
     bool ok = false;
     const QString s = v.toString().trimmed();
     const qint64 i = s.toLongLong(&ok);
@@ -121,7 +124,7 @@ qint64 Recordset::integer(const QString &name, qint64 def) const
         return i;
     const double d = s.toDouble(&ok);
     if (ok)
-        return static_cast<qint64>(std::nearbyint(d));
+        return num::toInteger(d);
     throw DbError(QStringLiteral("Field '%1' is not a number: '%2'").arg(name, s));
 }
 

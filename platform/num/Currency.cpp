@@ -1,6 +1,9 @@
 #include "platform/num/Currency.h"
 
+#include "platform/num/NumError.h"
+
 #include <cmath>
+#include <limits>
 
 namespace cd::num {
 
@@ -86,8 +89,12 @@ Currency Currency::fromVariant(const QVariant &value)
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
-    case QMetaType::Short:
-        return fromWhole(value.toLongLong());
+    case QMetaType::Short: {
+        const qint64 whole = value.toLongLong();
+        if (whole > std::numeric_limits<std::int64_t>::max() / Scale || whole < std::numeric_limits<std::int64_t>::min() / Scale)
+            throw OverflowError(QStringLiteral("Overflow: %1 is too large for an amount").arg(whole));
+        return fromWhole(whole);
+    }
     case QMetaType::Double:
     case QMetaType::Float:
         return fromDouble(value.toDouble());
