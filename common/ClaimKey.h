@@ -1,0 +1,40 @@
+#pragma once
+// The claim key IDNum tells by its last character what kind of claim it is:
+// a digit an admission (Patient_Data.tbPatient), "B" an out-patient visit
+// (Patient_Data.tbOutPatient), "D" a direct filing, held only in the claim
+// tables. Letters compare exactly ("b" is not "B").
+//
+// The lookups do not all send the other keys the same way, so each keeps to
+// one of three rules:
+//
+//   rule            digit        "B"          "D"           other / empty
+//   AdmissionDate   admissions   visits       claim header  admissions
+//   PatientTable    in-patient   out-patient  out-patient   out-patient
+//   Billing         in-patient   out-patient  in-patient    in-patient
+#include <QString>
+
+namespace cd {
+
+enum class ClaimKind {
+    Admission,     // last character "0" to "9"
+    OutPatient,    // "B"
+    DirectFiling,  // "D"
+    Other,         // any other last character, or an empty key
+};
+
+ClaimKind classifyClaimKey(const QString &idNum);
+
+enum class ClaimRule { AdmissionDate, PatientTable, Billing };
+
+// Whether the rule reads the out-patient side (visits, out-patient bill
+// lines, the day-based discharge comparison) for a key of this kind.
+// Under AdmissionDate a direct filing reads the claim header instead.
+bool readsOutPatientSide(ClaimRule rule, ClaimKind kind);
+
+// The table of admission dates of a key under the AdmissionDate rule.
+QString admissionDateTable(ClaimKind kind);
+// Admissions or visits; in-patient or out-patient bill lines.
+QString patientTableOf(bool outPatient);
+QString billLinesTableOf(bool outPatient);
+
+} // namespace cd

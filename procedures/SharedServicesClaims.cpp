@@ -1,0 +1,364 @@
+// The server procedures behind the shared lookups of claims, users, doctors'
+// fees, charges, the late-submission mark and the service class.
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+#include "platform/fmt/Format.h"
+#include "procedures/SharedServicesSupport.h"
+
+namespace {
+
+using namespace cd;
+
+// Claims must reach the insurer within 60 days of discharge.
+constexpr int kFilingDays = 60;
+
+bool isVisitKey(const QString &idNum)
+{
+    return idNum.endsWith(u'B');
+}
+
+bool isAdmissionKey(const QString &idNum)
+{
+    return !idNum.isEmpty() && idNum.back().isDigit() && idNum.back().unicode() < 128;
+}
+
+// The hospital's patient table of a key: admissions for a digit, visits for
+// any other key.
+QString patientTable(const QString &idNum)
+{
+    return isAdmissionKey(idNum) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+}
+
+// The membership type number saved on the claim header; none while the
+// claim has no header or the type is blank.
+CLAIMSDESK_PROCEDURE(Medic_GetMemberType)
+{
+    return call.db.query(QStringLiteral("SELECT CASE WHEN TRIM(COALESCE(MemberType, '')) = '' THEN NULL "
+                                        "ELSE TRIM(MemberType) END AS MemberType "
+                                        "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                         {call.text(0)});
+}
+
+// The user's name as the forms print it: given names, middle initial, last
+// name ("JUAN D. CRUZ").
+CLAIMSDESK_PROCEDURE(Medic_GetUserName)
+{
+    const db::Recordset rs =
+        call.db.query(QStringLiteral("SELECT * FROM Password.tbpasswordmain WHERE EmployeeId = ?"), {call.text(0)});
+    if (rs.isEmpty())
+        return {};
+    auto field = [&rs](const char *name) {
+        return rs.hasField(QLatin1String(name)) ? rs.text(QLatin1String(name)).trimmed() : QString();
+    };
+    QStringList parts;
+    if (!field("FirstName").isEmpty())
+        parts << field("FirstName");
+    if (!field("MiddleName").isEmpty())
+        parts << field("MiddleName").left(1) + u'.';
+    if (!field("LastName").isEmpty())
+        parts << field("LastName");
+    return db::Recordset({QStringLiteral("UserName")}, {db::Row{parts.join(u' ')}});
+}
+
+// A doctor's actual fee and the insurer's share of it on a claim (all the
+// doctor's rows on the claim together); no row when the doctor is not on it.
+CLAIMSDESK_PROCEDURE(Medic_GetPF)
+{
+    return call.db.query(QStringLiteral("SELECT SUM(actualPF) AS Amount FROM Medicare.tbMedDoctors "
+                                        "WHERE IDNum = ? AND DocCode = ? GROUP BY DocCode"),
+                         {call.text(0), call.text(1)});
+}
+
+CLAIMSDESK_PROCEDURE(Medic_GetMedicarePF)
+{
+    return call.db.query(QStringLiteral("SELECT SUM(MedicarePF) AS Amount FROM Medicare.tbMedDoctors "
+                                        "WHERE IDNum = ? AND DocCode = ? GROUP BY DocCode"),
+                         {call.text(0), call.text(1)});
+}
+
+// The full name of a claim's patient, "LASTNAME, FIRSTNAME MIDDLENAME"; no
+// row when the claim's patient is not on the master file.
+CLAIMSDESK_PROCEDURE(funcGetFullName)
+{
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName "
+                       "FROM (SELECT CAST(? AS TEXT) AS IDNum) k "
+                       "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = k.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = k.IDNum "
+                       "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = k.IDNum "
+                       "JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(a.HospNum, o.HospNum, p.HospNum)"),
+        {call.text(0)});
+    if (rs.isEmpty())
+        return {};
+    return db::Recordset({QStringLiteral("PatientName")},
+                         {db::Row{cd::shared::personName(rs.text(QStringLiteral("LastName")),
+                                                         rs.text(QStringLiteral("FirstName")),
+                                                         rs.text(QStringLiteral("MiddleName")))}});
+}
+
+// The claim's transmittal date (NULL until it is transmitted).
+CLAIMSDESK_PROCEDURE(Medic_PatientTagForTransmittal)
+{
+    return call.db.query(QStringLiteral("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0)});
+}
+
+// A claim is an HMO account when an HMO carries part of its bill.
+CLAIMSDESK_PROCEDURE(Medic_CheckIfHMOAccount)
+{
+    return call.db.query(QStringLiteral("SELECT IDNum FROM Billing.tbBillHMOChargesDetailed WHERE IDNum = ?")
+                             + call.db.sql().limit(1),
+                         {call.text(0).trimmed()});
+}
+
+// The name of the claim's membership type (SSS, GSIS, OWWA, ...).
+CLAIMSDESK_PROCEDURE(Medic_GetMedicareCategory)
+{
+    const db::Recordset header = call.db.query(
+        QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0).trimmed()});
+    if (header.isEmpty())
+        return {};
+    bool ok = false;
+    const int code = header.text(QStringLiteral("MemberType")).trimmed().toInt(&ok);
+    QVariant name;
+    if (ok)
+        name = call.db.scalar(QStringLiteral("SELECT Name FROM Medicare.tbmedtype WHERE code = ?"), {code});
+    return db::Recordset({QStringLiteral("Category")}, {db::Row{name.isNull() ? QVariant() : name}});
+}
+
+// The admitting membership type of an admission or visit and its
+// description; no row when none was entered.
+CLAIMSDESK_PROCEDURE(Medic_GetAdmMedicareType)
+{
+    const QString key = call.text(0).trimmed();
+    return call.db.query(QStringLiteral("SELECT t.Kelmundo AS code, COALESCE(c.PHICDescription, '') AS Description "
+                                        "FROM %1 t LEFT JOIN Medicare.tbAdmPHICtable c ON c.PHICCode = t.Kelmundo "
+                                        "WHERE t.IDNum = ? AND COALESCE(t.Kelmundo, '') <> ''")
+                             .arg(patientTable(key)),
+                         {key});
+}
+
+CLAIMSDESK_PROCEDURE(Medic_UpdateAdmMedicareType)
+{
+    const QString key = call.text(0).trimmed();
+    call.db.execute(QStringLiteral("UPDATE %1 SET Kelmundo = ? WHERE IDNum = ?").arg(patientTable(key)),
+                    {call.text(1).trimmed().toUpper(), key});
+    return {};
+}
+
+// Removes a claim marked for purging ('1') from every claim table; the
+// activity log keeps who purged it. A claim not marked is left alone.
+CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
+{
+    const QString key = call.text(0).trimmed();
+    const QVariant mark =
+        call.db.scalar(QStringLiteral("SELECT ForPurging FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+    if (mark.toString().trimmed() != u"1")
+        return {};
+    static const char *const tables[] = {
+        "tbMedActual",      "tbMedActual_Package", "tbMedActualDoctor",  "tbMedClaim",       "tbMedCM",
+        "tbMedDoctors",     "tbMedicOutDischarges", "tbMedSOA",          "tbMedPayment",     "tbMedForm1",
+        "tbMedDiagnosis",   "tbMedConfinementInfo", "tbMedRelationship", "tbMedLetterOfUnderpaid",
+        "tbQualityObjective", "Medic_Compensable",  "Medic_DumpActual",  "Medic_DumpCharges", "Medic_DumpCompensable",
+        "medic_dumptable",  "Medic_DumpTransmittal", "tbMedLateSubmission", "tbMedPettyCash", "tbMedPatient"};
+    for (const char *table : tables)
+        call.db.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {key});
+    call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "
+                                   "VALUES (?, ?, %1, ?)")
+                        .arg(call.db.sql().now()),
+                    {call.text(1).trimmed(), QStringLiteral("Purged Adm#: ") + key, key});
+    return {};
+}
+
+// The petty cash voucher of a claim; a new one replaces the claim's earlier one.
+CLAIMSDESK_PROCEDURE(Medic_InsertPettyCash)
+{
+    const QString key = call.text(0).trimmed();
+    const QString datePaid = call.text(2).trimmed();
+    const auto paid = fmt::readDate(datePaid);
+    if (!datePaid.isEmpty() && !paid)
+        throw db::DbError(QStringLiteral("The date paid '%1' is not a date").arg(datePaid));
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), {key});
+    call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {key, call.text(1).trimmed(), paid ? QVariant(*paid) : QVariant(), call.text(3).trimmed(),
+                     call.text(4).trimmed()});
+    return {};
+}
+
+// The insurer's payment of a doctor's fee, kept as a payment record.
+CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPFPayment)
+{
+    call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctorPFPayment (IDNum, DocCode, UserID, Amount, ORNumber) "
+                                   "VALUES (?, ?, ?, ?, ?)"),
+                    {call.text(0).trimmed(), call.text(1).trimmed(), call.text(2).trimmed(),
+                     QVariant::fromValue(num::Currency::fromVariant(call.text(3).trimmed())), call.text(4).trimmed()});
+    return {};
+}
+
+// Whether a claim is late. A mark stored by the computation windows holds;
+// without one, a claim is late when it reached the insurer (or, not yet
+// transmitted, is still here) more than 60 days after discharge. No row
+// for a key the hospital does not know.
+CLAIMSDESK_PROCEDURE(Medic_LateSubmissionInfo)
+{
+    const QString key = call.text(0).trimmed();
+    const db::Recordset mark = call.db.query(
+        QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = ?"), {key});
+    if (!mark.isEmpty())
+        return mark;
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT COALESCE(a.DcrDate, o.DcrDate, p.dcrdate) AS DcrDate, p.TransDate, "
+                       "COALESCE(a.IDNum, o.IDNum, p.IDNum) AS IDNum "
+                       "FROM (SELECT CAST(? AS TEXT) AS IDNum) k "
+                       "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = k.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = k.IDNum "
+                       "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = k.IDNum"),
+        {key});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("IDNum")))
+        return {};
+    const QDate discharged = rs.dateTime(QStringLiteral("DcrDate")).date();
+    const QDateTime transmitted = rs.dateTime(QStringLiteral("TransDate"));
+    const QDate filedOrToday = transmitted.isValid() ? transmitted.date() : call.db.serverNow().date();
+    const bool late = discharged.isValid() && discharged.daysTo(filedOrToday) > kFilingDays;
+    return db::Recordset({QStringLiteral("LateSubmission")}, {db::Row{qint64(late ? 1 : 0)}});
+}
+
+// Once a claim has been transmitted or paid, its computation is settled in
+// billing and its late mark can no longer change.
+CLAIMSDESK_PROCEDURE(Medic_ComputationInBilling)
+{
+    const QString key = call.text(0).trimmed();
+    return call.db.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ? AND TransDate IS NOT NULL "
+                                        "UNION SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ?"),
+                         {key, key});
+}
+
+CLAIMSDESK_PROCEDURE(Medic_UpdateLateSubmission)
+{
+    const QString key = call.text(0).trimmed();
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedLateSubmission WHERE IDNum = ?"), {key});
+    call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission) VALUES (?, ?)"),
+                    {key, call.flag(1) ? 1 : 0});
+    return {};
+}
+
+// The split of one payment of a claim over the charge categories, with its
+// tax, date and voucher number. The payment is the claim's row of that
+// receipt (and of that order, when one is given).
+CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
+{
+    const QString datePaid = call.text(7).trimmed();
+    const auto paid = fmt::readDate(datePaid);
+    if (!datePaid.isEmpty() && !paid)
+        throw db::DbError(QStringLiteral("The date paid '%1' is not a date").arg(datePaid));
+    auto amount = [&call](int i) { return QVariant::fromValue(num::Currency::fromVariant(call.arg(i))); };
+    QString sql = QStringLiteral("UPDATE Medicare.tbMedPayment SET roomboardamt = ?, drugamt = ?, othersamt = ?, "
+                                 "oramt = ?, Tax = ?, DatePaid = ?, APVNum = ? WHERE IdNum = ? AND ORNumber = ?");
+    db::Params params{amount(2), amount(3), amount(4), amount(5), amount(6), paid ? QVariant(*paid) : QVariant(),
+                      call.text(10).trimmed(), call.text(0).trimmed(), call.text(1).trimmed()};
+    bool ok = false;
+    const int order = call.text(9).trimmed().toInt(&ok);
+    if (ok) {
+        sql += QStringLiteral(" AND PaymentOrder = ?");
+        params.push_back(order);
+    }
+    call.db.execute(sql, params);
+    return {};
+}
+
+// Packages by code: the package of exactly that code, else those whose code
+// or name begins with the text typed; every package for an empty text.
+// Columns: Description, code.
+CLAIMSDESK_PROCEDURE(sp_Adm_SearchPackage)
+{
+    const QString typed = call.text(0).trimmed();
+    const QString select = QStringLiteral("SELECT Package AS Description, PackageID AS code FROM Medicare.tbMedPackage ");
+    if (!typed.isEmpty()) {
+        db::Recordset exact = call.db.query(select + QStringLiteral("WHERE PackageID = ?"), {typed});
+        if (!exact.isEmpty())
+            return exact;
+    }
+    const QString pattern = cd::shared::startsWithPattern(typed);
+    return call.db.query(select + QStringLiteral("WHERE PackageID LIKE ? ESCAPE '!' OR %1 ESCAPE '!' ORDER BY Package")
+                                      .arg(call.db.sql().ciLike(QStringLiteral("Package"), QStringLiteral("?"))),
+                         {pattern, pattern});
+}
+
+// A row when the company account exists.
+CLAIMSDESK_PROCEDURE(SP_AOPD_CheckCompanyAccount)
+{
+    return call.db.query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbCompany WHERE AccountNum = ?"),
+                         {call.text(0).trimmed()});
+}
+
+// Charges by category. A bill line belongs to the category ('1' room and
+// board, '2' drugs and medicines, '3' X-ray, laboratory and others, '4'
+// O.R. fee) of its revenue code in the build file; lines of revenue codes
+// without a category (doctors' fees, payments) are no hospital charges.
+const QString kCategoryCodes =
+    QStringLiteral("(SELECT RevenueID FROM Build_File.tbcoRevenueCode WHERE PHICCategory = ?)");
+
+QString billLines(const QString &idNum)
+{
+    return isVisitKey(idNum) ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
+}
+
+// The HMO's share of a category of the claim's charges.
+CLAIMSDESK_PROCEDURE(Medic_GetHMOAmount)
+{
+    return call.db.query(QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS HMO FROM Billing.tbBillHMOChargesDetailed "
+                                        "WHERE IDNum = ? AND RevenueID IN ")
+                             + kCategoryCodes,
+                         {call.text(0).trimmed(), call.text(1).trimmed()});
+}
+
+// Discounts of a category: the credit lines (negative amounts) the bill
+// carries under the category's revenue codes, as a positive amount.
+CLAIMSDESK_PROCEDURE(Medic_GetDiscountAmount)
+{
+    const QString key = call.text(0).trimmed();
+    return call.db.query(QStringLiteral("SELECT COALESCE(-SUM(Amount), 0) AS Discount FROM %1 "
+                                        "WHERE IDNum = ? AND Amount < 0 AND RevenueID IN ")
+                                 .arg(billLines(key))
+                             + kCategoryCodes,
+                         {key, call.text(1).trimmed()});
+}
+
+// The actual charges of one category for the computation: the user's charge
+// work rows of the claim when the user has any (what the compensable-item
+// review left), else the claim's bill lines. Category '5' is the purchases
+// outside the hospital saved with the computation.
+db::Recordset tempActual(db::ProcedureCall &call)
+{
+    const QString type = call.text(0).trimmed();
+    const QString key = call.text(1).trimmed();
+    const QString user = call.text(2).trimmed();
+    if (type == u"5")
+        return call.db.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(DrugsOutside, 0) + COALESCE(LabOutside, 0)), 0) "
+                                            "AS Total FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                             {key});
+    const QVariant workRows = call.db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {key, user});
+    if (workRows.toLongLong() > 0)
+        return call.db.query(QStringLiteral("SELECT COALESCE(SUM(amount), 0) AS Total FROM Medicare.Medic_DumpCompensable "
+                                            "WHERE IDNum = ? AND UserID = ? AND RevenueID IN ")
+                                 + kCategoryCodes,
+                             {key, user, type});
+    return call.db.query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Total FROM %1 WHERE IDNum = ? AND RevenueID IN ")
+                                 .arg(billLines(key))
+                             + kCategoryCodes,
+                         {key, type});
+}
+
+CLAIMSDESK_PROCEDURE(Medic_GetTempActualMedAmounts)
+{
+    return tempActual(call);
+}
+
+// The same for the user who saved the claim's computation (Claim Form 2).
+CLAIMSDESK_PROCEDURE(Medic_GetTempActualAmounts)
+{
+    return tempActual(call);
+}
+
+} // namespace

@@ -1,0 +1,134 @@
+#include "procedures/SharedServicesSupport.h"
+
+#include "platform/fmt/Format.h"
+
+#include <algorithm>
+
+namespace cd::shared {
+
+QString personName(const QString &last, const QString &first, const QString &middle)
+{
+    const QString l = last.trimmed(), f = first.trimmed(), m = middle.trimmed();
+    QString given = f;
+    if (!m.isEmpty())
+        given = given.isEmpty() ? m : given + u' ' + m;
+    if (l.isEmpty())
+        return given;
+    return given.isEmpty() ? l : l + QStringLiteral(", ") + given;
+}
+
+QString startsWithPattern(const QString &typed)
+{
+    QString p;
+    p.reserve(typed.size() + 1);
+    for (const QChar c : typed) {
+        if (c == u'!' || c == u'%' || c == u'_')
+            p += u'!';
+        p += c;
+    }
+    return p + u'%';
+}
+
+QString dayText(const QDate &day)
+{
+    return day.isValid() ? fmt::formatDate(day, QStringLiteral("mm/dd/yyyy")) : QString();
+}
+
+int confinementDays(const QDate &admitted, const QDate &discharged, bool visit, const QDate &from, const QDate &to,
+                    const QDate &today)
+{
+    if (!admitted.isValid())
+        return 0;
+    if (visit)
+        return admitted >= from && admitted <= to ? 1 : 0;
+    QDate end = discharged.isValid() ? discharged : today;
+    if (end < admitted)
+        end = admitted;
+    const QDate lastNight = end == admitted ? admitted : end.addDays(-1);
+    const QDate a = std::max(admitted, from);
+    const QDate b = std::min(lastNight, to);
+    return a > b ? 0 : static_cast<int>(a.daysTo(b)) + 1;
+}
+
+CountWindow yearWindow(const QString &startText, const QDate &today)
+{
+    QDate from;
+    if (const auto start = fmt::readDate(startText.trimmed()))
+        from = start->date();
+    if (!from.isValid())
+        from = QDate(today.year(), 1, 1);
+    return {from, QDate(from.year(), 12, 31)};
+}
+
+std::vector<ClaimStay> claimStays(db::Database &db, StayFilter filter, const QString &key, const CountWindow &window,
+                                  bool owwa)
+{
+    const QString where = filter == StayFilter::HospNum
+                              ? QStringLiteral("(a.HospNum = ? OR o.HospNum = ? "
+                                               "OR (a.IDNum IS NULL AND o.IDNum IS NULL AND p.HospNum = ?))")
+                              : QStringLiteral("f.MemberNumber = ?");
+    const db::Params params = filter == StayFilter::HospNum ? db::Params{key, key, key} : db::Params{key};
+    const db::Recordset rs = db.query(
+        QStringLiteral(
+            "SELECT p.IDNum, COALESCE(a.HospNum, o.HospNum, p.HospNum) AS HospNum, "
+            "COALESCE(a.AdmDate, o.AdmDate, p.AdmDate) AS AdmDate, "
+            "COALESCE(a.DcrDate, o.DcrDate, p.dcrdate) AS DcrDate, p.MemberType, f.MemberNumber, "
+            "m.LastName, m.FirstName, m.MiddleName, h.Diagnosis, "
+            "c.MedRoomBoard, c.MedDrug, c.MedOthers, c.MedOR, c.DrugsOutside "
+            "FROM Medicare.tbMedPatient p "
+            "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum "
+            "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(a.HospNum, o.HospNum, p.HospNum) "
+            "LEFT JOIN (SELECT IDNum, MAX(COALESCE(FinalDiagnosis, AdmDiagnosis)) AS Diagnosis "
+            "           FROM Patient_Data.tbPatientHistory GROUP BY IDNum) h ON h.IDNum = p.IDNum "
+            "LEFT JOIN Medicare.tbMedActual c ON c.IDNum = p.IDNum "
+            "WHERE %1")
+            .arg(where),
+        params);
+    const QDate today = db.serverNow().date();
+    std::vector<ClaimStay> stays;
+    for (const auto &row : rs.rows()) {
+        db::Recordset one(rs.columns(), {row});
+        const bool isOwwa = one.text(QStringLiteral("MemberType")).trimmed() == QLatin1String(kOwwaMemberType);
+        if (isOwwa != owwa)
+            continue;
+        ClaimStay s;
+        s.idNum = one.text(QStringLiteral("IDNum"));
+        s.hospNum = one.text(QStringLiteral("HospNum"));
+        s.patientName = personName(one.text(QStringLiteral("LastName")), one.text(QStringLiteral("FirstName")),
+                                   one.text(QStringLiteral("MiddleName")));
+        s.memberNumber = one.text(QStringLiteral("MemberNumber"));
+        s.memberType = one.text(QStringLiteral("MemberType"));
+        s.diagnosis = one.text(QStringLiteral("Diagnosis"));
+        s.admitted = one.dateTime(QStringLiteral("AdmDate")).date();
+        s.discharged = one.dateTime(QStringLiteral("DcrDate")).date();
+        s.visit = s.idNum.endsWith(u'B');
+        if (!s.admitted.isValid())
+            continue;
+        const QDate end = s.discharged.isValid() ? s.discharged : today;
+        if (end < window.from || s.admitted > window.to)
+            continue;
+        s.room = one.money(QStringLiteral("MedRoomBoard"));
+        s.drugs = one.money(QStringLiteral("MedDrug"));
+        s.others = one.money(QStringLiteral("MedOthers"));
+        s.orFee = one.money(QStringLiteral("MedOR"));
+        s.outside = one.money(QStringLiteral("DrugsOutside"));
+        s.days = confinementDays(s.admitted, s.discharged, s.visit, window.from, window.to, today);
+        stays.push_back(std::move(s));
+    }
+    std::sort(stays.begin(), stays.end(), [](const ClaimStay &x, const ClaimStay &y) {
+        return x.admitted != y.admitted ? x.admitted < y.admitted : x.idNum < y.idNum;
+    });
+    return stays;
+}
+
+int totalDays(const std::vector<ClaimStay> &stays)
+{
+    int n = 0;
+    for (const auto &s : stays)
+        n += s.days;
+    return n;
+}
+
+} // namespace cd::shared

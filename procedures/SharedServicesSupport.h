@@ -1,0 +1,69 @@
+#pragma once
+// What the shared-service procedures have in common: the patient's name as
+// the forms print it, text searches, and the confinements of a patient or a
+// member with the days they count against the yearly limit.
+#include "platform/db/Database.h"
+#include "platform/num/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace cd::shared {
+
+// The membership type of OWWA claims (tbmedtype code, kept as text on the
+// claim header): OWWA days are counted apart from PhilHealth days.
+inline constexpr char kOwwaMemberType[] = "3";
+
+// "LASTNAME, FIRSTNAME MIDDLENAME", each part trimmed; empty parts left out.
+QString personName(const QString &last, const QString &first, const QString &middle);
+
+// A LIKE pattern that finds texts beginning with the typed text, which is
+// matched as it stands (% and _ in it are not wildcards); use with
+// " ESCAPE '!'".
+QString startsWithPattern(const QString &typed);
+
+// A date as "mm/dd/yyyy", "" for none.
+QString dayText(const QDate &day);
+
+// Days of one confinement inside [from, to]: the nights from the admission
+// day to the discharge day, a stay still open counting to today; a stay that
+// begins and ends on one day counts one day, and so does an out-patient
+// visit (a dialysis session is one day of the yearly allowance).
+int confinementDays(const QDate &admitted, const QDate &discharged, bool visit, const QDate &from, const QDate &to,
+                    const QDate &today);
+
+// The counting window of the yearly limit: from the start date (1 January of
+// this year when none is given) to the end of that date's year.
+struct CountWindow {
+    QDate from;
+    QDate to;
+};
+CountWindow yearWindow(const QString &startText, const QDate &today);
+
+// One claim of the claims desk with its confinement and the insurer's shares
+// saved with its computation.
+struct ClaimStay {
+    QString idNum;
+    QString hospNum;
+    QString patientName;
+    QString memberNumber;
+    QString memberType;
+    QString diagnosis;
+    QDate admitted;
+    QDate discharged; // invalid while confined
+    bool visit = false;
+    num::Currency room, drugs, others, orFee, outside;
+    int days = 0; // inside the window, see confinementDays
+};
+
+enum class StayFilter { HospNum, MemberNumber };
+// The claims of a patient (hospital number) or of a member (Claim Form 1
+// member number) that touch the window, oldest first, with their days.
+// OWWA claims only when owwa is true, PhilHealth claims otherwise.
+std::vector<ClaimStay> claimStays(db::Database &db, StayFilter filter, const QString &key, const CountWindow &window,
+                                  bool owwa);
+
+int totalDays(const std::vector<ClaimStay> &stays);
+
+} // namespace cd::shared
