@@ -1,0 +1,35 @@
+#include "platform/report/FieldFormat.h"
+
+#include "platform/fmt/DateText.h"
+#include "platform/fmt/Format.h"
+#include "platform/report/Value.h"
+
+namespace cd::report {
+
+QString formatValue(const QVariant &value, const QString &format)
+{
+    switch (valueType(value)) {
+    case ValueType::Null:
+        return {};
+    case ValueType::Text:
+        return value.toString();
+    case ValueType::Boolean:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case ValueType::Integer:
+        if (format.isEmpty())
+            return QString::number(value.toLongLong());
+        return fmt::formatNumber(static_cast<double>(value.toLongLong()), format);
+    case ValueType::Number:
+        return format.isEmpty() ? fmt::numberText(value.toDouble()) : fmt::formatNumber(value.toDouble(), format);
+    case ValueType::Money:
+        return fmt::formatAmount(value.value<num::Currency>(),
+                                 format.isEmpty() ? QString::fromLatin1(DefaultAmountMask) : format);
+    case ValueType::Date: {
+        const QDateTime d = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
+        return format.isEmpty() ? fmt::generalDate(d) : fmt::formatDate(d, format);
+    }
+    }
+    return {};
+}
+
+} // namespace cd::report

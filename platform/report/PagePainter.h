@@ -1,0 +1,18 @@
+#pragma once
+// Draws a laid-out page on any paint device - the viewer's page image, a
+// printer, the PDF writer - at the device's own resolution.
+#include "platform/report/Document.h"
+
+class QPainter;
+class QImage;
+
+namespace cd::report {
+
+// Paints page `index` of `doc` with its top left corner at the painter's
+// origin. The painter's device decides the scale (Measure.h).
+void paintPage(QPainter &painter, const Document &doc, int index);
+
+// The page as an image at `dpi` dots per inch, white behind it.
+QImage pageImage(const Document &doc, int index, double dpi);
+
+} // namespace cd::report

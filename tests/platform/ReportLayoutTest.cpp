@@ -1,0 +1,368 @@
+// Reports over the database: groups and their totals across page breaks,
+// page numbers, subreports with their own parameters and data, procedures
+// as data sources, and the tables' log-on. On both engines.
+#include "platform/db/Database.h"
+#include "platform/db/Procedures.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace cd;
+using namespace cd::report;
+
+namespace {
+
+// Lines of three groups: A with 30 (amounts 1 to 30), B with one, C with 45
+// of 2.50 each.
+void makeLines(db::Database &d)
+{
+    const bool lite = d.engine() == db::Engine::SQLite;
+    // A table of the tests' own: the fresh database keeps tables between
+    // tests and empties them.
+    d.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS Medicare.tbReportTestLines (GroupKey TEXT, Item TEXT, Amount %1, Seq INT)")
+                  .arg(lite ? "REAL" : "NUMERIC(19,4)"));
+    d.execute(QStringLiteral("DELETE FROM Medicare.tbReportTestLines"));
+    struct Line {
+        QString group;
+        QString item;
+        QString amount;
+    };
+    std::vector<Line> lines;
+    for (int i = 1; i <= 30; ++i)
+        lines.push_back({QStringLiteral("A"), QStringLiteral("A%1").arg(i, 2, 10, QChar(u'0')), QString::number(i)});
+    lines.push_back({QStringLiteral("B"), QStringLiteral("B01"), QStringLiteral("100.25")});
+    for (int i = 1; i <= 45; ++i)
+        lines.push_back({QStringLiteral("C"), QStringLiteral("C%1").arg(i, 2, 10, QChar(u'0')), QStringLiteral("2.50")});
+    // Stored out of order: the report sorts by its group key.
+    std::mt19937 shuffle(7);
+    std::shuffle(lines.begin(), lines.end(), shuffle);
+    db::Statement insert =
+        d.prepare(QStringLiteral("INSERT INTO Medicare.tbReportTestLines (GroupKey, Item, Amount, Seq) VALUES (?, ?, ?, ?)"));
+    int seq = 0;
+    for (const Line &l : lines)
+        insert.execute({l.group, l.item, QVariant::fromValue(*num::Currency::fromDecimalText(l.amount)), ++seq});
+}
+
+CLAIMSDESK_PROCEDURE(Test_ReportLinesOf)
+{
+    return call.db.query(
+        QStringLiteral("SELECT Item, Amount FROM Medicare.tbReportTestLines WHERE GroupKey = ? ORDER BY Item"), {call.arg(0)});
+}
+
+// The texts of every block of one kind, in order, each block's texts joined by "|".
+QStringList blockTexts(const Document &doc, BandKind kind)
+{
+    std::vector<QStringList> perBlock(doc.blocks.size());
+    for (const Page &p : doc.pages)
+        for (const Item &i : p.items)
+            if (i.block >= 0 && i.kind == Item::Text)
+                perBlock[static_cast<size_t>(i.block)] << i.text;
+    QStringList out;
+    for (size_t b = 0; b < doc.blocks.size(); ++b)
+        if (doc.blocks[b].kind == kind)
+            out << perBlock[b].join(u'|');
+    return out;
+}
+
+QString groupedList(const char *order)
+{
+    return QStringLiteral(
+               "page size=300,400 margins=20\n"
+               "table L = Medicare.dbo.tbReportTestLines\n"
+               "data main\n"
+               "  query SELECT GroupKey, Item, Amount FROM {L} ORDER BY Seq\n"
+               "  field GroupKey text\n"
+               "  field Item text\n"
+               "  field Amount money\n"
+               "end\n"
+               "group G key={GroupKey} order=%1\n"
+               "band page-header height=20\n"
+               "  text at=0,0 size=260,12 text=\"Lines\"\n"
+               "end\n"
+               "band group-header G height=14\n"
+               "  text at=0,0 size=260,12 text=\"Group {GroupKey}\"\n"
+               "end\n"
+               "band detail height=12\n"
+               "  field at=0,0 size=100,12 value={Item}\n"
+               "  field at=100,0 size=100,12 value={Amount} align=right\n"
+               "end\n"
+               "band group-footer G height=14\n"
+               "  text at=0,0 size=60,12 text=\"Total {GroupKey}\"\n"
+               "  summary at=100,0 size=100,12 op=sum of={Amount} align=right\n"
+               "  summary at=200,0 size=40,12 op=count align=right\n"
+               "end\n"
+               "band report-footer height=14\n"
+               "  text at=0,0 size=60,12 text=\"Grand total\"\n"
+               "  summary at=100,0 size=100,12 op=sum of={Amount} align=right\n"
+               "  field at=200,0 size=60,12 value=ToText(Average({Amount}), \"0.0000\") align=right\n"
+               "end\n"
+               "band page-footer height=14\n"
+               "  field at=0,0 size=260,12 value=(\"Page \" & PageNumber & \" of \" & TotalPages) align=right\n"
+               "end\n")
+        .arg(QLatin1String(order));
+}
+
+class ReportLayout : public test::EngineTest {};
+
+TEST_P(ReportLayout, GroupTotalsAreRightAcrossPageBreaks)
+{
+    makeLines(db());
+    auto r = Report::fromText(groupedList("ascending"), QStringLiteral("Lines.rpt"));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const Document doc = r->render();
+
+    EXPECT_EQ(blockTexts(doc, BandKind::GroupHeader), (QStringList{"Group A", "Group B", "Group C"}));
+    EXPECT_EQ(blockTexts(doc, BandKind::GroupFooter),
+              (QStringList{"Total A|465.00|30", "Total B|100.25|1", "Total C|112.50|45"}));
+    EXPECT_EQ(blockTexts(doc, BandKind::ReportFooter), (QStringList{"Grand total|677.75|8.9178"}));
+
+    // Group A does not fit on the first page: its total comes on a later one.
+    const auto pageOf = [&](BandKind kind, int nth) {
+        int seen = 0;
+        for (const Block &b : doc.blocks)
+            if (b.kind == kind && seen++ == nth)
+                return b.page;
+        return -1;
+    };
+    EXPECT_EQ(pageOf(BandKind::GroupHeader, 0), 0);
+    EXPECT_GT(pageOf(BandKind::GroupFooter, 0), 0);
+
+    // Details group by group (within a group as read), every line once; no
+    // band crosses the page's foot.
+    QStringList items;
+    for (const QString &d : blockTexts(doc, BandKind::Detail))
+        items << d.section(u'|', 0, 0).left(1);
+    EXPECT_EQ(items.join(QString()), QString(30, u'A') + u'B' + QString(45, u'C'));
+    QStringList all = blockTexts(doc, BandKind::Detail);
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), 76);
+    for (const Block &b : doc.blocks)
+        EXPECT_LE(b.top + b.height, 400 - 20 + 0.001);
+
+    // Every page has its header and its footer with the page count.
+    const int pages = doc.pageCount();
+    EXPECT_GE(pages, 4);
+    QStringList expectedFooters, expectedHeaders;
+    for (int p = 1; p <= pages; ++p) {
+        expectedFooters << QStringLiteral("Page %1 of %2").arg(p).arg(pages);
+        expectedHeaders << QStringLiteral("Lines");
+    }
+    EXPECT_EQ(blockTexts(doc, BandKind::PageFooter), expectedFooters);
+    EXPECT_EQ(blockTexts(doc, BandKind::PageHeader), expectedHeaders);
+
+    // The group tree points at the page where each group starts.
+    ASSERT_EQ(doc.groups.size(), 3u);
+    for (int g = 0; g < 3; ++g)
+        EXPECT_EQ(doc.groups[static_cast<size_t>(g)].page, pageOf(BandKind::GroupHeader, g));
+    EXPECT_EQ(doc.groups[1].text, QStringLiteral("B"));
+}
+
+TEST_P(ReportLayout, GroupOrder)
+{
+    makeLines(db());
+    // As read: in the order the groups' first rows come (the shuffled Seq).
+    const QString firstRead = db().scalar(QStringLiteral("SELECT GroupKey FROM Medicare.tbReportTestLines ORDER BY Seq")).toString();
+    const struct {
+        const char *order;
+        QString first;
+    } cases[] = {{"ascending", "Group A"}, {"descending", "Group C"}, {"as-read", "Group " + firstRead}};
+    for (const auto &c : cases) {
+        auto r = Report::fromText(groupedList(c.order), QStringLiteral("Lines.rpt"));
+        r->logOn(db(), QStringLiteral("Medicare"));
+        const QStringList headers = blockTexts(r->render(), BandKind::GroupHeader);
+        ASSERT_EQ(headers.size(), 3) << c.order;
+        EXPECT_EQ(headers.front(), c.first) << c.order;
+        EXPECT_EQ(QSet<QString>(headers.begin(), headers.end()).size(), 3) << c.order;
+    }
+}
+
+// A report with seven subreports, each with its own parameter and data.
+QString withSubreports()
+{
+    QString t = QStringLiteral("parameter \"@GROUP\" text\n"
+                               "table L = Medicare.dbo.tbReportTestLines\n"
+                               "data main\n"
+                               "  query SELECT Item FROM {L} WHERE GroupKey = ? ORDER BY Item\n"
+                               "  bind {?@GROUP}\n"
+                               "  field Item text\n"
+                               "end\n");
+    for (int s = 1; s <= 7; ++s) {
+        t += QStringLiteral("subreport \"Part%1.rpt\"\n"
+                            "  parameter \"@GROUP\" text default=\"B\"\n"
+                            "  parameter \"LABEL\" text default=\"part %1\"\n"
+                            "  table L = Medicare.dbo.tbReportTestLines\n"
+                            "  data main\n"
+                            "    query SELECT COUNT(*) AS N, SUM(Amount) AS Total FROM {L} WHERE GroupKey = ?\n"
+                            "    bind {?@GROUP}\n"
+                            "    field N integer\n"
+                            "    field Total money\n"
+                            "  end\n"
+                            "  band detail height=12\n"
+                            "    field at=0,0 size=200,12 value=({?LABEL} & \": \" & {?@GROUP} & \" \" & {N} & \" \" & ToText({Total}, \"0.00\"))\n"
+                            "  end\n"
+                            "end\n")
+                 .arg(s);
+    }
+    t += QStringLiteral("band detail height=12\n"
+                        "  field at=0,0 size=100,12 value={Item}\n"
+                        "end\n"
+                        "band report-footer height=84\n");
+    for (int s = 1; s <= 7; ++s)
+        t += QStringLiteral("  subreport at=20,%1 size=200,12 name=\"part%2.RPT\"\n").arg((s - 1) * 12).arg(s);
+    t += QStringLiteral("end\n");
+    return t;
+}
+
+TEST_P(ReportLayout, SubreportsHaveTheirOwnParametersAndData)
+{
+    makeLines(db());
+    auto r = Report::fromText(withSubreports(), QStringLiteral("Parts.rpt"));
+    EXPECT_EQ(r->subreportNames().size(), 7);
+    r->setParameter(QStringLiteral("@GROUP"), QStringLiteral("C"));
+    r->openSubreport(QStringLiteral("Part1.rpt")).setParameter(QStringLiteral("@GROUP"), QStringLiteral("A"));
+    r->openSubreport(QStringLiteral("PART7.RPT")).setParameter(QStringLiteral("LABEL"), QStringLiteral("last"));
+    EXPECT_THROW(r->openSubreport(QStringLiteral("Part8.rpt")), ReportError);
+    // The main report's parameter is its own.
+    EXPECT_EQ(r->findParameter(QStringLiteral("@GROUP"))->currentValue(), QVariant(QStringLiteral("C")));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const QStringList lines = r->render().plainText().split(u'\n');
+    ASSERT_EQ(lines.size(), 45 + 7);
+    EXPECT_EQ(lines.front(), QStringLiteral("C01"));
+    EXPECT_EQ(lines.mid(45), (QStringList{"part 1: A 30 465.00", "part 2: B 1 100.25", "part 3: B 1 100.25", "part 4: B 1 100.25",
+                                          "part 5: B 1 100.25", "part 6: B 1 100.25", "last: B 1 100.25"}));
+}
+
+TEST_P(ReportLayout, LongSubreportFlowsOverPages)
+{
+    makeLines(db());
+    auto r = Report::fromText(QStringLiteral("page size=300,300 margins=20\n"
+                                             "subreport \"Lines.rpt\"\n"
+                                             "  parameter \"@GROUP\" text default=\"C\"\n"
+                                             "  table L = Medicare.dbo.tbReportTestLines\n"
+                                             "  data main\n"
+                                             "    query SELECT Item FROM {L} WHERE GroupKey = ? ORDER BY Item\n"
+                                             "    bind {?@GROUP}\n"
+                                             "    field Item text\n"
+                                             "  end\n"
+                                             "  band detail height=12\n"
+                                             "    field at=0,0 size=100,12 value={Item}\n"
+                                             "  end\n"
+                                             "end\n"
+                                             "band report-header height=40\n"
+                                             "  text at=0,0 size=200,12 text=\"before\"\n"
+                                             "  subreport at=30,14 size=200,12 name=\"Lines.rpt\"\n"
+                                             "  text at=0,28 size=200,12 text=\"after\"\n"
+                                             "end\n"
+                                             "band page-footer height=12\n"
+                                             "  field at=0,0 size=200,12 value=(\"Page \" & PageNumber)\n"
+                                             "end\n"),
+                              QStringLiteral("Long.rpt"));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const Document doc = r->render();
+    EXPECT_EQ(doc.pageCount(), 3);
+    QStringList lines = doc.plainText().split(u'\n');
+    lines.removeIf([](const QString &l) { return l.startsWith(QLatin1String("Page ")); });
+    ASSERT_EQ(lines.size(), 47);
+    EXPECT_EQ(lines.front(), QStringLiteral("before"));
+    EXPECT_EQ(lines[1], QStringLiteral("C01"));
+    EXPECT_EQ(lines[45], QStringLiteral("C45"));
+    EXPECT_EQ(lines.back(), QStringLiteral("after"));
+    // The subreport's lines stand where its element stands across the page.
+    for (const Page &p : doc.pages)
+        for (const Item &i : p.items)
+            if (i.text.startsWith(u'C')) {
+                EXPECT_DOUBLE_EQ(i.rect.left(), 20 + 30);
+            }
+}
+
+TEST_P(ReportLayout, ProcedureAsDataSourceAndLookupSource)
+{
+    makeLines(db());
+    auto r = Report::fromText(QStringLiteral("parameter \"@GROUP\" text default=\"A\"\n"
+                                             "table L = Medicare.dbo.tbReportTestLines\n"
+                                             "data main\n"
+                                             "  call Medicare..Test_ReportLinesOf\n"
+                                             "  bind {?@GROUP}\n"
+                                             "  field Item text\n"
+                                             "  field Amount money\n"
+                                             "end\n"
+                                             "data info\n"
+                                             "  query SELECT COUNT(*) AS Lines FROM {L}\n"
+                                             "  field Lines integer\n"
+                                             "end\n"
+                                             "band report-header height=12\n"
+                                             "  text at=0,0 size=200,12 text=\"{info.Lines} lines in all\"\n"
+                                             "end\n"
+                                             "band detail height=12 visible=({Amount} > 28)\n"
+                                             "  field at=0,0 size=100,12 value={Item}\n"
+                                             "end\n"),
+                              QStringLiteral("Proc.rpt"));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    EXPECT_EQ(r->render().plainText(), QStringLiteral("76 lines in all\nA29\nA30"));
+    r->setParameter(1, QStringLiteral("B"));
+    EXPECT_EQ(r->render().plainText(), QStringLiteral("76 lines in all\nB01"));
+}
+
+TEST_P(ReportLayout, LogOnMovesTheTablesToTheLogOnDatabase)
+{
+    makeLines(db());
+    const QString tmpl = QStringLiteral("table L = %1\n"
+                                        "data main\n"
+                                        "  query SELECT Item FROM {L} WHERE Item = 'B01'\n"
+                                        "  field Item text\n"
+                                        "end\n"
+                                        "band detail height=12\n"
+                                        "  field at=0,0 size=100,12 value={Item}\n"
+                                        "end\n");
+    auto r = Report::fromText(tmpl.arg(QStringLiteral("Medicare.dbo.tbReportTestLines")), QStringLiteral("LogOn.rpt"));
+    try {
+        r->render();
+        FAIL() << "rendered without a connection";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("The report LogOn.rpt is not logged on to a database."));
+    }
+    r->logOn(db(), QStringLiteral("Medicare"));
+    EXPECT_EQ(r->tables().front().location(), QStringLiteral("Medicare.dbo.tbReportTestLines"));
+    EXPECT_EQ(r->render().plainText(), QStringLiteral("B01"));
+
+    // Another database: the location follows, and the table is not there.
+    r->logOn(db(), QStringLiteral("BILLING"));
+    EXPECT_EQ(r->tables().front().location(), QStringLiteral("BILLING.dbo.tbReportTestLines"));
+    EXPECT_EQ(r->tables().front().sqlName(), QStringLiteral("BILLING.tbReportTestLines"));
+    try {
+        r->render();
+        FAIL() << "read a table that is not in Billing";
+    } catch (const ReportError &e) {
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("The data source main of LogOn.rpt failed: "))) << e.description().toStdString();
+    }
+
+    // A location that names no database cannot log on.
+    auto bare = Report::fromText(tmpl.arg(QStringLiteral("tbReportTestLines")), QStringLiteral("Bare.rpt"));
+    EXPECT_THROW(bare->logOn(db(), QStringLiteral("Medicare")), ReportError);
+    EXPECT_THROW(r->tables().front().setLocation(QStringLiteral("Medicare.dbo.x; DROP TABLE y")), ReportError);
+}
+
+TEST_P(ReportLayout, ColumnTheQueryDoesNotReturnIsAnError)
+{
+    makeLines(db());
+    auto r = Report::fromText(QStringLiteral("table L = Medicare.dbo.tbReportTestLines\n"
+                                             "data main\n"
+                                             "  query SELECT Item FROM {L}\n"
+                                             "  field Item text\n"
+                                             "  field Quantity integer\n"
+                                             "end\n"),
+                              QStringLiteral("Columns.rpt"));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    try {
+        r->render();
+        FAIL();
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("The data source main of Columns.rpt returned no column Quantity."));
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ReportLayout);
+
+} // namespace

@@ -1,0 +1,214 @@
+// Report templates: a broken template fails when it is opened, naming its
+// file and line; templates are found by the names the windows use, in any
+// case; every shipped template opens.
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/TemplateLocator.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace cd::report;
+
+namespace {
+
+QString dataFolder()
+{
+    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath(QStringLiteral("data/report/Reports"));
+}
+
+// Restores the template folder the program would find.
+struct RootGuard {
+    explicit RootGuard(const QString &root) { TemplateLocator::setRoot(root); }
+    ~RootGuard() { TemplateLocator::setRoot({}); }
+};
+
+const QString kHeader = QStringLiteral(
+    "parameter \"@STRIDNUM\" text\n"        // 1
+    "table P = Medicare.dbo.tbMedPatient\n" // 2
+    "data main\n"                           // 3
+    "  query SELECT IDNum FROM {P} WHERE IDNum = ?\n"
+    "  bind {?@STRIDNUM}\n"                 // 5
+    "  field IDNum text\n"                  // 6
+    "end\n");                               // 7
+
+struct Broken {
+    const char *what;
+    QString text;
+    int line;
+    const char *message;
+};
+
+class BrokenTemplate : public ::testing::TestWithParam<Broken> {};
+
+TEST_P(BrokenTemplate, FailsAtLoadWithFileAndLine)
+{
+    const Broken &b = GetParam();
+    try {
+        Report::fromText(b.text, QStringLiteral("\\Reports\\Test.rpt"));
+        FAIL() << b.what << ": the template loaded";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.file(), QStringLiteral("\\Reports\\Test.rpt")) << b.what;
+        EXPECT_EQ(e.line(), b.line) << b.what << ": " << e.description().toStdString();
+        EXPECT_TRUE(e.description().contains(QString::fromUtf8(b.message)))
+            << b.what << ": " << e.description().toStdString();
+        EXPECT_TRUE(e.description().startsWith(QStringLiteral("\\Reports\\Test.rpt, line %1: ").arg(b.line)))
+            << e.description().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenTemplate,
+    ::testing::Values(
+        Broken{"unknown element", kHeader + "band detail height=10\n  textt at=0,0 size=1,1 text=\"x\"\nend\n", 9,
+               "unknown element 'textt'"},
+        Broken{"unknown field", kHeader + "band detail height=10\n  field at=0,0 size=1,1 value={IDNumber}\nend\n", 9,
+               "unknown field {IDNumber}"},
+        Broken{"unknown field of another source", kHeader + "band detail height=10\n  field at=0,0 size=1,1 value={other.IDNum}\nend\n",
+               9, "unknown field {other.IDNum}"},
+        Broken{"unknown parameter", kHeader + "band detail height=10\n  field at=0,0 size=1,1 value={?@IDNUM}\nend\n", 9,
+               "unknown parameter {?@IDNUM}"},
+        Broken{"unknown parameter in text", kHeader + "band detail height=10\n  text at=0,0 size=1,1 text=\"No. {?NUMBER}\"\nend\n",
+               9, "unknown parameter {?NUMBER}"},
+        Broken{"formula syntax", kHeader + "formula Total = 1 +\n", 8, "a value is missing"},
+        Broken{"formula on its second line", kHeader + "formula Total = \"\"\"\n  NumberVar x := 1;\n  x * * 2\n\"\"\"\n", 10,
+               "unexpected '*'"},
+        Broken{"unclosed text in a formula", QStringLiteral("formula F = \"open\n"), 1, "not closed"},
+        Broken{"unknown attribute", kHeader + "band detail height=10\n  field at=0,0 size=1,1 value={IDNum} colour=red\nend\n", 9,
+               "unknown attribute 'colour'"},
+        Broken{"band not closed", kHeader + "band detail height=10\n  text at=0,0 size=1,1 text=\"x\"\n", 8, "not closed with 'end'"},
+        Broken{"end without block", QStringLiteral("page size=letter\nend\n"), 2, "without a block"},
+        Broken{"unknown statement", QStringLiteral("page size=letter\nheader \"x\"\n"), 2, "unknown statement 'header'"},
+        Broken{"unknown parameter type", QStringLiteral("parameter \"A\" money\n"), 1, "unknown parameter type 'money'"},
+        Broken{"parameter out of order", QStringLiteral("parameter 1 \"A\" text\nparameter 3 \"B\" text\n"), 2,
+               "number 2, not 3"},
+        Broken{"parameter twice", QStringLiteral("parameter \"A\" text\nparameter \" a \" text\n"), 2, "declared twice"},
+        Broken{"bad default", QStringLiteral("parameter \"D\" date default=\"13/45/2024\"\n"), 1, "does not suit the date parameter"},
+        Broken{"16-bit integer default", QStringLiteral("parameter \"N\" integer default=40000\n"), 1, "does not suit the integer parameter"},
+        Broken{"bound values do not match", QStringLiteral("table P = Medicare.dbo.tbMedPatient\ndata main\n  query SELECT IDNum FROM {P} WHERE IDNum = ? AND x = ?\n"
+                                                           "  bind \"1\"\n  field IDNum text\nend\n"),
+               4, "2 '?' but 1 bound"},
+        Broken{"unknown table", QStringLiteral("data main\n  query SELECT IDNum FROM {Patients}\n  field IDNum text\nend\n"), 2,
+               "unknown table {Patients}"},
+        Broken{"formula refers to itself", QStringLiteral("formula A = {@B} + 1\nformula B = {@A}\n"), 2, "refers to itself"},
+        Broken{"undeclared variable", QStringLiteral("band detail height=10\n  text at=0,0 size=1,1 visible=ShowTotals text=\"x\"\nend\n"),
+               2, "unknown name ShowTotals"},
+        Broken{"variable of two types", QStringLiteral("formula A = BooleanVar Show := true\nformula B = StringVar Show := \"x\"\n"), 2,
+               "another type"},
+        Broken{"page count in the body", QStringLiteral("band detail height=10\n  field at=0,0 size=1,1 value=TotalPages\nend\n"), 2,
+               "TotalPages"},
+        Broken{"unknown group", kHeader + "band group-footer Receipt height=10\nend\n", 8, "unknown group Receipt"},
+        Broken{"summary of an unknown group", kHeader + "group G key={IDNum}\nband detail height=10\n  field at=0,0 size=1,1 value=Sum({IDNum}, H)\nend\n",
+               10, "unknown group H"},
+        Broken{"unknown subreport", QStringLiteral("band detail height=10\n  subreport at=0,0 size=10,10 name=\"Lines.rpt\"\nend\n"), 2,
+               "unknown subreport \"Lines.rpt\""},
+        Broken{"subreport with a page header", QStringLiteral("subreport \"Lines.rpt\"\n  band page-header height=10\n  end\nend\n"), 2,
+               "no page header"},
+        Broken{"picture that is not there", QStringLiteral("band detail height=10\n  picture at=0,0 size=10,10 file=\"missing.png\"\nend\n"), 2,
+               "cannot be read"},
+        Broken{"element without a place", QStringLiteral("band detail height=10\n  text size=10,10 text=\"x\"\nend\n"), 2, "at=x,y"}));
+
+TEST(ReportTemplate, BrokenFileOpenedByItsNameNamesThatNameAndLine)
+{
+    RootGuard root(dataFolder());
+    try {
+        Report::open(QStringLiteral("\\Reports\\Broken.rpt"));
+        FAIL() << "the broken template loaded";
+    } catch (const ReportError &e) {
+        EXPECT_EQ(e.description(), QStringLiteral("\\Reports\\Broken.rpt, line 6: unknown element 'textfield'"));
+    }
+}
+
+TEST(ReportTemplate, NamesResolveInAnyCaseWithEitherSlash)
+{
+    RootGuard root(dataFolder());
+    const struct {
+        const char *name;
+        const char *text;
+    } cases[] = {
+        {"\\Reports\\Plain.rpt", "plain template"},
+        {"\\REPORTS\\PLAIN.RPT", "plain template"},
+        {"/reports/plain.rpt", "plain template"},
+        {"Plain.rpt", "plain template"},
+        {"\\Reports\\HOVEK\\Sample.rpt", "hovek sample"},
+        {"\\reports\\hovek\\SAMPLE.rpt", "hovek sample"},
+        {"\\REPORTS\\KSV\\Transmittal3.rpt", "ksv transmittal"},
+        {"\\REPORTS\\ksv\\\\transmittal3.RPT", "ksv transmittal"},
+    };
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        std::unique_ptr<Report> r = Report::open(name);
+        EXPECT_EQ(r->render().plainText(), QString::fromUtf8(c.text)) << c.name;
+    }
+}
+
+TEST(ReportTemplate, MissingTemplateIsAnErrorNamingIt)
+{
+    RootGuard root(dataFolder());
+    // A site with no folder of its own, and the empty site code.
+    for (const char *name : {"\\REPORTS\\ZORB\\Transmittal3.rpt", "\\REPORTS\\\\Transmittal3.rpt", "\\Reports\\Nothing.rpt",
+                             "\\Reports\\HOVEK", "\\Reports\\..\\Reports\\Plain.rpt"}) {
+        try {
+            Report::open(QString::fromUtf8(name));
+            FAIL() << name << " was found";
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("The report template %1 was not found").arg(QString::fromUtf8(name))))
+                << e.description().toStdString();
+        }
+    }
+}
+
+TEST(ReportTemplate, TheFolderComesFromTheSettingWhenNoneIsSet)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath(QStringLiteral("site"));
+    QFile f(dir.filePath(QStringLiteral("site/Only.rpt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("band detail height=10\n  text at=0,0 size=100,10 text=\"from the setting\"\nend\n");
+    f.close();
+    QSettings settings;
+    settings.setValue(QLatin1String(TemplateFolderSetting), dir.path());
+    EXPECT_EQ(TemplateLocator::root(), dir.path());
+    EXPECT_EQ(Report::open(QStringLiteral("\\REPORTS\\SITE\\only.rpt"))->render().plainText(), QStringLiteral("from the setting"));
+    settings.remove(QLatin1String(TemplateFolderSetting));
+    // Without a setting, a program run from its build folder finds the source tree's templates.
+    EXPECT_TRUE(QFileInfo(TemplateLocator::root()).isDir()) << TemplateLocator::root().toStdString();
+    EXPECT_TRUE(TemplateLocator::root().endsWith(QStringLiteral("reports-templates")));
+}
+
+TEST(ReportTemplate, EveryShippedTemplateOpens)
+{
+    const QString root = TemplateLocator::root();
+    int count = 0;
+    QDirIterator it(root, {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        EXPECT_NO_THROW(Report::openFile(path)) << path.toStdString();
+        ++count;
+    }
+    EXPECT_GE(count, 3);
+}
+
+TEST(ReportTemplate, ExplicitUnitsAndPageSizes)
+{
+    auto r = Report::fromText(QStringLiteral("units mm\n"
+                                             "page size=folio orientation=landscape margins=10\n"
+                                             "band detail height=20\n"
+                                             "  text at=5,5 size=1in,10pt text=\"x\"\n"
+                                             "end\n"),
+                              QStringLiteral("Units.rpt"));
+    const Document doc = r->render();
+    EXPECT_DOUBLE_EQ(doc.pageSize.width(), 936.0);
+    EXPECT_DOUBLE_EQ(doc.pageSize.height(), 612.0);
+    ASSERT_EQ(doc.pages.at(0).items.size(), 1u);
+    const QRectF rect = doc.pages[0].items[0].rect;
+    EXPECT_NEAR(rect.left(), (10 + 5) * 72 / 25.4, 1e-9);
+    EXPECT_NEAR(rect.width(), 72.0, 1e-9);
+    EXPECT_NEAR(rect.height(), 10.0, 1e-9);
+}
+
+} // namespace
