@@ -1,0 +1,53 @@
+#pragma once
+// The masked edit box and the date picker.
+//
+// Masked boxes take the original's masks ("##/##/####") with a blank where
+// nothing was typed, so an empty date box reads "  /  /    ", which the
+// windows test for. Date pickers show "MM/dd/yyyy" unless a window sets
+// another pattern; read as text without a pattern, their value takes the
+// program's general date form (cd::fmt::generalDate).
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+namespace cd::ui {
+
+// The original's mask as a Qt input mask with a blank as the prompt:
+// "#" and "9" a digit, "?" a letter, "A" a letter or digit, "&" and "C" any
+// character, ">" and "<" upper and lower case from there on, "\" makes the
+// next character stand as it is; other characters stand as they are. Every
+// position may stay blank, as in the original.
+QString qtInputMask(const QString &originalMask);
+
+class MaskedEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit MaskedEdit(QWidget *parent = nullptr);
+    explicit MaskedEdit(const QString &mask, QWidget *parent = nullptr);
+
+    // An empty mask makes a plain text box.
+    void setMask(const QString &mask);
+    QString mask() const { return mask_; }
+    // The text with its blanks ("01/05/2024", "  /  /    "). Read and set it
+    // through the MaskedEdit: QLineEdit::text() drops the blanks.
+    QString text() const;
+    void setText(const QString &text);
+    // What an empty box reads: the mask's literals with blanks between.
+    QString emptyText() const;
+
+private:
+    QString mask_;
+};
+
+class DatePicker : public QDateTimeEdit {
+    Q_OBJECT
+public:
+    explicit DatePicker(QWidget *parent = nullptr);
+
+    QDateTime value() const { return dateTime(); }
+    void setValue(const QDateTime &value) { setDateTime(value); }
+    void setValue(const QDate &value) { setDateTime(QDateTime(value, QTime(0, 0))); }
+    // The value as text without a pattern.
+    QString valueText() const;
+};
+
+} // namespace cd::ui

@@ -1,0 +1,286 @@
+#include "platform/ui/Events.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRadioButton>
+
+namespace cd::ui {
+
+int keyAscii(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Enter;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Backspace: return keys::Backspace;
+    default: break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return 0;
+    const QString text = event->text();
+    if (text.size() != 1 || !text.front().isPrint())
+        return 0;
+    return text.front().unicode();
+}
+
+int keyCode(const QKeyEvent *event)
+{
+    const int key = event->key();
+    switch (key) {
+    case Qt::Key_Backspace: return keys::Backspace;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return keys::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::Enter;
+    case Qt::Key_Escape: return keys::Escape;
+    case Qt::Key_Space: return keys::Space;
+    case Qt::Key_PageUp: return keys::PageUp;
+    case Qt::Key_PageDown: return keys::PageDown;
+    case Qt::Key_End: return keys::End;
+    case Qt::Key_Home: return keys::Home;
+    case Qt::Key_Left: return keys::Left;
+    case Qt::Key_Up: return keys::Up;
+    case Qt::Key_Right: return keys::Right;
+    case Qt::Key_Down: return keys::Down;
+    case Qt::Key_Insert: return keys::Insert;
+    case Qt::Key_Delete: return keys::Delete;
+    default: break;
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
+        return keys::F1 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        return 'A' + (key - Qt::Key_A);
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return '0' + (key - Qt::Key_0);
+    return 0;
+}
+
+void Label::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    emit changed();
+}
+
+void onChange(QLineEdit *box, std::function<void()> handler)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [handler = std::move(handler)] { handler(); });
+}
+
+void onChange(Label *label, std::function<void()> handler)
+{
+    QObject::connect(label, &Label::changed, label, std::move(handler));
+}
+
+void onChange(QDateTimeEdit *picker, std::function<void()> handler)
+{
+    QObject::connect(picker, &QDateTimeEdit::dateTimeChanged, picker, [handler = std::move(handler)] { handler(); });
+}
+
+void onClick(QAbstractButton *button, std::function<void()> handler)
+{
+    QObject::connect(button, &QAbstractButton::clicked, button, [handler = std::move(handler)] { handler(); });
+}
+
+void onClick(QCheckBox *box, std::function<void()> handler)
+{
+    QObject::connect(box, &QCheckBox::stateChanged, box, [handler = std::move(handler)] { handler(); });
+}
+
+void onClick(QRadioButton *option, std::function<void()> handler)
+{
+    QObject::connect(option, &QRadioButton::toggled, option, [handler = std::move(handler)](bool on) {
+        if (on)
+            handler();
+    });
+}
+
+void onClick(QComboBox *combo, std::function<void()> handler)
+{
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [handler = std::move(handler)](int index) {
+        if (index >= 0)
+            handler();
+    });
+}
+
+void addItems(QComboBox *combo, const QStringList &items)
+{
+    const int chosen = combo->currentIndex();
+    QSignalBlocker quiet(combo);
+    combo->addItems(items);
+    combo->setCurrentIndex(chosen);
+}
+
+Silently::Silently(std::initializer_list<QObject *> controls)
+{
+    for (QObject *c : controls)
+        if (c)
+            blockers_.push_back(std::make_unique<QSignalBlocker>(c));
+}
+
+namespace {
+
+// One per control: its key and focus handlers, and whether Enter moves on.
+class KeyRouter : public QObject {
+public:
+    explicit KeyRouter(QWidget *control) : QObject(control), control_(control)
+    {
+        setObjectName(QLatin1String(Name));
+        control->installEventFilter(this);
+    }
+
+    static KeyRouter *of(QWidget *control)
+    {
+        // Found by name: the router has no meta-object of its own to cast by.
+        if (QObject *r = control->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly))
+            return static_cast<KeyRouter *>(r);
+        return new KeyRouter(control);
+    }
+
+    static constexpr const char *Name = "cdKeyRouter";
+
+    std::vector<std::function<void(int &)>> keyPress;
+    std::vector<std::function<void(int &, Qt::KeyboardModifiers)>> keyDown;
+    std::vector<std::function<void()>> gotFocus;
+    std::vector<std::function<void()>> lostFocus;
+    bool enterMovesOn = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != control_ || replaying_)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return onKey(static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+            for (auto &h : gotFocus)
+                h();
+            return false;
+        case QEvent::FocusOut:
+            for (auto &h : lostFocus)
+                h();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool hasFocus() const
+    {
+        QWidget *f = QApplication::focusWidget();
+        if (!f)
+            f = control_->window()->focusWidget();
+        return f && (f == control_ || control_->isAncestorOf(f) || f->focusProxy() == control_);
+    }
+
+    // The next control in the tab order that takes the focus. Not a Tab key
+    // event: pickers and spin boxes use Tab to move between their parts.
+    QWidget *nextField() const
+    {
+        QWidget *window = control_->window();
+        for (QWidget *w = control_->nextInFocusChain(); w && w != control_; w = w->nextInFocusChain()) {
+            if (w->window() != window || control_->isAncestorOf(w) || w->focusProxy())
+                continue;
+            if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+
+    bool onKey(QKeyEvent *event)
+    {
+        QPointer<QWidget> guard(control_);
+        int code = keyCode(event);
+        if (code != 0 && !keyDown.empty()) {
+            for (auto &h : keyDown) {
+                h(code, event->modifiers());
+                if (!guard)
+                    return true;
+            }
+            if (code == 0)
+                return true;
+        }
+        const int original = keyAscii(event);
+        int ascii = original;
+        if (ascii != 0) {
+            for (auto &h : keyPress) {
+                h(ascii);
+                if (!guard)
+                    return true;
+            }
+            if (ascii == 0)
+                return true;
+        }
+        if (original == keys::Enter && enterMovesOn) {
+            // A handler that moved the focus itself has said where to go.
+            if (hasFocus())
+                if (QWidget *next = nextField())
+                    next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (ascii != original) {
+            // Type the handler's character in place of the user's.
+            QKeyEvent typed(QEvent::KeyPress, ascii == keys::Backspace ? Qt::Key_Backspace : 0,
+                            Qt::NoModifier, ascii == keys::Backspace ? QString() : QString(QChar(ascii)));
+            replaying_ = true;
+            QCoreApplication::sendEvent(control_, &typed);
+            replaying_ = false;
+            return true;
+        }
+        return false;
+    }
+
+    QWidget *control_;
+    bool replaying_ = false;
+};
+
+} // namespace
+
+void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler)
+{
+    KeyRouter::of(control)->keyPress.push_back(std::move(handler));
+}
+
+void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardModifiers shift)> handler)
+{
+    KeyRouter::of(control)->keyDown.push_back(std::move(handler));
+}
+
+void onGotFocus(QWidget *control, std::function<void()> handler)
+{
+    KeyRouter::of(control)->gotFocus.push_back(std::move(handler));
+}
+
+void onLostFocus(QWidget *control, std::function<void()> handler)
+{
+    KeyRouter::of(control)->lostFocus.push_back(std::move(handler));
+}
+
+void enterMovesOn(QWidget *control, bool on)
+{
+    KeyRouter::of(control)->enterMovesOn = on;
+}
+
+void enterMovesOnInTextBoxes(QWidget *window)
+{
+    for (QLineEdit *box : window->findChildren<QLineEdit *>()) {
+        QWidget *parent = box->parentWidget();
+        if (qobject_cast<QComboBox *>(parent) || qobject_cast<QAbstractSpinBox *>(parent))
+            continue;
+        // The grid-entry control's own cell editor handles Enter itself.
+        if (box->property("cdCellEditor").toBool())
+            continue;
+        enterMovesOn(box);
+    }
+}
+
+} // namespace cd::ui

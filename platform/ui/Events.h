@@ -1,0 +1,129 @@
+#pragma once
+// How handlers are wired to controls.
+//
+// The rule: a value set from code runs the control's change or click handler
+// exactly as the user's change does, and only when the value changes. The
+// load sequences rely on it to bring dependent fields into their states:
+//
+//   ui::onClick(chkFiled, [this] { chkFiled_Click(); });
+//   chkFiled->setChecked(isFiled);   // runs chkFiled_Click when it changes
+//
+// | control        | helper               | runs on                                    |
+// |----------------|----------------------|--------------------------------------------|
+// | text box       | onChange(QLineEdit*) | every change of its text                   |
+// | label          | onChange(Label*)     | every change of its caption                |
+// | date picker    | onChange(QDateTimeEdit*) | every change of its value              |
+// | check box      | onClick(QCheckBox*)  | every change of its value                  |
+// | option button  | onClick(QRadioButton*) | the button turning on (not off)          |
+// | combo box      | onClick(QComboBox*)  | a change of the chosen item to an item     |
+// | push button    | onClick(QAbstractButton*) | a click, or click() from code         |
+//
+// Filling a combo box: ui::addItems adds items as the original did, without
+// choosing one (a combo that had no item chosen keeps none) and without a
+// Click; Qt alone would choose the first item added and run the handler.
+//
+// The guard: the few windows whose handler must not run for a value they set
+// themselves (a combo filled while the window loads, a box reset without its
+// side effects) set it inside a ui::Silently scope naming the controls:
+//
+//   { ui::Silently quiet{cmbType};  cmbType->setCurrentIndex(0); }
+//
+// Keys come to handlers in the original's codes: onKeyPress gives the
+// character code (13 Enter, 27 Esc, 8 Backspace, or the typed character),
+// which the handler may change (another character is typed instead) or set
+// to 0 (the key is dropped); onKeyDown gives the key code and the shift
+// state. enterMovesOn makes Enter in a control move to the next field like
+// Tab, after the control's own key handlers, unless a handler moved the
+// focus itself.
+#include <QColor>
+#include <QLabel>
+#include <QObject>
+#include <QSignalBlocker>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QDateTimeEdit;
+class QKeyEvent;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+namespace cd::ui {
+
+namespace keys {
+inline constexpr int Backspace = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Enter = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int PageUp = 33;
+inline constexpr int PageDown = 34;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Insert = 45;
+inline constexpr int Delete = 46;
+inline constexpr int F1 = 112; // F2 = 113 ... F12 = 123
+} // namespace keys
+
+// The character code of a key press: 13, 27, 8, or the code of the typed
+// character; 0 for a key that types nothing (arrows, function keys, keys
+// held with Ctrl or Alt).
+int keyAscii(const QKeyEvent *event);
+// The key code: the constants above, "A" to "Z" as 65 to 90, "0" to "9" as
+// 48 to 57; 0 for other keys.
+int keyCode(const QKeyEvent *event);
+
+// A label whose caption changes raise `changed`, as the original's label
+// Change handlers expect. Set the caption through the Label, not QLabel.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr) : QLabel(parent) {}
+    explicit Label(const QString &text, QWidget *parent = nullptr) : QLabel(text, parent) {}
+    void setText(const QString &text);
+signals:
+    void changed();
+};
+
+void onChange(QLineEdit *box, std::function<void()> handler);
+void onChange(Label *label, std::function<void()> handler);
+void onChange(QDateTimeEdit *picker, std::function<void()> handler);
+void onClick(QAbstractButton *button, std::function<void()> handler);
+void onClick(QCheckBox *box, std::function<void()> handler);
+void onClick(QRadioButton *option, std::function<void()> handler);
+void onClick(QComboBox *combo, std::function<void()> handler);
+void addItems(QComboBox *combo, const QStringList &items);
+
+// While it lives, the named controls raise no handlers.
+class Silently {
+public:
+    Silently(std::initializer_list<QObject *> controls);
+    Silently(const Silently &) = delete;
+    Silently &operator=(const Silently &) = delete;
+
+private:
+    std::vector<std::unique_ptr<QSignalBlocker>> blockers_;
+};
+
+void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler);
+void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardModifiers shift)> handler);
+void onGotFocus(QWidget *control, std::function<void()> handler);
+void onLostFocus(QWidget *control, std::function<void()> handler);
+
+// Enter in the control moves on like Tab (and never presses a dialog's
+// default button).
+void enterMovesOn(QWidget *control, bool on = true);
+// The same for every text box of a window (single-line text and masked
+// boxes, not those inside combo boxes or pickers).
+void enterMovesOnInTextBoxes(QWidget *window);
+
+} // namespace cd::ui

@@ -1,0 +1,100 @@
+#pragma once
+// What the list grid and the grid-entry control share: the shape (rows and
+// columns, the fixed ones included, addressed from 0), the header string,
+// widths in twips, cell texts and looks, and the current cell.
+//
+// Writing a cell, the current cell or the shape from code raises none of the
+// grids' events. The current cell is (row(), col()); moving it from code
+// does not scroll other than to show it.
+#include "platform/ui/GridModel.h"
+
+#include <QTableView>
+
+namespace cd::ui {
+
+class GridBase : public QTableView {
+    Q_OBJECT
+public:
+    explicit GridBase(QWidget *parent = nullptr);
+
+    int rows() const { return model_->rows(); }
+    void setRows(int rows);
+    int cols() const { return model_->cols(); }
+    void setCols(int cols);
+    int fixedRows() const { return model_->fixedRows(); }
+    void setFixedRows(int fixed);
+    int fixedCols() const { return model_->fixedCols(); }
+    void setFixedCols(int fixed);
+
+    // Captions, alignments and widths by the header string; the grid grows to
+    // the string's columns and never loses columns by it. Each column is made
+    // wide enough for its caption, until a width is set.
+    void setFormatString(const QString &formatString);
+    QString formatString() const { return formatString_; }
+
+    // Width in twips; 0 hides the column.
+    int colWidth(int col) const;
+    void setColWidth(int col, int twips);
+    Alignment colAlignment(int col) const { return model_->alignment(col); }
+    void setColAlignment(int col, Alignment alignment) { model_->setAlignment(col, alignment); }
+
+    QString textMatrix(int row, int col) const { return model_->text(row, col); }
+    virtual void setTextMatrix(int row, int col, const QString &text);
+
+    int row() const { return row_; }
+    void setRow(int row);
+    int col() const { return col_; }
+    void setCol(int col);
+    // The first row below the fixed ones that the view shows; setting it
+    // scrolls that row to the top.
+    int topRow() const;
+    void setTopRow(int row);
+
+    // Every cell empty, the captions included; the shape stays.
+    virtual void clear();
+
+    QColor cellBackColor(int row, int col) const { return model_->cell(row, col).back; }
+    void setCellBackColor(int row, int col, const QColor &color) { model_->setBack(row, col, color); }
+    QColor cellForeColor(int row, int col) const { return model_->cell(row, col).fore; }
+    void setCellForeColor(int row, int col, const QColor &color) { model_->setFore(row, col, color); }
+    QIcon cellPicture(int row, int col) const { return model_->cell(row, col).picture; }
+    void setCellPicture(int row, int col, const QIcon &picture) { model_->setPicture(row, col, picture); }
+    // Every cell of the row, columns 0 to cols() - 1.
+    void setRowBackColor(int row, const QColor &color);
+    void setRowForeColor(int row, const QColor &color);
+
+    // Drawing off while a load fills the grid, on again at its end.
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+    bool redraw() const { return updatesEnabled(); }
+
+    // The grid's own width, in twips.
+    int widthTwips() const { return pixelsToTwips(width(), this); }
+
+    GridModel &gridModel() { return *model_; }
+
+protected:
+    // Moves the current cell without asking the grid's events.
+    void moveCurrent(int row, int col);
+    // The view's current cell changed by the user (click or key).
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    // After the shape changed: widths, hidden columns and the current cell.
+    void reapplyShape();
+    // Before the shape or every cell changes.
+    virtual void shapeChanging() {}
+    // The current cell moved, by the user or by code.
+    virtual void currentMoved(bool byUser) {}
+
+    GridModel *model_;
+
+private:
+    int defaultWidthTwips() const;
+    void applyWidth(int col);
+
+    QString formatString_;
+    std::vector<int> widthTwips_; // -1: not set
+    int row_ = 1;
+    int col_ = 1;
+    bool syncing_ = false;
+};
+
+} // namespace cd::ui

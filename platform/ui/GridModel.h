@@ -1,0 +1,91 @@
+#pragma once
+// The cells behind both grids: a rectangle of text cells addressed (row,
+// column) from 0, the fixed rows and columns included, each with its own
+// back colour, text colour and picture. The view shows the fixed row as its
+// header (so it stays in place while the rows scroll) and the fixed columns
+// as cells drawn in the header colour.
+#include "platform/ui/GridFormat.h"
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
+#include <stdexcept>
+#include <vector>
+
+namespace cd::ui {
+
+// An index or count outside the grid: the operation stops with its message.
+class GridError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Cell {
+        QString text;
+        QColor back;
+        QColor fore;
+        QIcon picture;
+    };
+
+    explicit GridModel(QObject *parent = nullptr);
+
+    int rows() const { return static_cast<int>(cells_.size()); }
+    int cols() const { return cols_; }
+    // Growing adds empty rows or columns at the end, shrinking drops them.
+    // A grid keeps at least one row and column beyond its fixed ones.
+    void setRows(int rows);
+    void setCols(int cols);
+    int fixedRows() const { return fixedRows_; }
+    int fixedCols() const { return fixedCols_; }
+    // The view shows at most one fixed row (as its header).
+    void setFixedRows(int fixed);
+    void setFixedCols(int fixed);
+
+    const Cell &cell(int row, int col) const;
+    QString text(int row, int col) const { return cell(row, col).text; }
+    void setText(int row, int col, const QString &text);
+    void setBack(int row, int col, const QColor &color);
+    void setFore(int row, int col, const QColor &color);
+    void setPicture(int row, int col, const QIcon &picture);
+
+    Alignment alignment(int col) const;
+    void setAlignment(int col, Alignment alignment);
+
+    // Every cell empty, header included; colours and pictures go too.
+    void clearAll();
+    // Replaces every cell at once (the rows of a bound record set).
+    void assign(std::vector<std::vector<Cell>> rows, int cols);
+    void removeRow(int row);
+
+    // Cells that the user may edit; none unless the grid says so.
+    void setEditable(std::function<bool(int row, int col)> editable) { editable_ = std::move(editable); }
+
+    // Grid coordinates of a view index and back.
+    int gridRow(const QModelIndex &index) const { return index.row() + fixedRowsShown(); }
+    QModelIndex viewIndex(int row, int col) const;
+    int fixedRowsShown() const { return fixedRows_ > 0 ? 1 : 0; }
+
+    void checkCell(int row, int col) const;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    QVariant alignmentFor(int col, const QString &text) const;
+    void emitCellChanged(int row, int col);
+
+    std::vector<std::vector<Cell>> cells_;
+    int cols_ = 0;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    std::vector<Alignment> alignments_;
+    std::function<bool(int, int)> editable_;
+};
+
+} // namespace cd::ui

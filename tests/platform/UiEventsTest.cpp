@@ -1,0 +1,292 @@
+// The handler rule: a value set from code runs the control's handler as the
+// user's change does, once per change; the guard silences it; key handlers
+// see the original's codes and may change or drop a key; Enter moves on.
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+void showActive(QWidget &w)
+{
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
+TEST(UiEvents, TextBoxChangeRunsForCodeAndUserOncePerChange)
+{
+    QWidget w;
+    auto *box = ui::make<QLineEdit>(&w, "txtSearch");
+    int changes = 0;
+    ui::onChange(box, [&] { ++changes; });
+    box->setText("SANTOS");
+    EXPECT_EQ(changes, 1);
+    box->setText("SANTOS"); // no change, no handler
+    EXPECT_EQ(changes, 1);
+    QTest::keyClicks(box, "X");
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(box->text(), "SANTOSX");
+    box->clear();
+    EXPECT_EQ(changes, 3);
+}
+
+TEST(UiEvents, CheckBoxClickRunsOnEveryChangeOfValue)
+{
+    QWidget w;
+    auto *box = ui::make<QCheckBox>(&w, "chkFiled", "Already Filed");
+    int clicks = 0;
+    ui::onClick(box, [&] { ++clicks; });
+    box->setChecked(true);
+    EXPECT_EQ(clicks, 1);
+    box->setChecked(true);
+    EXPECT_EQ(clicks, 1);
+    QTest::mouseClick(box, Qt::LeftButton); // the clerk clears it
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(box->isChecked());
+    QTest::keyClick(box, Qt::Key_Space); // and ticks it again
+    EXPECT_EQ(clicks, 3);
+    EXPECT_TRUE(box->isChecked());
+}
+
+TEST(UiEvents, OptionButtonClickRunsOnlyForTheButtonTurnedOn)
+{
+    QWidget w;
+    auto *male = ui::make<QRadioButton>(&w, ui::arrayName("optSex", 0), "Male");
+    auto *female = ui::make<QRadioButton>(&w, ui::arrayName("optSex", 1), "Female");
+    QStringList clicks;
+    ui::onClick(male, [&] { clicks << "male"; });
+    ui::onClick(female, [&] { clicks << "female"; });
+
+    male->setChecked(true);
+    EXPECT_EQ(clicks, QStringList{"male"});
+    male->setChecked(true); // already on: nothing
+    EXPECT_EQ(clicks, QStringList{"male"});
+    QTest::mouseClick(female, Qt::LeftButton); // turns male off, which runs nothing
+    EXPECT_EQ(clicks, (QStringList{"male", "female"}));
+    EXPECT_FALSE(male->isChecked());
+    QTest::mouseClick(female, Qt::LeftButton); // clicking the one that is on changes nothing
+    EXPECT_EQ(clicks.size(), 2);
+    EXPECT_EQ(female->objectName(), "optSex(1)");
+}
+
+TEST(UiEvents, ComboClickRunsWhenTheChosenItemChanges)
+{
+    QWidget w;
+    auto *combo = ui::make<QComboBox>(&w, "cmbType");
+    int clicks = 0;
+    ui::onClick(combo, [&] { ++clicks; });
+    ui::addItems(combo, {"ALL", "EMPLOYED", "INDIGENT"}); // filling chooses nothing
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(clicks, 1);
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(clicks, 1);
+    ui::addItems(combo, {"SELF EMPLOYED"}); // the chosen item stays
+    EXPECT_EQ(combo->currentIndex(), 2);
+    QTest::keyClick(combo, Qt::Key_Up); // the user picks the item above
+    EXPECT_EQ(combo->currentIndex(), 1);
+    EXPECT_EQ(clicks, 2);
+    combo->clear(); // no item chosen: no click
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(UiEvents, LabelPickerAndButtonRunTheirHandlersFromCode)
+{
+    QWidget w;
+    auto *label = ui::make<ui::Label>(&w, "lblRUV");
+    auto *picker = ui::make<ui::DatePicker>(&w, "dtpStartDate");
+    auto *button = ui::make<QPushButton>(&w, "cmdSearch", "Search");
+    int labels = 0, picks = 0, buttons = 0;
+    ui::onChange(label, [&] { ++labels; });
+    ui::onChange(picker, [&] { ++picks; });
+    ui::onClick(button, [&] { ++buttons; });
+
+    label->setText(" 12.5");
+    label->setText(" 12.5");
+    EXPECT_EQ(labels, 1);
+    picker->setValue(QDate(2024, 1, 5));
+    picker->setValue(QDate(2024, 1, 5));
+    EXPECT_EQ(picks, 1);
+    button->click();
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(buttons, 2);
+}
+
+TEST(UiEvents, SilentlyKeepsTheNamedControlsQuietForItsScope)
+{
+    QWidget w;
+    auto *combo = ui::make<QComboBox>(&w, "cmbType");
+    auto *box = ui::make<QCheckBox>(&w, "chkRecent");
+    ui::addItems(combo, {"ALL", "EMPLOYED"});
+    int clicks = 0;
+    ui::onClick(combo, [&] { ++clicks; });
+    ui::onClick(box, [&] { ++clicks; });
+    {
+        ui::Silently quiet{combo, box};
+        combo->setCurrentIndex(1);
+        box->setChecked(true);
+    }
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(combo->currentIndex(), 1);
+    combo->setCurrentIndex(0);
+    box->setChecked(false);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(UiEvents, KeyPressHandlerChangesOrDropsTypedCharacters)
+{
+    QWidget w;
+    auto *box = ui::make<QLineEdit>(&w, "txtSearch");
+    std::vector<int> seen;
+    // A search box: letters to upper case, an apostrophe to a blank, digits dropped.
+    ui::onKeyPress(box, [&](int &key) {
+        seen.push_back(key);
+        if (key == '\'')
+            key = ' ';
+        else if (key >= '0' && key <= '9')
+            key = 0;
+        else
+            key = QChar(key).toUpper().unicode();
+    });
+    QTest::keyClicks(box, "o'neil 7");
+    EXPECT_EQ(box->text(), "O NEIL ");
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(seen.back(), ui::keys::Backspace);
+    EXPECT_EQ(seen[seen.size() - 2], ui::keys::Enter);
+    EXPECT_EQ(box->text(), "O NEIL");
+}
+
+TEST(UiEvents, KeyDownGivesKeyCodesAndMayDropTheKey)
+{
+    QWidget w;
+    auto *box = ui::make<QLineEdit>(&w, "txtMedCode");
+    std::vector<int> codes;
+    ui::onKeyDown(box, [&](int &code, Qt::KeyboardModifiers) {
+        codes.push_back(code);
+        if (code == 'A')
+            code = 0;
+    });
+    QTest::keyClick(box, Qt::Key_F4);
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::keyClick(box, Qt::Key_B);
+    EXPECT_EQ(codes, (std::vector<int>{ui::keys::F1 + 3, 'A', 'B'}));
+    EXPECT_EQ(box->text(), "b");
+}
+
+TEST(UiEvents, EnterMovesToTheNextFieldAfterTheBoxOwnHandler)
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *first = ui::make<QLineEdit>(&dialog, "txtFirst");
+    auto *second = ui::make<QLineEdit>(&dialog, "txtSecond");
+    auto *third = ui::make<QLineEdit>(&dialog, "txtThird");
+    auto *picker = ui::make<ui::DatePicker>(&dialog, "dtpAdm");
+    auto *ok = ui::make<QPushButton>(&dialog, "cmdOK", "OK");
+    for (QWidget *c : std::initializer_list<QWidget *>{first, second, third, picker, ok})
+        layout->addWidget(c);
+    ok->setDefault(true);
+    int accepted = 0;
+    ui::onClick(ok, [&] { ++accepted; });
+    QStringList order;
+    ui::onKeyPress(first, [&](int &key) {
+        if (key == ui::keys::Enter)
+            order << "handler";
+    });
+    ui::onKeyPress(second, [&](int &key) {
+        if (key == ui::keys::Enter)
+            third->setFocus(); // a handler that says where to go
+    });
+    ui::enterMovesOnInTextBoxes(&dialog);
+    showActive(dialog);
+    first->setFocus();
+    ASSERT_TRUE(first->hasFocus());
+
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(order, QStringList{"handler"});
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Return);
+    EXPECT_TRUE(third->hasFocus()) << "the handler's choice stands";
+    EXPECT_EQ(accepted, 0) << "Enter in a text box never presses the default button";
+    QTest::keyClick(third, Qt::Key_Return);
+    EXPECT_TRUE(picker->hasFocus());
+    ui::enterMovesOn(picker); // a picker moves on when its window says so
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_EQ(accepted, 0);
+    third->setFocus();
+
+    // Without the rule the box leaves Enter to the dialog's default button.
+    ui::enterMovesOn(third, false);
+    QTest::keyClick(third, Qt::Key_Return);
+    EXPECT_EQ(accepted, 1);
+}
+
+TEST(UiEvents, MadeButtonsAnswerEnterOnlyWhenMadeDefault)
+{
+    QDialog dialog;
+    auto *save = ui::make<QPushButton>(&dialog, "cmdSave", "&Save");
+    EXPECT_EQ(save->objectName(), "cmdSave");
+    EXPECT_EQ(save->text(), "&Save");
+    EXPECT_EQ(save->parent(), &dialog);
+    EXPECT_FALSE(save->autoDefault());
+}
+
+TEST(UiEvents, OwnVisibleAndEnabledHoldWhileTheWindowIsHidden)
+{
+    QWidget w;
+    auto *frame = ui::make<QWidget>(&w, "fraCase");
+    auto *option = ui::make<QRadioButton>(frame, "optCase(0)", "A");
+    frame->setEnabled(false);
+    EXPECT_FALSE(option->isVisible()); // the window is not shown
+    EXPECT_TRUE(ui::isShown(option));
+    EXPECT_FALSE(option->isEnabled()); // its frame is disabled
+    EXPECT_TRUE(ui::isOwnEnabled(option));
+    option->hide();
+    option->setEnabled(false);
+    EXPECT_FALSE(ui::isShown(option));
+    EXPECT_FALSE(ui::isOwnEnabled(option));
+}
+
+TEST(UiEvents, KeyCodesFollowTheOriginal)
+{
+    struct Case {
+        Qt::Key key;
+        QString text;
+        Qt::KeyboardModifiers mods;
+        int ascii, code;
+    } cases[] = {
+        {Qt::Key_Return, "\r", Qt::NoModifier, 13, 13},
+        {Qt::Key_Enter, "\r", Qt::KeypadModifier, 13, 13},
+        {Qt::Key_Escape, "\x1b", Qt::NoModifier, 27, 27},
+        {Qt::Key_Backspace, "\b", Qt::NoModifier, 8, 8},
+        {Qt::Key_A, "a", Qt::NoModifier, 'a', 'A'},
+        {Qt::Key_A, "A", Qt::ShiftModifier, 'A', 'A'},
+        {Qt::Key_Apostrophe, "'", Qt::NoModifier, '\'', 0},
+        {Qt::Key_5, "5", Qt::NoModifier, '5', '5'},
+        {Qt::Key_F2, "", Qt::NoModifier, 0, 113},
+        {Qt::Key_Down, "", Qt::NoModifier, 0, 40},
+        {Qt::Key_A, "\x01", Qt::ControlModifier, 0, 'A'},
+    };
+    for (const Case &c : cases) {
+        QKeyEvent e(QEvent::KeyPress, c.key, c.mods, c.text);
+        EXPECT_EQ(ui::keyAscii(&e), c.ascii) << c.key;
+        EXPECT_EQ(ui::keyCode(&e), c.code) << c.key;
+    }
+}
+
+} // namespace

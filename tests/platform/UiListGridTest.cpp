@@ -1,0 +1,214 @@
+// Header strings, widths in twips and the list grid bound to a record set.
+#include "platform/db/Recordset.h"
+#include "platform/ui/ListGrid.h"
+
+#include <QHeaderView>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace cd;
+using ui::Alignment;
+using ui::ColumnFormat;
+
+namespace {
+
+TEST(UiGridFormat, HeaderStringsGiveCaptionAndAlignmentPerColumn)
+{
+    struct Case {
+        QString format;
+        std::vector<ColumnFormat> columns;
+    } cases[] = {
+        {"<Adm. # |>Claims |^Days",
+         {{Alignment::Left, "Adm. # "}, {Alignment::Right, "Claims "}, {Alignment::Center, "Days"}}},
+        // A leading bar: the fixed first column has no caption.
+        {"|<Member # |>OR Fee", {{Alignment::General, ""}, {Alignment::Left, "Member # "}, {Alignment::Right, "OR Fee"}}},
+        // A trailing bar: one more column without caption.
+        {"<Code |>Medicare |", {{Alignment::Left, "Code "}, {Alignment::Right, "Medicare "}, {Alignment::General, ""}}},
+        // Captions without a mark, empty columns inside, padding blanks.
+        {"    |<Adm #      |Amount  ||<PHIC",
+         {{Alignment::General, "    "}, {Alignment::Left, "Adm #      "}, {Alignment::General, "Amount  "},
+          {Alignment::General, ""}, {Alignment::Left, "PHIC"}}},
+        {"< |<Transmittal #", {{Alignment::Left, " "}, {Alignment::Left, "Transmittal #"}}},
+        {"", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ui::parseFormatString(c.format), c.columns) << c.format.toStdString();
+}
+
+TEST(UiGridFormat, TwipsAreFifteenToThePixelAtNinetySixDots)
+{
+    EXPECT_EQ(ui::twipsToPixels(1440), 96);
+    EXPECT_EQ(ui::twipsToPixels(2500), 167);
+    EXPECT_EQ(ui::twipsToPixels(0), 0);
+    EXPECT_EQ(ui::pixelsToTwips(96), 1440);
+    EXPECT_EQ(ui::pixelsToTwips(ui::twipsToPixels(1500)), 1500);
+}
+
+db::Recordset threeClaims()
+{
+    return db::Recordset({"IDNum", "PatientName", "Amount", "Admitted"},
+                         {{QVariant(QString("1001")), QVariant(QString("DELA CRUZ, JUAN")), QVariant(1500.25),
+                           QVariant(QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)))},
+                          {QVariant(QString("1002")), QVariant(), QVariant(qint64(20)),
+                           QVariant(QDateTime(QDate(2024, 2, 1), QTime(0, 0)))},
+                          {QVariant(QString("1003B")), QVariant(QString("SANTOS, ANA")), QVariant(0.5), QVariant()}});
+}
+
+TEST(UiListGrid, BindingFillsTheRowsAfterTheFixedOnes)
+{
+    ui::ListGrid grid;
+    grid.setFixedCols(1);
+    grid.bind(threeClaims());
+    // One fixed column: the first field lands in column 1.
+    EXPECT_EQ(grid.rows(), 4);
+    EXPECT_EQ(grid.cols(), 5);
+    EXPECT_EQ(grid.textMatrix(0, 1), "IDNum");
+    EXPECT_EQ(grid.textMatrix(1, 1), "1001");
+    EXPECT_EQ(grid.textMatrix(1, 0), "");
+    EXPECT_EQ(grid.textMatrix(2, 2), ""); // NULL
+    EXPECT_EQ(grid.textMatrix(1, 3), "1500.25");
+    EXPECT_EQ(grid.textMatrix(2, 3), "20");
+    EXPECT_EQ(grid.textMatrix(1, 4), "1/5/2024 2:07:09 PM"); // the general date form
+    EXPECT_EQ(grid.textMatrix(2, 4), "2/1/2024");
+    EXPECT_EQ(grid.textMatrix(3, 4), "");
+    EXPECT_EQ(grid.row(), 1);
+
+    // The header string afterwards: captions over the field names, and the
+    // row numbers a window writes into the fixed column.
+    grid.setFormatString("<# |<Adm. # |<Patient Name |>Amount |^Admitted");
+    for (int r = 1; r < grid.rows(); ++r)
+        grid.setTextMatrix(r, 0, QString::number(r));
+    EXPECT_EQ(grid.textMatrix(0, 2), "Patient Name ");
+    EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Patient Name ");
+    EXPECT_EQ(grid.textMatrix(3, 0), "3");
+    EXPECT_EQ(grid.colAlignment(3), Alignment::Right);
+
+    // Without fixed columns the first field is column 0.
+    ui::ListGrid plain;
+    plain.setFixedCols(0);
+    plain.bind(threeClaims());
+    EXPECT_EQ(plain.cols(), 4);
+    EXPECT_EQ(plain.textMatrix(3, 0), "1003B");
+    EXPECT_EQ(plain.col(), 0);
+}
+
+TEST(UiListGrid, EmptyResultLeavesTheHeaderRowAndOneBlankRow)
+{
+    ui::ListGrid grid;
+    grid.setFixedCols(0);
+    grid.bind(threeClaims());
+    grid.setRowBackColor(2, QColor(192, 192, 255));
+    grid.bind(db::Recordset({"IDNum"}, {}));
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.cols(), 4); // the shape of the columns stays
+    for (int c = 0; c < grid.cols(); ++c) {
+        EXPECT_EQ(grid.textMatrix(0, c), "") << c;
+        EXPECT_EQ(grid.textMatrix(1, c), "") << c;
+    }
+    EXPECT_FALSE(grid.cellBackColor(1, 0).isValid());
+    EXPECT_EQ(grid.row(), 1);
+    // The window sets its header again over the empty list.
+    grid.setFormatString("<Patient Name |<Admission #");
+    EXPECT_EQ(grid.textMatrix(0, 1), "Admission #");
+    EXPECT_EQ(grid.textMatrix(grid.row(), 1), "") << "the blank row reads as empty text";
+}
+
+TEST(UiListGrid, HeaderStringGrowsTheGridAndSizesColumnsUntilWidthsAreSet)
+{
+    ui::ListGrid grid;
+    grid.setCols(10);
+    grid.setFormatString(" |<Adm. # |<Patient Name |< Confinement Period |< Member Number |<Computed By");
+    EXPECT_EQ(grid.cols(), 10) << "a shorter string never drops columns";
+    grid.setFormatString("<a|<b|<c|<d|<e|<f|<g|<h|<i|<j|<k|<l");
+    EXPECT_EQ(grid.cols(), 12);
+
+    ui::ListGrid sized;
+    sized.setFormatString("<Code |<Description                                                 ");
+    EXPECT_GT(sized.colWidth(1), 3 * sized.colWidth(0)) << "padding blanks widen a column";
+    const int widths[] = {250, 800, 2500, 0};
+    sized.setCols(4);
+    for (int c = 0; c < 4; ++c)
+        sized.setColWidth(c, widths[c]);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(sized.colWidth(c), widths[c]);
+    EXPECT_EQ(sized.columnWidth(2), ui::twipsToPixels(2500, &sized));
+    EXPECT_TRUE(sized.isColumnHidden(3));
+    sized.setColWidth(3, 1000);
+    EXPECT_FALSE(sized.isColumnHidden(3));
+}
+
+TEST(UiListGrid, RowColoursCoverEveryCellAndGridColorResetsTheCurrentCellText)
+{
+    ui::ListGrid grid;
+    grid.setFixedCols(1);
+    grid.bind(threeClaims());
+    const QColor lightBlue(192, 192, 255);
+    grid.setRowBackColor(2, lightBlue);
+    for (int c = 0; c < grid.cols(); ++c)
+        EXPECT_EQ(grid.cellBackColor(2, c), lightBlue) << c;
+    EXPECT_FALSE(grid.cellBackColor(1, 1).isValid());
+    EXPECT_EQ(grid.model()->index(1, 3).data(Qt::BackgroundRole).value<QColor>(), lightBlue);
+
+    grid.setRow(3);
+    grid.setCol(2);
+    grid.setCellForeColor(3, 2, Qt::red);
+    ui::setGridColor(grid);
+    EXPECT_EQ(grid.cellForeColor(3, 2), QApplication::palette().color(QPalette::WindowText));
+}
+
+TEST(UiListGrid, OutsideTheGridIsAnError)
+{
+    ui::ListGrid grid;
+    EXPECT_THROW(grid.textMatrix(2, 0), ui::GridError);
+    EXPECT_THROW(grid.setTextMatrix(0, 5, "x"), ui::GridError);
+    EXPECT_THROW(grid.setRows(1), ui::GridError) << "rows beyond the fixed one are needed";
+    EXPECT_THROW(grid.setColWidth(-1, 100), ui::GridError);
+}
+
+TEST(UiListGrid, ClicksSelectTheRowAndComeInGridCoordinates)
+{
+    ui::ListGrid grid;
+    grid.setFixedCols(1);
+    grid.resize(600, 300);
+    grid.bind(threeClaims());
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QSignalSpy clicks(&grid, &ui::ListGrid::cellClick);
+    QSignalSpy doubles(&grid, &ui::ListGrid::cellDblClick);
+    QSignalSpy enters(&grid, &ui::ListGrid::enterCell);
+
+    const QRect cell = grid.visualRect(grid.model()->index(2 - 1, 2)); // grid row 2, column 2
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid.row(), 2);
+    EXPECT_EQ(grid.col(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(enters.count(), 1);
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(1, {}));
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(doubles.count(), 1);
+
+    grid.setRow(3); // from code: no event
+    EXPECT_EQ(enters.count(), 1);
+    EXPECT_TRUE(grid.selectionModel()->isRowSelected(2, {}));
+}
+
+TEST(UiListGrid, TopRowScrollsAFoundRowToTheTop)
+{
+    std::vector<db::Row> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back({QVariant(QString::number(1000 + i))});
+    ui::ListGrid grid;
+    grid.setFixedCols(0);
+    grid.resize(300, 200);
+    grid.bind(db::Recordset({"IDNum"}, std::move(rows)));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    EXPECT_EQ(grid.topRow(), 1);
+    grid.setRow(120);
+    grid.setTopRow(120);
+    EXPECT_EQ(grid.topRow(), 120);
+    EXPECT_EQ(grid.textMatrix(grid.topRow(), 0), "1119");
+}
+
+} // namespace
