@@ -262,6 +262,29 @@ TEST_F(GridEntryTest, LeavingAnEditedCellChecksItWhileItIsStillCurrent)
     other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(log, (QStringList{"validateCell 4,4 text=10", "cellChanged"}));
     EXPECT_EQ(grid->textMatrix(4, 4), "10");
+
+    // Tab during an entry writes it, checks it and leaves the grid.
+    grid->setFocus();
+    log.clear();
+    QTest::keyClicks(grid, "20");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(log, (QStringList{"validateCell 4,4 text=20", "cellChanged"}));
+    EXPECT_TRUE(other->hasFocus());
+}
+
+TEST_F(GridEntryTest, KeysTheGridHasNoUseForReachTheWindowOnce)
+{
+    std::vector<int> gridCodes;
+    QObject::connect(grid, &GridEntry::keyDown, [&](int &code, Qt::KeyboardModifiers) { gridCodes.push_back(code); });
+    std::vector<int> windowCodes;
+    ui::onKeyDown(&window, [&](int &code, Qt::KeyboardModifiers) { windowCodes.push_back(code); });
+    go(1, 3);
+    QTest::keyClick(grid, Qt::Key_F5); // not editing
+    QTest::keyClicks(grid, "1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6); // from the cell editor
+    EXPECT_TRUE(grid->isEditing());
+    EXPECT_EQ(gridCodes, (std::vector<int>{ui::keys::F1 + 4, '1', ui::keys::F1 + 5}));
+    EXPECT_EQ(windowCodes, (std::vector<int>{ui::keys::F1 + 4, ui::keys::F1 + 5}));
 }
 
 TEST_F(GridEntryTest, LookupRequestComesFromTheLookupColumnWithTheEntryInProgress)
