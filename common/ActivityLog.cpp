@@ -1,0 +1,77 @@
+#include "common/ActivityLog.h"
+
+#include "common/Globals.h"
+#include "common/Lookup.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+
+namespace cd::modTemp {
+
+bool InsertLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum)
+{
+    try {
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "
+                                  "VALUES (?, ?, %1, ?)")
+                       .arg(db.sql().now()),
+                   {userId, remarks, idNum.isNull() ? QStringLiteral("") : idNum});
+        return true;
+    } catch (const db::DbError &e) {
+        ui::msgBox(QStringLiteral("ERROR : ") + e.message(), ui::Buttons::OK, QStringLiteral("Message"));
+        return false;
+    }
+}
+
+QString ModVersionText(const QString &version)
+{
+    QStringList parts = version.split(u'.');
+    while (parts.size() < 3)
+        parts << QStringLiteral("0");
+    QStringList out;
+    for (int i = 0; i < 3; ++i)
+        out << QString::number(parts[i].trimmed().toLongLong());
+    return out.join(u'.');
+}
+
+void InsertTransmittalLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum)
+{
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLogs (userid, remarks, transdate, IDNum, Mod_Version) "
+                              "VALUES (?, ?, %1, ?, ?)")
+                   .arg(db.sql().now()),
+               {userId, remarks, idNum, ModVersionText(QCoreApplication::applicationVersion())});
+}
+
+QString GetReportDescription(db::Database &db, const QString &reportId)
+{
+    bool ok = false;
+    const int id = reportId.trimmed().isEmpty() ? 0 : reportId.trimmed().toInt(&ok);
+    if (!ok && !reportId.trimmed().isEmpty())
+        return QStringLiteral("0");
+    const auto row = lookup::firstRow(
+        db, QStringLiteral("SELECT Name, Description FROM Medicare.tbReportsDescription WHERE ReportID = ?"), {id});
+    if (!row)
+        return QStringLiteral("0");
+    return row->text(QStringLiteral("Description"), QStringLiteral("0")) + u'-'
+           + row->text(QStringLiteral("Name"), QStringLiteral("0"));
+}
+
+// On the shared connection.
+bool InsertLogs(const QString &userId, const QString &remarks, const QString &idNum)
+{
+    db::Database *db = nullptr;
+    try {
+        db = &globals().db();
+    } catch (const db::DbError &e) {
+        ui::msgBox(QStringLiteral("ERROR : ") + e.message(), ui::Buttons::OK, QStringLiteral("Message"));
+        return false;
+    }
+    return InsertLogs(*db, userId, remarks, idNum);
+}
+void InsertTransmittalLogs(const QString &userId, const QString &remarks, const QString &idNum)
+{
+    InsertTransmittalLogs(globals().db(), userId, remarks, idNum);
+}
+QString GetReportDescription(const QString &reportId) { return GetReportDescription(globals().db(), reportId); }
+
+} // namespace cd::modTemp

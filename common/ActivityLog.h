@@ -1,0 +1,37 @@
+#pragma once
+// The activity log and the transmittal log, and the description of a report
+// for its parameter dialog. Time stamps are the server's.
+//
+// A log row is one statement on the connection as it stands: written
+// inside a caller's transaction it shares that transaction's fate, so a
+// caller whose log row must outlive a refused save writes it before (or
+// after) that transaction.
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace cd::modTemp {
+
+// One row of Medicare.tbMedLogs: user, remark (as typed, apostrophes
+// included), server time, claim key (empty text when the action concerns no
+// claim). A row that cannot be written is reported to the user ("ERROR : "
+// and the error text, title "Message") and answers false; the action being
+// logged goes on.
+bool InsertLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum);
+bool InsertLogs(const QString &userId, const QString &remarks, const QString &idNum);
+
+// One row of Medicare.tbMedTransmittalLogs, stamped with the program's
+// version; failures pass to the caller (the transmittal generation).
+void InsertTransmittalLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum);
+void InsertTransmittalLogs(const QString &userId, const QString &remarks, const QString &idNum);
+
+// The program's version as the transmittal log keeps it: major, minor and
+// revision as plain numbers joined by "." ("6.01.0163" gives "6.1.163").
+QString ModVersionText(const QString &version);
+
+// "Description-Name" of a report; a missing column reads "0", a missing
+// report (or a report number that is not a number) gives "0".
+QString GetReportDescription(db::Database &db, const QString &reportId);
+QString GetReportDescription(const QString &reportId);
+
+} // namespace cd::modTemp

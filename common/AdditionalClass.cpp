@@ -1,0 +1,111 @@
+#include "common/AdditionalClass.h"
+
+#include "common/Globals.h"
+#include "common/Lookup.h"
+#include "common/Sites.h"
+#include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+
+namespace cd {
+
+void AdditionalClass::GetPassword(db::Database &db, const QString &employeeId)
+{
+    const auto row = lookup::firstRow(db,
+                                      QStringLiteral("SELECT EmployeeId FROM Password.tbpasswordmain "
+                                                     "WHERE departmentid = '8' AND Right_Code1 = 'A' "
+                                                     "AND Right_Code2 = 'S' AND EmployeeId = ?")
+                                          + db.sql().limit(1),
+                                      {employeeId});
+    if (row)
+        userCode_ = row->text(QStringLiteral("EmployeeId"));
+}
+
+void AdditionalClass::InsertPettycash(db::Database &db, const QString &idNum, const QString &orNumber,
+                                      const QString &datePaid, const QString &paymentFor, const QString &entry)
+{
+    db.call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
+            {idNum.trimmed(), orNumber.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed()});
+}
+
+void AdditionalClass::UpdateKelmundo(db::Database &db, const QString &idNum, const QString &kelmundo)
+{
+    db.call(QStringLiteral("Medicare.dbo.Medic_UpdateAdmMedicareType"), {idNum, kelmundo});
+}
+
+void AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode)
+{
+    db.call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, employeeCode});
+}
+
+bool AdditionalClass::GetKelmundo(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medicare.dbo.Medic_GetAdmMedicareType"), {idNum});
+    if (rs.isEmpty()) {
+        phicCode_.clear();
+        phicDescription_.clear();
+        return false;
+    }
+    phicCode_ = rs.text(QStringLiteral("code"));
+    phicDescription_ = rs.text(QStringLiteral("Description"));
+    return true;
+}
+
+bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, const QString &orNumber,
+                                        const QString &docCode, double amount, const QString &datePaid, double wTax,
+                                        double net, double vat, double taxablePF, int taxRate, const QString &userId,
+                                        const QString &docCount)
+{
+    const auto paid = fmt::readDate(datePaid.trimmed());
+    if (!datePaid.trimmed().isEmpty() && !paid)
+        return false;
+    try {
+        db::Transaction t(db);
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
+                                  "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
+                                  "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
+                   {orNumber, amount, paid ? QVariant(*paid) : QVariant(), wTax, net, vat, taxRate, taxablePF, idNum,
+                    docCode, docCount});
+        if (globals().gSiteCode == QLatin1String(site::ZUNTA))
+            db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
+                    {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
+        t.commit();
+        return true;
+    } catch (const std::exception &) {
+        return false; // the dialog decides what a failed row means
+    }
+}
+
+// On the shared connection.
+void AdditionalClass::GetPassword(const QString &employeeId) { GetPassword(globals().db(), employeeId); }
+void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
+                                      const QString &paymentFor, const QString &entry)
+{
+    InsertPettycash(globals().db(), idNum, orNumber, datePaid, paymentFor, entry);
+}
+void AdditionalClass::UpdateKelmundo(const QString &idNum, const QString &kelmundo)
+{
+    UpdateKelmundo(globals().db(), idNum, kelmundo);
+}
+void AdditionalClass::PurgeData(const QString &idNum)
+{
+    const auto &user = globals().gUser;
+    PurgeData(globals().db(), idNum, user ? user->employeecode : QString());
+}
+bool AdditionalClass::GetKelmundo(const QString &idNum) { return GetKelmundo(globals().db(), idNum); }
+bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,
+                                        double amount, const QString &datePaid, double wTax, double net, double vat,
+                                        double taxablePF, int taxRate, const QString &userId, const QString &docCount)
+{
+    return SavePaymentDoctor(globals().db(), idNum, orNumber, docCode, amount, datePaid, wTax, net, vat, taxablePF,
+                             taxRate, userId, docCount);
+}
+
+AdditionalClass &modTemp::gAdditional()
+{
+    auto &g = globals();
+    if (!g.gAdditional)
+        g.gAdditional = std::make_shared<AdditionalClass>();
+    return *g.gAdditional;
+}
+
+} // namespace cd

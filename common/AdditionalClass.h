@@ -1,0 +1,69 @@
+#pragma once
+// A few database operations of unrelated windows: the petty cash voucher,
+// purging a claim marked for purging, a doctor's fee payment, the claim's
+// admitting membership type, and the supervisor account of an employee.
+// One instance serves the whole run; its members belong to the call that
+// last set them.
+//
+// A supervisor's access code is never read back: the account's identifier
+// is all that the class keeps of it.
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace cd {
+
+class AdditionalClass {
+public:
+    QString PHICCode() const { return phicCode_; }
+    void setPHICCode(const QString &code) { phicCode_ = code; }
+    QString PHICDescription() const { return phicDescription_; }
+    void setPHICDescription(const QString &description) { phicDescription_ = description; }
+    QString GetUserCode() const { return userCode_; }
+    void setGetUserCode(const QString &code) { userCode_ = code; }
+
+    // The employee's supervisor account (department '8', rights 'A' and
+    // 'S'): GetUserCode = its identifier. No account: unchanged.
+    void GetPassword(db::Database &db, const QString &employeeId);
+    void GetPassword(const QString &employeeId);
+
+    // Saves the claim's petty cash voucher; values trimmed.
+    void InsertPettycash(db::Database &db, const QString &idNum, const QString &orNumber, const QString &datePaid,
+                         const QString &paymentFor, const QString &entry);
+    void InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
+                         const QString &paymentFor, const QString &entry);
+
+    void UpdateKelmundo(db::Database &db, const QString &idNum, const QString &kelmundo);
+    void UpdateKelmundo(const QString &idNum, const QString &kelmundo);
+
+    // Removes a claim marked for purging, recording who did it.
+    void PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode);
+    void PurgeData(const QString &idNum);
+
+    // The claim's admitting membership type into PHICCode and
+    // PHICDescription; false (both empty) when it has none.
+    bool GetKelmundo(db::Database &db, const QString &idNum);
+    bool GetKelmundo(const QString &idNum);
+
+    // Stores the payment of a doctor's fee on the doctor's row of the claim
+    // (and, at ZUNTA, the site's payment record) in one transaction. False,
+    // with nothing stored, when any step fails.
+    bool SavePaymentDoctor(db::Database &db, const QString &idNum, const QString &orNumber, const QString &docCode,
+                           double amount, const QString &datePaid, double wTax, double net, double vat,
+                           double taxablePF, int taxRate, const QString &userId, const QString &docCount);
+    bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode, double amount,
+                           const QString &datePaid, double wTax, double net, double vat, double taxablePF,
+                           int taxRate, const QString &userId, const QString &docCount);
+
+private:
+    QString phicCode_;
+    QString phicDescription_;
+    QString userCode_;
+};
+
+namespace modTemp {
+// The program-wide instance, created on first use.
+AdditionalClass &gAdditional();
+} // namespace modTemp
+
+} // namespace cd

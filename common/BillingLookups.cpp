@@ -1,0 +1,199 @@
+#include "common/BillingLookups.h"
+
+#include "common/ClaimKey.h"
+#include "common/Globals.h"
+#include "common/Lookup.h"
+#include "common/Sites.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::mdlMembers {
+
+namespace {
+
+bool siteIs(const char *site)
+{
+    return globals().gSiteCode == QLatin1String(site);
+}
+
+// The receipt number as the cashier keeps it.
+QString receiptNumber(const QString &typed)
+{
+    QString n = typed.trimmed();
+    if (!n.startsWith(QStringLiteral("OR")))
+        n.prepend(QStringLiteral("OR"));
+    if (siteIs(site::ZORB) && !n.endsWith(u'N'))
+        n.append(u'N');
+    return n;
+}
+
+} // namespace
+
+bool LoadORAmount(db::Database &db, const QString &orNumber)
+{
+    auto &g = globals();
+    g.gORAmount = QStringLiteral("0");
+    const QString number = receiptNumber(orNumber);
+    QString sql;
+    if (siteIs(site::YUF) || siteIs(site::ZUNTA))
+        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
+    else if (siteIs(site::VEQ))
+        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? "
+                             "AND RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
+    else if (siteIs(site::TOZAVE))
+        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? "
+                             "AND RevenueID = 'CP' AND IDNum = 'P12'");
+    else if (siteIs(site::ZORB))
+        sql = QStringLiteral("SELECT COALESCE(CheckAmount, 0) AS Amount FROM Billing.tbCashORMaster WHERE RefNum = ?");
+    else
+        sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
+                             "AND (IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW') "
+                             "OR IDNum IN (SELECT AccountNum FROM Medicare.tbMedHospital))");
+    const auto row = lookup::firstRow(db, sql, {number});
+    if (!row || row->isNull(QStringLiteral("Amount")))
+        return false;
+    g.gORAmount = fmt::formatAmount(row->money(QStringLiteral("Amount")), QStringLiteral("########0.00"));
+    return true;
+}
+
+double GetORAppliedAmount(db::Database &db, const QString &orNumber, const QString &idNum)
+{
+    const QString number = orNumber.trimmed();
+    const QString key = idNum.trimmed();
+    if (key.isEmpty()) {
+        // Claim payments net of their tax, plus doctor payments.
+        return lookup::number(db,
+                              QStringLiteral("SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + "
+                                             "(SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors "
+                                             "WHERE OrNumber = ?) AS Amount "
+                                             "FROM Medicare.tbMedPayment WHERE ORNumber = ?"),
+                              {number, number}, QStringLiteral("Amount"));
+    }
+    // The other claims' payments: net of tax at YIR, gross elsewhere.
+    const QString claimPayments = siteIs(site::YIR) ? QStringLiteral("COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)")
+                                                    : QStringLiteral("COALESCE(SUM(Amount), 0)");
+    return lookup::number(db,
+                          QStringLiteral("SELECT (%1) + (SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors "
+                                         "WHERE OrNumber = ? AND NOT IDNum = ?) AS Amount "
+                                         "FROM Medicare.tbMedPayment WHERE ORNumber = ? AND NOT IdNum = ?")
+                              .arg(claimPayments),
+                          {number, key, number, key}, QStringLiteral("Amount"));
+}
+
+double GetHMOAmount(db::Database &db, const QString &idNum, const QString &chargeType)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_GetHMOAmount"), {idNum.trimmed(), chargeType.trimmed()});
+    return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("HMO"));
+}
+
+double GetDiscountAmount(db::Database &db, const QString &idNum, const QString &chargeType)
+{
+    const db::Recordset rs =
+        db.call(QStringLiteral("Medicare..Medic_GetDiscountAmount"), {idNum.trimmed(), chargeType.trimmed()});
+    return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("Discount"));
+}
+
+bool HasDERevenue(db::Database &db, const QString &idNum)
+{
+    const QString table = billLinesTableOf(readsOutPatientSide(ClaimRule::Billing, classifyClaimKey(idNum)));
+    return lookup::exists(db, QStringLiteral("SELECT RevenueID FROM %1 WHERE RevenueID = 'DE' AND IDNum = ?").arg(table),
+                          {idNum});
+}
+
+bool HasAccountPlan(db::Database &db, const QString &idNum)
+{
+    const QString table = patientTableOf(readsOutPatientSide(ClaimRule::Billing, classifyClaimKey(idNum)));
+    return lookup::exists(db,
+                          QStringLiteral("SELECT AccountNum FROM %1 WHERE AccountNum IS NOT NULL "
+                                         "AND hospPlan IN ('I', 'C') AND IDNum = ?")
+                              .arg(table),
+                          {idNum});
+}
+
+bool CheckCompanyAccount(db::Database &db, const QString &accountCode)
+{
+    return !db.call(QStringLiteral("Patient_Data..SP_AOPD_CheckCompanyAccount"), {accountCode.trimmed()}).isEmpty();
+}
+
+bool HasConfinementInOtherHospital(db::Database &db, const QString &idNum)
+{
+    return !db.call(QStringLiteral("Medic_ConfinementinOtherHospital"), {idNum}).isEmpty();
+}
+
+QString GetAdmittingDiagnosis(db::Database &db, const QString &idNum)
+{
+    return lookup::text(db, QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+                        {idNum.trimmed()}, QStringLiteral("AdmDiagnosis"));
+}
+
+QString GetPatientFullName(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medicare.dbo.funcGetFullName"), {idNum});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PatientName"));
+}
+
+QString GetOperationDate(db::Database &db, const QString &idNum, const QString &)
+{
+    return fmt::formatDate(
+        lookup::dateTime(db, QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
+                         {idNum}, QStringLiteral("OperationDate")),
+        QStringLiteral("mm/dd/yyyy"));
+}
+
+QString GetUserInitial(db::Database &db, const QString &employeeCode)
+{
+    return lookup::text(db, QStringLiteral("SELECT Initial FROM Password.tbPasswordMaster WHERE EmployeeID = ?"),
+                        {employeeCode.trimmed()}, QStringLiteral("Initial"));
+}
+
+QString GetAuthorizedBeds(db::Database &db)
+{
+    const auto row = lookup::firstRow(db, QStringLiteral("SELECT AuthorizedBeds FROM Medicare.tbMedHospital") + db.sql().limit(1));
+    if (!row)
+        return {};
+    return row->text(QStringLiteral("AuthorizedBeds"), QStringLiteral("300"));
+}
+
+QString GetMSSD(db::Database &db)
+{
+    return lookup::text(db, QStringLiteral("SELECT MSSD FROM Medicare.tbMedHospital") + db.sql().limit(1), {},
+                        QStringLiteral("MSSD"));
+}
+
+void LoadCF4RequireStartDate(db::Database &db)
+{
+    const auto row = lookup::firstRow(
+        db, QStringLiteral("SELECT Value FROM Station.tbNurseSetup WHERE Field = 'CF4RequireStart' AND Status = 1"));
+    if (!row)
+        return;
+    if (const auto day = fmt::readDate(row->text(QStringLiteral("Value")).trimmed()))
+        globals().gCF4RequireStartDate = day->date();
+}
+
+// On the shared connection.
+bool LoadORAmount(const QString &orNumber) { return LoadORAmount(globals().db(), orNumber); }
+double GetORAppliedAmount(const QString &orNumber, const QString &idNum)
+{
+    return GetORAppliedAmount(globals().db(), orNumber, idNum);
+}
+double GetHMOAmount(const QString &idNum, const QString &chargeType) { return GetHMOAmount(globals().db(), idNum, chargeType); }
+double GetDiscountAmount(const QString &idNum, const QString &chargeType)
+{
+    return GetDiscountAmount(globals().db(), idNum, chargeType);
+}
+bool HasDERevenue(const QString &idNum) { return HasDERevenue(globals().db(), idNum); }
+bool HasAccountPlan(const QString &idNum) { return HasAccountPlan(globals().db(), idNum); }
+bool CheckCompanyAccount(const QString &accountCode) { return CheckCompanyAccount(globals().db(), accountCode); }
+bool HasConfinementInOtherHospital(const QString &idNum) { return HasConfinementInOtherHospital(globals().db(), idNum); }
+QString GetAdmittingDiagnosis(const QString &idNum) { return GetAdmittingDiagnosis(globals().db(), idNum); }
+QString GetPatientFullName(const QString &idNum) { return GetPatientFullName(globals().db(), idNum); }
+QString GetOperationDate(const QString &idNum, const QString &unused) { return GetOperationDate(globals().db(), idNum, unused); }
+QString GetUserInitial()
+{
+    const auto &user = globals().gUser;
+    return GetUserInitial(globals().db(), user ? user->employeecode : QString());
+}
+QString GetAuthorizedBeds() { return GetAuthorizedBeds(globals().db()); }
+QString GetMSSD() { return GetMSSD(globals().db()); }
+void LoadCF4RequireStartDate() { LoadCF4RequireStartDate(globals().db()); }
+
+} // namespace cd::mdlMembers

@@ -1,0 +1,89 @@
+#include "common/ActivityLog.h"
+#include "common/Globals.h"
+#include "platform/db/DbError.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::modTemp;
+
+class ActivityLog : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        resetGlobals();
+    }
+};
+
+TEST_P(ActivityLog, RowsAsTypedWithTheServersTime)
+{
+    const QDateTime before = db().serverNow();
+    EXPECT_TRUE(InsertLogs(db(), "E1", "Adm#: 1001 - Click Edit Payment Entry", "1001"));
+    EXPECT_TRUE(InsertLogs(db(), "E1", "Patient's claim; DROP TABLE x --", ""));
+    const auto rs = db().query(QStringLiteral("SELECT userid, remarks, loginperiod, IDNum FROM Medicare.tbMedLogs "
+                                              "ORDER BY remarks"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text(QStringLiteral("remarks")), QStringLiteral("Adm#: 1001 - Click Edit Payment Entry"));
+    EXPECT_LE(std::abs(rs.dateTime(QStringLiteral("loginperiod")).secsTo(before)), 5);
+    db::Recordset second = rs;
+    second.moveNext();
+    EXPECT_EQ(second.text(QStringLiteral("remarks")), QStringLiteral("Patient's claim; DROP TABLE x --"));
+    EXPECT_FALSE(second.isNull(QStringLiteral("IDNum"))) << "no claim: empty text, not NULL";
+    EXPECT_EQ(second.text(QStringLiteral("IDNum")), QString());
+}
+
+TEST_P(ActivityLog, AFailedRowIsReported)
+{
+    test::ScriptedUi ui;
+    ui.expectMessage("ERROR : ").withTitle("Message");
+    db::Transaction t(db());
+    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedLogs"));
+    EXPECT_FALSE(InsertLogs(db(), "E1", "Open Transmittal Report", ""));
+    ui.verify();
+}
+
+TEST_P(ActivityLog, NobodyLoggedInIsReportedToo)
+{
+    test::ScriptedUi ui;
+    ui.expectMessage("ERROR : ").withTitle("Message");
+    EXPECT_FALSE(InsertLogs("E1", "Close Payment Entry", ""));
+    ui.verify();
+    test::logIn(fresh());
+    EXPECT_TRUE(InsertLogs("E1", "Close Payment Entry", ""));
+    resetGlobals();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")).toLongLong(), 1);
+}
+
+TEST_P(ActivityLog, TransmittalLogCarriesTheVersion)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("6.01.0163"));
+    InsertTransmittalLogs(db(), "E1", "Generated Transmittal Number: 2024-0001", "1001");
+    QCoreApplication::setApplicationVersion(QString());
+    const auto rs = db().query(QStringLiteral("SELECT Mod_Version, remarks, transdate FROM Medicare.tbMedTransmittalLogs"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Mod_Version")), QStringLiteral("6.1.163"));
+    EXPECT_TRUE(rs.dateTime(QStringLiteral("transdate")).isValid());
+}
+
+TEST(ActivityLogVersion, PlainNumbersJoinedByPoints)
+{
+    EXPECT_EQ(ModVersionText("6.01.0163"), QStringLiteral("6.1.163"));
+    EXPECT_EQ(ModVersionText("0.1.0"), QStringLiteral("0.1.0"));
+    EXPECT_EQ(ModVersionText("2"), QStringLiteral("2.0.0"));
+}
+
+TEST_P(ActivityLog, ReportDescription)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES "
+                                "(12, 'Claims', 'Monthly list'), (13, NULL, 'Only text')"));
+    EXPECT_EQ(GetReportDescription(db(), "12"), QStringLiteral("Monthly list-Claims"));
+    EXPECT_EQ(GetReportDescription(db(), "13"), QStringLiteral("Only text-0"));
+    EXPECT_EQ(GetReportDescription(db(), "14"), QStringLiteral("0"));
+    EXPECT_EQ(GetReportDescription(db(), "12' OR '1'='1"), QStringLiteral("0"));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ActivityLog);

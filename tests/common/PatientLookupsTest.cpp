@@ -1,0 +1,122 @@
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::modTemp;
+using cd::test::at;
+
+class PatientLookups : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        resetGlobals();
+    }
+};
+
+TEST_P(PatientLookups, DefaultsWithoutRows)
+{
+    EXPECT_EQ(GetUserName(db(), "E9"), QString());
+    EXPECT_EQ(GetDoctorPF(db(), "1", "D", 1), num::Currency());
+    EXPECT_EQ(GetPatientConfinementCount(db(), "H9", ""), 0);
+    EXPECT_EQ(GetMemberConfinementCount(db(), "PIN-9", ""), 0);
+    EXPECT_EQ(GetMembershipName(db(), 7), QString());
+    EXPECT_FALSE(IsFiled(db(), "1"));
+    EXPECT_EQ(GetTransmittalDate(db(), "1"), QString());
+    EXPECT_EQ(GetPHICReceivedDate(db(), "1"), QString());
+    EXPECT_FALSE(DumpCompensableExists(db(), "1"));
+    EXPECT_FALSE(ActualExists(db(), "1"));
+    EXPECT_EQ(GetBirthDate(db(), "H9"), QString());
+    EXPECT_FALSE(HasHemoNum(db(), "1B"));
+    EXPECT_EQ(GetERTag(db(), "1"), QString());
+    EXPECT_FALSE(IsHMOAccount(db(), "1"));
+    EXPECT_EQ(GetMedicareCategory(db(), "1"), QString());
+    EXPECT_EQ(GetPhysicianCount(db(), "1"), QStringLiteral("0"));
+    EXPECT_EQ(GetDiagnosisCount(db(), "1"), QStringLiteral("0"));
+    EXPECT_EQ(GetDoctorPages(db(), "1"), QStringLiteral("0"));
+}
+
+TEST_P(PatientLookups, ClaimStateAndCounts)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isFiled, TransDate, PHICReceived, MemberType) VALUES "
+                                "('1', 1, ?, ?, '3'), ('2', NULL, NULL, NULL, NULL)"),
+                 {at("2024-02-01 10:00"), at("2024-03-05 00:00")});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (3, 'OWWA')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) VALUES "
+                                "('1', 'D1', 'P', 1000, 400), ('1', 'D2', 'P', 500, 200), ('1', 'D3', 'S', 3000, 1200), "
+                                "('1', 'D4', 'A', 0, 0), ('1', 'D1', 'C', 700, 100)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID) VALUES ('1', 1), ('1', 2)"));
+    EXPECT_TRUE(IsFiled(db(), "1"));
+    EXPECT_FALSE(IsFiled(db(), "2"));
+    EXPECT_EQ(GetTransmittalDate(db(), "1"), QStringLiteral("02/01/2024"));
+    EXPECT_EQ(GetTransmittalDate(db(), "2"), QString());
+    EXPECT_EQ(GetPHICReceivedDate(db(), "1"), QStringLiteral("03/05/2024"));
+    EXPECT_EQ(GetPHICReceivedDate(db(), "2"), QStringLiteral("Not Yet"));
+    EXPECT_EQ(GetMembershipName(db(), 3), QStringLiteral("OWWA"));
+    EXPECT_EQ(GetMedicareCategory(db(), " 1 "), QStringLiteral("OWWA"));
+    EXPECT_EQ(GetPhysicianCount(db(), "1"), QStringLiteral("2"));
+    EXPECT_EQ(GetDiagnosisCount(db(), "1"), QStringLiteral("2"));
+    EXPECT_EQ(GetDoctorPages(db(), "1"), QStringLiteral("1.33333333333333")) << "four doctors with a fee";
+    EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 1), num::Currency::fromWhole(1700)) << "all the doctor's rows";
+    EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 2), num::Currency::fromWhole(500));
+    EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 3), num::Currency::fromWhole(500)) << "any mode but 1";
+}
+
+TEST_P(PatientLookups, IsFiledReportsItsOwnErrors)
+{
+    test::ScriptedUi ui;
+    ui.expectMessage("ERROR : ").withTitle("Message");
+    db::Transaction t(db());
+    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedPatient"));
+    EXPECT_FALSE(IsFiled(db(), "1"));
+    ui.verify();
+}
+
+TEST_P(PatientLookups, BirthDateAgeAndVisitTags)
+{
+    test::patient(db(), "H1", "CRUZ", "ANA", {}, "1990-03-15 00:00");
+    EXPECT_EQ(GetBirthDate(db(), "H1"), QStringLiteral("03/15/1990"));
+    EXPECT_EQ(globals().gBirthDate, QStringLiteral("03/15/1990"));
+    EXPECT_EQ(GetBirthDate(db(), "H2"), QString());
+    EXPECT_EQ(globals().gBirthDate, QString());
+
+    globals().freezeServerDate(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
+    EXPECT_EQ(GetAge("03/15/1990"), QStringLiteral("34"));
+
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HemoNum, ERNum) VALUES "
+                                "('1B', 'HD-1', ''), ('2B', '', 'ER-7'), ('3B', NULL, NULL)"));
+    EXPECT_TRUE(HasHemoNum(db(), "1B"));
+    EXPECT_FALSE(HasHemoNum(db(), "2B"));
+    EXPECT_EQ(GetERTag(db(), "2B"), QStringLiteral("W/ ER"));
+    EXPECT_EQ(GetERTag(db(), "1B"), QString());
+    EXPECT_EQ(GetERTag(db(), "3B"), QString());
+}
+
+TEST_P(PatientLookups, ClaimCodesNeverCarryOverToAnotherClaim)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, RVS, IllnessCode) VALUES ('1', '47562', 'J18.9')"));
+    LoadRVSIllnessCode(db(), " 1 ");
+    EXPECT_EQ(globals().gClaimRVS, QStringLiteral("47562"));
+    EXPECT_EQ(globals().gClaimIllnessCode, QStringLiteral("J18.9"));
+    LoadRVSIllnessCode(db(), "2");
+    EXPECT_EQ(globals().gClaimRVS, QString());
+    EXPECT_EQ(globals().gClaimIllnessCode, QString());
+}
+
+TEST_P(PatientLookups, ConfinementCountsPhilHealthOrOwwa)
+{
+    test::admission(db(), "1", "H1", "2024-01-05 08:00", "2024-01-30 08:00");
+    test::admission(db(), "2", "H1", "2024-02-05 08:00", "2024-03-16 08:00");
+    test::claimHeader(db(), "1", "H1", "1");
+    test::claimHeader(db(), "2", "H1", "3");
+    EXPECT_EQ(GetPatientConfinementCount(db(), "H1", "01/01/2024"), 25);
+    EXPECT_EQ(GetPatientConfinementCount(db(), "H1", "01/01/2024", false), 25);
+    EXPECT_EQ(GetPatientConfinementCount(db(), "H1", "01/01/2024", true), 40);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(PatientLookups);

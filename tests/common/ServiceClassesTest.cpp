@@ -1,0 +1,139 @@
+#include "common/AdditionalClass.h"
+#include "common/Globals.h"
+#include "common/LateSubmission.h"
+#include "common/ServiceError.h"
+#include "common/Sites.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using cd::test::at;
+
+class ServiceClasses : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        resetGlobals();
+    }
+};
+
+TEST_P(ServiceClasses, LateSubmissionMarkTrimmedStoredAndRead)
+{
+    auto &late = modTemp::gLateSubmission();
+    EXPECT_EQ(&late, &modTemp::gLateSubmission()) << "one instance";
+    test::admission(db(), "100", "H", "2024-01-01 08:00", "2024-01-05 08:00");
+    late.UpdateLateSubmission(db(), " 100 ", true);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = '100'"))
+                  .toLongLong(),
+              1);
+    EXPECT_TRUE(late.LateSubmissionInfo(db(), "100 "));
+    late.UpdateLateSubmission(db(), "100", false);
+    EXPECT_FALSE(late.LateSubmissionInfo(db(), "100"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedLateSubmission SET LateSubmission = NULL"));
+    EXPECT_FALSE(late.LateSubmissionInfo(db(), "100")) << "NULL is not late";
+    EXPECT_FALSE(late.LateSubmissionInfo(db(), "999")) << "no row is not late";
+    EXPECT_FALSE(late.ComputationInBilling(db(), "100"));
+}
+
+TEST_P(ServiceClasses, LateSubmissionErrorsTellWhereTheyFailed)
+{
+    auto &late = modTemp::gLateSubmission();
+    db::Transaction t(db());
+    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedPayment"));
+    try {
+        late.ComputationInBilling(db(), "100");
+        FAIL() << "no error";
+    } catch (const ServiceError &e) {
+        EXPECT_EQ(e.source(), QStringLiteral("LateSubmission"));
+        EXPECT_FALSE(e.message().isEmpty());
+    }
+}
+
+TEST_P(ServiceClasses, AdmittingMembershipType)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES ('SSS', 'SSS Member')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, Kelmundo) VALUES ('1', 'SSS'), ('2', NULL)"));
+    AdditionalClass a;
+    EXPECT_TRUE(a.GetKelmundo(db(), "1"));
+    EXPECT_EQ(a.PHICCode(), QStringLiteral("SSS"));
+    EXPECT_EQ(a.PHICDescription(), QStringLiteral("SSS Member"));
+    EXPECT_FALSE(a.GetKelmundo(db(), "2"));
+    EXPECT_EQ(a.PHICCode(), QString()) << "an earlier claim's type is cleared";
+    EXPECT_EQ(a.PHICDescription(), QString());
+
+    a.UpdateKelmundo(db(), "2", " gsis ");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '2'")).toString(),
+              QStringLiteral("GSIS"));
+}
+
+TEST_P(ServiceClasses, SupervisorAccountWithoutItsAccessCode)
+{
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, Right_Code1, "
+                                "Right_Code2) VALUES ('S1', '8', 'A1B2C3', 'A', 'S'), ('U1', '8', 'FFEE', 'A', 'U')"));
+    AdditionalClass a;
+    a.GetPassword(db(), "S1");
+    EXPECT_EQ(a.GetUserCode(), QStringLiteral("S1"));
+    a.GetPassword(db(), "U1");
+    EXPECT_EQ(a.GetUserCode(), QStringLiteral("S1")) << "no supervisor account: unchanged";
+}
+
+TEST_P(ServiceClasses, PettyCashVoucherTrimmedAndReplaced)
+{
+    AdditionalClass a;
+    a.InsertPettycash(db(), " 100 ", " OR55 ", "03/15/2024", " Medicines ", " 1500 ");
+    a.InsertPettycash(db(), "100", "OR56", "03/16/2024", "Laboratory", "700");
+    const auto rs = db().query(QStringLiteral("SELECT IDNum, ORNumber, DatePaid, PaymentFor, Entry FROM Medicare.tbMedPettyCash"));
+    ASSERT_EQ(rs.recordCount(), 1) << "one voucher per claim";
+    EXPECT_EQ(rs.text(QStringLiteral("ORNumber")), QStringLiteral("OR56"));
+    EXPECT_EQ(rs.dateTime(QStringLiteral("DatePaid")).date(), QDate(2024, 3, 16));
+    a.InsertPettycash(db(), "101", "OR57", "03/16/2024", " Meds ", "x");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PaymentFor FROM Medicare.tbMedPettyCash WHERE IDNum = '101'")).toString(),
+              QStringLiteral("Meds"));
+}
+
+TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount) VALUES ('1', 'D1', '1'), ('1', 'D1', '2')"));
+    AdditionalClass a;
+    const auto payment = [this](const char *count) {
+        return db().query(QStringLiteral("SELECT OrNumber, Payment, DatePaid, taxrate FROM Medicare.tbMedDoctors "
+                                         "WHERE doccount = ?"),
+                          {count});
+    };
+    EXPECT_TRUE(a.SavePaymentDoctor(db(), "1", "OR9", "D1", 1500.5, "03/15/2024", 150, 1350.5, 0, 1500.5, 10, "E1", "2"));
+    EXPECT_DOUBLE_EQ(payment("2").number(QStringLiteral("Payment")), 1500.5);
+    EXPECT_EQ(payment("2").integer(QStringLiteral("taxrate")), 10);
+    EXPECT_TRUE(payment("1").isNull(QStringLiteral("Payment"))) << "only that doctor row";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctorPFPayment")).toLongLong(), 0)
+        << "elsewhere than ZUNTA, one statement";
+
+    globals().gSiteCode = QString::fromLatin1(site::ZUNTA);
+    EXPECT_TRUE(a.SavePaymentDoctor(db(), "1", "OR10", "D1", 200, "03/16/2024", 0, 200, 0, 200, 0, "E1", "1"));
+    const auto pf = db().query(QStringLiteral("SELECT IDNum, Amount, ORNumber FROM Medicare.tbMedDoctorPFPayment"));
+    ASSERT_EQ(pf.recordCount(), 1);
+    EXPECT_EQ(pf.text(QStringLiteral("IDNum")), QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(pf.number(QStringLiteral("Amount")), 200.0);
+
+    // The site's record fails: the doctor row keeps its earlier payment.
+    db::Transaction outer(db());
+    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedDoctorPFPayment"));
+    EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "03/17/2024", 0, 999, 0, 999, 0, "E1", "1"));
+    EXPECT_EQ(payment("1").text(QStringLiteral("OrNumber")), QStringLiteral("OR10"));
+    EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "someday", 0, 999, 0, 999, 0, "E1", "1"));
+}
+
+TEST_P(ServiceClasses, PurgeThroughTheSharedInstance)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, ForPurging) VALUES ('9', '1')"));
+    test::logIn(fresh(), "E42");
+    modTemp::gAdditional().PurgeData("9");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toLongLong(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT userid FROM Medicare.tbMedLogs WHERE IDNum = '9'")).toString(),
+              QStringLiteral("E42"));
+    resetGlobals();
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ServiceClasses);
