@@ -1,8 +1,14 @@
 #include "common/Globals.h"
 
+#include "common/UserSetting.h"
 #include "platform/db/DbError.h"
 
 namespace cd {
+
+Globals::Globals() = default;
+Globals::~Globals() = default;
+Globals::Globals(Globals &&) noexcept = default;
+Globals &Globals::operator=(Globals &&) noexcept = default;
 
 QDateTime Globals::gServerDate() const
 {

@@ -2,7 +2,22 @@
 // Program-wide state, in one place. The members keep the names the rest of
 // the program knows them by (gIDNum, gSiteCode, ...), so that a rule that
 // reads one is easy to find. Tests call resetGlobals() between cases.
+#include "common/HospitalSettings.h"
+#include "platform/components/BuildFiles.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/ClassLibrary.h"
+#include "platform/components/CodeSearch.h"
 #include "platform/components/CurrentUser.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/components/DoctorList.h"
+#include "platform/components/EmployerList.h"
+#include "platform/components/IcdCodeSearch.h"
+#include "platform/components/MemberList.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/components/PatientComponent.h"
+#include "platform/components/RelativeValueScale.h"
+#include "platform/components/ZipCodeComponent.h"
+#include "platform/components/ZipCodeList.h"
 #include "platform/fmt/DateText.h"
 
 #include <QDateTime>
@@ -15,8 +30,14 @@ namespace cd {
 class AdditionalClass;
 class LateSubmission;
 class ListPatients;
+class UserSetting;
 
 struct Globals {
+    Globals();
+    ~Globals();
+    Globals(Globals &&) noexcept;
+    Globals &operator=(Globals &&) noexcept;
+
     // The current user and with it the shared connection (an unlock replaces both).
     std::unique_ptr<CurrentUser> gUser;
     // The claim being worked on.
@@ -68,6 +89,52 @@ struct Globals {
     std::shared_ptr<LateSubmission> gLateSubmission;
     std::shared_ptr<AdditionalClass> gAdditional;
     std::shared_ptr<ListPatients> gListPatients;
+
+    // The in-house components, created at start-up for the whole run.
+    std::unique_ptr<PatientComponent> gPatient;
+    std::unique_ptr<IcdCodeSearch> gICDSearch;
+    std::unique_ptr<CodeSearch> gCodeSearch;
+    std::unique_ptr<ClassLibrary> gClassLib;
+    std::unique_ptr<ClaimRecord> gClaim;
+    std::unique_ptr<DoctorComponent> gDoctor;
+    std::unique_ptr<DoctorList> gDoctorList;
+    std::unique_ptr<ZipCodeComponent> gZipCode;
+    std::unique_ptr<ZipCodeList> gZipList;
+    std::unique_ptr<MembershipTypes> gMembershipType;
+    std::unique_ptr<MemberList> gMemberList;
+    std::unique_ptr<EmployerList> gEmployerList;
+    std::unique_ptr<BuildFiles> gBuildFiles;
+    std::unique_ptr<RelativeValueScale> gRVS;
+
+    // The hospital's identity and the values loaded with its settings.
+    QString gCompanyName;
+    QString gCompanyAddress;
+    QString HospitalCode;
+    QString region;
+    double gPCF = 0.0; // two decimals
+    // The hospital settings row, under its column names.
+    HospitalSettings settings;
+    // Guarded operations ask for a supervisor's approval.
+    bool isAllowUserVerification = false;
+    bool isAllowShowReportDescription = false;
+    bool ActivatePhase1 = false;
+    bool ActivatePhase1_2 = false;
+    bool ActivatePhase2 = false;
+
+    // The logged-in user's rights that the main window's buttons follow;
+    // written only by the menu procedures (UserSetting).
+    bool gCanDataEntry = false;
+    bool gCanAutomaticComputation = false;
+    bool gCanForm1 = false;
+    bool gCanPHICReceived = false;
+    bool gCanPaymentEntry = false;
+    bool gCanReason = false;
+    bool gCanSOAComplete = false;
+    bool gCanForm3 = false;
+    bool gCanMedicareClaim = false;
+    bool gCanTransmittalReport = false;
+    // The menu procedures' one instance; see userSetting().
+    std::unique_ptr<UserSetting> gUserSetting;
 
     // The server's date and time, read at start-up. It follows the clock from
     // then on, so that "today" stays right past midnight.

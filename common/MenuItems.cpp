@@ -1,0 +1,77 @@
+#include "common/MenuItems.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <stdexcept>
+
+namespace cd::menus {
+
+MenuBarItems::MenuBarItems(QMenuBar *bar, MenuWindow window) : window_(window)
+{
+    const auto &items = menuItems(window);
+    QSet<QString> parents;
+    for (const MenuItem &item : items)
+        if (!item.parent.isEmpty())
+            parents.insert(item.parent);
+
+    for (const MenuItem &item : items) {
+        QMenu *parentMenu = item.parent.isEmpty() ? nullptr : menus_.value(item.parent);
+        QAction *action = nullptr;
+        if (parents.contains(item.name)) {
+            auto *menu = parentMenu ? parentMenu->addMenu(item.caption) : bar->addMenu(item.caption);
+            menu->setObjectName(item.name);
+            menus_.insert(item.name, menu);
+            action = menu->menuAction();
+        } else if (item.separator) {
+            action = parentMenu ? parentMenu->addSeparator() : bar->addSeparator();
+        } else {
+            action = parentMenu ? parentMenu->addAction(item.caption) : bar->addAction(item.caption);
+        }
+        action->setObjectName(item.name);
+        if (item.hiddenInDesign)
+            action->setVisible(false);
+        actions_.insert(item.name, action);
+    }
+}
+
+QAction *MenuBarItems::require(const QString &item) const
+{
+    QAction *a = actions_.value(item);
+    if (!a)
+        throw std::logic_error(QStringLiteral("%1 has no menu item %2").arg(windowName(window_), item).toStdString());
+    return a;
+}
+
+QAction *MenuBarItems::action(const QString &item) const
+{
+    return actions_.value(item);
+}
+
+QMenu *MenuBarItems::menu(const QString &item) const
+{
+    return menus_.value(item);
+}
+
+bool MenuBarItems::isVisible(const QString &item) const
+{
+    return require(item)->isVisible();
+}
+
+void MenuBarItems::setVisible(const QString &item, bool visible)
+{
+    require(item)->setVisible(visible);
+}
+
+bool MenuBarItems::isEnabled(const QString &item) const
+{
+    return require(item)->isEnabled();
+}
+
+void MenuBarItems::setEnabled(const QString &item, bool enabled)
+{
+    require(item)->setEnabled(enabled);
+}
+
+} // namespace cd::menus

@@ -1,0 +1,7 @@
+#include "platform/components/ClaimRecord.h"
+
+namespace cd {
+
+ClaimRecord::ClaimRecord() : DataComponent({QStringLiteral("Medicare.tbMedPatient")}) {}
+
+} // namespace cd

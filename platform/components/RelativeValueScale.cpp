@@ -1,0 +1,7 @@
+#include "platform/components/RelativeValueScale.h"
+
+namespace cd {
+
+RelativeValueScale::RelativeValueScale() : DataComponent({QStringLiteral("Medicare.tbMedRVS")}) {}
+
+} // namespace cd

@@ -1,0 +1,7 @@
+#include "platform/components/ZipCodeComponent.h"
+
+namespace cd {
+
+ZipCodeComponent::ZipCodeComponent() : DataComponent({}) {}
+
+} // namespace cd

@@ -1,0 +1,7 @@
+#include "platform/components/ZipCodeList.h"
+
+namespace cd {
+
+ZipCodeList::ZipCodeList() : DataComponent({}) {}
+
+} // namespace cd
