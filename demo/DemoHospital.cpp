@@ -1,17 +1,33 @@
 #include "demo/DemoHospital.h"
 
+#include "demo/Model.h"
+#include "demo/Writer.h"
 #include "platform/db/DbError.h"
 
 namespace cd::demo {
 
 bool isEmpty(db::Database &db)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbSchemaVersion")).toInt() == 0;
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedHospital")).toInt() == 0;
 }
 
-DemoSummary generate(db::Database &, const DemoOptions &)
+DemoSummary generate(db::Database &db, const DemoOptions &options)
 {
-    throw db::DbError(QStringLiteral("The demo hospital generator is not available yet"));
+    const Hospital hospital = simulate(options);
+
+    DemoSummary summary;
+    summary.admissions = hospital.admissions;
+    summary.outPatientVisits = hospital.visits;
+    // The check runs inside the transaction, so that two workstations
+    // creating the demo hospital at once cannot both write it.
+    db::Transaction t(db);
+    if (!isEmpty(db))
+        throw db::DbError(QStringLiteral("The database already holds a hospital; the demo hospital was not written"));
+    summary.rows = writeReference(db, hospital);
+    summary.rows += writeRecords(db, hospital, options.seed);
+    summary.rows += writeAccounts(db, staff());
+    t.commit();
+    return summary;
 }
 
 } // namespace cd::demo

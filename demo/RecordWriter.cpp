@@ -1,0 +1,552 @@
+#include "demo/BulkWriter.h"
+#include "demo/Values.h"
+#include "demo/Writer.h"
+
+#include <cmath>
+
+namespace cd::demo {
+
+namespace {
+
+using namespace value;
+
+int ageOn(const QDate &birth, const QDate &on)
+{
+    int age = on.year() - birth.year();
+    if (on.month() < birth.month() || (on.month() == birth.month() && on.day() < birth.day()))
+        --age;
+    return age;
+}
+
+std::vector<Centavos> split(Random &rng, Centavos total, int parts)
+{
+    // Parts of random size that add up to the total exactly.
+    std::vector<Centavos> out;
+    if (parts <= 1 || total < parts * 100) {
+        out.push_back(total);
+        return out;
+    }
+    std::vector<double> w;
+    double sum = 0;
+    for (int i = 0; i < parts; ++i) {
+        w.push_back(0.3 + rng.uniform());
+        sum += w.back();
+    }
+    Centavos given = 0;
+    for (int i = 0; i < parts - 1; ++i) {
+        const Centavos c = static_cast<Centavos>(std::floor(total * w[static_cast<size_t>(i)] / sum));
+        out.push_back(c);
+        given += c;
+    }
+    out.push_back(total - given);
+    return out;
+}
+
+struct BillLine {
+    QString revenue, item;
+    double quantity;
+    Centavos amount;
+};
+
+// The bill of a confinement: lines per revenue centre whose sums by charge
+// category are the confinement's actual charges, the doctors' fees ('MD',
+// item = the doctor) and the senior citizens' discount ('CF').
+std::vector<BillLine> billOf(Random &rng, const Hospital &h, const Confinement &c, const Condition *cond)
+{
+    std::vector<BillLine> lines;
+    if (c.room > 0) {
+        const RoomClass &rc = roomClasses()[static_cast<size_t>(std::max(0, c.roomClass))];
+        const int days = std::max(1, c.days() ? c.days() : static_cast<int>(c.admitted.date().daysTo(h.today)));
+        lines.push_back({QStringLiteral("RA"), QString::fromLatin1(rc.code), double(days), c.room});
+    }
+    if (c.drugs > 0) {
+        const auto parts = split(rng, c.drugs, rng.between(2, 6));
+        for (Centavos a : parts)
+            lines.push_back({QStringLiteral("PH"), QString::fromLatin1(rng.pick(pharmacyItems())),
+                             double(rng.between(1, 30)), a});
+    }
+    if (c.others > 0) {
+        // Laboratory, imaging, heart station, supplies and the emergency or
+        // dialysis unit, by what the stay needed.
+        const CareKind kind = cond ? cond->kind : CareKind::Medical;
+        const bool er = c.kind == Confinement::Visit && c.visitReason == QLatin1String("ER");
+        std::vector<Centavos> weights = {
+            45,                                                                 // LB
+            kind == CareKind::Medical && rng.chance(0.6) ? 15 : 0,             // XR
+            (kind == CareKind::Delivery || kind == CareKind::Surgical) && rng.chance(0.5) ? 12 : 0, // US
+            cond && cond->ageMin >= 35 && rng.chance(0.5) ? 6 : 0,             // HS
+            c.kind == Confinement::Visit && !cond ? 0 : 25,                    // CS
+            er || (c.kind == Confinement::Admission && kind == CareKind::Medical && rng.chance(0.4)) ? 15 : 0, // ER
+            kind == CareKind::Hemodialysis ? 120 : 0,                          // HD
+        };
+        if (c.kind == Confinement::Visit && !cond && !er)
+            weights = {60, 20, 0, 10, 0, 0, 0};
+        static const char *const centres[] = {"LB", "XR", "US", "HS", "CS", "ER", "HD"};
+        static const char *const items[] = {nullptr, "XR-CHEST", "US-WHOLE-ABD", "ECG-12L", nullptr, "ER-FEE",
+                                            "HD-SESSION"};
+        Centavos total = 0;
+        for (Centavos w : weights)
+            total += w;
+        std::vector<Centavos> amounts(weights.size(), 0);
+        Centavos given = 0;
+        int last = 0;
+        for (size_t i = 0; i < weights.size(); ++i)
+            if (weights[i] > 0)
+                last = static_cast<int>(i);
+        for (size_t i = 0; i < weights.size(); ++i) {
+            if (static_cast<int>(i) == last)
+                amounts[i] = c.others - given;
+            else
+                amounts[i] = c.others * weights[i] / total;
+            given += amounts[i];
+        }
+        for (size_t i = 0; i < weights.size(); ++i) {
+            if (amounts[i] <= 0)
+                continue;
+            const QString centre = QString::fromLatin1(centres[i]);
+            if (i == 0) {
+                const int n = c.bloodBags ? rng.between(2, 4) : rng.between(1, 4);
+                const auto parts = split(rng, amounts[i], n);
+                for (size_t k = 0; k < parts.size(); ++k) {
+                    const bool bag = c.bloodBags && k + 1 == parts.size() && parts.size() > 1;
+                    lines.push_back({centre,
+                                     QString::fromLatin1(bag ? rng.pick(bloodBagExams()) : rng.pick(laboratoryExams())),
+                                     double(bag ? rng.between(1, 2) : 1), parts[k]});
+                }
+            } else if (i == 4) {
+                const auto parts = split(rng, amounts[i], rng.between(1, 2));
+                for (Centavos a : parts)
+                    lines.push_back({centre, QString::fromLatin1(rng.pick(supplyItems())), double(rng.between(1, 10)), a});
+            } else {
+                lines.push_back({centre, QString::fromLatin1(items[i]), 1.0, amounts[i]});
+            }
+        }
+    }
+    if (c.operatingRoom > 0) {
+        const bool delivery = cond && cond->kind == CareKind::Delivery && !cond->anesthesia;
+        const double units = cond && cond->rvs[0] ? rvsUnits(cond->rvs) : 0;
+        lines.push_back({delivery ? QStringLiteral("DR") : QStringLiteral("OR"),
+                         delivery ? QStringLiteral("DR-FEE") : units > 80 ? QStringLiteral("OR-MAJOR")
+                                                                          : QStringLiteral("OR-MINOR"),
+                         1.0, c.operatingRoom});
+    }
+    for (const DoctorPart &d : c.doctors)
+        if (d.actual > 0)
+            lines.push_back({QStringLiteral("MD"), h.doctors[static_cast<size_t>(d.doctor)].id, 1.0, d.actual});
+    const Patient &p = h.patients[static_cast<size_t>(c.patient)];
+    if (c.discharged.isValid() && ageOn(p.birth, c.admitted.date()) >= 60 && c.admitted.date().year() >= 2008) {
+        const Centavos base = c.hospitalCharges() - (c.computed.isValid() ? c.insurerHospital() : 0);
+        const Centavos discount = static_cast<Centavos>(std::llround(base * 0.2));
+        if (discount > 0)
+            lines.push_back({QStringLiteral("CF"), QStringLiteral("SC-20"), 1.0, -discount});
+    }
+    return lines;
+}
+
+QString finalDiagnosis(const Confinement &c)
+{
+    const Condition &cond = conditions()[static_cast<size_t>(c.condition)];
+    QString text = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cond.finalDiagnosis), QString::fromLatin1(cond.icd));
+    if (c.second >= 0) {
+        const Condition &s = conditions()[static_cast<size_t>(c.second)];
+        text += QStringLiteral("; %1 (%2)").arg(QString::fromUtf8(s.finalDiagnosis), QString::fromLatin1(s.icd));
+    }
+    return text;
+}
+
+QString operationType(double units)
+{
+    if (units <= 0)
+        return {};
+    if (units <= 30)
+        return QStringLiteral("1");
+    if (units <= 80)
+        return QStringLiteral("2");
+    return QStringLiteral("3");
+}
+
+class RecordWriter {
+public:
+    RecordWriter(db::Database &db, const Hospital &h, quint32 seed);
+    int run();
+
+private:
+    void people();
+    void confinement(size_t index, const Confinement &c);
+    void claim(const Confinement &c, const Condition &cond);
+    void receipts();
+    void otherHospitals();
+
+    db::Database &db_;
+    const Hospital &h_;
+    quint32 seed_;
+
+    BulkWriter employers_, members_, master_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
+    BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
+        doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_;
+};
+
+QStringList cols(std::initializer_list<const char *> names)
+{
+    QStringList out;
+    for (const char *n : names)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
+    : db_(db), h_(h), seed_(seed),
+      employers_(db, QStringLiteral("Medicare.tbMedEmployer"),
+                 cols({"EmployerNum", "ContactNum", "EmployerName", "EmployerAddress"})),
+      members_(db, QStringLiteral("Medicare.tbMedMember"),
+               cols({"MemberNumber", "MemberType", "LastName", "FirstName", "MiddleName", "BirthDate", "MemberSex",
+                     "HouseStreet", "Barangay", "ZipCode", "Province", "EmployerNum"})),
+      master_(db, QStringLiteral("Patient_Data.tbMaster"),
+              cols({"hospnum", "LastName", "FirstName", "MiddleName", "BirthDate", "Own_PHICMemberNumber", "Sex",
+                    "HouseStreet", "Barangay", "ZipCode", "Province"})),
+      admissions_(db, QStringLiteral("Patient_Data.tbPatient"),
+                  cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "RoomID", "Kelmundo", "Invoicenumber", "isAdjust",
+                        "IsHemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber"})),
+      visits_(db, QStringLiteral("Patient_Data.tbOutPatient"),
+              cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "ERNum", "HemoNum", "Kelmundo", "Invoicenumber",
+                    "isAdjust", "ishemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber"})),
+      history_(db, QStringLiteral("Patient_Data.tbPatientHistory"), cols({"IDNum", "AdmDiagnosis", "FinalDiagnosis"})),
+      visitHistory_(db, QStringLiteral("Patient_Data.tbOutPatientHistory"),
+                    cols({"IDNum", "Findings", "DiagnosisID1", "FinalDiagnosis"})),
+      bill_(db, QStringLiteral("Billing.tbBillDailyBill"), cols({"IDNum", "RevenueID", "ItemID", "Quantity", "Amount"})),
+      visitBill_(db, QStringLiteral("Billing.tbBillOPDailyOut"),
+                 cols({"IDNum", "RevenueID", "ItemID", "RefNum", "TransDate", "Quantity", "Amount"})),
+      notices_(db, QStringLiteral("Station.tbNurseDischargeNotice"), cols({"IDNum", "OperationDate"})),
+      operations_(db, QStringLiteral("Station.tbORMasterFile"), cols({"IdNum"})),
+      form1_(db, QStringLiteral("Medicare.tbMedForm1"), cols({"IDNum", "MemberNumber", "employernum", "doctorid"})),
+      relationships_(db, QStringLiteral("Medicare.tbMedRelationship"), cols({"IDNum", "MemberNumber", "Relationship"})),
+      headers_(db, QStringLiteral("Medicare.tbMedPatient"),
+               cols({"IDNum", "HospNum", "AdmDate", "dcrdate", "MemberType", "TransMemberType", "PatientDays",
+                     "IllnessCode", "RVS", "FirstICDRVS", "SecondICDRVS", "isCashMeds", "isFiled", "isForm2Printed",
+                     "isTBDotsPatient", "APRSignedBy", "AprThumbmarkedBy", "APRAuthRep", "AprRelCode", "AprRelDesc",
+                     "AprReasonCode", "AprReasonDesc", "AprDateSigned", "TransmittalNum", "TransDate", "transuserid",
+                     "TagTransmittal", "BatchType", "CaseRateType", "RefiledNum", "RefiledDate", "TagRefiled",
+                     "PHICReceived", "PHICRefiledReceived", "ReasonDenied", "isLetterPrinted", "isTagRTH", "RTHDate",
+                     "RTHRemarks", "isLetterPrintedRTH"})),
+      diagnoses_(db, QStringLiteral("Medicare.tbMedDiagnosis"),
+                 cols({"IDNum", "DiagID", "Laterality", "RVSCode", "RelatedOperation", "DateOfOperation"})),
+      actual_(db, QStringLiteral("Medicare.tbMedActual"),
+              cols({"IDNum", "UserID", "CaseType", "isPTB", "RVS", "PackageID", "PackageIDSecondary", "FirstICDRVS",
+                    "SecondICDRVS", "FirstMultiplier", "SecondMultiplier", "FirstICDRVSAmount", "SecondICDRVSAmount",
+                    "MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "DrugsOutside", "LabOutside", "OperationType",
+                    "isCataract", "isMaximize", "CountPrinting"})),
+      claims_(db, QStringLiteral("Medicare.tbMedClaim"),
+              cols({"IDNum", "ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside", "MedOR"})),
+      actualDoctors_(db, QStringLiteral("Medicare.tbMedActualDoctor"), cols({"IdNum", "DoctorID"})),
+      doctors_(db, QStringLiteral("Medicare.tbMedDoctors"),
+               cols({"IDNum", "DocCode", "doccount", "DocType", "actualPF", "MedicarePF", "OrNumber", "DatePaid",
+                     "Payment", "WTax", "VAT", "TaxablePF", "Net", "taxrate"})),
+      soa_(db, QStringLiteral("Medicare.tbMedSOA"), cols({"IDNum", "UserID", "Phicamount"})),
+      logs_(db, QStringLiteral("Medicare.tbMedLogs"), cols({"userid", "remarks", "loginperiod", "IDNum"})),
+      transmittalLogs_(db, QStringLiteral("Medicare.tbMedTransmittalLogs"),
+                       cols({"IDNum", "userid", "remarks", "transdate", "Mod_Version"})),
+      payments_(db, QStringLiteral("Medicare.tbMedPayment"),
+                cols({"IdNum", "ORNumber", "PaymentOrder", "DatePaid", "APVNum", "Amount", "Tax", "roomboardamt",
+                      "drugamt", "othersamt", "oramt"})),
+      outDischarges_(db, QStringLiteral("Medicare.tbMedicOutDischarges"),
+                     cols({"IDNum", "DocID", "GroupNum", "OrderNum", "DateDischarges"})),
+      receipts_(db, QStringLiteral("Billing.tbCashORMaster"),
+                cols({"RefNum", "IDNum", "RevenueID", "Amount", "CheckAmount"})),
+      otherHospitals_(db, QStringLiteral("Medicare.tbPHICOtherHospital"),
+                      cols({"MemberNumber", "OrderNum", "HospitalName", "ConfinementPeriod", "RoomAndBoard", "Drugs",
+                            "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"}))
+{
+}
+
+void RecordWriter::people()
+{
+    for (const Employer &e : h_.employers)
+        employers_.add({e.number, e.contact, e.name, e.address});
+    for (const Member &m : h_.members) {
+        members_.add({m.number, QString::number(m.type), m.lastName, m.firstName, m.middleName, day(m.birth),
+                      QString(QChar::fromLatin1(m.sex)), m.street, m.barangay, text(m.town->zipCode),
+                      text(m.town->province),
+                      m.employer >= 0 ? QVariant(h_.employers[static_cast<size_t>(m.employer)].number) : QVariant()});
+    }
+    for (const Patient &p : h_.patients) {
+        const bool own = p.member >= 0 && p.relation == ' ';
+        master_.add({p.hospNum, p.lastName, p.firstName, p.middleName, day(p.birth),
+                     own ? QVariant(h_.members[static_cast<size_t>(p.member)].number) : QVariant(),
+                     QString(QChar::fromLatin1(p.sex)), p.street, p.barangay, text(p.town->zipCode),
+                     text(p.town->province)});
+    }
+}
+
+void RecordWriter::confinement(size_t index, const Confinement &c)
+{
+    Random rng(seed_ ^ (0x5DEECE66DULL * (index + 1)));
+    const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
+    const Condition *cond = c.condition >= 0 ? &conditions()[static_cast<size_t>(c.condition)] : nullptr;
+    const bool claimed = c.isClaim();
+    const QVariant pin = claimed && c.form1
+                             ? QVariant(h_.members[static_cast<size_t>(p.member)].number)
+                             : QVariant();
+    const QVariant invoice = optional(c.invoice.isEmpty() && !claimed && c.discharged.isValid()
+                                          ? QStringLiteral("SI-%1").arg(c.idNum)
+                                          : c.invoice);
+
+    if (c.kind == Confinement::Admission) {
+        admissions_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), c.roomId, optional(c.admittingCode),
+                         invoice, invoice.isNull() ? QVariant() : flag(false), flag(false), flag(false), flag(false),
+                         pin});
+        history_.add({c.idNum, text(cond->admittingDiagnosis),
+                      c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant()});
+        for (const BillLine &l : billOf(rng, h_, c, cond))
+            bill_.add({c.idNum, l.revenue, l.item, decimal(l.quantity), money(l.amount)});
+        if (cond->rvs[0] && cond->kind != CareKind::Newborn && c.discharged.isValid()) {
+            const bool operation = cond->kind == CareKind::Surgical || cond->anesthesia;
+            if (operation) {
+                const QDateTime at = c.admitted.addSecs(rng.between(3, 20) * 3600);
+                notices_.add({c.idNum, when(std::min(at, c.discharged))});
+                operations_.add({c.idNum});
+            }
+        }
+    } else if (c.kind == Confinement::Visit) {
+        const bool hemo = cond && cond->kind == CareKind::Hemodialysis;
+        visits_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), optional(c.erNum), optional(c.hemoNum),
+                     optional(c.admittingCode), invoice, invoice.isNull() ? QVariant() : flag(false),
+                     flag(hemo), flag(false), flag(false),
+                     pin});
+        if (cond)
+            visitHistory_.add({c.idNum, text(cond->admittingDiagnosis), text(cond->icd),
+                               QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cond->finalDiagnosis),
+                                                            QString::fromLatin1(cond->icd))});
+        else
+            visitHistory_.add({c.idNum,
+                               c.visitReason == QLatin1String("ER") ? QStringLiteral("Seen at the emergency room")
+                                                                    : QStringLiteral("Consultation"),
+                               QVariant(), QVariant()});
+        for (const BillLine &l : billOf(rng, h_, c, cond))
+            visitBill_.add({c.idNum, l.revenue, l.item, QVariant(), when(c.admitted), decimal(l.quantity),
+                            money(l.amount)});
+        if (cond && (cond->kind == CareKind::Cataract || cond->kind == CareKind::MinorSurgery))
+            operations_.add({c.idNum});
+    }
+    if (claimed)
+        claim(c, *cond);
+}
+
+void RecordWriter::claim(const Confinement &c, const Condition &cond)
+{
+    const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
+    const Member &m = h_.members[static_cast<size_t>(p.member)];
+    const QVariant employer = m.employer >= 0 ? QVariant(h_.employers[static_cast<size_t>(m.employer)].number) : QVariant();
+    int attending = -1;
+    for (const DoctorPart &d : c.doctors)
+        if (attending < 0 && (d.role == 'P' || d.role == 'S'))
+            attending = d.doctor;
+    const QVariant attendingId =
+        attending >= 0 ? QVariant(h_.doctors[static_cast<size_t>(attending)].id) : QVariant();
+    const QString relation = p.relation == ' ' ? QString() : QString(QChar::fromLatin1(p.relation));
+
+    if (c.form1) {
+        form1_.add({c.idNum, m.number, employer, attendingId});
+        relationships_.add({c.idNum, m.number, relation.isEmpty() ? QStringLiteral("") : relation});
+    }
+    if (!c.computed.isValid())
+        return;
+
+    const bool caseRates = scheduleOn(c.admitted.date()) == Schedule::CaseRates;
+    const Package *first = findPackage(c.packageId.toLatin1().constData());
+    const bool hasPackage = first && c.packageId != QLatin1String("1");
+    const QString firstCode = hasPackage ? QString::fromLatin1(QLatin1String(first->caseType) == QLatin1String("2") &&
+                                                                       cond.rvs[0]
+                                                                   ? cond.rvs
+                                                                   : cond.icd)
+                                         : QString();
+    const QString secondCode =
+        c.second >= 0 ? QString::fromLatin1(conditions()[static_cast<size_t>(c.second)].icd) : QString();
+    const Transmittal *sent = c.transmittal >= 0 ? &h_.transmittals[static_cast<size_t>(c.transmittal)] : nullptr;
+    const Transmittal *again = c.refiling >= 0 ? &h_.transmittals[static_cast<size_t>(c.refiling)] : nullptr;
+    const char batch = c.kind == Confinement::DirectFiling    ? 'D'
+                       : cond.kind == CareKind::Hemodialysis ? 'H'
+                       : cond.kind == CareKind::TBDots       ? 'T'
+                                                             : 'O';
+
+    // Consent to access the patient's records: the patient signs, or for a
+    // minor the member as the parent.
+    const int age = ageOn(p.birth, c.admitted.date());
+    const bool minor = age < 18;
+    QVariantList consent = {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+    if (caseRates) {
+        consent = {minor ? QStringLiteral("R") : QStringLiteral("P"), QStringLiteral(""),
+                   minor ? QVariant(QStringLiteral("%1 %2").arg(m.firstName, m.lastName)) : QVariant(),
+                   minor ? QVariant(QStringLiteral("P")) : QVariant(), QVariant(),
+                   minor ? QVariant(QStringLiteral("O")) : QVariant(),
+                   minor ? QVariant(QStringLiteral("Patient is a minor")) : QVariant(), day(c.computed.date())};
+    }
+
+    db::Params header = {
+        c.idNum, p.hospNum, when(c.admitted), when(c.discharged), QString::number(m.type),
+        m.category.isNull() ? QStringLiteral("") : QString(m.category), number(c.days()), text(cond.icd),
+        cond.rvs[0] ? text(cond.rvs) : QVariant(), optional(caseRates ? firstCode : QString()),
+        optional(caseRates ? secondCode : QString()), flag(false), flag(c.filed.isValid()), flag(sent != nullptr),
+        flag(cond.kind == CareKind::TBDots)};
+    header.insert(header.end(), consent.begin(), consent.end());
+    const bool returned = c.returnedOn.isValid();
+    const db::Params tail = {
+        sent ? QVariant(sent->number) : QVariant(), sent ? when(sent->when) : QVariant(),
+        sent ? QVariant(sent->clerk) : QVariant(), sent ? flag(true) : QVariant(),
+        sent ? QVariant(QString(QChar::fromLatin1(batch))) : QVariant(),
+        sent && caseRates && hasPackage ? QVariant(QLatin1String(first->caseType) == QLatin1String("1")
+                                                       ? QStringLiteral("1")
+                                                       : QStringLiteral("2"))
+                                        : QVariant(),
+        again ? QVariant(again->number) : QVariant(), again ? when(again->when) : QVariant(),
+        again ? flag(true) : QVariant(), day(c.received), day(c.refiledReceived),
+        c.outcome == Outcome::Denied ? QVariant(c.deniedReason) : QVariant(),
+        c.outcome == Outcome::Denied ? flag(c.letterPrinted) : QVariant(), returned ? flag(true) : QVariant(),
+        day(c.returnedOn), returned ? QVariant(c.returnRemarks) : QVariant(),
+        returned ? flag(c.letterPrinted) : QVariant()};
+    header.insert(header.end(), tail.begin(), tail.end());
+    headers_.add(header);
+
+    const double units = cond.rvs[0] ? rvsUnits(cond.rvs) : 0;
+    QString operationDay;
+    if (units > 0 && cond.kind != CareKind::Hemodialysis)
+        operationDay = c.admitted.addSecs(6 * 3600).date().toString(QStringLiteral("MM/dd/yyyy"));
+    if (caseRates) {
+        QString laterality;
+        if (cond.kind == CareKind::Cataract)
+            laterality = (c.idNum.size() % 2) ? QStringLiteral("L") : QStringLiteral("R");
+        diagnoses_.add({c.idNum, number(1), laterality, QString::fromLatin1(cond.rvs), QString::fromUtf8(cond.operation),
+                        operationDay});
+        if (c.second >= 0)
+            diagnoses_.add({c.idNum, number(2), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
+                            QStringLiteral("")});
+    }
+
+    actual_.add({c.idNum, c.clerk, caseRates && hasPackage ? QStringLiteral("") : QString(QChar::fromLatin1(cond.caseType)),
+                 c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), cond.rvs[0] ? text(cond.rvs) : QVariant(),
+                 c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
+                 c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
+                 c.hospitalClaim && c.second >= 0 ? money(c.secondShare) : QVariant(), money(c.insRoom),
+                 money(c.insDrugs), money(c.insOthers), money(c.insOR), money(c.outside), money(Centavos(0)),
+                 optional(operationType(units)), flag(cond.kind == CareKind::Cataract), flag(false),
+                 sent ? number(1) : QVariant()});
+    claims_.add({c.idNum, money(c.room), money(c.drugs), money(c.others), money(c.operatingRoom), money(c.outside),
+                 money(c.insOR)});
+
+    Centavos professional = 0;
+    int count = 0;
+    const Payment *paid = c.payments.empty() ? nullptr : &c.payments.front();
+    const Receipt *receipt = paid ? &h_.receipts[static_cast<size_t>(paid->receipt)] : nullptr;
+    for (const DoctorPart &d : c.doctors) {
+        const Doctor &doc = h_.doctors[static_cast<size_t>(d.doctor)];
+        actualDoctors_.add({c.idNum, doc.id});
+        professional += d.insurer;
+        db::Params row = {c.idNum, doc.id, QString::number(++count), QString(QChar::fromLatin1(d.role)),
+                          money(d.actual), money(d.insurer)};
+        if (receipt && d.paid > 0) {
+            // The doctor's share of the insurer's payment, with the VAT it
+            // holds and the tax withheld, as the payments window derives them.
+            const double payment = d.paid / 100.0;
+            const double taxable = doc.vat ? payment / 1.12 : payment;
+            const double vat = payment - taxable;
+            const double withheld = doc.taxRate * 0.01 * taxable;
+            auto four = [](double x) { return std::round(x * 10000.0) / 10000.0; };
+            row.insert(row.end(), {receipt->number, day(receipt->date), decimal(four(payment)), decimal(four(withheld)),
+                                   decimal(four(vat)), decimal(four(taxable)), decimal(four(payment - withheld)),
+                                   number(doc.taxRate)});
+        } else {
+            row.insert(row.end(), {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                   QVariant()});
+        }
+        doctors_.add(row);
+        if (cond.kind == CareKind::Hemodialysis && d.role == 'P')
+            outDischarges_.add({c.idNum, doc.id, number(1), number(1), when(c.admitted)});
+    }
+    soa_.add({c.idNum, c.clerk, money(c.insurerHospital() + professional)});
+    logs_.add({c.clerk, QStringLiteral("Adm#: %1 - Click Save Computation").arg(c.idNum), when(c.computed), c.idNum});
+
+    if (sent)
+        transmittalLogs_.add({c.idNum, sent->clerk, QStringLiteral("Generated Transmittal Number: %1").arg(sent->number),
+                              when(sent->when), QStringLiteral("1.0.0")});
+    if (again)
+        transmittalLogs_.add({c.idNum, again->clerk,
+                              QStringLiteral("Generated Refiled Transmittal Number: %1").arg(again->number),
+                              when(again->when), QStringLiteral("1.0.0")});
+    int order = 0;
+    for (const Payment &pay : c.payments) {
+        const Receipt &r = h_.receipts[static_cast<size_t>(pay.receipt)];
+        payments_.add({c.idNum, r.number, number(++order), day(r.date), r.voucher, money(pay.total() - pay.tax),
+                       money(pay.tax), money(pay.roomBoard), money(pay.drugs), money(pay.others),
+                       money(pay.operatingRoom)});
+    }
+}
+
+void RecordWriter::receipts()
+{
+    // The cashier's receipt of each of the insurer's checks, and its line in
+    // the out-patient cash table where the receipt picker finds it.
+    for (const Receipt &r : h_.receipts) {
+        receipts_.add({r.number, Identity::payerAccount(), QStringLiteral("CP"), money(r.amount), money(r.amount)});
+        visitBill_.add({Identity::payerAccount(), QStringLiteral("CP"), QVariant(), r.number,
+                        when(QDateTime(r.date, QTime(10, 0))), decimal(1), money(r.amount)});
+    }
+}
+
+void RecordWriter::otherHospitals()
+{
+    // Confinements in other hospitals that members declared on Claim Form 1.
+    Random rng(seed_ ^ 0xC0FFEEULL);
+    for (const Member &m : h_.members) {
+        if (!rng.chance(0.02))
+            continue;
+        const int n = rng.between(1, 2);
+        for (int k = 1; k <= n; ++k) {
+            const QDate from = h_.today.addDays(-rng.between(30, 700));
+            const QDate to = from.addDays(rng.between(2, 7));
+            const double index = priceIndex(from.year());
+            otherHospitals_.add({m.number, number(k), names::otherHospital(rng),
+                                 QStringLiteral("%1-%2").arg(from.toString(QStringLiteral("MM/dd/yyyy")),
+                                                             to.toString(QStringLiteral("MM/dd/yyyy"))),
+                                 money(Centavos(std::llround(rng.between(1500, 6000) * index)) * 100),
+                                 money(Centavos(std::llround(rng.between(2000, 9000) * index)) * 100),
+                                 money(Centavos(std::llround(rng.between(1000, 5000) * index)) * 100), money(Centavos(0)),
+                                 money(Centavos(std::llround(rng.between(1000, 3000) * index)) * 100), money(Centavos(0)),
+                                 money(Centavos(0))});
+        }
+    }
+}
+
+int RecordWriter::run()
+{
+    people();
+    for (size_t i = 0; i < h_.confinements.size(); ++i)
+        confinement(i, h_.confinements[i]);
+    receipts();
+    otherHospitals();
+
+    int transmittals = 0, refiled = 0;
+    for (const Transmittal &t : h_.transmittals)
+        ++(t.refiled ? refiled : transmittals);
+    db_.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum, RefiledNum, Sequence, YearNow, XMLNum) "
+                               "VALUES (1, ?, ?, ?, ?, ?)"),
+                {QString::number(transmittals + 1), QString::number(refiled + 1), QStringLiteral("0"),
+                 number(h_.today.year()), number(0)});
+
+    int rows = 1;
+    for (BulkWriter *w : {&employers_, &members_, &master_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
+                          &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
+                          &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
+                          &outDischarges_, &receipts_, &otherHospitals_}) {
+        w->flush();
+        rows += w->rows();
+    }
+    return rows;
+}
+
+} // namespace
+
+int writeRecords(db::Database &db, const Hospital &hospital, quint32 seed)
+{
+    return RecordWriter(db, hospital, seed).run();
+}
+
+} // namespace cd::demo

@@ -1,0 +1,24 @@
+#pragma once
+// Writes the simulated hospital into the hospital databases. Each function
+// returns the rows it wrote.
+#include "demo/Model.h"
+#include "platform/db/Database.h"
+
+namespace cd::demo {
+
+// The settings row, site identity, switches and the reference tables:
+// membership types, rate tables, packages and case-rate codes, revenue
+// centres, laboratory exams, operating rooms and doctors.
+int writeReference(db::Database &db, const Hospital &hospital);
+
+// Employers, members, patients, admissions, out-patient visits and their
+// bills, claims, transmittals, receipts and payments, and the counters that
+// follow them. seed chooses the bill lines.
+int writeRecords(db::Database &db, const Hospital &hospital, quint32 seed);
+
+// User accounts, menu visibility and menu rights of the claims section's
+// staff. Their access codes are stored scrambled, which the start-up work
+// provides; until then this writes nothing.
+int writeAccounts(db::Database &db, const std::vector<StaffMember> &people);
+
+} // namespace cd::demo

@@ -1,0 +1,358 @@
+#include "demo/DemoHospital.h"
+#include "platform/db/DbError.h"
+#include "platform/num/Currency.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <map>
+
+// The demo hospital as the windows rely on it: a small hospital, generated
+// the same on both engines, whose claims hang together.
+
+using namespace cd;
+using num::Currency;
+
+namespace {
+
+demo::DemoOptions small(quint32 seed = 7)
+{
+    demo::DemoOptions o;
+    o.seed = seed;
+    o.admissions = 300;
+    return o;
+}
+
+QSet<QString> keys(db::Database &db, const QString &statement)
+{
+    QSet<QString> out;
+    const auto rs = db.query(statement);
+    for (const auto &row : rs.rows())
+        out.insert(row[0].toString());
+    return out;
+}
+
+int count(db::Database &db, const QString &statement, const db::Params &params = {})
+{
+    return db.scalar(statement, params).toInt();
+}
+
+// One text per value, the same whichever engine stored it: numbers with four
+// decimals (amounts come back as text or as numbers), date-times to the
+// second, NULL marked.
+QString canonical(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("\\N");
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    bool ok = false;
+    const double d = v.toString().toDouble(&ok);
+    if (ok)
+        return QString::number(d, 'f', 4);
+    return v.toString();
+}
+
+QByteArray digest(db::Database &db)
+{
+    // A few tables from every part of the hospital; rows are sorted here, so
+    // that the engines' orderings of text do not matter.
+    const char *const tables[] = {
+        "Medicare.tbMedHospital", "Patient_Data.tbHospitalInfo", "Build_File.tbcoDoctor", "Medicare.tbMedMember",
+        "Medicare.tbMedPackage", "Patient_Data.tbMaster", "Patient_Data.tbPatient", "Patient_Data.tbOutPatient",
+        "Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut", "Medicare.tbMedPatient", "Medicare.tbMedActual",
+        "Medicare.tbMedClaim", "Medicare.tbMedDoctors", "Medicare.tbMedPayment", "Billing.tbCashORMaster",
+        "Medicare.tbMedIndexNumber"};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const char *table : tables) {
+        QStringList rows;
+        const auto rs = db.query(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)));
+        for (const auto &row : rs.rows()) {
+            QStringList cells;
+            for (const QVariant &v : row)
+                cells << canonical(v);
+            rows << cells.join(u'|');
+        }
+        rows.sort();
+        hash.addData(QByteArray(table));
+        hash.addData(rows.join(u'\n').toUtf8());
+    }
+    return hash.result().toHex();
+}
+
+class DemoHospitalTest : public test::EngineTest {};
+
+TEST_P(DemoHospitalTest, FillsAnEmptyDatabaseOnceAndRefusesASecondTime)
+{
+    ASSERT_TRUE(demo::isEmpty(db()));
+    const auto summary = demo::generate(db(), small());
+    EXPECT_FALSE(demo::isEmpty(db()));
+    EXPECT_EQ(summary.admissions, 300);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")), 300);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbOutPatient")), summary.outPatientVisits);
+    EXPECT_GT(summary.outPatientVisits, 50);
+    EXPECT_GT(summary.rows, 5000);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedHospital")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ClientName FROM Patient_Data.tbHospitalInfo")).toString(),
+              QStringLiteral("DEMO"));
+
+    const int bills = count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill"));
+    EXPECT_THROW(demo::generate(db(), small(8)), db::DbError);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")), 300);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill")), bills);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedHospital")), 1);
+}
+
+TEST_P(DemoHospitalTest, ClaimKeysEndAsTheirTablesSay)
+{
+    demo::generate(db(), small());
+    const QRegularExpression admission(QStringLiteral("^[0-9]+$"));
+    const QRegularExpression visit(QStringLiteral("^[0-9]+B$"));
+    const QRegularExpression claim(QStringLiteral("^[0-9]+[BD]?$"));
+    struct Case {
+        const char *statement;
+        const QRegularExpression *pattern;
+    };
+    const Case cases[] = {
+        {"SELECT IDNum FROM Patient_Data.tbPatient", &admission},
+        {"SELECT IDNum FROM Billing.tbBillDailyBill", &admission},
+        {"SELECT IDNum FROM Patient_Data.tbPatientHistory", &admission},
+        {"SELECT IDNum FROM Patient_Data.tbOutPatient", &visit},
+        {"SELECT IDNum FROM Patient_Data.tbOutPatientHistory", &visit},
+        // The cashier's lines of the insurer's receipts carry the payer's account.
+        {"SELECT IDNum FROM Billing.tbBillOPDailyOut WHERE IDNum <> 'PHIC'", &visit},
+        {"SELECT IDNum FROM Medicare.tbMedPatient", &claim},
+        {"SELECT IDNum FROM Medicare.tbMedActual", &claim},
+        {"SELECT IDNum FROM Medicare.tbMedForm1", &claim},
+        {"SELECT IdNum FROM Medicare.tbMedPayment", &claim},
+    };
+    for (const Case &c : cases) {
+        const QSet<QString> found = keys(db(), QString::fromLatin1(c.statement));
+        EXPECT_FALSE(found.isEmpty()) << c.statement;
+        for (const QString &k : found)
+            EXPECT_TRUE(c.pattern->match(k).hasMatch()) << c.statement << ": " << k.toStdString();
+    }
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%B'")), 0);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D'")), 0);
+}
+
+TEST_P(DemoHospitalTest, EveryClaimRowHasItsAdmissionOrVisit)
+{
+    demo::generate(db(), small());
+    const QSet<QString> admissions = keys(db(), QStringLiteral("SELECT IDNum FROM Patient_Data.tbPatient"));
+    const QSet<QString> visits = keys(db(), QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient"));
+    const QSet<QString> headers = keys(db(), QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient"));
+    const QSet<QString> patients = keys(db(), QStringLiteral("SELECT hospnum FROM Patient_Data.tbMaster"));
+    auto hasStay = [&](const QString &k) {
+        if (k.endsWith(u'B'))
+            return visits.contains(k);
+        if (k.endsWith(u'D'))
+            return headers.contains(k);
+        return admissions.contains(k);
+    };
+    const char *const claimTables[] = {
+        "SELECT IDNum FROM Medicare.tbMedPatient",       "SELECT IDNum FROM Medicare.tbMedForm1",
+        "SELECT IDNum FROM Medicare.tbMedRelationship",  "SELECT IDNum FROM Medicare.tbMedActual",
+        "SELECT IDNum FROM Medicare.tbMedClaim",         "SELECT IdNum FROM Medicare.tbMedActualDoctor",
+        "SELECT IDNum FROM Medicare.tbMedDoctors",       "SELECT IDNum FROM Medicare.tbMedSOA",
+        "SELECT IdNum FROM Medicare.tbMedPayment",       "SELECT IDNum FROM Medicare.tbMedDiagnosis",
+        "SELECT IDNum FROM Medicare.tbMedLogs",          "SELECT IDNum FROM Medicare.tbMedTransmittalLogs",
+        "SELECT IDNum FROM Station.tbNurseDischargeNotice", "SELECT IdNum FROM Station.tbORMasterFile"};
+    for (const char *statement : claimTables)
+        for (const QString &k : keys(db(), QString::fromLatin1(statement)))
+            EXPECT_TRUE(hasStay(k)) << statement << ": " << k.toStdString();
+
+    // A computation belongs to a claim header; every stay to a patient.
+    for (const QString &k : keys(db(), QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")))
+        EXPECT_TRUE(headers.contains(k)) << k.toStdString();
+    for (const char *statement : {"SELECT HospNum FROM Patient_Data.tbPatient", "SELECT HospNum FROM Patient_Data.tbOutPatient",
+                                  "SELECT HospNum FROM Medicare.tbMedPatient"})
+        for (const QString &k : keys(db(), QString::fromLatin1(statement)))
+            EXPECT_TRUE(patients.contains(k)) << statement << ": " << k.toStdString();
+    // Members of the claims exist, and so do the doctors of the claims.
+    const QSet<QString> members = keys(db(), QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember"));
+    for (const QString &k : keys(db(), QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1")))
+        EXPECT_TRUE(members.contains(k)) << k.toStdString();
+    const QSet<QString> doctors = keys(db(), QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor"));
+    for (const QString &k : keys(db(), QStringLiteral("SELECT DocCode FROM Medicare.tbMedDoctors")))
+        EXPECT_TRUE(doctors.contains(k)) << k.toStdString();
+}
+
+TEST_P(DemoHospitalTest, BillsAddUpToTheClaimsCharges)
+{
+    demo::generate(db(), small());
+    // Bill lines by the insurer's charge category of their revenue centre,
+    // against the actual charges of the computed claim.
+    std::map<std::pair<QString, QString>, Currency> billed;
+    for (const char *bill : {"Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut"}) {
+        const auto rs = db().query(QStringLiteral("SELECT b.IDNum, r.PHICCategory, b.Amount FROM %1 b "
+                                                  "JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                                  "WHERE r.PHICCategory IS NOT NULL")
+                                       .arg(QLatin1String(bill)));
+        for (const auto &row : rs.rows())
+            billed[{row[0].toString(), row[1].toString()}] += Currency::fromVariant(row[2]);
+    }
+    const auto claims = db().query(QStringLiteral(
+        "SELECT c.IDNum, c.ActualRoomBoard, c.ActualDrug, c.ActualOthers, c.ActualOR, "
+        "a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR FROM Medicare.tbMedClaim c "
+        "JOIN Medicare.tbMedActual a ON a.IDNum = c.IDNum"));
+    int compared = 0;
+    for (const auto &row : claims.rows()) {
+        const QString id = row[0].toString();
+        if (id.endsWith(u'D'))
+            continue; // a direct filing has no bill of this hospital
+        for (int category = 1; category <= 4; ++category) {
+            const Currency actual = Currency::fromVariant(row[category]);
+            const Currency insurer = Currency::fromVariant(row[category + 4]);
+            const auto it = billed.find({id, QString::number(category)});
+            EXPECT_EQ(it == billed.end() ? Currency() : it->second, actual) << id.toStdString() << " " << category;
+            EXPECT_LE(insurer, actual) << id.toStdString() << " " << category;
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+
+    // A payment's net and tax are its split over the charge groups.
+    const auto payments = db().query(QStringLiteral(
+        "SELECT IdNum, Amount, Tax, roomboardamt, drugamt, othersamt, oramt FROM Medicare.tbMedPayment"));
+    ASSERT_GT(payments.recordCount(), 0);
+    for (const auto &row : payments.rows())
+        EXPECT_EQ(Currency::fromVariant(row[1]) + Currency::fromVariant(row[2]),
+                  Currency::fromVariant(row[3]) + Currency::fromVariant(row[4]) + Currency::fromVariant(row[5]) +
+                      Currency::fromVariant(row[6]))
+            << row[0].toString().toStdString();
+}
+
+TEST_P(DemoHospitalTest, AdmissionsFallInTheThreeBenefitPeriods)
+{
+    const auto options = small();
+    demo::generate(db(), options);
+    auto rs = db().query(QStringLiteral("SELECT FormsImplementationDate, ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
+    const QDate forms = rs.dateTime(QStringLiteral("FormsImplementationDate")).date();
+    const QDate caseRates = rs.dateTime(QStringLiteral("ACRFormsImplementationDate")).date();
+    EXPECT_EQ(forms, QDate(2009, 4, 5));
+    EXPECT_EQ(caseRates, QDate(2011, 9, 1));
+
+    int old = 0, newer = 0, allCaseRates = 0;
+    for (const char *statement : {"SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient",
+                                  "SELECT AdmDate, DcrDate FROM Patient_Data.tbOutPatient"}) {
+        const auto rs = db().query(QString::fromLatin1(statement));
+        for (const auto &row : rs.rows()) {
+            const QDateTime admitted = row[0].toDateTime();
+            ASSERT_TRUE(admitted.isValid());
+            EXPECT_GE(admitted.date(), QDate(2007, 1, 1));
+            EXPECT_LE(admitted.date(), options.today);
+            if (!row[1].isNull()) {
+                EXPECT_LE(admitted, row[1].toDateTime());
+            }
+            (admitted.date() < forms ? old : admitted.date() < caseRates ? newer : allCaseRates)++;
+        }
+    }
+    EXPECT_GT(old, 0);
+    EXPECT_GT(newer, 0);
+    EXPECT_GT(allCaseRates, old + newer);
+    // Case rates only from their day on; the older periods have none but
+    // the New schedule's packages.
+    const auto packages = db().query(QStringLiteral("SELECT p.AdmDate, CAST(a.PackageID AS INT) FROM Medicare.tbMedPatient p "
+                                                    "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum"));
+    for (const auto &row : packages.rows()) {
+        const int package = row[1].toInt();
+        if (row[0].toDateTime().date() < caseRates)
+            EXPECT_LT(package, 31);
+        else
+            EXPECT_GE(package, 31);
+    }
+}
+
+TEST_P(DemoHospitalTest, ClaimsStandInEveryStateOfTheirRoad)
+{
+    const auto options = small();
+    demo::generate(db(), options);
+    const QDateTime today(options.today, QTime(0, 0));
+    auto atLeast = [&](int n, const QString &statement, const db::Params &params = {}) {
+        EXPECT_GE(count(db(), statement, params), n) << statement.toStdString();
+    };
+    // Still admitted, and discharged but not yet computed.
+    atLeast(3, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient WHERE DcrDate IS NULL"));
+    atLeast(3, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p WHERE p.DcrDate >= ? AND p.Kelmundo IS NOT NULL "
+                              "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = p.IDNum)"),
+            {today.addDays(-5)});
+    // Computed but not sent, 45 to 60 days after discharge: nearly elapsed.
+    atLeast(3, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient p JOIN Patient_Data.tbPatient s ON s.IDNum = p.IDNum "
+                              "WHERE p.TransmittalNum IS NULL AND s.DcrDate BETWEEN ? AND ?"),
+            {today.addDays(-60), today.addDays(-45)});
+    // Transmitted, received, paid, denied, returned and not yet sent again.
+    atLeast(10, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND TransDate IS NOT NULL"));
+    atLeast(10, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE PHICReceived IS NOT NULL"));
+    atLeast(10, QStringLiteral("SELECT COUNT(DISTINCT IdNum) FROM Medicare.tbMedPayment"));
+    atLeast(2, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE ReasonDenied IS NOT NULL"));
+    atLeast(3, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE isTagRTH = 1 AND RefiledNum IS NULL "
+                              "AND RTHDate <= ?"),
+            {today});
+    // Every receipt number of a payment is one of the cashier's receipts.
+    const QSet<QString> receipts = keys(db(), QStringLiteral("SELECT RefNum FROM Billing.tbCashORMaster"));
+    for (const QString &r : keys(db(), QStringLiteral("SELECT ORNumber FROM Medicare.tbMedPayment")))
+        EXPECT_TRUE(receipts.contains(r)) << r.toStdString();
+    // The next transmittal number follows the last one stamped.
+    int last = 0;
+    for (const QString &n : keys(db(), QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL")))
+        last = std::max(last, n.toInt());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")).toString().toInt(), last + 1);
+}
+
+TEST_P(DemoHospitalTest, FamiliesComeBackAndShareTheirDaysOfTheYear)
+{
+    demo::generate(db(), small());
+    // Days of confinement per member and year, counted over the member's
+    // own claims and the dependents'.
+    std::map<std::pair<QString, int>, int> days;
+    std::map<std::pair<QString, int>, int> stays;
+    QSet<QString> dependents;
+    const auto rs = db().query(QStringLiteral(
+        "SELECT f.MemberNumber, p.AdmDate, p.PatientDays, r.Relationship, p.HospNum FROM Medicare.tbMedPatient p "
+        "JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum JOIN Medicare.tbMedRelationship r ON r.IDNum = p.IDNum "
+        "WHERE p.IDNum NOT LIKE '%B'"));
+    for (const auto &row : rs.rows()) {
+        const int year = row[1].toDateTime().date().year();
+        days[{row[0].toString(), year}] += row[2].toInt();
+        stays[{row[4].toString(), year}] += 1;
+        if (!row[3].toString().isEmpty())
+            dependents.insert(row[0].toString());
+    }
+    int sharedLimitReached = 0;
+    for (const auto &[key, total] : days)
+        if (total >= 45 && dependents.contains(key.first))
+            ++sharedLimitReached;
+    EXPECT_GE(sharedLimitReached, 1);
+    int repeated = 0;
+    for (const auto &[key, n] : stays)
+        if (n >= 3)
+            ++repeated;
+    EXPECT_GE(repeated, 1);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(DemoHospitalTest);
+
+TEST(DemoHospitalEngines, OneSeedGivesTheSameHospitalOnBothEngines)
+{
+    QString why;
+    if (test::postgresSettings(&why).host.isEmpty()) {
+        if (qEnvironmentVariableIntValue("CLAIMSDESK_REQUIRE_PG"))
+            FAIL() << "PostgreSQL is required: " << why.toStdString();
+        GTEST_SKIP() << why.toStdString();
+    }
+    test::FreshDatabase lite(db::Engine::SQLite);
+    test::FreshDatabase server(db::Engine::PostgreSQL);
+    demo::generate(lite.db(), small(11));
+    demo::generate(server.db(), small(11));
+    EXPECT_EQ(digest(lite.db()), digest(server.db()));
+
+    test::FreshDatabase other(db::Engine::SQLite);
+    demo::generate(other.db(), small(12));
+    EXPECT_NE(digest(other.db()), digest(lite.db()));
+}
+
+} // namespace
