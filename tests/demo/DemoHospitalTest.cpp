@@ -303,6 +303,18 @@ TEST_P(DemoHospitalTest, ClaimsStandInEveryStateOfTheirRoad)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")).toString().toInt(), last + 1);
 }
 
+TEST_P(DemoHospitalTest, TheMainWindowsChecksFindNearlyElapsedAndReturnedClaims)
+{
+    // Created for the server's today, as the run command would, the checks
+    // that the main window runs at start-up and every minute have claims to
+    // announce.
+    auto options = small();
+    options.today = db().serverNow().date();
+    demo::generate(db(), options);
+    EXPECT_GE(db().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims")).recordCount(), 3);
+    EXPECT_GE(db().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).recordCount(), 3);
+}
+
 TEST_P(DemoHospitalTest, FamiliesComeBackAndShareTheirDaysOfTheYear)
 {
     demo::generate(db(), small());
