@@ -489,9 +489,8 @@ private:
                 if (!frag.isValid())
                     continue;
                 const QTextCharFormat cf = frag.charFormat();
-                QFont f = cf.font();
-                if (f.pointSizeF() <= 0)
-                    f.setPointSizeF(item.font.pointSizeF());
+                // What the fragment sets over the element's own font.
+                const QFont f = cf.font().resolve(item.font);
                 const QColor color = cf.foreground().style() == Qt::NoBrush ? item.color : cf.foreground().color();
                 body += u'{' + fontCodes(f, color) + u' ' + rtfEscape(frag.text()) + u'}';
             }

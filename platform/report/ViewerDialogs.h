@@ -1,12 +1,11 @@
 #pragma once
 // The dialogs the report viewer opens - the export file's save dialog, the
-// printer dialog, an error box - kept in one place so that they go through
-// the program's dialog seam.
+// printer dialog, an error box - through the program's dialog seam
+// (platform/ui), so that tests answer them from a script.
 #include <QString>
 #include <optional>
 
 class QPrinter;
-class QWidget;
 
 namespace cd::report::dialogs {
 
@@ -14,6 +13,7 @@ namespace cd::report::dialogs {
 std::optional<QString> chooseExportFile(const QString &filter, const QString &title);
 // The printer dialog on the program's printer; false when cancelled.
 bool choosePrinter();
+// The program's printer, which the dialog sets up and printing uses.
 QPrinter &printer();
 void showError(const QString &title, const QString &text);
 

@@ -1,0 +1,381 @@
+// The shipped proof templates on real rows, and the three exports read back:
+// the PDF's text, the spreadsheet's cells, the rich text's text. On both
+// engines.
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+#include "platform/report/Export.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/TemplateLocator.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace cd;
+using namespace cd::report;
+using num::Currency;
+
+namespace {
+
+// ------------------------------------------------------------ reading back
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    // Ligatures ("ﬁ", "ﬂ") come back as their letters, as a search reads them.
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+}
+
+// The first worksheet's rows, each a list of its cells from column A
+// (strings, numbers, truth values; null for an empty cell).
+QJsonArray spreadsheetRows(const QString &path)
+{
+    static const char *script = R"(
+import sys, zipfile, json, re
+import xml.etree.ElementTree as ET
+m = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
+z = zipfile.ZipFile(sys.argv[1])
+strings = []
+if 'xl/sharedStrings.xml' in z.namelist():
+    for si in ET.fromstring(z.read('xl/sharedStrings.xml')).iter(m + 'si'):
+        strings.append(''.join(t.text or '' for t in si.iter(m + 't')))
+rows = {}
+for c in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).iter(m + 'c'):
+    ref = re.match(r'([A-Z]+)(\d+)', c.get('r'))
+    col = 0
+    for ch in ref.group(1):
+        col = col * 26 + ord(ch) - 64
+    t = c.get('t')
+    v = c.find(m + 'v')
+    if t == 's':
+        val = strings[int(v.text)]
+    elif t == 'b':
+        val = v.text == '1'
+    elif t == 'inlineStr':
+        val = ''.join(x.text or '' for x in c.iter(m + 't'))
+    else:
+        val = float(v.text) if v is not None else None
+    rows.setdefault(int(ref.group(2)), {})[col - 1] = val
+print(json.dumps([[rows[r].get(c) for c in range(max(rows[r]) + 1)] for r in sorted(rows)]))
+)";
+    QProcess p;
+    p.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "reading the workbook failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+// The text of a rich-text file: control words and the font, colour, info
+// and picture groups left out, paragraphs and line breaks as new lines,
+// tabs as tabs.
+QString rtfText(const QByteArray &rtf)
+{
+    QString out;
+    std::vector<bool> skip{false};
+    int i = 0;
+    const int n = static_cast<int>(rtf.size());
+    while (i < n) {
+        const char c = rtf[i];
+        if (c == '{') {
+            bool s = skip.back();
+            const QByteArray ahead = rtf.mid(i + 1, 10);
+            if (ahead.startsWith("\\fonttbl") || ahead.startsWith("\\colortbl") || ahead.startsWith("\\info") ||
+                ahead.startsWith("\\pict") || ahead.startsWith("\\*"))
+                s = true;
+            skip.push_back(s);
+            ++i;
+        } else if (c == '}') {
+            if (skip.size() > 1)
+                skip.pop_back();
+            ++i;
+        } else if (c == '\\') {
+            ++i;
+            if (i < n && !std::isalpha(static_cast<unsigned char>(rtf[i]))) {
+                if (!skip.back() && (rtf[i] == '\\' || rtf[i] == '{' || rtf[i] == '}'))
+                    out += QLatin1Char(rtf[i]);
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < n && std::isalpha(static_cast<unsigned char>(rtf[j])))
+                ++j;
+            const QByteArray word = rtf.mid(i, j - i);
+            int k = j;
+            if (k < n && (rtf[k] == '-' || std::isdigit(static_cast<unsigned char>(rtf[k])))) {
+                ++k;
+                while (k < n && std::isdigit(static_cast<unsigned char>(rtf[k])))
+                    ++k;
+            }
+            const int number = rtf.mid(j, k - j).toInt();
+            if (k < n && rtf[k] == ' ')
+                ++k;
+            i = k;
+            if (skip.back())
+                continue;
+            if (word == "par" || word == "line" || word == "page")
+                out += u'\n';
+            else if (word == "tab")
+                out += u'\t';
+            else if (word == "u") {
+                out += QChar(static_cast<char16_t>(static_cast<short>(number)));
+                if (i < n && rtf[i] == '?')
+                    ++i;
+            }
+        } else {
+            if (!skip.back() && c != '\n' && c != '\r')
+                out += QLatin1Char(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// ------------------------------------------------------------ the payment register
+
+struct Payment {
+    QString orNumber;
+    QString idNum;
+    QDateTime paid;
+    Currency amount;
+    Currency tax;
+};
+
+// 2,000 payments under 50 receipts in January 2024, of 400 patients, and
+// two just outside the month.
+std::vector<Payment> seedPayments(db::Database &d)
+{
+    db::Transaction t(d);
+    db::Statement master = d.prepare(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName) VALUES (?, ?, ?)"));
+    db::Statement admission = d.prepare(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum) VALUES (?, ?)"));
+    static const char *const lastNames[] = {"Dela Cruz", "Santos", "Reyes", "Bautista", "Ocampo", "Garcia", "Mendoza", "Torres"};
+    for (int p = 0; p < 400; ++p) {
+        const QString hosp = QStringLiteral("H%1").arg(p, 5, 10, QChar(u'0'));
+        master.execute({hosp, QString::fromLatin1(lastNames[p % 8]), QStringLiteral("Juan %1").arg(p)});
+        admission.execute({QStringLiteral("%1").arg(100000 + p), hosp});
+    }
+    db::Statement pay = d.prepare(QStringLiteral(
+        "INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax) VALUES (?, ?, ?, ?, ?, ?)"));
+    std::vector<Payment> all;
+    for (int i = 0; i < 2000; ++i) {
+        Payment p;
+        p.orNumber = QStringLiteral("OR-%1").arg(i / 40 + 1, 4, 10, QChar(u'0'));
+        p.idNum = QStringLiteral("%1").arg(100000 + (i * 7) % 400);
+        p.paid = QDateTime(QDate(2024, 1, 1 + i % 31), QTime(i % 24, (i * 13) % 60));
+        p.amount = Currency::fromRaw(10000000 + (i % 97) * 123500);
+        p.tax = i % 5 == 0 ? Currency::fromWhole(25) : Currency();
+        all.push_back(p);
+    }
+    all.push_back({QStringLiteral("OR-9998"), QStringLiteral("100001"), QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59)),
+                   Currency::fromWhole(999), Currency()});
+    all.push_back({QStringLiteral("OR-9999"), QStringLiteral("100002"), QDateTime(QDate(2024, 2, 1), QTime(0, 0)),
+                   Currency::fromWhole(999), Currency()});
+    int order = 0;
+    for (const Payment &p : all)
+        pay.execute({p.idNum, p.orNumber, ++order, p.paid, QVariant::fromValue(p.amount), QVariant::fromValue(p.tax)});
+    t.commit();
+    all.resize(2000);
+    return all;
+}
+
+QString amount(Currency c)
+{
+    return fmt::formatAmount(c, QStringLiteral("###,###,##0.00"));
+}
+
+class ReportExport : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        TemplateLocator::setRoot({});
+        ASSERT_TRUE(dir_.isValid());
+    }
+    QString file(const char *name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_P(ReportExport, PaymentRegisterOverThousandsOfRows)
+{
+    const std::vector<Payment> payments = seedPayments(db());
+    Currency total, totalTax, firstReceipt;
+    for (const Payment &p : payments) {
+        total += p.amount;
+        totalTax += p.tax;
+        if (p.orNumber == QLatin1String("OR-0001"))
+            firstReceipt += p.amount;
+    }
+
+    auto r = Report::open(QStringLiteral("\\Reports\\Examples\\PaymentRegister.rpt"));
+    r->setHeading(1, QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
+    r->setHeading(2, QStringLiteral("Rizal Avenue, Santa Cruz, Laguna"));
+    r->setParameter(QStringLiteral("@STARTDATE"), QStringLiteral("01/01/2024"));
+    r->setParameter(QStringLiteral("@ENDDATE"), QStringLiteral("01/31/2024"));
+    r->setPrintDate(QDate(2024, 2, 5));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const Document doc = r->render();
+    const int pages = doc.pageCount();
+    EXPECT_GT(pages, 30);
+
+    // PDF: the page as printed, every page with its number.
+    exportDocument(doc, ExportFormat::Pdf, file("register.pdf"));
+    const QString pdf = pdfText(file("register.pdf"));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("SAN ISIDRO GENERAL HOSPITAL")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("For the period 01/01/2024 to 01/31/2024")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Page 1 of %1").arg(pages)));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Page %1 of %1").arg(pages)));
+    EXPECT_TRUE(pdf.simplified().contains(QStringLiteral("Printed 02/05/2024")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Number of payments: 2000")));
+    EXPECT_TRUE(pdf.contains(amount(total))) << amount(total).toStdString();
+    EXPECT_TRUE(pdf.contains(amount(total - totalTax)));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Total of O.R. OR-0001")));
+    EXPECT_TRUE(pdf.contains(amount(firstReceipt)));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("OR-9998")));
+    EXPECT_FALSE(pdf.contains(QStringLiteral("OR-9999")));
+    EXPECT_EQ(pdf.count(u'\f'), pages);
+
+    // Spreadsheet: values of their kind, each under its heading, the page
+    // header once.
+    exportDocument(doc, ExportFormat::Spreadsheet, file("register.xlsx"));
+    const QJsonArray rows = spreadsheetRows(file("register.xlsx"));
+    ASSERT_GT(rows.size(), 2000);
+    QHash<QString, int> column;
+    int headers = 0;
+    for (const QJsonValue &row : rows) {
+        const QJsonArray cells = row.toArray();
+        if (cells.isEmpty() || cells[0].toString() != QLatin1String("Adm. No."))
+            continue;
+        ++headers;
+        for (int c = 0; c < cells.size(); ++c)
+            if (cells[c].isString())
+                column.insert(cells[c].toString(), c);
+    }
+    EXPECT_EQ(headers, 1);
+    ASSERT_EQ(column.size(), 6);
+    const auto cell = [](const QJsonArray &cells, int c) { return c < cells.size() ? cells[c] : QJsonValue(); };
+    int details = 0;
+    QJsonArray firstLine, grandLine;
+    for (const QJsonValue &row : rows) {
+        const QJsonArray cells = row.toArray();
+        if (cell(cells, column.value("Amount")).isDouble() && cell(cells, 0).toString().startsWith(u'1')) {
+            if (details++ == 0)
+                firstLine = cells;
+        }
+        for (const QJsonValue &v : cells)
+            if (v.toString() == QLatin1String("Grand total"))
+                grandLine = cells;
+    }
+    EXPECT_EQ(details, 2000);
+    EXPECT_DOUBLE_EQ(cell(grandLine, column.value("Amount")).toDouble(), total.toDouble());
+    EXPECT_DOUBLE_EQ(cell(grandLine, column.value("Net")).toDouble(), (total - totalTax).toDouble());
+    // The first payment line: its number, name, date, amount, tax and net.
+    const Payment &first = payments.front();
+    EXPECT_EQ(cell(firstLine, column.value("Adm. No.")).toString(), first.idNum);
+    EXPECT_EQ(cell(firstLine, column.value("Patient")).toString(), QStringLiteral("Dela Cruz, Juan 0"));
+    // A date cell: days since 1899-12-30, the time of day as the fraction.
+    EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Date Paid")).toDouble(), 45292.0);
+    EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Amount")).toDouble(), first.amount.toDouble());
+    EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Tax")).toDouble(), first.tax.toDouble());
+    EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Net")).toDouble(), (first.amount - first.tax).toDouble());
+
+    // Rich text: the lines in order, the receipts' totals among them.
+    exportDocument(doc, ExportFormat::RichText, file("register.rtf"));
+    QFile rtfFile(file("register.rtf"));
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    const QString rtf = rtfText(rtfFile.readAll());
+    EXPECT_TRUE(rtf.contains(QStringLiteral("SAN ISIDRO GENERAL HOSPITAL")));
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Total of O.R. OR-0001\t%1").arg(amount(firstReceipt)))) << rtf.left(2000).toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Grand total\t%1").arg(amount(total))));
+    EXPECT_EQ(rtf.count(QStringLiteral("Adm. No.")), pages);
+}
+
+TEST_P(ReportExport, DeniedLetterInRichText)
+{
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, MiddleName) VALUES (?, ?, ?, ?)"),
+                 {"H00077", QStringLiteral("Peñaflor"), "Maria", "Santos"});
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
+                 {"000777", "H00077", QDateTime(QDate(2024, 3, 4), QTime(8, 30)), QDateTime(QDate(2024, 3, 9), QTime(14, 0))});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, ReasonDenied) VALUES (?, ?)"),
+                 {"000777", QStringLiteral("Confinement of less than 24 hours; member's contributions not qualified")});
+    auto r = Report::open(QStringLiteral("\\REPORTS\\EXAMPLES\\DeniedLetter.rpt"));
+    r->setHeading(1, QStringLiteral("SAN ISIDRO GENERAL HOSPITAL"));
+    r->setParameter(QStringLiteral("@STRIDNO"), QStringLiteral("000777"));
+    r->setParameter(QStringLiteral("USER"), QStringLiteral("Ana Reyes"));
+    r->setPrintDate(QDate(2024, 4, 2));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const Document doc = r->render();
+    ASSERT_EQ(doc.pageCount(), 1);
+
+    exportDocument(doc, ExportFormat::Pdf, file("letter.pdf"));
+    const QString pdf = pdfText(file("letter.pdf")).simplified();
+    for (const char *expected : {"SAN ISIDRO GENERAL HOSPITAL", "April 2, 2024", "Maria Santos Peñaflor", "Admission No. 000777",
+                                 "Dear Mr./Ms. Peñaflor:", "March 4, 2024 to March 9, 2024", "denied",
+                                 "member's contributions not qualified", "Ana Reyes"})
+        EXPECT_TRUE(pdf.contains(QString::fromUtf8(expected))) << expected << "\n" << pdf.toStdString();
+
+    exportDocument(doc, ExportFormat::RichText, file("letter.rtf"));
+    QFile f(file("letter.rtf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    const QString text = rtfText(raw);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dear Mr./Ms. Peñaflor:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Confinement of less than 24 hours; member's contributions not qualified")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Maria Santos Peñaflor")));
+    // The letter keeps its emphasis: "denied" in bold, the reason in italics.
+    EXPECT_TRUE(raw.contains("\\b denied}")) << raw.toStdString();
+    EXPECT_TRUE(raw.contains("\\i Confinement of less than 24 hours"));
+}
+
+TEST_P(ReportExport, ExportToAFileThatCannotBeWrittenIsAnError)
+{
+    auto r = Report::open(QStringLiteral("\\Reports\\examples\\ClaimForm2Page.rpt"));
+    const Document doc = r->render();
+    for (ExportFormat f : {ExportFormat::Pdf, ExportFormat::Spreadsheet, ExportFormat::RichText}) {
+        const QString path = dir_.filePath(QStringLiteral("no-such-folder/form.") + exportSuffix(f));
+        try {
+            exportDocument(doc, f, path);
+            FAIL() << path.toStdString();
+        } catch (const ReportError &e) {
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("The report cannot be written to ") + path)) << e.description().toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+TEST_P(ReportExport, ClaimFormFieldsStandAtTheirPlaces)
+{
+    auto r = Report::open(QStringLiteral("\\Reports\\examples\\ClaimForm2Page.rpt"));
+    const char *values[] = {"H92006587", "Level 2", "SAN ISIDRO GENERAL HOSPITAL", "Rizal Avenue", "Poblacion", "Santa Cruz",
+                            "Laguna", "4009", "DELA CRUZ", "JUAN", "SANTOS", "03/04/2024", "03/09/2024", "Y", "2"};
+    for (int p = 1; p <= 15; ++p)
+        r->setParameter(p, QString::fromLatin1(values[p - 1]));
+    r->setParameter(17, true);
+    const Document doc = r->render();
+    exportDocument(doc, ExportFormat::Pdf, file("form.pdf"));
+    const QString pdf = pdfText(file("form.pdf"));
+    for (const char *expected : {"CLAIM FORM 2", "SAN ISIDRO GENERAL HOSPITAL", "Rizal Avenue Poblacion", "Santa Cruz, Laguna 4009",
+                                 "DELA CRUZ", "03/09/2024", "Page 2", "MATERNITY CARE PACKAGE"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(expected))) << expected;
+    // The hospital's name at its box on the folio page: 12 mm from the left, 35 mm down.
+    for (const Item &i : doc.pages[0].items)
+        if (i.text == QLatin1String("SAN ISIDRO GENERAL HOSPITAL")) {
+            EXPECT_NEAR(i.rect.left(), 12 * 72 / 25.4, 1e-9);
+            EXPECT_NEAR(i.rect.top(), 35 * 72 / 25.4, 1e-9);
+        }
+    EXPECT_DOUBLE_EQ(doc.pageSize.height(), 936.0);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ReportExport);
+
+} // namespace
