@@ -582,7 +582,7 @@ std::vector<FlowBlock> Layout::buildBand(const BandDef &band)
                 const size_t index = static_cast<size_t>(s->subreport);
                 if (!subreportDone_[index]) {
                     Layout sub(*report_.subreports_[index]);
-                    subreportFlows_[index] = sub.flow(s->rect.width(), page_);
+                    subreportFlows_[index] = sub.flow(page_);
                     subreportDone_[index] = true;
                 }
                 for (const FlowBlock &b : subreportFlows_[index]) {
@@ -658,9 +658,8 @@ void Layout::generate(Sink &sink)
     emitBands(sink, BandKind::ReportFooter);
 }
 
-std::vector<FlowBlock> Layout::flow(double width, int page)
+std::vector<FlowBlock> Layout::flow(int page)
 {
-    width_ = width;
     page_ = page;
     prepare();
     CollectSink sink;
@@ -767,7 +766,6 @@ Document Layout::document()
     doc.name = report_.name();
     doc.pageSize = def.page.size;
     doc.margins = def.page.margins;
-    width_ = def.page.size.width() - def.page.margins.left() - def.page.margins.right();
     page_ = 0;
     prepare();
 

@@ -32,8 +32,10 @@ public:
 
     // The main report, on pages.
     Document document();
-    // A subreport, as blocks to place inside its report's flow.
-    std::vector<FlowBlock> flow(double width, int page);
+    // A subreport, as blocks to place inside its report's flow (its
+    // elements at the places the template gives them, from the subreport
+    // element's left edge); `page` is the page its PageNumber shows.
+    std::vector<FlowBlock> flow(int page);
 
     // Env
     QVariant parameter(int index) override;
@@ -68,7 +70,6 @@ private:
     QString context(const QString &what, int line) const;
 
     Report &report_;
-    double width_ = 0;
     int page_ = 0;
     int totalPages_ = 0;
     int row_ = -1;
