@@ -1,0 +1,247 @@
+// The returned-claims list, the other-hospital list, the availment
+// histories and the benefit list, driven without a screen.
+#include "common/AvailmentHistory.h"
+#include "common/BenefitList.h"
+#include "common/Globals.h"
+#include "common/ListWindows.h"
+#include "common/ReportOpener.h"
+#include "platform/db/DbError.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+QDateTime on(int y, int m, int d)
+{
+    return QDateTime(QDate(y, m, d), QTime(8, 0));
+}
+
+} // namespace
+
+class ListWindows : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        test::EngineTest::SetUp();
+        resetGlobals();
+        test::logIn(fresh());
+        year_ = db().serverNow().date().year();
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        frmPatientAccount::setHospNum({});
+        resetGlobals();
+        test::EngineTest::TearDown();
+    }
+    void stay(const QString &idNum, const QString &hospNum, const QDateTime &adm, const QDateTime &dcr,
+              const QString &member = QStringLiteral("PIN-1"))
+    {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
+                     {idNum, hospNum, adm, dcr});
+        test::claimHeader(db(), idNum, hospNum, QStringLiteral("1"));
+        test::form1(db(), idNum, member);
+    }
+    int year_ = 0;
+};
+
+TEST_P(ListWindows, ReturnedClaimsNumberedOrHeaderOnly)
+{
+    auto &empty = ui::loaded<frmRTHList>();
+    EXPECT_EQ(empty.windowTitle(), QStringLiteral("Returned To Hospital"));
+    EXPECT_EQ(empty.grdRTH->rows(), 2);
+    EXPECT_EQ(empty.grdRTH->textMatrix(1, 0), QString()) << "no rows, no numbers";
+    EXPECT_FALSE(empty.grdRTH->isEnabled());
+    empty.cmdExit->click();
+    EXPECT_FALSE(ui::isInstantiated<frmRTHList>());
+
+    const QDate today = db().serverNow().date();
+    for (const char *key : {"1", "2", "3"}) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isTagRTH, RTHDate) VALUES (?, 1, ?)"),
+                     {key, QDateTime(today.addDays(-5), QTime(9, 0))});
+    }
+    auto &list = ui::loaded<frmRTHList>();
+    ASSERT_EQ(list.grdRTH->rows(), 4);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(list.grdRTH->textMatrix(r, 0), QString::number(r));
+    EXPECT_EQ(list.grdRTH->colWidth(6), 0) << "the Days column is there, hidden";
+    EXPECT_EQ(list.grdRTH->textMatrix(0, 2), QStringLiteral("Patient Name "));
+}
+
+TEST_P(ListWindows, OtherHospitalsOfTheClaim)
+{
+    test::form1(db(), "100", "PIN-1");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
+                                "ConfinementPeriod, RoomAndBoard) VALUES ('PIN-1', 1, 'ST. LUKE', '01/02/2024-01/05/2024', 900)"));
+    auto &list = ui::instance<frmListOtherHospital>();
+    list.setIdNum("100");
+    ui::loaded<frmListOtherHospital>();
+    ASSERT_EQ(list.grdOtherHospital->rows(), 2);
+    EXPECT_EQ(list.grdOtherHospital->textMatrix(1, 3), QStringLiteral("ST. LUKE"));
+    EXPECT_EQ(list.grdOtherHospital->textMatrix(0, 0), QString());
+    list.unload();
+
+    auto &none = ui::instance<frmListOtherHospital>();
+    none.setIdNum("200");
+    ui::loaded<frmListOtherHospital>();
+    EXPECT_FALSE(none.grdOtherHospital->isEnabled());
+    EXPECT_EQ(none.grdOtherHospital->textMatrix(0, 3), QStringLiteral("Hospital Name "));
+}
+
+TEST_P(ListWindows, AFailingListDoesNotOpen)
+{
+    db::Transaction t(globals().db());
+    globals().db().execute(QStringLiteral("DROP TABLE Medicare.tbPHICOtherHospital"));
+    EXPECT_THROW(ui::loaded<frmListOtherHospital>(), db::DbError);
+}
+
+TEST(AvailmentRules, LimitsAndWarnings)
+{
+    EXPECT_EQ(availmentLimit(false), 45);
+    EXPECT_EQ(availmentLimit(true), 90);
+    EXPECT_FALSE(availmentWarning("Patient", 45, 44, "01/05/2024"));
+    EXPECT_EQ(*availmentWarning("Patient", 45, 45, "01/05/2024"),
+              QStringLiteral("Warning:Patient already consumed the maximum of 45 days since 01/05/2024."));
+    EXPECT_FALSE(availmentWarning("Member", 90, 89, "x"));
+    EXPECT_EQ(*availmentWarning("Member", 90, 90, "02/01/2024"),
+              QStringLiteral("Warning:Member already consumed the maximum of 90 days since 02/01/2024."));
+    EXPECT_EQ(availmentSearchMode(0), QStringLiteral("1"));
+    EXPECT_EQ(availmentSearchMode(1), QStringLiteral("2"));
+    EXPECT_EQ(availmentSearchMode(2), QStringLiteral("3"));
+    EXPECT_EQ(availmentSearchMode(-1), QStringLiteral("3"));
+}
+
+TEST_P(ListWindows, MemberHistoryWarnsAtTheLimitAndNeverKeepsAnotherMembersRows)
+{
+    test::patient(db(), "H1", "CRUZ", "ANA");
+    test::patient(db(), "H2", "REYES", "BEN");
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'PIN-1' WHERE hospnum = 'H1'"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'PIN-2' WHERE hospnum = 'H2'"));
+    stay("1", "H1", on(year_, 1, 5), on(year_, 1, 25));  // 20
+    stay("2", "H1", on(year_, 2, 1), on(year_, 2, 26));  // 25: 45 in all
+    stay("3", "H2", on(year_, 3, 1), on(year_, 3, 3), "PIN-2");
+
+    auto &w = ui::loaded<frmMemberAccount>();
+    EXPECT_EQ(w.cmbSearch->currentText(), QStringLiteral("Last Name"));
+    EXPECT_EQ(w.dtpStartDate->value().date(), QDate(year_, 1, 1));
+    test::ScriptedUi ui;
+    ui.expectMessage(QStringLiteral("Warning:Member already consumed the maximum of 45 days since %1.")
+                         .arg(QDate(year_, 2, 1).toString("MM/dd/yyyy")))
+        .withTitle("Warning");
+    w.txtSearch->setText("cruz");
+    w.cmdSearch_Click();
+    ui.verify();
+    EXPECT_FALSE(w.grdSearch->isVisibleTo(&w)) << "one match: no pick list";
+    EXPECT_EQ(w.lblTotal->text(), QStringLiteral("45"));
+    EXPECT_EQ(w.grdHistory->rows(), 3);
+    EXPECT_EQ(w.grdHistory->objectName(), QStringLiteral("grdMemberAccountList"));
+
+    w.txtSearch->setText("NOBODY");
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QString()) << "the earlier member's rows are gone";
+}
+
+TEST_P(ListWindows, PatientHistoryOpensForItsNumberAndPrints)
+{
+    test::patient(db(), "H1", "CRUZ", "ANA");
+    test::patient(db(), "H2", "CRUZ", "BEN");
+    stay("1", "H1", on(year_, 1, 5), on(year_, 1, 9));
+    stay("2", "H2", on(year_, 1, 5), on(year_, 1, 7));
+
+    frmPatientAccount::setHospNum("H1");
+    auto &w = ui::loaded<frmPatientAccount>();
+    EXPECT_EQ(w.cmbSearch->currentText(), QStringLiteral("Hospital #"));
+    EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(w.lblTotal->text(), QStringLiteral("4"));
+
+    // Two matches: the pick list waits; printing meanwhile prints the earlier number.
+    w.cmbSearch->setCurrentIndex(0);
+    w.txtSearch->setText("CRUZ");
+    w.cmdSearch_Click();
+    EXPECT_TRUE(w.grdSearch->isVisibleTo(&w));
+    struct Opener : ReportOpener {
+        ReportRequest last;
+        void openReport(const ReportRequest &r) override { last = r; }
+    } opener;
+    ReportOpener *previous = setReportOpener(&opener);
+    w.cmdPrint->click();
+    EXPECT_EQ(opener.last.viewer, 3);
+    EXPECT_EQ(opener.last.whatReport, 15);
+    EXPECT_EQ(opener.last.hospNum, QStringLiteral("H1"));
+    EXPECT_EQ(opener.last.startDate, QDate(year_, 1, 1).toString("MM/dd/yyyy"));
+
+    w.grdSearch->setRow(1);
+    emit w.grdSearch->cellDblClick();
+    EXPECT_FALSE(w.grdSearch->isVisibleTo(&w));
+    EXPECT_EQ(w.txtSearch->text(), QStringLiteral("CRUZ, BEN"));
+    EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QStringLiteral("2"));
+    w.cmdPrint->click();
+    EXPECT_EQ(opener.last.hospNum, QStringLiteral("H2"));
+    setReportOpener(previous);
+
+    w.cmdExit->click();
+    auto &again = ui::loaded<frmPatientAccount>();
+    EXPECT_EQ(again.txtSearch->text(), QStringLiteral("H1")) << "the number of the last opening";
+}
+
+TEST(BenefitDays, ConsumedAndAvailable)
+{
+    EXPECT_EQ(consumedDays({"12", "20", "15"}), 47);
+    EXPECT_EQ(availableDays(45, 47), 0);
+    EXPECT_EQ(availableDays(90, 47), 43);
+    EXPECT_EQ(consumedDays({"2.4", "2.6", "N/A", ""}), 5);
+    EXPECT_EQ(consumedDays({"2.5"}), 3) << "halves away from zero";
+    EXPECT_EQ(otherAvailableDays(45, 46, 0), 0) << "the patient's own days exceed the limit";
+    EXPECT_EQ(otherAvailableDays(45, 45, 10), 35) << "exactly the limit does not zero them";
+    EXPECT_EQ(otherAvailableDays(45, 0, 50), 0);
+}
+
+TEST_P(ListWindows, BenefitListOfADependentAndOfAMember)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, Member) VALUES ('M', 1), ('D', 0)"));
+    stay("1", "H1", on(year_, 1, 5), on(year_, 1, 17));  // 12
+    stay("2", "H1", on(year_, 2, 1), on(year_, 2, 21));  // 20
+    stay("3", "H1", on(year_, 3, 1), on(year_, 3, 16));  // the claim computed
+    stay("4", "H2", on(year_, 1, 2), on(year_, 1, 9));   // another dependent, 7
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'D' WHERE IDNum = '3'"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = '' WHERE IDNum = '1'"));
+
+    auto &w = ui::instance<frmBenefitList>();
+    w.IdNum = "3";
+    w.HospNum = "H1";
+    w.MemberNum = "PIN-1";
+    ui::loaded<frmBenefitList>();
+    EXPECT_TRUE(w.windowTitle().endsWith(" (THE PATIENT IS DEPENDENT)"));
+    EXPECT_FALSE(w.fraBenefitsRight->isHidden());
+    EXPECT_EQ(w.txtConsumed->text(), QStringLiteral("32"));
+    EXPECT_EQ(w.txtAvailable->text(), QStringLiteral("13"));
+    EXPECT_EQ(w.txtOtherConsumed->text(), QStringLiteral("7"));
+    EXPECT_EQ(w.txtOtherAvailable->text(), QStringLiteral("38"));
+    EXPECT_EQ(w.txtFirstCR->text(), QStringLiteral("J18.9")) << "the first row's case rates";
+
+    w.grdBenefits->setRow(2);
+    emit w.grdBenefits->cellClick();
+    EXPECT_EQ(w.txtFirstCR->text(), QString()) << "a confinement without case rates";
+    w.unload();
+
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'M' WHERE IDNum = '3'"));
+    auto &member = ui::instance<frmBenefitList>();
+    member.IdNum = "3";
+    member.HospNum = "H1";
+    member.MemberNum = "PIN-1";
+    ui::loaded<frmBenefitList>();
+    EXPECT_TRUE(member.windowTitle().endsWith(" (THE PATIENT IS MEMBER)"));
+    EXPECT_TRUE(member.fraBenefitsRight->isHidden());
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ListWindows);
