@@ -144,11 +144,7 @@ void frmSearcher::formLoad()
 {
     Valid = false;
     LoadRecords();
-    try {
-        lblHospital->setText(globals().db().scalar(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).toString());
-    } catch (const db::DbError &) {
-        lblHospital->clear();
-    }
+    lblHospital->setText(globals().gCompanyName);
     setWindowTitle(SearchCaption);
     lblSTitle->setText(SearchCaption);
     lblTitle->setText(SearchCaption);

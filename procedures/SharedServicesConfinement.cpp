@@ -109,32 +109,30 @@ CLAIMSDESK_PROCEDURE(Medic_GetPatientAccount)
                          std::move(rows));
 }
 
-// Matches of a member search: (name, member number). Mode "1" last name
-// (members who are patients of the hospital), "2" a claim's admission
-// number, any other a member number.
+// Matches of a member search: (name, member number). Mode "1" the member's
+// last name, "2" a claim's admission number, any other a member number.
 CLAIMSDESK_PROCEDURE(Medic_SearchMemberAccount)
 {
     const QString search = call.text(0).trimmed();
     const QString mode = call.text(1).trimmed();
     db::Recordset rs;
     if (mode == u"1") {
-        rs = call.db.query(QStringLiteral("SELECT LastName, FirstName, MiddleName, Own_PHICMemberNumber AS MemberNumber "
-                                          "FROM Patient_Data.tbMaster WHERE %1 ESCAPE '!' "
-                                          "AND COALESCE(Own_PHICMemberNumber, '') <> '' ORDER BY LastName, FirstName")
+        rs = call.db.query(QStringLiteral("SELECT LastName, FirstName, MiddleName, MemberNumber FROM Medicare.tbMedMember "
+                                          "WHERE %1 ESCAPE '!' ORDER BY LastName, FirstName, MemberNumber")
                                .arg(call.db.sql().ciLike(QStringLiteral("LastName"), QStringLiteral("?"))),
                            {shared::startsWithPattern(search)});
-    } else if (mode == u"2") {
-        rs = call.db.query(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, f.MemberNumber "
-                                          "FROM Medicare.tbMedForm1 f "
-                                          "LEFT JOIN Patient_Data.tbMaster m ON m.Own_PHICMemberNumber = f.MemberNumber "
-                                          "WHERE f.IDNum = ? AND COALESCE(f.MemberNumber, '') <> ''"),
-                           {search});
     } else {
-        rs = call.db.query(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, k.MemberNumber FROM "
-                                          "(SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = ? "
-                                          " UNION SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE MemberNumber = ?) k "
-                                          "LEFT JOIN Patient_Data.tbMaster m ON m.Own_PHICMemberNumber = k.MemberNumber"),
-                           {search, search});
+        // The member of a claim's Claim Form 1, or a member number as it
+        // stands in the member list or on a claim.
+        const QString numbers = mode == u"2"
+                                    ? QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?")
+                                    : QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = ? "
+                                                     "UNION SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE MemberNumber = ?");
+        rs = call.db.query(QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, k.MemberNumber FROM (%1) k "
+                                          "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = k.MemberNumber "
+                                          "WHERE COALESCE(k.MemberNumber, '') <> ''")
+                               .arg(numbers),
+                           mode == u"2" ? db::Params{search} : db::Params{search, search});
     }
     std::vector<db::Row> rows;
     QStringList seen;

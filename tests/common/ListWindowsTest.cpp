@@ -125,8 +125,8 @@ TEST_P(ListWindows, MemberHistoryWarnsAtTheLimitAndNeverKeepsAnotherMembersRows)
 {
     test::patient(db(), "H1", "CRUZ", "ANA");
     test::patient(db(), "H2", "REYES", "BEN");
-    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'PIN-1' WHERE hospnum = 'H1'"));
-    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'PIN-2' WHERE hospnum = 'H2'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES "
+                                "('PIN-1', 'CRUZ', 'ANA'), ('PIN-2', 'REYES', 'BEN')"));
     stay("1", "H1", on(year_, 1, 5), on(year_, 1, 25));  // 20
     stay("2", "H1", on(year_, 2, 1), on(year_, 2, 26));  // 25: 45 in all
     stay("3", "H2", on(year_, 3, 1), on(year_, 3, 3), "PIN-2");
@@ -146,9 +146,10 @@ TEST_P(ListWindows, MemberHistoryWarnsAtTheLimitAndNeverKeepsAnotherMembersRows)
     EXPECT_EQ(w.grdHistory->rows(), 3);
     EXPECT_EQ(w.grdHistory->objectName(), QStringLiteral("grdMemberAccountList"));
 
-    w.txtSearch->setText("NOBODY");
-    w.cmdSearch_Click();
+    w.txtSearch->setText("O'NEIL");
+    w.cmdSearch_Click(); // a quote is part of the name: no match, no error
     EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QString()) << "the earlier member's rows are gone";
+    EXPECT_TRUE(ui.messages().size() == 1);
 }
 
 TEST_P(ListWindows, PatientHistoryOpensForItsNumberAndPrints)

@@ -177,6 +177,11 @@ TEST_P(SharedServices, AvailmentHistoriesOfAMemberAndOfAPatient)
     EXPECT_EQ(column(byAdmission, 1), QStringList{"H2"});
     const auto byMember = db().call("Medicare..Medic_SearchMemberAccount", {"PIN-1", "3"});
     EXPECT_EQ(column(byMember, 1), QStringList{"PIN-1"});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES "
+                                "('PIN-1', 'O''HARA', 'ANA'), ('PIN-3', 'OHARA', 'LEO')"));
+    const auto memberByName = db().call("Medicare..Medic_SearchMemberAccount", {"o'h", "1"});
+    EXPECT_EQ(column(memberByName, 0), QStringList{"O'HARA, ANA"});
+    EXPECT_EQ(column(db().call("Medicare..Medic_SearchMemberAccount", {"2", "2"}), 1), QStringList{"PIN-1"});
 }
 
 TEST_P(SharedServices, BenefitListsBeforeTheClaimAndOfOtherDependents)
