@@ -17,6 +17,15 @@ namespace cd::report {
 
 struct Item {
     enum Kind { Text, Line, Box, Picture, Barcode, RichText };
+
+    // Moves without throwing (QFont's copy stands in for a move), so that
+    // growing a page's list moves its items rather than copying them.
+    Item() = default;
+    Item(const Item &) = default;
+    Item(Item &&) noexcept = default;
+    Item &operator=(const Item &) = default;
+    Item &operator=(Item &&) noexcept = default;
+
     Kind kind = Text;
     QRectF rect;                 // a line runs from the top left to the bottom right
     QString text;                // Text: as shown; RichText: the HTML
