@@ -9,8 +9,7 @@ namespace {
 
 using namespace cd;
 
-// Claims must reach the insurer within 60 days of discharge.
-constexpr int kFilingDays = 60;
+using shared::kFilingDays;
 
 bool isVisitKey(const QString &idNum)
 {

@@ -11,10 +11,9 @@ namespace {
 using namespace cd;
 using cd::shared::ClaimStay;
 
-// The insurer's rules on time limits.
-constexpr int kFilingDays = 60;       // a claim is filed within 60 days of discharge
-constexpr int kRefilingDays = 60;     // a returned claim is refiled within 60 days of the return notice
-constexpr int kNearlyElapsedDays = 15; // the last 15 days of the filing period are announced
+using shared::kFilingDays;
+using shared::kNearlyElapsedDays;
+using shared::kRefilingDays;
 
 QVariant money(const num::Currency &c)
 {

@@ -11,6 +11,13 @@
 
 namespace cd::shared {
 
+// The insurer's time limits: a claim is filed within 60 days of discharge;
+// a claim returned to the hospital is refiled within 60 days of the return
+// notice. The last 15 days of the filing period are announced.
+inline constexpr int kFilingDays = 60;
+inline constexpr int kRefilingDays = 60;
+inline constexpr int kNearlyElapsedDays = 15;
+
 // The membership type of OWWA claims (tbmedtype code, kept as text on the
 // claim header): OWWA days are counted apart from PhilHealth days.
 inline constexpr char kOwwaMemberType[] = "3";
