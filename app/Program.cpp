@@ -1,17 +1,16 @@
 #include "app/Program.h"
 
-#include "common/Globals.h"
+#include "app/LoginDialog.h"
+#include "app/Startup.h"
 #include "demo/DemoHospital.h"
+#include "platform/components/Encryption.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
+#include "platform/ui/Ui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMessageBox>
 #include <QSettings>
-#include <QStatusBar>
 #include <cstdio>
 
 namespace cd::app {
@@ -85,22 +84,14 @@ int runProgram(int argc, char **argv)
     QApplication app(argc, argv);
     setIdentity();
     parser.process(app);
-    try {
-        auto user = std::make_unique<CurrentUser>();
-        user->setConnection(db::Database::open(connectionSettings()));
-        db::Schema::upgrade(*user->sqlconnection());
-        globals().gUser = std::move(user);
-        globals().setServerDate(globals().db().serverNow());
-    } catch (const db::DbError &e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"), e.message());
-        return 1;
+    ui::setProgramTitle(QStringLiteral("Medicare"));
+    {
+        QSettings store;
+        modEncryption::setScrambleSettings(modEncryption::ScrambleSettings::load(store));
     }
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMedicare"));
-    window.setWindowTitle(QStringLiteral("Medicare"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Connected to the hospital database."), &window));
-    window.resize(900, 600);
-    window.show();
+    setLoginConnectionSettings(connectionSettings());
+    if (Main() == StartupOutcome::Ended)
+        return 0;
     return app.exec();
 }
 

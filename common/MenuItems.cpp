@@ -33,6 +33,7 @@ MenuBarItems::MenuBarItems(QMenuBar *bar, MenuWindow window) : window_(window)
         if (item.hiddenInDesign)
             action->setVisible(false);
         actions_.insert(item.name, action);
+        own_.insert(item.name, Own{!item.hiddenInDesign, true});
     }
 }
 
@@ -54,24 +55,42 @@ QMenu *MenuBarItems::menu(const QString &item) const
     return menus_.value(item);
 }
 
+MenuBarItems::Own &MenuBarItems::own(const QString &item)
+{
+    require(item);
+    return own_[item];
+}
+
+const MenuBarItems::Own &MenuBarItems::own(const QString &item) const
+{
+    require(item);
+    return *own_.constFind(item);
+}
+
 bool MenuBarItems::isVisible(const QString &item) const
 {
-    return require(item)->isVisible();
+    return own(item).visible;
 }
 
 void MenuBarItems::setVisible(const QString &item, bool visible)
 {
-    require(item)->setVisible(visible);
+    Own &o = own(item);
+    o.visible = visible;
+    QAction *a = actions_.value(item);
+    a->setVisible(visible);
+    if (visible)
+        a->setEnabled(o.enabled);
 }
 
 bool MenuBarItems::isEnabled(const QString &item) const
 {
-    return require(item)->isEnabled();
+    return own(item).enabled;
 }
 
 void MenuBarItems::setEnabled(const QString &item, bool enabled)
 {
-    require(item)->setEnabled(enabled);
+    own(item).enabled = enabled;
+    actions_.value(item)->setEnabled(enabled);
 }
 
 } // namespace cd::menus

@@ -34,7 +34,9 @@ public:
 
 // A window's menu bar built from the menu table: one action per item, named
 // by the item (a submenu's action and its menu both), captions as in the
-// table, items hidden in the window design hidden.
+// table, items hidden in the window design hidden. Each item keeps its own
+// Visible and Enabled: a hidden item may be enabled, and shows enabled when
+// it is shown again (Qt's actions would forget that).
 class MenuBarItems : public MenuHost {
 public:
     MenuBarItems(QMenuBar *bar, MenuWindow window);
@@ -49,8 +51,16 @@ public:
 
 private:
     QAction *require(const QString &item) const;
+    struct Own {
+        bool visible = true;
+        bool enabled = true;
+    };
+    Own &own(const QString &item);
+    const Own &own(const QString &item) const;
+
     MenuWindow window_;
     QHash<QString, QAction *> actions_;
+    QHash<QString, Own> own_;
     QHash<QString, QMenu *> menus_;
 };
 

@@ -1,0 +1,223 @@
+#include "common/UserSetting.h"
+
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "common/Switches.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Ui.h"
+
+#include <stdexcept>
+
+namespace cd {
+
+using menus::BaselineAction;
+using menus::Loader;
+using menus::MenuWindow;
+
+namespace {
+
+bool &flagOf(Globals &g, menus::RightFlag flag)
+{
+    switch (flag) {
+    case menus::RightFlag::DataEntry: return g.gCanDataEntry;
+    case menus::RightFlag::AutomaticComputation: return g.gCanAutomaticComputation;
+    case menus::RightFlag::Form1: return g.gCanForm1;
+    case menus::RightFlag::PHICReceived: return g.gCanPHICReceived;
+    case menus::RightFlag::PaymentEntry: return g.gCanPaymentEntry;
+    case menus::RightFlag::Reason: return g.gCanReason;
+    case menus::RightFlag::SOAComplete: return g.gCanSOAComplete;
+    case menus::RightFlag::Form3: return g.gCanForm3;
+    case menus::RightFlag::MedicareClaim: return g.gCanMedicareClaim;
+    case menus::RightFlag::TransmittalReport: return g.gCanTransmittalReport;
+    }
+    throw std::logic_error("unknown right flag");
+}
+
+QString employeeCode()
+{
+    const Globals &g = globals();
+    if (!g.gUser)
+        throw db::DbError(QStringLiteral("Nobody is logged in"));
+    return g.gUser->employeecode.trimmed();
+}
+
+} // namespace
+
+bool UserSetting::statusIsTrue(const QVariant &status)
+{
+    if (status.isNull())
+        return false;
+    switch (status.typeId()) {
+    case QMetaType::Bool:
+        return status.toBool();
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Double:
+        return status.toDouble() != 0.0;
+    default:
+        return status.toString() == u"True";
+    }
+}
+
+menus::MenuHost &UserSetting::window(MenuWindow w)
+{
+    if (!windows_)
+        throw std::logic_error("The menu windows are not set up");
+    return windows_->window(w);
+}
+
+void UserSetting::Initialize_MenuVisibility()
+{
+    // The main window first: reaching it loads it before any item is set.
+    window(MenuWindow::Main);
+    for (const menus::BaselineStatement &s : menus::visibilityBaseline()) {
+        menus::MenuHost &host = window(s.window);
+        bool guardsVisible = true;
+        for (const QString &guard : s.guards)
+            guardsVisible = guardsVisible && host.isVisible(guard);
+        if (!guardsVisible)
+            continue;
+        switch (s.action) {
+        case BaselineAction::Hide:
+            host.setVisible(s.item, false);
+            break;
+        case BaselineAction::Disable:
+            host.setEnabled(s.item, false);
+            break;
+        case BaselineAction::ShowBySwitch3:
+            host.setVisible(s.item, modTemp::GetSwitch(globals().db(), QStringLiteral("3")));
+            break;
+        case BaselineAction::Show:
+            host.setVisible(s.item, true);
+            break;
+        case BaselineAction::ShowAtSiteQJ:
+            if (globals().gSiteCode == QLatin1String(site::QJ))
+                host.setVisible(s.item, true);
+            break;
+        }
+    }
+}
+
+void UserSetting::Load_MenuSetting()
+{
+    statement_ = QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedMenu");
+    db::Recordset rs = globals().db().query(statement_);
+    for (; !rs.eof(); rs.moveNext()) {
+        const menus::LoaderEntry *entry = menus::findEntry(Loader::Visibility, rs.text(QStringLiteral("MenuID")));
+        if (!entry || !entry->reachesItem())
+            continue;
+        menus::MenuHost &host = window(entry->window);
+        bool guardsVisible = true;
+        for (const QString &guard : entry->guards)
+            guardsVisible = guardsVisible && host.isVisible(guard);
+        if (!guardsVisible)
+            continue; // judged now: a guard shown by a later row does not count
+        host.setVisible(entry->item, statusIsTrue(rs.value(QStringLiteral("Status"))));
+    }
+    if (globals().gSiteCode == QLatin1String(site::PAWLO)) {
+        menus::MenuHost &main = window(MenuWindow::Main);
+        for (const QString &item : menus::pawloHiddenItems())
+            main.setVisible(item, false);
+    }
+}
+
+void UserSetting::Initialize_Menu()
+{
+    Globals &g = globals();
+    for (const menus::BaselineStatement &s : menus::rightsBaseline()) {
+        window(s.window).setEnabled(s.item, false);
+        if (s.window != MenuWindow::Main)
+            continue;
+        for (const menus::RightFlagDef &f : menus::rightFlags())
+            if (f.item == s.item)
+                flagOf(g, f.flag) = false;
+    }
+    // No right of an earlier user survives: SOA Complete, which the list
+    // leaves out, goes with the others.
+    window(MenuWindow::Main).setEnabled(QStringLiteral("mnuSOAComplete"), false);
+    flagOf(g, menus::RightFlag::SOAComplete) = false;
+}
+
+void UserSetting::Load_UserSetting()
+{
+    try {
+        applyRightsRows();
+    } catch (const std::exception &e) {
+        const QString why = [&] {
+            if (const auto *dbe = dynamic_cast<const db::DbError *>(&e))
+                return dbe->message();
+            return QString::fromUtf8(e.what());
+        }();
+        try {
+            disableEverythingManaged();
+        } catch (const std::exception &) {
+            // The windows themselves are out of reach; the flags are cleared first.
+        }
+        ui::msgBox(QStringLiteral("Your menu rights could not be loaded, so the menus that need them stay "
+                                  "disabled.\n\n%1")
+                       .arg(why),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+    }
+}
+
+void UserSetting::applyRightsRows()
+{
+    statement_ = QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?");
+    db::Recordset rs = globals().db().query(statement_, {employeeCode()});
+    Globals &g = globals();
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString id = rs.text(QStringLiteral("MenuID"));
+        const menus::LoaderEntry *entry = menus::findEntry(Loader::Rights, id);
+        if (!entry || !entry->reachesItem())
+            continue;
+        const bool granted = statusIsTrue(rs.value(QStringLiteral("Status")));
+        window(entry->window).setEnabled(entry->item, granted);
+        if (const menus::RightFlagDef *flag = menus::findRightFlag(id))
+            flagOf(g, flag->flag) = granted;
+    }
+}
+
+void UserSetting::disableEverythingManaged()
+{
+    Globals &g = globals();
+    for (const menus::RightFlagDef &f : menus::rightFlags())
+        flagOf(g, f.flag) = false;
+    for (const menus::LoaderEntry &entry : menus::loaderEntries(Loader::Rights))
+        if (entry.reachesItem())
+            window(entry.window).setEnabled(entry.item, false);
+}
+
+void UserSetting::applyStandardSequence()
+{
+    Initialize_MenuVisibility();
+    Load_MenuSetting();
+    Initialize_Menu();
+    Load_UserSetting();
+}
+
+UserSetting &userSetting()
+{
+    auto &slot = globals().gUserSetting;
+    if (!slot)
+        slot = std::make_unique<UserSetting>();
+    return *slot;
+}
+
+} // namespace cd
+
+namespace cd::modTemp {
+
+bool HasMenuRight(db::Database &db, const QString &employeeCode, const QString &menuId)
+{
+    return !db.query(QStringLiteral("SELECT MenuID FROM Medicare.tbMedUserSetting "
+                                    "WHERE EmployeeID = ? AND MenuID = ? AND Status = 1"),
+                     {employeeCode.trimmed(), menuId})
+                .isEmpty();
+}
+
+bool HasMenuRight(const QString &menuId)
+{
+    return HasMenuRight(globals().db(), employeeCode(), menuId);
+}
+
+} // namespace cd::modTemp

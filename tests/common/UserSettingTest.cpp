@@ -1,0 +1,293 @@
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "common/UserSetting.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace cd;
+using menus::MenuWindow;
+
+namespace {
+
+// A window's menu items as plain state, in their design state.
+class FakeHost : public menus::MenuHost {
+public:
+    explicit FakeHost(MenuWindow w)
+    {
+        for (const menus::MenuItem &item : menus::menuItems(w))
+            state_.insert(item.name, {!item.hiddenInDesign, true});
+    }
+    bool isVisible(const QString &item) const override { return at(item).first; }
+    void setVisible(const QString &item, bool v) override { at(item).first = v; }
+    bool isEnabled(const QString &item) const override { return at(item).second; }
+    void setEnabled(const QString &item, bool e) override { at(item).second = e; }
+
+private:
+    std::pair<bool, bool> &at(const QString &item) const
+    {
+        auto it = state_.find(item);
+        if (it == state_.end())
+            throw std::logic_error("no such item");
+        return *it;
+    }
+    mutable QHash<QString, std::pair<bool, bool>> state_;
+};
+
+// The two windows; reaching the reports window the first time "loads" it,
+// and its load runs the standard sequence, as the real window does.
+class FakeWindows : public menus::MenuWindows {
+public:
+    FakeHost main{MenuWindow::Main};
+    FakeHost reports{MenuWindow::Reports};
+    bool reportsLoaded = false;
+    int reportLoads = 0;
+    menus::MenuHost &window(MenuWindow w) override
+    {
+        if (w == MenuWindow::Main)
+            return main;
+        if (!reportsLoaded) {
+            reportsLoaded = true;
+            ++reportLoads;
+            userSetting().applyStandardSequence();
+        }
+        return reports;
+    }
+};
+
+class UserSettingTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        resetGlobals();
+        logIn(QStringLiteral("EMP001"));
+        userSetting().setWindows(&windows);
+    }
+    void TearDown() override
+    {
+        resetGlobals();
+        EngineTest::TearDown();
+    }
+    void logIn(const QString &employeeCode)
+    {
+        auto user = std::make_unique<CurrentUser>();
+        user->setConnection(fresh().openAnother());
+        user->employeecode = employeeCode;
+        user->Connected = true;
+        globals().gUser = std::move(user);
+    }
+    void menuRow(const char *id, int status)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) VALUES (?, ?)"),
+                     {QString::fromLatin1(id), status});
+    }
+    void rightRow(const QString &employee, const char *id, int status)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
+                     {employee, QString::fromLatin1(id), status});
+    }
+    bool mainVisible(const char *item) { return windows.main.isVisible(QString::fromLatin1(item)); }
+    bool mainEnabled(const char *item) { return windows.main.isEnabled(QString::fromLatin1(item)); }
+    bool reportsVisible(const char *item) { return windows.reports.isVisible(QString::fromLatin1(item)); }
+    bool reportsEnabled(const char *item) { return windows.reports.isEnabled(QString::fromLatin1(item)); }
+
+    FakeWindows windows;
+};
+
+TEST_P(UserSettingTest, EmptyTablesLeaveTheBaselines)
+{
+    userSetting().applyStandardSequence();
+    EXPECT_EQ(windows.reportLoads, 1) << "the reports window is loaded, and its load runs the sequence too";
+    for (const menus::BaselineStatement &s : menus::visibilityBaseline()) {
+        FakeHost &host = s.window == MenuWindow::Main ? windows.main : windows.reports;
+        // A guarded statement runs only while its guards are visible: all but
+        // one of them find their guard hidden by an earlier statement.
+        if (s.action == menus::BaselineAction::Hide && s.guards.isEmpty()) {
+            EXPECT_FALSE(host.isVisible(s.item)) << s.item.toStdString();
+        }
+    }
+    EXPECT_TRUE(reportsVisible("mnuPaymentSumDoc"));
+    EXPECT_TRUE(mainVisible("mnuPHICBatchReceived")) << "passed over: its guard was hidden";
+    EXPECT_TRUE(reportsVisible("mnuMedicPaymentByPxCompany")) << "passed over: Receivable Status was hidden";
+    EXPECT_TRUE(reportsVisible("mnuAS")) << "no statement hides Aging Support";
+    EXPECT_FALSE(reportsVisible("mnuUnpaid")) << "hidden while Aging Support is visible";
+    EXPECT_FALSE(reportsVisible("mnuDeptReceivable")) << "switch 3 is off";
+    EXPECT_FALSE(reportsVisible("mnuPxAdmissionRegistryMain"));
+    EXPECT_FALSE(reportsVisible("mnuPaySummary"));
+    EXPECT_TRUE(mainVisible("mnuLock")) << "items outside the lists keep their state";
+    EXPECT_FALSE(mainVisible("mnuViewResults")) << "hidden in the design and by the list";
+    EXPECT_FALSE(mainEnabled("mnuPreviousMemberAvailment"));
+    for (const menus::BaselineStatement &s : menus::rightsBaseline()) {
+        FakeHost &host = s.window == MenuWindow::Main ? windows.main : windows.reports;
+        EXPECT_FALSE(host.isEnabled(s.item)) << s.item.toStdString();
+    }
+    EXPECT_TRUE(mainEnabled("mnuLock"));
+}
+
+TEST_P(UserSettingTest, VisibilityRowsWithIdentifiersGuardsAndTheValueRule)
+{
+    menuRow("1", 1);     // Data Entry
+    menuRow("266", 1);   // Version 3 - PNF, by its visibility identifier
+    menuRow("21", 1);
+    menuRow("22", 1);
+    menuRow("226", 0);   // the rights identifier: nothing here
+    menuRow("173", 1);   // an identifier the loader lacks
+    menuRow("58", 1);    // an empty entry
+    menuRow("65", 0);    // guarded by Possible Medicare Charges, which is hidden now
+    menuRow("63", 1);    // Possible Medicare Charges, shown after 65 was passed over
+    menuRow("69", 0);    // guarded by Medicare Payment, whose row comes later
+    menuRow("66", 1);
+    menuRow("156", 1);   // Monitoring ...
+    menuRow("161", 0);   // ... guards this one, whose row comes after it
+    menuRow("5", 0);
+    userSetting().applyStandardSequence();
+    EXPECT_TRUE(mainVisible("mnuDataEntry"));
+    EXPECT_TRUE(mainVisible("mnu_SOACompleteVer3_PNF"));
+    EXPECT_FALSE(mainVisible("mnuSlashing"));
+    EXPECT_TRUE(reportsVisible("mnuPossibleMed"));
+    // Guarded baseline statements left these three as the window designed them
+    // (visible); a guarded row counts only while its guard is visible.
+    EXPECT_TRUE(reportsVisible("mnuPMCUnpaidbyYear")) << "its guard was hidden when its row came";
+    EXPECT_TRUE(reportsVisible("mnuMedicPaymentAccount"));
+    EXPECT_TRUE(reportsVisible("mnuMedicpaymentFullypaid")) << "the guard came later";
+    EXPECT_TRUE(reportsVisible("mnuMonitoring"));
+    EXPECT_FALSE(reportsVisible("mnuUntransmittedClaims")) << "the guard was shown by an earlier row";
+    EXPECT_EQ(userSetting().lastStatement().contains(QStringLiteral("tbMedUserSetting")), true);
+}
+
+TEST(UserSettingValue, StatusTrueIsATrueBitOrTheTextTrue)
+{
+    EXPECT_TRUE(UserSetting::statusIsTrue(QVariant(qint64(1))));
+    EXPECT_TRUE(UserSetting::statusIsTrue(QVariant(true)));
+    EXPECT_TRUE(UserSetting::statusIsTrue(QVariant(QStringLiteral("True"))));
+    EXPECT_FALSE(UserSetting::statusIsTrue(QVariant(qint64(0))));
+    EXPECT_FALSE(UserSetting::statusIsTrue(QVariant()));
+    EXPECT_FALSE(UserSetting::statusIsTrue(QVariant(QStringLiteral("true"))));
+    EXPECT_FALSE(UserSetting::statusIsTrue(QVariant(QStringLiteral("1"))));
+    EXPECT_FALSE(UserSetting::statusIsTrue(QVariant(QString())));
+}
+
+TEST_P(UserSettingTest, SiteStepsAndSwitchThree)
+{
+    struct Case {
+        const char *site;
+        bool switch3;
+    } cases[] = {{"", false}, {site::QJ, true}, {site::PAWLO, false}, {"qj", false}};
+    for (const auto &c : cases) {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMenu"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedSwitch"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES (?, ?)"),
+                     {QStringLiteral("3"), c.switch3 ? 1 : 0});
+        for (const char *id : {"20", "144", "147", "5", "21", "28", "34", "19"})
+            menuRow(id, 1);
+        windows = FakeWindows{};
+        globals().gSiteCode = QString::fromLatin1(c.site);
+        userSetting().applyStandardSequence();
+        const bool qj = globals().gSiteCode == QLatin1String(site::QJ);
+        const bool pawlo = globals().gSiteCode == QLatin1String(site::PAWLO);
+        EXPECT_EQ(reportsVisible("mnuPxAdmissionRegistryMain"), qj) << c.site;
+        EXPECT_EQ(reportsVisible("mnuDeptReceivable"), c.switch3) << c.site;
+        for (const QString &item : menus::pawloHiddenItems()) {
+            if (pawlo) {
+                EXPECT_FALSE(windows.main.isVisible(item)) << item.toStdString();
+            }
+        }
+        EXPECT_EQ(mainVisible("mnuSlashing"), !pawlo) << c.site;
+        EXPECT_EQ(mainVisible("mnuPatientLedger"), !pawlo) << c.site;
+        // the guarded row 147 was applied while Patient Ledger was still visible
+        EXPECT_TRUE(mainVisible("mnuRadioLedger")) << c.site;
+        EXPECT_TRUE(mainVisible("mnuReports")) << c.site;
+    }
+    // An empty menu table at PAWLO: the step hides its items all the same.
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMenu"));
+    windows = FakeWindows{};
+    globals().gSiteCode = QString::fromLatin1(site::PAWLO);
+    userSetting().applyStandardSequence();
+    EXPECT_FALSE(mainVisible("mnuFeeAdjustment"));
+    EXPECT_FALSE(mainVisible("mnuPettyCashVoucher")) << "no identifier reaches it; the site step does";
+}
+
+TEST_P(UserSettingTest, RightsRowsEnableItemsAndSetTheFlags)
+{
+    const QString me = QStringLiteral("EMP001");
+    rightRow(me, "1", 1);
+    rightRow(me, "4", 1);
+    rightRow(me, "4", 0);      // the later row decides
+    rightRow(me, "22", 1);
+    rightRow(me, "37", 1);
+    rightRow(me, "226", 1);    // Version 3 - PNF by its rights identifier
+    rightRow(me, "266", 1);    // the visibility identifier: nothing here
+    rightRow(me, "211", 1);    // no item carries it
+    rightRow(me, "40", 1);     // enabled whatever its parents
+    rightRow(QStringLiteral("EMP002"), "13", 1);
+    logIn(QStringLiteral("  EMP001  ")); // trimmed
+    userSetting().setWindows(&windows);
+    userSetting().applyStandardSequence();
+    Globals &g = globals();
+    EXPECT_TRUE(mainEnabled("mnuDataEntry"));
+    EXPECT_TRUE(g.gCanDataEntry);
+    EXPECT_FALSE(mainEnabled("mnuAutomaticComputation"));
+    EXPECT_FALSE(g.gCanAutomaticComputation);
+    EXPECT_TRUE(mainEnabled("mnuSOAComplete"));
+    EXPECT_TRUE(g.gCanSOAComplete);
+    EXPECT_TRUE(g.gCanTransmittalReport);
+    EXPECT_TRUE(mainEnabled("mnu_SOACompleteVer3_PNF"));
+    EXPECT_FALSE(mainEnabled("mnuPaymentEntry")) << "another employee's right";
+    EXPECT_FALSE(g.gCanPaymentEntry);
+    EXPECT_TRUE(reportsEnabled("mnuDedInpatient"));
+    EXPECT_FALSE(reportsEnabled("mnuDetailed"));
+    EXPECT_TRUE(modTemp::HasMenuRight(QStringLiteral("211")));
+    EXPECT_FALSE(modTemp::HasMenuRight(QStringLiteral("13")));
+    EXPECT_FALSE(modTemp::HasMenuRight(QStringLiteral("211' OR '1'='1")));
+}
+
+TEST_P(UserSettingTest, UnlockAsAnotherUserLeavesNoRightOfTheFirst)
+{
+    const QString first = QStringLiteral("EMP001");
+    for (const char *id : {"1", "4", "6", "9", "13", "19", "22", "25", "28", "37", "116"})
+        rightRow(first, id, 1);
+    rightRow(QStringLiteral("EMP002"), "13", 1);
+    userSetting().applyStandardSequence();
+    Globals &g = globals();
+    ASSERT_TRUE(g.gCanSOAComplete && g.gCanDataEntry && g.gCanForm3);
+
+    logIn(QStringLiteral("EMP002"));
+    userSetting().applyStandardSequence();
+    const bool flags[] = {g.gCanDataEntry, g.gCanAutomaticComputation, g.gCanForm1, g.gCanPHICReceived,
+                          g.gCanReason, g.gCanSOAComplete, g.gCanForm3, g.gCanMedicareClaim,
+                          g.gCanTransmittalReport};
+    for (bool f : flags)
+        EXPECT_FALSE(f);
+    EXPECT_TRUE(g.gCanPaymentEntry);
+    EXPECT_FALSE(mainEnabled("mnuSOAComplete"));
+    EXPECT_FALSE(mainEnabled("mnuReportAndLogBooks"));
+    EXPECT_TRUE(mainEnabled("mnuPaymentEntry"));
+}
+
+TEST_P(UserSettingTest, RightsThatCannotBeReadLeaveEverythingDisabledAndSayWhy)
+{
+    const QString me = QStringLiteral("EMP001");
+    rightRow(me, "1", 1);
+    rightRow(me, "22", 1);
+    userSetting().applyStandardSequence();
+    ASSERT_TRUE(globals().gCanDataEntry);
+    ASSERT_TRUE(mainEnabled("mnuDataEntry"));
+
+    globals().gUser->sqlconnection()->connection().close();
+    test::ScriptedUi ui;
+    ui.expectMessage(QStringLiteral("menu rights could not be loaded")).withTitle(QStringLiteral("Message"));
+    userSetting().Load_UserSetting();
+    ui.verify();
+    EXPECT_FALSE(globals().gCanDataEntry);
+    EXPECT_FALSE(globals().gCanSOAComplete);
+    EXPECT_FALSE(mainEnabled("mnuDataEntry"));
+    EXPECT_FALSE(mainEnabled("mnuSOAComplete"));
+    EXPECT_FALSE(mainEnabled("mnu_SOACompleteVer3_PNF"));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(UserSettingTest);
+
+} // namespace
