@@ -14,6 +14,17 @@ function(claimsdesk_use_pch target)
   target_precompile_headers(${target} REUSE_FROM claimsdesk_pch)
 endfunction()
 
+# The meta-object compiler must look again when the globbed file list
+# changes (a new window's header), not only when a known file changes: the
+# list is written into a header of the target, which the compiler's scan
+# depends on, and rewritten only when the list changes.
+function(claimsdesk_watch_sources target)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.h)
+  list(JOIN ARGN "\n// " listing)
+  file(CONFIGURE OUTPUT ${stamp} CONTENT "// Sources of ${target}:\n// ${listing}\n")
+  target_sources(${target} PRIVATE ${stamp})
+endfunction()
+
 # claimsdesk_library(<folder> [DEPENDS lib...] [OBJECT])
 function(claimsdesk_library folder)
   cmake_parse_arguments(ARG "OBJECT" "" "DEPENDS" ${ARGN})
@@ -38,4 +49,5 @@ function(claimsdesk_library folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS} ${CLAIMSDESK_QT_LIBS})
   target_compile_options(${target} PRIVATE ${CLAIMSDESK_WARNINGS})
   claimsdesk_use_pch(${target})
+  claimsdesk_watch_sources(${target} ${sources})
 endfunction()

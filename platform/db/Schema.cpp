@@ -53,6 +53,21 @@ QString engineBlocks(const QString &text, Engine engine)
     return out.join(u'\n');
 }
 
+// Two scripts of one database with the same number would leave one of them
+// never applied: the version table records only the number.
+void requireDistinctVersions(const std::vector<SchemaScript> &scripts)
+{
+    QHash<QString, QString> seen;
+    for (const SchemaScript &s : scripts) {
+        const QString key = s.database + u'/' + QString::number(s.version);
+        if (seen.contains(key))
+            throw DbError(QStringLiteral("Schema scripts %1 and %2 of %3 share the number %4")
+                              .arg(seen.value(key), s.name, s.database)
+                              .arg(s.version));
+        seen.insert(key, s.name);
+    }
+}
+
 } // namespace
 
 QStringList Schema::translate(const QString &text, Engine engine)
@@ -129,6 +144,7 @@ std::vector<SchemaScript> Schema::scripts()
         const auto ia = dbs.indexOf(a.database), ib = dbs.indexOf(b.database);
         return ia != ib ? ia < ib : a.version < b.version;
     });
+    requireDistinctVersions(all);
     return all;
 }
 
@@ -148,6 +164,7 @@ int Schema::upgrade(Database &db)
 
 int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts)
 {
+    requireDistinctVersions(scripts);
     if (db.engine() == Engine::PostgreSQL) {
         for (const QString &database : hospitalDatabases())
             db.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(database.toLower()));

@@ -1,3 +1,4 @@
+#include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "tests/support/TestDatabase.h"
 
@@ -38,7 +39,21 @@ TEST(SchemaTranslate, KindsIndexesAndEngineBlocks)
     EXPECT_TRUE(pg[2].contains("RETURN 1; END; $$ LANGUAGE plpgsql"));
 }
 
+TEST(SchemaScripts, ShippedScriptsHaveDistinctNumbersPerDatabase)
+{
+    EXPECT_NO_THROW(db::Schema::scripts());
+}
+
 class SchemaTest : public test::EngineTest {};
+
+TEST_P(SchemaTest, ScriptsSharingANumberAreRefusedBeforeAnyRuns)
+{
+    const std::vector<db::SchemaScript> clash{
+        {"Station", 9101, "9101_a.sql", "CREATE TABLE Station.tbTestClashA (Id INT);"},
+        {"Station", 9101, "9101_b.sql", "CREATE TABLE Station.tbTestClashB (Id INT);"}};
+    EXPECT_THROW(db::Schema::upgrade(db(), clash), db::DbError);
+    EXPECT_ANY_THROW(db().query("SELECT Id FROM Station.tbTestClashA"));
+}
 
 TEST_P(SchemaTest, UpgradeRunsOnlyNewerScriptsAndIsAllOrNothing)
 {
