@@ -13,6 +13,12 @@ QHash<QString, Procedure> &registry()
     static QHash<QString, Procedure> r;
     return r;
 }
+
+QStringList &duplicates()
+{
+    static QStringList d;
+    return d;
+}
 } // namespace
 
 QVariant ProcedureCall::arg(int i) const
@@ -81,7 +87,10 @@ QString procedureKey(const QString &name)
 
 bool registerProcedure(const QString &name, Procedure body)
 {
-    registry().insert(procedureKey(name), std::move(body));
+    const QString key = procedureKey(name);
+    if (registry().contains(key))
+        duplicates() << name;
+    registry().insert(key, std::move(body));
     return true;
 }
 
@@ -97,6 +106,11 @@ QStringList procedureNames()
     QStringList names = registry().keys();
     names.sort();
     return names;
+}
+
+QStringList duplicateProcedureNames()
+{
+    return duplicates();
 }
 
 } // namespace cd::db

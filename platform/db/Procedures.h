@@ -39,6 +39,9 @@ QString procedureKey(const QString &name);
 bool registerProcedure(const QString &name, Procedure body);
 const Procedure *findProcedure(const QString &name);
 QStringList procedureNames();
+// Names registered more than once (the later body would silently win);
+// a test keeps this empty.
+QStringList duplicateProcedureNames();
 
 } // namespace cd::db
 
