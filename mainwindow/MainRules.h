@@ -1,0 +1,257 @@
+#pragma once
+// The main window's rules, kept apart from its widgets so that they are
+// tested as tables: which tab reads which cell, which commands a tab and the
+// user's rights allow, which entry and computation window a claim gets by
+// its admission date, tab and site, the statements of the Computed and
+// Posted lists, the texts of the search boxes, and the small rules of the
+// print launchers.
+#include "platform/db/Database.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace cd::mainwin {
+
+// The tabs of ssTabMed, by index.
+enum class Tab { InPatient = 0, OutPatient = 1, Discharge = 2, Computed = 3, Posted = 4 };
+inline constexpr int TabCount = 5;
+Tab tabOf(int index);
+
+// ---------------------------------------------------------------------------
+// Lists
+// ---------------------------------------------------------------------------
+
+// Column of the claim number in a tab's list. On the Discharge tab the claim
+// is the confinement chosen in the sub-list (SubListClaimColumn); the main
+// list there lists patients.
+int claimColumn(Tab tab);
+inline constexpr int NameColumn = 0;
+inline constexpr int SubListClaimColumn = 3;
+inline constexpr int DischargeHospNumColumn = 2;
+inline constexpr int ComputedPatientKeyColumn = 5;
+inline constexpr int ComputedHighlightColumn = 6;
+inline constexpr int ComputedDateColumn = 3;
+
+// The header of a tab's list: each caption padded with blanks to its width,
+// "|" between them. The Posted list has narrower last columns when empty.
+QString listHeader(Tab tab, bool emptyList = false);
+// The header of the Discharge tab's confinement sub-list.
+QString subListHeader();
+
+// Filter codes as the lists send them.
+enum class Sex { All = 1, Male = 2, Female = 3 };
+enum class Registration { Current = 1, Past = 2 };
+enum class PatientType { InPatient = 1, OutPatient = 2, DirectFiler = 3 };
+
+// The out-patient search: a text that reads as a number as a whole gets the
+// "B" of visit numbers ("12345" -> "12345B"); other texts pass unchanged.
+QString outPatientSearchText(const QString &typed);
+// What a key typed into a search box becomes: an apostrophe a blank, letters
+// upper case; Enter (13) and other control codes pass unchanged.
+int searchKey(int keyAscii);
+inline constexpr int SearchMaxLength = 15;
+
+// A list statement: the procedure and its arguments, all bound.
+struct ListCall {
+    QString procedure;
+    db::Params args;
+};
+// Whether a search text asks for a claim number: its first character after
+// leading blanks is a digit.
+bool searchesByNumber(const QString &text);
+// The Computed list: by name or by number, with the sex, patient type and
+// "computed today" (1 or 0) codes as text.
+ListCall computedListCall(const QString &search, Sex sex, PatientType type, int recent);
+// The Posted list: membership mode 1 (all types, empty position) when the
+// combo reads "ALL" (blanks ignored), else mode 2 and the chosen item's
+// position in the combo (1 for the first type); the patient type as text and
+// the "with payments" flag (1 or 0).
+ListCall postedListCall(const QString &search, const QString &comboText, int comboIndex, PatientType type,
+                        int withPayments);
+
+// Row marks: each applies to every cell of the row.
+struct RowMark {
+    QColor back;
+    std::optional<QColor> fore;
+    friend bool operator==(const RowMark &, const RowMark &) = default;
+};
+RowMark transmittedMark(); // Computed and Posted lists: the claim was transmitted
+RowMark filedMark();       // Computed and Posted lists: filed, not transmitted
+RowMark form1Mark();       // In-Patient list: Claim Form 1 was entered
+RowMark highlightMark();   // Computed list: the hidden flag column reads "True"
+// Transmitted wins over filed; neither: no mark.
+std::optional<RowMark> statusMark(bool transmitted, bool filed);
+// The Computed list's flag column as the list gives it ("True", exactly).
+bool isHighlighted(const QString &flagCell);
+
+// ---------------------------------------------------------------------------
+// Options by tab and rights
+// ---------------------------------------------------------------------------
+
+struct Rights {
+    bool dataEntry = false;
+    bool automaticComputation = false;
+    bool paymentEntry = false;
+    bool soaComplete = false;
+    bool form3 = false;
+    bool medicareClaim = false;
+    bool reason = false;
+    bool phicReceived = false;
+    bool form1 = false;
+    bool transmittalReport = false;
+};
+// The logged-in user's rights, as the menu procedures set them.
+Rights currentRights();
+
+// One tool-bar button (0: none) and one menu item (empty: none), enabled or not.
+struct OptionSetting {
+    int button = 0;
+    QString menuItem;
+    bool enabled = false;
+    friend bool operator==(const OptionSetting &, const OptionSetting &) = default;
+};
+// What EnableDisableOptions sets for a tab. At site HOVEK on the In-Patient
+// tab, Automatic Computation also needs the selected claim's Claim Form 1
+// member number (memberNumberEntered; ignored elsewhere).
+std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QString &siteCode,
+                                      bool memberNumberEntered);
+// What a tab change adds: Reason for Underpayment and Individual Tagging on
+// the Posted tab only, Claim Form 1 entry by its right on every tab.
+std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights);
+
+// The command each tool-bar button runs (empty for none), and the menu item
+// whose enabled state the command needs: a button never runs a command that
+// its menu item would refuse.
+struct ToolButton {
+    int position;
+    QString toolTip;
+    QString command;    // the menu item whose action it runs; empty: none
+    QString rightsItem; // the menu item that must be enabled
+};
+const std::vector<ToolButton> &toolButtons();
+const ToolButton *toolButton(int position);
+
+// ---------------------------------------------------------------------------
+// Automatic computation
+// ---------------------------------------------------------------------------
+
+enum class Generation { Old, New, AllCaseRates };
+// Admission text (month/day/year, empty when none) against 5 April 2009 and
+// the All Case Rates date, both formatted "yyyy/mm/dd" and compared as text:
+// an empty admission sorts first and gives the old generation.
+Generation computationGeneration(const QString &admissionText, const QDateTime &acrImplementationDate);
+
+enum class ComputationWindow {
+    frmMedComputation,
+    frmMedComputationOP,
+    frmMedComputationNew,
+    frmMedComputationOPNew,
+    frmMedComputationACR,
+    frmMedComputationOPACR,
+};
+QString windowName(ComputationWindow window);
+
+// In-patient or out-patient path of the command: the tab, and on the
+// Computed tab its I.P./O.P option (none chosen: nothing happens).
+enum class Path { InPatient, OutPatient };
+std::optional<Path> computationPath(Tab tab, std::optional<Path> computedOption);
+
+// Where the day counts take the patient key from.
+enum class CountKey { None, HospNumOfClaim, DischargeMainList, ComputedList };
+// Where a saved computation takes its row off.
+enum class RemoveFrom { Nothing, CurrentList, SubList };
+
+// One row of the dispatch table: what the command does on a tab for a
+// generation.
+struct ComputationRoute {
+    bool writesMIDNum = false;
+    CountKey countKey = CountKey::None;
+    bool erRule = false;
+    RemoveFrom removeFrom = RemoveFrom::Nothing;
+};
+ComputationRoute computationRoute(Tab tab, Path path, Generation generation);
+
+// The yearly day limit: 45 days, PhilHealth first, then OWWA. The counts are
+// read at every site; only site VEQ refuses. nullopt: go on.
+inline constexpr int YearlyDayLimit = 45;
+std::optional<QString> dayLimitRefusal(const QString &siteCode, int philHealthDays,
+                                       const std::optional<int> &owwaDays);
+// At site VEQ the OWWA count is asked only after the PhilHealth count passed.
+bool needsOwwaCount(const QString &siteCode, int philHealthDays);
+
+// The window of a generation and path; at site ZORB an out-patient visit that
+// came through the emergency room ("W/ ER") gets the in-patient window of
+// the New and All Case Rates generations.
+ComputationWindow computationWindow(Generation generation, Path path, bool erRule, const QString &erTag,
+                                    const QString &siteCode);
+
+// What the command needs to know of the claim, asked in the order the
+// command asks: the admission date, then (New and All Case Rates only) the
+// claim taken as the window's own claim, the PhilHealth and OWWA day counts,
+// and on the out-patient paths the emergency-room tag.
+class ComputationFacts {
+public:
+    virtual ~ComputationFacts() = default;
+    virtual QString admissionText() = 0;
+    virtual void takeClaim() = 0; // the claim becomes the window's mIDNum
+    virtual int days(CountKey key, bool owwa) = 0;
+    virtual QString erTag() = 0;
+};
+
+struct ComputationDecision {
+    std::optional<QString> refusal;        // the day-limit message; nothing opens
+    ComputationWindow window = ComputationWindow::frmMedComputation;
+    RemoveFrom removeFrom = RemoveFrom::Nothing;
+};
+// Steps 4 to 6 of the command for a claim on a tab and path.
+ComputationDecision decideComputation(Tab tab, Path path, const QString &siteCode,
+                                      const QDateTime &acrImplementationDate, ComputationFacts &facts);
+
+// ---------------------------------------------------------------------------
+// Data entry
+// ---------------------------------------------------------------------------
+
+enum class EntryWindow { frmEntryACR, frmEntry, frmOldEntry, frmDirect };
+QString windowName(EntryWindow window);
+// Site QJ enters claims from every tab; the other sites from Computed and Posted.
+bool dataEntryActs(Tab tab, const QString &siteCode);
+// By admission date, compared as dates: from the All Case Rates date the ACR
+// window, from the forms date the New-schedule window, before it the old one.
+EntryWindow entryWindow(const QDate &admission, const QDateTime &acrImplementationDate,
+                        const QDateTime &formsImplementationDate);
+
+// ---------------------------------------------------------------------------
+// Print launchers
+// ---------------------------------------------------------------------------
+
+// "&Standard Format (New)": variant 8 from the forms implementation date on
+// (server date compared as a date), else 3.
+int standardFormatNewType(const QDateTime &serverDate, const QDateTime &formsImplementationDate);
+
+// One page of the All Case Rates Parts 3 and 4: the three doctor positions.
+struct AcrPage {
+    int doc;
+    int sur;
+    int ane;
+    friend bool operator==(const AcrPage &, const AcrPage &) = default;
+};
+// One page per physician when there are more than one, positions growing by
+// three a page; otherwise one page with 1, 2, 3.
+std::vector<AcrPage> acrPages(int physicianCount);
+// The physician count text as a number; anything not above 0 counts 0.
+int physicianCountOf(const QString &countText);
+
+// The totals of Parts 3 and 4: "###,###,##0.00", empty for 0.
+QString partTotalText(double amount);
+
+// A claim key that reads as a number as a whole (an admission).
+bool isNumericKey(const QString &key);
+
+// The blink step of a notification button: the picture to show (from 1) for
+// a counter k and n pictures; the counter moves on. Pictures 1 to n - 1 turn.
+int blinkStep(int &counter, int pictures);
+
+} // namespace cd::mainwin

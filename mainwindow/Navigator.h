@@ -1,0 +1,137 @@
+#pragma once
+// How the main window opens the windows of the other parts of the system:
+// one call per window, taking the inputs that window is given. The main
+// window decides which window and with what; the navigator shows it.
+//
+// Each call builds a WindowRequest (the window's name and its inputs in the
+// order they are set) and hands it to open(). The program's navigator
+// (ProgramNavigator) opens the windows that are built and, for the others, a
+// placeholder that names the window and lists its inputs; a part of the
+// system that builds its window puts it behind its call there. Tests install
+// a navigator that records the requests.
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace cd::nav {
+
+struct Input {
+    QString name;
+    QVariant value;
+    friend bool operator==(const Input &, const Input &) = default;
+};
+
+struct WindowRequest {
+    QString window;
+    QList<Input> inputs;
+    bool modal = true;
+
+    // The value of an input, or an invalid QVariant when it was not given.
+    QVariant input(const QString &name) const;
+    bool has(const QString &name) const;
+    // "frmView(WhatReport=58, ReportType=1, IdNum=1001)"; "(modeless)" after a
+    // window shown without blocking.
+    QString describe() const;
+};
+
+// What a window hands back when it closes.
+struct WindowResult {
+    bool savedEntry = false; // computation windows: the user saved
+    bool okCharge = false;   // password dialog: a valid user ID and password
+};
+
+// The report viewers' inputs, in the order a launcher sets them.
+class ViewerInputs {
+public:
+    ViewerInputs &set(const QString &name, const QVariant &value);
+    const QList<Input> &inputs() const { return inputs_; }
+
+private:
+    QList<Input> inputs_;
+};
+
+enum class Viewer { frmView, frmView2, frmView3 };
+QString viewerName(Viewer viewer);
+
+// The values the Claim Form 4 entry receives.
+struct Cf4Entry {
+    QString IdNum;
+    QString StationID;
+    QString Title;
+    QString employeecode;
+};
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+
+    // Computation windows (frmMedComputation ... frmMedComputationOPACR):
+    // shown modally with IdNum; answers the window's SavedEntry.
+    virtual bool showComputation(const QString &window, const QString &idNum);
+    // Claim entry windows (frmEntryACR, frmEntry, frmOldEntry, frmDirect),
+    // modal, with IdNum ("NEW" starts a new direct filing).
+    virtual void showEntry(const QString &window, const QString &idNum);
+    // Claim Form 1 entry, shown without blocking; it loads gForm1IdNum when
+    // gForm1Key is set.
+    virtual void showForm1Entry();
+    virtual void showMaternity(const QString &idNum);
+    virtual void showDeleteMember(bool deleteType);
+    // Windows that take no input, shown modally (frmPaymentBatchEntry,
+    // frmCancellation, frmPurging, frmTransmittalReport, ...).
+    virtual void showWindow(const QString &window);
+    // Windows that take the claim key only, shown modally (frmSlashingInfo,
+    // frmPHICReceived, frmDeferredClaims, frmPaymentList, frmReason).
+    virtual void showClaimWindow(const QString &window, const QString &idNum);
+    virtual void showViewTransmittal(const QString &viewType);
+    virtual void showNearlyElapsedClaims();
+    virtual void showRTHList();
+    // A patient's confinement history; without a hospital number the window
+    // asks for the patient.
+    virtual void showPatientAccount(const QString &hospNum, bool hospNumGiven);
+    virtual void showMemberAccount();
+    virtual void showReportList();
+    // A report viewer with its inputs; a modeless viewer is a viewer of its
+    // own, so that a later modal report does not take it over.
+    virtual void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal);
+    virtual void showReportOthers(const QString &idNum, int strtype, int reportType);
+    virtual void showReportFinancial(int reportType, double width, bool frame1Enabled);
+    virtual void showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate);
+    virtual void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
+                                   int reportType);
+    // Claim Form 2 and the blank claim form pages (the claim form printer).
+    virtual void printClaimForm2(const QString &idNum, int formType, bool hideDoctor);
+    virtual void printBlankForm2(int formType);
+    // The user ID and password dialog of department "46": OKCharge.
+    virtual bool askPassword();
+    virtual void showUserSetting();
+    virtual void showCF4Entry(const Cf4Entry &entry);
+    // The patient's exam results: the claim and hospital numbers only; the
+    // login and its credentials stay with the program.
+    virtual void showExamResults(const QString &idNum, const QString &hospNum);
+    // The single-patient claim XML file.
+    virtual void writePatientXml();
+
+protected:
+    // Every call above ends here.
+    virtual WindowResult open(const WindowRequest &request) = 0;
+};
+
+// The navigator the main window uses: the one installed last, or the program's.
+Navigator &navigator();
+// Installs a navigator (not owned) and returns the one it replaces; nullptr
+// goes back to the program's.
+Navigator *installNavigator(Navigator *navigator);
+
+// The program's navigator: the built windows, and a placeholder for the others.
+class ProgramNavigator : public Navigator {
+public:
+    void showRTHList() override;
+    void showReportList() override;
+    bool askPassword() override;
+
+protected:
+    WindowResult open(const WindowRequest &request) override;
+};
+
+} // namespace cd::nav

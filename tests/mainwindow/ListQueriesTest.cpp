@@ -1,0 +1,262 @@
+// The main window's five lists as the claim record component and the list
+// procedures deliver them, on both engines: which rows, in which columns,
+// with which filters; search texts bound as they stand.
+#include "ListFixtures.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/DbError.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test::lists;
+
+namespace {
+
+class ListQueries : public cd::test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_TRUE(claim.InitConnection([this]() -> db::Database & { return db(); }));
+    }
+
+    // Column `col` of every row.
+    static QStringList column(const db::Recordset &rs, int col)
+    {
+        QStringList out;
+        for (const db::Row &r : rs.rows())
+            out << db::Recordset::toText(r.value(col));
+        return out;
+    }
+
+    QDateTime today(int hour = 8) { return QDateTime(db().serverNow().date(), QTime(hour, 0)); }
+    static QString fmtDay(const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+    ClaimRecord claim;
+};
+
+TEST_P(ListQueries, InPatientsAreTheCurrentlyConfined)
+{
+    master(db(), "H1", "Dela Cruz", "Juan", "M", "1970-01-01", "Reyes");
+    master(db(), "H2", "O'Brien", "Ana", "F");
+    master(db(), "H3", "Santos", "Pedro");
+    admission(db(), "1001", "H1", "2026-11-20 08:00", nullptr, "ACC-1");
+    admission(db(), "1002", "H2", "2026-11-21 09:30");
+    admission(db(), "1003", "H3", "2026-10-01 10:00", "2026-10-05 10:00");
+
+    const db::Recordset all = claim.SearchInPatients({});
+    EXPECT_EQ(all.columns(), (QStringList{"PatientName", "Admitted", "Discharged", "AccountNum", "IDNum"}));
+    EXPECT_EQ(column(all, 4), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(all.rows()[0], (db::Row{"Dela Cruz, Juan Reyes", "11/20/2026", "", "ACC-1", "1001"}));
+
+    EXPECT_EQ(column(claim.SearchInPatients(QStringLiteral("DELA")), 4), QStringList{"1001"});
+    EXPECT_EQ(column(claim.SearchInPatients(QStringLiteral("100")), 4), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(column(claim.SearchInPatients(QStringLiteral("1002")), 4), QStringList{"1002"});
+    EXPECT_TRUE(claim.SearchInPatients(QStringLiteral("SANTOS")).isEmpty()); // discharged
+}
+
+TEST_P(ListQueries, QuotesAndWildcardsInSearchTextsAreText)
+{
+    master(db(), "H1", "O'Brien", "Ana", "F");
+    master(db(), "H2", "Obando", "Ben");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    admission(db(), "1002", "H2", "2026-11-20 08:00");
+
+    EXPECT_EQ(column(claim.SearchInPatients(QStringLiteral("O'BRIEN")), 4), QStringList{"1001"});
+    EXPECT_TRUE(claim.SearchInPatients(QStringLiteral("O%")).isEmpty());
+    EXPECT_TRUE(claim.SearchInPatients(QStringLiteral("O_")).isEmpty());
+    EXPECT_TRUE(claim.SearchInPatients(QStringLiteral("X' OR '1'='1")).isEmpty());
+    EXPECT_TRUE(claim.SearchInPatients(QStringLiteral("'; DELETE FROM")).isEmpty());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")).toInt(), 2);
+
+    const QString quoted = QStringLiteral("O'");
+    auto posted = db().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"),
+                            {quoted, 1, QString(), QStringLiteral("1"), 0});
+    EXPECT_TRUE(posted.isEmpty());
+    auto computed = db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
+                              {quoted, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")});
+    EXPECT_TRUE(computed.isEmpty());
+}
+
+TEST_P(ListQueries, OutPatientsByRegistrationSexAndNumber)
+{
+    master(db(), "H1", "Garcia", "Maria", "F", "1988-03-04");
+    master(db(), "H2", "Garcia", "Jose", "M");
+    visit(db(), "5001B", "H1", today(7));
+    visit(db(), "5002B", "H2", today(9));
+    visit(db(), "4001B", "H1", today().addDays(-3));
+
+    const db::Recordset current = claim.SearchOutPatients({}, 1, 1);
+    EXPECT_EQ(current.columns(), (QStringList{"PatientName", "IDNum", "AccountNum", "BirthDate"}));
+    EXPECT_EQ(column(current, 1), (QStringList{"5002B", "5001B"})); // by name: Jose before Maria
+    EXPECT_EQ(current.rows()[1][3].toString(), QStringLiteral("03/04/1988"));
+    EXPECT_EQ(column(claim.SearchOutPatients({}, 2, 1), 1), QStringList{"4001B"});
+    EXPECT_EQ(column(claim.SearchOutPatients({}, 1, 3), 1), QStringList{"5001B"});
+    EXPECT_EQ(column(claim.SearchOutPatients({}, 1, 2), 1), QStringList{"5002B"});
+    EXPECT_EQ(column(claim.SearchOutPatients(QStringLiteral("5001B"), 1, 1), 1), QStringList{"5001B"});
+    EXPECT_EQ(column(claim.SearchOutPatients(QStringLiteral("GARCIA"), 2, 1), 1), QStringList{"4001B"});
+}
+
+TEST_P(ListQueries, DischargedPatientsWithTheirLatestAdmission)
+{
+    master(db(), "H1", "Reyes", "Lito", "M", "1960-05-06");
+    master(db(), "H2", "Bautista", "Ana", "F");
+    admission(db(), "1001", "H1", "2025-01-01 08:00", "2025-01-04 10:00", "A1");
+    admission(db(), "1005", "H1", "2026-02-01 08:00", "2026-02-03 10:00", "A5");
+    admission(db(), "1009", "H1", "2026-11-28 08:00");  // still confined
+    admission(db(), "1002", "H2", "2026-03-01 08:00", "2026-03-02 10:00", "A2");
+
+    const db::Recordset all = claim.SearchDischarged({}, 1);
+    EXPECT_EQ(all.columns(), (QStringList{"PatientName", "BirthDate", "HospNum", "IDNum"}));
+    EXPECT_EQ(column(all, 2), (QStringList{"H2", "H1"}));
+    EXPECT_EQ(all.rows()[1], (db::Row{"Reyes, Lito", "05/06/1960", "H1", "1005"}));
+    EXPECT_EQ(column(claim.SearchDischarged({}, 3), 2), QStringList{"H2"});
+    EXPECT_EQ(column(claim.SearchDischarged(QStringLiteral("H1"), 1), 2), QStringList());
+    EXPECT_EQ(column(claim.SearchDischarged(QStringLiteral("REY"), 1), 2), QStringList{"H1"});
+
+    const db::Recordset receivables = claim.SearchReceivables(QStringLiteral("H1"));
+    EXPECT_EQ(column(receivables, 3), (QStringList{"1005", "1001"}));
+    EXPECT_EQ(receivables.rows()[0], (db::Row{"Reyes, Lito", "02/03/2026", "A5", "1005"}));
+    EXPECT_TRUE(claim.SearchReceivables({}).isEmpty());
+}
+
+TEST_P(ListQueries, HospitalNumbersThatStartWithDigits)
+{
+    master(db(), "00017", "Cruz", "Ana", "F");
+    admission(db(), "1001", "00017", "2025-01-01 08:00", "2025-01-04 10:00");
+    EXPECT_EQ(column(claim.SearchDischarged(QStringLiteral("0001"), 1), 2), QStringList{"00017"});
+}
+
+TEST_P(ListQueries, ComputedClaimsWithDateUserAndCreditMemo)
+{
+    account(db(), "E7", "Rosa", "Lim");
+    master(db(), "H1", "Aquino", "Ben", "M");
+    master(db(), "H2", "Bravo", "Cora", "F");
+    admission(db(), "1001", "H1", "2026-11-01 08:00", "2026-11-03 08:00", "A1");
+    visit(db(), "5001B", "H2", "2026-11-02 08:00", "2026-11-02 10:00");
+    savedComputation(db(), "1001", "E7", today(9));
+    savedComputation(db(), "5001B", "E7", "2026-11-05 10:00");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES ('1001')"));
+
+    auto call = [this](const char *search, const char *sex, const char *type, const char *recent) {
+        const QString t = QString::fromLatin1(search).trimmed();
+        const bool byId = !t.isEmpty() && t.at(0).isDigit();
+        return db().call(byId ? QStringLiteral("Medicare..Medic_PatientComputedListInOutByID")
+                              : QStringLiteral("Medicare..Medic_PatientComputedInOutList"),
+                         {QString::fromLatin1(search), QString::fromLatin1(sex), QString::fromLatin1(type),
+                          QString::fromLatin1(recent)});
+    };
+    const db::Recordset ip = call("", "1", "1", "0");
+    EXPECT_EQ(ip.columns(), (QStringList{"PatientName", "IDNum", "AccountNum", "DateComputed", "ComputedBy",
+                                         "PatientKey", "Highlight"}));
+    ASSERT_EQ(ip.recordCount(), 1);
+    EXPECT_EQ(ip.rows()[0], (db::Row{"Aquino, Ben", "1001", "A1",
+                                     fmtDay(today()), "Rosa Lim", "H1", "True"}));
+    const db::Recordset op = call("", "1", "2", "0");
+    ASSERT_EQ(op.recordCount(), 1);
+    EXPECT_EQ(op.rows()[0], (db::Row{"Bravo, Cora", "5001B", "", "11/05/2026", "Rosa Lim", "H2", "False"}));
+
+    EXPECT_EQ(column(call("", "1", "1", "1"), 1), QStringList{"1001"});   // computed today
+    EXPECT_EQ(column(call("", "1", "2", "1"), 1), QStringList());
+    EXPECT_EQ(column(call("", "3", "1", "0"), 1), QStringList());         // no female in-patient
+    EXPECT_EQ(column(call(" 10", "1", "1", "0"), 1), QStringList{"1001"}); // leading blank before the digits
+    EXPECT_EQ(column(call("AQ", "2", "1", "0"), 1), QStringList{"1001"});
+}
+
+TEST_P(ListQueries, PostedClaimsByTypeMembershipAndPayments)
+{
+    master(db(), "H1", "Cruz", "Ana", "F");
+    master(db(), "H2", "Diaz", "Ben", "M");
+    master(db(), "H3", "Elan", "Cid", "M");
+    admission(db(), "1001", "H1", "2026-10-01 08:00", "2026-10-04 10:00");
+    visit(db(), "5001B", "H2", "2026-10-02 08:00", "2026-10-02 09:00");
+    header(db(), "1001", "H1", "1", "2026-10-20");
+    header(db(), "5001B", "H2", "2");
+    header(db(), "900001D", "H3", "2");
+    form1(db(), "1001", "01-234567890-1");
+    payment(db(), "5001B");
+
+    auto posted = [this](const char *search, int mode, const char *position, const char *type, int withPayments) {
+        const QString s = QString::fromLatin1(search);
+        return db().call(!s.trimmed().isEmpty() && s.trimmed().at(0).isDigit() ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID")
+                                                        : QStringLiteral("Medicare..Medic_PatientPostedIPList"),
+                         {s, mode, QString::fromLatin1(position), QString::fromLatin1(type), withPayments});
+    };
+    const db::Recordset ip = posted("", 1, "", "1", 0);
+    EXPECT_EQ(ip.columns(), (QStringList{"PatientName", "MemberNumber", "Admitted", "Discharged", "IDNum",
+                                         "Transmittal", "Refiled"}));
+    ASSERT_EQ(ip.recordCount(), 1);
+    EXPECT_EQ(ip.rows()[0], (db::Row{"Cruz, Ana", "01-234567890-1", "10/01/2026", "10/04/2026", "1001", "T-1001", ""}));
+    EXPECT_EQ(column(posted("", 1, "", "2", 0), 4), QStringList());          // the visit is paid
+    EXPECT_EQ(column(posted("", 1, "", "2", 1), 4), QStringList{"5001B"});
+    EXPECT_EQ(column(posted("", 1, "", "3", 0), 4), QStringList{"900001D"});
+    EXPECT_EQ(column(posted("", 2, "2", "3", 0), 4), QStringList{"900001D"});
+    EXPECT_EQ(column(posted("", 2, "1", "3", 0), 4), QStringList());
+    EXPECT_EQ(column(posted("1001", 1, "", "1", 0), 4), QStringList{"1001"});
+    EXPECT_EQ(column(posted("CRUZ", 2, "1", "1", 0), 4), QStringList{"1001"});
+}
+
+TEST_P(ListQueries, DirectFilingDeletion)
+{
+    header(db(), "900001D", "H3");
+    form1(db(), "900001D", "M-1");
+    computation(db(), "900001D", "E1");
+    header(db(), "900002D", "H3");
+    payment(db(), "900002D");
+    header(db(), "1001", "H1");
+
+    db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {QStringLiteral("900001D")});
+    auto count = [this](const char *table, const char *id) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                           {QString::fromLatin1(id)}).toInt();
+    };
+    EXPECT_EQ(count("Medicare.tbMedPatient", "900001D"), 0);
+    EXPECT_EQ(count("Medicare.tbMedForm1", "900001D"), 0);
+    EXPECT_EQ(count("Medicare.tbMedActual", "900001D"), 0);
+
+    // Only direct filings go, and never one with payments.
+    EXPECT_THROW(db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {QStringLiteral("1001")}), db::DbError);
+    EXPECT_THROW(db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {QStringLiteral("900002D")}),
+                 db::DbError);
+    EXPECT_EQ(count("Medicare.tbMedPatient", "1001"), 1);
+    EXPECT_EQ(count("Medicare.tbMedPatient", "900002D"), 1);
+}
+
+TEST_P(ListQueries, DeductionAndProfessionalFees)
+{
+    computation(db(), "1001", "E1", 1000.25, 234.25);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES "
+                                "('1001', 'D1', 300), ('1001', 'D2', 150.5)"));
+    const db::Recordset rs = db().call(QStringLiteral("Medic_GetDeductionAndPF"), {QStringLiteral("1001")});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.money(QStringLiteral("TotalMedicare")).toDouble(), 1234.5);
+    EXPECT_EQ(rs.money(QStringLiteral("TotalPF")).toDouble(), 450.5);
+    EXPECT_TRUE(db().call(QStringLiteral("Medic_GetDeductionAndPF"), {QStringLiteral("9999")}).isEmpty());
+}
+
+TEST_P(ListQueries, ClaimLoadAndComputation)
+{
+    header(db(), "1001", "H1");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID) VALUES ('1001', 1), ('1001', 2)"));
+    EXPECT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(claim.Diagnoses.List.count(), 2);
+    EXPECT_FALSE(claim.LoadClaim(QStringLiteral("1002")));
+    EXPECT_EQ(claim.Diagnoses.List.count(), 0);
+
+    claim.UpdateClaimUser(QStringLiteral("1001"), QStringLiteral("E9"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("E9"));
+
+    computation(db(), "1001", "E1", 500);
+    claim.Computation.Prepare(QStringLiteral("1001"), QStringLiteral("E1"));
+    EXPECT_TRUE(claim.Computation.Load(QStringLiteral("1001"), QStringLiteral("E1"), 1));
+    EXPECT_EQ(claim.Computation.RoomBoard.toDouble(), 500.0);
+    claim.Computation.Prepare(QStringLiteral("1002"), QStringLiteral("E1"));
+    EXPECT_EQ(claim.Computation.RoomBoard.toDouble(), 0.0);
+    EXPECT_FALSE(claim.Computation.Load(QStringLiteral("1002"), QStringLiteral("E1"), 1));
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(ListQueries);

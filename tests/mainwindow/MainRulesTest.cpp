@@ -1,0 +1,453 @@
+// The main window's rules as tables: window choice by admission date, tab
+// and site; the options of each tab by right and site; list statements;
+// search texts; marks; the small rules of the launchers.
+#include "mainwindow/MainRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::mainwin;
+
+namespace {
+
+QDateTime day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
+
+const QDateTime kAcr = day(2011, 9, 1);
+const QDateTime kForms = day(2010, 3, 15);
+
+// A claim as the command finds it; records what the command asked.
+class FakeFacts : public ComputationFacts {
+public:
+    QString admission;
+    int philHealth = 0;
+    int owwa = 0;
+    QString tag;
+    QStringList asked;
+
+    QString admissionText() override { asked << QStringLiteral("admission"); return admission; }
+    void takeClaim() override { asked << QStringLiteral("takeClaim"); }
+    int days(CountKey key, bool isOwwa) override
+    {
+        asked << QStringLiteral("%1 days by key %2").arg(isOwwa ? "OWWA" : "PhilHealth").arg(int(key));
+        return isOwwa ? owwa : philHealth;
+    }
+    QString erTag() override { asked << QStringLiteral("erTag"); return tag; }
+};
+
+} // namespace
+
+TEST(ComputationChoice, GenerationByAdmissionDate)
+{
+    struct Case {
+        const char *admission;
+        Generation expected;
+    };
+    const Case cases[] = {
+        {"04/04/2009", Generation::Old},
+        {"04/05/2009", Generation::New},            // the first day of the New schedule
+        {"08/31/2011", Generation::New},            // the day before All Case Rates
+        {"09/01/2011", Generation::AllCaseRates},   // the All Case Rates day
+        {"12/31/2025", Generation::AllCaseRates},
+        {"", Generation::Old},                      // no admission row
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(computationGeneration(QString::fromLatin1(c.admission), kAcr), c.expected) << c.admission;
+}
+
+TEST(ComputationChoice, WindowByTabDateAndSite)
+{
+    struct Case {
+        Tab tab;
+        Path path;
+        const char *admission;
+        const char *site;
+        int philHealth;
+        int owwa;
+        const char *tag;
+        const char *window;  // nullptr: refused with `refusal`
+        const char *refusal;
+        RemoveFrom removeFrom;
+    };
+    const char *const philMsg = "Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth.";
+    const char *const owwaMsg = "Warning:Patient already consumed the maximum of 45 days in a year for OWWA.";
+    const Case cases[] = {
+        // Generations on the In-Patient tab.
+        {Tab::InPatient, Path::InPatient, "04/04/2009", "GRIPAX", 0, 0, "", "frmMedComputation", nullptr, RemoveFrom::CurrentList},
+        {Tab::InPatient, Path::InPatient, "04/05/2009", "GRIPAX", 0, 0, "", "frmMedComputationNew", nullptr, RemoveFrom::CurrentList},
+        {Tab::InPatient, Path::InPatient, "09/01/2011", "GRIPAX", 0, 0, "", "frmMedComputationACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::Discharge, Path::InPatient, "09/01/2011", "GRIPAX", 0, 0, "", "frmMedComputationACR", nullptr, RemoveFrom::SubList},
+        {Tab::OutPatient, Path::OutPatient, "04/04/2009", "GRIPAX", 0, 0, "", "frmMedComputationOP", nullptr, RemoveFrom::CurrentList},
+        {Tab::OutPatient, Path::OutPatient, "05/05/2010", "GRIPAX", 0, 0, "", "frmMedComputationOPNew", nullptr, RemoveFrom::CurrentList},
+        {Tab::OutPatient, Path::OutPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationOPACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::Computed, Path::InPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::Computed, Path::InPatient, "04/04/2009", "GRIPAX", 0, 0, "", "frmMedComputation", nullptr, RemoveFrom::Nothing},
+        {Tab::Computed, Path::OutPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationOPACR", nullptr, RemoveFrom::Nothing},
+        // The emergency-room rule: site ZORB, out-patient paths, New and ACR only.
+        {Tab::OutPatient, Path::OutPatient, "05/05/2010", "ZORB", 0, 0, "W/ ER", "frmMedComputationNew", nullptr, RemoveFrom::CurrentList},
+        {Tab::OutPatient, Path::OutPatient, "05/05/2012", "ZORB", 0, 0, "W/ ER", "frmMedComputationACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::Computed, Path::OutPatient, "05/05/2012", "ZORB", 0, 0, "W/ ER", "frmMedComputationACR", nullptr, RemoveFrom::Nothing},
+        {Tab::OutPatient, Path::OutPatient, "05/05/2010", "GRIPAX", 0, 0, "W/ ER", "frmMedComputationOPNew", nullptr, RemoveFrom::CurrentList},
+        {Tab::OutPatient, Path::OutPatient, "04/04/2009", "ZORB", 0, 0, "W/ ER", "frmMedComputationOP", nullptr, RemoveFrom::CurrentList},
+        {Tab::OutPatient, Path::OutPatient, "05/05/2010", "ZORB", 0, 0, "", "frmMedComputationOPNew", nullptr, RemoveFrom::CurrentList},
+        // The day limit: only site VEQ refuses; PhilHealth first.
+        {Tab::InPatient, Path::InPatient, "05/05/2012", "VEQ", 44, 0, "", "frmMedComputationACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::InPatient, Path::InPatient, "05/05/2012", "VEQ", 45, 0, "", nullptr, philMsg, RemoveFrom::CurrentList},
+        {Tab::InPatient, Path::InPatient, "05/05/2012", "VEQ", 10, 45, "", nullptr, owwaMsg, RemoveFrom::CurrentList},
+        {Tab::Discharge, Path::InPatient, "05/05/2010", "VEQ", 60, 60, "", nullptr, philMsg, RemoveFrom::SubList},
+        {Tab::OutPatient, Path::OutPatient, "05/05/2012", "VEQ", 10, 50, "W/ ER", nullptr, owwaMsg, RemoveFrom::CurrentList},
+        {Tab::InPatient, Path::InPatient, "05/05/2012", "GRIPAX", 90, 90, "", "frmMedComputationACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::InPatient, Path::InPatient, "04/04/2009", "VEQ", 90, 90, "", "frmMedComputation", nullptr, RemoveFrom::CurrentList},
+    };
+    for (const Case &c : cases) {
+        FakeFacts facts;
+        facts.admission = QString::fromLatin1(c.admission);
+        facts.philHealth = c.philHealth;
+        facts.owwa = c.owwa;
+        facts.tag = QString::fromLatin1(c.tag);
+        const auto d = decideComputation(c.tab, c.path, QString::fromLatin1(c.site), kAcr, facts);
+        const QString where = QStringLiteral("tab %1, %2, %3").arg(int(c.tab)).arg(c.admission, c.site);
+        if (c.window) {
+            EXPECT_FALSE(d.refusal) << qPrintable(where);
+            EXPECT_EQ(windowName(d.window), QString::fromLatin1(c.window)) << qPrintable(where);
+        } else {
+            ASSERT_TRUE(d.refusal) << qPrintable(where);
+            EXPECT_EQ(*d.refusal, QString::fromLatin1(c.refusal)) << qPrintable(where);
+        }
+        EXPECT_EQ(d.removeFrom, c.removeFrom) << qPrintable(where);
+    }
+}
+
+TEST(ComputationChoice, AsksOnlyWhatTheRouteNeeds)
+{
+    struct Case {
+        Tab tab;
+        Path path;
+        const char *admission;
+        const char *site;
+        int philHealth;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        // The old generation reads no day count and no tag.
+        {Tab::OutPatient, Path::OutPatient, "01/01/2008", "ZORB", 0, {"admission"}},
+        // In-Patient New/ACR: the claim becomes the window's, counts by its hospital number.
+        {Tab::InPatient, Path::InPatient, "05/05/2012", "GRIPAX", 0,
+         {"admission", "takeClaim", "PhilHealth days by key 1", "OWWA days by key 1"}},
+        // Out-Patient: the tag too.
+        {Tab::OutPatient, Path::OutPatient, "05/05/2012", "GRIPAX", 0,
+         {"admission", "takeClaim", "PhilHealth days by key 1", "OWWA days by key 1", "erTag"}},
+        // Discharge counts by the main list's hospital number and keeps mIDNum.
+        {Tab::Discharge, Path::InPatient, "05/05/2012", "GRIPAX", 0,
+         {"admission", "PhilHealth days by key 2", "OWWA days by key 2"}},
+        {Tab::Computed, Path::InPatient, "05/05/2012", "GRIPAX", 0,
+         {"admission", "PhilHealth days by key 3", "OWWA days by key 3"}},
+        {Tab::Computed, Path::OutPatient, "05/05/2012", "GRIPAX", 0,
+         {"admission", "takeClaim", "PhilHealth days by key 3", "OWWA days by key 3", "erTag"}},
+        // A VEQ refusal on the PhilHealth count asks no OWWA count.
+        {Tab::InPatient, Path::InPatient, "05/05/2012", "VEQ", 45, {"admission", "takeClaim", "PhilHealth days by key 1"}},
+    };
+    for (const Case &c : cases) {
+        FakeFacts facts;
+        facts.admission = QString::fromLatin1(c.admission);
+        facts.philHealth = c.philHealth;
+        decideComputation(c.tab, c.path, QString::fromLatin1(c.site), kAcr, facts);
+        EXPECT_EQ(facts.asked, c.asked) << int(c.tab) << c.admission;
+    }
+}
+
+TEST(ComputationChoice, PathByTabAndOption)
+{
+    EXPECT_EQ(computationPath(Tab::InPatient, std::nullopt), Path::InPatient);
+    EXPECT_EQ(computationPath(Tab::Discharge, Path::OutPatient), Path::InPatient);
+    EXPECT_EQ(computationPath(Tab::OutPatient, std::nullopt), Path::OutPatient);
+    EXPECT_EQ(computationPath(Tab::Computed, Path::OutPatient), Path::OutPatient);
+    EXPECT_EQ(computationPath(Tab::Computed, std::nullopt), std::nullopt);
+    EXPECT_EQ(computationPath(Tab::Posted, Path::InPatient), std::nullopt);
+}
+
+TEST(EntryChoice, WindowByAdmissionDate)
+{
+    struct Case {
+        QDate admission;
+        EntryWindow expected;
+    };
+    const Case cases[] = {
+        {QDate(2010, 3, 14), EntryWindow::frmOldEntry},  // the day before the forms date
+        {QDate(2010, 3, 15), EntryWindow::frmEntry},     // the forms date
+        {QDate(2011, 8, 31), EntryWindow::frmEntry},
+        {QDate(2011, 9, 1), EntryWindow::frmEntryACR},   // the All Case Rates date
+        {QDate(2001, 1, 1), EntryWindow::frmOldEntry},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(entryWindow(c.admission, kAcr, kForms), c.expected) << qPrintable(c.admission.toString());
+}
+
+TEST(EntryChoice, TabsThatActBySite)
+{
+    for (int t = 0; t < TabCount; ++t) {
+        const Tab tab = tabOf(t);
+        EXPECT_TRUE(dataEntryActs(tab, QStringLiteral("QJ"))) << t;
+        EXPECT_EQ(dataEntryActs(tab, QStringLiteral("GRIPAX")), tab == Tab::Computed || tab == Tab::Posted) << t;
+        EXPECT_EQ(dataEntryActs(tab, QStringLiteral("qj")), tab == Tab::Computed || tab == Tab::Posted) << t;
+    }
+}
+
+TEST(TabOptions, MatrixOfTabRightAndSite)
+{
+    // Expected enabled states of the buttons 3, 4, 5, 7, 9, 10, 11, the
+    // Claim Form 2 menu and button 12, per tab, for one set of rights at one site.
+    struct Case {
+        const char *site;
+        bool allRights;
+        const char *expected[TabCount]; // one letter per setting: 1 on, 0 off
+    };
+    const Case cases[] = {
+        //             In-Patient   Out-Patient  Discharge    Computed     Posted
+        {"GRIPAX", true, {"010011001", "010011001", "010011001", "110011001", "100100111"}},
+        {"GRIPAX", false, {"000000000", "000000000", "000000000", "000000000", "000000100"}},
+        {"QJ", true, {"110011001", "110011001", "110011001", "110011001", "100100111"}},
+        {"QJ", false, {"100000000", "100000000", "100000000", "000000000", "000000100"}},
+        // HOVEK: no Claim Form 1 member number on the In-Patient tab.
+        {"HOVEK", true, {"000011001", "010011001", "010011001", "110011001", "100100111"}},
+    };
+    Rights all;
+    all.dataEntry = all.automaticComputation = all.paymentEntry = all.soaComplete = all.form3 = all.medicareClaim =
+        all.reason = all.phicReceived = all.form1 = all.transmittalReport = true;
+    for (const Case &c : cases) {
+        for (int t = 0; t < TabCount; ++t) {
+            const auto settings = tabOptions(tabOf(t), c.allRights ? all : Rights{}, QString::fromLatin1(c.site), false);
+            QString got;
+            for (const OptionSetting &s : settings)
+                got += s.enabled ? u'1' : u'0';
+            EXPECT_EQ(got, QString::fromLatin1(c.expected[t])) << c.site << " rights " << c.allRights << " tab " << t;
+        }
+    }
+}
+
+TEST(TabOptions, ButtonsAndItemsGoTogether)
+{
+    const auto settings = tabOptions(Tab::Posted, Rights{}, QStringLiteral("GRIPAX"), false);
+    const std::vector<std::pair<int, QString>> pairs = {
+        {3, QStringLiteral("mnuMedicareDataEntry")}, {4, QStringLiteral("mnuAutomaticComputation")},
+        {5, QStringLiteral("mnuFeeAdjustment")},     {7, QStringLiteral("mnuPaymentEntry")},
+        {9, QStringLiteral("mnuSOAComplete")},       {10, QStringLiteral("mnuForm3")},
+        {11, QString()},                             {0, QStringLiteral("mnuMedicareClaim")},
+        {12, QStringLiteral("mnuTransmittalReport")}};
+    ASSERT_EQ(settings.size(), pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        EXPECT_EQ(settings[i].button, pairs[i].first);
+        EXPECT_EQ(settings[i].menuItem, pairs[i].second);
+    }
+}
+
+TEST(TabOptions, HovekInPatientFollowsTheMemberNumber)
+{
+    Rights r;
+    r.automaticComputation = true;
+    auto automatic = [](const std::vector<OptionSetting> &s) { return s[1].enabled; };
+    EXPECT_FALSE(automatic(tabOptions(Tab::InPatient, r, QStringLiteral("HOVEK"), false)));
+    EXPECT_TRUE(automatic(tabOptions(Tab::InPatient, r, QStringLiteral("HOVEK"), true)));
+    EXPECT_FALSE(automatic(tabOptions(Tab::InPatient, Rights{}, QStringLiteral("HOVEK"), true)));
+    // Other sites and tabs ignore it.
+    EXPECT_TRUE(automatic(tabOptions(Tab::InPatient, r, QStringLiteral("GRIPAX"), false)));
+    EXPECT_TRUE(automatic(tabOptions(Tab::OutPatient, r, QStringLiteral("HOVEK"), false)));
+}
+
+TEST(TabOptions, TabChangeItems)
+{
+    Rights r;
+    r.reason = r.phicReceived = r.form1 = true;
+    for (int t = 0; t < TabCount; ++t) {
+        const auto s = tabChangeOptions(tabOf(t), r);
+        ASSERT_EQ(s.size(), 3u);
+        EXPECT_EQ(s[0].menuItem, QStringLiteral("mnuReason"));
+        EXPECT_EQ(s[0].enabled, t == 4);
+        EXPECT_EQ(s[1].menuItem, QStringLiteral("mnuPHICReceived"));
+        EXPECT_EQ(s[1].enabled, t == 4);
+        EXPECT_TRUE(s[2].enabled);
+    }
+    EXPECT_FALSE(tabChangeOptions(Tab::Posted, Rights{})[0].enabled);
+}
+
+TEST(TabOptions, ToolButtonsNeedTheirMenuItem)
+{
+    struct Case {
+        int position;
+        const char *command;
+        const char *rightsItem;
+    };
+    const Case cases[] = {
+        {1, "", ""},
+        {3, "mnuMedicareDataEntry", "mnuMedicareDataEntry"},
+        {4, "mnuAutomaticComputation", "mnuAutomaticComputation"},
+        {5, "", ""},
+        {7, "mnuPaymentEntry", "mnuPaymentEntry"},
+        {9, "PrintStatementOfAccounts", "mnuSOAComplete"},
+        {10, "mnuNewFormat", "mnuForm3"},
+        {11, "", ""},
+        {12, "mnuTransmittalReport", "mnuTransmittalReport"},
+    };
+    for (const Case &c : cases) {
+        const ToolButton *b = toolButton(c.position);
+        ASSERT_TRUE(b) << c.position;
+        EXPECT_EQ(b->command, QString::fromLatin1(c.command)) << c.position;
+        EXPECT_EQ(b->rightsItem, QString::fromLatin1(c.rightsItem)) << c.position;
+    }
+    EXPECT_EQ(toolButtons().size(), 12u);
+}
+
+TEST(ListStatements, ComputedByNameOrNumber)
+{
+    struct Case {
+        const char *search;
+        Sex sex;
+        PatientType type;
+        int recent;
+        const char *procedure;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"DELA CRUZ", Sex::All, PatientType::InPatient, 1, "Medicare..Medic_PatientComputedInOutList",
+         {"DELA CRUZ", "1", "1", "1"}},
+        {" 2023", Sex::Female, PatientType::OutPatient, 0, "Medicare..Medic_PatientComputedListInOutByID",
+         {" 2023", "3", "2", "0"}},
+        {"", Sex::Male, PatientType::InPatient, 0, "Medicare..Medic_PatientComputedInOutList", {"", "2", "1", "0"}},
+    };
+    for (const Case &c : cases) {
+        const ListCall call = computedListCall(QString::fromLatin1(c.search), c.sex, c.type, c.recent);
+        EXPECT_EQ(call.procedure, QString::fromLatin1(c.procedure)) << c.search;
+        QStringList args;
+        for (const QVariant &v : call.args)
+            args << v.toString();
+        EXPECT_EQ(args, c.args) << c.search;
+    }
+}
+
+TEST(ListStatements, PostedArgumentsForEachFilter)
+{
+    struct Case {
+        const char *search;
+        const char *combo;
+        int comboIndex;
+        PatientType type;
+        int withPayments;
+        const char *procedure;
+        db::Params args;
+    };
+    const Case cases[] = {
+        {"SANTOS", "ALL", 0, PatientType::InPatient, 0, "Medicare..Medic_PatientPostedIPList",
+         {QStringLiteral("SANTOS"), 1, QString(), QStringLiteral("1"), 0}},
+        {"2023", "SSS", 2, PatientType::OutPatient, 1, "Medicare..Medic_PatientPostedListIPByID",
+         {QStringLiteral("2023"), 2, QStringLiteral("2"), QStringLiteral("2"), 1}},
+        {"", " A L L ", 0, PatientType::DirectFiler, 1, "Medicare..Medic_PatientPostedIPList",
+         {QString(), 1, QString(), QStringLiteral("3"), 1}},
+        {"O'BRIEN", "GSIS", 1, PatientType::InPatient, 0, "Medicare..Medic_PatientPostedIPList",
+         {QStringLiteral("O'BRIEN"), 2, QStringLiteral("1"), QStringLiteral("1"), 0}},
+    };
+    for (const Case &c : cases) {
+        const ListCall call = postedListCall(QString::fromLatin1(c.search), QString::fromLatin1(c.combo), c.comboIndex,
+                                             c.type, c.withPayments);
+        EXPECT_EQ(call.procedure, QString::fromLatin1(c.procedure)) << c.search;
+        ASSERT_EQ(call.args.size(), c.args.size());
+        for (size_t i = 0; i < c.args.size(); ++i)
+            EXPECT_EQ(call.args[i].toString(), c.args[i].toString()) << c.search << " argument " << i;
+        EXPECT_EQ(call.args[1].typeId(), QMetaType::Int);
+        EXPECT_EQ(call.args[4].typeId(), QMetaType::Int);
+    }
+}
+
+TEST(SearchText, OutPatientNumbersGetTheirB)
+{
+    EXPECT_EQ(outPatientSearchText(QStringLiteral("12345")), QStringLiteral("12345B"));
+    EXPECT_EQ(outPatientSearchText(QStringLiteral("SANTOS")), QStringLiteral("SANTOS"));
+    EXPECT_EQ(outPatientSearchText(QStringLiteral("12 34")), QStringLiteral("12 34"));
+    EXPECT_EQ(outPatientSearchText(QStringLiteral("12345B")), QStringLiteral("12345B"));
+    EXPECT_EQ(outPatientSearchText(QString()), QString());
+}
+
+TEST(SearchText, TypedKeys)
+{
+    EXPECT_EQ(searchKey('\''), ' ');
+    EXPECT_EQ(searchKey('a'), 'A');
+    EXPECT_EQ(searchKey('Z'), 'Z');
+    EXPECT_EQ(searchKey('5'), '5');
+    EXPECT_EQ(searchKey(13), 13);
+    EXPECT_EQ(searchKey(8), 8);
+    EXPECT_EQ(searchKey(0xF1), 0xD1); // n with tilde
+    EXPECT_TRUE(searchesByNumber(QStringLiteral(" 12")));
+    EXPECT_FALSE(searchesByNumber(QStringLiteral("A12")));
+    EXPECT_FALSE(searchesByNumber(QString()));
+}
+
+TEST(RowMarks, ColoursAndPrecedence)
+{
+    EXPECT_EQ(transmittedMark().back, QColor(255, 192, 192));
+    EXPECT_EQ(filedMark().back, QColor(255, 255, 128));
+    EXPECT_EQ(form1Mark().back, QColor(202, 215, 249));
+    EXPECT_EQ(form1Mark().fore, QColor(Qt::black));
+    EXPECT_EQ(highlightMark().back, QColor(192, 192, 255));
+    EXPECT_EQ(statusMark(true, true), transmittedMark());
+    EXPECT_EQ(statusMark(false, true), filedMark());
+    EXPECT_EQ(statusMark(false, false), std::nullopt);
+    EXPECT_TRUE(isHighlighted(QStringLiteral("True")));
+    for (const char *other : {"TRUE", "true", "1", "", "True "})
+        EXPECT_FALSE(isHighlighted(QString::fromLatin1(other))) << other;
+}
+
+TEST(ListHeaders, PaddedCaptions)
+{
+    EXPECT_EQ(listHeader(Tab::InPatient), QStringLiteral("Patient Name") + QString(51, u' ') +
+                                              QStringLiteral("|Admitted     |Discharged    |Account #   |Admission #"));
+    const QStringList loading = listHeader(Tab::Posted).split(u'|');
+    const QStringList empty = listHeader(Tab::Posted, true).split(u'|');
+    ASSERT_EQ(loading.size(), 7);
+    ASSERT_EQ(empty.size(), 7);
+    EXPECT_EQ(loading[0].size(), 67);
+    EXPECT_EQ(empty[0].size(), 64);
+    EXPECT_EQ(loading[6].size(), 17);
+    EXPECT_EQ(empty[6].size(), 11);
+    EXPECT_EQ(listHeader(Tab::Computed).split(u'|').size(), 5);
+}
+
+TEST(Launchers, StandardFormatNewVariant)
+{
+    EXPECT_EQ(standardFormatNewType(kForms, kForms), 8);
+    EXPECT_EQ(standardFormatNewType(kForms.addSecs(3600), kForms), 8);
+    EXPECT_EQ(standardFormatNewType(kForms.addDays(-1), kForms), 3);
+}
+
+TEST(Launchers, AcrPagesByPhysicians)
+{
+    EXPECT_EQ(acrPages(0), (std::vector<AcrPage>{{1, 2, 3}}));
+    EXPECT_EQ(acrPages(1), (std::vector<AcrPage>{{1, 2, 3}}));
+    EXPECT_EQ(acrPages(3), (std::vector<AcrPage>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+    EXPECT_EQ(physicianCountOf(QStringLiteral("3")), 3);
+    EXPECT_EQ(physicianCountOf(QStringLiteral("-2")), 0);
+    EXPECT_EQ(physicianCountOf(QString()), 0);
+}
+
+TEST(Launchers, PartTotals)
+{
+    EXPECT_EQ(partTotalText(0), QString());
+    EXPECT_EQ(partTotalText(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_TRUE(isNumericKey(QStringLiteral(" 100234 ")));
+    EXPECT_FALSE(isNumericKey(QStringLiteral("100234B")));
+    EXPECT_FALSE(isNumericKey(QStringLiteral("900001D")));
+}
+
+TEST(Notifications, BlinkCycle)
+{
+    auto run = [](int pictures, int steps) {
+        int k = 0;
+        QList<int> shown;
+        for (int i = 0; i < steps; ++i)
+            shown << blinkStep(k, pictures);
+        return shown;
+    };
+    EXPECT_EQ(run(3, 5), (QList<int>{1, 2, 1, 2, 1}));
+    EXPECT_EQ(run(1, 3), (QList<int>{1, 1, 1}));
+    const QList<int> sixteen = run(16, 16);
+    EXPECT_EQ(sixteen.first(), 1);
+    EXPECT_EQ(sixteen[14], 15);
+    EXPECT_EQ(sixteen[15], 1); // picture 16 is never shown
+}
