@@ -34,6 +34,11 @@ db::ConnectionSettings connectionSettings()
 // hospital, without a window.
 int createDemo(bool onlyIfMissing, quint32 seed, int admissions)
 {
+    {
+        // The demo's access codes are scrambled as this site scrambles them.
+        QSettings store;
+        modEncryption::setScrambleSettings(modEncryption::ScrambleSettings::load(store));
+    }
     try {
         auto db = db::Database::open(connectionSettings());
         db::Schema::upgrade(*db);

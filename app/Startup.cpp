@@ -70,7 +70,10 @@ void lockAndUnlock()
     try {
         // No right of the previous user survives the unlock.
         userSetting().applyStandardSequence();
-        ui::instance<MainWindow>().showUserInitials();
+        auto &main = ui::instance<MainWindow>();
+        qint16 tab = qint16(main.currentTab());
+        main.EnableDisableOptions(tab);
+        main.showUserInitials();
     } catch (const std::exception &e) {
         endWithError(describe(e));
         QCoreApplication::exit(1);

@@ -87,7 +87,7 @@ TEST_P(StartupTest, LogsInChecksLoadsAndOpensTheMainWindowWithItsMenus)
     settingsRow();
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) VALUES (?, 1), (?, 1)"),
                  {QStringLiteral("1"), QStringLiteral("3")});
-    rights("SUP8", {"1", "3", "22"});
+    rights("SUP8", {"1", "3", "22", "127", "189"});
     test::ScriptedUi ui;
     ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("sup8"), QStringLiteral("pass8")));
     ASSERT_EQ(Main(), StartupOutcome::Running);
@@ -112,13 +112,17 @@ TEST_P(StartupTest, LogsInChecksLoadsAndOpensTheMainWindowWithItsMenus)
     EXPECT_TRUE(g.gUserValidated);
     EXPECT_TRUE(g.gClaim && g.gClaim->isConnected());
 
+    // (The items that act on a list's selected row are the list tab's to
+    // enable; these are not.)
     auto &items = main.menuItems();
     EXPECT_TRUE(items.isVisible(QStringLiteral("mnuDataEntry")));
-    EXPECT_TRUE(items.isEnabled(QStringLiteral("mnuDataEntry")));
     EXPECT_TRUE(items.isVisible(QStringLiteral("mnuMedicareDataEntry")));
-    EXPECT_TRUE(items.isEnabled(QStringLiteral("mnuMedicareDataEntry")));
     EXPECT_FALSE(items.isVisible(QStringLiteral("mnuDirect")));
-    EXPECT_FALSE(items.isEnabled(QStringLiteral("mnuPaymentEntry")));
+    EXPECT_TRUE(items.isEnabled(QStringLiteral("mnuHospitalInfo")));
+    EXPECT_FALSE(items.isEnabled(QStringLiteral("mnuSignatories")));
+    auto &reportItems = ui::instance<ReportList>().menuItems();
+    EXPECT_TRUE(reportItems.isEnabled(QStringLiteral("mnuDailyPHICCensus")));
+    EXPECT_FALSE(reportItems.isEnabled(QStringLiteral("mnuControlAndRefund")));
     EXPECT_TRUE(g.gCanDataEntry);
     EXPECT_TRUE(g.gCanSOAComplete);
     EXPECT_FALSE(g.gCanPaymentEntry);
@@ -166,8 +170,8 @@ TEST_P(StartupTest, AMissingSettingsRowStopsStartUpWithAMessage)
 TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)
 {
     settingsRow();
-    rights("SUP8", {"1", "4", "22", "25", "28", "37"});
-    rights("CLERK2", {"13"});
+    rights("SUP8", {"1", "4", "22", "25", "28", "37", "127"});
+    rights("CLERK2", {"13", "128"});
     test::ScriptedUi ui;
     ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("SUP8"), QStringLiteral("pass8")));
     ASSERT_EQ(Main(), StartupOutcome::Running);
@@ -202,8 +206,8 @@ TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)
     EXPECT_FALSE(g.gCanAutomaticComputation);
     EXPECT_FALSE(g.gCanDataEntry);
     EXPECT_TRUE(g.gCanPaymentEntry);
-    EXPECT_FALSE(main.menuItems().isEnabled(QStringLiteral("mnuSOAComplete")));
-    EXPECT_TRUE(main.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
+    EXPECT_FALSE(main.menuItems().isEnabled(QStringLiteral("mnuHospitalInfo")));
+    EXPECT_TRUE(main.menuItems().isEnabled(QStringLiteral("mnuSignatories")));
     EXPECT_EQ(g.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Password.tbpasswordmain")).toInt(), 2)
         << "statements run on the new user's connection";
 }

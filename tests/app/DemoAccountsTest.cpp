@@ -1,0 +1,55 @@
+#include "common/UserSetting.h"
+#include "demo/DemoAccounts.h"
+#include "platform/components/Accounts.h"
+#include "platform/components/CurrentUser.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+class DemoAccountsTest : public test::EngineTest {};
+
+TEST_P(DemoAccountsTest, EveryDemoLoginLogsInWithItsRights)
+{
+    ASSERT_GT(demo::writeDemoAccounts(db(), demo::staff()), 0);
+    for (const demo::DemoLogin &login : demo::demoLogins()) {
+        CurrentUser user;
+        user.PasswordDeptCode = QStringLiteral("8");
+        EXPECT_EQ(user.LogIn(fresh().settings(), login.employeeId, login.accessCode), CurrentUser::LoginResult::Accepted)
+            << login.employeeId.toStdString();
+        EXPECT_FALSE(user.Initial.isEmpty());
+        const bool supervisor = login.employeeId == u"0801";
+        EXPECT_EQ(accounts::supervisorLookup(db(), login.employeeId, login.accessCode, accounts::claimsDepartments()),
+                  supervisor);
+        EXPECT_EQ(accounts::supervisorLookup(db(), login.employeeId, login.accessCode,
+                                             accounts::billingHeadDepartments()),
+                  supervisor);
+    }
+    CurrentUser left;
+    left.PasswordDeptCode = QStringLiteral("8");
+    EXPECT_EQ(left.LogIn(fresh().settings(), QStringLiteral("0802"), QString()), CurrentUser::LoginResult::Refused)
+        << "staff who left have no account";
+
+    struct Right {
+        const char *employee;
+        const char *menuId;
+        bool held;
+    } rights[] = {{"0801", "127", true}, {"0803", "4", true},  {"0803", "13", false}, {"0804", "13", true},
+                  {"0805", "3", true},   {"0805", "49", false}, {"0806", "49", true},  {"0806", "1", false}};
+    for (const auto &r : rights)
+        EXPECT_EQ(modTemp::HasMenuRight(db(), QString::fromLatin1(r.employee), QString::fromLatin1(r.menuId)), r.held)
+            << r.employee << " " << r.menuId;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM Medicare.tbMedMenu WHERE MenuID = ?"), {QStringLiteral("266")})
+                  .toInt(),
+              1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM Medicare.tbMedMenu WHERE MenuID = ?"), {QStringLiteral("210")})
+                  .toInt(),
+              0);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(DemoAccountsTest);
+
+} // namespace
