@@ -4,8 +4,10 @@
 #include "app/Startup.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,10 +88,20 @@ void SplashWindow::showExit()
 void SplashWindow::cmdExit_Click()
 {
     if (!standBy()) {
-        unload(); // the program's only window: the program ends
+        // The program's only window (after a failed check): the program ends.
+        unload();
+        QCoreApplication::quit();
         return;
     }
-    unlock();
+    try {
+        unlock();
+    } catch (const std::exception &e) {
+        // An unlock that fails half-way has no way back: say why, and end.
+        const auto *dbe = dynamic_cast<const db::DbError *>(&e);
+        ui::msgBox(dbe ? dbe->message() : QString::fromUtf8(e.what()), ui::Buttons::OK | ui::Icon::Critical,
+                   QStringLiteral("Error"));
+        QCoreApplication::exit(1);
+    }
 }
 
 void SplashWindow::unlock()
