@@ -32,7 +32,7 @@ db::ConnectionSettings connectionSettings()
 
 // --create-demo[-if-missing]: fills the configured database with the demo
 // hospital, without a window.
-int createDemo(bool onlyIfMissing, quint32 seed, int admissions)
+int createDemo(bool onlyIfMissing, quint32 seed, int admissions, const QDate &today)
 {
     {
         // The demo's access codes are scrambled as this site scrambles them.
@@ -50,6 +50,8 @@ int createDemo(bool onlyIfMissing, quint32 seed, int admissions)
         }
         demo::DemoOptions options;
         options.seed = seed;
+        if (today.isValid())
+            options.today = today;
         if (admissions > 0)
             options.admissions = admissions;
         std::printf("Creating the demo hospital...\n");
@@ -67,6 +69,11 @@ int createDemo(bool onlyIfMissing, quint32 seed, int admissions)
 
 int runProgram(int argc, char **argv)
 {
+    // Read the time zone once: without TZ the C library looks at
+    // /etc/localtime again for every date it converts, and the lists convert
+    // thousands.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -75,6 +82,8 @@ int runProgram(int argc, char **argv)
     parser.addOption({QStringLiteral("create-demo-if-missing"), QStringLiteral("The same, when there is no hospital yet.")});
     parser.addOption({QStringLiteral("seed"), QStringLiteral("Seed of the demo hospital."), QStringLiteral("n"), QStringLiteral("20240601")});
     parser.addOption({QStringLiteral("admissions"), QStringLiteral("Admissions of the demo hospital."), QStringLiteral("n")});
+    parser.addOption({QStringLiteral("today"), QStringLiteral("The demo hospital's today (yyyy-mm-dd); the current date when not given."),
+                      QStringLiteral("date")});
     parser.addHelpOption();
 
     if (args.contains(QStringLiteral("--create-demo")) || args.contains(QStringLiteral("--create-demo-if-missing"))) {
@@ -83,7 +92,11 @@ int runProgram(int argc, char **argv)
         parser.process(core);
         return createDemo(parser.isSet(QStringLiteral("create-demo-if-missing")),
                           parser.value(QStringLiteral("seed")).toUInt(),
-                          parser.value(QStringLiteral("admissions")).toInt());
+                          parser.value(QStringLiteral("admissions")).toInt(),
+                          // Claims near their filing deadline must be near the date the desk runs on.
+                          parser.isSet(QStringLiteral("today"))
+                              ? QDate::fromString(parser.value(QStringLiteral("today")), Qt::ISODate)
+                              : QDate::currentDate());
     }
 
     QApplication app(argc, argv);

@@ -17,8 +17,7 @@ int writeReference(db::Database &db, const Hospital &hospital);
 int writeRecords(db::Database &db, const Hospital &hospital, quint32 seed);
 
 // User accounts, menu visibility and menu rights of the claims section's
-// staff. Their access codes are stored scrambled, which the start-up work
-// provides; until then this writes nothing.
+// staff, with their access codes stored scrambled as the login compares them.
 int writeAccounts(db::Database &db, const std::vector<StaffMember> &people);
 
 } // namespace cd::demo
