@@ -1,6 +1,5 @@
 #include "mainwindow/MainRules.h"
 
-#include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 
@@ -147,23 +146,6 @@ bool isHighlighted(const QString &flagCell)
 // ---------------------------------------------------------------------------
 // Options by tab and rights
 // ---------------------------------------------------------------------------
-
-Rights currentRights()
-{
-    const Globals &g = globals();
-    Rights r;
-    r.dataEntry = g.gCanDataEntry;
-    r.automaticComputation = g.gCanAutomaticComputation;
-    r.paymentEntry = g.gCanPaymentEntry;
-    r.soaComplete = g.gCanSOAComplete;
-    r.form3 = g.gCanForm3;
-    r.medicareClaim = g.gCanMedicareClaim;
-    r.reason = g.gCanReason;
-    r.phicReceived = g.gCanPHICReceived;
-    r.form1 = g.gCanForm1;
-    r.transmittalReport = g.gCanTransmittalReport;
-    return r;
-}
 
 std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QString &siteCode,
                                       bool memberNumberEntered)

@@ -103,8 +103,6 @@ struct Rights {
     bool form1 = false;
     bool transmittalReport = false;
 };
-// The logged-in user's rights, as the menu procedures set them.
-Rights currentRights();
 
 // One tool-bar button (0: none) and one menu item (empty: none), enabled or not.
 struct OptionSetting {

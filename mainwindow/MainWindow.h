@@ -1,15 +1,42 @@
 #pragma once
-// The main window (frmMedicare): its menus, built from the menu table, and
-// its status bar. The patient lists, tool bar and commands come with the
-// main window's own work; this holds what start-up, the menu procedures and
-// the lock screen rely on.
+// The main window (frmMedicare): the five patient lists with their searches
+// and filters, the row marks of each claim's status, the notifications of
+// nearly elapsed and returned claims, the tool bar, menus and status bar, and
+// every command of the menus and tool bar, dispatched with the claim of the
+// selected row. The rules live in MainRules and PatientLists; the windows of
+// the other parts are opened through the navigator (Navigator.h).
+//
+// Every command reads its claim from the selected row of the tab shown (on
+// the Discharge tab, the confinement chosen in its sub-list), checks that
+// its menu item is enabled (the tool bar runs the same commands, never
+// around the user's rights), and reports a failure in a message box without
+// closing the window.
 #include "common/MenuItems.h"
+#include "mainwindow/MainRules.h"
+#include "mainwindow/PatientLists.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/StatusSink.h"
 #include "platform/ui/Windows.h"
 
+#include <QIcon>
 #include <QMainWindow>
+#include <array>
 #include <functional>
 #include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
 
 namespace cd {
 
@@ -22,30 +49,260 @@ public:
     menus::MenuBarItems &menuItems() { return *menus_; }
     ui::PanelStatusBar &sbMedicare() { return *status_; }
 
-    // Enables the tool-bar buttons and the menu items that act on the
-    // selected row of a list tab (0 to 5), from the site and the right flags.
-    void EnableDisableOptions(qint16 &tab);
+    // --- Window -------------------------------------------------------------
+    // The claim being worked on (gIDNum).
+    QString IdNum() const;
+    void setIdNum(const QString &idNum);
+    // Enables the tool-bar buttons and menu items for a tab (0 to 4) by the
+    // user's rights and the site.
+    void EnableDisableOptions(qint16 &mode);
     int lastOptionsTab() const { return lastOptionsTab_; }
-    int currentTab() const { return 0; }
-
-    // The lock screen, shown by the Lock menu; it returns when a user has
-    // logged in again (start-up hands it over).
+    int currentTab() const;
+    void setCurrentTab(int tab);
+    // The lock screen, shown by the Lock menu (start-up hands it over).
     void setLockScreen(std::function<void()> showLockScreen) { lockScreen_ = std::move(showLockScreen); }
-    void mnuLock_Click();
-    // The reports window, opened modally from "&Reports And Logbooks".
-    void mnuReportAndLogBooks_Click();
     // Panel 2 shows the logged-in user's initials.
     void showUserInitials();
+    // The tool bar's button at a position from 1 (separators included).
+    QAction *toolButtonAction(int position) const;
+    void tbMedicare_ButtonClick(int position);
+    // Every menu item's command, by the item's name.
+    static const std::vector<std::pair<QString, void (MainWindow::*)()>> &menuCommands();
+
+    // --- Lists ----------------------------------------------------------------
+    void LoadLists(int tab);
+    ui::ListGrid *list(int tab) const { return flexMSHList[static_cast<size_t>(tab)]; }
+    const db::Recordset &gListRecordset() const { return listRecords_; }
+    void cmdSearch_Click(int index);
+    void txtSearch_Change(int index);
+    void filterChanged(int tab);
+    void cmbType_Click();
+    void mnuRefresh_Click();
+    void ssTabMed_Click();
+    bool autoSearch() const;
+
+    // --- Rows -----------------------------------------------------------------
+    void flexMSHList_GotFocus();
+    void flexMSHList_Click(int index);
+    void flexMSHList_DblClick(int index);
+    void flexMSHList_EnterCell(int index);
+    void LoadSubReceivableList(const QString &hospNum);
+    void Put_ColorDetails(int intTab);
+    void CheckIfPapersComplete(int intTab);
+    // The claim of the selected row of the tab shown.
+    QString GetIDNUM() const;
+    bool checkMemberNumberEntered(const QString &idNum);
+    QString GetPTB(const QString &idNum);
+    QString GetHospNum();
+    QString mIDNum() const { return mIDNum_; }
+    void chkFlag_Click(QCheckBox *box);
+    void mnuViewResults_Click();
+
+    // --- Notifications --------------------------------------------------------
+    void CheckNearlyElapsedClaims();
+    void TimerRTH_Timer();
+    void timerImg_Timer();
+    void TimerImg2_Timer();
+    void btnNotification_Click();
+    void btnRTH_Click();
+    bool notificationShown() const;
+    bool rthShown() const;
+    int notificationPicture() const { return notificationPicture_; }
+    int rthPicture() const { return rthPicture_; }
+
+    // --- Commands (menus and tool bar) ------------------------------------------
+    void mnuAutomaticComputation_Click();
+    void mnuAutoSearch_Click();
+    void mnuBatchPayment_Click();
+    void mnuMedicareDataEntry_Click();
+    void mnuDirect_Click();
+    void mnuForm1_Click();
+    void mnuMaternityEntry_Click();
+    void mnuDeleteMember_Click();
+    void mnuDeleteEmployer_Click();
+    void mnuCF4Entry_Click();
+    void mnuCF4_Click();
+    void mnuSlashing_Click();
+    void mnuF1Cancellation_Click();
+    void mnuPHICReceived_Click();
+    void mnuPHICBatchReceived_Click();
+    void mnuRTHClaims_Click();
+    void mnuPurging_Click();
+    void mnuPettyCashVoucher_Click();
+    void mnuPaymentEntry_Click();
+    void mnuTransmittedClaims_Click();
+    void mnuPreviousMemberAvailment_Click();
+    void mnuPreviousPatientAvailment_Click();
+    void mnuReason_Click();
+    void mnuBatchUpdate_Click();
+    void mnuExit_Click();
+    void mnuTransmittalReport_Click();
+    void mnuTBDotsTransmittalReport_Click();
+    void mnuPatientXML_Click();
+    void mnuBuildFilesClassification_Click();
+    void mnuBuildFileLogs_Click();
+    void mnuBuildCaseRates_Click();
+    void mnuBuildICDRVS_Click();
+    void mnuBF_PHICAccreOfDr_Click();
+    void mnuCompenseMed_Click();
+    void mnuHospitalInfo_Click();
+    void mnuSignatories_Click();
+    void mnuLock_Click();
+    void mnuPrinterSetup_Click();
+    void mnuUserSetting_Click();
+    void mnuReportAndLogBooks_Click();
+
+    // Claim Form 2 and the batch reprints.
+    void mnuStandardForm2_Click();
+    void mnuPPFormOld_Click();
+    void mnuSFNew_Click();
+    void mnuPPFNew_Click();
+    void mnuMaternity_Click();
+    void mnuBatchPrinting_Click();
+    void mnuReprintP34_Click();
+    // Form III and IV.
+    void mnuOldFormat_Click();
+    void mnuNewFormat_Click();
+    void mnuACRFormat_Click();
+    void mnuACRFormatPreprinted_Click();
+    void mnuACRFormatBlank_Click();
+    // Statements of account.
+    void mnu_SOACompleteVer1_Click();
+    void mnu_SOACompleteVer2_Click();
+    void mnu_SOACompleteVer3_PNF_Click();
+    void mnuPHICSummaryVer1_Click();
+    void mnuPHICSummaryVer2_Click();
+    void mnuSOAMaternity_Click();
+    void PrintStatementOfAccounts();
+    // Claim form pages.
+    void mnu_CF1_Template_Click();
+    void mnu_CF1_Complete_Click();
+    void mnu_CourseWard_Click();
+    void mnu_DrugsMeds_Click();
+    void mnuClaimForm3_NewPCR_Click();
+    void mnuClaimForm3_NewMCP_Click();
+    void mnu_CSFBlank_Click();
+    void mnu_CSFComplete_Click();
+    void mnuCF4Page1_Click();
+    void mnuCF4Page2_Click();
+    void mnuCF3MCP_Click();
+    void mnuCF3NonMCP_Click();
+    // Ledgers, refunds, Parts IV and V, credit memo.
+    void mnuHemoLedger_Click();
+    void mnuChemoLedger_Click();
+    void mnuRadioLedger_Click();
+    void mnuUnclaimedRefunds_Click();
+    void mnuFinancialReport_DcrDate_Click();
+    void mnuAccount_Click();
+    void mnuMMHR_Click();
+    void mnuPart4and5_Click();
+    void mnuPartVStandard_Click();
+    void mnuPartVBlank_Click();
+    void cmdPrintCM_Click();
+
+    // --- Controls ---------------------------------------------------------------
+    QTabWidget *ssTabMed = nullptr;
+    std::array<QFrame *, 5> frmMain{};
+    std::array<QGroupBox *, 6> fraList{};
+    std::array<ui::ListGrid *, 5> flexMSHList{};
+    ui::ListGrid *flexMSHSubList = nullptr;
+    std::array<QLineEdit *, 5> txtSearch{};
+    std::array<QPushButton *, 5> cmdSearch{};
+    QRadioButton *optCurrent = nullptr;
+    QRadioButton *optPast = nullptr;
+    std::array<QRadioButton *, 3> optAll{};
+    std::array<QRadioButton *, 3> optMale{};
+    std::array<QRadioButton *, 3> optFemale{};
+    std::array<QRadioButton *, 2> optInOut{};
+    std::array<QRadioButton *, 3> optPT{};
+    QComboBox *cmbType = nullptr;
+    QCheckBox *chkRecent = nullptr;
+    QCheckBox *chkWithPayments = nullptr;
+    QPushButton *cmdPrintCM = nullptr;
+    QToolBar *tbMedicare = nullptr;
+    QCheckBox *chkHemo = nullptr;
+    QCheckBox *chkRT = nullptr;
+    QCheckBox *chkChemo = nullptr;
+    QToolButton *btnRTH = nullptr;
+    QToolButton *btnNotification = nullptr;
+    QTimer *TimerRTH = nullptr;
+    QTimer *TimerNotification = nullptr;
+    QTimer *timerImg = nullptr;
+    QTimer *TimerImg2 = nullptr;
+
+    // Codes of the filters (0 when no option of the group is chosen).
+    int optSex(int k) const;
+    int optRegistration() const;
+    int optPatientType() const;
 
 protected:
     void formLoad() override;
+    void queryUnload(bool &cancel) override;
     void formUnload() override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void buildLists();
+    void buildToolBar();
+    void buildStatusBar();
+    void connectMenus();
+    // Runs a command; a failure is told in a message box and the window stays.
+    void guarded(const std::function<void()> &command);
+    void report(const std::exception &e);
+    bool itemEnabled(const QString &item) const;
+    void setOption(const mainwin::OptionSetting &setting);
+    void logAction(const QString &remark, const QString &idNum = {});
+    QString userCode() const;
+
+    mainwin::Tab tab() const;
+    // The grid the commands read the claim from: the tab's list, or on the
+    // Discharge tab its confinement sub-list.
+    ui::ListGrid *claimGrid(mainwin::Tab tab) const;
+    QString cell(ui::ListGrid *grid, int column) const;
+    // The claim and the patient's name of the selected row of the tab shown.
+    QString claimKey() const;
+    QString patientName() const;
+    mainwin::ListFilters filtersFor(int tab) const;
+    void takeRowOff(mainwin::RemoveFrom from);
+    void applyFlags(const QString &idNum);
+    void printClaimForm2(int formType, const QString &status);
+    void printACRForm34(bool preprinted, const QString &part);
+    void printSOAComplete(int variant);
+    void printPHICSummary(int variant);
+    void printDirectPage(int report, int variant);
+    void printCF4Page(int page);
+    void printClaimForm3(QAction *item, int variant);
+    void showLedger(int variant);
+    void showUnclaimedRefunds(int reportType, bool frameEnabled);
+    struct PartsTotals {
+        QString deduction, pf, hospNum, roomId;
+    };
+    PartsTotals partsTotals(const QString &key);
+
     std::unique_ptr<menus::MenuBarItems> menus_;
     ui::PanelStatusBar *status_ = nullptr;
     std::function<void()> lockScreen_;
     int lastOptionsTab_ = -1;
+    std::array<QAction *, 13> toolActions_{};
+    QAction *hemoAction_ = nullptr;
+    QAction *rtAction_ = nullptr;
+    QAction *chemoAction_ = nullptr;
+    QAction *rthAction_ = nullptr;
+    QAction *notificationAction_ = nullptr;
+    std::vector<QIcon> notificationPictures_;
+    std::vector<QIcon> rthPictures_;
+    int notificationCounter_ = 0;
+    int rthCounter_ = 0;
+    int notificationPicture_ = 0;
+    int rthPicture_ = 0;
+
+    db::Recordset listRecords_;
+    db::Recordset subListRecords_;
+    QString mIDNum_;
+    bool firstTabChange_ = false;
+    bool loadedFlag_ = false;
+    bool firstActivation_ = false;
+    bool closing_ = false;
 };
 
 } // namespace cd

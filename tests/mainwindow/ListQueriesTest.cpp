@@ -257,6 +257,50 @@ TEST_P(ListQueries, ClaimLoadAndComputation)
     EXPECT_FALSE(claim.Computation.Load(QStringLiteral("1002"), QStringLiteral("E1"), 1));
 }
 
+TEST_P(ListQueries, ChargeWorkRowsArePerUserAndClaim)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES "
+                                "('RB', 'ROOM', '1'), ('PH', 'PHARMACY', '2'), ('LB', 'LABORATORY', '3'), "
+                                "('PF', 'DOCTORS FEE', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) VALUES "
+                                "('1001', 'RB', 'R1', 2, 1500), ('1001', 'PH', 'M1', 10, 250.5), "
+                                "('1001', 'PH', 'M2', 1, 49.5), ('1001', 'PF', 'D1', 1, 5000)"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Quantity, Amount) VALUES "
+                                "('5001B', 'LB', 'X1', 1, 300)"));
+    auto count = [this](const char *table, const char *id, const char *user) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.%1 WHERE IDNum = ? AND UserID = ?")
+                               .arg(QLatin1String(table)),
+                           {QString::fromLatin1(id), QString::fromLatin1(user)})
+            .toInt();
+    };
+    db().call(QStringLiteral("Medic_ChargesPatient"), {QStringLiteral("1001"), QStringLiteral("E1")});
+    db().call(QStringLiteral("Medic_ChargesPatient"), {QStringLiteral("1001 "), QStringLiteral("E2")});
+    db().call(QStringLiteral("Medicare..Medic_ChargesPatientOP"), {QStringLiteral("5001B"), QStringLiteral("E1")});
+    EXPECT_EQ(count("Medic_ChargesStatement", "1001", "E1"), 4);
+    EXPECT_EQ(count("Medic_ChargesStatement", "1001", "E2"), 4);
+    EXPECT_EQ(count("Medic_ChargesStatement", "5001B", "E1"), 1);
+    db().call(QStringLiteral("Medic_ChargesClearTable"), {QStringLiteral("1001"), QStringLiteral("E1")});
+    EXPECT_EQ(count("Medic_ChargesStatement", "1001", "E1"), 0);
+    EXPECT_EQ(count("Medic_ChargesStatement", "1001", "E2"), 4) << "another user's rows stay";
+    EXPECT_EQ(count("Medic_ChargesStatement", "5001B", "E1"), 1) << "another claim's rows stay";
+
+    db().call(QStringLiteral("Medicare..Medic_CreateTempTable"), {QStringLiteral("1001"), QStringLiteral("E1")});
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeCharges"), {QStringLiteral("1001"), QStringLiteral("E1")});
+    db::Recordset byCategory = db().query(QStringLiteral("SELECT Position, Amount FROM Medicare.Medic_ChargesByCategory "
+                                                         "WHERE IDNum = '1001' AND UserID = 'E1' ORDER BY Position"));
+    ASSERT_EQ(byCategory.recordCount(), 2) << "doctors' fees are no hospital charge";
+    EXPECT_EQ(byCategory.text(QStringLiteral("Position")), QStringLiteral("1"));
+    EXPECT_EQ(byCategory.money(QStringLiteral("Amount")).toDouble(), 1500.0);
+    byCategory.moveNext();
+    EXPECT_EQ(byCategory.money(QStringLiteral("Amount")).toDouble(), 300.0);
+    // Preparing again starts afresh.
+    db().call(QStringLiteral("Medicare..Medic_CreateTempTable"), {QStringLiteral("1001"), QStringLiteral("E1")});
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeCharges"), {QStringLiteral("1001"), QStringLiteral("E1")});
+    EXPECT_EQ(count("Medic_ChargesByCategory", "1001", "E1"), 2);
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeChargesOP"), {QStringLiteral("5001B"), QStringLiteral("E1")});
+    EXPECT_EQ(count("Medic_ChargesByCategory", "5001B", "E1"), 1);
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(ListQueries);

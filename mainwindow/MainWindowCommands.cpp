@@ -1,0 +1,938 @@
+// The main window's commands: the menu tree's actions as one table, the
+// computation and data entry dispatch, and the print launchers.
+#include "mainwindow/MainWindow.h"
+
+#include "common/BillingLookups.h"
+#include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "mainwindow/Navigator.h"
+#include "platform/fmt/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace cd {
+
+using namespace mainwin;
+
+namespace {
+
+// The hourglass and a status text while a launcher works; both go when it
+// ends, whichever way.
+class Busy {
+public:
+    Busy(ui::PanelStatusBar &bar, const QString &text) : bar_(bar)
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        bar_.setStatusText(1, text);
+    }
+    ~Busy()
+    {
+        bar_.setStatusText(1, QString());
+        QApplication::restoreOverrideCursor();
+    }
+    void say(const QString &text) { bar_.setStatusText(1, text); }
+
+private:
+    ui::PanelStatusBar &bar_;
+};
+
+bool isSite(const char *code) { return globals().gSiteCode == QLatin1String(code); }
+
+const HospitalSettings &settings() { return globals().settings; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The menu tree's actions
+// ---------------------------------------------------------------------------
+
+const std::vector<std::pair<QString, void (MainWindow::*)()>> &MainWindow::menuCommands()
+{
+    using M = MainWindow;
+    static const std::vector<std::pair<QString, void (MainWindow::*)()>> table = {
+        // Data Entry
+        {QStringLiteral("mnuCF4Entry"), &M::mnuCF4Entry_Click},
+        {QStringLiteral("mnuDirect"), &M::mnuDirect_Click},
+        {QStringLiteral("mnuMedicareDataEntry"), &M::mnuMedicareDataEntry_Click},
+        {QStringLiteral("mnuAutomaticComputation"), &M::mnuAutomaticComputation_Click},
+        {QStringLiteral("mnuMaternityEntry"), &M::mnuMaternityEntry_Click},
+        {QStringLiteral("mnuSlashing"), &M::mnuSlashing_Click},
+        {QStringLiteral("mnuForm1"), &M::mnuForm1_Click},
+        {QStringLiteral("mnuF1Cancellation"), &M::mnuF1Cancellation_Click},
+        {QStringLiteral("mnuPHICReceived"), &M::mnuPHICReceived_Click},
+        {QStringLiteral("mnuPHICBatchReceived"), &M::mnuPHICBatchReceived_Click},
+        {QStringLiteral("mnuRTHClaims"), &M::mnuRTHClaims_Click},
+        {QStringLiteral("mnuPurging"), &M::mnuPurging_Click},
+        {QStringLiteral("mnuViewResults"), &M::mnuViewResults_Click},
+        {QStringLiteral("mnuDeleteMember"), &M::mnuDeleteMember_Click},
+        {QStringLiteral("mnuDeleteEmployer"), &M::mnuDeleteEmployer_Click},
+        {QStringLiteral("mnuPettyCashVoucher"), &M::mnuPettyCashVoucher_Click},
+        {QStringLiteral("mnuBatchPayment"), &M::mnuBatchPayment_Click},
+        {QStringLiteral("mnuPaymentEntry"), &M::mnuPaymentEntry_Click},
+        {QStringLiteral("mnuBatchPrinting"), &M::mnuBatchPrinting_Click},
+        {QStringLiteral("mnuReprintP34"), &M::mnuReprintP34_Click},
+        {QStringLiteral("mnuTransmittedClaims"), &M::mnuTransmittedClaims_Click},
+        {QStringLiteral("mnuPreviousMemberAvailment"), &M::mnuPreviousMemberAvailment_Click},
+        {QStringLiteral("mnuPreviousPatientAvailment"), &M::mnuPreviousPatientAvailment_Click},
+        {QStringLiteral("mnuReason"), &M::mnuReason_Click},
+        {QStringLiteral("mnuBatchUpdate"), &M::mnuBatchUpdate_Click},
+        {QStringLiteral("mnuExit"), &M::mnuExit_Click},
+        // Reports
+        {QStringLiteral("mnu_SOACompleteVer1"), &M::mnu_SOACompleteVer1_Click},
+        {QStringLiteral("mnu_SOACompleteVer2"), &M::mnu_SOACompleteVer2_Click},
+        {QStringLiteral("mnu_SOACompleteVer3_PNF"), &M::mnu_SOACompleteVer3_PNF_Click},
+        {QStringLiteral("mnuPHICSummaryVer1"), &M::mnuPHICSummaryVer1_Click},
+        {QStringLiteral("mnuPHICSummaryVer2"), &M::mnuPHICSummaryVer2_Click},
+        {QStringLiteral("mnuSOAMaternity"), &M::mnuSOAMaternity_Click},
+        {QStringLiteral("mnu_CF1_Template"), &M::mnu_CF1_Template_Click},
+        {QStringLiteral("mnu_CF1_Complete"), &M::mnu_CF1_Complete_Click},
+        {QStringLiteral("mnuOldFormat"), &M::mnuOldFormat_Click},
+        {QStringLiteral("mnuNewFormat"), &M::mnuNewFormat_Click},
+        {QStringLiteral("mnuACRFormat"), &M::mnuACRFormat_Click},
+        {QStringLiteral("mnuACRFormatPreprinted"), &M::mnuACRFormatPreprinted_Click},
+        {QStringLiteral("mnuACRFormatBlank"), &M::mnuACRFormatBlank_Click},
+        {QStringLiteral("mnuPPFNew"), &M::mnuPPFNew_Click},
+        {QStringLiteral("mnuSFNew"), &M::mnuSFNew_Click},
+        {QStringLiteral("mnuMaternity"), &M::mnuMaternity_Click},
+        {QStringLiteral("mnuPPFormOld"), &M::mnuPPFormOld_Click},
+        {QStringLiteral("mnuStandardForm2"), &M::mnuStandardForm2_Click},
+        {QStringLiteral("mnuPart4and5"), &M::mnuPart4and5_Click},
+        {QStringLiteral("mnuPartVStandard"), &M::mnuPartVStandard_Click},
+        {QStringLiteral("mnuPartVBlank"), &M::mnuPartVBlank_Click},
+        {QStringLiteral("mnuTransmittalReport"), &M::mnuTransmittalReport_Click},
+        {QStringLiteral("mnuTBDotsTransmittalReport"), &M::mnuTBDotsTransmittalReport_Click},
+        {QStringLiteral("mnuMMHR"), &M::mnuMMHR_Click},
+        {QStringLiteral("mnuCF3MCP"), &M::mnuCF3MCP_Click},
+        {QStringLiteral("mnuCF3NonMCP"), &M::mnuCF3NonMCP_Click},
+        {QStringLiteral("mnuClaimForm3_NewPCR"), &M::mnuClaimForm3_NewPCR_Click},
+        {QStringLiteral("mnuClaimForm3_NewMCP"), &M::mnuClaimForm3_NewMCP_Click},
+        {QStringLiteral("mnuHemoLedger"), &M::mnuHemoLedger_Click},
+        {QStringLiteral("mnuChemoLedger"), &M::mnuChemoLedger_Click},
+        {QStringLiteral("mnuRadioLedger"), &M::mnuRadioLedger_Click},
+        {QStringLiteral("mnuPatientXML"), &M::mnuPatientXML_Click},
+        {QStringLiteral("mnuUnclaimedRefunds"), &M::mnuUnclaimedRefunds_Click},
+        {QStringLiteral("mnuFinancialReport_DcrDate"), &M::mnuFinancialReport_DcrDate_Click},
+        {QStringLiteral("mnuAccount"), &M::mnuAccount_Click},
+        {QStringLiteral("mnu_CSFBlank"), &M::mnu_CSFBlank_Click},
+        {QStringLiteral("mnu_CSFComplete"), &M::mnu_CSFComplete_Click},
+        {QStringLiteral("mnuCF4Page1"), &M::mnuCF4Page1_Click},
+        {QStringLiteral("mnuCF4Page2"), &M::mnuCF4Page2_Click},
+        {QStringLiteral("mnu_CourseWard"), &M::mnu_CourseWard_Click},
+        {QStringLiteral("mnu_DrugsMeds"), &M::mnu_DrugsMeds_Click},
+        // List
+        {QStringLiteral("mnuRefresh"), &M::mnuRefresh_Click},
+        {QStringLiteral("mnuAutoSearch"), &M::mnuAutoSearch_Click},
+        // Options
+        {QStringLiteral("mnuBuildFilesClassification"), &M::mnuBuildFilesClassification_Click},
+        {QStringLiteral("mnuBuildFileLogs"), &M::mnuBuildFileLogs_Click},
+        {QStringLiteral("mnuBuildCaseRates"), &M::mnuBuildCaseRates_Click},
+        {QStringLiteral("mnuBuildICDRVS"), &M::mnuBuildICDRVS_Click},
+        {QStringLiteral("mnuBF_PHICAccreOfDr"), &M::mnuBF_PHICAccreOfDr_Click},
+        {QStringLiteral("mnuCompenseMed"), &M::mnuCompenseMed_Click},
+        {QStringLiteral("mnuHospitalInfo"), &M::mnuHospitalInfo_Click},
+        {QStringLiteral("mnuSignatories"), &M::mnuSignatories_Click},
+        {QStringLiteral("mnuLock"), &M::mnuLock_Click},
+        {QStringLiteral("mnuPrinterSetup"), &M::mnuPrinterSetup_Click},
+        {QStringLiteral("mnuUserSetting"), &M::mnuUserSetting_Click},
+        {QStringLiteral("mnuReportAndLogBooks"), &M::mnuReportAndLogBooks_Click},
+    };
+    return table;
+}
+
+void MainWindow::connectMenus()
+{
+    for (const auto &[item, handler] : menuCommands()) {
+        QAction *a = menus_->action(item);
+        if (!a)
+            throw std::logic_error(QStringLiteral("No menu item %1").arg(item).toStdString());
+        connect(a, &QAction::triggered, this, [this, handler = handler] { guarded([this, handler] { (this->*handler)(); }); });
+    }
+    // Opening the Claim Form 4 submenu checks the admission date.
+    if (QMenu *cf4 = menus_->menu(QStringLiteral("mnuCF4")))
+        connect(cf4, &QMenu::aboutToShow, this, [this] { guarded([this] { mnuCF4_Click(); }); });
+    // A shortcut runs its item only while the item is shown and enabled.
+    const std::pair<const char *, QKeySequence> shortcuts[] = {
+        {"mnuDirect", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnuForm1", QKeySequence(Qt::Key_F1)},
+        {"mnuF1Cancellation", QKeySequence(Qt::Key_F2)},
+    };
+    for (const auto &[item, keys] : shortcuts)
+        menus_->action(QLatin1String(item))->setShortcut(keys);
+    menus_->action(QStringLiteral("mnuAutoSearch"))->setCheckable(true);
+    menus_->setEnabled(QStringLiteral("mnuPHICReceived"), false);
+}
+
+// ---------------------------------------------------------------------------
+// Automatic computation, Auto Search, batch payment
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The claim's facts as the window reads them.
+class WindowFacts : public ComputationFacts {
+public:
+    WindowFacts(const QString &claim, std::function<void()> take, std::function<QString(CountKey)> key,
+                std::function<QString()> owned)
+        : claim_(claim), take_(std::move(take)), key_(std::move(key)), owned_(std::move(owned))
+    {
+    }
+    QString admissionText() override { return mdlMembers::GetAdmissionDate(claim_); }
+    void takeClaim() override { take_(); }
+    int days(CountKey key, bool owwa) override { return modTemp::GetPatientConfinementCount(key_(key), QString(), owwa); }
+    QString erTag() override { return modTemp::GetERTag(owned_()); }
+
+private:
+    QString claim_;
+    std::function<void()> take_;
+    std::function<QString(CountKey)> key_;
+    std::function<QString()> owned_;
+};
+
+} // namespace
+
+void MainWindow::mnuAutomaticComputation_Click()
+{
+    if (!itemEnabled(QStringLiteral("mnuAutomaticComputation")))
+        return;
+    const Tab t = tab();
+    const QString claim = t == Tab::Posted ? QString() : claimKey();
+    logAction(QStringLiteral("Open Automatic Computation"), claim.trimmed());
+    std::optional<Path> option;
+    if (optInOut[0]->isChecked())
+        option = Path::InPatient;
+    else if (optInOut[1]->isChecked())
+        option = Path::OutPatient;
+    const auto path = computationPath(t, option);
+    if (!path || claim.isEmpty())
+        return;
+
+    WindowFacts facts(
+        claim, [this, &claim] { mIDNum_ = claim; },
+        [this](CountKey key) -> QString {
+            switch (key) {
+            case CountKey::HospNumOfClaim:
+                return GetHospNum();
+            case CountKey::DischargeMainList:
+                return cell(list(static_cast<int>(Tab::Discharge)), DischargeHospNumColumn);
+            case CountKey::ComputedList:
+                return cell(list(static_cast<int>(Tab::Computed)), ComputedPatientKeyColumn);
+            case CountKey::None:
+                break;
+            }
+            return {};
+        },
+        [this] { return mIDNum_; });
+    const ComputationDecision decision =
+        decideComputation(t, *path, globals().gSiteCode, settings().ACRFormsImplementationDate, facts);
+    if (decision.refusal) {
+        ui::msgBox(*decision.refusal, ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Warning"));
+        return;
+    }
+    if (nav::navigator().showComputation(windowName(decision.window), claim))
+        takeRowOff(decision.removeFrom);
+}
+
+void MainWindow::takeRowOff(RemoveFrom from)
+{
+    ui::ListGrid *grid = from == RemoveFrom::SubList      ? flexMSHSubList
+                         : from == RemoveFrom::CurrentList ? list(currentTab())
+                                                           : nullptr;
+    if (!grid)
+        return;
+    if (grid->rows() > 2) {
+        grid->removeItem(grid->row());
+    } else {
+        grid->clear();
+        grid->setRows(2);
+    }
+}
+
+void MainWindow::mnuAutoSearch_Click()
+{
+    // The item's check mark has just changed: on, the lists follow every
+    // change and the search buttons rest; off, the buttons search.
+    const bool on = autoSearch();
+    for (QPushButton *button : cmdSearch)
+        button->setEnabled(!on);
+}
+
+void MainWindow::mnuBatchPayment_Click()
+{
+    logAction(QStringLiteral("Open Batch Payment Entry"));
+    nav::navigator().showWindow(QStringLiteral("frmPaymentBatchEntry"));
+}
+
+// ---------------------------------------------------------------------------
+// Data entry
+// ---------------------------------------------------------------------------
+
+void MainWindow::mnuMedicareDataEntry_Click()
+{
+    if (!itemEnabled(QStringLiteral("mnuMedicareDataEntry")))
+        return;
+    const Tab t = tab();
+    const QString claim = claimKey();
+    logAction(QStringLiteral("Open PhilHealth Data Entry"), claim.trimmed());
+    if (!dataEntryActs(t, globals().gSiteCode) || claim.isEmpty())
+        return;
+    if (t == Tab::Posted && optPT[2]->isChecked()) {
+        nav::navigator().showEntry(windowName(EntryWindow::frmDirect), claim);
+        return;
+    }
+    const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(claim));
+    if (!admitted) {
+        ui::msgBox(QStringLiteral("The admission date of claim %1 cannot be read.").arg(claim.trimmed()),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        return;
+    }
+    const EntryWindow window = entryWindow(admitted->date(), settings().ACRFormsImplementationDate,
+                                           settings().FormsImplementationDate);
+    nav::navigator().showEntry(windowName(window), claim);
+}
+
+void MainWindow::mnuDirect_Click()
+{
+    const Tab t = tab();
+    QString claim = t == Tab::Posted ? QString() : claimKey();
+    if (claim.isEmpty())
+        claim = QStringLiteral("NEW");
+    nav::navigator().showEntry(windowName(EntryWindow::frmDirect), claim);
+}
+
+void MainWindow::mnuForm1_Click()
+{
+    const QString claim = GetIDNUM();
+    logAction(QStringLiteral("Open PhilHealth Form1 Entry"), claim.trimmed());
+    globals().gForm1Key = claim;
+    globals().gForm1IdNum = claim;
+    nav::navigator().showForm1Entry();
+}
+
+void MainWindow::mnuMaternityEntry_Click()
+{
+    const Tab t = tab();
+    const bool acts = t == Tab::Computed || t == Tab::Posted;
+    const QString claim = acts ? claimKey() : QString();
+    logAction(QStringLiteral("Open Maternity Data Entry"), claim.trimmed());
+    if (acts && !claim.isEmpty())
+        nav::navigator().showMaternity(claim);
+}
+
+void MainWindow::mnuDeleteMember_Click() { nav::navigator().showDeleteMember(true); }
+void MainWindow::mnuDeleteEmployer_Click() { nav::navigator().showDeleteMember(false); }
+
+// ---------------------------------------------------------------------------
+// Claim Form 4
+// ---------------------------------------------------------------------------
+
+void MainWindow::mnuCF4Entry_Click()
+{
+    // A row without a claim opens nothing: no earlier claim is taken for it.
+    const QString claim = claimKey();
+    if (claim.isEmpty())
+        return;
+    mIDNum_ = claim;
+    nav::Cf4Entry entry;
+    entry.IdNum = mIDNum_;
+    entry.StationID = QStringLiteral("PHIC");
+    entry.Title = QStringLiteral("CF4 Entries - ") + mIDNum_.trimmed() + u' ' + patientName().trimmed();
+    entry.employeecode = userCode();
+    nav::navigator().showCF4Entry(entry);
+}
+
+void MainWindow::mnuCF4_Click()
+{
+    const QString claim = claimKey();
+    if (claim.isEmpty())
+        return;
+    mIDNum_ = claim;
+    Globals &g = globals();
+    mdlMembers::LoadAdmissionDate(mIDNum_);
+    mdlMembers::LoadCF4RequireStartDate();
+    if (g.gAdmissionDate < g.gCF4RequireStartDate)
+        ui::msgBox(QStringLiteral("CF4 is only available for patients admitted on ") +
+                       fmt::generalDate(g.gCF4RequireStartDate).trimmed() + QStringLiteral(" onwards."),
+                   ui::Buttons::OK | ui::Icon::Information);
+}
+
+// ---------------------------------------------------------------------------
+// Windows of the Data Entry and Options menus
+// ---------------------------------------------------------------------------
+
+void MainWindow::mnuSlashing_Click()
+{
+    const QString claim = claimKey();
+    logAction(QStringLiteral("Adm#: ") + claim.trimmed() + QStringLiteral(" - Open Slashing for Pharmacy"), claim.trimmed());
+    if (!claim.isEmpty())
+        nav::navigator().showClaimWindow(QStringLiteral("frmSlashingInfo"), claim);
+}
+
+void MainWindow::mnuF1Cancellation_Click() { nav::navigator().showWindow(QStringLiteral("frmCancellation")); }
+
+void MainWindow::mnuPHICReceived_Click()
+{
+    const QString claim = cell(list(static_cast<int>(Tab::Posted)), 4);
+    if (!claim.isEmpty())
+        nav::navigator().showClaimWindow(QStringLiteral("frmPHICReceived"), claim);
+}
+
+void MainWindow::mnuPHICBatchReceived_Click() { nav::navigator().showViewTransmittal(QStringLiteral("Tagging")); }
+
+void MainWindow::mnuRTHClaims_Click()
+{
+    const Tab t = tab();
+    if (t != Tab::Computed && t != Tab::Posted)
+        return;
+    const QString claim = claimKey();
+    if (claim.isEmpty())
+        return;
+    if (mdlMembers::IsTransmitted(claim.trimmed()))
+        nav::navigator().showClaimWindow(QStringLiteral("frmDeferredClaims"), claim);
+    else
+        ui::msgBox(QStringLiteral("Patient claim was not yet transmitted!"));
+}
+
+void MainWindow::mnuPurging_Click() { nav::navigator().showWindow(QStringLiteral("frmPurging")); }
+void MainWindow::mnuPettyCashVoucher_Click() { nav::navigator().showWindow(QStringLiteral("frmPettyCash")); }
+
+void MainWindow::mnuPaymentEntry_Click()
+{
+    if (!itemEnabled(QStringLiteral("mnuPaymentEntry")))
+        return;
+    const bool posted = tab() == Tab::Posted;
+    const QString claim = posted ? claimKey().trimmed() : QString();
+    logAction(QStringLiteral("Open Payment Entry"), claim);
+    if (!posted)
+        return;
+    if (!isSite(site::KSV) && claim.endsWith(u'D')) {
+        ui::msgBox(QStringLiteral("You can't post payments for direct filers."));
+        return;
+    }
+    if (!claim.isEmpty())
+        nav::navigator().showClaimWindow(QStringLiteral("frmPaymentList"), claim);
+}
+
+void MainWindow::mnuTransmittedClaims_Click() { nav::navigator().showViewTransmittal(QStringLiteral("View")); }
+void MainWindow::mnuPreviousMemberAvailment_Click() { nav::navigator().showMemberAccount(); }
+void MainWindow::mnuPreviousPatientAvailment_Click() { nav::navigator().showPatientAccount(QString(), false); }
+
+void MainWindow::mnuReason_Click()
+{
+    if (tab() != Tab::Posted)
+        return;
+    const QString claim = claimKey().trimmed();
+    if (claim.endsWith(u'D')) {
+        ui::msgBox(QStringLiteral("You can't post reason for direct filers."));
+        return;
+    }
+    nav::navigator().showClaimWindow(QStringLiteral("frmReason"), claim);
+}
+
+void MainWindow::mnuBatchUpdate_Click() { nav::navigator().showWindow(QStringLiteral("frmBatchUpdateDeniedClaims")); }
+
+void MainWindow::mnuExit_Click()
+{
+    // The same way out as Esc and the close box, with its question.
+    unload();
+}
+
+void MainWindow::mnuTransmittalReport_Click()
+{
+    if (!itemEnabled(QStringLiteral("mnuTransmittalReport")))
+        return;
+    logAction(QStringLiteral("Open Transmittal Report"));
+    nav::navigator().showWindow(QStringLiteral("frmTransmittalReport"));
+}
+
+void MainWindow::mnuTBDotsTransmittalReport_Click() { nav::navigator().showWindow(QStringLiteral("frmTransmittalTBDots")); }
+void MainWindow::mnuPatientXML_Click() { nav::navigator().writePatientXml(); }
+
+void MainWindow::mnuBuildFilesClassification_Click()
+{
+    nav::navigator().showWindow(settings().isAllowBuildFileNew ? QStringLiteral("frmBuildFilesNew")
+                                                               : QStringLiteral("frmBuildFiles"));
+}
+
+void MainWindow::mnuBuildFileLogs_Click() { nav::navigator().showWindow(QStringLiteral("frmBuildFileLogs")); }
+void MainWindow::mnuBuildCaseRates_Click() { nav::navigator().showWindow(QStringLiteral("frmBuildICD")); }
+void MainWindow::mnuBuildICDRVS_Click() { nav::navigator().showWindow(QStringLiteral("frmBuildICD")); }
+void MainWindow::mnuBF_PHICAccreOfDr_Click() { nav::navigator().showWindow(QStringLiteral("frmBuildFilePHICDoc")); }
+void MainWindow::mnuCompenseMed_Click() { nav::navigator().showWindow(QStringLiteral("frmVwCompenseMed")); }
+void MainWindow::mnuHospitalInfo_Click() { nav::navigator().showWindow(QStringLiteral("frmHospInfo")); }
+void MainWindow::mnuSignatories_Click() { nav::navigator().showWindow(QStringLiteral("frmSignatory")); }
+
+void MainWindow::mnuLock_Click()
+{
+    if (lockScreen_)
+        lockScreen_();
+}
+
+void MainWindow::mnuPrinterSetup_Click() { ui::printerSetup(ui::programPrinter()); }
+
+void MainWindow::mnuUserSetting_Click()
+{
+    if (isSite(site::MELQ) || isSite(site::TOZAVE) || isSite(site::TXAV) || isSite(site::ZORB)) {
+        if (nav::navigator().askPassword())
+            nav::navigator().showUserSetting();
+        else
+            ui::msgBox(QStringLiteral("Access Denied"), ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    const auto &user = globals().gUser;
+    if (user && user->CheckUserSettings() && user->Have_Rights(QStringLiteral("A"))) {
+        nav::navigator().showUserSetting();
+        return;
+    }
+    ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+}
+
+void MainWindow::mnuReportAndLogBooks_Click() { nav::navigator().showReportList(); }
+
+// ---------------------------------------------------------------------------
+// Claim Form 2
+// ---------------------------------------------------------------------------
+
+void MainWindow::printClaimForm2(int formType, const QString &status)
+{
+    if (tab() != Tab::Posted || !itemEnabled(QStringLiteral("mnuMedicareClaim")))
+        return;
+    Globals &g = globals();
+    ui::ListGrid *posted = list(static_cast<int>(Tab::Posted));
+    const QString claim = cell(posted, 4);
+    if (!g.gClaim || !g.gClaim->LoadClaim(claim))
+        return;
+    auto &diagnoses = g.gClaim->Diagnoses.List;
+    for (int i = 1; i <= 5; ++i)
+        if (i > diagnoses.count())
+            diagnoses.Add(i, QString(), QString());
+    Busy busy(*status_, status);
+    nav::navigator().printClaimForm2(claim.trimmed(), formType, false);
+    g.gClaim->UpdateClaimUser(cell(posted, 4), userCode());
+}
+
+void MainWindow::mnuStandardForm2_Click() { printClaimForm2(1, QStringLiteral("Generating Form II...")); }
+void MainWindow::mnuPPFormOld_Click() { printClaimForm2(2, QStringLiteral("Generating Form II...")); }
+
+void MainWindow::mnuSFNew_Click()
+{
+    printClaimForm2(standardFormatNewType(globals().gServerDate(), settings().FormsImplementationDate),
+                    QStringLiteral("Generating Form II..."));
+}
+
+void MainWindow::mnuPPFNew_Click() { printClaimForm2(4, QStringLiteral("Generating Form II (Pre-printed)...")); }
+void MainWindow::mnuMaternity_Click() { printClaimForm2(5, QStringLiteral("Generating Form II (Pre-printed)...")); }
+void MainWindow::mnuBatchPrinting_Click() { nav::navigator().showWindow(QStringLiteral("frmContinuousPrint")); }
+void MainWindow::mnuReprintP34_Click() { nav::navigator().showWindow(QStringLiteral("frmFiledClaimsPrint")); }
+
+// ---------------------------------------------------------------------------
+// Form III and IV
+// ---------------------------------------------------------------------------
+
+MainWindow::PartsTotals MainWindow::partsTotals(const QString &key)
+{
+    db::Database &db = globals().db();
+    PartsTotals totals;
+    const db::Recordset amounts = db.call(QStringLiteral("Medic_GetDeductionAndPF"), {key});
+    if (!amounts.isEmpty()) {
+        totals.deduction = partTotalText(amounts.money(QStringLiteral("TotalMedicare")).toDouble());
+        totals.pf = partTotalText(amounts.money(QStringLiteral("TotalPF")).toDouble());
+    }
+    const QString trimmed = key.trimmed();
+    const db::Recordset place =
+        isNumericKey(key)
+            ? db.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed})
+            : db.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                       {trimmed});
+    if (!place.isEmpty()) {
+        totals.hospNum = place.text(QStringLiteral("HospNum"));
+        totals.roomId = place.text(QStringLiteral("RoomID"));
+    }
+    return totals;
+}
+
+namespace {
+
+// The claim's computation user, or the current user when it has none.
+QString computationUser(const QString &claim, const QString &current)
+{
+    const QString saved = mdlMembers::GetClaimUserID(claim).trimmed();
+    return saved.isEmpty() ? current : saved;
+}
+
+} // namespace
+
+void MainWindow::mnuOldFormat_Click()
+{
+    if (tab() == Tab::Posted)
+        return;
+    const QString claim = claimKey();
+    const QString name = patientName();
+    const int type = tab() == Tab::Computed && optInOut[1]->isChecked() ? 2 : 1;
+    if (claim.isEmpty())
+        return;
+    Globals &g = globals();
+    Busy busy(*status_, QStringLiteral("Gathering Data..."));
+    g.gClaim->Computation.Prepare(claim, userCode());
+    if (!g.gClaim->Computation.Load(claim, userCode(), type))
+        return;
+    busy.say(QStringLiteral("Generating Report"));
+    const PartsTotals totals = partsTotals(claim);
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 8)
+        .set(QStringLiteral("UserID"), userCode())
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("PatientName"), name)
+        .set(QStringLiteral("TotalDeduction"), totals.deduction)
+        .set(QStringLiteral("TotalPF"), totals.pf)
+        .set(QStringLiteral("HospNum"), totals.hospNum)
+        .set(QStringLiteral("RoomID"), totals.roomId);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::mnuNewFormat_Click()
+{
+    if (!itemEnabled(QStringLiteral("mnuForm3")) || !itemEnabled(QStringLiteral("mnuNewFormat")) || tab() == Tab::Posted)
+        return;
+    const QString claim = claimKey();
+    const QString name = patientName();
+    if (claim.isEmpty())
+        return;
+    Globals &g = globals();
+    Busy busy(*status_, QStringLiteral("Gathering Data..."));
+    const QString user = computationUser(claim, userCode());
+    const bool admission = isNumericKey(claim);
+    g.db().call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, user});
+    g.db().call(admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                          : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+                {claim, user});
+    g.gClaim->Computation.Prepare(claim, user);
+    if (!g.gClaim->Computation.Load(claim, user, admission ? 1 : 2))
+        return;
+    busy.say(QStringLiteral("Generating Report"));
+    const PartsTotals totals = partsTotals(claim);
+    const bool kluv = isSite(site::KLUV);
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), kluv ? 26 : 2)
+        .set(QStringLiteral("UserID"), user)
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("PatientName"), name)
+        .set(QStringLiteral("TotalDeduction"), totals.deduction)
+        .set(QStringLiteral("TotalPF"), totals.pf)
+        .set(QStringLiteral("HospNum"), totals.hospNum)
+        .set(QStringLiteral("RoomID"), totals.roomId);
+    nav::navigator().showViewer(kluv ? nav::Viewer::frmView2 : nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::printACRForm34(bool preprinted, const QString &part)
+{
+    const QString claim = tab() == Tab::Posted ? QString() : claimKey();
+    const QString name = patientName();
+    const int physicians = physicianCountOf(modTemp::GetPhysicianCount(claim));
+    if (claim.isEmpty())
+        return;
+    Globals &g = globals();
+    Busy busy(*status_, QStringLiteral("Gathering Data..."));
+    const QString user = computationUser(claim, userCode());
+    g.gClaim->Computation.Prepare(claim, user);
+    if (!g.gClaim->Computation.Load(claim, user, isNumericKey(claim) ? 1 : 2))
+        return;
+    busy.say(QStringLiteral("Generating Report"));
+    const PartsTotals totals = partsTotals(claim);
+    for (const AcrPage &page : acrPages(physicians)) {
+        nav::ViewerInputs in;
+        in.set(QStringLiteral("WhatReport"), 73)
+            .set(QStringLiteral("isPreprinted"), preprinted)
+            .set(QStringLiteral("ACRPart"), part)
+            .set(QStringLiteral("UserID"), user)
+            .set(QStringLiteral("IdNum"), claim)
+            .set(QStringLiteral("PatientName"), name)
+            .set(QStringLiteral("TotalDeduction"), totals.deduction)
+            .set(QStringLiteral("TotalPF"), totals.pf)
+            .set(QStringLiteral("HospNum"), totals.hospNum)
+            .set(QStringLiteral("DocCount"), QString::number(page.doc))
+            .set(QStringLiteral("SurCount"), QString::number(page.sur))
+            .set(QStringLiteral("Anecount"), QString::number(page.ane))
+            .set(QStringLiteral("RoomID"), totals.roomId);
+        nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    }
+}
+
+void MainWindow::mnuACRFormat_Click() { printACRForm34(false, QStringLiteral("Complete")); }
+void MainWindow::mnuACRFormatPreprinted_Click() { printACRForm34(true, QStringLiteral("Complete")); }
+
+void MainWindow::mnuACRFormatBlank_Click()
+{
+    // The All Case Rates Parts 3 and 4 page without a claim.
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 73).set(QStringLiteral("ACRPart"), QStringLiteral("Blank"));
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+// ---------------------------------------------------------------------------
+// Statements of account
+// ---------------------------------------------------------------------------
+
+void MainWindow::printSOAComplete(int variant)
+{
+    const QString claim = claimKey();
+    if (claim.isEmpty())
+        return;
+    Busy busy(*status_, QStringLiteral("Generating Report"));
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), variant).set(QStringLiteral("IdNum"), claim);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::mnu_SOACompleteVer1_Click() { printSOAComplete(1); }
+void MainWindow::mnu_SOACompleteVer2_Click() { printSOAComplete(4); }
+void MainWindow::mnu_SOACompleteVer3_PNF_Click() { printSOAComplete(6); }
+
+void MainWindow::printPHICSummary(int variant)
+{
+    const QString claim = claimKey();
+    if (claim.isEmpty())
+        return;
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("IdNum"), claim).set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), variant);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, false);
+}
+
+void MainWindow::mnuPHICSummaryVer1_Click() { printPHICSummary(2); }
+void MainWindow::mnuPHICSummaryVer2_Click() { printPHICSummary(5); }
+
+void MainWindow::mnuSOAMaternity_Click()
+{
+    const QString claim = claimKey();
+    if (claim.isEmpty())
+        return;
+    Busy busy(*status_, QStringLiteral("Generating Report"));
+    // Its own variant, never the one another statement left on the viewer.
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("IdNum"), claim).set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), 1);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::PrintStatementOfAccounts()
+{
+    if (!itemEnabled(QStringLiteral("mnuSOAComplete")))
+        return;
+    const QString claim = tab() == Tab::Posted ? QString() : claimKey();
+    if (claim.isEmpty())
+        return;
+    db::Database &db = globals().db();
+    const QString user = userCode();
+    Busy busy(*status_, QStringLiteral("Gathering Data..."));
+    db.call(QStringLiteral("Medic_ChargesClearTable"), {claim, user});
+    // The work rows are the user's own for the claim; they go when the statement closes.
+    struct ClearRows {
+        db::Database &db;
+        QString claim, user;
+        ~ClearRows()
+        {
+            try {
+                db.call(QStringLiteral("Medic_ChargesClearTable"), {claim, user});
+            } catch (...) {
+            }
+        }
+    } clearRows{db, claim, user};
+    db.call(isNumericKey(claim) ? QStringLiteral("Medic_ChargesPatient") : QStringLiteral("Medic_ChargesPatientOP"),
+            {claim, user});
+    busy.say(QStringLiteral("Generating Report"));
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IdNum"), claim).set(QStringLiteral("UserID"), user);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+// ---------------------------------------------------------------------------
+// Claim form pages
+// ---------------------------------------------------------------------------
+
+void MainWindow::printDirectPage(int report, int variant)
+{
+    const bool posted = tab() == Tab::Posted;
+    const QString claim = posted ? QString() : claimKey();
+    const QString name = posted ? QString() : patientName();
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), report)
+        .set(QStringLiteral("ReportType"), variant)
+        .set(QStringLiteral("UserID"), QString())
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("PatientName"), name);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::mnu_CF1_Template_Click() { printDirectPage(91, 1); }
+void MainWindow::mnu_CF1_Complete_Click() { printDirectPage(91, 2); }
+void MainWindow::mnu_CourseWard_Click() { printDirectPage(90, 3); }
+void MainWindow::mnu_DrugsMeds_Click() { printDirectPage(90, 4); }
+void MainWindow::mnuClaimForm3_NewPCR_Click() { printDirectPage(64, 6); }
+void MainWindow::mnuClaimForm3_NewMCP_Click() { printDirectPage(64, 7); }
+
+void MainWindow::mnu_CSFBlank_Click()
+{
+    const bool posted = tab() == Tab::Posted;
+    nav::navigator().showLoadSignatory(posted ? QString() : patientName(), posted ? QString() : claimKey(), QString(), 1);
+}
+
+void MainWindow::mnu_CSFComplete_Click()
+{
+    const bool posted = tab() == Tab::Posted;
+    nav::navigator().showLoadSignatory(posted ? QString() : patientName(), posted ? QString() : claimKey(), userCode(), 2);
+}
+
+void MainWindow::printCF4Page(int page)
+{
+    const QString claim = tab() == Tab::Posted ? QString() : claimKey();
+    if (claim.isEmpty())
+        return;
+    Busy busy(*status_, QStringLiteral("Gathering Data..."));
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 90)
+        .set(QStringLiteral("UserID"), userCode())
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("ReportType"), page);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::mnuCF4Page1_Click() { printCF4Page(1); }
+void MainWindow::mnuCF4Page2_Click() { printCF4Page(2); }
+
+void MainWindow::printClaimForm3(QAction *item, int variant)
+{
+    ui::ListGrid *computed = list(static_cast<int>(Tab::Computed));
+    const QString claim = cell(computed, 1).trimmed();
+    if (!claim.isEmpty()) {
+        if (globals().gServerDate() >= settings().FormsImplementationDate) {
+            nav::ViewerInputs in;
+            in.set(QStringLiteral("ReportType"), variant).set(QStringLiteral("WhatReport"), 64).set(QStringLiteral("IdNum"), claim);
+            nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+        } else {
+            // The old dialog prints the discharge date of the claim.
+            const auto discharged = fmt::readDate(mdlMembers::GetDischargeDate(claim));
+            nav::navigator().showClaimForm3(claim, cell(computed, NameColumn).trimmed(),
+                                            discharged ? fmt::formatDate(*discharged, QStringLiteral("mm/dd/yyyy"))
+                                                       : QString());
+        }
+    }
+    menus_->setEnabled(item->objectName(), false);
+}
+
+void MainWindow::mnuCF3MCP_Click() { printClaimForm3(menus_->action(QStringLiteral("mnuCF3MCP")), 3); }
+void MainWindow::mnuCF3NonMCP_Click() { printClaimForm3(menus_->action(QStringLiteral("mnuCF3NonMCP")), 4); }
+
+// ---------------------------------------------------------------------------
+// Ledgers, unclaimed refunds, the monthly report, Parts IV and V, credit memo
+// ---------------------------------------------------------------------------
+
+void MainWindow::showLedger(int variant)
+{
+    const QString claim = GetIDNUM();
+    if (claim.isEmpty())
+        return;
+    if (variant == 1) {
+        nav::navigator().showReportOthers(claim, 1, 29);
+        return;
+    }
+    // A ledger stays open beside the main window, in a viewer of its own.
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("IdNum"), claim).set(QStringLiteral("ReportType"), variant).set(QStringLiteral("WhatReport"), 39);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, false);
+}
+
+void MainWindow::mnuHemoLedger_Click() { showLedger(1); }
+void MainWindow::mnuChemoLedger_Click() { showLedger(3); }
+void MainWindow::mnuRadioLedger_Click() { showLedger(2); }
+
+void MainWindow::showUnclaimedRefunds(int reportType, bool frameEnabled)
+{
+    nav::navigator().showReportFinancial(reportType, 8115, frameEnabled);
+}
+
+void MainWindow::mnuUnclaimedRefunds_Click() { showUnclaimedRefunds(11, false); }
+void MainWindow::mnuFinancialReport_DcrDate_Click() { showUnclaimedRefunds(12, false); }
+void MainWindow::mnuAccount_Click() { showUnclaimedRefunds(13, true); }
+void MainWindow::mnuMMHR_Click() { nav::navigator().showWindow(QStringLiteral("frmMandatory")); }
+
+void MainWindow::mnuPart4and5_Click()
+{
+    const QString claim = claimKey().trimmed();
+    const auto &signatory = globals().gClaim->Signatory;
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("MedicType"), QStringLiteral("5"))
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("Signatory"), signatory.SignatoryName.toUpper())
+        .set(QStringLiteral("OffCap"), signatory.OfficialCapacity)
+        .set(QStringLiteral("WhatReport"), 37);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::mnuPartVStandard_Click()
+{
+    Globals &g = globals();
+    const QString claim = claimKey().trimmed();
+    g.gIDNum = claim;
+    const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(claim));
+    if (!admitted)
+        return;
+    if (*admitted >= settings().FormsImplementationDate) {
+        Busy busy(*status_, QStringLiteral("Generating Blank Part 4 And 5..."));
+        if (settings().IsAllowSeparatePart45) {
+            nav::ViewerInputs in;
+            in.set(QStringLiteral("WhatReport"), 3);
+            nav::navigator().showViewer(nav::Viewer::frmView2, in, true);
+        } else {
+            nav::navigator().printBlankForm2(4);
+        }
+        return;
+    }
+    if (claim.isEmpty() || isSite(site::ZUNTA))
+        return;
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("MedicType"), QStringLiteral("2"))
+        .set(QStringLiteral("Title"), GetPTB(claim))
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("TotalPF"), QStringLiteral("0"))
+        .set(QStringLiteral("WhatReport"), 37);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::mnuPartVBlank_Click()
+{
+    if (globals().gServerDate() >= settings().FormsImplementationDate) {
+        nav::ViewerInputs in;
+        in.set(QStringLiteral("WhatReport"), 3);
+        nav::navigator().showViewer(nav::Viewer::frmView2, in, true);
+        return;
+    }
+    if (isSite(site::ZUNTA))
+        return;
+    const QString claim = claimKey().trimmed();
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("MedicType"), QStringLiteral("3"))
+        .set(QStringLiteral("Title"), GetPTB(claim))
+        .set(QStringLiteral("IdNum"), claim)
+        .set(QStringLiteral("WhatReport"), 37);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+}
+
+void MainWindow::cmdPrintCM_Click()
+{
+    ui::ListGrid *computed = list(static_cast<int>(Tab::Computed));
+    if (computed->cols() < 2 || !isHighlighted(cell(computed, computed->cols() - 1)))
+        return;
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 18).set(QStringLiteral("IdNum"), cell(computed, 1));
+    nav::navigator().showViewer(nav::Viewer::frmView3, in, true);
+}
+
+} // namespace cd

@@ -1,0 +1,145 @@
+#include "mainwindow/PatientLists.h"
+
+#include "platform/components/ClaimRecord.h"
+#include "platform/ui/ListGrid.h"
+
+namespace cd::mainwin {
+
+namespace {
+
+// Claims per statement when the marks of a list are read.
+constexpr int kKeysPerStatement = 400;
+
+template <class Handle>
+void forEachChunk(db::Database &db, const QString &select, const QStringList &keys, Handle handle)
+{
+    for (int from = 0; from < keys.size(); from += kKeysPerStatement) {
+        const QStringList chunk = keys.mid(from, kKeysPerStatement);
+        QStringList marks;
+        db::Params params;
+        for (const QString &k : chunk) {
+            marks << QStringLiteral("?");
+            params.push_back(k);
+        }
+        db::Recordset rs = db.query(select.arg(marks.join(u',')), params);
+        for (; !rs.eof(); rs.moveNext())
+            handle(rs);
+    }
+}
+
+QStringList keysOf(const ui::ListGrid &grid, int column)
+{
+    QStringList keys;
+    for (int r = 1; r < grid.rows(); ++r)
+        keys << grid.textMatrix(r, column);
+    return keys;
+}
+
+void paint(ui::ListGrid &grid, int row, const RowMark &mark)
+{
+    grid.setRowBackColor(row, mark.back);
+    if (mark.fore)
+        grid.setRowForeColor(row, *mark.fore);
+}
+
+} // namespace
+
+db::Recordset queryList(db::Database &db, ClaimRecord &claim, Tab tab, const ListFilters &f)
+{
+    switch (tab) {
+    case Tab::InPatient:
+        return claim.SearchInPatients(f.search);
+    case Tab::OutPatient:
+        return claim.SearchOutPatients(outPatientSearchText(f.search), static_cast<int>(f.registration),
+                                       static_cast<int>(f.sex));
+    case Tab::Discharge:
+        return claim.SearchDischarged(f.search, static_cast<int>(f.sex));
+    case Tab::Computed: {
+        const ListCall call = computedListCall(f.search, f.sex, f.patientType, f.recent);
+        return db.call(call.procedure, call.args);
+    }
+    case Tab::Posted: {
+        const ListCall call =
+            postedListCall(f.search, f.membershipText, f.membershipIndex, f.patientType, f.withPayments);
+        return db.call(call.procedure, call.args);
+    }
+    }
+    return {};
+}
+
+void showList(ui::ListGrid &grid, Tab tab, const db::Recordset &rows)
+{
+    grid.setFixedCols(0);
+    grid.bind(rows);
+    grid.setFormatString(listHeader(tab, rows.isEmpty()));
+    if (tab == Tab::Computed && !rows.isEmpty() && grid.cols() > ComputedHighlightColumn) {
+        grid.setColWidth(ComputedHighlightColumn, 0);
+        for (int r = 1; r < grid.rows(); ++r)
+            if (isHighlighted(grid.textMatrix(r, ComputedHighlightColumn)))
+                paint(grid, r, highlightMark());
+    }
+}
+
+void showSubList(ui::ListGrid &grid, const db::Recordset &rows)
+{
+    grid.setFixedCols(0);
+    grid.bind(rows);
+    // Bound, the sub-list shows the columns as the component gives them.
+    grid.setFormatString(rows.isEmpty() ? subListHeader()
+                                        : QStringLiteral("Patient Name") + QString(55, u' ') +
+                                              QStringLiteral("|Discharged|Account Number   |Admission Number "));
+    if (!rows.isEmpty()) {
+        grid.setRow(1);
+        grid.setCol(0);
+    }
+}
+
+QHash<QString, ClaimState> claimStates(db::Database &db, const QStringList &keys)
+{
+    QHash<QString, ClaimState> states;
+    forEachChunk(db, QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Medicare.tbMedPatient WHERE IDNum IN (%1)"),
+                 keys, [&states](const db::Recordset &rs) {
+                     ClaimState s;
+                     s.transmitted = rs.dateTime(QStringLiteral("TransDate")).isValid();
+                     s.filed = rs.flag(QStringLiteral("isFiled"));
+                     states.insert(rs.text(QStringLiteral("IDNum")), s);
+                 });
+    return states;
+}
+
+QSet<QString> claimsWithForm1(db::Database &db, const QStringList &keys)
+{
+    QSet<QString> found;
+    forEachChunk(db, QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum IN (%1)"), keys,
+                 [&found](const db::Recordset &rs) { found.insert(rs.text(QStringLiteral("IDNum"))); });
+    return found;
+}
+
+void markClaimStates(db::Database &db, ui::ListGrid &grid, Tab tab)
+{
+    if (grid.cols() <= 1)
+        return;
+    const int column = tab == Tab::Computed ? 1 : 4;
+    const QHash<QString, ClaimState> states = claimStates(db, keysOf(grid, column));
+    for (int r = 1; r < grid.rows(); ++r) {
+        const auto it = states.constFind(grid.textMatrix(r, column));
+        if (it == states.constEnd())
+            continue;
+        if (const auto mark = statusMark(it->transmitted, it->filed))
+            paint(grid, r, *mark);
+    }
+    grid.setRow(1);
+}
+
+void markForm1(db::Database &db, ui::ListGrid &grid)
+{
+    if (grid.cols() <= 4)
+        return;
+    const QSet<QString> withForm1 = claimsWithForm1(db, keysOf(grid, 4));
+    for (int r = 1; r < grid.rows(); ++r)
+        if (withForm1.contains(grid.textMatrix(r, 4)))
+            paint(grid, r, form1Mark());
+    grid.setRow(grid.rows() - 1);
+}
+
+} // namespace cd::mainwin

@@ -1,0 +1,402 @@
+// Every command of the main window's menus, dispatched from a selected row:
+// which window it asks for, with which inputs, or which message it shows.
+#include "MainWindowFixture.h"
+
+#include "platform/db/DbError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <set>
+
+using namespace cd;
+using namespace cd::test;
+using namespace cd::test::lists;
+
+namespace {
+
+class Dispatch : public MainWindowTest {
+protected:
+    // A small hospital: a confined patient (All Case Rates), a visit of
+    // today, a discharged patient whose New-schedule claim was computed
+    // today and posted and transmitted, and a direct filing.
+    void hospital()
+    {
+        master(db(), "H1", "Dela Cruz", "Juan", "M");
+        master(db(), "H2", "Garcia", "Maria", "F");
+        master(db(), "H3", "Reyes", "Lito", "M");
+        master(db(), "H4", "Santos", "Ana", "F");
+        admission(db(), "1001", "H1", "2012-05-05 08:00", nullptr, "A1");
+        visit(db(), "5001B", "H2", QDateTime(db().serverNow().date(), QTime(7, 0)));
+        admission(db(), "1002", "H3", "2010-05-05 08:00", "2010-05-08 10:00", "A2");
+        savedComputation(db(), "1002", "E001", db().serverNow());
+        header(db(), "1002", "H3", "1", "2010-06-01");
+        header(db(), "900001D", "H4", "1");
+    }
+};
+
+struct Expect {
+    const char *item;
+    int tab;
+    QStringList requests;
+    const char *message = nullptr; // a message box whose text holds this
+};
+
+TEST_P(Dispatch, EveryMenuItem)
+{
+    hospital();
+    MainWindow &w = window();
+    QStringList locked;
+    w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
+
+    const QString inPatient = QStringLiteral("IdNum=1001");
+    const Expect table[] = {
+        // Data Entry
+        {"mnuCF4Entry", 0, {"clsCF4(IdNum=1001, StationID=PHIC, Title=CF4 Entries - 1001 Dela Cruz, Juan, employeecode=E001) (modeless)"}},
+        {"mnuDirect", 0, {"frmDirect(IdNum=1001)"}},
+        {"mnuMedicareDataEntry", 3, {"frmEntry(IdNum=1002)"}},
+        {"mnuAutomaticComputation", 0, {"frmMedComputationACR(IdNum=1001)"}},
+        {"mnuMaternityEntry", 3, {"frmMaternity(IdNum=1002)"}},
+        {"mnuSlashing", 0, {"frmSlashingInfo(IdNum=1001)"}},
+        {"mnuForm1", 0, {"frmForm1Entry() (modeless)"}},
+        {"mnuF1Cancellation", 0, {"frmCancellation()"}},
+        {"mnuPHICReceived", 4, {"frmPHICReceived(IdNum=1002)"}},
+        {"mnuPHICBatchReceived", 0, {"frmViewTransmittal(ViewType=Tagging)"}},
+        {"mnuRTHClaims", 4, {"frmDeferredClaims(IdNum=1002)"}},
+        {"mnuPurging", 0, {"frmPurging()"}},
+        {"mnuViewResults", 0, {"clsPatientResults(IDNum=1001, HospNum=H1) (modeless)"}},
+        {"mnuDeleteMember", 0, {"frmDeleteMember(DeleteType=true)"}},
+        {"mnuDeleteEmployer", 0, {"frmDeleteMember(DeleteType=false)"}},
+        {"mnuPettyCashVoucher", 0, {"frmPettyCash()"}},
+        {"mnuBatchPayment", 0, {"frmPaymentBatchEntry()"}},
+        {"mnuPaymentEntry", 4, {"frmPaymentList(IdNum=1002)"}},
+        {"mnuBatchPrinting", 0, {"frmContinuousPrint()"}},
+        {"mnuReprintP34", 0, {"frmFiledClaimsPrint()"}},
+        {"mnuTransmittedClaims", 0, {"frmViewTransmittal(ViewType=View)"}},
+        {"mnuPreviousMemberAvailment", 0, {"frmMemberAccount()"}},
+        {"mnuPreviousPatientAvailment", 0, {"frmPatientAccount()"}},
+        {"mnuReason", 4, {"frmReason(IdNum=1002)"}},
+        {"mnuBatchUpdate", 0, {"frmBatchUpdateDeniedClaims()"}},
+        {"mnuExit", 0, {}, "Are you sure to close the Medicare program?"},
+        // Reports: statements of account
+        {"mnu_SOACompleteVer1", 0, {"frmView(WhatReport=58, ReportType=1, IdNum=1001)"}},
+        {"mnu_SOACompleteVer2", 0, {"frmView(WhatReport=58, ReportType=4, IdNum=1001)"}},
+        {"mnu_SOACompleteVer3_PNF", 0, {"frmView(WhatReport=58, ReportType=6, IdNum=1001)"}},
+        {"mnuPHICSummaryVer1", 0, {"frmView(IdNum=1001, WhatReport=58, ReportType=2) (modeless)"}},
+        {"mnuPHICSummaryVer2", 0, {"frmView(IdNum=1001, WhatReport=58, ReportType=5) (modeless)"}},
+        {"mnuSOAMaternity", 0, {"frmView(IdNum=1001, WhatReport=58, ReportType=1)"}},
+        // Claim Form I
+        {"mnu_CF1_Template", 0, {"frmView(WhatReport=91, ReportType=1, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        {"mnu_CF1_Complete", 0, {"frmView(WhatReport=91, ReportType=2, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        // Form III and IV
+        {"mnuOldFormat", 3, {"frmView(WhatReport=8, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
+        {"mnuNewFormat", 3, {"frmView(WhatReport=2, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
+        {"mnuACRFormat", 3, {"frmView(WhatReport=73, isPreprinted=false, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
+        {"mnuACRFormatPreprinted", 3, {"frmView(WhatReport=73, isPreprinted=true, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
+        {"mnuACRFormatBlank", 2, {"frmView(WhatReport=73, ACRPart=Blank)"}},
+        // Claim Form II of the Posted claim
+        {"mnuPPFNew", 4, {"PrintClaimForm2(IDNum=1002, FormType=4, HideDoctor=false)"}},
+        {"mnuSFNew", 4, {"PrintClaimForm2(IDNum=1002, FormType=8, HideDoctor=false)"}},
+        {"mnuMaternity", 4, {"PrintClaimForm2(IDNum=1002, FormType=5, HideDoctor=false)"}},
+        {"mnuPPFormOld", 4, {"PrintClaimForm2(IDNum=1002, FormType=2, HideDoctor=false)"}},
+        {"mnuStandardForm2", 4, {"PrintClaimForm2(IDNum=1002, FormType=1, HideDoctor=false)"}},
+        // Parts IV and V
+        {"mnuPart4and5", 0, {"frmView(MedicType=5, IdNum=1001, Signatory=, OffCap=, WhatReport=37)"}},
+        {"mnuPartVStandard", 4, {"PrintBlankForm2(FormType=4)"}},
+        {"mnuPartVBlank", 0, {"frmView2(WhatReport=3)"}},
+        {"mnuTransmittalReport", 0, {"frmTransmittalReport()"}},
+        {"mnuTBDotsTransmittalReport", 0, {"frmTransmittalTBDots()"}},
+        {"mnuMMHR", 0, {"frmMandatory()"}},
+        // Claim Form 3 of the Computed row
+        {"mnuCF3MCP", 3, {"frmView(ReportType=3, WhatReport=64, IdNum=1002)"}},
+        {"mnuCF3NonMCP", 3, {"frmView(ReportType=4, WhatReport=64, IdNum=1002)"}},
+        {"mnuClaimForm3_NewPCR", 0, {"frmView(WhatReport=64, ReportType=6, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        {"mnuClaimForm3_NewMCP", 0, {"frmView(WhatReport=64, ReportType=7, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        // Ledgers
+        {"mnuHemoLedger", 0, {"frmReportOthers(IdNum=1001, strtype=1, ReportType=29)"}},
+        {"mnuChemoLedger", 0, {"frmView(IdNum=1001, ReportType=3, WhatReport=39) (modeless)"}},
+        {"mnuRadioLedger", 0, {"frmView(IdNum=1001, ReportType=2, WhatReport=39) (modeless)"}},
+        {"mnuPatientXML", 0, {"InitializeXML()"}},
+        // Unclaimed refunds
+        {"mnuUnclaimedRefunds", 0, {"frmReportFinancial(ReportType=11, Width=8115, Frame1.Enabled=false)"}},
+        {"mnuFinancialReport_DcrDate", 0, {"frmReportFinancial(ReportType=12, Width=8115, Frame1.Enabled=false)"}},
+        {"mnuAccount", 0, {"frmReportFinancial(ReportType=13, Width=8115)"}},
+        // Claim Signature Form and Claim Form 4
+        {"mnu_CSFBlank", 0, {"frmLoadSignatory(TempPatientName=Dela Cruz, Juan, TempIDNum=1001, UserID=, ReportType=1)"}},
+        {"mnu_CSFComplete", 0, {"frmLoadSignatory(TempPatientName=Dela Cruz, Juan, TempIDNum=1001, UserID=E001, ReportType=2)"}},
+        {"mnuCF4Page1", 0, {"frmView(WhatReport=90, UserID=E001, IdNum=1001, ReportType=1)"}},
+        {"mnuCF4Page2", 0, {"frmView(WhatReport=90, UserID=E001, IdNum=1001, ReportType=2)"}},
+        {"mnu_CourseWard", 0, {"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        {"mnu_DrugsMeds", 0, {"frmView(WhatReport=90, ReportType=4, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        // List
+        {"mnuRefresh", 0, {}},
+        {"mnuAutoSearch", 0, {}},
+        // Options
+        {"mnuBuildFilesClassification", 0, {"frmBuildFiles()"}},
+        {"mnuBuildFileLogs", 0, {"frmBuildFileLogs()"}},
+        {"mnuBuildCaseRates", 0, {"frmBuildICD()"}},
+        {"mnuBuildICDRVS", 0, {"frmBuildICD()"}},
+        {"mnuBF_PHICAccreOfDr", 0, {"frmBuildFilePHICDoc()"}},
+        {"mnuCompenseMed", 0, {"frmVwCompenseMed()"}},
+        {"mnuHospitalInfo", 0, {"frmHospInfo()"}},
+        {"mnuSignatories", 0, {"frmSignatory()"}},
+        {"mnuLock", 0, {}},
+        {"mnuPrinterSetup", 0, {}},
+        {"mnuUserSetting", 0, {}, "Access Denied!"},
+        {"mnuReportAndLogBooks", 0, {"frmReportList()"}},
+    };
+
+    std::set<QString> covered;
+    for (const Expect &e : table) {
+        const QString item = QString::fromLatin1(e.item);
+        covered.insert(item);
+        loadAndSelect(w, e.tab);
+        nav_.take();
+        if (item == QLatin1String("mnuExit"))
+            ui_.expectMessage(QString::fromLatin1(e.message), ui::Answer::No);
+        else if (e.message)
+            ui_.expectMessage(QString::fromLatin1(e.message));
+        if (item == QLatin1String("mnuPrinterSetup"))
+            ui_.expectPrinterSetup(false);
+        trigger(w, e.item);
+        ui_.verify();
+        EXPECT_EQ(nav_.take(), e.requests) << e.item;
+        if (item == QLatin1String("mnuAutoSearch"))
+            trigger(w, e.item); // back off
+    }
+    EXPECT_EQ(locked, QStringList{"lock screen"});
+    EXPECT_TRUE(w.isLoaded()) << "Exit answered No keeps the window";
+    for (const auto &[item, handler] : MainWindow::menuCommands())
+        EXPECT_TRUE(covered.count(item)) << qPrintable(item) << " has a command but no expectation";
+    EXPECT_EQ(covered.size(), MainWindow::menuCommands().size());
+}
+
+TEST_P(Dispatch, ActivityRowsNameTheClaimBeingOpened)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    trigger(w, "mnuAutomaticComputation");
+    trigger(w, "mnuSlashing");
+    trigger(w, "mnuForm1");
+    loadAndSelect(w, 4);
+    trigger(w, "mnuPaymentEntry");
+    trigger(w, "mnuBatchPayment");
+    const QStringList rows = logRemarks();
+    for (const char *expected : {"Open Automatic Computation|1001", "Adm#: 1001 - Open Slashing for Pharmacy|1001",
+                                 "Open PhilHealth Form1 Entry|1001", "Open Payment Entry|1002",
+                                 "Open Batch Payment Entry|"})
+        EXPECT_TRUE(rows.contains(QString::fromLatin1(expected))) << expected << "\n" << qPrintable(rows.join(u'\n'));
+    EXPECT_EQ(globals().gForm1Key, QStringLiteral("1001"));
+    EXPECT_EQ(globals().gForm1IdNum, QStringLiteral("1001"));
+}
+
+TEST_P(Dispatch, DischargeTabCommandsUseTheChosenConfinement)
+{
+    master(db(), "H3", "Reyes", "Lito", "M");
+    admission(db(), "1002", "H3", "2010-05-05 08:00", "2010-05-08 10:00");
+    admission(db(), "1007", "H3", "2012-02-01 08:00", "2012-02-04 10:00");
+    MainWindow &w = window();
+    loadAndSelect(w, 2);
+    EXPECT_EQ(w.flexMSHList[2]->textMatrix(1, 3), QStringLiteral("1007")) << "the list shows the latest admission";
+    w.flexMSHSubList->setRow(2); // the older confinement
+    w.flexMSHList_GotFocus();
+    EXPECT_EQ(w.mIDNum(), QStringLiteral("1002"));
+    trigger(w, "mnuAutomaticComputation");
+    trigger(w, "mnuHemoLedger");
+    trigger(w, "mnu_SOACompleteVer1");
+    trigger(w, "mnuPart4and5");
+    EXPECT_EQ(nav_.take(), (QStringList{"frmMedComputationNew(IdNum=1002)",
+                                        "frmReportOthers(IdNum=1002, strtype=1, ReportType=29)",
+                                        "frmView(WhatReport=58, ReportType=1, IdNum=1002)",
+                                        "frmView(MedicType=5, IdNum=1002, Signatory=, OffCap=, WhatReport=37)"}));
+}
+
+TEST_P(Dispatch, PostedDirectFilerAndPaymentRefusals)
+{
+    hospital();
+    MainWindow &w = window();
+    showTab(w, 4);
+    w.optPT[2]->setChecked(true);
+    loadAndSelect(w, 4);
+    ASSERT_EQ(w.flexMSHList[4]->textMatrix(1, 4), QStringLiteral("900001D"));
+    trigger(w, "mnuMedicareDataEntry");
+    EXPECT_EQ(nav_.take(), QStringList{"frmDirect(IdNum=900001D)"});
+    ui_.expectMessage(QStringLiteral("You can't post payments for direct filers."));
+    trigger(w, "mnuPaymentEntry");
+    ui_.expectMessage(QStringLiteral("You can't post reason for direct filers."));
+    trigger(w, "mnuReason");
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    globals().gSiteCode = QStringLiteral("KSV");
+    trigger(w, "mnuPaymentEntry");
+    EXPECT_EQ(nav_.take(), QStringList{"frmPaymentList(IdNum=900001D)"});
+}
+
+TEST_P(Dispatch, PostedOnlyCommandsOnOtherTabs)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 3);
+    for (const char *item : {"mnuPaymentEntry", "mnuReason", "mnuStandardForm2", "mnuSFNew"})
+        trigger(w, item);
+    EXPECT_TRUE(nav_.take().isEmpty());
+    ui_.expectMessage(QStringLiteral("Patient claim was not yet transmitted!"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransDate = NULL WHERE IDNum = '1002'"));
+    trigger(w, "mnuRTHClaims");
+    ui_.verify();
+    loadAndSelect(w, 0);
+    trigger(w, "mnuRTHClaims");
+    trigger(w, "mnuNewFormat");
+    EXPECT_TRUE(nav_.take().isEmpty()) << "Form III and IV on the In-Patient row of a claim without computation";
+}
+
+TEST_P(Dispatch, ToolBarRunsTheCommandsWithinTheRights)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 3);
+    w.tbMedicare_ButtonClick(3);
+    w.tbMedicare_ButtonClick(4);
+    w.tbMedicare_ButtonClick(10);
+    EXPECT_EQ(nav_.take().size(), 3);
+
+    // Without the Data Entry right the Computed tab's Data Entry is off:
+    // the row click does not switch button 3 on, and the button opens nothing.
+    globals().gCanDataEntry = false;
+    showTab(w, 0);
+    loadAndSelect(w, 3);
+    EXPECT_FALSE(w.toolButtonAction(3)->isEnabled());
+    const int logged = logRemarks().size();
+    w.tbMedicare_ButtonClick(3);
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(logRemarks().size(), logged) << "a refused command opens nothing and logs nothing";
+
+    // At QJ the first three tabs enter claims whatever the right.
+    globals().gSiteCode = QStringLiteral("QJ");
+    loadAndSelect(w, 0);
+    EXPECT_TRUE(w.toolButtonAction(3)->isEnabled());
+    w.tbMedicare_ButtonClick(3);
+    EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
+}
+
+TEST_P(Dispatch, StatementOfAccountOfTheToolBarLeavesNoWorkRows)
+{
+    hospital();
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, PHICCategory) "
+                                "VALUES ('RB', 'ROOM', '1'), ('PH', 'PHARMACY', '2')"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) "
+                                "VALUES ('1001', 'RB', 'R1', 2, 1500), ('1001', 'PH', 'M1', 10, 250.5)"));
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    int rowsWhileOpen = -1;
+    QString statusWhileOpen;
+    nav_.whileOpen = [&](const nav::WindowRequest &) {
+        rowsWhileOpen = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement "
+                                                   "WHERE IDNum = '1001' AND UserID = 'E001'")).toInt();
+        statusWhileOpen = w.sbMedicare().statusText(1);
+    };
+    w.tbMedicare_ButtonClick(9);
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=1, IdNum=1001, UserID=E001)"});
+    EXPECT_EQ(rowsWhileOpen, 2);
+    EXPECT_EQ(statusWhileOpen, QStringLiteral("Generating Report"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement")).toInt(), 0);
+    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+
+    loadAndSelect(w, 4);
+    w.tbMedicare_ButtonClick(9);
+    EXPECT_TRUE(nav_.take().isEmpty()) << "the Posted tab has no statement on the tool bar";
+}
+
+TEST_P(Dispatch, MaternityStatementSetsItsOwnVariantAndClearsTheBusyState)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    trigger(w, "mnu_SOACompleteVer2");
+    trigger(w, "mnuSOAMaternity");
+    EXPECT_EQ(nav_.take().last(), QStringLiteral("frmView(IdNum=1001, WhatReport=58, ReportType=1)"));
+    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+TEST_P(Dispatch, ClaimForm2PadsTheDiagnosesAndRecordsThePrintingUser)
+{
+    hospital();
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID) VALUES ('1002', 1), ('1002', 2)"));
+    MainWindow &w = window();
+    loadAndSelect(w, 4);
+    int diagnosesWhilePrinting = 0;
+    nav_.whileOpen = [&](const nav::WindowRequest &) { diagnosesWhilePrinting = globals().gClaim->Diagnoses.List.count(); };
+    trigger(w, "mnuStandardForm2");
+    EXPECT_EQ(diagnosesWhilePrinting, 5);
+    EXPECT_EQ(globals().gClaim->Diagnoses.List.item(2).position, 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1002'")).toString(),
+              QStringLiteral("E001"));
+    // A claim the component does not find prints nothing.
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'"));
+    nav_.take();
+    trigger(w, "mnuStandardForm2");
+    EXPECT_TRUE(nav_.take().isEmpty());
+}
+
+TEST_P(Dispatch, AcrFormPrintsOnePagePerPhysician)
+{
+    hospital();
+    for (const char *doctor : {"D1", "D2", "D3"})
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, MedicarePF) "
+                                    "VALUES ('1002', ?, 'P', 100)"),
+                     {QString::fromLatin1(doctor)});
+    MainWindow &w = window();
+    loadAndSelect(w, 3);
+    trigger(w, "mnuACRFormat");
+    const QStringList pages = nav_.take();
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=300.00")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=4, SurCount=5, Anecount=6")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=7, SurCount=8, Anecount=9")));
+}
+
+TEST_P(Dispatch, ClaimForm3PrintsOncePerRowSelection)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 3);
+    trigger(w, "mnuCF3MCP");
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuCF3MCP")));
+    trigger(w, "mnuCF3MCP");
+    EXPECT_EQ(nav_.take().size(), 1);
+    // Before the forms date the old dialog gets the claim's discharge date.
+    globals().settings.FormsImplementationDate = globals().gServerDate().addDays(1);
+    loadAndSelect(w, 3);
+    trigger(w, "mnuCF3NonMCP");
+    EXPECT_EQ(nav_.take(), QStringList{"frmClaimForm3(IdNum=1002, PatientName=Reyes, Lito, DCRDate=05/08/2010)"});
+}
+
+TEST_P(Dispatch, UserSettingBySite)
+{
+    MainWindow &w = window();
+    globals().gSiteCode = QStringLiteral("MELQ");
+    ui_.expectMessage(QStringLiteral("Access Denied")).withTitle(QStringLiteral("Message"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Information);
+    trigger(w, "mnuUserSetting");
+    ui_.verify();
+    EXPECT_EQ(nav_.take(), QStringList{"frmPassword()"});
+    nav_.okCharge = true;
+    trigger(w, "mnuUserSetting");
+    EXPECT_EQ(nav_.take(), (QStringList{"frmPassword()", "frmUserSetting()"}));
+}
+
+TEST_P(Dispatch, BuildFilesWindowBySetting)
+{
+    MainWindow &w = window();
+    globals().settings.isAllowBuildFileNew = true;
+    trigger(w, "mnuBuildFilesClassification");
+    EXPECT_EQ(nav_.take(), QStringList{"frmBuildFilesNew()"});
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(Dispatch);

@@ -1,0 +1,127 @@
+#pragma once
+// The main window on a fresh database, offscreen: a logged-in user with
+// every right, the claim record component connected, the benefit dates set,
+// the prompts answered by a script and the windows of the other parts
+// recorded instead of shown.
+#include "ListFixtures.h"
+#include "common/Globals.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/Navigator.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+// Records every window the main window asks for, as "frmX(Input=value, ...)".
+class RecordingNavigator : public nav::Navigator {
+public:
+    RecordingNavigator() : previous_(nav::installNavigator(this)) {}
+    ~RecordingNavigator() override { nav::installNavigator(previous_); }
+
+    QStringList requests;
+    bool savedEntry = false;
+    bool okCharge = false;
+    // Runs while a window is "open" (a modal window blocks the main window there).
+    std::function<void(const nav::WindowRequest &)> whileOpen;
+
+    QStringList take()
+    {
+        QStringList r = requests;
+        requests.clear();
+        return r;
+    }
+
+protected:
+    nav::WindowResult open(const nav::WindowRequest &request) override
+    {
+        requests << request.describe();
+        if (whileOpen)
+            whileOpen(request);
+        return {savedEntry, okCharge};
+    }
+
+private:
+    nav::Navigator *previous_;
+};
+
+class MainWindowTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        resetGlobals();
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E001");
+        g.gUser->Initial = QStringLiteral("EO");
+        g.gUser->setConnection(fresh().openAnother());
+        g.gClaim = std::make_unique<ClaimRecord>();
+        ASSERT_TRUE(g.gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
+        g.settings.ACRFormsImplementationDate = QDateTime(QDate(2011, 9, 1), QTime(0, 0));
+        g.settings.FormsImplementationDate = QDateTime(QDate(2010, 3, 15), QTime(0, 0));
+        g.gSiteCode = QStringLiteral("GRIPAX");
+        g.freezeServerDate(db().serverNow());
+        setRights(true);
+    }
+
+    void TearDown() override
+    {
+        ui::unloadAll();
+        resetGlobals();
+        EngineTest::TearDown();
+    }
+
+    static void setRights(bool on)
+    {
+        Globals &g = globals();
+        g.gCanDataEntry = g.gCanAutomaticComputation = g.gCanPaymentEntry = g.gCanSOAComplete = g.gCanForm3 =
+            g.gCanMedicareClaim = g.gCanReason = g.gCanPHICReceived = g.gCanForm1 = g.gCanTransmittalReport = on;
+    }
+
+    // The window, loaded.
+    MainWindow &window()
+    {
+        MainWindow &w = ui::instance<MainWindow>();
+        w.load();
+        return w;
+    }
+
+    // Shows a tab (the tab change runs as the user's would).
+    void showTab(MainWindow &w, int tab)
+    {
+        if (w.currentTab() == tab)
+            w.ssTabMed_Click();
+        else
+            w.setCurrentTab(tab);
+    }
+
+    // Loads a tab's list and makes a row current.
+    void loadAndSelect(MainWindow &w, int tab, int row = 1)
+    {
+        showTab(w, tab);
+        w.LoadLists(tab);
+        w.list(tab)->setRow(row);
+        if (tab == 2)
+            w.flexMSHList_EnterCell(2);
+        w.flexMSHList_Click(tab);
+    }
+
+    void trigger(MainWindow &w, const char *item) { w.menuItems().action(QLatin1String(item))->trigger(); }
+
+    QStringList logRemarks()
+    {
+        QStringList out;
+        db::Recordset rs = db().query(QStringLiteral("SELECT remarks, IDNum FROM Medicare.tbMedLogs ORDER BY loginperiod"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("remarks")) + u'|' + rs.text(QStringLiteral("IDNum"));
+        return out;
+    }
+
+    ScriptedUi ui_;
+    RecordingNavigator nav_;
+};
+
+} // namespace cd::test

@@ -1,0 +1,458 @@
+// The main window's lists, rows and notifications, offscreen on both
+// engines: loading and marking the lists, the search boxes and filters, the
+// selection and its flag boxes, the direct filing deletion, the computation
+// dispatch through the window, the notifications and the close question.
+#include "MainWindowFixture.h"
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace cd;
+using namespace cd::test;
+using namespace cd::test::lists;
+
+namespace {
+
+class WindowLists : public MainWindowTest {
+protected:
+    QDateTime now() { return db().serverNow(); }
+
+    static QStringList column(ui::ListGrid *grid, int col)
+    {
+        QStringList out;
+        for (int r = 1; r < grid->rows(); ++r)
+            out << grid->textMatrix(r, col);
+        return out;
+    }
+};
+
+TEST_P(WindowLists, TheWindowOpensOnTheInPatientTabWithNothingLoaded)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (2, 'GSIS'), (1, 'SSS')"));
+    globals().gSiteCode = QStringLiteral("ZORB");
+    MainWindow &w = window();
+    EXPECT_EQ(w.currentTab(), 0);
+    EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("QUELBY PhilHealth v.")));
+    EXPECT_EQ(w.sbMedicare().statusText(2), QStringLiteral("EO"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(w.cmdSearch[i]->isEnabled()) << i;
+        EXPECT_EQ(w.frmMain[i]->isEnabled(), i == 0) << i;
+        EXPECT_EQ(w.txtSearch[i]->maxLength(), 15);
+    }
+    EXPECT_EQ(w.cmbType->count(), 3);
+    EXPECT_EQ(w.cmbType->itemText(0), QStringLiteral("ALL"));
+    EXPECT_EQ(w.cmbType->itemText(1), QStringLiteral("SSS"));
+    EXPECT_TRUE(w.chkRecent->isChecked());
+    EXPECT_FALSE(w.chkWithPayments->isChecked());
+    EXPECT_TRUE(ui::isShown(w.cmdPrintCM)) << "site ZORB prints credit memos";
+    EXPECT_FALSE(w.menuItems().isVisible(QStringLiteral("mnuUnclaim"))) << "no switch 2";
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
+    EXPECT_FALSE(w.TimerRTH->isActive());
+    EXPECT_FALSE(w.notificationShown());
+    EXPECT_FALSE(w.rthShown());
+}
+
+TEST_P(WindowLists, InPatientListWithItsClaimForm1Marks)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Bernal", "Ben");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    admission(db(), "1002", "H2", "2026-11-21 08:00");
+    form1(db(), "1002", "M-1");
+    MainWindow &w = window();
+    w.LoadLists(0);
+    ui::ListGrid *grid = w.list(0);
+    EXPECT_EQ(column(grid, 4), (QStringList{"1001", "1002"}));
+    EXPECT_EQ(grid->textMatrix(0, 0).trimmed(), QStringLiteral("Patient Name"));
+    EXPECT_EQ(grid->cellBackColor(2, 3), QColor(202, 215, 249));
+    EXPECT_EQ(grid->cellForeColor(2, 0), QColor(Qt::black));
+    EXPECT_NE(grid->cellBackColor(1, 0), QColor(202, 215, 249));
+    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+}
+
+TEST_P(WindowLists, ComputedAndPostedMarks)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        admission(db(), QString::fromLatin1(id), "H1", "2026-10-01 08:00", "2026-10-03 08:00");
+    header(db(), "1001", "H1", "1", "2026-10-20", true); // transmitted and filed
+    header(db(), "1002", "H1", "1", nullptr, true);      // filed
+    header(db(), "1003", "H1", "1");
+    header(db(), "1004", "H1", "1", "2026-10-21");
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        savedComputation(db(), QString::fromLatin1(id), "E001", "2026-10-05 09:00");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES ('1003')"));
+    MainWindow &w = window();
+    const QColor transmitted(255, 192, 192), filed(255, 255, 128), highlight(192, 192, 255);
+
+    w.chkRecent->setChecked(false);
+    w.LoadLists(3);
+    ui::ListGrid *computed = w.list(3);
+    ASSERT_EQ(column(computed, 1), (QStringList{"1001", "1002", "1003", "1004"}));
+    EXPECT_EQ(computed->colWidth(6), 0) << "the flag column is hidden";
+    EXPECT_EQ(computed->cellBackColor(1, 5), transmitted) << "transmitted wins over filed";
+    EXPECT_EQ(computed->cellBackColor(2, 0), filed);
+    EXPECT_EQ(computed->cellBackColor(3, 2), highlight) << "credit memo";
+    EXPECT_EQ(computed->cellBackColor(4, 6), transmitted);
+    EXPECT_EQ(computed->row(), 1);
+
+    w.LoadLists(4);
+    ui::ListGrid *posted = w.list(4);
+    ASSERT_EQ(column(posted, 4), (QStringList{"1001", "1002", "1003", "1004"}));
+    EXPECT_EQ(posted->cellBackColor(1, 0), transmitted);
+    EXPECT_EQ(posted->cellBackColor(2, 6), filed);
+    EXPECT_FALSE(posted->cellBackColor(3, 0).isValid());
+    EXPECT_EQ(posted->textMatrix(0, 0).size(), 67);
+}
+
+TEST_P(WindowLists, EmptyListsKeepTheirHeaderAndOneBlankRow)
+{
+    MainWindow &w = window();
+    for (int t = 0; t < 5; ++t) {
+        w.LoadLists(t);
+        EXPECT_EQ(w.list(t)->rows(), 2) << t;
+        EXPECT_EQ(w.list(t)->textMatrix(1, 0), QString()) << t;
+        EXPECT_FALSE(w.list(t)->textMatrix(0, 0).isEmpty()) << t;
+    }
+    EXPECT_EQ(w.list(4)->textMatrix(0, 0).size(), 64) << "the Posted list's narrower empty header";
+    EXPECT_EQ(w.flexMSHSubList->rows(), 2) << "the sub-list of an empty Discharge list";
+    EXPECT_TRUE(w.flexMSHSubList->textMatrix(0, 0).startsWith(QStringLiteral("Patient Name")));
+}
+
+TEST_P(WindowLists, SearchBoxesTypeCapitalsAndTakeQuotesAsText)
+{
+    master(db(), "H1", "O'Brien", "Ana", "F");
+    master(db(), "H2", "Obando", "Ben");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    admission(db(), "1002", "H2", "2026-11-20 08:00");
+    MainWindow &w = window();
+    w.show();
+    QLineEdit *box = w.txtSearch[0];
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("o'b"));
+    EXPECT_EQ(box->text(), QStringLiteral("O B"));
+    EXPECT_TRUE(w.cmdSearch[0]->isEnabled()) << "a change waits for the search button";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(w.cmdSearch[0]->isEnabled());
+    EXPECT_EQ(w.list(0)->rows(), 2) << "no last name begins with O B";
+
+    // A pasted apostrophe stays in the text and is searched for as it is.
+    box->setText(QStringLiteral("O'BRIEN"));
+    w.cmdSearch_Click(0);
+    EXPECT_EQ(column(w.list(0), 4), QStringList{"1001"});
+    box->setText(QStringLiteral("X' OR '1'='1"));
+    w.cmdSearch_Click(0);
+    EXPECT_EQ(column(w.list(0), 4), QStringList{""});
+    for (int t = 3; t <= 4; ++t) {
+        w.setCurrentTab(t);
+        w.txtSearch[t]->setText(QStringLiteral("'; DELETE FROM Medicare.tbMedPatient; --"));
+        w.cmdSearch_Click(t);
+        EXPECT_EQ(w.list(t)->rows(), 2);
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")).toInt(), 2);
+}
+
+TEST_P(WindowLists, FiltersEnableTheirOwnSearchButtonOrReloadWithAutoSearch)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Bernal", "Ben", "M");
+    admission(db(), "1001", "H1", "2025-01-01 08:00", "2025-01-03 08:00");
+    admission(db(), "1002", "H2", "2025-01-01 08:00", "2025-01-03 08:00");
+    MainWindow &w = window();
+    w.setCurrentTab(2);
+    w.optMale[1]->setChecked(true);
+    EXPECT_TRUE(ui::isOwnEnabled(w.cmdSearch[2]));
+    EXPECT_FALSE(ui::isOwnEnabled(w.cmdSearch[1]));
+    w.optPast->setChecked(true); // on a tab that is not shown
+    EXPECT_TRUE(ui::isOwnEnabled(w.cmdSearch[1]));
+    w.cmdSearch_Click(2);
+    EXPECT_EQ(column(w.list(2), 2), QStringList{"H2"});
+
+    trigger(w, "mnuAutoSearch");
+    ASSERT_TRUE(w.autoSearch());
+    for (QPushButton *b : w.cmdSearch)
+        EXPECT_FALSE(ui::isOwnEnabled(b));
+    w.optFemale[1]->setChecked(true);
+    EXPECT_EQ(column(w.list(2), 2), QStringList{"H1"}) << "the list follows the filter at once";
+    w.txtSearch[2]->setText(QStringLiteral("B"));
+    EXPECT_EQ(w.list(2)->rows(), 2) << "and every typed change";
+    trigger(w, "mnuAutoSearch");
+    for (QPushButton *b : w.cmdSearch)
+        EXPECT_TRUE(ui::isOwnEnabled(b));
+}
+
+TEST_P(WindowLists, MembershipComboIsChosenNotTyped)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS')"));
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Bernal", "Ben", "M");
+    admission(db(), "1001", "H1", "2025-01-01 08:00", "2025-01-03 08:00");
+    admission(db(), "1002", "H2", "2025-01-01 08:00", "2025-01-03 08:00");
+    header(db(), "1001", "H1", "1");
+    header(db(), "1002", "H2", "2");
+    MainWindow &w = window();
+    w.show();
+    w.setCurrentTab(4);
+    EXPECT_FALSE(w.cmdSearch[4]->isEnabled());
+    w.cmbType->setFocus();
+    QTest::keyClicks(w.cmbType, QStringLiteral("G"));
+    EXPECT_EQ(w.cmbType->currentIndex(), 0) << "typed keys are dropped";
+    w.cmbType->setCurrentIndex(2);
+    EXPECT_TRUE(w.cmdSearch[4]->isEnabled());
+    w.cmdSearch_Click(4);
+    EXPECT_EQ(column(w.list(4), 4), QStringList{"1002"});
+}
+
+TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWriting)
+{
+    visit(db(), "5001B", "H2", now());
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ishemodialysis = 1"));
+    MainWindow &w = window();
+    w.setCurrentTab(1);
+    w.LoadLists(1);
+    w.flexMSHList_GotFocus();
+    EXPECT_TRUE(w.chkHemo->isChecked());
+    w.setCurrentTab(4);
+    EXPECT_FALSE(w.chkHemo->isChecked());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ishemodialysis FROM Patient_Data.tbOutPatient")).toInt(), 1);
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuAutomaticComputation")));
+    EXPECT_TRUE(w.toolButtonAction(11)->isEnabled());
+    EXPECT_EQ(w.lastOptionsTab(), 4);
+    w.setCurrentTab(3);
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuForm1")));
+    EXPECT_TRUE(w.frmMain[3]->isEnabled());
+    EXPECT_FALSE(w.frmMain[4]->isEnabled());
+}
+
+TEST_P(WindowLists, FlagBoxesWriteTheClaimsOwnPatientTableWithALogRow)
+{
+    master(db(), "H2", "Garcia", "Maria", "F");
+    visit(db(), "5001B", "H2", "2026-10-01 08:00", "2026-10-01 09:00");
+    admission(db(), "5001", "H2", "2026-10-05 08:00", "2026-10-06 09:00");
+    savedComputation(db(), "5001B", "E001", "2026-10-02 09:00");
+    MainWindow &w = window();
+    w.setCurrentTab(3);
+    w.optInOut[1]->setChecked(true);
+    w.chkRecent->setChecked(false);
+    w.LoadLists(3);
+    w.flexMSHList_GotFocus();
+    ASSERT_EQ(w.mIDNum(), QStringLiteral("5001B"));
+    ASSERT_TRUE(w.chkChemo->isEnabled());
+    w.chkChemo->setChecked(true); // the clerk ticks it
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT IsChemo FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(IsChemo, 0) FROM Patient_Data.tbPatient WHERE IDNum = '5001'")).toInt(), 0)
+        << "the admission with the same digits is left alone";
+    const db::Recordset logged = db().query(QStringLiteral("SELECT Hospnum, IDNum, UserID, Module FROM Patient_Data.tbAdmPatientInfoUpdate"));
+    ASSERT_EQ(logged.recordCount(), 1);
+    EXPECT_EQ(logged.rows()[0], (db::Row{"H2", "5001B", "E001", "PhilHealth"}));
+}
+
+TEST_P(WindowLists, DirectFilingIsDeletedOnlyFromThePostedListWhenConfirmed)
+{
+    master(db(), "H4", "Santos", "Ana", "F");
+    header(db(), "900001D", "H4", "1");
+    admission(db(), "1001", "H4", "2026-11-20 08:00");
+    MainWindow &w = window();
+    w.setCurrentTab(4);
+    w.optPT[2]->setChecked(true);
+    w.LoadLists(4);
+    ASSERT_EQ(w.list(4)->textMatrix(1, 4), QStringLiteral("900001D"));
+
+    // A double click on another list deletes nothing.
+    w.setCurrentTab(0);
+    w.LoadLists(0);
+    w.flexMSHList_DblClick(0);
+    EXPECT_EQ(nav_.take(), QStringList{"frmPatientAccount(HospNum=H4)"});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
+
+    w.setCurrentTab(4);
+    ui_.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::No)
+        .withTitle(QStringLiteral("Message"));
+    w.flexMSHList_DblClick(4);
+    ui_.verify();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
+
+    ui_.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::Yes);
+    w.flexMSHList_DblClick(4);
+    ui_.verify();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 0);
+    EXPECT_EQ(w.list(4)->rows(), 2) << "the Posted list was reloaded";
+    EXPECT_TRUE(logRemarks().contains(QStringLiteral("Adm#: 900001D - Delete Direct Filing|900001D")));
+}
+
+TEST_P(WindowLists, ComputationThroughTheWindow)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Bernal", "Ben", "M");
+    admission(db(), "1001", "H1", "2012-05-05 08:00");
+    admission(db(), "1003", "H1", "2012-06-05 08:00");
+    visit(db(), "5001B", "H2", now(), nullptr, QStringLiteral("ER-7"));
+    // Ana has used 50 days this year on an earlier claim.
+    const QDate jan(now().date().year(), 1, 2);
+    admission(db(), "0990", "H1", QDateTime(jan, QTime(8, 0)), QDateTime(jan.addDays(50), QTime(8, 0)));
+    header(db(), "0990", "H1", "1");
+    MainWindow &w = window();
+
+    // At VEQ the day limit refuses; nothing opens and the list stays.
+    globals().gSiteCode = QStringLiteral("VEQ");
+    loadAndSelect(w, 0);
+    ui_.expectMessage(QStringLiteral("maximum of 45 days in a year for PhilHealth"))
+        .withTitle(QStringLiteral("Warning"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Information);
+    trigger(w, "mnuAutomaticComputation");
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+
+    // Elsewhere the window opens (and warns by itself); a saved computation
+    // takes the row off the list without reloading it.
+    globals().gSiteCode = QStringLiteral("GRIPAX");
+    nav_.savedEntry = true;
+    loadAndSelect(w, 0);
+    ASSERT_EQ(w.list(0)->rows(), 3);
+    trigger(w, "mnuAutomaticComputation");
+    EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=1001)"});
+    EXPECT_EQ(column(w.list(0), 4), QStringList{"1003"});
+    trigger(w, "mnuAutomaticComputation");
+    EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=1003)"});
+    EXPECT_EQ(w.list(0)->rows(), 2);
+    EXPECT_EQ(w.list(0)->textMatrix(0, 0), QString()) << "the last row goes with the captions";
+
+    // The emergency-room visit at ZORB gets the in-patient window.
+    globals().gSiteCode = QStringLiteral("ZORB");
+    loadAndSelect(w, 1);
+    trigger(w, "mnuAutomaticComputation");
+    EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=5001B)"});
+    globals().gSiteCode = QStringLiteral("GRIPAX");
+    nav_.savedEntry = false;
+    loadAndSelect(w, 1);
+    trigger(w, "mnuAutomaticComputation");
+    EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationOPACR(IdNum=5001B)"});
+}
+
+TEST_P(WindowLists, HovekAllowsComputationOnlyWithClaimForm1Data)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    globals().gSiteCode = QStringLiteral("HOVEK");
+    globals().gCanAutomaticComputation = false;
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    EXPECT_FALSE(w.toolButtonAction(4)->isEnabled());
+    form1(db(), "1001", QString());
+    w.flexMSHList_Click(0);
+    EXPECT_FALSE(w.toolButtonAction(4)->isEnabled()) << "Claim Form 1 without a member number, plan or DE line";
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = 'M-1'"));
+    w.flexMSHList_Click(0);
+    EXPECT_TRUE(w.toolButtonAction(4)->isEnabled()) << "the site's rule, whatever the right";
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuAutomaticComputation")));
+}
+
+TEST_P(WindowLists, DoubleClickOpensTheConfinementHistory)
+{
+    master(db(), "H2", "Garcia", "Maria", "F");
+    visit(db(), "5001B", "H2", now());
+    MainWindow &w = window();
+    loadAndSelect(w, 1);
+    w.flexMSHList_DblClick(1);
+    EXPECT_EQ(nav_.take(), QStringList{"frmPatientAccount(HospNum=H2)"});
+}
+
+TEST_P(WindowLists, NotificationsShowBlinkAndHide)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    const QDate today = now().date();
+    // A claim discharged 50 days ago and not transmitted: its filing period is nearly over.
+    admission(db(), "1001", "H1", QDateTime(today.addDays(-53), QTime(8, 0)), QDateTime(today.addDays(-50), QTime(8, 0)));
+    header(db(), "1001", "H1", "1");
+    globals().settings.isAllowShowElapsedClaims = true;
+    globals().settings.isAllowShowRTHClaims = true;
+    MainWindow &w = window();
+    EXPECT_TRUE(w.notificationShown());
+    EXPECT_TRUE(w.timerImg->isActive());
+    EXPECT_TRUE(w.TimerRTH->isActive());
+    EXPECT_EQ(w.TimerRTH->interval(), 60000);
+    EXPECT_FALSE(w.rthShown()) << "the returned claims wait for the first minute";
+    QList<int> pictures;
+    for (int i = 0; i < 16; ++i) {
+        w.timerImg_Timer();
+        pictures << w.notificationPicture();
+    }
+    EXPECT_EQ(pictures.mid(0, 3), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(pictures[14], 15);
+    EXPECT_EQ(pictures[15], 1);
+
+    // The claim is transmitted while the list window is open: it hides.
+    nav_.whileOpen = [this](const nav::WindowRequest &) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransDate = ?"), {now()});
+    };
+    w.btnNotification_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmNearlyElapsedClaims()"});
+    EXPECT_FALSE(w.notificationShown());
+    EXPECT_FALSE(w.timerImg->isActive());
+
+    // A returned claim shows at the next tick and blinks between two pictures.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?"), {now()});
+    w.TimerRTH_Timer();
+    EXPECT_TRUE(w.rthShown());
+    EXPECT_TRUE(w.TimerImg2->isActive());
+    QList<int> rth;
+    for (int i = 0; i < 4; ++i) {
+        w.TimerImg2_Timer();
+        rth << w.rthPicture();
+    }
+    EXPECT_EQ(rth, (QList<int>{1, 2, 1, 2}));
+    w.btnRTH_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmRTHList()"});
+}
+
+TEST_P(WindowLists, EscapeAsksBeforeTheProgramCloses)
+{
+    MainWindow &w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.list(0)->setFocus();
+    ui_.expectMessage(QStringLiteral("Are you sure to close the Medicare program?"), ui::Answer::No)
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::YesNo | ui::Icon::Question);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ui_.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_TRUE(globals().gUser);
+    ui_.expectMessage(QStringLiteral("Are you sure to close the Medicare program?"), ui::Answer::Yes);
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ui_.verify();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(globals().gUser) << "the shared connection went with the user";
+    EXPECT_FALSE(globals().gClaim);
+}
+
+TEST_P(WindowLists, FailuresAreToldAndTheWindowStays)
+{
+    MainWindow &w = window();
+    w.show();
+    globals().gClaim.reset();
+    ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+    w.txtSearch[0]->setFocus();
+    QTest::keyClick(w.txtSearch[0], Qt::Key_Return);
+    ui_.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(WindowLists);
