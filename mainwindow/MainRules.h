@@ -34,6 +34,9 @@ inline constexpr int DischargeHospNumColumn = 2;
 inline constexpr int ComputedPatientKeyColumn = 5;
 inline constexpr int ComputedHighlightColumn = 6;
 inline constexpr int ComputedDateColumn = 3;
+// The hidden status marks of the Computed and Posted lists ("1" or "0").
+inline constexpr int TransmittedColumn = 7;
+inline constexpr int FiledColumn = 8;
 
 // The header of a tab's list: each caption padded with blanks to its width,
 // "|" between them. The Posted list has narrower last columns when empty.

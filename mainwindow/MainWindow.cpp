@@ -917,7 +917,7 @@ void MainWindow::Put_ColorDetails(int intTab)
         ui::ListGrid *grid;
         ~Redraw() { grid->setRedraw(true); }
     } redraw{grid};
-    markClaimStates(globals().db(), *grid, tabOf(intTab));
+    markClaimStates(*grid, tabOf(intTab));
 }
 
 void MainWindow::CheckIfPapersComplete(int intTab)

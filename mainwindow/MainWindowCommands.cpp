@@ -927,8 +927,10 @@ void MainWindow::mnuPartVBlank_Click()
 
 void MainWindow::cmdPrintCM_Click()
 {
+    // The credit memo mark is the list's flag column (after it come only the
+    // hidden status marks).
     ui::ListGrid *computed = list(static_cast<int>(Tab::Computed));
-    if (computed->cols() < 2 || !isHighlighted(cell(computed, computed->cols() - 1)))
+    if (!isHighlighted(cell(computed, ComputedHighlightColumn)))
         return;
     nav::ViewerInputs in;
     in.set(QStringLiteral("WhatReport"), 18).set(QStringLiteral("IdNum"), cell(computed, 1));

@@ -72,6 +72,9 @@ void showList(ui::ListGrid &grid, Tab tab, const db::Recordset &rows)
     grid.setFixedCols(0);
     grid.bind(rows);
     grid.setFormatString(listHeader(tab, rows.isEmpty()));
+    if ((tab == Tab::Computed || tab == Tab::Posted) && !rows.isEmpty())
+        for (int c = TransmittedColumn; c < grid.cols(); ++c)
+            grid.setColWidth(c, 0);
     if (tab == Tab::Computed && !rows.isEmpty() && grid.cols() > ComputedHighlightColumn) {
         grid.setColWidth(ComputedHighlightColumn, 0);
         for (int r = 1; r < grid.rows(); ++r)
@@ -94,19 +97,6 @@ void showSubList(ui::ListGrid &grid, const db::Recordset &rows)
     }
 }
 
-QHash<QString, ClaimState> claimStates(db::Database &db, const QStringList &keys)
-{
-    QHash<QString, ClaimState> states;
-    forEachChunk(db, QStringLiteral("SELECT IDNum, TransDate, isFiled FROM Medicare.tbMedPatient WHERE IDNum IN (%1)"),
-                 keys, [&states](const db::Recordset &rs) {
-                     ClaimState s;
-                     s.transmitted = rs.dateTime(QStringLiteral("TransDate")).isValid();
-                     s.filed = rs.flag(QStringLiteral("isFiled"));
-                     states.insert(rs.text(QStringLiteral("IDNum")), s);
-                 });
-    return states;
-}
-
 QSet<QString> claimsWithForm1(db::Database &db, const QStringList &keys)
 {
     QSet<QString> found;
@@ -115,17 +105,17 @@ QSet<QString> claimsWithForm1(db::Database &db, const QStringList &keys)
     return found;
 }
 
-void markClaimStates(db::Database &db, ui::ListGrid &grid, Tab tab)
+void markClaimStates(ui::ListGrid &grid, Tab tab)
 {
-    if (grid.cols() <= 1)
+    const int claim = claimColumn(tab);
+    if (grid.cols() <= FiledColumn)
         return;
-    const int column = tab == Tab::Computed ? 1 : 4;
-    const QHash<QString, ClaimState> states = claimStates(db, keysOf(grid, column));
     for (int r = 1; r < grid.rows(); ++r) {
-        const auto it = states.constFind(grid.textMatrix(r, column));
-        if (it == states.constEnd())
+        if (grid.textMatrix(r, claim).isEmpty())
             continue;
-        if (const auto mark = statusMark(it->transmitted, it->filed))
+        const bool transmitted = grid.textMatrix(r, TransmittedColumn) == QLatin1String("1");
+        const bool filed = grid.textMatrix(r, FiledColumn) == QLatin1String("1");
+        if (const auto mark = statusMark(transmitted, filed))
             paint(grid, r, *mark);
     }
     grid.setRow(1);

@@ -4,10 +4,11 @@
 // procedures (Computed, Posted), put into the tab's grid with its header, and
 // the marks of each row's claim status.
 //
-// The marks of a whole list are read in one statement per few hundred
-// claims, not one per row, so that a long list marks in about the time its
-// query takes; a claim is transmitted when it carries a transmittal date and
-// filed when its filed flag is set, as the shared lookups read them.
+// The Computed and Posted lists carry each claim's status marks in two
+// hidden columns of their rows (transmitted: a transmittal date; filed: the
+// filed flag, as the shared lookups read them), so that a long list is
+// marked without a statement per row; the In-Patient list's Claim Form 1
+// marks are read in one statement per few hundred claims.
 #include "mainwindow/MainRules.h"
 #include "platform/db/Database.h"
 
@@ -45,18 +46,12 @@ void showList(ui::ListGrid &grid, Tab tab, const db::Recordset &rows);
 // The Discharge tab's confinement sub-list.
 void showSubList(ui::ListGrid &grid, const db::Recordset &rows);
 
-// Transmitted and filed marks of the Computed (3) and Posted (4) lists; row 1
-// is current afterwards.
-void markClaimStates(db::Database &db, ui::ListGrid &grid, Tab tab);
+// Transmitted and filed marks of the Computed (3) and Posted (4) lists, from
+// their hidden mark columns; row 1 is current afterwards.
+void markClaimStates(ui::ListGrid &grid, Tab tab);
 // Claim Form 1 marks of the In-Patient list; the last row is current afterwards.
 void markForm1(db::Database &db, ui::ListGrid &grid);
 
-struct ClaimState {
-    bool transmitted = false;
-    bool filed = false;
-};
-// The states of the claims, by key as given (claims without a header are left out).
-QHash<QString, ClaimState> claimStates(db::Database &db, const QStringList &keys);
 // The claims that have Claim Form 1 data.
 QSet<QString> claimsWithForm1(db::Database &db, const QStringList &keys);
 

@@ -8,11 +8,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "procedures/MainWindowLists.h"
 #include "procedures/SharedServicesSupport.h"
 
 #include <QHash>
 
 using namespace cd;
+using mainlists::SearchBy;
 
 namespace {
 
@@ -20,8 +22,6 @@ namespace {
 // log ("Adm#: <key> - Click Save Computation"); its time is the date the
 // claim was computed.
 const QString kSavedComputation = QStringLiteral("%- Click Save Computation");
-
-enum class SearchBy { Name, Number };
 
 // The condition and parameters of a search text on a claim key column.
 QString searchCondition(db::Database &db, const QString &text, SearchBy by, const QString &keyColumn,
@@ -54,18 +54,6 @@ QString where(const QStringList &conditions)
     return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kept.join(QStringLiteral(" AND "));
 }
 
-QString dayText(const db::Recordset &rs, const char *column)
-{
-    const QDateTime at = rs.dateTime(QLatin1String(column));
-    return at.isValid() ? fmt::formatDate(at, QStringLiteral("mm/dd/yyyy")) : QString();
-}
-
-QString patientName(const db::Recordset &rs)
-{
-    return shared::personName(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
-                               rs.text(QStringLiteral("MiddleName")));
-}
-
 // The user's name as the other lists show it, asked once per user.
 class UserNames {
 public:
@@ -86,106 +74,163 @@ private:
     QHash<QString, QString> names_;
 };
 
+// Reads the columns of a list statement by position, once per row.
+class Columns {
+public:
+    Columns(const db::Recordset &rs, std::initializer_list<const char *> names)
+    {
+        for (const char *n : names)
+            index_.push_back(rs.fieldIndex(QLatin1String(n)));
+    }
+    int operator[](size_t i) const { return index_[i]; }
+
+private:
+    std::vector<int> index_;
+};
+
+QString name(const db::Recordset &rs, const Columns &c)
+{
+    return shared::personName(rs.text(c[0]), rs.text(c[1]), rs.text(c[2]));
+}
+
+QString day(const db::Recordset &rs, int column)
+{
+    const QDateTime at = rs.value(column).toDateTime();
+    return at.isValid() ? at.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+QString flagText(const db::Recordset &rs, int column)
+{
+    return rs.value(column).toLongLong() != 0 ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 db::Recordset computedList(db::ProcedureCall &call, SearchBy by)
 {
     db::Database &db = call.db;
-    db::Params params{kSavedComputation};
-    QStringList conditions;
-    conditions << searchCondition(db, call.text(0), by, QStringLiteral("a.IDNum"), params);
-    conditions << sexCondition(call.text(1), params);
-    const int type = call.text(2).trimmed().toInt();
-    if (type == 1)
-        conditions << QStringLiteral("p.IDNum IS NOT NULL");
-    else if (type == 2)
-        conditions << QStringLiteral("o.IDNum IS NOT NULL");
-    if (call.text(3).trimmed() == QLatin1String("1")) {
-        // Computed today: the save's log row carries the server's time.
-        conditions << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
-                                     "WHERE l.loginperiod >= ? AND l.remarks LIKE ?)");
-        params.push_back(QDateTime(db.serverNow().date(), QTime(0, 0)));
-        params.push_back(kSavedComputation);
-    }
-    db::Recordset rs = db.query(
-        QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, a.IDNum, "
-                       "COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
-                       "(SELECT MAX(l.loginperiod) FROM Medicare.tbMedLogs l "
-                       " WHERE l.IDNum = a.IDNum AND l.remarks LIKE ?) AS DateComputed, "
-                       "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
-                       "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM c WHERE c.IdNum = a.IDNum) "
-                       "THEN 1 ELSE 0 END AS CreditMemo "
-                       "FROM Medicare.tbMedActual a "
-                       "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
-                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
-                       "LEFT JOIN Medicare.tbMedPatient h ON h.IDNum = a.IDNum "
-                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)") +
-            where(conditions) + QStringLiteral(" ORDER BY m.LastName, m.FirstName, a.IDNum"),
-        params);
+    const mainlists::Statement st =
+        mainlists::computedStatement(db, by, call.text(0), call.text(1), call.text(2), call.text(3));
+    db::Recordset rs = db.query(st.sql, st.params);
+    const Columns c(rs, {"LastName", "FirstName", "MiddleName", "IDNum", "AccountNum", "DateComputed", "UserID",
+                         "PatientKey", "CreditMemo", "Transmitted", "Filed"});
     UserNames userName(db);
     std::vector<db::Row> rows;
     rows.reserve(static_cast<size_t>(rs.recordCount()));
-    for (db::Recordset &r = rs; !r.eof(); r.moveNext()) {
-        const QString user = r.text(QStringLiteral("UserID"));
-        rows.push_back({patientName(r), r.text(QStringLiteral("IDNum")), r.text(QStringLiteral("AccountNum")),
-                        dayText(r, "DateComputed"), user.isEmpty() ? QString() : userName(user),
-                        r.text(QStringLiteral("PatientKey")),
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString user = rs.text(c[6]);
+        rows.push_back({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]), user.isEmpty() ? QString() : userName(user),
+                        rs.text(c[7]),
                         // The list marks a claim with a credit memo by the word, as it always has.
-                        r.integer(QStringLiteral("CreditMemo")) ? QStringLiteral("True") : QStringLiteral("False")});
+                        rs.value(c[8]).toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"),
+                        flagText(rs, c[9]), flagText(rs, c[10])});
     }
     return db::Recordset({QStringLiteral("PatientName"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
                           QStringLiteral("DateComputed"), QStringLiteral("ComputedBy"), QStringLiteral("PatientKey"),
-                          QStringLiteral("Highlight")},
+                          QStringLiteral("Highlight"), QStringLiteral("Transmitted"), QStringLiteral("Filed")},
                          std::move(rows));
 }
 
 db::Recordset postedList(db::ProcedureCall &call, SearchBy by)
 {
     db::Database &db = call.db;
-    db::Params params;
+    const mainlists::Statement st = mainlists::postedStatement(db, by, call.text(0), call.integer(1, 1), call.text(2),
+                                                               call.text(3), call.integer(4, 0));
+    db::Recordset rs = db.query(st.sql, st.params);
+    const Columns c(rs, {"LastName", "FirstName", "MiddleName", "MemberNumber", "Admitted", "Discharged", "IDNum",
+                         "TransmittalNum", "RefiledNum", "Transmitted", "Filed"});
+    std::vector<db::Row> rows;
+    rows.reserve(static_cast<size_t>(rs.recordCount()));
+    for (; !rs.eof(); rs.moveNext())
+        rows.push_back({name(rs, c), rs.text(c[3]), day(rs, c[4]), day(rs, c[5]), rs.text(c[6]), rs.text(c[7]),
+                        rs.text(c[8]), flagText(rs, c[9]), flagText(rs, c[10])});
+    return db::Recordset({QStringLiteral("PatientName"), QStringLiteral("MemberNumber"), QStringLiteral("Admitted"),
+                          QStringLiteral("Discharged"), QStringLiteral("IDNum"), QStringLiteral("Transmittal"),
+                          QStringLiteral("Refiled"), QStringLiteral("Transmitted"), QStringLiteral("Filed")},
+                         std::move(rows));
+}
+
+} // namespace
+
+namespace cd::mainlists {
+
+Statement computedStatement(db::Database &db, SearchBy by, const QString &search, const QString &sex,
+                            const QString &patientType, const QString &recent)
+{
+    Statement st;
+    st.params = {kSavedComputation};
     QStringList conditions;
-    conditions << searchCondition(db, call.text(0), by, QStringLiteral("h.IDNum"), params);
-    if (call.integer(1, 1) == 2) {
-        params.push_back(call.text(2).trimmed());
+    conditions << searchCondition(db, search, by, QStringLiteral("a.IDNum"), st.params);
+    conditions << sexCondition(sex, st.params);
+    const int type = patientType.trimmed().toInt();
+    if (type == 1)
+        conditions << QStringLiteral("p.IDNum IS NOT NULL");
+    else if (type == 2)
+        conditions << QStringLiteral("o.IDNum IS NOT NULL");
+    if (recent.trimmed() == QLatin1String("1")) {
+        // Computed today: the save's log row carries the server's time.
+        conditions << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
+                                     "WHERE l.loginperiod >= ? AND l.remarks LIKE ?)");
+        st.params.push_back(QDateTime(db.serverNow().date(), QTime(0, 0)));
+        st.params.push_back(kSavedComputation);
+    }
+    st.sql = QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, a.IDNum, "
+                            "COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
+                            "(SELECT MAX(l.loginperiod) FROM Medicare.tbMedLogs l "
+                            " WHERE l.IDNum = a.IDNum AND l.remarks LIKE ?) AS DateComputed, "
+                            "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
+                            "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM c WHERE c.IdNum = a.IDNum) "
+                            "THEN 1 ELSE 0 END AS CreditMemo, "
+                            "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
+                            "COALESCE(h.isFiled, 0) AS Filed "
+                            "FROM Medicare.tbMedActual a "
+                            "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+                            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
+                            "LEFT JOIN Medicare.tbMedPatient h ON h.IDNum = a.IDNum "
+                            "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)") +
+             where(conditions) + QStringLiteral(" ORDER BY m.LastName, m.FirstName, a.IDNum");
+    return st;
+}
+
+Statement postedStatement(db::Database &db, SearchBy by, const QString &search, qint64 mode, const QString &position,
+                          const QString &patientType, qint64 withPayments)
+{
+    Statement st;
+    QStringList conditions;
+    conditions << searchCondition(db, search, by, QStringLiteral("h.IDNum"), st.params);
+    if (mode == 2) {
+        st.params.push_back(position.trimmed());
         conditions << QStringLiteral("h.MemberType = ?");
     }
-    const int type = call.text(3).trimmed().toInt();
+    const int type = patientType.trimmed().toInt();
     if (type == 1)
         conditions << QStringLiteral("p.IDNum IS NOT NULL");
     else if (type == 2)
         conditions << QStringLiteral("o.IDNum IS NOT NULL");
     else if (type == 3)
         conditions << QStringLiteral("p.IDNum IS NULL AND o.IDNum IS NULL AND h.IDNum LIKE '%D'");
-    conditions << (call.integer(4, 0) == 1
+    conditions << (withPayments == 1
                        ? QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)")
                        : QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)"));
-    db::Recordset rs = db.query(
-        QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, f.MemberNumber, "
-                       "COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
-                       "COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) AS Discharged, h.IDNum, "
-                       "h.TransmittalNum, h.RefiledNum "
-                       "FROM Medicare.tbMedPatient h "
-                       "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
-                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
-                       "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = h.IDNum "
-                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)") +
-            where(conditions) + QStringLiteral(" ORDER BY m.LastName, m.FirstName, h.IDNum"),
-        params);
-    std::vector<db::Row> rows;
-    rows.reserve(static_cast<size_t>(rs.recordCount()));
-    for (db::Recordset &r = rs; !r.eof(); r.moveNext())
-        rows.push_back({patientName(r), r.text(QStringLiteral("MemberNumber")), dayText(r, "Admitted"),
-                        dayText(r, "Discharged"), r.text(QStringLiteral("IDNum")),
-                        r.text(QStringLiteral("TransmittalNum")), r.text(QStringLiteral("RefiledNum"))});
-    return db::Recordset({QStringLiteral("PatientName"), QStringLiteral("MemberNumber"), QStringLiteral("Admitted"),
-                          QStringLiteral("Discharged"), QStringLiteral("IDNum"), QStringLiteral("Transmittal"),
-                          QStringLiteral("Refiled")},
-                         std::move(rows));
+    st.sql = QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, f.MemberNumber, "
+                            "COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
+                            "COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) AS Discharged, h.IDNum, "
+                            "h.TransmittalNum, h.RefiledNum, "
+                            "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
+                            "COALESCE(h.isFiled, 0) AS Filed "
+                            "FROM Medicare.tbMedPatient h "
+                            "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
+                            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
+                            "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = h.IDNum "
+                            "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)") +
+             where(conditions) + QStringLiteral(" ORDER BY m.LastName, m.FirstName, h.IDNum");
+    return st;
 }
 
-} // namespace
+} // namespace cd::mainlists
 
 // Claims with a saved computation: name, claim key, account, the day it was
 // computed and by whom, the patient's hospital number (the key of the day
-// counts) and "True" for a claim with a credit memo. Filters: sex ('1' all,
+// counts), "True" for a claim with a credit memo, and the claim's status
+// marks: transmitted (a transmittal date) and filed, each "1" or "0". Filters: sex ('1' all,
 // '2' male, '3' female), patient type ('1' admissions, '2' out-patient
 // visits), '1' for the claims computed today.
 CLAIMSDESK_PROCEDURE(Medic_PatientComputedInOutList)
@@ -199,7 +244,8 @@ CLAIMSDESK_PROCEDURE(Medic_PatientComputedListInOutByID)
 }
 
 // Posted claims (a claim header exists): name, member number, admission
-// and discharge days, claim key, transmittal and refiling numbers. Mode 1
+// and discharge days, claim key, transmittal and refiling numbers, and the
+// status marks as in the Computed list. Mode 1
 // lists every membership type, mode 2 the type at the position given (as the
 // claim header keeps it); patient type '1' admissions, '2' out-patient
 // visits, '3' direct filings; with payments 1 lists the claims the insurer

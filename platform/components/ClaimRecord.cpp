@@ -9,18 +9,17 @@ namespace {
 
 // "LASTNAME, FIRSTNAME MIDDLENAME" as the lists show a patient, parts trimmed
 // and empty parts left out.
-QString listName(const db::Recordset &rs)
+QString listName(const QString &lastName, const QString &firstName, const QString &middleName)
 {
-    const QString last = rs.text(QStringLiteral("LastName")).trimmed();
-    QStringList given;
-    for (const char *part : {"FirstName", "MiddleName"}) {
-        const QString p = rs.text(QLatin1String(part)).trimmed();
-        if (!p.isEmpty())
-            given << p;
-    }
+    const QString last = lastName.trimmed();
+    const QString first = firstName.trimmed();
+    const QString middle = middleName.trimmed();
+    QString given = first;
+    if (!middle.isEmpty())
+        given = given.isEmpty() ? middle : given + u' ' + middle;
     if (last.isEmpty())
-        return given.join(u' ');
-    return given.isEmpty() ? last : last + QStringLiteral(", ") + given.join(u' ');
+        return given;
+    return given.isEmpty() ? last : last + QStringLiteral(", ") + given;
 }
 
 // A LIKE pattern for texts beginning with the typed text, matched as it
@@ -64,101 +63,142 @@ const QString kNameColumns = QStringLiteral("m.LastName, m.FirstName, m.MiddleNa
 
 ClaimRecord::ClaimRecord() : DataComponent({QStringLiteral("Medicare.tbMedPatient")}) {}
 
-// Output columns: "Name" is the patient's name from the name columns, "@X"
-// the date of column X as "mm/dd/yyyy", any other the text of that column.
-db::Recordset ClaimRecord::patientRows(const QString &statement, const db::Params &params, const QStringList &columns)
+db::Recordset ClaimRecord::run(const ListQuery &query)
 {
-    db::Recordset rs = db().query(statement, params);
+    db::Recordset rs = db().query(query.sql, query.params);
+    // Each source's column, found once.
+    enum Kind { Name, Day, Text };
+    struct Source {
+        Kind kind;
+        int column;
+    };
+    std::vector<Source> sources;
+    for (const QString &c : query.sources) {
+        if (c == QLatin1String("Name"))
+            sources.push_back({Name, -1});
+        else if (c.startsWith(u'@'))
+            sources.push_back({Day, rs.fieldIndex(c.mid(1))});
+        else
+            sources.push_back({Text, rs.fieldIndex(c)});
+    }
+    const int last = rs.fieldIndex(QStringLiteral("LastName"));
+    const int first = rs.fieldIndex(QStringLiteral("FirstName"));
+    const int middle = rs.fieldIndex(QStringLiteral("MiddleName"));
     std::vector<db::Row> rows;
     rows.reserve(static_cast<size_t>(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {
         db::Row row;
-        row.reserve(columns.size());
-        for (const QString &c : columns) {
-            if (c == QLatin1String("Name")) {
-                row.append(listName(rs));
-            } else if (c.startsWith(u'@')) {
-                const QDateTime at = rs.dateTime(c.mid(1));
-                row.append(at.isValid() ? fmt::formatDate(at, QStringLiteral("mm/dd/yyyy")) : QString());
-            } else {
-                row.append(rs.text(c));
+        row.reserve(static_cast<qsizetype>(sources.size()));
+        for (const Source &s : sources) {
+            switch (s.kind) {
+            case Name:
+                row.append(listName(rs.text(last), rs.text(first), rs.text(middle)));
+                break;
+            case Day: {
+                const QDateTime at = rs.value(s.column).toDateTime();
+                row.append(at.isValid() ? at.date().toString(QStringLiteral("MM/dd/yyyy")) : QString());
+                break;
+            }
+            case Text:
+                row.append(rs.text(s.column));
+                break;
             }
         }
         rows.push_back(std::move(row));
     }
-    return {{}, std::move(rows)};
+    return {query.columns, std::move(rows)};
+}
+
+ClaimRecord::ListQuery ClaimRecord::inPatientsQuery(const db::Dialect &dialect, const QString &search)
+{
+    ListQuery q;
+    q.sql = QStringLiteral("SELECT ") + kNameColumns +
+            QStringLiteral(", p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum "
+                           "FROM Patient_Data.tbPatient p "
+                           "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
+                           "WHERE p.DcrDate IS NULL") +
+            searchCondition(dialect, search, QStringLiteral("p.IDNum"), q.params) +
+            QStringLiteral(" ORDER BY m.LastName, m.FirstName, p.IDNum");
+    q.sources = {QStringLiteral("Name"), QStringLiteral("@AdmDate"), QStringLiteral("@DcrDate"),
+                 QStringLiteral("AccountNum"), QStringLiteral("IDNum")};
+    q.columns = {QStringLiteral("PatientName"), QStringLiteral("Admitted"), QStringLiteral("Discharged"),
+                 QStringLiteral("AccountNum"), QStringLiteral("IDNum")};
+    return q;
+}
+
+ClaimRecord::ListQuery ClaimRecord::outPatientsQuery(const db::Dialect &dialect, const QString &search,
+                                                      int registration, int sex, const QDate &today)
+{
+    // Registered today is current; the server's day decides.
+    ListQuery q;
+    q.params = {QDateTime(today, QTime(0, 0))};
+    const QString registered = registration == 2 ? QStringLiteral("v.AdmDate < ?") : QStringLiteral("v.AdmDate >= ?");
+    const QString sexFilter = sexCondition(sex, q.params);
+    q.sql = QStringLiteral("SELECT ") + kNameColumns +
+            QStringLiteral(", v.IDNum, v.AccountNum, m.BirthDate "
+                           "FROM Patient_Data.tbOutPatient v "
+                           "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = v.HospNum WHERE ") +
+            registered + sexFilter + searchCondition(dialect, search, QStringLiteral("v.IDNum"), q.params) +
+            QStringLiteral(" ORDER BY m.LastName, m.FirstName, v.IDNum");
+    q.sources = {QStringLiteral("Name"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
+                 QStringLiteral("@BirthDate")};
+    q.columns = {QStringLiteral("PatientName"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
+                 QStringLiteral("BirthDate")};
+    return q;
+}
+
+ClaimRecord::ListQuery ClaimRecord::dischargedQuery(const db::Dialect &dialect, const QString &search, int sex)
+{
+    ListQuery q;
+    const QString sexFilter = sexCondition(sex, q.params);
+    q.sql = QStringLiteral("SELECT x.LastName, x.FirstName, x.MiddleName, x.BirthDate, x.HospNum, x.IDNum FROM ("
+                           "SELECT m.LastName, m.FirstName, m.MiddleName, m.BirthDate, p.HospNum, p.IDNum, "
+                           "ROW_NUMBER() OVER (PARTITION BY p.HospNum ORDER BY p.DcrDate DESC, p.IDNum DESC) AS latest "
+                           "FROM Patient_Data.tbPatient p "
+                           "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
+                           "WHERE p.DcrDate IS NOT NULL") +
+            sexFilter + searchCondition(dialect, search, QStringLiteral("p.HospNum"), q.params) +
+            QStringLiteral(") x WHERE x.latest = 1 ORDER BY x.LastName, x.FirstName, x.HospNum");
+    q.sources = {QStringLiteral("Name"), QStringLiteral("@BirthDate"), QStringLiteral("HospNum"), QStringLiteral("IDNum")};
+    q.columns = {QStringLiteral("PatientName"), QStringLiteral("BirthDate"), QStringLiteral("HospNum"),
+                 QStringLiteral("IDNum")};
+    return q;
+}
+
+ClaimRecord::ListQuery ClaimRecord::receivablesQuery(const QString &hospNum)
+{
+    ListQuery q;
+    q.sql = QStringLiteral("SELECT ") + kNameColumns +
+            QStringLiteral(", p.DcrDate, p.AccountNum, p.IDNum "
+                           "FROM Patient_Data.tbPatient p "
+                           "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
+                           "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL "
+                           "ORDER BY p.DcrDate DESC, p.IDNum DESC");
+    q.params = {hospNum};
+    q.sources = {QStringLiteral("Name"), QStringLiteral("@DcrDate"), QStringLiteral("AccountNum"), QStringLiteral("IDNum")};
+    q.columns = {QStringLiteral("PatientName"), QStringLiteral("Discharged"), QStringLiteral("AccountNum"),
+                 QStringLiteral("IDNum")};
+    return q;
 }
 
 db::Recordset ClaimRecord::SearchInPatients(const QString &search)
 {
-    db::Params params;
-    const QString sql = QStringLiteral("SELECT ") + kNameColumns +
-                        QStringLiteral(", p.AdmDate, p.DcrDate, p.AccountNum, p.IDNum "
-                                       "FROM Patient_Data.tbPatient p "
-                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
-                                       "WHERE p.DcrDate IS NULL") +
-                        searchCondition(db().sql(), search, QStringLiteral("p.IDNum"), params) +
-                        QStringLiteral(" ORDER BY m.LastName, m.FirstName, p.IDNum");
-    db::Recordset rows = patientRows(sql, params, {QStringLiteral("Name"), QStringLiteral("@AdmDate"),
-                                                   QStringLiteral("@DcrDate"), QStringLiteral("AccountNum"),
-                                                   QStringLiteral("IDNum")});
-    return {{QStringLiteral("PatientName"), QStringLiteral("Admitted"), QStringLiteral("Discharged"),
-             QStringLiteral("AccountNum"), QStringLiteral("IDNum")},
-            rows.rows()};
+    return run(inPatientsQuery(db().sql(), search));
 }
 
 db::Recordset ClaimRecord::SearchOutPatients(const QString &search, int registration, int sex)
 {
-    // Registered today is current; the server's day decides.
-    db::Params params{QDateTime(db().serverNow().date(), QTime(0, 0))};
-    const QString registered = registration == 2 ? QStringLiteral("v.AdmDate < ?") : QStringLiteral("v.AdmDate >= ?");
-    const QString sexFilter = sexCondition(sex, params);
-    const QString sql = QStringLiteral("SELECT ") + kNameColumns +
-                        QStringLiteral(", v.IDNum, v.AccountNum, m.BirthDate "
-                                       "FROM Patient_Data.tbOutPatient v "
-                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = v.HospNum WHERE ") +
-                        registered + sexFilter + searchCondition(db().sql(), search, QStringLiteral("v.IDNum"), params) +
-                        QStringLiteral(" ORDER BY m.LastName, m.FirstName, v.IDNum");
-    db::Recordset rows = patientRows(sql, params, {QStringLiteral("Name"), QStringLiteral("IDNum"),
-                                                   QStringLiteral("AccountNum"), QStringLiteral("@BirthDate")});
-    return {{QStringLiteral("PatientName"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
-             QStringLiteral("BirthDate")},
-            rows.rows()};
+    return run(outPatientsQuery(db().sql(), search, registration, sex, db().serverNow().date()));
 }
 
 db::Recordset ClaimRecord::SearchDischarged(const QString &search, int sex)
 {
-    db::Params params;
-    const QString sexFilter = sexCondition(sex, params);
-    const QString sql =
-        QStringLiteral("SELECT x.LastName, x.FirstName, x.MiddleName, x.BirthDate, x.HospNum, x.IDNum FROM ("
-                       "SELECT m.LastName, m.FirstName, m.MiddleName, m.BirthDate, p.HospNum, p.IDNum, "
-                       "ROW_NUMBER() OVER (PARTITION BY p.HospNum ORDER BY p.DcrDate DESC, p.IDNum DESC) AS latest "
-                       "FROM Patient_Data.tbPatient p "
-                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
-                       "WHERE p.DcrDate IS NOT NULL") +
-        sexFilter + searchCondition(db().sql(), search, QStringLiteral("p.HospNum"), params) +
-        QStringLiteral(") x WHERE x.latest = 1 ORDER BY x.LastName, x.FirstName, x.HospNum");
-    db::Recordset rows = patientRows(sql, params, {QStringLiteral("Name"), QStringLiteral("@BirthDate"),
-                                                   QStringLiteral("HospNum"), QStringLiteral("IDNum")});
-    return {{QStringLiteral("PatientName"), QStringLiteral("BirthDate"), QStringLiteral("HospNum"),
-             QStringLiteral("IDNum")},
-            rows.rows()};
+    return run(dischargedQuery(db().sql(), search, sex));
 }
 
 db::Recordset ClaimRecord::SearchReceivables(const QString &hospNum)
 {
-    const QString sql = QStringLiteral("SELECT ") + kNameColumns +
-                        QStringLiteral(", p.DcrDate, p.AccountNum, p.IDNum "
-                                       "FROM Patient_Data.tbPatient p "
-                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
-                                       "WHERE p.HospNum = ? AND p.DcrDate IS NOT NULL "
-                                       "ORDER BY p.DcrDate DESC, p.IDNum DESC");
-    db::Recordset rows = patientRows(sql, {hospNum}, {QStringLiteral("Name"), QStringLiteral("@DcrDate"),
-                                                      QStringLiteral("AccountNum"), QStringLiteral("IDNum")});
-    return {{QStringLiteral("PatientName"), QStringLiteral("Discharged"), QStringLiteral("AccountNum"),
-             QStringLiteral("IDNum")},
-            rows.rows()};
+    return run(receivablesQuery(hospNum));
 }
 
 bool ClaimRecord::LoadClaim(const QString &idNum)

@@ -8,6 +8,7 @@
 // text for last names beginning with it, without regard to case; an empty
 // text lists every patient of the list. Dates come as "mm/dd/yyyy".
 #include "platform/components/DataComponent.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/num/Currency.h"
 
@@ -33,6 +34,21 @@ public:
     // A patient's discharged admissions, the latest first: PatientName,
     // Discharged, AccountNum, IDNum (the claim key is column 3).
     db::Recordset SearchReceivables(const QString &hospNum);
+
+    // The statement of a list and how its rows become the list's columns:
+    // each source is "Name" (the patient's name from the name columns), "@X"
+    // (the date of column X as "mm/dd/yyyy") or a column read as text.
+    struct ListQuery {
+        QString sql;
+        db::Params params;
+        QStringList sources;
+        QStringList columns;
+    };
+    static ListQuery inPatientsQuery(const db::Dialect &sql, const QString &search);
+    static ListQuery outPatientsQuery(const db::Dialect &sql, const QString &search, int registration, int sex,
+                                      const QDate &today);
+    static ListQuery dischargedQuery(const db::Dialect &sql, const QString &search, int sex);
+    static ListQuery receivablesQuery(const QString &hospNum);
 
     // Loads a claim's header and diagnoses; false when the claim has no header.
     bool LoadClaim(const QString &idNum);
@@ -91,7 +107,7 @@ public:
     } Signatory;
 
 private:
-    db::Recordset patientRows(const QString &statement, const db::Params &params, const QStringList &columns);
+    db::Recordset run(const ListQuery &query);
 };
 
 } // namespace cd

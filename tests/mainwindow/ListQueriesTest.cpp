@@ -149,13 +149,13 @@ TEST_P(ListQueries, ComputedClaimsWithDateUserAndCreditMemo)
     };
     const db::Recordset ip = call("", "1", "1", "0");
     EXPECT_EQ(ip.columns(), (QStringList{"PatientName", "IDNum", "AccountNum", "DateComputed", "ComputedBy",
-                                         "PatientKey", "Highlight"}));
+                                         "PatientKey", "Highlight", "Transmitted", "Filed"}));
     ASSERT_EQ(ip.recordCount(), 1);
     EXPECT_EQ(ip.rows()[0], (db::Row{"Aquino, Ben", "1001", "A1",
-                                     fmtDay(today()), "Rosa Lim", "H1", "True"}));
+                                     fmtDay(today()), "Rosa Lim", "H1", "True", "0", "0"}));
     const db::Recordset op = call("", "1", "2", "0");
     ASSERT_EQ(op.recordCount(), 1);
-    EXPECT_EQ(op.rows()[0], (db::Row{"Bravo, Cora", "5001B", "", "11/05/2026", "Rosa Lim", "H2", "False"}));
+    EXPECT_EQ(op.rows()[0], (db::Row{"Bravo, Cora", "5001B", "", "11/05/2026", "Rosa Lim", "H2", "False", "0", "0"}));
 
     EXPECT_EQ(column(call("", "1", "1", "1"), 1), QStringList{"1001"});   // computed today
     EXPECT_EQ(column(call("", "1", "2", "1"), 1), QStringList());
@@ -185,9 +185,10 @@ TEST_P(ListQueries, PostedClaimsByTypeMembershipAndPayments)
     };
     const db::Recordset ip = posted("", 1, "", "1", 0);
     EXPECT_EQ(ip.columns(), (QStringList{"PatientName", "MemberNumber", "Admitted", "Discharged", "IDNum",
-                                         "Transmittal", "Refiled"}));
+                                         "Transmittal", "Refiled", "Transmitted", "Filed"}));
     ASSERT_EQ(ip.recordCount(), 1);
-    EXPECT_EQ(ip.rows()[0], (db::Row{"Cruz, Ana", "01-234567890-1", "10/01/2026", "10/04/2026", "1001", "T-1001", ""}));
+    EXPECT_EQ(ip.rows()[0],
+              (db::Row{"Cruz, Ana", "01-234567890-1", "10/01/2026", "10/04/2026", "1001", "T-1001", "", "1", "0"}));
     EXPECT_EQ(column(posted("", 1, "", "2", 0), 4), QStringList());          // the visit is paid
     EXPECT_EQ(column(posted("", 1, "", "2", 1), 4), QStringList{"5001B"});
     EXPECT_EQ(column(posted("", 1, "", "3", 0), 4), QStringList{"900001D"});

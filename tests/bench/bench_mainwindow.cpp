@@ -1,0 +1,211 @@
+// Benchmark: loading each of the main window's patient lists on the demo
+// hospital, against the same statement run bare on the same engine.
+//
+//   bench_mainwindow [runs] --sqlite DATA_FOLDER
+//   bench_mainwindow [runs] --postgres SOCKET_FOLDER DATABASE
+//
+// The database must hold the demo hospital (claimsdesk --create-demo;
+// tests/bench/main-window-lists.sh makes both and runs this). For each list:
+//   bare   the list's statement through the driver, every value of every row
+//          read, nothing else;
+//   list   what the window does when the list loads: the claim record
+//          component or the list procedure, the rows put into the grid with
+//          their header, and the marks of the claims' status (the Discharge
+//          list also loads the first patient's confinements).
+// One warm-up run, then the median of the runs (default 5).
+//
+// The program links the data layer and the procedures; the list loading is
+// built from the main window's own sources, which need nothing more.
+#include "mainwindow/MainRules.cpp"
+#include "mainwindow/PatientLists.cpp"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
+#include "platform/db/Schema.h"
+#include "platform/ui/ListGrid.h"
+#include "procedures/MainWindowLists.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+using namespace cd;
+using namespace cd::mainwin;
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+double msSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1.0e6; }
+
+// The statement through the driver alone: every value of every row read.
+int runBare(db::Database &d, const QString &sql, const db::Params &params)
+{
+    QSqlQuery q(d.connection());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &p : params)
+        q.addBindValue(d.toBindable(p));
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int rows = 0;
+    const int cols = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < cols; ++c)
+            (void)q.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+struct Case {
+    const char *name;
+    Tab tab;
+    ListFilters filters;
+    std::function<std::pair<QString, db::Params>(db::Database &)> statement;
+};
+
+std::pair<QString, db::Params> fromClaimRecord(const ClaimRecord::ListQuery &q) { return {q.sql, q.params}; }
+std::pair<QString, db::Params> fromProcedure(const mainlists::Statement &s) { return {s.sql, s.params}; }
+
+void bench(db::Database &d, const char *engine, int runs)
+{
+    ClaimRecord claim;
+    if (!claim.InitConnection([&d]() -> db::Database & { return d; }))
+        throw std::runtime_error("the claim record component did not connect");
+    const QDate today = d.serverNow().date();
+
+    ListFilters all;
+    all.search.clear();
+    all.recent = 0;
+    ListFilters past = all;
+    past.registration = Registration::Past;
+    ListFilters recent = all;
+    recent.recent = 1;
+    ListFilters byName = all;
+    byName.search = QStringLiteral("SANTOS");
+    ListFilters paid = all;
+    paid.withPayments = 1;
+
+    const std::vector<Case> cases = {
+        {"In-Patient, all currently confined", Tab::InPatient, all,
+         [](db::Database &db) { return fromClaimRecord(ClaimRecord::inPatientsQuery(db.sql(), {})); }},
+        {"Out-Patient, past visits, all", Tab::OutPatient, past,
+         [today](db::Database &db) { return fromClaimRecord(ClaimRecord::outPatientsQuery(db.sql(), {}, 2, 1, today)); }},
+        {"Out-Patient, past visits, SANTOS", Tab::OutPatient, [&] { auto f = past; f.search = QStringLiteral("SANTOS"); return f; }(),
+         [today](db::Database &db) {
+             return fromClaimRecord(ClaimRecord::outPatientsQuery(db.sql(), QStringLiteral("SANTOS"), 2, 1, today));
+         }},
+        {"Discharge, all patients", Tab::Discharge, all,
+         [](db::Database &db) { return fromClaimRecord(ClaimRecord::dischargedQuery(db.sql(), {}, 1)); }},
+        {"Discharge, SANTOS", Tab::Discharge, byName,
+         [](db::Database &db) { return fromClaimRecord(ClaimRecord::dischargedQuery(db.sql(), QStringLiteral("SANTOS"), 1)); }},
+        {"Computed, in-patients, all", Tab::Computed, all,
+         [](db::Database &db) {
+             return fromProcedure(mainlists::computedStatement(db, mainlists::SearchBy::Name, {}, QStringLiteral("1"),
+                                                               QStringLiteral("1"), QStringLiteral("0")));
+         }},
+        {"Computed, in-patients, today", Tab::Computed, recent,
+         [](db::Database &db) {
+             return fromProcedure(mainlists::computedStatement(db, mainlists::SearchBy::Name, {}, QStringLiteral("1"),
+                                                               QStringLiteral("1"), QStringLiteral("1")));
+         }},
+        {"Posted, in-patients, all types, unpaid", Tab::Posted, all,
+         [](db::Database &db) {
+             return fromProcedure(mainlists::postedStatement(db, mainlists::SearchBy::Name, {}, 1, {}, QStringLiteral("1"), 0));
+         }},
+        {"Posted, in-patients, all types, paid", Tab::Posted, paid,
+         [](db::Database &db) {
+             return fromProcedure(mainlists::postedStatement(db, mainlists::SearchBy::Name, {}, 1, {}, QStringLiteral("1"), 1));
+         }},
+    };
+
+    ui::ListGrid grid;
+    ui::ListGrid subList;
+    std::printf("main window lists on %s: median of %d runs after one warm-up\n", engine, runs);
+    std::printf("  %-42s %7s %10s %10s %8s\n", "list", "rows", "bare ms", "list ms", "list/bare");
+    for (const Case &c : cases) {
+        const auto [sql, params] = c.statement(d);
+        std::vector<double> bare, list, fetch, fill, marks;
+        int rows = 0;
+        for (int run = 0; run <= runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            rows = runBare(d, sql, params);
+            const double bareMs = msSince(t);
+
+            t.restart();
+            const db::Recordset rs = queryList(d, claim, c.tab, c.filters);
+            const double fetchMs = msSince(t);
+            QElapsedTimer part;
+            part.start();
+            showList(grid, c.tab, rs);
+            const double fillMs = msSince(part);
+            part.restart();
+            if (c.tab == Tab::InPatient)
+                markForm1(d, grid);
+            else if (c.tab == Tab::Computed || c.tab == Tab::Posted)
+                markClaimStates(grid, c.tab);
+            else if (c.tab == Tab::Discharge)
+                showSubList(subList, claim.SearchReceivables(grid.textMatrix(1, DischargeHospNumColumn)));
+            const double marksMs = msSince(part);
+            const double listMs = msSince(t);
+            if (run == 0)
+                continue;
+            bare.push_back(bareMs);
+            list.push_back(listMs);
+            fetch.push_back(fetchMs);
+            fill.push_back(fillMs);
+            marks.push_back(marksMs);
+        }
+        const double b = median(bare), l = median(list);
+        std::printf("  %-42s %7d %10.1f %10.1f %8.2f   (rows %.1f, grid %.1f, marks %.1f)\n", c.name, rows, b, l,
+                    b > 0 ? l / b : 0.0, median(fetch), median(fill), median(marks));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    int runs = 5;
+    db::ConnectionSettings settings;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--sqlite") && i + 1 < args.size()) {
+            settings.engine = db::Engine::SQLite;
+            settings.dataFolder = args[++i];
+        } else if (args[i] == QLatin1String("--postgres") && i + 2 < args.size()) {
+            settings.engine = db::Engine::PostgreSQL;
+            settings.host = args[++i];
+            settings.databaseName = args[++i];
+            settings.user = QStringLiteral("postgres");
+        } else if (args[i].toInt() > 0) {
+            runs = args[i].toInt();
+        }
+    }
+    if (settings.dataFolder.isEmpty() && settings.host.isEmpty()) {
+        std::fprintf(stderr, "usage: bench_mainwindow [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n");
+        return 2;
+    }
+    try {
+        auto d = db::Database::open(settings);
+        db::Schema::upgrade(*d);
+        bench(*d, settings.engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL", runs);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "bench_mainwindow: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
