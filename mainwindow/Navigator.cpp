@@ -1,5 +1,6 @@
 #include "mainwindow/Navigator.h"
 
+#include "common/AvailmentHistory.h"
 #include "common/ListWindows.h"
 #include "common/PasswordDialogs.h"
 #include "platform/ui/Controls.h"
@@ -226,37 +227,32 @@ ProgramNavigator &programNavigator()
     return program;
 }
 
-// Stands in for a window that is not built yet: names it and lists what it
-// was given, so that the clerk sees which window the command chose.
-class frmPlaceholder : public ui::Dialog {
-public:
-    explicit frmPlaceholder(const WindowRequest &request)
-    {
-        setObjectName(QStringLiteral("frmPlaceholder"));
-        setWindowTitle(request.window);
-        auto *layout = new QVBoxLayout(this);
-        auto *lblWindow = ui::make<QLabel>(this, QStringLiteral("lblWindow"),
-                                           QStringLiteral("%1 is not available yet.").arg(request.window));
-        layout->addWidget(lblWindow);
-        auto *grdInputs = ui::make<QTableWidget>(this, QStringLiteral("grdInputs"),
-                                                 static_cast<int>(request.inputs.size()), 2);
-        grdInputs->setHorizontalHeaderLabels({QStringLiteral("Input"), QStringLiteral("Value")});
-        grdInputs->verticalHeader()->hide();
-        grdInputs->horizontalHeader()->setStretchLastSection(true);
-        grdInputs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        for (int r = 0; r < request.inputs.size(); ++r) {
-            grdInputs->setItem(r, 0, new QTableWidgetItem(request.inputs[r].name));
-            grdInputs->setItem(r, 1, new QTableWidgetItem(request.inputs[r].value.toString()));
-        }
-        layout->addWidget(grdInputs);
-        auto *cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-        connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
-        layout->addWidget(cmdClose);
-        resize(420, 260);
-    }
-};
-
 } // namespace
+
+frmPlaceholder::frmPlaceholder(const WindowRequest &request) : request_(request)
+{
+    setObjectName(QStringLiteral("frmPlaceholder"));
+    setWindowTitle(request.window);
+    auto *layout = new QVBoxLayout(this);
+    auto *lblWindow = ui::make<QLabel>(this, QStringLiteral("lblWindow"),
+                                       QStringLiteral("%1 is not available yet.").arg(request.window));
+    layout->addWidget(lblWindow);
+    auto *grdInputs =
+        ui::make<QTableWidget>(this, QStringLiteral("grdInputs"), static_cast<int>(request.inputs.size()), 2);
+    grdInputs->setHorizontalHeaderLabels({QStringLiteral("Input"), QStringLiteral("Value")});
+    grdInputs->verticalHeader()->hide();
+    grdInputs->horizontalHeader()->setStretchLastSection(true);
+    grdInputs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < request.inputs.size(); ++r) {
+        grdInputs->setItem(r, 0, new QTableWidgetItem(request.inputs[r].name));
+        grdInputs->setItem(r, 1, new QTableWidgetItem(request.inputs[r].value.toString()));
+    }
+    layout->addWidget(grdInputs);
+    auto *cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    layout->addWidget(cmdClose);
+    resize(420, 260);
+}
 
 Navigator &navigator()
 {
@@ -273,6 +269,18 @@ Navigator *installNavigator(Navigator *navigator)
 void ProgramNavigator::showRTHList()
 {
     ui::showModal(ui::instance<frmRTHList>());
+}
+
+void ProgramNavigator::showPatientAccount(const QString &hospNum, bool hospNumGiven)
+{
+    if (hospNumGiven)
+        frmPatientAccount::setHospNum(hospNum);
+    ui::showModal(ui::instance<frmPatientAccount>());
+}
+
+void ProgramNavigator::showMemberAccount()
+{
+    ui::showModal(ui::instance<frmMemberAccount>());
 }
 
 void ProgramNavigator::showReportList()

@@ -9,6 +9,8 @@
 // placeholder that names the window and lists its inputs; a part of the
 // system that builds its window puts it behind its call there. Tests install
 // a navigator that records the requests.
+#include "platform/ui/Windows.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -123,10 +125,24 @@ Navigator &navigator();
 // goes back to the program's.
 Navigator *installNavigator(Navigator *navigator);
 
+// Stands in for a window that is not built yet: names it and lists what it
+// was given, so that the clerk sees which window the command chose.
+class frmPlaceholder : public ui::Dialog {
+    Q_OBJECT
+public:
+    explicit frmPlaceholder(const WindowRequest &request);
+    const WindowRequest &request() const { return request_; }
+
+private:
+    WindowRequest request_;
+};
+
 // The program's navigator: the built windows, and a placeholder for the others.
 class ProgramNavigator : public Navigator {
 public:
     void showRTHList() override;
+    void showPatientAccount(const QString &hospNum, bool hospNumGiven) override;
+    void showMemberAccount() override;
     void showReportList() override;
     bool askPassword() override;
 

@@ -71,7 +71,11 @@ void showList(ui::ListGrid &grid, Tab tab, const db::Recordset &rows)
 {
     grid.setFixedCols(0);
     grid.bind(rows);
-    grid.setFormatString(listHeader(tab, rows.isEmpty()));
+    const QString header = listHeader(tab, rows.isEmpty());
+    grid.setFormatString(header);
+    // Columns after the captioned ones have no caption.
+    for (int c = static_cast<int>(header.count(u'|')) + 1; c < grid.cols(); ++c)
+        grid.setTextMatrix(0, c, QString());
     if ((tab == Tab::Computed || tab == Tab::Posted) && !rows.isEmpty())
         for (int c = TransmittedColumn; c < grid.cols(); ++c)
             grid.setColWidth(c, 0);

@@ -98,6 +98,8 @@ TEST_P(WindowLists, ComputedAndPostedMarks)
     ui::ListGrid *computed = w.list(3);
     ASSERT_EQ(column(computed, 1), (QStringList{"1001", "1002", "1003", "1004"}));
     EXPECT_EQ(computed->colWidth(6), 0) << "the flag column is hidden";
+    EXPECT_EQ(computed->textMatrix(0, 5), QString()) << "the patient key has no caption";
+    EXPECT_EQ(computed->textMatrix(1, 5), QStringLiteral("H1"));
     EXPECT_EQ(computed->cellBackColor(1, 5), transmitted) << "transmitted wins over filed";
     EXPECT_EQ(computed->cellBackColor(2, 0), filed);
     EXPECT_EQ(computed->cellBackColor(3, 2), highlight) << "credit memo";

@@ -1,0 +1,80 @@
+// The program's navigator: the windows that are built open, the others a
+// placeholder that names the window and lists its inputs.
+#include "MainWindowFixture.h"
+
+#include "common/AvailmentHistory.h"
+#include "common/ListWindows.h"
+#include "common/PasswordDialogs.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+TEST(NavigatorRequests, DescribeNamesTheWindowAndItsInputsInOrder)
+{
+    nav::WindowRequest r{QStringLiteral("frmView"),
+                         {{QStringLiteral("WhatReport"), 58}, {QStringLiteral("IdNum"), QStringLiteral("1001")}},
+                         false};
+    EXPECT_EQ(r.describe(), QStringLiteral("frmView(WhatReport=58, IdNum=1001) (modeless)"));
+    EXPECT_EQ(r.input(QStringLiteral("IdNum")).toString(), QStringLiteral("1001"));
+    EXPECT_FALSE(r.has(QStringLiteral("UserID")));
+}
+
+class ProgramNavigatorTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        resetGlobals();
+        globals().gUser = std::make_unique<CurrentUser>();
+        globals().gUser->employeecode = QStringLiteral("E001");
+        globals().gUser->setConnection(fresh().openAnother());
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        resetGlobals();
+        EngineTest::TearDown();
+    }
+    ScriptedUi ui_;
+    nav::ProgramNavigator program_;
+};
+
+TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
+{
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
+        EXPECT_EQ(child<QLabel>(&d, QStringLiteral("lblWindow"))->text(),
+                  QStringLiteral("frmEntryACR is not available yet."));
+        auto *inputs = child<QTableWidget>(&d, QStringLiteral("grdInputs"));
+        ASSERT_EQ(inputs->rowCount(), 1);
+        EXPECT_EQ(inputs->item(0, 0)->text(), QStringLiteral("IdNum"));
+        EXPECT_EQ(inputs->item(0, 1)->text(), QStringLiteral("1001"));
+    });
+    program_.showEntry(QStringLiteral("frmEntryACR"), QStringLiteral("1001"));
+    ui_.verify();
+    // A placeholder saves nothing: the list keeps its row.
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationACR"), QStringLiteral("1001")));
+}
+
+TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
+{
+    ui_.expectDialog<frmRTHList>([](frmRTHList &) {});
+    program_.showRTHList();
+    ui_.expectDialog<frmPatientAccount>([](frmPatientAccount &) {
+        EXPECT_EQ(frmPatientAccount::HospNum(), QStringLiteral("H7"));
+    });
+    program_.showPatientAccount(QStringLiteral("H7"), true);
+    ui_.expectDialog<PasswordDialog>([](PasswordDialog &d) { d.OKCharge = true; });
+    EXPECT_TRUE(program_.askPassword());
+    ui_.verify();
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(ProgramNavigatorTest);
