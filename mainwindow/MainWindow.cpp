@@ -632,9 +632,15 @@ void MainWindow::LoadLists(int index)
     case Tab::InPatient:
         CheckIfPapersComplete(0);
         break;
-    case Tab::Discharge:
+    case Tab::Discharge: {
+        // The Discharge list marks its chosen patient in light blue.
+        QPalette palette = grid->palette();
+        palette.setColor(QPalette::Highlight, QColor(192, 192, 255));
+        palette.setColor(QPalette::HighlightedText, QColor(Qt::black));
+        grid->setPalette(palette);
         LoadSubReceivableList(grid->textMatrix(grid->row(), DischargeHospNumColumn));
         break;
+    }
     case Tab::Computed:
     case Tab::Posted:
         Put_ColorDetails(index);
