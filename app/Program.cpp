@@ -6,6 +6,7 @@
 #include "platform/components/Encryption.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
+#include "platform/fmt/DateText.h"
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
@@ -69,11 +70,7 @@ int createDemo(bool onlyIfMissing, quint32 seed, int admissions, const QDate &to
 
 int runProgram(int argc, char **argv)
 {
-    // Read the time zone once: without TZ the C library looks at
-    // /etc/localtime again for every date it converts, and the lists convert
-    // thousands.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
+    fmt::settleTimeZone();
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

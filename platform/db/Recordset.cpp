@@ -46,22 +46,25 @@ QVariant Recordset::value(const QString &name) const
     return value(requireIndex(name));
 }
 
-QVariant Recordset::normalise(const QVariant &v)
+QVariant Recordset::normalise(QVariant v)
 {
+    // Values already in their kind are passed on as they are: a long list
+    // reads hundreds of thousands of them.
     if (!v.isValid() || v.isNull())
         return {};
     switch (v.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return v;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
     case QMetaType::UShort:
-    case QMetaType::LongLong:
     case QMetaType::ULongLong:
         return QVariant(v.toLongLong());
     case QMetaType::Bool:
         return QVariant(qint64(v.toBool() ? 1 : 0));
     case QMetaType::Float:
-    case QMetaType::Double:
         return QVariant(v.toDouble());
     case QMetaType::QDate:
         return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
@@ -69,12 +72,10 @@ QVariant Recordset::normalise(const QVariant &v)
         const QDateTime dt = v.toDateTime();
         return QVariant(QDateTime(dt.date(), dt.time()));
     }
-    case QMetaType::QString: {
-        const QString s = v.toString();
-        if (auto dt = fmt::parseStorageDateTime(s))
+    case QMetaType::QString:
+        if (auto dt = fmt::parseStorageDateTime(*static_cast<const QString *>(v.constData())))
             return QVariant(*dt);
-        return QVariant(s);
-    }
+        return v;
     default:
         return v;
     }

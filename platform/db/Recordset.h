@@ -60,7 +60,7 @@ public:
 
     // The conversions the typed reads use, for a value read some other way.
     static QString toText(const QVariant &v);
-    static QVariant normalise(const QVariant &v);
+    static QVariant normalise(QVariant v);
 
 private:
     int requireIndex(const QString &name) const;

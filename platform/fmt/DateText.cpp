@@ -1,5 +1,7 @@
 #include "platform/fmt/DateText.h"
 
+#include <QtGlobal>
+
 namespace cd::fmt {
 
 namespace {
@@ -85,6 +87,12 @@ std::optional<QDateTime> parseStorageDateTime(const QString &s)
     if (!t.isValid())
         return std::nullopt;
     return QDateTime(d, t);
+}
+
+void settleTimeZone()
+{
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
 }
 
 } // namespace cd::fmt

@@ -27,4 +27,9 @@ QString storageDateTime(const QDateTime &value);
 // also with a 'T' separator); nullopt when the text is not one.
 std::optional<QDateTime> parseStorageDateTime(const QString &text);
 
+// Makes the process read its time zone once. Without TZ the C library looks
+// at /etc/localtime again for every local date-time it converts, and a long
+// list converts tens of thousands. Call it at the start of main().
+void settleTimeZone();
+
 } // namespace cd::fmt

@@ -13,11 +13,9 @@
 //          their header, and the marks of the claims' status (the Discharge
 //          list also loads the first patient's confinements).
 // One warm-up run, then the median of the runs (default 5).
-//
-// The program links the data layer and the procedures; the list loading is
-// built from the main window's own sources, which need nothing more.
-#include "mainwindow/MainRules.cpp"
-#include "mainwindow/PatientLists.cpp"
+#include "platform/fmt/DateText.h"
+#include "mainwindow/MainRules.h"
+#include "mainwindow/PatientLists.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
@@ -178,6 +176,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    cd::fmt::settleTimeZone(); // as the program does
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     int runs = 5;

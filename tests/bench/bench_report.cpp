@@ -8,6 +8,7 @@
 // given the socket folder of a server where the user "postgres" may create
 // the database bench_report (scripts/pg-cluster.sh starts one). The
 // template is the shipped examples/PaymentRegister.rpt.
+#include "platform/fmt/DateText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/num/Currency.h"
@@ -134,6 +135,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    cd::fmt::settleTimeZone(); // as the program does
     QApplication app(argc, argv);
     int runs = 5;
     QString socketFolder;
