@@ -2,6 +2,7 @@
 
 #include "app/LoginDialog.h"
 #include "app/Startup.h"
+#include "app/Version.h"
 #include "demo/DemoHospital.h"
 #include "platform/components/Encryption.h"
 #include "platform/db/DbError.h"
@@ -22,6 +23,7 @@ void setIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("ClaimsDesk"));
     QCoreApplication::setApplicationName(QStringLiteral("claimsdesk"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CLAIMSDESK_VERSION));
     QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
