@@ -1,7 +1,7 @@
 #include "app/ComponentCheck.h"
 #include "common/Globals.h"
 #include "platform/db/DbError.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -83,19 +83,7 @@ TEST(ComponentCheck, AllConnectedEndsAtTwelveAndLoginNotConnectedStopsFirst)
     EXPECT_EQ(loginError.message, QStringLiteral("Falvetro.dll was not able to connect to server."));
 }
 
-class ComponentCheckOnDatabase : public test::EngineTest {
-protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        resetGlobals();
-    }
-    void TearDown() override
-    {
-        resetGlobals();
-        EngineTest::TearDown();
-    }
-};
+class ComponentCheckOnDatabase : public test::ProgramTest {};
 
 TEST_P(ComponentCheckOnDatabase, TheComponentsConnectOnTheSharedConnection)
 {

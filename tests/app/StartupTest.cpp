@@ -9,7 +9,7 @@
 #include "platform/components/Encryption.h"
 #include "reports/ReportList.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -39,12 +39,11 @@ auto logsInAs(const QString &user, const QString &code)
     };
 }
 
-class StartupTest : public test::EngineTest {
+class StartupTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         setLoginConnectionSettings(fresh().settings());
         account("SUP8", "8", "pass8", "Maria", "Santos", "MS");
         account("CLERK2", "8", "clerk2", "Jose", "Cruz", "JC");
@@ -54,8 +53,7 @@ protected:
     void TearDown() override
     {
         ui::unloadAll();
-        resetGlobals();
-        EngineTest::TearDown();
+        ProgramTest::TearDown();
     }
     void account(const char *id, const char *department, const char *code, const char *first, const char *last,
                  const char *initial)

@@ -3,21 +3,14 @@
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace cd;
 using namespace cd::modTemp;
 
-class ActivityLog : public test::EngineTest {
-protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
-};
+class ActivityLog : public test::ProgramTest {};
 
 TEST_P(ActivityLog, RowsAsTypedWithTheServersTime)
 {

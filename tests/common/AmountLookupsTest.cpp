@@ -4,7 +4,7 @@
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -13,14 +13,7 @@ using namespace cd;
 using namespace cd::modTemp;
 using cd::test::at;
 
-class AmountLookups : public test::EngineTest {
-protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
-};
+class AmountLookups : public test::ProgramTest {};
 
 TEST_P(AmountLookups, BilledCaseRateLineOfTheRightBill)
 {

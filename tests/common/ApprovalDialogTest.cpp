@@ -3,7 +3,7 @@
 #include "common/PasswordDialogs.h"
 #include "platform/components/Encryption.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,12 +29,11 @@ void pressEnter(QWidget *box)
     QApplication::sendEvent(box, &press);
 }
 
-class SupervisorDialogsTest : public test::EngineTest {
+class SupervisorDialogsTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         auto user = std::make_unique<CurrentUser>();
         user->setConnection(fresh().openAnother());
         user->employeecode = QStringLiteral("CLERK1");
@@ -47,8 +46,7 @@ protected:
     void TearDown() override
     {
         ui::unloadAll();
-        resetGlobals();
-        EngineTest::TearDown();
+        ProgramTest::TearDown();
     }
     void account(const char *id, const char *department, const char *code)
     {

@@ -3,7 +3,7 @@
 #include "common/Sites.h"
 #include "platform/fmt/DateText.h"
 #include "tests/common/SharedFixtures.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,8 @@ using namespace cd;
 using namespace cd::mdlMembers;
 using cd::test::at;
 
-class BillingLookups : public test::EngineTest {
+class BillingLookups : public test::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
     void receipt(const char *ref, const char *payer, const char *revenue, double amount, double check = 0)
     {
         db().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID, Amount, CheckAmount) "

@@ -2,7 +2,7 @@
 #include "common/Globals.h"
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,8 @@ using namespace cd;
 using namespace cd::mdlMembers;
 using cd::test::at;
 
-class ClaimLookups : public test::EngineTest {
+class ClaimLookups : public test::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
     void actual(const QString &idNum, const QVariant &pkg, const QVariant &pkg2, const QVariant &m1, const QVariant &m2,
                 const QVariant &user = {}, const QVariant &ptb = {})
     {

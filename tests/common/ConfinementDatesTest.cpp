@@ -3,7 +3,7 @@
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 #include "tests/common/SharedFixtures.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,7 @@ using namespace cd;
 using namespace cd::mdlMembers;
 using cd::test::at;
 
-class ConfinementDates : public test::EngineTest {
-protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
-};
+class ConfinementDates : public test::ProgramTest {};
 
 TEST_P(ConfinementDates, AdmissionDateReadsTheTableOfTheKeysKind)
 {

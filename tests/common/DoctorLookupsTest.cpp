@@ -3,7 +3,7 @@
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,8 @@ using namespace cd;
 using namespace cd::mdlMembers;
 using cd::test::at;
 
-class DoctorLookups : public test::EngineTest {
+class DoctorLookups : public test::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
     void doctor(const char *id, const QVariant &expire, const QVariant &validFrom = {}, const QVariant &phicNum = "PN")
     {
         db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, PHICExpireDate, PHICValidFrom, "

@@ -1,7 +1,7 @@
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "platform/db/Procedures.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -118,18 +118,8 @@ TEST(HospitalSettingsRow, UnreadableValuesAndMissingColumnsAreNamed)
     }
 }
 
-class HospitalSettingsTest : public test::EngineTest {
+class HospitalSettingsTest : public test::ProgramTest {
 protected:
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        resetGlobals();
-    }
-    void TearDown() override
-    {
-        resetGlobals();
-        EngineTest::TearDown();
-    }
     void insertHospitalRow()
     {
         db().execute(QStringLiteral(

@@ -8,7 +8,7 @@
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QComboBox>
@@ -28,12 +28,11 @@ QDateTime on(int y, int m, int d)
 
 } // namespace
 
-class ListWindows : public test::EngineTest {
+class ListWindows : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        test::EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         test::logIn(fresh());
         year_ = db().serverNow().date().year();
     }
@@ -41,8 +40,7 @@ protected:
     {
         ui::unloadAll();
         frmPatientAccount::setHospNum({});
-        resetGlobals();
-        test::EngineTest::TearDown();
+        ProgramTest::TearDown();
     }
     void stay(const QString &idNum, const QString &hospNum, const QDateTime &adm, const QDateTime &dcr,
               const QString &member = QStringLiteral("PIN-1"))

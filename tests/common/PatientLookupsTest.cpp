@@ -2,7 +2,7 @@
 #include "common/PatientLookups.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +10,7 @@ using namespace cd;
 using namespace cd::modTemp;
 using cd::test::at;
 
-class PatientLookups : public test::EngineTest {
-protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
-};
+class PatientLookups : public test::ProgramTest {};
 
 TEST_P(PatientLookups, DefaultsWithoutRows)
 {

@@ -7,7 +7,7 @@
 #include "common/ServiceError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -21,19 +21,17 @@
 using namespace cd;
 using cd::test::at;
 
-class SearchDialogs : public test::EngineTest {
+class SearchDialogs : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        test::EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         test::logIn(fresh());
     }
     void TearDown() override
     {
         ui::unloadAll();
-        resetGlobals();
-        test::EngineTest::TearDown();
+        ProgramTest::TearDown();
     }
     void packages()
     {

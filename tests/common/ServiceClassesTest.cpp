@@ -4,21 +4,14 @@
 #include "common/ServiceError.h"
 #include "common/Sites.h"
 #include "tests/common/SharedFixtures.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace cd;
 using cd::test::at;
 
-class ServiceClasses : public test::EngineTest {
-protected:
-    void SetUp() override
-    {
-        test::EngineTest::SetUp();
-        resetGlobals();
-    }
-};
+class ServiceClasses : public test::ProgramTest {};
 
 TEST_P(ServiceClasses, LateSubmissionMarkTrimmedStoredAndRead)
 {

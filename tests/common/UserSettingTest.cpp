@@ -2,7 +2,7 @@
 #include "common/Sites.h"
 #include "common/UserSetting.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -57,19 +57,13 @@ public:
     }
 };
 
-class UserSettingTest : public test::EngineTest {
+class UserSettingTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         logIn(QStringLiteral("EMP001"));
         userSetting().setWindows(&windows);
-    }
-    void TearDown() override
-    {
-        resetGlobals();
-        EngineTest::TearDown();
     }
     void logIn(const QString &employeeCode)
     {

@@ -8,7 +8,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/Navigator.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -47,12 +47,11 @@ private:
     nav::Navigator *previous_;
 };
 
-class MainWindowTest : public EngineTest {
+class MainWindowTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
@@ -70,8 +69,7 @@ protected:
     void TearDown() override
     {
         ui::unloadAll();
-        resetGlobals();
-        EngineTest::TearDown();
+        ProgramTest::TearDown();
     }
 
     static void setRights(bool on)

@@ -1,5 +1,6 @@
 // The program's navigator: the windows that are built open, the others a
 // placeholder that names the window and lists its inputs.
+#include "tests/support/ProgramTest.h"
 #include "MainWindowFixture.h"
 
 #include "common/AvailmentHistory.h"
@@ -25,12 +26,11 @@ TEST(NavigatorRequests, DescribeNamesTheWindowAndItsInputsInOrder)
     EXPECT_FALSE(r.has(QStringLiteral("UserID")));
 }
 
-class ProgramNavigatorTest : public EngineTest {
+class ProgramNavigatorTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
-        resetGlobals();
+        ProgramTest::SetUp();
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("E001");
         globals().gUser->setConnection(fresh().openAnother());
@@ -38,8 +38,7 @@ protected:
     void TearDown() override
     {
         ui::unloadAll();
-        resetGlobals();
-        EngineTest::TearDown();
+        ProgramTest::TearDown();
     }
     ScriptedUi ui_;
     nav::ProgramNavigator program_;
