@@ -15,7 +15,9 @@ LogWindow::LogWindow()
     setWindowTitle(QStringLiteral("Log"));
     txtOutput = ui::make<QPlainTextEdit>(this, QStringLiteral("txtOutput"));
     txtOutput->setReadOnly(true);
-    txtOutput->setFont(QFont(QStringLiteral("Courier New"), 8));
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setPointSizeF(8.25);
+    txtOutput->setFont(fixed);
     txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOutput->setGeometry(ui::twipsToPixels(120, this), ui::twipsToPixels(120, this), ui::twipsToPixels(7335, this),
                            ui::twipsToPixels(10335, this));

@@ -22,6 +22,13 @@ namespace {
 constexpr int kWidth = 231;
 constexpr int kShownHeight = 167;
 
+QFont arial(qreal points)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    return font;
+}
+
 QLabel *label(QWidget *parent, const QString &name, const QString &text, const QFont &font, const QRect &at)
 {
     auto *l = ui::make<QLabel>(parent, name, text);
@@ -57,19 +64,19 @@ ApprovalDialog::ApprovalDialog()
     auto *band = ui::make<QFrame>(this, QStringLiteral("Shape1"));
     band->setGeometry(0, 0, kWidth, 28);
     band->setStyleSheet(QStringLiteral("background-color: #1c3f94;"));
-    QFont heading(QStringLiteral("Arial"), 12);
+    const QFont heading = arial(12);
     auto *title = label(this, ui::arrayName(QStringLiteral("lblHeading"), 0), QStringLiteral("Access Code Entry"), heading,
                         QRect(8, 4, kWidth - 16, 20));
     title->setStyleSheet(QStringLiteral("color: white;"));
     label(this, ui::arrayName(QStringLiteral("lblHeading"), 1), QStringLiteral("Please sign in to validate user..."),
-          QFont(QStringLiteral("Arial"), 10), QRect(8, 34, kWidth - 16, 18));
+          arial(9.75), QRect(8, 34, kWidth - 16, 18));
 
     auto *panel = ui::make<QFrame>(this, QStringLiteral("shpLogin"));
     panel->setGeometry(6, 58, kWidth - 12, 100);
     panel->setStyleSheet(QStringLiteral("background-color: #e0e0e0;"));
 
-    QFont small(QStringLiteral("Arial"), 9);
-    QFont entry(QStringLiteral("Arial"), 14);
+    const QFont small = arial(9);
+    const QFont entry = arial(14.25);
     label(this, ui::arrayName(QStringLiteral("lblHeading"), 2), QStringLiteral("User Code / ID"), small,
           QRect(12, 66, 90, 16))
         ->setStyleSheet(QStringLiteral("color: blue;"));

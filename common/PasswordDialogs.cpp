@@ -29,7 +29,8 @@ PasswordDialogBase::PasswordDialogBase(const QString &objectName, QStringList de
     frame->setFrameShape(QFrame::StyledPanel);
     Label2 = ui::make<QLabel>(frame, QStringLiteral("Label2"), QStringLiteral("ID"));
     txtUserID = ui::make<QLineEdit>(frame, QStringLiteral("txtUserID"));
-    QFont idFont(QStringLiteral("Tahoma"), 11);
+    QFont idFont(QStringLiteral("Tahoma"));
+    idFont.setPointSizeF(11.25);
     idFont.setBold(true);
     txtUserID->setFont(idFont);
     txtPassword = ui::make<QLineEdit>(frame, QStringLiteral("txtPassword"));

@@ -15,6 +15,13 @@ QString inList(const QString &column, qsizetype count)
     return QStringLiteral("%1 IN (%2)").arg(column, marks.join(QStringLiteral(", ")));
 }
 
+// The user ID as the hospital's server compares it: without regard to letter
+// case or to blanks at its end.
+QString userIdEquals(const db::Database &db)
+{
+    return db.sql().ciEquals(QStringLiteral("rtrim(EmployeeId)"), QStringLiteral("rtrim(?)"));
+}
+
 } // namespace
 
 QStringList claimsDepartments()
@@ -35,8 +42,7 @@ bool supervisorLookup(db::Database &db, const QString &userId, const QString &ac
     const QString statement = QStringLiteral("SELECT EmployeeId, Password FROM Password.tbpasswordmain WHERE ") +
                               inList(QStringLiteral("departmentid"), departments.size()) +
                               QStringLiteral(" AND Right_Code1 = ? AND Right_Code2 = ? AND ") +
-                              db.sql().ciEquals(QStringLiteral("EmployeeId"), QStringLiteral("?")) +
-                              QStringLiteral(" AND Password = ?");
+                              userIdEquals(db) + QStringLiteral(" AND Password = ?");
     db::Params params;
     for (const QString &d : departments)
         params.push_back(d);
@@ -55,7 +61,7 @@ std::optional<LoginAccount> findLoginAccount(db::Database &db, const QString &us
     const QString statement =
         QStringLiteral("SELECT EmployeeId, LastName, FirstName, MiddleName, Right_Code1, Right_Code2 "
                        "FROM Password.tbpasswordmain WHERE ") +
-        db.sql().ciEquals(QStringLiteral("EmployeeId"), QStringLiteral("?")) + QStringLiteral(" AND Password = ? AND ") +
+        userIdEquals(db) + QStringLiteral(" AND Password = ? AND ") +
         inList(QStringLiteral("departmentid"), departments.size()) + QStringLiteral(" ORDER BY departmentid");
     db::Params params{userId, modEncryption::scrambleAccessCode(accessCode)};
     for (const QString &d : departments)

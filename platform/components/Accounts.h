@@ -19,8 +19,9 @@ QStringList billingHeadDepartments();   // "46"
 
 // True when an account of one of the departments carries both right codes
 // (A and S) and its user ID and stored code match. The user ID is compared
-// without regard to letter case, as the hospital's server does; the access
-// code is scrambled first. A DbError goes to the caller.
+// as the hospital's server compares it, without regard to letter case or to
+// blanks at its end; the access code is scrambled first and compared exactly.
+// A DbError goes to the caller.
 bool supervisorLookup(db::Database &db, const QString &userId, const QString &accessCode,
                       const QStringList &departments);
 

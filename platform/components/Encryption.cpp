@@ -34,11 +34,14 @@ int readHex(const QString &text)
     return value;
 }
 
-int codeOf(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u <= 255 ? int(u) : int('?');
-}
+// Codes 0x80 to 0x9F of the workstations' single-byte code page (windows-1252),
+// which is Latin-1 elsewhere. The five bytes it leaves undefined stand for
+// the control characters of the same number, as on those workstations.
+constexpr char16_t kCodePageHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
 
 // The key positions run 1, 2, ..., L, 1, 2, ... from the key's start at every call.
 class KeyWalk {
@@ -47,7 +50,7 @@ public:
     int next()
     {
         p_ = p_ < key_.size() ? p_ + 1 : 1;
-        return codeOf(key_.at(p_ - 1));
+        return codePageCode(key_.at(p_ - 1));
     }
 
 private:
@@ -61,7 +64,7 @@ QString scramble(const QString &key, const QString &text, int seed)
     int prev = seed;
     QString out = hex2(seed);
     for (const QChar c : text) {
-        const int s = (codeOf(c) + prev) % 255;
+        const int s = (codePageCode(c) + prev) % 255;
         const int v = s ^ walk.next();
         out += hex2(v);
         prev = v; // the next character chains on this one's scrambled value
@@ -78,13 +81,31 @@ QString restore(const QString &key, const QString &text)
         const int v = readHex(text.mid(j, 2).trimmed());
         const int t = v ^ walk.next();
         const int code = t <= prev ? t + 255 - prev : t - prev;
-        out += QChar(char16_t(code));
+        out += codePageChar(code);
         prev = v;
     }
     return out;
 }
 
 } // namespace
+
+int codePageCode(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return int(u);
+    for (int i = 0; i < 32; ++i)
+        if (kCodePageHigh[i] == u)
+            return 0x80 + i;
+    return int('?');
+}
+
+QChar codePageChar(int code)
+{
+    if (code >= 0x80 && code <= 0x9F)
+        return QChar(kCodePageHigh[code - 0x80]);
+    return QChar(char16_t(code & 0xFF));
+}
 
 ScrambleSettings ScrambleSettings::load(QSettings &settings)
 {

@@ -31,10 +31,16 @@ struct ScrambleSettings {
 const ScrambleSettings &scrambleSettings();
 void setScrambleSettings(const ScrambleSettings &settings);
 
+// A character's code in the workstations' single-byte code page
+// (windows-1252), 0 to 255; a character the code page lacks counts as '?'.
+int codePageCode(QChar c);
+// The character of such a code.
+QChar codePageChar(int code);
+
 // Mode "E" scrambles text, "D" restores it (kept for the routine's own tests:
 // nothing shows a restored code). Any other mode, or an empty key, gives an
-// empty text. Characters are taken by their single-byte code (0 to 255); a
-// character beyond that range counts as '?'. The seed is the settings' one.
+// empty text. Characters are taken by their code in the single-byte code page
+// above. The seed is the settings' one.
 QString EncryptDecrypt(const QString &mode, const QString &key, const QString &text);
 QString EncryptDecrypt(const QString &mode, const QString &key, const QString &text, int seed);
 

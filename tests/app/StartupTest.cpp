@@ -12,6 +12,8 @@
 #include "tests/support/ProgramTest.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -37,6 +39,12 @@ auto logsInAs(const QString &user, const QString &code)
         d.txtAccessCode->setText(code);
         d.cmdOK->click();
     };
+}
+
+void pressEnter(QWidget *box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(box, &press);
 }
 
 class StartupTest : public test::ProgramTest {
@@ -154,6 +162,37 @@ TEST_P(StartupTest, ACancelledLoginEndsWithoutAWindow)
     ui.verify();
 }
 
+TEST_P(StartupTest, TheLoginAsksForTheServerPasswordOfAServerAndKeepsItNowhere)
+{
+    const bool server = engine() == db::Engine::PostgreSQL;
+    test::ScriptedUi ui;
+    ui.expectDialog<LoginDialog>([server](LoginDialog &d) {
+        EXPECT_EQ(d.asksServerPassword(), server);
+        EXPECT_EQ(d.txtServerPassword->isHidden(), !server);
+        EXPECT_EQ(d.txtServerPassword->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(d.txtAccessCode->echoMode(), QLineEdit::Password);
+        d.txtUserID->setText(QStringLiteral(" SUP8 "));
+        d.txtAccessCode->setText(QStringLiteral("pass8"));
+        pressEnter(d.txtAccessCode);
+        if (server) {
+            EXPECT_TRUE(d.isLoaded()) << "the server password comes next";
+            EXPECT_EQ(d.focusWidget(), d.txtServerPassword);
+            d.txtServerPassword->setText(QStringLiteral("typed at login"));
+            pressEnter(d.txtServerPassword);
+        }
+        EXPECT_FALSE(d.isLoaded());
+    });
+    CurrentUser user;
+    user.PasswordDeptCode = QStringLiteral("8");
+    ShowMain(user);
+    ui.verify();
+    ASSERT_TRUE(user.Connected);
+    EXPECT_EQ(user.employeecode, QStringLiteral("SUP8"));
+    EXPECT_EQ(user.Initial, QStringLiteral("MS"));
+    EXPECT_TRUE(user.ServerPassword().isEmpty()) << "no component is handed the password";
+    EXPECT_TRUE(loginConnectionSettings().password.isEmpty()) << "the next login asks again";
+}
+
 TEST_P(StartupTest, AMissingSettingsRowStopsStartUpWithAMessage)
 {
     test::ScriptedUi ui;
@@ -163,6 +202,42 @@ TEST_P(StartupTest, AMissingSettingsRowStopsStartUpWithAMessage)
     ui.verify();
     EXPECT_FALSE(ui::isInstantiated<MainWindow>());
     EXPECT_FALSE(ui::isInstantiated<SplashWindow>()) << "no window stays open";
+}
+
+TEST_P(StartupTest, AFailedCheckLeavesTheSplashWithItsExitButtonAndLoadsNothing)
+{
+    settingsRow();
+    // The membership type component finds no table of its own.
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbmedtype RENAME TO tbmedtype_gone"));
+    struct PutBack {
+        db::Database &db;
+        ~PutBack() { db.execute(QStringLiteral("ALTER TABLE Medicare.tbmedtype_gone RENAME TO tbmedtype")); }
+    } putBack{db()};
+
+    test::ScriptedUi ui;
+    ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("SUP8"), QStringLiteral("pass8")));
+    ASSERT_EQ(Main(), StartupOutcome::Running) << "the splash stays open";
+    ui.verify();
+
+    auto &splash = ui::instance<SplashWindow>();
+    ASSERT_TRUE(splash.isLoaded());
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_FALSE(splash.cmdExit->isHidden());
+    EXPECT_EQ(splash.cmdExit->text(), QStringLiteral("EXIT"));
+    EXPECT_EQ(splash.pb->value(), 6);
+    EXPECT_FALSE(splash.pb->isHidden());
+    EXPECT_EQ(splash.lblLoad->text(), QStringLiteral("Kelmundo.dll was not able to connect to server."));
+    EXPECT_FALSE(ui::isInstantiated<MainWindow>()) << "the main window never exists";
+    EXPECT_FALSE(ui::isInstantiated<ReportList>());
+    Globals &g = globals();
+    EXPECT_EQ(g.gMemberList, nullptr) << "no component after the failing one is created";
+    EXPECT_EQ(g.gPCF, 0.0) << "nothing is loaded";
+    EXPECT_EQ(g.gSiteCode, QString());
+    EXPECT_EQ(g.gSiteReportPath, QStringLiteral("\\REPORTS\\"));
+    EXPECT_FALSE(g.gCanDataEntry);
+
+    splash.cmdExit->click();
+    EXPECT_FALSE(splash.isLoaded()) << "EXIT closes the program's only window";
 }
 
 TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)

@@ -29,6 +29,12 @@ void pressEnter(QWidget *box)
     QApplication::sendEvent(box, &press);
 }
 
+void pressEsc(QWidget *box)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+}
+
 class SupervisorDialogsTest : public test::ProgramTest {
 protected:
     void SetUp() override
@@ -97,19 +103,31 @@ TEST_P(SupervisorDialogsTest, ApprovalProtocolOnOffRefusedAndEsc)
     EXPECT_LE(qAbs(rs.dateTime("loginperiod").secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(rs.text("IDNum"), QString());
 
-    // The next operation asks again; closing it without an answer refuses,
-    // whatever the earlier showing answered.
-    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &) {});
-    EXPECT_FALSE(askSupervisorApproval(QStringLiteral("Print CF2")));
-    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) { d.reject(); });
+    // The next operation asks again; Esc, or closing it without an answer,
+    // refuses whatever the earlier showing answered: no message, no log row.
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        EXPECT_TRUE(d.txtUserID->text().isEmpty()) << "every showing starts with empty boxes";
+        d.txtUserID->setText(QStringLiteral("SUP8"));
+        d.txtAccessCode->setText(QStringLiteral("pass8"));
+        pressEsc(d.txtAccessCode);
+        EXPECT_FALSE(d.isLoaded()) << "Esc closes at once, without a test";
+    });
     EXPECT_FALSE(askSupervisorApproval(QStringLiteral("Print CF2")));
     EXPECT_FALSE(g.gUserValidated);
+    ui.expectDialog<ApprovalDialog>(enters(QStringLiteral("SUP8"), QStringLiteral("pass8")));
+    EXPECT_TRUE(askSupervisorApproval(QStringLiteral("Print CF2")));
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &) {});
+    EXPECT_FALSE(askSupervisorApproval(QStringLiteral("Print CF2")));
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) { pressEsc(d.txtUserID); });
+    EXPECT_FALSE(askSupervisorApproval(QStringLiteral("Print CF2")));
+    EXPECT_FALSE(g.gUserValidated);
+    EXPECT_EQ(logRows(), 2);
 
     // Refused codes: the message, then the window closes; no log row.
     struct Refused {
         const char *user;
         const char *code;
-    } refused[] = {{"SUP8", "wrong"}, {"HEAD46", "head"}, {"", ""}, {"SUP8 ", "pass8"}, {"' OR '1'='1", "' OR '1'='1"}};
+    } refused[] = {{"SUP8", "wrong"}, {"SUP8", "pass8 "}, {"HEAD46", "head"}, {"", ""}, {"' OR '1'='1", "' OR '1'='1"}};
     for (const auto &r : refused) {
         ui.expectDialog<ApprovalDialog>(enters(QString::fromLatin1(r.user), QString::fromLatin1(r.code)));
         ui.expectMessage(QStringLiteral("Unauthorized User on this department"))
@@ -117,7 +135,16 @@ TEST_P(SupervisorDialogsTest, ApprovalProtocolOnOffRefusedAndEsc)
             .withStyle(ui::Buttons::OK | ui::Icon::Information);
         EXPECT_FALSE(askSupervisorApproval(QStringLiteral("Delete Payment"))) << r.user;
     }
-    EXPECT_EQ(logRows(), 1);
+    EXPECT_EQ(logRows(), 2);
+
+    // A user code typed with blanks at its end is the same supervisor, and
+    // is logged as typed.
+    ui.expectDialog<ApprovalDialog>(enters(QStringLiteral("SUP8  "), QStringLiteral("pass8")));
+    EXPECT_TRUE(askSupervisorApproval(QStringLiteral("Refunded")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT userid FROM Medicare.tbMedLogs WHERE remarks = ?"),
+                          {QStringLiteral("Refunded")})
+                  .toString(),
+              QStringLiteral("SUP8  "));
 
     // Department 00 approves too; OK (reached by Tab) tests like Enter.
     ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
@@ -126,7 +153,7 @@ TEST_P(SupervisorDialogsTest, ApprovalProtocolOnOffRefusedAndEsc)
         d.cmdOK->click();
     });
     EXPECT_TRUE(askSupervisorApproval(QStringLiteral("Delete Member")));
-    EXPECT_EQ(logRows(), 2);
+    EXPECT_EQ(logRows(), 4);
     ui.verify();
 }
 
@@ -256,12 +283,21 @@ TEST_P(SupervisorDialogsTest, PasswordDialogAllowsFourAttempts)
     EXPECT_FALSE(again.isLoaded()) << "the fourth refusal closes it";
     EXPECT_FALSE(again.OKCharge);
 
-    auto &esc = showPassword<DeletePasswordDialog>(ui, [&](DeletePasswordDialog &d) {
-        d.txtUserID->setText(QStringLiteral("SUP8"));
-        d.reject();
-    });
-    EXPECT_FALSE(esc.OKCharge);
-    EXPECT_FALSE(esc.isLoaded());
+    // Esc from either box closes it refused, also after an earlier acceptance.
+    for (bool inPassword : {false, true}) {
+        showPassword<DeletePasswordDialog>(ui, [&](DeletePasswordDialog &d) {
+            d.txtUserID->setText(QStringLiteral("SUP8"));
+            d.txtPassword->setText(QStringLiteral("pass8"));
+            d.cmdEnter->click();
+        });
+        auto &esc = showPassword<DeletePasswordDialog>(ui, [&](DeletePasswordDialog &d) {
+            d.txtUserID->setText(QStringLiteral("SUP8"));
+            d.txtPassword->setText(QStringLiteral("pass8"));
+            pressEsc(inPassword ? d.txtPassword : d.txtUserID);
+        });
+        EXPECT_FALSE(esc.OKCharge) << inPassword;
+        EXPECT_FALSE(esc.isLoaded()) << inPassword;
+    }
     ui.verify();
 }
 

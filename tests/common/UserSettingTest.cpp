@@ -238,6 +238,30 @@ TEST_P(UserSettingTest, RightsRowsEnableItemsAndSetTheFlags)
     EXPECT_FALSE(modTemp::HasMenuRight(QStringLiteral("211' OR '1'='1")));
 }
 
+TEST_P(UserSettingTest, EmployeeCodesAndIdentifiersHoldingQuotesAreValuesOnly)
+{
+    rightRow(QStringLiteral("O'NEIL"), "13", 1);
+    rightRow(QStringLiteral("EMP001"), "1", 1);
+    struct Case {
+        const char *employee;
+        bool paymentEntry;
+        bool dataEntry;
+    } cases[] = {
+        {"O'NEIL", true, false},
+        {"x' OR '1'='1", false, false},
+        {"EMP001' --", false, false},
+    };
+    for (const auto &c : cases) {
+        logIn(QString::fromLatin1(c.employee));
+        windows = FakeWindows{};
+        userSetting().applyStandardSequence();
+        EXPECT_EQ(globals().gCanPaymentEntry, c.paymentEntry) << c.employee;
+        EXPECT_EQ(globals().gCanDataEntry, c.dataEntry) << c.employee;
+        EXPECT_EQ(modTemp::HasMenuRight(QStringLiteral("13")), c.paymentEntry) << c.employee;
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedUserSetting")).toInt(), 2);
+}
+
 TEST_P(UserSettingTest, UnlockAsAnotherUserLeavesNoRightOfTheFirst)
 {
     const QString first = QStringLiteral("EMP001");

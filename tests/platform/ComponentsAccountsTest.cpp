@@ -48,6 +48,8 @@ TEST_P(AccountsTest, SupervisorLookupByDialogAndDepartments)
         {"sup8", "pass8", true, false},   // the user ID without regard to case
         {"SUP8", "PASS8", false, false},  // the code exactly
         {"SUP8", "pass8 ", false, false}, // a blank is a character of the code
+        {"SUP8  ", "pass8", true, false}, // blanks at the end of the user ID do not count
+        {" SUP8", "pass8", false, false}, // blanks before it do
         {"SUP00", "pass00", true, false},
         {"HEAD46", "head", false, true},
         {"BOTH", "both", true, true},

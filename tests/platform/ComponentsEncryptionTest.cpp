@@ -48,7 +48,7 @@ TEST(Scrambling, LengthPrefixSharingAndRoundTripForEveryCode)
 {
     QString all;
     for (int c = 1; c <= 254; ++c)
-        all += QChar(char16_t(c));
+        all += codePageChar(c);
     for (int seed : {16, 0x5A, 200, 255}) {
         const QString s = EncryptDecrypt(E, kKey, all, seed);
         ASSERT_EQ(s.size(), 2 + 2 * all.size());
@@ -74,6 +74,34 @@ TEST(Scrambling, CodesZeroAnd255CollideAndRestoreAlike)
     // with a chaining value of 255 both restore as 0
     const QString atSeed255 = EncryptDecrypt(E, kKey, QString(QChar(char16_t(0))), 255);
     EXPECT_EQ(EncryptDecrypt(D, kKey, atSeed255), QString(QChar(char16_t(0))));
+}
+
+TEST(Scrambling, CharactersAreTakenByTheirWorkstationCodePageCode)
+{
+    struct Case {
+        char16_t character;
+        int code;
+        const char *scrambled; // of the one-character code, default key and seed
+    } cases[] = {
+        {u'A', 0x41, "5ACA"},
+        {0x00D1, 0xD1, "5A7D"},  // N with tilde: the same in both code pages
+        {0x20AC, 0x80, "5A8B"},  // the euro sign
+        {0x2019, 0x92, "5ABD"},  // a typographic apostrophe
+        {0x0178, 0x9F, "5AA8"},  // Y with diaeresis
+        {0x0081, 0x81, "5A8A"},  // a byte the code page leaves undefined
+        {0x2192, '?', "5AC8"},   // an arrow, which the code page lacks
+    };
+    for (const auto &c : cases) {
+        const QString text(QChar(c.character));
+        EXPECT_EQ(codePageCode(QChar(c.character)), c.code) << int(c.character);
+        EXPECT_EQ(EncryptDecrypt(E, kKey, text), QString::fromLatin1(c.scrambled)) << int(c.character);
+        if (c.code != '?') {
+            EXPECT_EQ(codePageChar(c.code), QChar(c.character));
+            EXPECT_EQ(EncryptDecrypt(D, kKey, QString::fromLatin1(c.scrambled)), text) << int(c.character);
+        }
+    }
+    for (int code = 0; code <= 255; ++code)
+        EXPECT_EQ(codePageCode(codePageChar(code)), code) << code;
 }
 
 TEST(Scrambling, ModesAndMalformedTexts)
