@@ -17,14 +17,12 @@ QString &overrideRoot()
     return root;
 }
 
-// This file lives at <source>/platform/report/; the shipped templates at
-// <source>/reports-templates.
+// The shipped templates in the source tree. (Not found from this file's own
+// name: a build that shares compiled objects across checkouts names it
+// relative to the build folder.)
 QString sourceTreeRoot()
 {
-    QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
-    if (!dir.cdUp() || !dir.cdUp())
-        return {};
-    return dir.filePath(QStringLiteral("reports-templates"));
+    return QDir(QString::fromUtf8(CLAIMSDESK_SOURCE_DIR)).filePath(QStringLiteral("reports-templates"));
 }
 
 // The entry of `dir` whose name equals `part` without regard to case; an

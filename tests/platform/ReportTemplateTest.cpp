@@ -17,7 +17,7 @@ namespace {
 
 QString dataFolder()
 {
-    return QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir().filePath(QStringLiteral("data/report/Reports"));
+    return QDir(QString::fromUtf8(CLAIMSDESK_SOURCE_DIR)).filePath(QStringLiteral("tests/platform/data/report/Reports"));
 }
 
 // Restores the template folder the program would find.
