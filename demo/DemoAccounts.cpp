@@ -47,20 +47,23 @@ QStringList logbookIds()
     return list({188, 189, 190, 191, 130, 131, 132, 133, 135, 137, 138, 139, 140, 141, 142, 143});
 }
 
-// What each login may do.
+// What each login may do. Everyone may open the Options menu, which holds
+// Lock; its guarded items follow each login's own rights.
 QStringList rightsOf(const QString &employeeId)
 {
+    const QStringList options = list({123});
     if (employeeId == u"0801") // supervisor: everything
         return mainWindowIds() + reportsWindowIds();
     if (employeeId == u"0803") // senior clerk: claims, computations, forms, transmittals, reports
         return range(1, 11) + range(14, 18) + range(20, 37) +
-               list({110, 116, 144, 145, 146, 147, 177, 187, 196, 208, 209, 221, 222, 226}) + reportsWindowIds();
+               list({110, 116, 144, 145, 146, 147, 177, 187, 196, 208, 209, 221, 222, 226}) + reportsWindowIds() +
+               options;
     if (employeeId == u"0804") // payments clerk: receipts, payments, follow-up, reports
-        return list({1, 8, 9, 10, 11, 12, 13, 17, 19, 20, 21, 22, 23, 37, 116}) + reportsWindowIds();
+        return list({1, 8, 9, 10, 11, 12, 13, 17, 19, 20, 21, 22, 23, 37, 116}) + reportsWindowIds() + options;
     if (employeeId == u"0805") // encoder: claim entry and Claim Form 2, logbooks
-        return list({1, 2, 3, 4, 6, 196, 20, 25, 26, 27, 28, 29, 30, 31, 116}) + logbookIds();
+        return list({1, 2, 3, 4, 6, 196, 20, 25, 26, 27, 28, 29, 30, 31, 116}) + logbookIds() + options;
     if (employeeId == u"0806") // reports only
-        return list({116}) + reportsWindowIds();
+        return list({116}) + reportsWindowIds() + options;
     return {};
 }
 

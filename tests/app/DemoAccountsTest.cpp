@@ -38,7 +38,11 @@ TEST_P(DemoAccountsTest, EveryDemoLoginLogsInWithItsRights)
         const char *menuId;
         bool held;
     } rights[] = {{"0801", "127", true}, {"0803", "4", true},  {"0803", "13", false}, {"0804", "13", true},
-                  {"0805", "3", true},   {"0805", "49", false}, {"0806", "49", true},  {"0806", "1", false}};
+                  {"0805", "3", true},   {"0805", "49", false}, {"0806", "49", true},  {"0806", "1", false},
+                  {"0806", "127", false}};
+    // Every login can reach the Options menu, which holds Lock.
+    for (const demo::DemoLogin &login : demo::demoLogins())
+        EXPECT_TRUE(modTemp::HasMenuRight(db(), login.employeeId, QStringLiteral("123"))) << login.employeeId.toStdString();
     for (const auto &r : rights)
         EXPECT_EQ(modTemp::HasMenuRight(db(), QString::fromLatin1(r.employee), QString::fromLatin1(r.menuId)), r.held)
             << r.employee << " " << r.menuId;
