@@ -283,6 +283,21 @@ TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)
     EXPECT_TRUE(main.menuItems().isEnabled(QStringLiteral("mnuSignatories")));
     EXPECT_EQ(g.db().scalar(QStringLiteral("SELECT COUNT(*) FROM Password.tbpasswordmain")).toInt(), 2)
         << "statements run on the new user's connection";
+
+    // Locking again shows the same lock screen; the first user's rights come back with that user.
+    ui.expectDialog<SplashWindow>([](SplashWindow &lock) {
+        EXPECT_FALSE(lock.cmdExit->isHidden());
+        EXPECT_TRUE(lock.pb->isHidden());
+        lock.cmdExit->click();
+    });
+    ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("SUP8"), QStringLiteral("pass8")));
+    main.mnuLock_Click();
+    ui.verify();
+    EXPECT_EQ(g.gUser->employeecode, QStringLiteral("SUP8"));
+    EXPECT_EQ(main.sbMedicare().statusText(2), QStringLiteral("MS"));
+    EXPECT_TRUE(g.gCanSOAComplete && g.gCanAutomaticComputation && g.gCanDataEntry);
+    EXPECT_FALSE(g.gCanPaymentEntry);
+    EXPECT_TRUE(main.menuItems().isEnabled(QStringLiteral("mnuHospitalInfo")));
 }
 
 TEST_P(StartupTest, SplashModesAndTheSitePicture)

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cd;
@@ -175,6 +176,19 @@ TEST_P(SupervisorDialogsTest, ApprovalKeysEnterMovesOnAndTheApostropheIsDropped)
         EXPECT_EQ(d.txtAccessCode->text(), QStringLiteral("pass8"));
         pressEnter(d.txtAccessCode);
         EXPECT_FALSE(d.isLoaded()) << "one test per showing, then the window closes";
+    });
+    EXPECT_TRUE(askSupervisorApproval(QStringLiteral("Update Charges")));
+
+    // Tab from the access code reaches OK below the shown part; Space there tests.
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        d.txtUserID->setText(QStringLiteral("SUP8"));
+        d.txtAccessCode->setText(QStringLiteral("pass8"));
+        d.txtAccessCode->setFocus();
+        QTest::keyClick(d.txtAccessCode, Qt::Key_Tab);
+        EXPECT_EQ(d.focusWidget(), d.cmdOK);
+        EXPECT_TRUE(d.isLoaded());
+        QTest::keyClick(d.cmdOK, Qt::Key_Space);
+        EXPECT_FALSE(d.isLoaded());
     });
     EXPECT_TRUE(askSupervisorApproval(QStringLiteral("Update Charges")));
     ui.verify();
