@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <sqlite3.h>
+#include <string>
 
 namespace cd::db {
 
@@ -64,6 +67,53 @@ Recordset readAll(QSqlQuery &q)
     return Recordset(std::move(columns), std::move(rows));
 }
 
+// lower() and upper() for every letter, not only A to Z as SQLite's own do,
+// so that "PEÑA" matches "peña" here as it does on the server.
+void sqliteLetterCase(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    sqlite3_value *value = argv[0];
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const bool upper = sqlite3_user_data(context) != nullptr;
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const int bytes = sqlite3_value_bytes(value);
+    std::string out(text ? text : "", static_cast<size_t>(bytes));
+    bool ascii = true;
+    for (char &c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (upper && u >= 'a' && u <= 'z')
+            c = static_cast<char>(u - 'a' + 'A');
+        else if (!upper && u >= 'A' && u <= 'Z')
+            c = static_cast<char>(u - 'A' + 'a');
+    }
+    if (!ascii) {
+        const QString s = QString::fromUtf8(text, bytes);
+        out = (upper ? s.toUpper() : s.toLower()).toStdString();
+    }
+    sqlite3_result_text(context, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
+}
+
+void registerLetterCase(QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        throw DbError(QStringLiteral("The embedded database driver gave no handle"));
+    sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
+    static int upperMark = 1;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    if (sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, sqliteLetterCase, nullptr, nullptr, nullptr)
+            != SQLITE_OK
+        || sqlite3_create_function_v2(h, "upper", 1, flags, &upperMark, sqliteLetterCase, nullptr, nullptr, nullptr)
+               != SQLITE_OK)
+        throw DbError(QStringLiteral("Cannot set up letter case in the embedded database"));
+}
+
 } // namespace
 
 Database::Database(const ConnectionSettings &settings)
@@ -109,6 +159,7 @@ void Database::openSqlite()
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db_.open())
         throw DbError(db_.lastError().text());
+    registerLetterCase(db_);
     const QDir folder(settings_.dataFolder);
     for (const QString &name : hospitalDatabases()) {
         QSqlQuery q(db_);

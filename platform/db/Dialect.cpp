@@ -18,8 +18,9 @@ QString Dialect::ciEquals(const QString &lhs, const QString &rhs) const
 
 QString Dialect::ciLike(const QString &lhs, const QString &pattern) const
 {
-    // SQLite's LIKE already ignores the case of ASCII letters.
-    return lite(engine_) ? QStringLiteral("%1 LIKE %2").arg(lhs, pattern)
+    // SQLite's LIKE ignores the case of A to Z only; lower() of the
+    // connection knows every letter.
+    return lite(engine_) ? QStringLiteral("lower(%1) LIKE lower(%2)").arg(lhs, pattern)
                          : QStringLiteral("%1 ILIKE %2").arg(lhs, pattern);
 }
 

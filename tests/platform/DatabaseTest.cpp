@@ -19,7 +19,7 @@ void makeScratch(db::Database &d)
         "CREATE TABLE IF NOT EXISTS Medicare.tbTestScratch (IDNum TEXT, Remarks TEXT, Amount %1, "
         "TransDate %2, Flag SMALLINT)")
                   .arg(d.engine() == Engine::SQLite ? "REAL" : "NUMERIC(19,4)",
-                       d.engine() == Engine::SQLite ? "TEXT" : "TIMESTAMP(0)"));
+                       d.engine() == Engine::SQLite ? "TEXT" : "TIMESTAMP(3)"));
     d.execute(QStringLiteral("DELETE FROM Medicare.tbTestScratch"));
 }
 
@@ -187,6 +187,49 @@ TEST_P(DatabaseTest, DialectHelpersAgree)
                              .arg(s.ciLike("Remarks", "?")), {"mixed%"}).recordCount(), 1);
     const QDateTime now = db().serverNow();
     EXPECT_LT(std::abs(now.secsTo(QDateTime::currentDateTime())), 5);
+}
+
+// Names of the islands carry Ñ: a search typed in capitals finds them on
+// both engines alike.
+TEST_P(DatabaseTest, CaseIsIgnoredForEveryLetter)
+{
+    makeScratch(db());
+    const auto &s = db().sql();
+    for (const char *name : {"Dela PEÑA", "Nuñez", "Peña", "Santos"})
+        db().execute(kInsert, {QString::fromUtf8(name), QString::fromUtf8(name), 0, QVariant(), 0});
+    auto found = [&](const QString &condition, const QString &value) {
+        QStringList ids;
+        auto rs = db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch WHERE %1 ORDER BY %2")
+                                 .arg(condition, s.ciOrder("IDNum")),
+                             {value});
+        for (; !rs.eof(); rs.moveNext())
+            ids << rs.text("IDNum");
+        return ids.join(u'|').toStdString();
+    };
+    EXPECT_EQ(found(s.ciEquals("Remarks", "?"), QString::fromUtf8("dela peña")), "Dela PEÑA");
+    EXPECT_EQ(found(s.ciEquals("Remarks", "?"), QString::fromUtf8("NUÑEZ")), "Nuñez");
+    EXPECT_EQ(found(s.ciLike("Remarks", "?"), QString::fromUtf8("%PEÑ%")), "Dela PEÑA|Peña");
+    EXPECT_EQ(found(s.ciLike("Remarks", "?"), QString::fromUtf8("s%")), "Santos");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT upper(?)"), {QString::fromUtf8("peña")}).toString(),
+              QString::fromUtf8("PEÑA"));
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT lower(NULL)")).isNull());
+}
+
+// A range's end stored in a date-time column stays on its day, on both
+// engines (the server's column of whole seconds rounded it to midnight).
+TEST_P(DatabaseTest, RangeEndStoredKeepsItsDay)
+{
+    const QDateTime end(QDate(2024, 3, 15), QTime(23, 59, 59, 990));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "
+                                "VALUES (?, ?, ?, ?)"),
+                 {"0801", "range end", end, "100001"});
+    auto rs = db().query(QStringLiteral("SELECT loginperiod FROM Medicare.tbMedLogs WHERE IDNum = ?"), {"100001"});
+    EXPECT_EQ(rs.dateTime("loginperiod"), end);
+    EXPECT_EQ(rs.text("loginperiod"), "3/15/2024 11:59:59 PM");
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE loginperiod < ?"),
+                          {QDateTime(QDate(2024, 3, 16), QTime(0, 0))})
+                  .toInt(),
+              1);
 }
 
 TEST_P(DatabaseTest, DateRangeEndingAtTheLastSecondOfTheDay)

@@ -25,9 +25,9 @@ struct ExpectedTable {
     const char *columns; // "Name:K Name:K ..."
 };
 
-// Every table of the initial scripts. A table or column that a script loses,
-// or whose kind changes, fails the tests below; tables and columns added by
-// later scripts do not.
+// The tables the program relies on. A table or column that a script loses,
+// or whose kind changes, fails the tests below; tables and columns not
+// listed here do not.
 const ExpectedTable kTables[] = {
     {"Medicare", "tbMedHospital",
       "HospitalCode:T AccountNum:T PCF:N region:T AuthorizedBeds:I MSSD:T NewBornPackageID:T "
@@ -182,6 +182,8 @@ const ExpectedTable kTables[] = {
       "IDNum:T RevenueID:T ItemID:T RefNum:T TransDate:D Quantity:N Amount:M"},
     {"Billing", "tbBillHMOChargesDetailed",
       "IDNum:T RevenueID:T ItemID:T HMO:M"},
+    {"Medicare", "tbMaster",
+      "HospNum:T LastName:T FirstName:T Middlename:T"},
     {"Billing", "tbBillExamListing",
       "ItemID:T RevenueID:T NM_Kelmundo:T"},
     {"Billing", "tbCashORMaster",

@@ -3,6 +3,9 @@
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <latch>
+#include <thread>
 
 using namespace cd;
 using db::Engine;
@@ -34,7 +37,7 @@ TEST(SchemaTranslate, KindsIndexesAndEngineBlocks)
     ASSERT_EQ(pg.size(), 3);
     EXPECT_TRUE(pg[0].contains("Amount NUMERIC(19,4)"));
     EXPECT_TRUE(pg[0].contains("Share NUMERIC,"));
-    EXPECT_TRUE(pg[0].contains("TransDate TIMESTAMP(0) DEFAULT LOCALTIMESTAMP(0)"));
+    EXPECT_TRUE(pg[0].contains("TransDate TIMESTAMP(3) DEFAULT LOCALTIMESTAMP(0)"));
     EXPECT_EQ(pg[1], "CREATE INDEX ix_tbX_Flag ON Medicare.tbX (Flag)");
     EXPECT_TRUE(pg[2].contains("RETURN 1; END; $$ LANGUAGE plpgsql"));
 }
@@ -78,6 +81,45 @@ TEST_P(SchemaTest, UpgradeRunsOnlyNewerScriptsAndIsAllOrNothing)
     EXPECT_GT(id, 0);
     EXPECT_EQ(db().query("SELECT Amount FROM Station.tbTestA").money("Amount"), num::Currency::fromRaw(125000));
     db().execute("DROP TABLE Station.tbTestA");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
+// Two workstations starting on an older database at once: one applies each
+// script, the other waits and finds it applied; neither fails.
+TEST_P(SchemaTest, WorkstationsUpgradingAtOnceApplyEachScriptOnce)
+{
+    const std::vector<db::SchemaScript> scripts{
+        {"Station", 9201, "9201_a.sql", "CREATE TABLE Station.tbTestRaceA (Id INT);"},
+        {"Station", 9202, "9202_b.sql", "CREATE TABLE Station.tbTestRaceB (Id INT);"}};
+    const db::ConnectionSettings settings = fresh().settings();
+    std::latch start(2);
+    std::atomic<int> applied{0};
+    std::vector<std::string> errors(2);
+    std::vector<std::thread> workstations;
+    for (int i = 0; i < 2; ++i)
+        workstations.emplace_back([&, i] {
+            std::unique_ptr<db::Database> own;
+            try {
+                own = db::Database::open(settings);
+            } catch (const db::DbError &e) {
+                errors[i] = e.message().toStdString();
+            }
+            start.arrive_and_wait();
+            try {
+                if (own)
+                    applied += db::Schema::upgrade(*own, scripts);
+            } catch (const db::DbError &e) {
+                errors[i] = e.message().toStdString();
+            }
+        });
+    for (auto &w : workstations)
+        w.join();
+    EXPECT_EQ(errors[0], "");
+    EXPECT_EQ(errors[1], "");
+    EXPECT_EQ(applied, 2);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Station.tbSchemaVersion WHERE Version > 9200").toInt(), 2);
+    db().execute("DROP TABLE Station.tbTestRaceA");
+    db().execute("DROP TABLE Station.tbTestRaceB");
     db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
 }
 
