@@ -181,7 +181,7 @@ private:
     const Hospital &h_;
     quint32 seed_;
 
-    BulkWriter employers_, members_, master_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
+    BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
         doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_;
 };
@@ -204,6 +204,7 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       master_(db, QStringLiteral("Patient_Data.tbMaster"),
               cols({"hospnum", "LastName", "FirstName", "MiddleName", "BirthDate", "Own_PHICMemberNumber", "Sex",
                     "HouseStreet", "Barangay", "ZipCode", "Province"})),
+      names_(db, QStringLiteral("Medicare.tbMaster"), cols({"HospNum", "LastName", "FirstName", "Middlename"})),
       admissions_(db, QStringLiteral("Patient_Data.tbPatient"),
                   cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "RoomID", "Kelmundo", "Invoicenumber", "isAdjust",
                         "IsHemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber"})),
@@ -274,6 +275,7 @@ void RecordWriter::people()
                      own ? QVariant(h_.members[static_cast<size_t>(p.member)].number) : QVariant(),
                      QString(QChar::fromLatin1(p.sex)), p.street, p.barangay, text(p.town->zipCode),
                      text(p.town->province)});
+        names_.add({p.hospNum, p.lastName, p.firstName, p.middleName});
     }
 }
 
@@ -532,7 +534,7 @@ int RecordWriter::run()
                  number(h_.today.year()), number(0)});
 
     int rows = 1;
-    for (BulkWriter *w : {&employers_, &members_, &master_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
+    for (BulkWriter *w : {&employers_, &members_, &master_, &names_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
                           &outDischarges_, &receipts_, &otherHospitals_}) {

@@ -1,9 +1,10 @@
 #include "platform/db/Procedures.h"
 
 #include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
 
 #include <QHash>
-#include <cmath>
 
 namespace cd::db {
 
@@ -44,12 +45,26 @@ qint64 ProcedureCall::integer(int i, qint64 def) const
     const double d = v.toString().trimmed().toDouble(&ok);
     if (!ok)
         throw DbError(QStringLiteral("Argument %1 is not a number: '%2'").arg(i + 1).arg(v.toString()));
-    return static_cast<qint64>(std::nearbyint(d));
+    try {
+        return num::toInteger(d); // a tie to the even neighbour, as every conversion to a whole number
+    } catch (const num::OverflowError &) {
+        throw DbError(QStringLiteral("Argument %1 is too large: '%2'").arg(i + 1).arg(v.toString()));
+    }
 }
 
 num::Currency ProcedureCall::money(int i) const
 {
-    return num::Currency::fromVariant(arg(i));
+    const QVariant v = arg(i);
+    if (v.isNull() || v.typeId() != QMetaType::QString)
+        return num::Currency::fromVariant(v);
+    // Callers pass amounts as the text of a mask ("1,500.00") as often as
+    // plain; text that is no amount is an error, never zero.
+    const QString s = v.toString().trimmed();
+    if (s.isEmpty())
+        return {};
+    if (auto c = fmt::readAmount(s))
+        return *c;
+    throw DbError(QStringLiteral("Argument %1 is not an amount: '%2'").arg(i + 1).arg(s));
 }
 
 bool ProcedureCall::flag(int i, bool def) const

@@ -190,12 +190,8 @@ QDateTime Recordset::dateTime(const QString &name, const QDateTime &def) const
         return def;
     if (auto dt = fmt::parseStorageDateTime(s))
         return *dt;
-    for (const auto &pattern : {QStringLiteral("M/d/yyyy h:mm:ss AP"), QStringLiteral("M/d/yyyy"),
-                                QStringLiteral("M/d/yyyy H:mm:ss")}) {
-        const QDateTime dt = QDateTime::fromString(s, pattern);
-        if (dt.isValid())
-            return dt;
-    }
+    if (auto dt = fmt::readDate(s)) // text a window wrote: "mm/dd/yyyy", the general form, ...
+        return *dt;
     throw DbError(QStringLiteral("Field '%1' is not a date: '%2'").arg(name, s));
 }
 

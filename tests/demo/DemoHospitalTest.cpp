@@ -99,6 +99,12 @@ TEST_P(DemoHospitalTest, FillsAnEmptyDatabaseOnceAndRefusesASecondTime)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ClientName FROM Patient_Data.tbHospitalInfo")).toString(),
               QStringLiteral("DEMO"));
 
+    // The names a report looks up by the table's bare name are the patients' own.
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster p JOIN Medicare.tbMaster n "
+                                         "ON n.HospNum = p.hospnum AND n.LastName = p.LastName "
+                                         "AND n.FirstName = p.FirstName")),
+              count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster")));
+
     const int bills = count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill"));
     EXPECT_THROW(demo::generate(db(), small(8)), db::DbError);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")), 300);

@@ -45,6 +45,14 @@ CLAIMSDESK_PROCEDURE(Test_FailAfterWrite)
     throw db::DbError(QStringLiteral("refused on purpose"));
 }
 
+// Reads its arguments the typed ways and gives them back as one row.
+CLAIMSDESK_PROCEDURE(Test_ReadArguments)
+{
+    return db::Recordset({"n", "t", "f", "d", "m", "sixth"},
+                         {db::Row{call.integer(0, -1), call.text(1, "none"), call.flag(2), call.dateTime(3),
+                                  QVariant::fromValue(call.money(4)), call.has(5)}});
+}
+
 class DatabaseTest : public test::EngineTest {};
 
 TEST_P(DatabaseTest, SaveThatFailsHalfWayLeavesNothingWritten)
@@ -121,6 +129,34 @@ TEST_P(DatabaseTest, ProcedureFoundByEveryWayCallersNameIt)
     } catch (const db::DbError &e) {
         EXPECT_TRUE(e.message().contains("Medic_NoSuchProcedure"));
     }
+}
+
+// Callers pass numbers, flags and dates as text or as values, and may leave
+// trailing arguments out: one procedure serves them all.
+TEST_P(DatabaseTest, ProcedureArgumentsReadAsCallersPassThem)
+{
+    auto call = [&](const Params &args) { return db().call(QStringLiteral("Test_ReadArguments"), args); };
+    auto rs = call({"2.5", "x", "True", "01/05/2024", "1,500.25"});
+    EXPECT_EQ(rs.integer("n"), 2); // a tie to the even neighbour
+    EXPECT_EQ(rs.text("t"), "x");
+    EXPECT_TRUE(rs.flag("f"));
+    EXPECT_EQ(rs.dateTime("d"), QDateTime(QDate(2024, 1, 5), QTime(0, 0)));
+    EXPECT_EQ(rs.money("m"), num::Currency::fromRaw(15002500)); // an amount as its mask wrote it
+    EXPECT_FALSE(rs.flag("sixth"));
+
+    rs = call({3.5, QVariant(), 0, QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)), 1500.25});
+    EXPECT_EQ(rs.integer("n"), 4);
+    EXPECT_EQ(rs.text("t"), "none");
+    EXPECT_FALSE(rs.flag("f"));
+    EXPECT_EQ(rs.dateTime("d"), QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)));
+    EXPECT_EQ(rs.money("m"), num::Currency::fromRaw(15002500));
+
+    rs = call({});
+    EXPECT_EQ(rs.integer("n"), -1);
+    EXPECT_FALSE(rs.dateTime("d").isValid());
+    EXPECT_THROW(call({"1e30"}), db::DbError);
+    EXPECT_THROW(call({"twelve"}), db::DbError);
+    EXPECT_THROW(call({1, "", 0, QVariant(), "1,500 pesos"}), db::DbError);
 }
 
 TEST_P(DatabaseTest, FailingProcedureUndoesItsWritesButNotTheCallersEarlierOnes)
