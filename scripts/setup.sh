@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
   libsqlite3-dev libgtest-dev
   postgresql
-  libzint-dev libxlsxwriter-dev poppler-utils
+  libzint-dev libxlsxwriter-dev poppler-utils python3
   xvfb xauth
 )
 
