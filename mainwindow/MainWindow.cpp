@@ -430,11 +430,10 @@ void MainWindow::formLoad()
         ui::Silently quiet{cmbType};
         cmbType->clear();
         QStringList types{QStringLiteral("ALL")};
-        // The membership types, in the order of their codes: the Posted
-        // list's procedures take a type by its position here.
-        db::Recordset rs = g.db().query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"));
-        for (; !rs.eof(); rs.moveNext())
-            types << rs.text(QStringLiteral("Name"));
+        // The membership types in the component's order: the Posted list's
+        // procedures take a type by its position here.
+        if (g.gMembershipType)
+            types << g.gMembershipType->MemberTypes();
         cmbType->addItems(types);
         cmbType->setCurrentIndex(0);
     });
@@ -542,15 +541,14 @@ void MainWindow::tbMedicare_ButtonClick(int position)
     const ToolButton *button = toolButton(position);
     if (!button || button->command.isEmpty())
         return;
-    if (button->command == QLatin1String("PrintStatementOfAccounts")) {
-        guarded([this] { PrintStatementOfAccounts(); });
+    // A button runs its command only while the menu item that carries the
+    // user's right for it is enabled: the tool bar never goes around a right.
+    if (!itemEnabled(button->rightsItem))
         return;
-    }
-    for (const auto &[item, handler] : menuCommands())
-        if (item == button->command) {
-            guarded([this, handler = handler] { (this->*handler)(); });
-            return;
-        }
+    if (button->command == QLatin1String("PrintStatementOfAccounts"))
+        guarded([this] { PrintStatementOfAccounts(); });
+    else
+        runCommand(button->command);
 }
 
 // ---------------------------------------------------------------------------
@@ -585,7 +583,7 @@ int MainWindow::optPatientType() const
     return 0;
 }
 
-ListFilters MainWindow::filtersFor(int index) const
+ListFilters MainWindow::listFilters(int index) const
 {
     ListFilters f;
     f.search = txtSearch[index]->text();
@@ -624,7 +622,7 @@ void MainWindow::LoadLists(int index)
     listRecords_ = {};
     if (!g.gClaim)
         throw db::DbError(QStringLiteral("The claim record component is not connected."));
-    listRecords_ = queryList(g.db(), *g.gClaim, t, filtersFor(index));
+    listRecords_ = queryList(g.db(), *g.gClaim, t, listFilters(index));
     showList(*grid, t, listRecords_);
     grid->setRedraw(true);
 
@@ -933,7 +931,9 @@ void MainWindow::CheckIfPapersComplete(int intTab)
 
 void MainWindow::chkFlag_Click(QCheckBox *box)
 {
-    const QString idNum = mIDNum_;
+    // The flag belongs to the claim of the selected row (on the Discharge
+    // tab, the chosen confinement), never to one an earlier command took.
+    const QString idNum = claimKey().trimmed();
     const QString table = flagTable(idNum);
     if (idNum.isEmpty() || table.isEmpty())
         return;

@@ -66,8 +66,25 @@ public:
     // The tool bar's button at a position from 1 (separators included).
     QAction *toolButtonAction(int position) const;
     void tbMedicare_ButtonClick(int position);
-    // Every menu item's command, by the item's name.
-    static const std::vector<std::pair<QString, void (MainWindow::*)()>> &menuCommands();
+
+    // The menu tree's dispatch: one row for every item of the main window's
+    // menus (separators aside), in menu order. A row without a command is a
+    // parent that only opens its submenu, or an item that does nothing.
+    enum class When {
+        Chosen,  // the command runs when the item is chosen
+        Opened,  // the command runs when the item's submenu opens
+        Nothing, // a parent, or an item without an action
+    };
+    struct MenuCommand {
+        QString item;
+        When when = When::Nothing;
+        void (MainWindow::*run)() = nullptr;
+    };
+    static const std::vector<MenuCommand> &menuCommands();
+    // Runs an item's command as its menu item, shortcut, pop-up menu or tool
+    // bar button does: only while the item is enabled (the user's rights and
+    // the tab's options), and a failure is told in a message box.
+    void runCommand(const QString &item);
 
     // --- Lists ----------------------------------------------------------------
     void LoadLists(int tab);
@@ -80,6 +97,8 @@ public:
     void mnuRefresh_Click();
     void ssTabMed_Click();
     bool autoSearch() const;
+    // What the search box and filters of a tab hold, as its list loads them.
+    mainwin::ListFilters listFilters(int tab) const;
 
     // --- Rows -----------------------------------------------------------------
     void flexMSHList_GotFocus();
@@ -262,7 +281,6 @@ private:
     // The claim and the patient's name of the selected row of the tab shown.
     QString claimKey() const;
     QString patientName() const;
-    mainwin::ListFilters filtersFor(int tab) const;
     void takeRowOff(mainwin::RemoveFrom from);
     void applyFlags(const QString &idNum);
     void printClaimForm2(int formType, const QString &status);

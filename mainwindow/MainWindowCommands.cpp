@@ -56,110 +56,157 @@ const HospitalSettings &settings() { return globals().settings; }
 // The menu tree's actions
 // ---------------------------------------------------------------------------
 
-const std::vector<std::pair<QString, void (MainWindow::*)()>> &MainWindow::menuCommands()
+const std::vector<MainWindow::MenuCommand> &MainWindow::menuCommands()
 {
     using M = MainWindow;
-    static const std::vector<std::pair<QString, void (MainWindow::*)()>> table = {
+    using W = MainWindow::When;
+    static const std::vector<MenuCommand> table = {
         // Data Entry
-        {QStringLiteral("mnuCF4Entry"), &M::mnuCF4Entry_Click},
-        {QStringLiteral("mnuDirect"), &M::mnuDirect_Click},
-        {QStringLiteral("mnuMedicareDataEntry"), &M::mnuMedicareDataEntry_Click},
-        {QStringLiteral("mnuAutomaticComputation"), &M::mnuAutomaticComputation_Click},
-        {QStringLiteral("mnuMaternityEntry"), &M::mnuMaternityEntry_Click},
-        {QStringLiteral("mnuSlashing"), &M::mnuSlashing_Click},
-        {QStringLiteral("mnuForm1"), &M::mnuForm1_Click},
-        {QStringLiteral("mnuF1Cancellation"), &M::mnuF1Cancellation_Click},
-        {QStringLiteral("mnuPHICReceived"), &M::mnuPHICReceived_Click},
-        {QStringLiteral("mnuPHICBatchReceived"), &M::mnuPHICBatchReceived_Click},
-        {QStringLiteral("mnuRTHClaims"), &M::mnuRTHClaims_Click},
-        {QStringLiteral("mnuPurging"), &M::mnuPurging_Click},
-        {QStringLiteral("mnuViewResults"), &M::mnuViewResults_Click},
-        {QStringLiteral("mnuDeleteMember"), &M::mnuDeleteMember_Click},
-        {QStringLiteral("mnuDeleteEmployer"), &M::mnuDeleteEmployer_Click},
-        {QStringLiteral("mnuPettyCashVoucher"), &M::mnuPettyCashVoucher_Click},
-        {QStringLiteral("mnuBatchPayment"), &M::mnuBatchPayment_Click},
-        {QStringLiteral("mnuPaymentEntry"), &M::mnuPaymentEntry_Click},
-        {QStringLiteral("mnuBatchPrinting"), &M::mnuBatchPrinting_Click},
-        {QStringLiteral("mnuReprintP34"), &M::mnuReprintP34_Click},
-        {QStringLiteral("mnuTransmittedClaims"), &M::mnuTransmittedClaims_Click},
-        {QStringLiteral("mnuPreviousMemberAvailment"), &M::mnuPreviousMemberAvailment_Click},
-        {QStringLiteral("mnuPreviousPatientAvailment"), &M::mnuPreviousPatientAvailment_Click},
-        {QStringLiteral("mnuReason"), &M::mnuReason_Click},
-        {QStringLiteral("mnuBatchUpdate"), &M::mnuBatchUpdate_Click},
-        {QStringLiteral("mnuExit"), &M::mnuExit_Click},
+        {QStringLiteral("mnuDataEntry"), W::Nothing, nullptr},
+        {QStringLiteral("mnuCF4Entry"), W::Chosen, &M::mnuCF4Entry_Click},
+        {QStringLiteral("mnuDirect"), W::Chosen, &M::mnuDirect_Click},
+        {QStringLiteral("mnuMedicareDataEntry"), W::Chosen, &M::mnuMedicareDataEntry_Click},
+        {QStringLiteral("mnuAutomaticComputation"), W::Chosen, &M::mnuAutomaticComputation_Click},
+        {QStringLiteral("mnuMaternityEntry"), W::Chosen, &M::mnuMaternityEntry_Click},
+        {QStringLiteral("mnuSlashing"), W::Chosen, &M::mnuSlashing_Click},
+        {QStringLiteral("mnuForm1"), W::Chosen, &M::mnuForm1_Click},
+        {QStringLiteral("mnuF1Cancellation"), W::Chosen, &M::mnuF1Cancellation_Click},
+        {QStringLiteral("mnuPHICClaimReceived"), W::Nothing, nullptr},
+        {QStringLiteral("mnuPHICReceived"), W::Chosen, &M::mnuPHICReceived_Click},
+        {QStringLiteral("mnuPHICBatchReceived"), W::Chosen, &M::mnuPHICBatchReceived_Click},
+        {QStringLiteral("mnuFeeAdjustment"), W::Nothing, nullptr},
+        {QStringLiteral("mnuRTHClaims"), W::Chosen, &M::mnuRTHClaims_Click},
+        {QStringLiteral("mnuPurging"), W::Chosen, &M::mnuPurging_Click},
+        {QStringLiteral("mnuViewResults"), W::Chosen, &M::mnuViewResults_Click},
+        {QStringLiteral("mnuDeleteMember"), W::Chosen, &M::mnuDeleteMember_Click},
+        {QStringLiteral("mnuDeleteEmployer"), W::Chosen, &M::mnuDeleteEmployer_Click},
+        {QStringLiteral("mnuPettyCashVoucher"), W::Chosen, &M::mnuPettyCashVoucher_Click},
+        {QStringLiteral("mnuBatchPayment"), W::Chosen, &M::mnuBatchPayment_Click},
+        {QStringLiteral("mnuPaymentEntry"), W::Chosen, &M::mnuPaymentEntry_Click},
+        {QStringLiteral("mnuReprinting"), W::Nothing, nullptr},
+        {QStringLiteral("mnuBatchPrinting"), W::Chosen, &M::mnuBatchPrinting_Click},
+        {QStringLiteral("mnuReprintP34"), W::Chosen, &M::mnuReprintP34_Click},
+        {QStringLiteral("mnuTransmittedClaims"), W::Chosen, &M::mnuTransmittedClaims_Click},
+        {QStringLiteral("mnuPreviousMemberAvailment"), W::Chosen, &M::mnuPreviousMemberAvailment_Click},
+        {QStringLiteral("mnuPreviousPatientAvailment"), W::Chosen, &M::mnuPreviousPatientAvailment_Click},
+        {QStringLiteral("mnuReason"), W::Chosen, &M::mnuReason_Click},
+        {QStringLiteral("mnuBatchUpdate"), W::Chosen, &M::mnuBatchUpdate_Click},
+        {QStringLiteral("mnuExit"), W::Chosen, &M::mnuExit_Click},
         // Reports
-        {QStringLiteral("mnu_SOACompleteVer1"), &M::mnu_SOACompleteVer1_Click},
-        {QStringLiteral("mnu_SOACompleteVer2"), &M::mnu_SOACompleteVer2_Click},
-        {QStringLiteral("mnu_SOACompleteVer3_PNF"), &M::mnu_SOACompleteVer3_PNF_Click},
-        {QStringLiteral("mnuPHICSummaryVer1"), &M::mnuPHICSummaryVer1_Click},
-        {QStringLiteral("mnuPHICSummaryVer2"), &M::mnuPHICSummaryVer2_Click},
-        {QStringLiteral("mnuSOAMaternity"), &M::mnuSOAMaternity_Click},
-        {QStringLiteral("mnu_CF1_Template"), &M::mnu_CF1_Template_Click},
-        {QStringLiteral("mnu_CF1_Complete"), &M::mnu_CF1_Complete_Click},
-        {QStringLiteral("mnuOldFormat"), &M::mnuOldFormat_Click},
-        {QStringLiteral("mnuNewFormat"), &M::mnuNewFormat_Click},
-        {QStringLiteral("mnuACRFormat"), &M::mnuACRFormat_Click},
-        {QStringLiteral("mnuACRFormatPreprinted"), &M::mnuACRFormatPreprinted_Click},
-        {QStringLiteral("mnuACRFormatBlank"), &M::mnuACRFormatBlank_Click},
-        {QStringLiteral("mnuPPFNew"), &M::mnuPPFNew_Click},
-        {QStringLiteral("mnuSFNew"), &M::mnuSFNew_Click},
-        {QStringLiteral("mnuMaternity"), &M::mnuMaternity_Click},
-        {QStringLiteral("mnuPPFormOld"), &M::mnuPPFormOld_Click},
-        {QStringLiteral("mnuStandardForm2"), &M::mnuStandardForm2_Click},
-        {QStringLiteral("mnuPart4and5"), &M::mnuPart4and5_Click},
-        {QStringLiteral("mnuPartVStandard"), &M::mnuPartVStandard_Click},
-        {QStringLiteral("mnuPartVBlank"), &M::mnuPartVBlank_Click},
-        {QStringLiteral("mnuTransmittalReport"), &M::mnuTransmittalReport_Click},
-        {QStringLiteral("mnuTBDotsTransmittalReport"), &M::mnuTBDotsTransmittalReport_Click},
-        {QStringLiteral("mnuMMHR"), &M::mnuMMHR_Click},
-        {QStringLiteral("mnuCF3MCP"), &M::mnuCF3MCP_Click},
-        {QStringLiteral("mnuCF3NonMCP"), &M::mnuCF3NonMCP_Click},
-        {QStringLiteral("mnuClaimForm3_NewPCR"), &M::mnuClaimForm3_NewPCR_Click},
-        {QStringLiteral("mnuClaimForm3_NewMCP"), &M::mnuClaimForm3_NewMCP_Click},
-        {QStringLiteral("mnuHemoLedger"), &M::mnuHemoLedger_Click},
-        {QStringLiteral("mnuChemoLedger"), &M::mnuChemoLedger_Click},
-        {QStringLiteral("mnuRadioLedger"), &M::mnuRadioLedger_Click},
-        {QStringLiteral("mnuPatientXML"), &M::mnuPatientXML_Click},
-        {QStringLiteral("mnuUnclaimedRefunds"), &M::mnuUnclaimedRefunds_Click},
-        {QStringLiteral("mnuFinancialReport_DcrDate"), &M::mnuFinancialReport_DcrDate_Click},
-        {QStringLiteral("mnuAccount"), &M::mnuAccount_Click},
-        {QStringLiteral("mnu_CSFBlank"), &M::mnu_CSFBlank_Click},
-        {QStringLiteral("mnu_CSFComplete"), &M::mnu_CSFComplete_Click},
-        {QStringLiteral("mnuCF4Page1"), &M::mnuCF4Page1_Click},
-        {QStringLiteral("mnuCF4Page2"), &M::mnuCF4Page2_Click},
-        {QStringLiteral("mnu_CourseWard"), &M::mnu_CourseWard_Click},
-        {QStringLiteral("mnu_DrugsMeds"), &M::mnu_DrugsMeds_Click},
+        {QStringLiteral("mnuReports"), W::Nothing, nullptr},
+        {QStringLiteral("mnuSOA"), W::Nothing, nullptr},
+        {QStringLiteral("mnuSOAComplete"), W::Nothing, nullptr},
+        {QStringLiteral("mnu_SOACompleteVer1"), W::Chosen, &M::mnu_SOACompleteVer1_Click},
+        {QStringLiteral("mnu_SOACompleteVer2"), W::Chosen, &M::mnu_SOACompleteVer2_Click},
+        {QStringLiteral("mnu_SOACompleteVer3_PNF"), W::Chosen, &M::mnu_SOACompleteVer3_PNF_Click},
+        {QStringLiteral("mnuPHIC"), W::Nothing, nullptr},
+        {QStringLiteral("mnuPHICSummaryVer1"), W::Chosen, &M::mnuPHICSummaryVer1_Click},
+        {QStringLiteral("mnuPHICSummaryVer2"), W::Chosen, &M::mnuPHICSummaryVer2_Click},
+        {QStringLiteral("mnuSOAMaternity"), W::Chosen, &M::mnuSOAMaternity_Click},
+        {QStringLiteral("mnu_CF1"), W::Nothing, nullptr},
+        {QStringLiteral("mnu_CF1_Template"), W::Chosen, &M::mnu_CF1_Template_Click},
+        {QStringLiteral("mnu_CF1_Complete"), W::Chosen, &M::mnu_CF1_Complete_Click},
+        {QStringLiteral("mnuForm3"), W::Nothing, nullptr},
+        {QStringLiteral("mnuOldFormat"), W::Chosen, &M::mnuOldFormat_Click},
+        {QStringLiteral("mnuNewFormat"), W::Chosen, &M::mnuNewFormat_Click},
+        {QStringLiteral("mnuACRFormat"), W::Chosen, &M::mnuACRFormat_Click},
+        {QStringLiteral("mnuACRFormatPreprinted"), W::Chosen, &M::mnuACRFormatPreprinted_Click},
+        {QStringLiteral("mnuACRFormatBlank"), W::Chosen, &M::mnuACRFormatBlank_Click},
+        {QStringLiteral("mnuMedicareClaim"), W::Nothing, nullptr},
+        {QStringLiteral("mnuPPFNew"), W::Chosen, &M::mnuPPFNew_Click},
+        {QStringLiteral("mnuSFNew"), W::Chosen, &M::mnuSFNew_Click},
+        {QStringLiteral("mnuMaternity"), W::Chosen, &M::mnuMaternity_Click},
+        {QStringLiteral("mnuPPFormOld"), W::Chosen, &M::mnuPPFormOld_Click},
+        {QStringLiteral("mnuStandardForm2"), W::Chosen, &M::mnuStandardForm2_Click},
+        {QStringLiteral("mnuPart4and5"), W::Chosen, &M::mnuPart4and5_Click},
+        {QStringLiteral("mnuPart5"), W::Nothing, nullptr},
+        {QStringLiteral("mnuPartVStandard"), W::Chosen, &M::mnuPartVStandard_Click},
+        {QStringLiteral("mnuPartVBlank"), W::Chosen, &M::mnuPartVBlank_Click},
+        {QStringLiteral("mnuTransmittalReport"), W::Chosen, &M::mnuTransmittalReport_Click},
+        {QStringLiteral("mnuTBDotsTransmittalReport"), W::Chosen, &M::mnuTBDotsTransmittalReport_Click},
+        {QStringLiteral("mnuMMHR"), W::Chosen, &M::mnuMMHR_Click},
+        {QStringLiteral("mnuCF3"), W::Nothing, nullptr},
+        {QStringLiteral("mnuClaimForm3"), W::Nothing, nullptr},
+        {QStringLiteral("mnuCF3MCP"), W::Chosen, &M::mnuCF3MCP_Click},
+        {QStringLiteral("mnuCF3NonMCP"), W::Chosen, &M::mnuCF3NonMCP_Click},
+        {QStringLiteral("mnuClaimForm3_Rev2013"), W::Nothing, nullptr},
+        {QStringLiteral("mnuClaimForm3_NewPCR"), W::Chosen, &M::mnuClaimForm3_NewPCR_Click},
+        {QStringLiteral("mnuClaimForm3_NewMCP"), W::Chosen, &M::mnuClaimForm3_NewMCP_Click},
+        {QStringLiteral("mnuPatientLedger"), W::Nothing, nullptr},
+        {QStringLiteral("mnuHemoLedger"), W::Chosen, &M::mnuHemoLedger_Click},
+        {QStringLiteral("mnuChemoLedger"), W::Chosen, &M::mnuChemoLedger_Click},
+        {QStringLiteral("mnuRadioLedger"), W::Chosen, &M::mnuRadioLedger_Click},
+        {QStringLiteral("mnuPatientXML"), W::Chosen, &M::mnuPatientXML_Click},
+        {QStringLiteral("mnuUnclaim"), W::Nothing, nullptr},
+        {QStringLiteral("mnuUnclaimedRefunds"), W::Chosen, &M::mnuUnclaimedRefunds_Click},
+        {QStringLiteral("mnuFinancialReport_DcrDate"), W::Chosen, &M::mnuFinancialReport_DcrDate_Click},
+        {QStringLiteral("mnuAccount"), W::Chosen, &M::mnuAccount_Click},
+        {QStringLiteral("mnuCSF"), W::Nothing, nullptr},
+        {QStringLiteral("mnu_CSFBlank"), W::Chosen, &M::mnu_CSFBlank_Click},
+        {QStringLiteral("mnu_CSFComplete"), W::Chosen, &M::mnu_CSFComplete_Click},
+        {QStringLiteral("mnuCF4"), W::Opened, &M::mnuCF4_Click},
+        {QStringLiteral("mnuCF4Page1"), W::Chosen, &M::mnuCF4Page1_Click},
+        {QStringLiteral("mnuCF4Page2"), W::Chosen, &M::mnuCF4Page2_Click},
+        {QStringLiteral("mnu_CourseWard"), W::Chosen, &M::mnu_CourseWard_Click},
+        {QStringLiteral("mnu_DrugsMeds"), W::Chosen, &M::mnu_DrugsMeds_Click},
+        {QStringLiteral("mnuReceivable"), W::Nothing, nullptr},
         // List
-        {QStringLiteral("mnuRefresh"), &M::mnuRefresh_Click},
-        {QStringLiteral("mnuAutoSearch"), &M::mnuAutoSearch_Click},
+        {QStringLiteral("mnulist"), W::Nothing, nullptr},
+        {QStringLiteral("mnuRefresh"), W::Chosen, &M::mnuRefresh_Click},
+        {QStringLiteral("mnuAutoSearch"), W::Chosen, &M::mnuAutoSearch_Click},
         // Options
-        {QStringLiteral("mnuBuildFilesClassification"), &M::mnuBuildFilesClassification_Click},
-        {QStringLiteral("mnuBuildFileLogs"), &M::mnuBuildFileLogs_Click},
-        {QStringLiteral("mnuBuildCaseRates"), &M::mnuBuildCaseRates_Click},
-        {QStringLiteral("mnuBuildICDRVS"), &M::mnuBuildICDRVS_Click},
-        {QStringLiteral("mnuBF_PHICAccreOfDr"), &M::mnuBF_PHICAccreOfDr_Click},
-        {QStringLiteral("mnuCompenseMed"), &M::mnuCompenseMed_Click},
-        {QStringLiteral("mnuHospitalInfo"), &M::mnuHospitalInfo_Click},
-        {QStringLiteral("mnuSignatories"), &M::mnuSignatories_Click},
-        {QStringLiteral("mnuLock"), &M::mnuLock_Click},
-        {QStringLiteral("mnuPrinterSetup"), &M::mnuPrinterSetup_Click},
-        {QStringLiteral("mnuUserSetting"), &M::mnuUserSetting_Click},
-        {QStringLiteral("mnuReportAndLogBooks"), &M::mnuReportAndLogBooks_Click},
+        {QStringLiteral("mnuOptions"), W::Nothing, nullptr},
+        {QStringLiteral("mnuBuildFilesClassification"), W::Chosen, &M::mnuBuildFilesClassification_Click},
+        {QStringLiteral("mnuBuildFileLogs"), W::Chosen, &M::mnuBuildFileLogs_Click},
+        {QStringLiteral("mnuBuildCaseRates"), W::Chosen, &M::mnuBuildCaseRates_Click},
+        {QStringLiteral("mnuBuildICDRVS"), W::Chosen, &M::mnuBuildICDRVS_Click},
+        {QStringLiteral("mnuBF_PHICAccreOfDr"), W::Chosen, &M::mnuBF_PHICAccreOfDr_Click},
+        {QStringLiteral("mnuCompenseMed"), W::Chosen, &M::mnuCompenseMed_Click},
+        {QStringLiteral("mnuHospitalInfo"), W::Chosen, &M::mnuHospitalInfo_Click},
+        {QStringLiteral("mnuSignatories"), W::Chosen, &M::mnuSignatories_Click},
+        {QStringLiteral("mnuLock"), W::Chosen, &M::mnuLock_Click},
+        {QStringLiteral("mnuPrinterSetup"), W::Chosen, &M::mnuPrinterSetup_Click},
+        {QStringLiteral("mnuUserSetting"), W::Chosen, &M::mnuUserSetting_Click},
+        // Reports And Logbooks, a command on the bar itself
+        {QStringLiteral("mnuReportAndLogBooks"), W::Chosen, &M::mnuReportAndLogBooks_Click},
     };
     return table;
 }
 
+void MainWindow::runCommand(const QString &item)
+{
+    for (const MenuCommand &c : menuCommands()) {
+        if (c.item != item)
+            continue;
+        // A right is checked where the command runs: an item switched off for
+        // this user or this tab runs nothing, whichever way it is reached.
+        if (c.run && menus_->isEnabled(item))
+            guarded([this, run = c.run] { (this->*run)(); });
+        return;
+    }
+    throw std::logic_error(QStringLiteral("No command for %1").arg(item).toStdString());
+}
+
 void MainWindow::connectMenus()
 {
-    for (const auto &[item, handler] : menuCommands()) {
-        QAction *a = menus_->action(item);
+    for (const MenuCommand &c : menuCommands()) {
+        QAction *a = menus_->action(c.item);
         if (!a)
-            throw std::logic_error(QStringLiteral("No menu item %1").arg(item).toStdString());
-        connect(a, &QAction::triggered, this, [this, handler = handler] { guarded([this, handler] { (this->*handler)(); }); });
+            throw std::logic_error(QStringLiteral("No menu item %1").arg(c.item).toStdString());
+        const QString item = c.item;
+        switch (c.when) {
+        case When::Chosen:
+            connect(a, &QAction::triggered, this, [this, item] { runCommand(item); });
+            break;
+        case When::Opened:
+            // Opening the submenu runs the command; its items keep their state.
+            if (QMenu *submenu = menus_->menu(item))
+                connect(submenu, &QMenu::aboutToShow, this, [this, item] { runCommand(item); });
+            break;
+        case When::Nothing:
+            break;
+        }
     }
-    // Opening the Claim Form 4 submenu checks the admission date.
-    if (QMenu *cf4 = menus_->menu(QStringLiteral("mnuCF4")))
-        connect(cf4, &QMenu::aboutToShow, this, [this] { guarded([this] { mnuCF4_Click(); }); });
     // A shortcut runs its item only while the item is shown and enabled.
     const std::pair<const char *, QKeySequence> shortcuts[] = {
         {"mnuDirect", QKeySequence(Qt::CTRL | Qt::Key_N)},

@@ -44,6 +44,18 @@ void paint(ui::ListGrid &grid, int row, const RowMark &mark)
 
 } // namespace
 
+std::optional<ListCall> listCall(Tab tab, const ListFilters &f)
+{
+    switch (tab) {
+    case Tab::Computed:
+        return computedListCall(f.search, f.sex, f.patientType, f.recent);
+    case Tab::Posted:
+        return postedListCall(f.search, f.membershipText, f.membershipIndex, f.patientType, f.withPayments);
+    default:
+        return std::nullopt;
+    }
+}
+
 db::Recordset queryList(db::Database &db, ClaimRecord &claim, Tab tab, const ListFilters &f)
 {
     switch (tab) {
@@ -54,13 +66,9 @@ db::Recordset queryList(db::Database &db, ClaimRecord &claim, Tab tab, const Lis
                                        static_cast<int>(f.sex));
     case Tab::Discharge:
         return claim.SearchDischarged(f.search, static_cast<int>(f.sex));
-    case Tab::Computed: {
-        const ListCall call = computedListCall(f.search, f.sex, f.patientType, f.recent);
-        return db.call(call.procedure, call.args);
-    }
+    case Tab::Computed:
     case Tab::Posted: {
-        const ListCall call =
-            postedListCall(f.search, f.membershipText, f.membershipIndex, f.patientType, f.withPayments);
+        const ListCall call = *listCall(tab, f);
         return db.call(call.procedure, call.args);
     }
     }

@@ -36,6 +36,9 @@ struct ListFilters {
     int membershipIndex = 0;
 };
 
+// The procedure and arguments of the Computed and Posted lists; nullopt for
+// the lists that the claim record component answers.
+std::optional<ListCall> listCall(Tab tab, const ListFilters &filters);
 // The rows of a tab's list.
 db::Recordset queryList(db::Database &db, ClaimRecord &claim, Tab tab, const ListFilters &filters);
 

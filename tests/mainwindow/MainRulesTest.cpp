@@ -224,6 +224,47 @@ TEST(TabOptions, MatrixOfTabRightAndSite)
     }
 }
 
+// Each right alone: which settings it switches on, per tab, at an ordinary
+// site and at the two sites with their own rules. The letters follow the
+// order of the settings: buttons 3, 4, 5, 7, 9, 10, 11, the Claim Form 2
+// menu and button 12.
+TEST(TabOptions, EachRightAloneOnEachTabAndSite)
+{
+    struct Case {
+        bool Rights::*right;
+        const char *name;
+        const char *site;
+        const char *expected[TabCount];
+    };
+    //                                                          In-Patient   Out-Patient  Discharge    Computed     Posted
+    const Case cases[] = {
+        {&Rights::dataEntry, "data entry", "GRIPAX", {"000000000", "000000000", "000000000", "100000000", "100000100"}},
+        {&Rights::dataEntry, "data entry", "QJ", {"100000000", "100000000", "100000000", "100000000", "100000100"}},
+        {&Rights::automaticComputation, "computation", "GRIPAX", {"010000000", "010000000", "010000000", "010000000", "000000100"}},
+        {&Rights::automaticComputation, "computation", "HOVEK", {"000000000", "010000000", "010000000", "010000000", "000000100"}},
+        {&Rights::paymentEntry, "payment", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000100100"}},
+        {&Rights::soaComplete, "statement", "GRIPAX", {"000010000", "000010000", "000010000", "000010000", "000000100"}},
+        {&Rights::form3, "form 3", "GRIPAX", {"000001000", "000001000", "000001000", "000001000", "000000100"}},
+        {&Rights::medicareClaim, "claim form 2", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000110"}},
+        {&Rights::transmittalReport, "transmittal", "GRIPAX", {"000000001", "000000001", "000000001", "000000001", "000000101"}},
+        {&Rights::transmittalReport, "transmittal", "QJ", {"100000001", "100000001", "100000001", "000000001", "000000101"}},
+        // Rights that the tab change applies, not this step.
+        {&Rights::reason, "reason", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000100"}},
+        {&Rights::phicReceived, "tagging", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000100"}},
+        {&Rights::form1, "form 1", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000100"}},
+    };
+    for (const Case &c : cases) {
+        Rights r;
+        r.*(c.right) = true;
+        for (int t = 0; t < TabCount; ++t) {
+            QString got;
+            for (const OptionSetting &s : tabOptions(tabOf(t), r, QString::fromLatin1(c.site), false))
+                got += s.enabled ? u'1' : u'0';
+            EXPECT_EQ(got, QString::fromLatin1(c.expected[t])) << c.name << " at " << c.site << ", tab " << t;
+        }
+    }
+}
+
 TEST(TabOptions, ButtonsAndItemsGoTogether)
 {
     const auto settings = tabOptions(Tab::Posted, Rights{}, QStringLiteral("GRIPAX"), false);

@@ -2,11 +2,13 @@
 // which window it asks for, with which inputs, or which message it shows.
 #include "MainWindowFixture.h"
 
+#include "common/MenuTable.h"
 #include "platform/db/DbError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <set>
@@ -47,6 +49,7 @@ struct Expect {
 TEST_P(Dispatch, EveryMenuItem)
 {
     hospital();
+    db().execute(QStringLiteral("INSERT INTO Station.tbNurseSetup (Field, Value, Status) VALUES ('CF4RequireStart', '01/01/2013', 1)"));
     MainWindow &w = window();
     QStringList locked;
     w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
@@ -130,6 +133,8 @@ TEST_P(Dispatch, EveryMenuItem)
         {"mnuCF4Page2", 0, {"frmView(WhatReport=90, UserID=E001, IdNum=1001, ReportType=2)"}},
         {"mnu_CourseWard", 0, {"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
         {"mnu_DrugsMeds", 0, {"frmView(WhatReport=90, ReportType=4, UserID=, IdNum=1001, PatientName=Dela Cruz, Juan)"}},
+        // Opening the Claim Form 4 submenu checks the admission date.
+        {"mnuCF4", 0, {}, "CF4 is only available for patients admitted on 1/1/2013 onwards."},
         // List
         {"mnuRefresh", 0, {}},
         {"mnuAutoSearch", 0, {}},
@@ -160,7 +165,10 @@ TEST_P(Dispatch, EveryMenuItem)
             ui_.expectMessage(QString::fromLatin1(e.message));
         if (item == QLatin1String("mnuPrinterSetup"))
             ui_.expectPrinterSetup(false);
-        trigger(w, e.item);
+        if (item == QLatin1String("mnuCF4"))
+            emit w.menuItems().menu(item)->aboutToShow();
+        else
+            trigger(w, e.item);
         ui_.verify();
         EXPECT_EQ(nav_.take(), e.requests) << e.item;
         if (item == QLatin1String("mnuAutoSearch"))
@@ -168,9 +176,44 @@ TEST_P(Dispatch, EveryMenuItem)
     }
     EXPECT_EQ(locked, QStringList{"lock screen"});
     EXPECT_TRUE(w.isLoaded()) << "Exit answered No keeps the window";
-    for (const auto &[item, handler] : MainWindow::menuCommands())
-        EXPECT_TRUE(covered.count(item)) << qPrintable(item) << " has a command but no expectation";
-    EXPECT_EQ(covered.size(), MainWindow::menuCommands().size());
+    for (const MainWindow::MenuCommand &c : MainWindow::menuCommands())
+        EXPECT_EQ(covered.count(c.item), c.run ? 1u : 0u) << qPrintable(c.item);
+}
+
+// One dispatch table for the whole menu tree: every item, in menu order;
+// the items without a command are the parents and the two that do nothing.
+TEST_P(Dispatch, TheTableHoldsEveryItemOfTheMenuTree)
+{
+    QStringList tree, table;
+    QSet<QString> parents;
+    for (const menus::MenuItem &m : menus::menuItems(menus::MenuWindow::Main)) {
+        if (m.separator)
+            continue;
+        tree << m.name;
+        if (!m.parent.isEmpty())
+            parents.insert(m.parent);
+    }
+    QStringList withoutCommand;
+    for (const MainWindow::MenuCommand &c : MainWindow::menuCommands()) {
+        table << c.item;
+        EXPECT_EQ(c.run == nullptr, c.when == MainWindow::When::Nothing) << qPrintable(c.item);
+        if (!c.run && !parents.contains(c.item))
+            withoutCommand << c.item;
+    }
+    EXPECT_EQ(table, tree);
+    EXPECT_EQ(withoutCommand, (QStringList{"mnuFeeAdjustment", "mnuReceivable"}));
+
+    // Choosing them runs nothing, writes nothing.
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    nav_.take();
+    const QStringList logged = logRemarks();
+    for (const MainWindow::MenuCommand &c : MainWindow::menuCommands())
+        if (!c.run)
+            trigger(w, qPrintable(c.item));
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(logRemarks(), logged);
 }
 
 TEST_P(Dispatch, ActivityRowsNameTheClaimBeingOpened)
@@ -395,6 +438,200 @@ TEST_P(Dispatch, BuildFilesWindowBySetting)
     globals().settings.isAllowBuildFileNew = true;
     trigger(w, "mnuBuildFilesClassification");
     EXPECT_EQ(nav_.take(), QStringList{"frmBuildFilesNew()"});
+}
+
+TEST_P(Dispatch, ACommandWhoseItemIsOffRunsNothingWhicheverWayItIsReached)
+{
+    hospital();
+    MainWindow &w = window();
+    globals().gCanReason = globals().gCanPHICReceived = globals().gCanForm1 = false;
+    loadAndSelect(w, 4);
+    ASSERT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
+    const QStringList logged = logRemarks();
+    for (const char *item : {"mnuReason", "mnuPHICReceived", "mnuForm1"})
+        w.runCommand(QLatin1String(item));
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(logRemarks(), logged);
+    // An item the hospital's rights table switched off for this user.
+    w.menuItems().setEnabled(QStringLiteral("mnuSlashing"), false);
+    w.runCommand(QStringLiteral("mnuSlashing"));
+    EXPECT_TRUE(nav_.take().isEmpty());
+    // The tool bar's Statement of Accounts follows its menu item too.
+    loadAndSelect(w, 0);
+    w.menuItems().setEnabled(QStringLiteral("mnuSOAComplete"), false);
+    w.toolButtonAction(9)->setEnabled(true);
+    w.tbMedicare_ButtonClick(9);
+    EXPECT_TRUE(nav_.take().isEmpty());
+}
+
+TEST_P(Dispatch, ClaimForm4CheckByTheStartDate)
+{
+    hospital(); // 1001 admitted on 05/05/2012
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    QMenu *cf4 = w.menuItems().menu(QStringLiteral("mnuCF4"));
+    ASSERT_TRUE(cf4);
+    auto setStart = [this](const char *day) {
+        db().execute(QStringLiteral("DELETE FROM Station.tbNurseSetup"));
+        db().execute(QStringLiteral("INSERT INTO Station.tbNurseSetup (Field, Value, Status) VALUES ('CF4RequireStart', ?, 1)"),
+                     {QString::fromLatin1(day)});
+    };
+    setStart("05/05/2012");
+    emit cf4->aboutToShow();
+    EXPECT_TRUE(ui_.messages().isEmpty()) << "admitted on the start date";
+    setStart("05/06/2012");
+    ui_.expectMessage(QStringLiteral("CF4 is only available for patients admitted on 5/6/2012 onwards."))
+        .withStyle(ui::Buttons::OK | ui::Icon::Information)
+        .withProgramTitle();
+    emit cf4->aboutToShow();
+    ui_.verify();
+    for (const char *page : {"mnuCF4Page1", "mnuCF4Page2", "mnu_CourseWard", "mnu_DrugsMeds"}) {
+        EXPECT_TRUE(w.menuItems().isEnabled(QLatin1String(page))) << page;
+        EXPECT_TRUE(w.menuItems().isVisible(QLatin1String(page))) << page;
+    }
+}
+
+TEST_P(Dispatch, ClaimForm4EntryTakesTheConfinementAndItsName)
+{
+    master(db(), "H3", "  Reyes", "Lito", "M");
+    admission(db(), "1002", "H3", "2010-05-05 08:00", "2010-05-08 10:00");
+    admission(db(), "1007", "H3", "2012-02-01 08:00", "2012-02-04 10:00");
+    MainWindow &w = window();
+    loadAndSelect(w, 2);
+    w.flexMSHSubList->setRow(2);
+    trigger(w, "mnuCF4Entry");
+    EXPECT_EQ(nav_.take(), QStringList{"clsCF4(IdNum=1002, StationID=PHIC, Title=CF4 Entries - 1002 Reyes, Lito, "
+                                       "employeecode=E001) (modeless)"});
+    EXPECT_EQ(w.mIDNum(), QStringLiteral("1002"));
+    // An empty list opens nothing.
+    showTab(w, 0);
+    w.LoadLists(0);
+    trigger(w, "mnuCF4Entry");
+    EXPECT_TRUE(nav_.take().isEmpty());
+}
+
+// Parts IV and V print for the claim of the selected row, whichever tab.
+TEST_P(Dispatch, PartsFourAndFiveUseTheSelectedRow)
+{
+    hospital();
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, isPTB) VALUES ('1001', 'N')"));
+    globals().gClaim->Signatory.SignatoryName = QStringLiteral("Ma. Elena Cruz");
+    globals().gClaim->Signatory.OfficialCapacity = QStringLiteral("Billing Head");
+    MainWindow &w = window();
+    globals().gIDNum = QStringLiteral("1002"); // the claim last worked on elsewhere
+    loadAndSelect(w, 0);
+    trigger(w, "mnuPart4and5");
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(MedicType=5, IdNum=1001, Signatory=MA. ELENA CRUZ, OffCap=Billing Head, WhatReport=37)"});
+
+    struct Case {
+        const char *item;
+        const char *forms;  // the forms implementation date
+        bool separatePart45;
+        const char *site;
+        QStringList requests;
+        const char *status = ""; // the status line while printing
+    };
+    const Case cases[] = {
+        // Standard Format: by the admission date (1001: 05/05/2012).
+        {"mnuPartVStandard", "2012-05-05", false, "GRIPAX", {"PrintBlankForm2(FormType=4)"}, "Generating Blank Part 4 And 5..."},
+        {"mnuPartVStandard", "2012-05-05", true, "GRIPAX", {"frmView2(WhatReport=3)"}, "Generating Blank Part 4 And 5..."},
+        {"mnuPartVStandard", "2012-05-06", false, "GRIPAX",
+         {"frmView(MedicType=2, Title=N, IdNum=1001, TotalPF=0, WhatReport=37)"}},
+        {"mnuPartVStandard", "2012-05-06", false, "ZUNTA", {}},
+        // Blank Form: by the server date.
+        {"mnuPartVBlank", "2012-05-06", false, "ZUNTA", {"frmView2(WhatReport=3)"}},
+        {"mnuPartVBlank", "2999-01-01", false, "GRIPAX", {"frmView(MedicType=3, Title=N, IdNum=1001, WhatReport=37)"}},
+        {"mnuPartVBlank", "2999-01-01", false, "ZUNTA", {}},
+    };
+    for (const Case &c : cases) {
+        globals().settings.FormsImplementationDate = at(c.forms).toDateTime();
+        globals().settings.IsAllowSeparatePart45 = c.separatePart45;
+        globals().gSiteCode = QString::fromLatin1(c.site);
+        QString status;
+        nav_.whileOpen = [&](const nav::WindowRequest &) { status = w.sbMedicare().statusText(1); };
+        trigger(w, c.item);
+        EXPECT_EQ(nav_.take(), c.requests) << c.item << " " << c.forms << " " << c.site;
+        EXPECT_EQ(status, QString::fromLatin1(c.status)) << c.item << " " << c.forms;
+        EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    }
+    EXPECT_EQ(globals().gIDNum, QStringLiteral("1001")) << "Standard Format works on the selected claim";
+}
+
+TEST_P(Dispatch, CreditMemoOnlyForAMarkedComputedRow)
+{
+    hospital();
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES ('1002')"));
+    MainWindow &w = window();
+    loadAndSelect(w, 3);
+    w.cmdPrintCM_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmView3(WhatReport=18, IdNum=1002)"});
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedCM"));
+    loadAndSelect(w, 3);
+    w.cmdPrintCM_Click();
+    EXPECT_TRUE(nav_.take().isEmpty());
+}
+
+TEST_P(Dispatch, FormThreeAndFourBySiteAndPatientType)
+{
+    hospital();
+    savedComputation(db(), "5001B", "E001", db().serverNow());
+    MainWindow &w = window();
+    globals().gSiteCode = QStringLiteral("KLUV");
+    loadAndSelect(w, 3);
+    trigger(w, "mnuNewFormat");
+    const QStringList kluv = nav_.take();
+    ASSERT_EQ(kluv.size(), 1);
+    EXPECT_TRUE(kluv[0].startsWith(QStringLiteral("frmView2(WhatReport=26, UserID=E001, IdNum=1002,"))) << qPrintable(kluv[0]);
+    EXPECT_EQ(globals().gClaim->Computation.PatientType, 1);
+
+    // The Computed tab's out-patients: the old format loads patient type 2,
+    // the New format decides by the key.
+    globals().gSiteCode = QStringLiteral("GRIPAX");
+    showTab(w, 3);
+    w.optInOut[1]->setChecked(true);
+    loadAndSelect(w, 3);
+    ASSERT_EQ(w.list(3)->textMatrix(1, 1), QStringLiteral("5001B"));
+    trigger(w, "mnuOldFormat");
+    EXPECT_EQ(globals().gClaim->Computation.PatientType, 2);
+    EXPECT_EQ(nav_.take().size(), 1);
+    trigger(w, "mnuNewFormat");
+    EXPECT_EQ(globals().gClaim->Computation.PatientType, 2);
+    const QStringList op = nav_.take();
+    ASSERT_EQ(op.size(), 1);
+    EXPECT_TRUE(op[0].endsWith(QStringLiteral("HospNum=H2, RoomID=OPD)"))) << qPrintable(op[0]);
+
+    // ACR Format - Blank: the blank page, whatever row or tab.
+    loadAndSelect(w, 4);
+    trigger(w, "mnuACRFormatBlank");
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=73, ACRPart=Blank)"});
+}
+
+TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 4);
+    // Family A opens for an empty claim on the Posted tab; the Claim Form 4 pages do not.
+    trigger(w, "mnu_CourseWard");
+    trigger(w, "mnuCF4Page1");
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=, PatientName=)"});
+    // Individual Tagging reads the Posted list from any tab.
+    loadAndSelect(w, 0);
+    trigger(w, "mnuPHICReceived");
+    EXPECT_TRUE(nav_.take().isEmpty()) << "switched off away from the Posted tab";
+    w.menuItems().setEnabled(QStringLiteral("mnuPHICReceived"), true);
+    trigger(w, "mnuPHICReceived");
+    EXPECT_EQ(nav_.take(), QStringList{"frmPHICReceived(IdNum=1002)"});
+    // Reason for Underpayment on an empty Posted list: the letter window without a claim.
+    showTab(w, 4);
+    w.txtSearch[4]->setText(QStringLiteral("NOBODY"));
+    w.cmdSearch_Click(4);
+    trigger(w, "mnuReason");
+    EXPECT_EQ(nav_.take(), QStringList{"frmReason(IdNum=)"});
+    // Slashing with nothing selected still writes its activity row.
+    trigger(w, "mnuSlashing");
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_TRUE(logRemarks().contains(QStringLiteral("Adm#:  - Open Slashing for Pharmacy|")));
 }
 
 } // namespace

@@ -59,6 +59,8 @@ protected:
         g.gUser->setConnection(fresh().openAnother());
         g.gClaim = std::make_unique<ClaimRecord>();
         ASSERT_TRUE(g.gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
+        g.gMembershipType = std::make_unique<MembershipTypes>();
+        ASSERT_TRUE(g.gMembershipType->InitConnection([]() -> db::Database & { return globals().db(); }));
         g.settings.ACRFormsImplementationDate = QDateTime(QDate(2011, 9, 1), QTime(0, 0));
         g.settings.FormsImplementationDate = QDateTime(QDate(2010, 3, 15), QTime(0, 0));
         g.gSiteCode = QStringLiteral("GRIPAX");

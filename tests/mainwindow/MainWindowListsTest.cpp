@@ -455,6 +455,127 @@ TEST_P(WindowLists, FailuresAreToldAndTheWindowStays)
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
+TEST_P(WindowLists, UpAndDownKeysSelectTheRowTheyMoveTo)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Bernal", "Ben");
+    master(db(), "H3", "Cruz", "Carlo");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    admission(db(), "1002", "H2", "2026-11-20 08:00");
+    admission(db(), "1003", "H3", "2026-11-20 08:00");
+    MainWindow &w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.LoadLists(0);
+    ui::ListGrid *grid = w.list(0);
+    ASSERT_EQ(grid->row(), 3) << "the marks leave the last row current";
+    grid->setRow(1);
+    grid->setFocus();
+    w.flexMSHList_GotFocus();
+    EXPECT_EQ(w.mIDNum(), QStringLiteral("1001"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(w.mIDNum(), QStringLiteral("1002"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(w.mIDNum(), QStringLiteral("1002"));
+    trigger(w, "mnu_SOACompleteVer1");
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=58, ReportType=1, IdNum=1002)"});
+}
+
+TEST_P(WindowLists, FlagBoxesFollowTheSelectedRowAfterATabChange)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Garcia", "Maria", "F");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    visit(db(), "5001B", "H2", now());
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    ASSERT_EQ(w.mIDNum(), QStringLiteral("1001"));
+    loadAndSelect(w, 1);
+    w.chkHemo->setChecked(true);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT IsHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toInt(), 0);
+}
+
+// Site HOVEK: an out-patient visit of the current registrations counts by
+// today; a past one by the day of the visit, against 28 April 2015.
+TEST_P(WindowLists, HovekOutPatientComputationByTheVisitDay)
+{
+    master(db(), "H2", "Garcia", "Maria", "F", "2015-04-28");
+    visit(db(), "5001B", "H2", "2015-04-27 08:00", "2015-04-27 10:00");
+    visit(db(), "5002B", "H2", "2015-04-29 08:00", "2015-04-29 10:00");
+    visit(db(), "5003B", "H2", "2015-04-28 08:00", "2015-04-28 10:00");
+    globals().gSiteCode = QStringLiteral("HOVEK");
+    MainWindow &w = window();
+    showTab(w, 1);
+    w.optPast->setChecked(true);
+    w.LoadLists(1);
+    ASSERT_EQ(column(w.list(1), 1), (QStringList{"5001B", "5002B", "5003B"}));
+    QAction *button4 = w.toolButtonAction(4);
+    auto click = [&](int row) {
+        w.list(1)->setRow(row);
+        w.flexMSHList_Click(1);
+    };
+    button4->setEnabled(false);
+    click(1); // before: the user's right
+    EXPECT_TRUE(button4->isEnabled());
+    click(2); // after, without Claim Form 1 data: off
+    EXPECT_FALSE(button4->isEnabled());
+    form1(db(), "5002B", QStringLiteral("M-2"));
+    click(2);
+    EXPECT_TRUE(button4->isEnabled());
+    button4->setEnabled(false);
+    click(3); // the day itself: left as it was
+    EXPECT_FALSE(button4->isEnabled());
+}
+
+TEST_P(WindowLists, PostedListArgumentsFollowTheWindowsFilters)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS')"));
+    MainWindow &w = window();
+    showTab(w, 4);
+    struct Case {
+        const char *search;
+        int patientType; // optPT index
+        int combo;
+        bool withPayments;
+        const char *procedure;
+        QStringList args;
+    };
+    const Case cases[] = {
+        {"SANTOS", 0, 0, false, "Medicare..Medic_PatientPostedIPList", {"SANTOS", "1", "", "1", "0"}},
+        {"2023", 1, 2, true, "Medicare..Medic_PatientPostedListIPByID", {"2023", "2", "2", "2", "1"}},
+        {"", 2, 1, false, "Medicare..Medic_PatientPostedIPList", {"", "2", "1", "3", "0"}},
+        {"O'BRIEN", 2, 0, true, "Medicare..Medic_PatientPostedIPList", {"O'BRIEN", "1", "", "3", "1"}},
+    };
+    for (const Case &c : cases) {
+        w.txtSearch[4]->setText(QString::fromLatin1(c.search));
+        w.optPT[c.patientType]->setChecked(true);
+        w.cmbType->setCurrentIndex(c.combo);
+        w.chkWithPayments->setChecked(c.withPayments);
+        const auto call = mainwin::listCall(mainwin::Tab::Posted, w.listFilters(4));
+        ASSERT_TRUE(call);
+        EXPECT_EQ(call->procedure, QString::fromLatin1(c.procedure)) << c.search;
+        QStringList args;
+        for (const QVariant &v : call->args)
+            args << v.toString();
+        EXPECT_EQ(args, c.args) << c.search;
+    }
+    // The Computed list's filters likewise.
+    showTab(w, 3);
+    w.txtSearch[3]->setText(QStringLiteral(" 12"));
+    w.optFemale[2]->setChecked(true);
+    w.optInOut[1]->setChecked(true);
+    w.chkRecent->setChecked(false);
+    const auto computed = mainwin::listCall(mainwin::Tab::Computed, w.listFilters(3));
+    ASSERT_TRUE(computed);
+    EXPECT_EQ(computed->procedure, QStringLiteral("Medicare..Medic_PatientComputedListInOutByID"));
+    QStringList args;
+    for (const QVariant &v : computed->args)
+        args << v.toString();
+    EXPECT_EQ(args, (QStringList{" 12", "3", "2", "0"}));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLists);
