@@ -8,6 +8,7 @@
 #include "common/PasswordDialogs.h"
 #include "tests/support/WidgetFinder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -72,6 +73,38 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
     ui_.expectDialog<PasswordDialog>([](PasswordDialog &d) { d.OKCharge = true; });
     EXPECT_TRUE(program_.askPassword());
     ui_.verify();
+}
+
+// A ledger left open beside the main window keeps its own viewer: a later
+// modal report opens another one and leaves it as it was.
+TEST_P(ProgramNavigatorTest, AModelessViewerIsAWindowOfItsOwn)
+{
+    auto placeholders = [] {
+        QList<nav::frmPlaceholder *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<nav::frmPlaceholder *>(w); p && p->isVisible())
+                open << p;
+        return open;
+    };
+    nav::ViewerInputs ledger;
+    ledger.set(QStringLiteral("IdNum"), QStringLiteral("1001")).set(QStringLiteral("WhatReport"), 39);
+    program_.showViewer(nav::Viewer::frmView, ledger, false);
+    ASSERT_EQ(placeholders().size(), 1);
+    nav::frmPlaceholder *modeless = placeholders().first();
+    EXPECT_FALSE(modeless->isModal());
+
+    nav::ViewerInputs statement;
+    statement.set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("IdNum"), QStringLiteral("1002"));
+    ui_.expectDialog<nav::frmPlaceholder>([modeless](nav::frmPlaceholder &d) {
+        EXPECT_NE(&d, modeless);
+        EXPECT_EQ(d.request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1002"));
+    });
+    program_.showViewer(nav::Viewer::frmView, statement, true);
+    ui_.verify();
+    ASSERT_EQ(placeholders().size(), 1);
+    EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1001"));
+    EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("WhatReport")).toInt(), 39);
+    modeless->close();
 }
 
 } // namespace
