@@ -12,10 +12,14 @@ namespace cd::modTemp {
 bool InsertLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum)
 {
     try {
+        // Inside a caller's save the row is a savepoint of it, so that a row
+        // that cannot be written leaves the save able to go on.
+        db::Transaction row(db);
         db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "
                                   "VALUES (?, ?, %1, ?)")
                        .arg(db.sql().now()),
                    {userId, remarks, idNum.isNull() ? QStringLiteral("") : idNum});
+        row.commit();
         return true;
     } catch (const db::DbError &e) {
         ui::msgBox(QStringLiteral("ERROR : ") + e.message(), ui::Buttons::OK, QStringLiteral("Message"));

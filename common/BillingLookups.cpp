@@ -34,6 +34,7 @@ bool LoadORAmount(db::Database &db, const QString &orNumber)
     g.gORAmount = QStringLiteral("0");
     const QString number = receiptNumber(orNumber);
     QString sql;
+    db::Params params{number};
     if (siteIs(site::YUF) || siteIs(site::ZUNTA))
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashLumpSum WHERE RefNum = ?");
     else if (siteIs(site::VEQ))
@@ -44,11 +45,13 @@ bool LoadORAmount(db::Database &db, const QString &orNumber)
                              "AND RevenueID = 'CP' AND IDNum = 'P12'");
     else if (siteIs(site::ZORB))
         sql = QStringLiteral("SELECT COALESCE(CheckAmount, 0) AS Amount FROM Billing.tbCashORMaster WHERE RefNum = ?");
-    else
+    else {
+        // The insurer's accounts and the hospital's own (its setting).
         sql = QStringLiteral("SELECT Amount FROM Billing.tbCashORMaster WHERE RefNum = ? AND RevenueID = 'CP' "
-                             "AND (IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW') "
-                             "OR IDNum IN (SELECT AccountNum FROM Medicare.tbMedHospital))");
-    const auto row = lookup::firstRow(db, sql, {number});
+                             "AND IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?)");
+        params.push_back(g.settings.AccountNum);
+    }
+    const auto row = lookup::firstRow(db, sql, params);
     if (!row || row->isNull(QStringLiteral("Amount")))
         return false;
     g.gORAmount = fmt::formatAmount(row->money(QStringLiteral("Amount")), QStringLiteral("########0.00"));

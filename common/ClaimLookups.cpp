@@ -11,19 +11,26 @@ namespace cd::mdlMembers {
 
 namespace {
 
+// Packages are 32-bit codes, multipliers 16-bit numbers; a value out of
+// range is an error, as a value that is not a number is.
+enum class Width { Int32, Int16 };
+
 // The shape the package and multiplier lookups share: no row, NULL, empty
 // text and 0 all mean "none", which is 1.
+
 int oneWhenNone(db::Database &db, const QString &column, const QString &table, const QString &idNum,
-                bool emptyTextIsNone = true)
+                Width width = Width::Int32)
 {
     const auto row = lookup::firstRow(
         db, QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = ?").arg(column, table), {idNum});
     if (!row || row->isNull(column))
         return 1;
-    if (emptyTextIsNone && row->text(column).trimmed().isEmpty())
+    if (row->text(column).trimmed().isEmpty())
         return 1;
     const qint64 v = row->integer(column);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    const qint64 lo = width == Width::Int16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
+    const qint64 hi = width == Width::Int16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
+    if (v < lo || v > hi)
         throw db::DbError(QStringLiteral("Field '%1' is out of range: %2").arg(column).arg(v));
     return v == 0 ? 1 : static_cast<int>(v);
 }
@@ -53,12 +60,12 @@ int GetSecondaryPackageID(db::Database &db, const QString &idNum)
 
 int GetFirstMultiplier(db::Database &db, const QString &idNum)
 {
-    return oneWhenNone(db, QStringLiteral("FirstMultiplier"), QStringLiteral("Medicare.tbMedActual"), idNum);
+    return oneWhenNone(db, QStringLiteral("FirstMultiplier"), QStringLiteral("Medicare.tbMedActual"), idNum, Width::Int16);
 }
 
 int GetSecondMultiplier(db::Database &db, const QString &idNum)
 {
-    return oneWhenNone(db, QStringLiteral("SecondMultiplier"), QStringLiteral("Medicare.tbMedActual"), idNum);
+    return oneWhenNone(db, QStringLiteral("SecondMultiplier"), QStringLiteral("Medicare.tbMedActual"), idNum, Width::Int16);
 }
 
 bool HasPackage(db::Database &db, const QString &idNum)

@@ -172,7 +172,14 @@ QString ListPatients::ShowList(const QString &search, const QString &listOption)
 
 bool ListPatients::SearchPackage(const QString &code)
 {
-    const db::Recordset rs = globals().db().call(QStringLiteral("Patient_Data..sp_Adm_SearchPackage"), {code});
+    db::Recordset rs;
+    try {
+        rs = globals().db().call(QStringLiteral("Patient_Data..sp_Adm_SearchPackage"), {code});
+    } catch (const db::DbError &e) {
+        // The search stops as if nothing was picked; the caller's box keeps the focus.
+        ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Critical);
+        return false;
+    }
     if (rs.recordCount() == 1) {
         code_ = rs.text(QStringLiteral("code"));
         description_ = rs.text(QStringLiteral("Description"));

@@ -71,7 +71,8 @@ public:
     // Finds one package by its code: exactly one match is taken at once;
     // several open the picker ("Type of Package"); none shows
     // "Invalid Code!". True when a package was found or picked: code and
-    // Description hold it. Otherwise both keep their earlier values.
+    // Description hold it. Otherwise both keep their earlier values; a
+    // search that fails is reported and answers false.
     bool SearchPackage(const QString &code);
 
 private:

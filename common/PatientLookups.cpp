@@ -113,21 +113,11 @@ QString GetBirthDate(db::Database &db, const QString &hospNum)
     return birth;
 }
 
-QString AgeText(const QString &birthDate, const QDate &onDay)
+QString GetAge(db::Database &db, const QString &birthDate)
 {
-    const auto birth = fmt::readDate(birthDate.trimmed());
-    if (!birth || !onDay.isValid())
-        return {};
-    const QDate b = birth->date();
-    int years = onDay.year() - b.year();
-    if (onDay.month() < b.month() || (onDay.month() == b.month() && onDay.day() < b.day()))
-        --years;
-    return years < 0 ? QString() : QString::number(years);
-}
-
-QString GetAge(const QString &birthDate)
-{
-    return AgeText(birthDate, today());
+    const db::Recordset rs = db.call(QStringLiteral("Patient_data.dbo.Fn_GetAge"),
+                                     {birthDate, fmt::formatDate(today(), QStringLiteral("mm/dd/yyyy"))});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Age"));
 }
 
 QString GetAgeMonths(const QString &birthDate, const QString &asOfDate)
@@ -230,6 +220,7 @@ QString GetPHICReceivedDate(const QString &idNum) { return GetPHICReceivedDate(g
 bool DumpCompensableExists(const QString &idNum) { return DumpCompensableExists(globals().db(), idNum); }
 bool ActualExists(const QString &idNum) { return ActualExists(globals().db(), idNum); }
 QString GetBirthDate(const QString &hospNum) { return GetBirthDate(globals().db(), hospNum); }
+QString GetAge(const QString &birthDate) { return GetAge(globals().db(), birthDate); }
 bool HasHemoNum(const QString &idNum) { return HasHemoNum(globals().db(), idNum); }
 QString GetERTag(const QString &idNum) { return GetERTag(globals().db(), idNum); }
 bool IsHMOAccount(const QString &idNum) { return IsHMOAccount(globals().db(), idNum); }

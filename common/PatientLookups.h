@@ -56,9 +56,9 @@ bool ActualExists(const QString &idNum);
 // "mm/dd/yyyy" of the patient's birth date, or ""; kept in gBirthDate.
 QString GetBirthDate(db::Database &db, const QString &hospNum);
 QString GetBirthDate(const QString &hospNum);
-// Whole years of age on the day, "" for a birth date that is not a date.
-QString AgeText(const QString &birthDate, const QDate &onDay);
-// Age today (the server's date).
+// Age today (the server's date) as the hospital's age function gives it;
+// "" for a birth date that is not a date.
+QString GetAge(db::Database &db, const QString &birthDate);
 QString GetAge(const QString &birthDate);
 // Months of age beyond whole years ("5M") on the as-of date; "" when the
 // birth date is unknown (empty or the blank mask). A birth or as-of date

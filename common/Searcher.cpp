@@ -19,35 +19,130 @@
 
 namespace cd {
 
+namespace {
+
+// One piece of a picker statement: text outside quotes, or a quoted text
+// (its content with '' read as one quote).
+struct Piece {
+    bool quoted = false;
+    QString text;
+};
+
+std::vector<Piece> splitQuotes(const QString &statement)
+{
+    std::vector<Piece> pieces;
+    Piece cur;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement[i];
+        if (c != u'\'') {
+            cur.text += c;
+            continue;
+        }
+        if (cur.quoted && i + 1 < statement.size() && statement[i + 1] == u'\'') {
+            cur.text += c; // a doubled quote inside a quoted text
+            ++i;
+            continue;
+        }
+        if (cur.quoted || !cur.text.isEmpty())
+            pieces.push_back(cur);
+        cur = Piece{!cur.quoted, {}};
+    }
+    if (cur.quoted)
+        throw db::DbError(QStringLiteral("The search statement has a quote that is not closed"));
+    if (!cur.text.isEmpty())
+        pieces.push_back(cur);
+    return pieces;
+}
+
+QString quotedLiteral(const QString &text)
+{
+    return u'\'' + QString(text).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+const QString kMark = QStringLiteral("##");
+
+} // namespace
+
 db::Recordset runSearchQuery(db::Database &db, const QString &query, const QString &criteria)
 {
-    QString statement = query.trimmed();
-    statement.replace(QStringLiteral("'##'"), QStringLiteral("?"));
-    statement.replace(QStringLiteral("##"), QStringLiteral("?"));
+    const QString statement = query.trimmed();
     static const QRegularExpression selectStart(QStringLiteral("^\\s*(select|with)\\b"),
                                                 QRegularExpression::CaseInsensitiveOption);
+    const std::vector<Piece> pieces = splitQuotes(statement);
     if (selectStart.match(statement).hasMatch()) {
-        const auto placeholders = statement.count(u'?');
-        return db.query(statement, db::Params(static_cast<size_t>(placeholders), criteria));
+        // Every mark becomes a bound value: a quoted text that is only the
+        // mark becomes the value itself, one with more around it is joined
+        // to the value ('%##%' finds the text anywhere).
+        QString sql;
+        qsizetype marks = 0;
+        for (const Piece &p : pieces) {
+            if (!p.quoted) {
+                marks += p.text.count(kMark);
+                sql += QString(p.text).replace(kMark, QStringLiteral("?"));
+                continue;
+            }
+            if (!p.text.contains(kMark)) {
+                sql += quotedLiteral(p.text);
+                continue;
+            }
+            const QStringList parts = p.text.split(kMark);
+            QStringList joined;
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (i > 0) {
+                    joined << QStringLiteral("?");
+                    ++marks;
+                }
+                if (!parts[i].isEmpty())
+                    joined << quotedLiteral(parts[i]);
+            }
+            sql += joined.size() == 1 ? joined.front() : u'(' + joined.join(QStringLiteral(" || ")) + u')';
+        }
+        return db.query(sql, db::Params(static_cast<size_t>(marks), criteria));
     }
     // A procedure call: its name, then its arguments separated by commas,
-    // each the search text (?), a quoted text or a number.
-    const qsizetype blank = statement.indexOf(QRegularExpression(QStringLiteral("\\s")));
-    const QString name = blank < 0 ? statement : statement.left(blank);
-    const QString rest = blank < 0 ? QString() : statement.mid(blank).trimmed();
+    // each a quoted text, the mark or a number; the mark stands for the
+    // search text wherever it is.
+    QString name;
     db::Params args;
-    if (!rest.isEmpty()) {
-        for (QString arg : rest.split(u',')) {
-            arg = arg.trimmed();
-            if (arg == u"?")
-                args.push_back(criteria);
-            else if (arg.size() >= 2 && arg.startsWith(u'\'') && arg.endsWith(u'\''))
-                args.push_back(arg.mid(1, arg.size() - 2));
+    QString bare;
+    bool pendingQuoted = false;
+    QString quotedValue;
+    const auto endArgument = [&] {
+        const QString token = bare.trimmed();
+        if (pendingQuoted) {
+            args.push_back(QString(quotedValue).replace(kMark, criteria));
+        } else if (!token.isEmpty()) {
+            args.push_back(token == kMark ? criteria : token);
+        }
+        bare.clear();
+        quotedValue.clear();
+        pendingQuoted = false;
+    };
+    bool inName = true;
+    for (const Piece &p : pieces) {
+        if (p.quoted) {
+            if (inName)
+                throw db::DbError(QStringLiteral("The search statement names no procedure"));
+            pendingQuoted = true;
+            quotedValue = p.text;
+            continue;
+        }
+        QString text = p.text;
+        if (inName) {
+            const qsizetype blank = text.indexOf(QRegularExpression(QStringLiteral("\\s")));
+            name = blank < 0 ? text : text.left(blank);
+            text = blank < 0 ? QString() : text.mid(blank);
+            inName = blank < 0;
+        }
+        for (const QChar c : text) {
+            if (c == u',')
+                endArgument();
             else
-                args.push_back(arg);
+                bare += c;
         }
     }
-    return db.call(name, args);
+    endArgument();
+    return db.call(name.trimmed(), args);
 }
 
 frmSearcher::frmSearcher()
@@ -156,6 +251,7 @@ void frmSearcher::formLoad()
     grdDispWindow->setColWidth(0, 200);
     grdDispWindow->setColWidth(1, 4150);
     grdDispWindow->setColWidth(2, 2000);
+    txtSearchStr->setFocus(); // the box has the focus when the picker shows
 }
 
 void frmSearcher::LoadRecords()

@@ -4,9 +4,11 @@
 // statement once as it opens, lists the rows and hands back the code
 // (second field) and description (first field) of the row chosen.
 //
-// The search text is always a bound value: every "##" (quoted or not)
-// becomes a placeholder. The statement is either a SELECT or a server
-// procedure called as "Name '##', 'fixed', 3".
+// The search text is always a bound value, never statement text: a "##"
+// alone or as a whole quoted text ('##') becomes a placeholder, and a quoted
+// text with more around the mark ('%##%') becomes that text joined to the
+// value. The statement is either a SELECT or a server procedure called as
+// "Name '##', 'fixed', 3".
 #include "platform/db/Database.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"

@@ -42,13 +42,12 @@ CLAIMSDESK_PROCEDURE(Medic_GetMemberType)
 // name ("JUAN D. CRUZ").
 CLAIMSDESK_PROCEDURE(Medic_GetUserName)
 {
-    const db::Recordset rs =
-        call.db.query(QStringLiteral("SELECT * FROM Password.tbpasswordmain WHERE EmployeeId = ?"), {call.text(0)});
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Password.tbpasswordmain WHERE EmployeeId = ?"),
+        {call.text(0)});
     if (rs.isEmpty())
         return {};
-    auto field = [&rs](const char *name) {
-        return rs.hasField(QLatin1String(name)) ? rs.text(QLatin1String(name)).trimmed() : QString();
-    };
+    auto field = [&rs](const char *name) { return rs.text(QLatin1String(name)).trimmed(); };
     QStringList parts;
     if (!field("FirstName").isEmpty())
         parts << field("FirstName");
@@ -93,6 +92,16 @@ CLAIMSDESK_PROCEDURE(funcGetFullName)
                          {db::Row{cd::shared::personName(rs.text(QStringLiteral("LastName")),
                                                          rs.text(QStringLiteral("FirstName")),
                                                          rs.text(QStringLiteral("MiddleName")))}});
+}
+
+// The patient's age in whole years on a day (the server's today when none
+// is given), for the banners; NULL for a birth date that is not a date.
+CLAIMSDESK_PROCEDURE(Fn_GetAge)
+{
+    const auto birth = fmt::readDate(call.text(0).trimmed());
+    const auto onDay = call.has(1) ? fmt::readDate(call.text(1).trimmed()) : std::optional<QDateTime>(call.db.serverNow());
+    const QString age = birth && onDay ? cd::shared::ageInYears(birth->date(), onDay->date()) : QString();
+    return db::Recordset({QStringLiteral("Age")}, {db::Row{age.isEmpty() ? QVariant() : QVariant(age)}});
 }
 
 // The claim's transmittal date (NULL until it is transmitted).

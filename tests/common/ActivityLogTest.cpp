@@ -29,7 +29,7 @@ TEST_P(ActivityLog, RowsAsTypedWithTheServersTime)
     EXPECT_EQ(second.text(QStringLiteral("IDNum")), QString());
 }
 
-TEST_P(ActivityLog, AFailedRowIsReported)
+TEST_P(ActivityLog, AFailedRowIsReportedAndTheSaveAroundItGoesOn)
 {
     test::ScriptedUi ui;
     ui.expectMessage("ERROR : ").withTitle("Message");
@@ -37,6 +37,9 @@ TEST_P(ActivityLog, AFailedRowIsReported)
     db().execute(QStringLiteral("DROP TABLE Medicare.tbMedLogs"));
     EXPECT_FALSE(InsertLogs(db(), "E1", "Open Transmittal Report", ""));
     ui.verify();
+    // The statement that follows in the same save still runs (a failed
+    // statement would otherwise spoil the whole transaction on the server).
+    EXPECT_NO_THROW(db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('9', 1)")));
 }
 
 TEST_P(ActivityLog, NobodyLoggedInIsReportedToo)

@@ -23,7 +23,7 @@ protected:
 
 TEST_P(BillingLookups, ReceiptAmountsByItsSite)
 {
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (AccountNum) VALUES ('HOSP-ACC')"));
+    globals().settings.AccountNum = QStringLiteral("HOSP-ACC");
     receipt("OR100", "PHIC", "CP", 15000.5);
     receipt("OR101", "HOSP-ACC", "CP", 800);
     receipt("OR102", "CASH", "CP", 300);
@@ -89,6 +89,30 @@ TEST_P(BillingLookups, BillLinesAndAccountPlansByTheBillingRule)
     db().execute(QStringLiteral("INSERT INTO Patient_Data.tbCompany (AccountNum, Company) VALUES ('C-1', 'ACME')"));
     EXPECT_TRUE(CheckCompanyAccount(db(), " C-1 "));
     EXPECT_FALSE(CheckCompanyAccount(db(), "C-2"));
+}
+
+TEST_P(BillingLookups, DefaultsWithNullColumns)
+{
+    globals().settings.AccountNum.clear();
+    db().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID) VALUES ('OR7', 'PHIC', 'CP')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber) VALUES ('A', 'OR7')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum) VALUES ('10')"));
+    db().execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID) VALUES ('E1')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (MSSD) VALUES (NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum) VALUES ('H1')"));
+    test::admission(db(), "10", "H1", "2024-01-01 08:00");
+    globals().gORAmount = QStringLiteral("stale");
+    EXPECT_FALSE(LoadORAmount(db(), "7")) << "a receipt without an amount";
+    EXPECT_EQ(globals().gORAmount, QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(GetORAppliedAmount(db(), "OR7", ""), 0.0);
+    EXPECT_DOUBLE_EQ(GetORAppliedAmount(db(), "OR7", "B"), 0.0);
+    EXPECT_DOUBLE_EQ(GetHMOAmount(db(), "10", "1"), 0.0);
+    EXPECT_DOUBLE_EQ(GetDiscountAmount(db(), "10", "1"), 0.0);
+    EXPECT_EQ(GetAdmittingDiagnosis(db(), "10"), QString());
+    EXPECT_EQ(GetUserInitial(db(), "E1"), QString());
+    EXPECT_EQ(GetMSSD(db()), QString());
+    EXPECT_EQ(GetPatientFullName(db(), "10"), QString()) << "a patient without names";
+    EXPECT_FALSE(HasConfinementInOtherHospital(db(), "10"));
 }
 
 TEST_P(BillingLookups, PatientAndHospitalValues)

@@ -1,4 +1,11 @@
+#include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
 #include "common/ClaimKey.h"
+#include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -33,3 +40,56 @@ TEST(ClaimKey, KindAndEachRuleOfTheLastCharacter)
         EXPECT_EQ(readsOutPatientSide(ClaimRule::AdmissionDate, kind), kind == ClaimKind::OutPatient) << c.key;
     }
 }
+
+// Each lookup against the rule it follows: every key kind has a row of its
+// own in each table, so what a lookup returns tells which table it read.
+class ClaimKeyLookups : public test::ProgramTest {};
+
+TEST_P(ClaimKeyLookups, EachLookupReadsTheTableOfItsRule)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, Member) VALUES ('M', 1), ('D', 0)"));
+    const char *keys[] = {"7", "7B", "7D", "7X", "7b", ""};
+    for (const char *key : keys) {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, AdmDate, DcrDate, Kelmundo, AccountNum, "
+                                    "hospPlan) VALUES (?, ?, ?, 'M', 'C-1', 'C')"),
+                     {key, test::at("2024-01-10 08:00"), test::at("2024-01-12 09:00")});
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, AdmDate, DcrDate, Kelmundo) "
+                                    "VALUES (?, ?, ?, 'D')"),
+                     {key, test::at("2024-02-10 08:00"), test::at("2024-02-10 11:00")});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, AdmDate) VALUES (?, ?)"),
+                     {key, test::at("2024-03-10 00:00")});
+        db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES (?, 'DE', 1), "
+                                    "(?, 'CF', -100)"),
+                     {key, key});
+        db().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES (?, 'CF', -200)"),
+                     {key});
+    }
+    // in: the admissions (in-patient bill); out: the visits (out-patient bill).
+    const QString in = QStringLiteral("1/12/2024 9:00:00 AM"), out = QStringLiteral("2/10/2024 11:00:00 AM");
+    struct Case {
+        const char *key;
+        const char *admissionDate; // admission-date rule
+        bool patientRuleIn;        // patient-table rule and discharge comparison read the admission
+        bool billingRuleIn;        // billing rule reads the in-patient tables
+    };
+    const Case cases[] = {
+        {"7", "01/10/2024", true, true},   {"7B", "02/10/2024", false, false}, {"7D", "03/10/2024", false, true},
+        {"7X", "01/10/2024", false, true}, {"7b", "01/10/2024", false, true},  {"", "01/10/2024", false, true},
+    };
+    for (const auto &c : cases) {
+        const QString key = QString::fromLatin1(c.key);
+        EXPECT_EQ(mdlMembers::GetAdmissionDate(db(), key), QLatin1String(c.admissionDate)) << c.key;
+        EXPECT_EQ(mdlMembers::GetDischargeDate(db(), key), c.patientRuleIn ? in : out) << c.key;
+        EXPECT_EQ(mdlMembers::GetValidDischargeDate(db(), key), c.patientRuleIn ? in : out) << c.key;
+        mdlMembers::LoadAdmissionDate(db(), key);
+        EXPECT_EQ(globals().gAdmissionDate, c.patientRuleIn ? QDate(2024, 1, 10) : QDate(2024, 2, 10)) << c.key;
+        EXPECT_EQ(mdlMembers::IsMemberCategory(db(), key), c.patientRuleIn) << c.key;
+        EXPECT_EQ(mdlMembers::HasDERevenue(db(), key), c.billingRuleIn) << c.key;
+        EXPECT_EQ(mdlMembers::HasAccountPlan(db(), key), c.billingRuleIn) << c.key;
+        // The 'CF' line: the in-patient bill for an admission only.
+        EXPECT_DOUBLE_EQ(modTemp::GetBilledCFAmount(db(), key), classifyClaimKey(key) == ClaimKind::Admission ? 100 : 200)
+            << c.key;
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimKeyLookups);

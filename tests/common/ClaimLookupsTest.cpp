@@ -47,6 +47,41 @@ TEST_P(ClaimLookups, DefaultsWithoutAComputationAndWithNulls)
     EXPECT_FALSE(IsNonCompensableDistributed(db(), "NONE"));
 }
 
+TEST_P(ClaimLookups, NullColumnsOfRowsThatExist)
+{
+    actual("N", "25", "1", 1, 1);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package) VALUES ('25', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('N')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum) VALUES ('N')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, Kelmundo) VALUES ('9', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, Member) VALUES ('Q', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, Kelmundo) VALUES ('8', 'Q')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, isCompensable, Position) VALUES ('N', 0, '2')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum) VALUES ('N')"));
+    EXPECT_EQ(GetPackageName(db(), "N"), QStringLiteral("NONE")) << "a package without a name";
+    EXPECT_EQ(GetClaimUserID(db(), "N"), QString());
+    EXPECT_EQ(GetTrackingNumber(db(), "N"), QString());
+    EXPECT_FALSE(IsCashMeds(db(), "N"));
+    EXPECT_FALSE(IsForm2Printed(db(), "N"));
+    EXPECT_FALSE(IsTransmitted(db(), "N"));
+    EXPECT_TRUE(HasForm1(db(), "N"));
+    EXPECT_EQ(GetMemberNumber(db(), "N"), QString());
+    EXPECT_FALSE(IsMemberCategory(db(), "9")) << "no admitting type";
+    EXPECT_FALSE(IsMemberCategory(db(), "8")) << "a type whose member flag is empty";
+    EXPECT_FALSE(IsNonCompensableDistributed(db(), "N"));
+    globals().gRelationship = QStringLiteral("old");
+    EXPECT_TRUE(LoadRelationship(db(), "N", "H"));
+    EXPECT_EQ(globals().gRelationship, QString()) << "the claim's row, empty";
+}
+
+TEST_P(ClaimLookups, MultipliersAreSmallNumbers)
+{
+    actual("BIG", "40000", "1", 40000, 1);
+    EXPECT_EQ(GetPackageID(db(), "BIG"), 40000);
+    EXPECT_THROW(GetFirstMultiplier(db(), "BIG"), db::DbError) << "out of range for a multiplier";
+    EXPECT_EQ(GetSecondMultiplier(db(), "BIG"), 1);
+}
+
 TEST_P(ClaimLookups, PackagesMultipliersAndNames)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package) VALUES (?, ?)"), {"25", "Pneumonia"});

@@ -44,6 +44,30 @@ TEST_P(DoctorLookups, AccreditationDates)
     EXPECT_EQ(GetDoctorClaimGroup(db(), "D9"), QString());
 }
 
+TEST_P(DoctorLookups, DefaultsWithNullColumns)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, PhilHealthNum) VALUES ('DN', 'PN')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctorRates (GroupCode, CaseType) VALUES ('GN', 'O')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode) VALUES ('N', 'DN')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedORRates (Type, FromRUV, ToRUV) VALUES ('1', 0, 30)"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, ItemID) VALUES ('N', 'MD', 'DN')"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID) VALUES ('N', 'FD', 'DN')"));
+    EXPECT_EQ(GetDoctorPMCC(db(), "DN"), QString());
+    EXPECT_EQ(GetDoctorPHICValidFrom(db(), "DN"), QString());
+    EXPECT_EQ(GetDoctorClaimGroup(db(), "DN"), QString());
+    auto &g = globals();
+    g.DailyVisit = 99;
+    EXPECT_TRUE(LoadDoctorRates(db(), "GN", "O")) << "a row of empty rates is still the group's";
+    EXPECT_EQ(g.DailyVisit, 0.0);
+    g.gIDNum = "N";
+    g.gSurgeonPHICPF = 80;
+    LoadDoctorPHICPF(db(), "DN", "S");
+    EXPECT_EQ(g.gSurgeonPHICPF, 0.0);
+    EXPECT_EQ(GetORRUVRate(db(), "10", "1"), QString());
+    EXPECT_EQ(GetDoctorHMOAmount(db(), "N", "DN"), 0.0);
+    EXPECT_EQ(GetDoctorFDAmount(db(), "N", "DN"), 0.0);
+}
+
 TEST_P(DoctorLookups, RatesOfAGroupNeverKeepThePreviousGroups)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctorRates (GroupCode, CaseType, DailyVisit, MaxDailyVisit, "

@@ -193,6 +193,62 @@ TEST_P(ListWindows, PatientHistoryOpensForItsNumberAndPrints)
     EXPECT_EQ(again.txtSearch->text(), QStringLiteral("H1")) << "the number of the last opening";
 }
 
+TEST_P(ListWindows, PatientHistoryLimitIsThePatientsOwn)
+{
+    test::patient(db(), "H1", "CRUZ", "ANA");
+    test::patient(db(), "H2", "REYES", "BEN");
+    stay("1", "H1", on(year_, 1, 5), on(year_, 1, 25));  // 20
+    stay("2", "H1", on(year_, 2, 1), on(year_, 2, 26));  // 25: 45 in all
+    // Another patient's dialysis visit is the claim being worked on.
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, HemoNum, "
+                                "ishemodialysis) VALUES ('9B', 'H2', ?, ?, 'HD-9', 1)"),
+                 {on(year_, 1, 3), on(year_, 1, 3)});
+    test::claimHeader(db(), "9B", "H2", QStringLiteral("1"));
+    globals().gIDNum = "9B";
+
+    test::ScriptedUi ui;
+    ui.expectMessage(QStringLiteral("Warning:Patient already consumed the maximum of 45 days since %1.")
+                         .arg(QDate(year_, 2, 26).toString("MM/dd/yyyy")))
+        .withTitle("Warning")
+        .withStyle(ui::Buttons::OK | ui::Icon::Information);
+    frmPatientAccount::setHospNum("H1");
+    auto &w = ui::loaded<frmPatientAccount>();
+    ui.verify();
+    EXPECT_EQ(w.lblTotal->text(), QStringLiteral("45"));
+    w.unload();
+
+    // The dialysis patient's own history: 90 days, so 46 do not warn.
+    for (int d = 0; d < 45; ++d) {
+        const QString key = QStringLiteral("%1B").arg(100 + d);
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, HemoNum, "
+                                    "ishemodialysis) VALUES (?, 'H2', ?, ?, 'HD-9', 1)"),
+                     {key, on(year_, 1, 4).addDays(d), on(year_, 1, 4).addDays(d)});
+        test::claimHeader(db(), key, "H2", QStringLiteral("1"));
+    }
+    frmPatientAccount::setHospNum("H2");
+    auto &dialysis = ui::loaded<frmPatientAccount>();
+    EXPECT_EQ(dialysis.lblTotal->text(), QStringLiteral("46"));
+    EXPECT_TRUE(ui.messages().size() == 1) << "no warning below 90 days";
+}
+
+TEST_P(ListWindows, QuotesAndStatementTextInTheHistorySearches)
+{
+    test::patient(db(), "H1", "O'HARA", "ANA");
+    stay("1", "H1", on(year_, 1, 5), on(year_, 1, 9));
+    frmPatientAccount::setHospNum("");
+    auto &w = ui::loaded<frmPatientAccount>();
+    w.cmbSearch->setCurrentIndex(0);
+    for (const char *typed : {"' OR '1'='1", "x'; DROP TABLE Patient_Data.tbMaster; --", "%"}) {
+        w.txtSearch->setText(QString::fromLatin1(typed));
+        w.cmdSearch_Click();
+        EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QString()) << typed;
+    }
+    w.txtSearch->setText("O'HA");
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QStringLiteral("1")) << "a quote in a name is found";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster")).toLongLong(), 1);
+}
+
 TEST(BenefitDays, ConsumedAndAvailable)
 {
     EXPECT_EQ(consumedDays({"12", "20", "15"}), 47);

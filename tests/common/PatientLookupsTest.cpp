@@ -34,6 +34,33 @@ TEST_P(PatientLookups, DefaultsWithoutRows)
     EXPECT_EQ(GetDoctorPages(db(), "1"), QStringLiteral("0"));
 }
 
+TEST_P(PatientLookups, DefaultsWithNullColumns)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('N')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (5, NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode) VALUES ('N', 'D1')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum) VALUES ('HN')"));
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId) VALUES ('EN')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum) VALUES ('NB')"));
+    EXPECT_FALSE(IsFiled(db(), "N"));
+    EXPECT_EQ(GetTransmittalDate(db(), "N"), QString());
+    EXPECT_EQ(GetPHICReceivedDate(db(), "N"), QStringLiteral("Not Yet"));
+    EXPECT_EQ(GetMembershipName(db(), 5), QString());
+    EXPECT_EQ(GetMedicareCategory(db(), "N"), QString());
+    EXPECT_EQ(GetDoctorPF(db(), "N", "D1", 1), num::Currency());
+    EXPECT_EQ(GetDoctorPF(db(), "N", "D1", 2), num::Currency());
+    EXPECT_EQ(GetBirthDate(db(), "HN"), QString());
+    EXPECT_EQ(GetUserName(db(), "EN"), QString());
+    EXPECT_FALSE(HasHemoNum(db(), "NB"));
+    EXPECT_EQ(GetERTag(db(), "NB"), QString());
+    EXPECT_EQ(GetPhysicianCount(db(), "N"), QStringLiteral("0")) << "a doctor without a role is no physician";
+    EXPECT_EQ(GetDoctorPages(db(), "N"), QStringLiteral("0")) << "a doctor without a fee has no page";
+    globals().gClaimRVS = QStringLiteral("old");
+    LoadRVSIllnessCode(db(), "N");
+    EXPECT_EQ(globals().gClaimRVS, QString());
+    EXPECT_EQ(globals().gClaimIllnessCode, QString());
+}
+
 TEST_P(PatientLookups, ClaimStateAndCounts)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isFiled, TransDate, PHICReceived, MemberType) VALUES "
@@ -79,7 +106,10 @@ TEST_P(PatientLookups, BirthDateAgeAndVisitTags)
     EXPECT_EQ(globals().gBirthDate, QString());
 
     globals().freezeServerDate(QDateTime(QDate(2024, 3, 15), QTime(9, 0)));
-    EXPECT_EQ(GetAge("03/15/1990"), QStringLiteral("34"));
+    EXPECT_EQ(GetAge(db(), "03/15/1990"), QStringLiteral("34"));
+    EXPECT_EQ(GetAge(db(), "03/16/1990"), QStringLiteral("33")) << "the birthday not yet reached";
+    EXPECT_EQ(GetAge(db(), ""), QString());
+    EXPECT_EQ(GetAge(db(), "1990-03-15' OR '1'='1"), QString());
 
     db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HemoNum, ERNum) VALUES "
                                 "('1B', 'HD-1', ''), ('2B', '', 'ER-7'), ('3B', NULL, NULL)"));

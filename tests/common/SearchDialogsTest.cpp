@@ -5,6 +5,7 @@
 #include "common/PatientSearch.h"
 #include "common/Searcher.h"
 #include "common/ServiceError.h"
+#include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
@@ -53,7 +54,17 @@ TEST_P(SearchDialogs, SearchTextIsBoundAtEveryMark)
     EXPECT_EQ(count(twice, "Pneumonia"), 1);
     EXPECT_EQ(count(twice, "x' OR '1'='1"), 0) << "the text is a value, never statement text";
     EXPECT_EQ(count(twice, "Child's Package"), 1);
+    // A mark inside a longer quoted text is joined to the value.
+    const QString like = QStringLiteral("SELECT Package, PackageID FROM Medicare.tbMedPackage "
+                                        "WHERE Package <> 'what?' AND Package LIKE '%##%'");
+    EXPECT_EQ(count(like, "engue"), 1);
+    EXPECT_EQ(count(like, "'s Pack"), 1);
+    EXPECT_EQ(count(like, "x' OR '1'='1"), 0);
+    EXPECT_THROW(count(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE Package = '##"), "x"),
+                 db::DbError)
+        << "a quote left open";
     EXPECT_EQ(count("Patient_Data..sp_Adm_SearchPackage '##'", "1"), 3);
+    EXPECT_EQ(count("Patient_Data..sp_Adm_SearchPackage ##", "13"), 1) << "the mark without quotes";
     EXPECT_EQ(count("Patient_Data..sp_Adm_SearchPackage '##'", "'; DELETE FROM Medicare.tbMedPackage; --"), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPackage")).toLongLong(), 3);
 }
@@ -174,6 +185,12 @@ TEST_P(SearchDialogs, PatientListFiltersAndHandsBackTheNumber)
     EXPECT_FALSE(list.fraRange->isEnabled());
     EXPECT_EQ(list.flexMSHList->rows(), 2) << "the range box does not reload";
 
+    for (const char *typed : {"' OR '1'='1", "O'; DELETE FROM Medicare.tbMedPatient; --", "_"}) {
+        list.txtSearch->setText(QString::fromLatin1(typed));
+        EXPECT_FALSE(list.cmdOK->isEnabled()) << typed;
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toLongLong(), 2);
+
     list.txtSearch->setText("NOBODY");
     EXPECT_FALSE(list.cmdOK->isEnabled());
     list.cmdOK_Click(); // a double click still runs OK
@@ -229,6 +246,34 @@ TEST_P(SearchDialogs, ClaimForm1SearchModesAndChoice)
     EXPECT_EQ(globals().gForm1Key, QStringLiteral("H1"));
     EXPECT_EQ(globals().gForm1IdNum, QStringLiteral("101B"));
     EXPECT_FALSE(search.isLoaded());
+}
+
+TEST_P(SearchDialogs, ClaimForm1SearchTakesTheCallersTextAsAValue)
+{
+    test::patient(db(), "H1", "O'BRIEN", "ANA");
+    test::admission(db(), "100", "H1", "2024-01-01 08:00", "2024-01-03 08:00");
+    auto &search = ui::instance<frmSearch>();
+    search.Search = "O'BRI";
+    ui::loaded<frmSearch>();
+    ASSERT_EQ(search.grdAdmInfo->rows(), 2) << "a quote in the caller's text is searched for, not an error";
+    EXPECT_EQ(search.grdAdmInfo->textMatrix(1, 3), QStringLiteral("100"));
+    for (const char *typed : {"' OR '1'='1", "x'); DELETE FROM Patient_Data.tbPatient; --"}) {
+        search.txtSearch->setText(QString::fromLatin1(typed));
+        search.cmdSearch->click();
+        EXPECT_EQ(search.grdAdmInfo->textMatrix(1, 3), QString()) << typed;
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")).toLongLong(), 1);
+}
+
+TEST_P(SearchDialogs, AFailingPackageSearchIsReported)
+{
+    ListPatients list;
+    test::ScriptedUi ui;
+    ui.expectMessage("").withStyle(ui::Buttons::OK | ui::Icon::Critical);
+    db::Transaction t(globals().db());
+    globals().db().execute(QStringLiteral("DROP TABLE Medicare.tbMedPackage"));
+    EXPECT_FALSE(list.SearchPackage("12"));
+    ui.verify();
 }
 
 TEST(PatientSearchMode, KindTimesPatientType)

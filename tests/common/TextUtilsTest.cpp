@@ -65,11 +65,3 @@ TEST(AgeMonths, MonthsBeyondWholeYears)
     EXPECT_THROW(modTemp::GetAgeMonths("13/45/2020", "01/01/2023"), std::invalid_argument);
     EXPECT_THROW(modTemp::GetAgeMonths("01/01/2020", "soon"), std::invalid_argument);
 }
-
-TEST(AgeMonths, AgeInYears)
-{
-    EXPECT_EQ(modTemp::AgeText("03/15/1990", QDate(2024, 3, 14)), QStringLiteral("33"));
-    EXPECT_EQ(modTemp::AgeText("03/15/1990", QDate(2024, 3, 15)), QStringLiteral("34"));
-    EXPECT_EQ(modTemp::AgeText("", QDate(2024, 3, 15)), QString());
-    EXPECT_EQ(modTemp::AgeText("03/15/2025", QDate(2024, 3, 15)), QString());
-}

@@ -1,4 +1,5 @@
 // The server procedures behind the shared lookups, on small fixtures.
+#include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -51,6 +52,20 @@ TEST(SharedNames, PersonNameAndLiteralSearchText)
     EXPECT_EQ(shared::personName("REYES", "", ""), QStringLiteral("REYES"));
     EXPECT_EQ(shared::personName("", "ANA", ""), QStringLiteral("ANA"));
     EXPECT_EQ(shared::startsWithPattern("O'B%_!"), QStringLiteral("O'B!%!_!!%"));
+}
+
+TEST(SharedNames, AgeInWholeYears)
+{
+    const struct { QDate birth; QDate on; const char *age; } cases[] = {
+        {{1990, 3, 15}, {2024, 3, 14}, "33"},
+        {{1990, 3, 15}, {2024, 3, 15}, "34"},
+        {{2024, 2, 29}, {2025, 2, 28}, "0"},
+        {{2024, 2, 29}, {2025, 3, 1}, "1"},
+        {{2025, 3, 15}, {2024, 3, 15}, ""}, // not born yet
+        {{}, {2024, 3, 15}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(shared::ageInYears(c.birth, c.on), QLatin1String(c.age)) << c.birth.toString().toStdString();
 }
 
 class SharedServices : public test::EngineTest {
@@ -373,6 +388,20 @@ TEST_P(SharedServices, PurgeOnlyAClaimMarkedForIt)
     const auto log = db().query(QStringLiteral("SELECT userid, remarks FROM Medicare.tbMedLogs WHERE IDNum = '40'"));
     ASSERT_EQ(log.recordCount(), 1);
     EXPECT_EQ(log.text(QStringLiteral("userid")), QStringLiteral("E5"));
+}
+
+TEST_P(SharedServices, AgeFunctionOnTheDayGivenOrToday)
+{
+    const auto age = [this](const db::Params &args) {
+        const auto rs = db().call("Patient_data.dbo.Fn_GetAge", args);
+        return rs.isNull(QStringLiteral("Age")) ? QStringLiteral("NULL") : rs.text(QStringLiteral("Age"));
+    };
+    EXPECT_EQ(age({"03/15/1990", "03/14/2024"}), QStringLiteral("33"));
+    EXPECT_EQ(age({QDateTime(QDate(1990, 3, 15), QTime(0, 0)), "03/15/2024"}), QStringLiteral("34")) << "a date value";
+    EXPECT_EQ(age({"someday", "03/15/2024"}), QStringLiteral("NULL"));
+    const QDate t = today();
+    EXPECT_EQ(age({fmt::formatDate(t.addYears(-7), QStringLiteral("mm/dd/yyyy"))}), QStringLiteral("7"))
+        << "today when no day is given";
 }
 
 TEST_P(SharedServices, FullNameAndUserName)
