@@ -130,6 +130,12 @@ TEST_P(BillingLookups, PatientAndHospitalValues)
     EXPECT_EQ(GetOperationDate(db(), "10"), QStringLiteral("01/02/2024"));
     EXPECT_EQ(GetOperationDate(db(), "11"), QString());
     EXPECT_EQ(GetUserInitial(db(), " E1 "), QStringLiteral("JDC"));
+    test::form1(db(), "10", "PIN-1");
+    EXPECT_FALSE(HasConfinementInOtherHospital(db(), "10"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
+                                "VALUES ('PIN-1', 1, 'ST. LUKE')"));
+    EXPECT_TRUE(HasConfinementInOtherHospital(db(), "10")) << "the member's confinements elsewhere";
+    EXPECT_FALSE(HasConfinementInOtherHospital(db(), "11"));
 
     EXPECT_EQ(GetAuthorizedBeds(db()), QString()) << "no hospital row";
     EXPECT_EQ(GetMSSD(db()), QString());

@@ -85,6 +85,10 @@ TEST_P(PatientLookups, ClaimStateAndCounts)
     EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 1), num::Currency::fromWhole(1700)) << "all the doctor's rows";
     EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 2), num::Currency::fromWhole(500));
     EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 3), num::Currency::fromWhole(500)) << "any mode but 1";
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, ItemID, HMO) VALUES "
+                                "('1', 'RB', 'R', 1000)"));
+    EXPECT_TRUE(IsHMOAccount(db(), " 1 ")) << "an HMO carries part of the bill";
+    EXPECT_FALSE(IsHMOAccount(db(), "2"));
 }
 
 TEST_P(PatientLookups, IsFiledReportsItsOwnErrors)
