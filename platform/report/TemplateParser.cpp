@@ -1,5 +1,6 @@
 #include "platform/report/TemplateParser.h"
 
+#include "platform/db/Procedures.h"
 #include "platform/report/ReportError.h"
 
 #include <QDir>
@@ -754,6 +755,10 @@ private:
                     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.]*$"));
                     if (!name.match(rest).hasMatch())
                         fail(c.line.number, QStringLiteral("write: call ProcedureName"));
+                    // Known now, so that a misspelt name fails when the
+                    // template opens, not when the report is printed.
+                    if (!db::findProcedure(rest))
+                        fail(c.line.number, QStringLiteral("unknown procedure %1: no procedure of that name is registered").arg(rest));
                     d.procedure = rest;
                 }
             } else if (c.keyword == QLatin1String("bind")) {

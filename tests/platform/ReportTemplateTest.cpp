@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"bound values do not match", QStringLiteral("table P = Medicare.dbo.tbMedPatient\ndata main\n  query SELECT IDNum FROM {P} WHERE IDNum = ? AND x = ?\n"
                                                            "  bind \"1\"\n  field IDNum text\nend\n"),
                4, "2 '?' but 1 bound"},
+        Broken{"unknown procedure", QStringLiteral("data main\n  call Medicare..MedicRep_NoSuchReport\n  field IDNum text\nend\n"), 2,
+               "unknown procedure Medicare..MedicRep_NoSuchReport"},
         Broken{"unknown table", QStringLiteral("data main\n  query SELECT IDNum FROM {Patients}\n  field IDNum text\nend\n"), 2,
                "unknown table {Patients}"},
         Broken{"formula refers to itself", QStringLiteral("formula A = {@B} + 1\nformula B = {@A}\n"), 2, "refers to itself"},
