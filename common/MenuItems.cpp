@@ -1,6 +1,7 @@
 #include "common/MenuItems.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -32,6 +33,8 @@ MenuBarItems::MenuBarItems(QMenuBar *bar, MenuWindow window) : window_(window)
         action->setObjectName(item.name);
         if (item.hiddenInDesign)
             action->setVisible(false);
+        if (!item.shortcut.isEmpty())
+            action->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
         actions_.insert(item.name, action);
         own_.insert(item.name, Own{!item.hiddenInDesign, true});
     }

@@ -10,20 +10,20 @@ namespace cd::menus {
 namespace {
 
 // The menu trees, in menu order, two blanks of indent per level:
-//   <identifier> <name> "<caption>" [hidden] [guard <item> ...]
+//   <identifier> <name> "<caption>" [hidden] [guard <item> ...] [key <shortcut>]
 // "-" for no identifier; "266/226" where the visibility and rights loaders
 // use different identifiers for the item.
 const char *const kMainTree = R"MENU(
 1 mnuDataEntry "Data Entr&y"
   - mnuCF4Entry "CF4 Entry"
-  2 mnuDirect "&Direct Filing"
+  2 mnuDirect "&Direct Filing" [key Ctrl+N]
   - mnuSep1 "-"
   3 mnuMedicareDataEntry "&PhilHealth Data Entry"
   4 mnuAutomaticComputation "&Automatic Computation"
   196 mnuMaternityEntry "Maternity Data Entry"
   5 mnuSlashing "Slashing for Pharmacy"
-  6 mnuForm1 "PhilHealth Form 1 Entry"
-  7 mnuF1Cancellation "Form 1 Cancellation"
+  6 mnuForm1 "PhilHealth Form 1 Entry" [key F1]
+  7 mnuF1Cancellation "Form 1 Cancellation" [key F2]
   8 mnuPHICClaimReceived "PHIC Received Date of Claims"
     9 mnuPHICReceived "Individual Tagging"
     10 mnuPHICBatchReceived "By Batch"
@@ -832,6 +832,8 @@ std::vector<MenuItem> parseTree(const char *text)
                 item.hiddenInDesign = true;
             else if (f.startsWith(QStringLiteral("guard ")))
                 item.visibilityGuards = f.mid(6).split(u' ', Qt::SkipEmptyParts);
+            else if (f.startsWith(QStringLiteral("key ")))
+                item.shortcut = f.mid(4);
             else
                 malformed(raw);
         }

@@ -28,6 +28,7 @@ struct MenuItem {
     QString rightsId;        // empty: no row of Medicare.tbMedUserSetting reaches it
     QStringList visibilityGuards; // items that must be visible for its visibility row to count
     bool hiddenInDesign = false;
+    QString shortcut;        // portable key text ("Ctrl+N", "F1"); empty for none
     bool separator = false;
 };
 

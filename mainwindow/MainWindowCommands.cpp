@@ -207,14 +207,6 @@ void MainWindow::connectMenus()
             break;
         }
     }
-    // A shortcut runs its item only while the item is shown and enabled.
-    const std::pair<const char *, QKeySequence> shortcuts[] = {
-        {"mnuDirect", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {"mnuForm1", QKeySequence(Qt::Key_F1)},
-        {"mnuF1Cancellation", QKeySequence(Qt::Key_F2)},
-    };
-    for (const auto &[item, keys] : shortcuts)
-        menus_->action(QLatin1String(item))->setShortcut(keys);
     menus_->action(QStringLiteral("mnuAutoSearch"))->setCheckable(true);
     menus_->setEnabled(QStringLiteral("mnuPHICReceived"), false);
 }

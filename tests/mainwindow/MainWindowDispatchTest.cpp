@@ -5,12 +5,14 @@
 #include "common/MenuTable.h"
 #include "platform/db/DbError.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <set>
 
 using namespace cd;
@@ -462,6 +464,41 @@ TEST_P(Dispatch, ACommandWhoseItemIsOffRunsNothingWhicheverWayItIsReached)
     w.toolButtonAction(9)->setEnabled(true);
     w.tbMedicare_ButtonClick(9);
     EXPECT_TRUE(nav_.take().isEmpty());
+}
+
+TEST_P(Dispatch, ShortcutKeysRunTheirItemsOnlyWhileShownAndEnabled)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 0);
+    w.show();
+    QApplication::setActiveWindow(&w);
+    w.list(0)->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char *item;
+        const char *request;
+    } keys[] = {
+        {Qt::Key_N, Qt::ControlModifier, "mnuDirect", "frmDirect(IdNum=1001)"},
+        {Qt::Key_F1, Qt::NoModifier, "mnuForm1", "frmForm1Entry() (modeless)"},
+        {Qt::Key_F2, Qt::NoModifier, "mnuF1Cancellation", "frmCancellation()"},
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.item);
+        const QString item = QLatin1String(k.item);
+        w.menuItems().setEnabled(item, true);
+        w.menuItems().setVisible(item, true);
+        QTest::keyClick(&w, k.key, k.modifiers);
+        EXPECT_EQ(nav_.take(), QStringList{QLatin1String(k.request)});
+        w.menuItems().setEnabled(item, false);
+        QTest::keyClick(&w, k.key, k.modifiers);
+        EXPECT_TRUE(nav_.take().isEmpty()) << "disabled";
+        w.menuItems().setEnabled(item, true);
+        w.menuItems().setVisible(item, false);
+        QTest::keyClick(&w, k.key, k.modifiers);
+        EXPECT_TRUE(nav_.take().isEmpty()) << "hidden";
+    }
 }
 
 TEST_P(Dispatch, ClaimForm4CheckByTheStartDate)
