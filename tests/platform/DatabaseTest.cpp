@@ -91,6 +91,25 @@ TEST_P(DatabaseTest, NestedUnitRollsBackAloneInsideTheOuterOne)
     EXPECT_EQ(rs.text("IDNum"), "3");
 }
 
+// A statement whose failure a save goes past runs in a unit of its own: on
+// the server a failed statement would otherwise spoil the rest of the save.
+TEST_P(DatabaseTest, SaveGoesPastAFailedStatementOfItsOwnUnit)
+{
+    makeScratch(db());
+    db::Transaction save(db());
+    db().execute(kInsert, {"1", "before", 1, QVariant(), 0});
+    try {
+        db::Transaction optional(db());
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbNoSuchTable (x) VALUES (?)"), {1});
+        optional.commit();
+    } catch (const db::DbError &) {
+        // the save goes on without it
+    }
+    db().execute(kInsert, {"2", "after", 2, QVariant(), 0});
+    save.commit();
+    EXPECT_EQ(scratchRows(db()), 2);
+}
+
 TEST_P(DatabaseTest, HostileTextRoundTripsThroughStatementAndProcedure)
 {
     makeScratch(db());
