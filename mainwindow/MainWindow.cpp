@@ -614,17 +614,14 @@ void MainWindow::LoadLists(int index)
 
     const Tab t = tabOf(index);
     ui::ListGrid *grid = list(index);
-    grid->setRedraw(false);
-    struct Redraw {
-        ui::ListGrid *grid;
-        ~Redraw() { grid->setRedraw(true); }
-    } redraw{grid};
-    listRecords_ = {};
-    if (!g.gClaim)
-        throw db::DbError(QStringLiteral("The claim record component is not connected."));
-    listRecords_ = queryList(g.db(), *g.gClaim, t, listFilters(index));
-    showList(*grid, t, listRecords_);
-    grid->setRedraw(true);
+    {
+        const ui::RedrawPaused paused(*grid);
+        listRecords_ = {};
+        if (!g.gClaim)
+            throw db::DbError(QStringLiteral("The claim record component is not connected."));
+        listRecords_ = queryList(g.db(), *g.gClaim, t, listFilters(index));
+        showList(*grid, t, listRecords_);
+    }
 
     switch (t) {
     case Tab::InPatient:
@@ -899,28 +896,21 @@ void MainWindow::flexMSHList_EnterCell(int index)
 void MainWindow::LoadSubReceivableList(const QString &hospNum)
 {
     Globals &g = globals();
-    flexMSHSubList->setRedraw(false);
-    struct Redraw {
-        ui::ListGrid *grid;
-        ~Redraw() { grid->setRedraw(true); }
-    } redraw{flexMSHSubList};
-    subListRecords_ = {};
-    if (!g.gClaim)
-        throw db::DbError(QStringLiteral("The claim record component is not connected."));
-    subListRecords_ = g.gClaim->SearchReceivables(hospNum);
-    showSubList(*flexMSHSubList, subListRecords_);
-    flexMSHSubList->setRedraw(true);
+    {
+        const ui::RedrawPaused paused(*flexMSHSubList);
+        subListRecords_ = {};
+        if (!g.gClaim)
+            throw db::DbError(QStringLiteral("The claim record component is not connected."));
+        subListRecords_ = g.gClaim->SearchReceivables(hospNum);
+        showSubList(*flexMSHSubList, subListRecords_);
+    }
     modTemp::SetGridColor(*flexMSHSubList);
 }
 
 void MainWindow::Put_ColorDetails(int intTab)
 {
     ui::ListGrid *grid = list(intTab);
-    grid->setRedraw(false);
-    struct Redraw {
-        ui::ListGrid *grid;
-        ~Redraw() { grid->setRedraw(true); }
-    } redraw{grid};
+    const ui::RedrawPaused paused(*grid);
     markClaimStates(*grid, tabOf(intTab));
 }
 

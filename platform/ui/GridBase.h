@@ -97,4 +97,16 @@ private:
     bool syncing_ = false;
 };
 
+// Drawing off for a scope: on again when the scope ends, also by an error.
+class RedrawPaused {
+public:
+    explicit RedrawPaused(GridBase &grid) : grid_(grid) { grid_.setRedraw(false); }
+    ~RedrawPaused() { grid_.setRedraw(true); }
+    RedrawPaused(const RedrawPaused &) = delete;
+    RedrawPaused &operator=(const RedrawPaused &) = delete;
+
+private:
+    GridBase &grid_;
+};
+
 } // namespace cd::ui

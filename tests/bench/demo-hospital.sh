@@ -14,14 +14,8 @@ admissions=${2:-20000}
 engines=${3:-"sqlite postgresql"}
 [ -x "$exe" ] || { echo "Build the program first: $exe is missing" >&2; exit 1; }
 
-work=$(mktemp -d /tmp/claimsdesk-bench.XXXXXX)
-chmod 755 "$work"
-info="$work/pg-cluster.info"
-cleanup() {
-  "$root/scripts/pg-cluster.sh" stop "$info" >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/tests/bench/workdir.sh"
+bench_workdir bench
 
 # The program reads its connection from its own settings file; each run gets
 # a settings folder of its own.

@@ -18,14 +18,8 @@ for f in "$exe" "$bench"; do
   [ -x "$f" ] || { echo "Build first (with -DCLAIMSDESK_BENCHMARKS=ON): $f is missing" >&2; exit 1; }
 done
 
-work=$(mktemp -d /tmp/claimsdesk-lists.XXXXXX)
-chmod 755 "$work"
-info="$work/pg-cluster.info"
-cleanup() {
-  "$root/scripts/pg-cluster.sh" stop "$info" >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/tests/bench/workdir.sh"
+bench_workdir lists
 
 for engine in $engines; do
   config="$work/config-$engine"
