@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/LoginDialog.h"
+#include "app/ProgramNavigator.h"
 #include "app/Startup.h"
 #include "app/Version.h"
 #include "demo/DemoHospital.h"
@@ -8,7 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
-#include "platform/ui/Ui.h"
+#include "platform/ui/QtUi.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -101,6 +102,8 @@ int runProgram(int argc, char **argv)
     QApplication app(argc, argv);
     setIdentity();
     parser.process(app);
+    ui::setDefault(&ui::qtUi());
+    nav::setDefaultNavigator(&nav::programNavigator());
     ui::setProgramTitle(QStringLiteral("Medicare"));
     {
         QSettings store;

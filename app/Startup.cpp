@@ -6,10 +6,10 @@
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "common/UserSetting.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
-#include "reports/ReportList.h"
+#include "reports/ui/ReportList.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up (modTemp.Main): the login, the component check behind the splash,
 // the hospital settings, the menus and rights, and the main window.
-#include "common/MenuItems.h"
+#include "common/ui/MenuBarItems.h"
 #include "platform/db/Database.h"
 
 namespace cd::app {

@@ -3,7 +3,7 @@
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/Ui.h"
+#include "platform/prompt/Prompt.h"
 
 #include <QCoreApplication>
 

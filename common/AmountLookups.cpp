@@ -7,7 +7,7 @@
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
-#include "platform/ui/Ui.h"
+#include "platform/prompt/Prompt.h"
 
 #include <stdexcept>
 

@@ -4,7 +4,7 @@
 #include "common/Sites.h"
 #include "common/Switches.h"
 #include "platform/db/DbError.h"
-#include "platform/ui/Ui.h"
+#include "platform/prompt/Prompt.h"
 
 #include <stdexcept>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A laid-out report written to a file or sent to a printer.
+// A laid-out report written to a file.
 //
 // PDF: every page as it shows (Qt's PDF writer). Spreadsheet (.xlsx): the
 // report's lines as rows, its fields in columns by their position, numbers,
@@ -11,8 +11,6 @@
 #include "platform/report/Document.h"
 
 #include <QString>
-
-class QPrinter;
 
 namespace cd::report {
 
@@ -26,9 +24,5 @@ QString exportFilter(ExportFormat format);
 // Writes the file, replacing one of the same name; throws ReportError when
 // it cannot be written.
 void exportDocument(const Document &doc, ExportFormat format, const QString &path);
-
-// Prints the pages the printer's range asks for (all when it asks for
-// none); throws ReportError when the printer cannot be used.
-void printDocument(const Document &doc, QPrinter &printer);
 
 } // namespace cd::report

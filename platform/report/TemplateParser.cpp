@@ -3,6 +3,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/report/ReportError.h"
 
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

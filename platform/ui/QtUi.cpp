@@ -143,4 +143,10 @@ QString findCalculator(const std::function<QString(const QString &)> &findExecut
     return {};
 }
 
+QtUi &qtUi()
+{
+    static QtUi qt;
+    return qt;
+}
+
 } // namespace cd::ui

@@ -16,6 +16,9 @@ public:
     void startCalculator() override;
 };
 
+// The program's one Qt implementation, to set as the default at start-up.
+QtUi &qtUi();
+
 // The original's filter "Excel (*.xls)|*.xls|All (*.*)|*.*" as a Qt filter
 // ("Excel (*.xls);;All (*.*)"), and the suffix of its first pattern ("xls"),
 // which a typed name without one receives.

@@ -5,9 +5,9 @@
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "common/UserSetting.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/components/Encryption.h"
-#include "reports/ReportList.h"
+#include "reports/ui/ReportList.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
 

@@ -15,7 +15,7 @@
 // One warm-up run, then the median of the runs (default 5).
 #include "platform/fmt/DateText.h"
 #include "mainwindow/MainRules.h"
-#include "mainwindow/PatientLists.h"
+#include "mainwindow/ui/PatientLists.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 using namespace cd;

@@ -1,6 +1,6 @@
-#include "common/ApprovalDialog.h"
+#include "common/ui/ApprovalDialog.h"
 #include "common/Globals.h"
-#include "common/PasswordDialogs.h"
+#include "common/ui/PasswordDialogs.h"
 #include "platform/components/Encryption.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"

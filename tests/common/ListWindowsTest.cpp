@@ -1,16 +1,17 @@
 // The returned-claims list, the other-hospital list, the availment
 // histories and the benefit list, driven without a screen.
-#include "common/AvailmentHistory.h"
-#include "common/BenefitList.h"
+#include "common/ui/AvailmentHistory.h"
+#include "common/ui/BenefitList.h"
 #include "common/Globals.h"
-#include "common/ListWindows.h"
-#include "common/ReportOpener.h"
+#include "common/ui/ListWindows.h"
+#include "tests/support/RecordingNavigator.h"
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/WidgetFinder.h"
 
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,16 +169,10 @@ TEST_P(ListWindows, PatientHistoryOpensForItsNumberAndPrints)
     w.txtSearch->setText("CRUZ");
     w.cmdSearch_Click();
     EXPECT_TRUE(w.grdSearch->isVisibleTo(&w));
-    struct Opener : ReportOpener {
-        ReportRequest last;
-        void openReport(const ReportRequest &r) override { last = r; }
-    } opener;
-    ReportOpener *previous = setReportOpener(&opener);
+    test::RecordingNavigator navigator;
     w.cmdPrint->click();
-    EXPECT_EQ(opener.last.viewer, 3);
-    EXPECT_EQ(opener.last.whatReport, 15);
-    EXPECT_EQ(opener.last.hospNum, QStringLiteral("H1"));
-    EXPECT_EQ(opener.last.startDate, QDate(year_, 1, 1).toString("MM/dd/yyyy"));
+    EXPECT_EQ(navigator.take(), QStringList{QStringLiteral("frmView3(WhatReport=15, StartDate=%1, HospNum=H1)")
+                                                .arg(QDate(year_, 1, 1).toString("MM/dd/yyyy"))});
 
     w.grdSearch->setRow(1);
     emit w.grdSearch->cellDblClick();
@@ -185,8 +180,8 @@ TEST_P(ListWindows, PatientHistoryOpensForItsNumberAndPrints)
     EXPECT_EQ(w.txtSearch->text(), QStringLiteral("CRUZ, BEN"));
     EXPECT_EQ(w.grdHistory->textMatrix(1, 0), QStringLiteral("2"));
     w.cmdPrint->click();
-    EXPECT_EQ(opener.last.hospNum, QStringLiteral("H2"));
-    setReportOpener(previous);
+    ASSERT_EQ(navigator.requests.size(), 1);
+    EXPECT_TRUE(navigator.requests[0].endsWith(QStringLiteral("HospNum=H2)"))) << navigator.requests[0].toStdString();
 
     w.cmdExit->click();
     auto &again = ui::loaded<frmPatientAccount>();

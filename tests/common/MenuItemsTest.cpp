@@ -1,4 +1,4 @@
-#include "common/MenuItems.h"
+#include "common/ui/MenuBarItems.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,9 +1,9 @@
 // The generic picker, the patient list, the package search and the
 // Claim Form 1 patient search, driven without a screen.
 #include "common/Globals.h"
-#include "common/ListPatients.h"
-#include "common/PatientSearch.h"
-#include "common/Searcher.h"
+#include "common/ui/ListPatients.h"
+#include "common/ui/PatientSearch.h"
+#include "common/ui/Searcher.h"
 #include "common/ServiceError.h"
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
@@ -11,6 +11,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/WidgetFinder.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

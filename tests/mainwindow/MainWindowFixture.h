@@ -5,8 +5,8 @@
 // recorded instead of shown.
 #include "ListFixtures.h"
 #include "common/Globals.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/Navigator.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
 
@@ -14,38 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace cd::test {
-
-// Records every window the main window asks for, as "frmX(Input=value, ...)".
-class RecordingNavigator : public nav::Navigator {
-public:
-    RecordingNavigator() : previous_(nav::installNavigator(this)) {}
-    ~RecordingNavigator() override { nav::installNavigator(previous_); }
-
-    QStringList requests;
-    bool savedEntry = false;
-    bool okCharge = false;
-    // Runs while a window is "open" (a modal window blocks the main window there).
-    std::function<void(const nav::WindowRequest &)> whileOpen;
-
-    QStringList take()
-    {
-        QStringList r = requests;
-        requests.clear();
-        return r;
-    }
-
-protected:
-    nav::WindowResult open(const nav::WindowRequest &request) override
-    {
-        requests << request.describe();
-        if (whileOpen)
-            whileOpen(request);
-        return {savedEntry, okCharge};
-    }
-
-private:
-    nav::Navigator *previous_;
-};
 
 class MainWindowTest : public test::ProgramTest {
 protected:

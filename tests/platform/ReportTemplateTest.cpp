@@ -5,6 +5,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/report/TemplateLocator.h"
 
+#include <QSettings>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QDirIterator>

@@ -3,7 +3,7 @@
 // through the program's dialogs or to a file the caller names.
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
-#include "platform/report/ReportViewer.h"
+#include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"

@@ -6,6 +6,7 @@
 #include "platform/ui/Windows.h"
 #include "tests/support/ScriptedUi.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "mainwindow/PatientLists.h"
+#include "mainwindow/ui/PatientLists.h"
 
 #include "platform/components/ClaimRecord.h"
 #include "platform/ui/ListGrid.h"

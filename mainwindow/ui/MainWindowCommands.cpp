@@ -1,6 +1,6 @@
 // The main window's commands: the menu tree's actions as one table, the
 // computation and data entry dispatch, and the print launchers.
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
@@ -8,7 +8,7 @@
 #include "common/Globals.h"
 #include "common/PatientLookups.h"
 #include "common/Sites.h"
-#include "mainwindow/Navigator.h"
+#include "common/Navigator.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"

@@ -1,9 +1,10 @@
-#include "platform/report/ReportViewer.h"
+#include "platform/ui/ReportViewer.h"
+#include "platform/ui/PrintDocument.h"
 
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
-#include "platform/report/ViewerDialogs.h"
+#include "platform/ui/ViewerDialogs.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

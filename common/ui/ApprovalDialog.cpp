@@ -1,4 +1,4 @@
-#include "common/ApprovalDialog.h"
+#include "common/ui/ApprovalDialog.h"
 
 #include "common/Globals.h"
 #include "platform/components/Accounts.h"

@@ -1,8 +1,8 @@
-#include "common/ListPatients.h"
+#include "common/ui/ListPatients.h"
 
 #include "common/Globals.h"
-#include "common/GridColor.h"
-#include "common/Searcher.h"
+#include "common/ui/GridColor.h"
+#include "common/ui/Searcher.h"
 #include "common/ServiceError.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"

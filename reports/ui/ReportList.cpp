@@ -1,4 +1,4 @@
-#include "reports/ReportList.h"
+#include "reports/ui/ReportList.h"
 
 #include "common/UserSetting.h"
 

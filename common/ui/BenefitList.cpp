@@ -1,4 +1,4 @@
-#include "common/BenefitList.h"
+#include "common/ui/BenefitList.h"
 
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"

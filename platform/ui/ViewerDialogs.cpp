@@ -1,4 +1,4 @@
-#include "platform/report/ViewerDialogs.h"
+#include "platform/ui/ViewerDialogs.h"
 
 #include "platform/ui/Ui.h"
 

@@ -11,9 +11,9 @@
 // its menu item is enabled (the tool bar runs the same commands, never
 // around the user's rights), and reports a failure in a message box without
 // closing the window.
-#include "common/MenuItems.h"
+#include "common/ui/MenuBarItems.h"
 #include "mainwindow/MainRules.h"
-#include "mainwindow/PatientLists.h"
+#include "mainwindow/ui/PatientLists.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/StatusSink.h"

@@ -1,11 +1,12 @@
 // The program's navigator: the windows that are built open, the others a
 // placeholder that names the window and lists its inputs.
+#include "app/ProgramNavigator.h"
 #include "tests/support/ProgramTest.h"
-#include "MainWindowFixture.h"
+#include "tests/support/ScriptedUi.h"
 
-#include "common/AvailmentHistory.h"
-#include "common/ListWindows.h"
-#include "common/PasswordDialogs.h"
+#include "common/ui/AvailmentHistory.h"
+#include "common/ui/ListWindows.h"
+#include "common/ui/PasswordDialogs.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // built from the menu table. Each load applies the menu visibility and the
 // current user's rights to both menu-bearing windows. Its report commands
 // come with the report menu's own work.
-#include "common/MenuItems.h"
+#include "common/ui/MenuBarItems.h"
 #include "platform/ui/Windows.h"
 
 #include <memory>

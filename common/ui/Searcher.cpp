@@ -1,7 +1,7 @@
-#include "common/Searcher.h"
+#include "common/ui/Searcher.h"
 
 #include "common/Globals.h"
-#include "common/GridColor.h"
+#include "common/ui/GridColor.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"

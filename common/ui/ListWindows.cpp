@@ -1,4 +1,4 @@
-#include "common/ListWindows.h"
+#include "common/ui/ListWindows.h"
 
 #include "common/Globals.h"
 #include "platform/ui/Controls.h"

@@ -1,15 +1,16 @@
 #pragma once
-// How the main window opens the windows of the other parts of the system:
-// one call per window, taking the inputs that window is given. The main
-// window decides which window and with what; the navigator shows it.
+// How one window opens another of another part of the system: one call per
+// window, taking the inputs that window is given. The caller decides which
+// window and with what; the navigator shows it. It sits below every layer of
+// windows, so any of them can open any other, the report viewers and the
+// claim form printing included.
 //
 // Each call builds a WindowRequest (the window's name and its inputs in the
 // order they are set) and hands it to open(). The program's navigator
-// (ProgramNavigator) opens the windows that are built and, for the others, a
-// placeholder that names the window and lists its inputs; a part of the
-// system that builds its window puts it behind its call there. Tests install
-// a navigator that records the requests.
-#include "platform/ui/Windows.h"
+// (app/ProgramNavigator) opens the windows that are built and, for the
+// others, a placeholder that names the window and lists its inputs; a part
+// of the system that builds its window puts it behind its call there. Tests
+// install a navigator that records the requests.
 
 #include <QList>
 #include <QString>
@@ -119,35 +120,14 @@ protected:
     virtual WindowResult open(const WindowRequest &request) = 0;
 };
 
-// The navigator the main window uses: the one installed last, or the program's.
+// The navigator in use: the one installed last, or the default; throws
+// std::logic_error when there is neither.
 Navigator &navigator();
 // Installs a navigator (not owned) and returns the one it replaces; nullptr
-// goes back to the program's.
+// goes back to the default.
 Navigator *installNavigator(Navigator *navigator);
-
-// Stands in for a window that is not built yet: names it and lists what it
-// was given, so that the clerk sees which window the command chose.
-class frmPlaceholder : public ui::Dialog {
-    Q_OBJECT
-public:
-    explicit frmPlaceholder(const WindowRequest &request);
-    const WindowRequest &request() const { return request_; }
-
-private:
-    WindowRequest request_;
-};
-
-// The program's navigator: the built windows, and a placeholder for the others.
-class ProgramNavigator : public Navigator {
-public:
-    void showRTHList() override;
-    void showPatientAccount(const QString &hospNum, bool hospNumGiven) override;
-    void showMemberAccount() override;
-    void showReportList() override;
-    bool askPassword() override;
-
-protected:
-    WindowResult open(const WindowRequest &request) override;
-};
+// The navigator used when none is installed (not owned): the program's, set
+// once at start-up.
+void setDefaultNavigator(Navigator *navigator);
 
 } // namespace cd::nav

@@ -1,4 +1,4 @@
-#include "common/PasswordDialogs.h"
+#include "common/ui/PasswordDialogs.h"
 
 #include "common/Globals.h"
 #include "platform/components/Accounts.h"

@@ -1,4 +1,4 @@
-#include "common/PatientSearch.h"
+#include "common/ui/PatientSearch.h"
 
 #include "common/Globals.h"
 #include "platform/db/DbError.h"

@@ -1,9 +1,9 @@
-#include "common/AvailmentHistory.h"
+#include "common/ui/AvailmentHistory.h"
 
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/PatientLookups.h"
-#include "common/ReportOpener.h"
+#include "common/Navigator.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
@@ -213,17 +213,11 @@ void frmPatientAccount::formLoad()
 
 void frmPatientAccount::cmdPrint_Click()
 {
-    ReportOpener *opener = reportOpener();
-    if (!opener) {
-        ui::msgBox(QStringLiteral("The report viewer is not available."), ui::Buttons::OK | ui::Icon::Critical);
-        return;
-    }
-    ReportRequest request;
-    request.viewer = 3;
-    request.whatReport = 15;
-    request.startDate = fmt::formatDate(dtpStartDate->value(), QStringLiteral("mm/dd/yyyy"));
-    request.hospNum = current_;
-    opener->openReport(request);
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 15)
+        .set(QStringLiteral("StartDate"), fmt::formatDate(dtpStartDate->value(), QStringLiteral("mm/dd/yyyy")))
+        .set(QStringLiteral("HospNum"), current_);
+    nav::navigator().showViewer(nav::Viewer::frmView3, in, true);
 }
 
 } // namespace cd

@@ -1,0 +1,92 @@
+#include "app/ProgramNavigator.h"
+
+#include "common/ui/AvailmentHistory.h"
+#include "common/ui/ListWindows.h"
+#include "common/ui/PasswordDialogs.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Ui.h"
+#include "reports/ui/ReportList.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace cd::nav {
+
+frmPlaceholder::frmPlaceholder(const WindowRequest &request) : request_(request)
+{
+    setObjectName(QStringLiteral("frmPlaceholder"));
+    setWindowTitle(request.window);
+    auto *layout = new QVBoxLayout(this);
+    auto *lblWindow = ui::make<QLabel>(this, QStringLiteral("lblWindow"),
+                                       QStringLiteral("%1 is not available yet.").arg(request.window));
+    layout->addWidget(lblWindow);
+    auto *grdInputs =
+        ui::make<QTableWidget>(this, QStringLiteral("grdInputs"), static_cast<int>(request.inputs.size()), 2);
+    grdInputs->setHorizontalHeaderLabels({QStringLiteral("Input"), QStringLiteral("Value")});
+    grdInputs->verticalHeader()->hide();
+    grdInputs->horizontalHeader()->setStretchLastSection(true);
+    grdInputs->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int r = 0; r < request.inputs.size(); ++r) {
+        grdInputs->setItem(r, 0, new QTableWidgetItem(request.inputs[r].name));
+        grdInputs->setItem(r, 1, new QTableWidgetItem(request.inputs[r].value.toString()));
+    }
+    layout->addWidget(grdInputs);
+    auto *cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    connect(cmdClose, &QPushButton::clicked, this, [this] { unload(); });
+    layout->addWidget(cmdClose);
+    resize(420, 260);
+}
+
+ProgramNavigator &programNavigator()
+{
+    static ProgramNavigator program;
+    return program;
+}
+
+void ProgramNavigator::showRTHList()
+{
+    ui::showModal(ui::instance<frmRTHList>());
+}
+
+void ProgramNavigator::showPatientAccount(const QString &hospNum, bool hospNumGiven)
+{
+    if (hospNumGiven)
+        frmPatientAccount::setHospNum(hospNum);
+    ui::showModal(ui::instance<frmPatientAccount>());
+}
+
+void ProgramNavigator::showMemberAccount()
+{
+    ui::showModal(ui::instance<frmMemberAccount>());
+}
+
+void ProgramNavigator::showReportList()
+{
+    ui::showModal(ui::instance<ReportList>());
+}
+
+bool ProgramNavigator::askPassword()
+{
+    auto &dialog = ui::instance<PasswordDialog>();
+    ui::showModal(dialog);
+    return dialog.OKCharge;
+}
+
+WindowResult ProgramNavigator::open(const WindowRequest &request)
+{
+    if (request.modal) {
+        frmPlaceholder dialog(request);
+        ui::showModal(dialog);
+    } else {
+        auto *dialog = new frmPlaceholder(request);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->setModal(false);
+        dialog->show();
+    }
+    return {};
+}
+
+} // namespace cd::nav

@@ -1,0 +1,37 @@
+#pragma once
+// The program's navigator, set as the default at start-up.
+#include "common/Navigator.h"
+#include "platform/ui/Windows.h"
+
+namespace cd::nav {
+
+// Stands in for a window that is not built yet: names it and lists what it
+// was given, so that the clerk sees which window the command chose.
+class frmPlaceholder : public ui::Dialog {
+    Q_OBJECT
+public:
+    explicit frmPlaceholder(const WindowRequest &request);
+    const WindowRequest &request() const { return request_; }
+
+private:
+    WindowRequest request_;
+};
+
+// The program's navigator: the built windows, and a placeholder for the
+// others. A window that lands is hooked up by overriding its call here.
+class ProgramNavigator : public Navigator {
+public:
+    void showRTHList() override;
+    void showPatientAccount(const QString &hospNum, bool hospNumGiven) override;
+    void showMemberAccount() override;
+    void showReportList() override;
+    bool askPassword() override;
+
+protected:
+    WindowResult open(const WindowRequest &request) override;
+};
+
+// The program's one navigator.
+ProgramNavigator &programNavigator();
+
+} // namespace cd::nav
