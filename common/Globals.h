@@ -1,7 +1,13 @@
 #pragma once
-// Program-wide state, in one place. The members keep the names the rest of
-// the program knows them by (gIDNum, gSiteCode, ...), so that a rule that
-// reads one is easy to find. Tests call resetGlobals() between cases.
+// Program-wide state, in one place, grouped by what it is: who is logged in
+// and where, the settings, the rights, the clock, the in-house components,
+// and the results the shared lookups leave for the older windows. The
+// members keep the names the rest of the program knows them by (gIDNum,
+// gSiteCode, ...), so that a rule that reads one is easy to find. Tests call
+// resetGlobals() between cases.
+//
+// Nothing new goes here: a window or a core keeps its own state, and a value
+// that belongs to one claim lives with that claim.
 #include "common/HospitalSettings.h"
 #include "platform/components/BuildFiles.h"
 #include "platform/components/ClaimRecord.h"
@@ -38,19 +44,85 @@ struct Globals {
     Globals(Globals &&) noexcept;
     Globals &operator=(Globals &&) noexcept;
 
+    // ==== Who and where: the user, the connection, the site ==================
     // The current user and with it the shared connection (an unlock replaces both).
     std::unique_ptr<CurrentUser> gUser;
-    // The claim being worked on.
-    QString gIDNum;
+    // The shared connection; throws when nobody is logged in.
+    db::Database &db() const;
     // Client site code, read once at start-up; compared by exact text.
     QString gSiteCode;
-    // Answer of the last supervisor approval; True when approval is not required.
-    bool gUserValidated = false;
     // Folder of the site's own report templates.
     QString gSiteReportPath;
+    // The hospital's identity and the values loaded with its settings.
+    QString gCompanyName;
+    QString gCompanyAddress;
+    QString HospitalCode;
+    QString region;
 
-    // Results of the shared lookups. Each lives for the whole run and keeps
-    // its last value until its lookup runs again.
+    // ==== Settings, read at start-up ========================================
+    // The hospital settings row, under its column names.
+    HospitalSettings settings;
+    double gPCF = 0.0; // two decimals
+    // Guarded operations ask for a supervisor's approval.
+    bool isAllowUserVerification = false;
+    bool isAllowShowReportDescription = false;
+    bool ActivatePhase1 = false;
+    bool ActivatePhase1_2 = false;
+    bool ActivatePhase2 = false;
+
+    // ==== Rights ============================================================
+    // Answer of the last supervisor approval; True when approval is not required.
+    bool gUserValidated = false;
+    // The logged-in user's rights that the main window's buttons follow;
+    // written only by the menu procedures (UserSetting).
+    bool gCanDataEntry = false;
+    bool gCanAutomaticComputation = false;
+    bool gCanForm1 = false;
+    bool gCanPHICReceived = false;
+    bool gCanPaymentEntry = false;
+    bool gCanReason = false;
+    bool gCanSOAComplete = false;
+    bool gCanForm3 = false;
+    bool gCanMedicareClaim = false;
+    bool gCanTransmittalReport = false;
+    // The menu procedures' one instance; see userSetting().
+    std::unique_ptr<UserSetting> gUserSetting;
+
+    // ==== Clock ==============================================================
+    // The server's date and time, read at start-up. It follows the clock from
+    // then on, so that "today" stays right past midnight.
+    QDateTime gServerDate() const;
+    void setServerDate(const QDateTime &serverNow);
+    // Tests: a server date that does not move.
+    void freezeServerDate(const QDateTime &at);
+
+    // ==== The in-house components, created at start-up for the whole run ====
+    std::unique_ptr<PatientComponent> gPatient;
+    std::unique_ptr<IcdCodeSearch> gICDSearch;
+    std::unique_ptr<CodeSearch> gCodeSearch;
+    std::unique_ptr<ClassLibrary> gClassLib;
+    std::unique_ptr<ClaimRecord> gClaim;
+    std::unique_ptr<DoctorComponent> gDoctor;
+    std::unique_ptr<DoctorList> gDoctorList;
+    std::unique_ptr<ZipCodeComponent> gZipCode;
+    std::unique_ptr<ZipCodeList> gZipList;
+    std::unique_ptr<MembershipTypes> gMembershipType;
+    std::unique_ptr<MemberList> gMemberList;
+    std::unique_ptr<EmployerList> gEmployerList;
+    std::unique_ptr<BuildFiles> gBuildFiles;
+    std::unique_ptr<RelativeValueScale> gRVS;
+    // The shared service objects, created on first use
+    // (modTemp::gLateSubmission(), modTemp::gAdditional(), modTemp::gListPatients()).
+    std::shared_ptr<LateSubmission> gLateSubmission;
+    std::shared_ptr<AdditionalClass> gAdditional;
+    std::shared_ptr<ListPatients> gListPatients;
+
+    // ==== Results of the shared lookups ======================================
+    // The older windows read these after calling a lookup. Each keeps its
+    // last value until its lookup runs again; what belongs to one claim
+    // carries that claim's key. Nothing new goes here.
+    // The claim being worked on.
+    QString gIDNum;
     QString gDischargeDate;
     QDate gAdmissionDate = fmt::zeroDate();
     QString gClaimUserID;
@@ -84,67 +156,6 @@ struct Globals {
     QString gPayTo;
     QString gPayService;
     QString gTransDates;
-    // The shared service objects, created on first use
-    // (modTemp::gLateSubmission(), modTemp::gAdditional(), modTemp::gListPatients()).
-    std::shared_ptr<LateSubmission> gLateSubmission;
-    std::shared_ptr<AdditionalClass> gAdditional;
-    std::shared_ptr<ListPatients> gListPatients;
-
-    // The in-house components, created at start-up for the whole run.
-    std::unique_ptr<PatientComponent> gPatient;
-    std::unique_ptr<IcdCodeSearch> gICDSearch;
-    std::unique_ptr<CodeSearch> gCodeSearch;
-    std::unique_ptr<ClassLibrary> gClassLib;
-    std::unique_ptr<ClaimRecord> gClaim;
-    std::unique_ptr<DoctorComponent> gDoctor;
-    std::unique_ptr<DoctorList> gDoctorList;
-    std::unique_ptr<ZipCodeComponent> gZipCode;
-    std::unique_ptr<ZipCodeList> gZipList;
-    std::unique_ptr<MembershipTypes> gMembershipType;
-    std::unique_ptr<MemberList> gMemberList;
-    std::unique_ptr<EmployerList> gEmployerList;
-    std::unique_ptr<BuildFiles> gBuildFiles;
-    std::unique_ptr<RelativeValueScale> gRVS;
-
-    // The hospital's identity and the values loaded with its settings.
-    QString gCompanyName;
-    QString gCompanyAddress;
-    QString HospitalCode;
-    QString region;
-    double gPCF = 0.0; // two decimals
-    // The hospital settings row, under its column names.
-    HospitalSettings settings;
-    // Guarded operations ask for a supervisor's approval.
-    bool isAllowUserVerification = false;
-    bool isAllowShowReportDescription = false;
-    bool ActivatePhase1 = false;
-    bool ActivatePhase1_2 = false;
-    bool ActivatePhase2 = false;
-
-    // The logged-in user's rights that the main window's buttons follow;
-    // written only by the menu procedures (UserSetting).
-    bool gCanDataEntry = false;
-    bool gCanAutomaticComputation = false;
-    bool gCanForm1 = false;
-    bool gCanPHICReceived = false;
-    bool gCanPaymentEntry = false;
-    bool gCanReason = false;
-    bool gCanSOAComplete = false;
-    bool gCanForm3 = false;
-    bool gCanMedicareClaim = false;
-    bool gCanTransmittalReport = false;
-    // The menu procedures' one instance; see userSetting().
-    std::unique_ptr<UserSetting> gUserSetting;
-
-    // The server's date and time, read at start-up. It follows the clock from
-    // then on, so that "today" stays right past midnight.
-    QDateTime gServerDate() const;
-    void setServerDate(const QDateTime &serverNow);
-    // Tests: a server date that does not move.
-    void freezeServerDate(const QDateTime &at);
-
-    // The shared connection; throws when nobody is logged in.
-    db::Database &db() const;
 
 private:
     QDateTime serverDateAtLoad_;
