@@ -260,16 +260,51 @@ CLAIMSDESK_PROCEDURE(Medic_PatientPostedListIPByID)
     return postedList(call, SearchBy::Number);
 }
 
-// Deletes a direct filing with everything entered for it. Only a direct
-// filing (a key ending in "D") is deleted, and never one the insurer has
-// paid: its payments are the hospital's records.
+// Deletes a direct filing with every row entered for it, in one
+// transaction. Only a direct filing (a key ending in "D") is deleted, and
+// never one that is in a transmittal (numbered, sent, refiled, or staged for
+// the transmittal being prepared) or that has a payment (the insurer's, a
+// doctor's fee paid, a petty cash voucher): those rows are the hospital's
+// records of the claim and must keep pointing at it. A refusal names the
+// claim and why, and deletes nothing.
 CLAIMSDESK_PROCEDURE(Medic_DeleteDirectFiling)
 {
+    db::Database &db = call.db;
     const QString idNum = call.text(0).trimmed();
     if (!idNum.endsWith(u'D'))
-        throw db::DbError(QStringLiteral("%1 is not a direct filing.").arg(idNum));
-    if (!call.db.query(QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ?"), {idNum}).isEmpty())
-        throw db::DbError(QStringLiteral("The direct filing %1 has payments and is kept.").arg(idNum));
+        throw db::DbError(QStringLiteral("%1 is not a direct filing; nothing was deleted.").arg(idNum));
+    const auto refuse = [&idNum](const QString &why) {
+        throw db::DbError(QStringLiteral("The direct filing %1 %2, so it cannot be deleted.").arg(idNum, why));
+    };
+    const db::Recordset header = db.query(
+        QStringLiteral("SELECT TransmittalNum, TransDate, RefiledNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum});
+    if (!header.isEmpty()) {
+        const QString transmittal = header.text(QStringLiteral("TransmittalNum")).trimmed();
+        const QString refiled = header.text(QStringLiteral("RefiledNum")).trimmed();
+        if (!transmittal.isEmpty())
+            refuse(QStringLiteral("is in transmittal %1").arg(transmittal));
+        if (!refiled.isEmpty())
+            refuse(QStringLiteral("is in transmittal %1").arg(refiled));
+        if (!header.value(QStringLiteral("TransDate")).isNull())
+            refuse(QStringLiteral("has been transmitted"));
+    }
+    const auto has = [&db, &idNum](const char *statement) {
+        return !db.query(QString::fromLatin1(statement), {idNum}).isEmpty();
+    };
+    if (has("SELECT IDNum FROM Medicare.tbMedTransmittalLogs WHERE IDNum = ?"))
+        refuse(QStringLiteral("has a transmittal number"));
+    if (has("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"))
+        refuse(QStringLiteral("is staged for a transmittal"));
+    if (has("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ?"))
+        refuse(QStringLiteral("has a payment from PhilHealth"));
+    if (has("SELECT IDNum FROM Medicare.tbMedDoctorPFPayment WHERE IDNum = ?") ||
+        has("SELECT IDNum FROM Medicare.tbMedDoctors WHERE IDNum = ? AND (COALESCE(Payment, 0) <> 0 "
+            "OR COALESCE(OrNumber, '') <> '')"))
+        refuse(QStringLiteral("has a doctor's fee paid"));
+    if (has("SELECT IDNum FROM Medicare.tbMedPettyCash WHERE IDNum = ?"))
+        refuse(QStringLiteral("has a petty cash voucher"));
+
+    // The claim's rows, and the work rows kept for it; the activity log stays.
     static const char *const tables[][2] = {
         {"Medicare.tbMedForm1", "IDNum"},          {"Medicare.tbMedDiagnosis", "IDNum"},
         {"Medicare.tbMedConfinementInfo", "IDNum"}, {"Medicare.tbMedActual", "IDNum"},
@@ -277,11 +312,15 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDirectFiling)
         {"Medicare.tbMedClaim", "IDNum"},           {"Medicare.tbMedCM", "IdNum"},
         {"Medicare.tbMedDoctors", "IDNum"},         {"Medicare.tbMedicOutDischarges", "IDNum"},
         {"Medicare.tbMedSOA", "IDNum"},             {"Medicare.tbMedRelationship", "IDNum"},
-        {"Medicare.tbMedLateSubmission", "IDNum"},  {"Medicare.tbMedPatient", "IDNum"},
+        {"Medicare.tbMedLateSubmission", "IDNum"},  {"Medicare.tbMedLetterOfUnderpaid", "Idnum"},
+        {"Medicare.tbQualityObjective", "IDNum"},   {"Medicare.Medic_Compensable", "IDNum"},
+        {"Medicare.Medic_DumpActual", "IDNum"},     {"Medicare.Medic_DumpCharges", "IDNum"},
+        {"Medicare.Medic_DumpCompensable", "IDNum"}, {"Medicare.medic_dumptable", "idnum"},
+        {"Medicare.Medic_ChargesStatement", "IDNum"}, {"Medicare.Medic_ChargesByCategory", "IDNum"},
+        {"Medicare.tbMedPatient", "IDNum"},
     };
     for (const auto &t : tables)
-        call.db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t[0]), QLatin1String(t[1])),
-                        {idNum});
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t[0]), QLatin1String(t[1])), {idNum});
     return {};
 }
 

@@ -372,6 +372,11 @@ void MainWindow::report(const std::exception &e)
                ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));
 }
 
+ui::StatusSink &MainWindow::statusSink()
+{
+    return *status_;
+}
+
 QString MainWindow::IdNum() const { return globals().gIDNum; }
 void MainWindow::setIdNum(const QString &idNum) { globals().gIDNum = idNum; }
 
@@ -739,62 +744,29 @@ QString MainWindow::GetIDNUM() const
 
 bool MainWindow::checkMemberNumberEntered(const QString &idNum)
 {
-    return !globals().db().query(QStringLiteral("SELECT IDNum, MemberNumber FROM Medicare.tbMedForm1 "
-                                                "WHERE MemberNumber IS NOT NULL AND MemberNumber <> '' AND IDNum = ?"),
-                                 {idNum}).isEmpty();
+    return memberNumberEntered(globals().db(), idNum);
 }
 
 QString MainWindow::GetPTB(const QString &idNum)
 {
-    const db::Recordset rs = globals().db().query(
-        QStringLiteral("SELECT COALESCE(isPTB, 'Y') AS PTB FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("PTB"));
+    return ptbOf(globals().db(), idNum);
 }
 
 QString MainWindow::GetHospNum()
 {
-    const QString table = isNumericKey(mIDNum_) ? QStringLiteral("Patient_Data.tbPatient")
-                                                : QStringLiteral("Patient_Data.tbOutPatient");
-    const db::Recordset rs =
-        globals().db().query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {mIDNum_});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("HospNum"));
+    return hospNumOf(globals().db(), mIDNum_);
 }
-
-namespace {
-
-// The patient table of a claim's flags: admissions and out-patient visits
-// each in their own; a direct filing has none.
-QString flagTable(const QString &idNum)
-{
-    switch (classifyClaimKey(idNum)) {
-    case ClaimKind::Admission:
-        return QStringLiteral("Patient_Data.tbPatient");
-    case ClaimKind::OutPatient:
-        return QStringLiteral("Patient_Data.tbOutPatient");
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 void MainWindow::applyFlags(const QString &idNum)
 {
-    const QString table = flagTable(idNum);
-    if (table.isEmpty())
-        return;
-    const db::Recordset rs = globals().db().query(
-        QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) AS IsHemodialysis, COALESCE(IsChemo, 0) AS IsChemo, "
-                       "COALESCE(IsRadiotherapy, 0) AS IsRadiotherapy FROM %1 WHERE IDNum = ?")
-            .arg(table),
-        {idNum});
-    if (rs.isEmpty())
+    const auto flags = therapyFlagsOf(globals().db(), idNum);
+    if (!flags)
         return;
     // Showing the stored flags writes nothing.
     ui::Silently quiet{chkHemo, chkChemo, chkRT};
-    chkHemo->setChecked(rs.flag(QStringLiteral("IsHemodialysis")));
-    chkChemo->setChecked(rs.flag(QStringLiteral("IsChemo")));
-    chkRT->setChecked(rs.flag(QStringLiteral("IsRadiotherapy")));
+    chkHemo->setChecked(flags->hemodialysis);
+    chkChemo->setChecked(flags->chemo);
+    chkRT->setChecked(flags->radiotherapy);
 }
 
 void MainWindow::flexMSHList_GotFocus()
@@ -869,18 +841,27 @@ void MainWindow::flexMSHList_DblClick(int index)
     const QString direct = cell(posted, 4);
     if (index == static_cast<int>(Tab::Posted) && optPT[2]->isChecked() && !direct.isEmpty()) {
         if (ui::msgBox(QStringLiteral("Are you sure you want to delete this record?"),
-                       ui::Buttons::YesNo | ui::Icon::Information, QStringLiteral("Message")) == ui::Answer::Yes) {
-            const QString key = direct.trimmed();
-            globals().db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
-            logAction(QStringLiteral("Adm#: ") + key + QStringLiteral(" - Delete Direct Filing"), key);
-            cmdSearch_Click(4);
-        }
+                       ui::Buttons::YesNo | ui::Icon::Information, QStringLiteral("Message")) == ui::Answer::Yes)
+            deleteDirectFiling(direct.trimmed());
         return;
     }
     flexMSHList_GotFocus();
     const Tab t = tab();
     if (t == Tab::InPatient || t == Tab::OutPatient)
         nav::navigator().showPatientAccount(GetHospNum(), true);
+}
+
+void MainWindow::deleteDirectFiling(const QString &key)
+{
+    try {
+        if (!mainwin::deleteDirectFiling(globals().db(), key, userCode()))
+            return;
+    } catch (const db::DbError &e) {
+        // The server's refusal names the claim and why; nothing was deleted.
+        ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        return;
+    }
+    cmdSearch_Click(4);
 }
 
 void MainWindow::flexMSHList_EnterCell(int index)
@@ -923,26 +904,11 @@ void MainWindow::chkFlag_Click(QCheckBox *box)
 {
     // The flag belongs to the claim of the selected row (on the Discharge
     // tab, the chosen confinement), never to one an earlier command took.
-    const QString idNum = claimKey().trimmed();
-    const QString table = flagTable(idNum);
-    if (idNum.isEmpty() || table.isEmpty())
-        return;
-    const QString column = box == chkHemo   ? QStringLiteral("IsHemodialysis")
-                           : box == chkChemo ? QStringLiteral("IsChemo")
-                                             : QStringLiteral("IsRadiotherapy");
-    const int value = box->isChecked() ? 1 : 0;
-    db::Database &db = globals().db();
-    db::Transaction t(db);
-    const QString hospNum =
-        db.query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {idNum}).text(QStringLiteral("HospNum"));
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, column), {value, idNum}) > 0) {
-        // A change of the hospital's patient data is recorded with it.
-        db.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate "
-                                  "(Hospnum, IDNum, UserID, Remarks, Module, Version) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {hospNum, idNum, userCode(), QStringLiteral("%1 set to %2").arg(column).arg(value),
-                    QStringLiteral("PhilHealth"), modTemp::ModVersionText(QCoreApplication::applicationVersion())});
-    }
-    t.commit();
+    const TherapyFlag flag = box == chkHemo    ? TherapyFlag::Hemodialysis
+                             : box == chkChemo ? TherapyFlag::Chemo
+                                               : TherapyFlag::Radiotherapy;
+    setTherapyFlag(globals().db(), claimKey().trimmed(), flag, box->isChecked(), userCode(),
+                   QCoreApplication::applicationVersion());
 }
 
 void MainWindow::mnuViewResults_Click()

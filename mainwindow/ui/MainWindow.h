@@ -8,10 +8,15 @@
 //
 // Every command reads its claim from the selected row of the tab shown (on
 // the Discharge tab, the confinement chosen in its sub-list), checks that
-// its menu item is enabled (the tool bar runs the same commands, never
-// around the user's rights), and reports a failure in a message box without
-// closing the window.
+// its menu item is enabled and that the user holds its rights (the tool bar
+// runs the same commands, never around them), and reports a failure in a
+// message box without closing the window. The window's reads and writes of
+// the hospital's tables are in MainData.
+//
+// The controls are the window's own: tests find them by their names
+// (cd::test::child), and run the commands through runCommand.
 #include "common/ui/MenuBarItems.h"
+#include "mainwindow/MainData.h"
 #include "mainwindow/MainRules.h"
 #include "mainwindow/ui/PatientLists.h"
 #include "platform/db/Recordset.h"
@@ -47,7 +52,8 @@ public:
     ~MainWindow() override;
 
     menus::MenuBarItems &menuItems() { return *menus_; }
-    ui::PanelStatusBar &sbMedicare() { return *status_; }
+    // Where other windows put their status texts (sbMedicare).
+    ui::StatusSink &statusSink();
 
     // --- Window -------------------------------------------------------------
     // The claim being worked on (gIDNum).
@@ -63,8 +69,6 @@ public:
     void setLockScreen(std::function<void()> showLockScreen) { lockScreen_ = std::move(showLockScreen); }
     // Panel 2 shows the logged-in user's initials.
     void showUserInitials();
-    // The tool bar's button at a position from 1 (separators included).
-    QAction *toolButtonAction(int position) const;
     void tbMedicare_ButtonClick(int position);
 
     // The menu tree's dispatch: one row for every item of the main window's
@@ -83,18 +87,14 @@ public:
     static const std::vector<MenuCommand> &menuCommands();
     // Runs an item's command as its menu item, shortcut, pop-up menu or tool
     // bar button does: only while the item is enabled (the user's rights and
-    // the tab's options), and a failure is told in a message box.
+    // the tab's options) and the user holds its rights, and a failure is
+    // told in a message box.
     void runCommand(const QString &item);
 
     // --- Lists ----------------------------------------------------------------
     void LoadLists(int tab);
-    ui::ListGrid *list(int tab) const { return flexMSHList[static_cast<size_t>(tab)]; }
     const db::Recordset &gListRecordset() const { return listRecords_; }
     void cmdSearch_Click(int index);
-    void txtSearch_Change(int index);
-    void filterChanged(int tab);
-    void cmbType_Click();
-    void mnuRefresh_Click();
     void ssTabMed_Click();
     bool autoSearch() const;
     // What the search box and filters of a tab hold, as its list loads them.
@@ -105,17 +105,9 @@ public:
     void flexMSHList_Click(int index);
     void flexMSHList_DblClick(int index);
     void flexMSHList_EnterCell(int index);
-    void LoadSubReceivableList(const QString &hospNum);
-    void Put_ColorDetails(int intTab);
-    void CheckIfPapersComplete(int intTab);
     // The claim of the selected row of the tab shown.
     QString GetIDNUM() const;
-    bool checkMemberNumberEntered(const QString &idNum);
-    QString GetPTB(const QString &idNum);
-    QString GetHospNum();
     QString mIDNum() const { return mIDNum_; }
-    void chkFlag_Click(QCheckBox *box);
-    void mnuViewResults_Click();
 
     // --- Notifications --------------------------------------------------------
     void CheckNearlyElapsedClaims();
@@ -129,7 +121,62 @@ public:
     int notificationPicture() const { return notificationPicture_; }
     int rthPicture() const { return rthPicture_; }
 
+protected:
+    void formLoad() override;
+    void queryUnload(bool &cancel) override;
+    void formUnload() override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildLists();
+    void buildToolBar();
+    void buildStatusBar();
+    void connectMenus();
+    // Runs a command; a failure is told in a message box and the window stays.
+    void guarded(const std::function<void()> &command);
+    void report(const std::exception &e);
+    bool itemEnabled(const QString &item) const;
+    // Whether the user holds the rights of an item where its command runs;
+    // a refusal is told.
+    bool itemAllowed(const QString &item);
+    void setOption(const mainwin::OptionSetting &setting);
+    void logAction(const QString &remark, const QString &idNum = {});
+    QString userCode() const;
+    // The tool bar's button at a position from 1 (separators included).
+    QAction *toolButtonAction(int position) const;
+    ui::ListGrid *list(int tab) const { return flexMSHList[static_cast<size_t>(tab)]; }
+
+    mainwin::Tab tab() const;
+    // The grid the commands read the claim from: the tab's list, or on the
+    // Discharge tab its confinement sub-list.
+    ui::ListGrid *claimGrid(mainwin::Tab tab) const;
+    QString cell(ui::ListGrid *grid, int column) const;
+    // The claim and the patient's name of the selected row of the tab shown.
+    QString claimKey() const;
+    QString patientName() const;
+    void takeRowOff(mainwin::RemoveFrom from);
+
+    // --- Lists and rows ---------------------------------------------------------
+    void txtSearch_Change(int index);
+    void filterChanged(int tab);
+    void cmbType_Click();
+    void LoadSubReceivableList(const QString &hospNum);
+    void Put_ColorDetails(int intTab);
+    void CheckIfPapersComplete(int intTab);
+    bool checkMemberNumberEntered(const QString &idNum);
+    QString GetPTB(const QString &idNum);
+    QString GetHospNum();
+    void applyFlags(const QString &idNum);
+    void chkFlag_Click(QCheckBox *box);
+    void deleteDirectFiling(const QString &key);
+    // Codes of the filters (0 when no option of the group is chosen).
+    int optSex(int k) const;
+    int optRegistration() const;
+    int optPatientType() const;
+
     // --- Commands (menus and tool bar) ------------------------------------------
+    void mnuRefresh_Click();
+    void mnuViewResults_Click();
     void mnuAutomaticComputation_Click();
     void mnuAutoSearch_Click();
     void mnuBatchPayment_Click();
@@ -179,12 +226,14 @@ public:
     void mnuMaternity_Click();
     void mnuBatchPrinting_Click();
     void mnuReprintP34_Click();
+    void printClaimForm2(int formType, const QString &status);
     // Form III and IV.
     void mnuOldFormat_Click();
     void mnuNewFormat_Click();
     void mnuACRFormat_Click();
     void mnuACRFormatPreprinted_Click();
     void mnuACRFormatBlank_Click();
+    void printACRForm34(bool preprinted, const QString &part);
     // Statements of account.
     void mnu_SOACompleteVer1_Click();
     void mnu_SOACompleteVer2_Click();
@@ -193,6 +242,8 @@ public:
     void mnuPHICSummaryVer2_Click();
     void mnuSOAMaternity_Click();
     void PrintStatementOfAccounts();
+    void printSOAComplete(int variant);
+    void printPHICSummary(int variant);
     // Claim form pages.
     void mnu_CF1_Template_Click();
     void mnu_CF1_Complete_Click();
@@ -206,6 +257,9 @@ public:
     void mnuCF4Page2_Click();
     void mnuCF3MCP_Click();
     void mnuCF3NonMCP_Click();
+    void printDirectPage(int report, int variant);
+    void printCF4Page(int page);
+    void printClaimForm3(QAction *item, int variant);
     // Ledgers, refunds, Parts IV and V, credit memo.
     void mnuHemoLedger_Click();
     void mnuChemoLedger_Click();
@@ -218,6 +272,8 @@ public:
     void mnuPartVStandard_Click();
     void mnuPartVBlank_Click();
     void cmdPrintCM_Click();
+    void showLedger(int variant);
+    void showUnclaimedRefunds(int reportType, bool frameEnabled);
 
     // --- Controls ---------------------------------------------------------------
     QTabWidget *ssTabMed = nullptr;
@@ -248,54 +304,6 @@ public:
     QTimer *TimerNotification = nullptr;
     QTimer *timerImg = nullptr;
     QTimer *TimerImg2 = nullptr;
-
-    // Codes of the filters (0 when no option of the group is chosen).
-    int optSex(int k) const;
-    int optRegistration() const;
-    int optPatientType() const;
-
-protected:
-    void formLoad() override;
-    void queryUnload(bool &cancel) override;
-    void formUnload() override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    void buildLists();
-    void buildToolBar();
-    void buildStatusBar();
-    void connectMenus();
-    // Runs a command; a failure is told in a message box and the window stays.
-    void guarded(const std::function<void()> &command);
-    void report(const std::exception &e);
-    bool itemEnabled(const QString &item) const;
-    void setOption(const mainwin::OptionSetting &setting);
-    void logAction(const QString &remark, const QString &idNum = {});
-    QString userCode() const;
-
-    mainwin::Tab tab() const;
-    // The grid the commands read the claim from: the tab's list, or on the
-    // Discharge tab its confinement sub-list.
-    ui::ListGrid *claimGrid(mainwin::Tab tab) const;
-    QString cell(ui::ListGrid *grid, int column) const;
-    // The claim and the patient's name of the selected row of the tab shown.
-    QString claimKey() const;
-    QString patientName() const;
-    void takeRowOff(mainwin::RemoveFrom from);
-    void applyFlags(const QString &idNum);
-    void printClaimForm2(int formType, const QString &status);
-    void printACRForm34(bool preprinted, const QString &part);
-    void printSOAComplete(int variant);
-    void printPHICSummary(int variant);
-    void printDirectPage(int report, int variant);
-    void printCF4Page(int page);
-    void printClaimForm3(QAction *item, int variant);
-    void showLedger(int variant);
-    void showUnclaimedRefunds(int reportType, bool frameEnabled);
-    struct PartsTotals {
-        QString deduction, pf, hospNum, roomId;
-    };
-    PartsTotals partsTotals(const QString &key);
 
     std::unique_ptr<menus::MenuBarItems> menus_;
     ui::PanelStatusBar *status_ = nullptr;

@@ -577,28 +577,6 @@ void MainWindow::mnuReprintP34_Click() { nav::navigator().showWindow(QStringLite
 // Form III and IV
 // ---------------------------------------------------------------------------
 
-MainWindow::PartsTotals MainWindow::partsTotals(const QString &key)
-{
-    db::Database &db = globals().db();
-    PartsTotals totals;
-    const db::Recordset amounts = db.call(QStringLiteral("Medic_GetDeductionAndPF"), {key});
-    if (!amounts.isEmpty()) {
-        totals.deduction = partTotalText(amounts.money(QStringLiteral("TotalMedicare")).toDouble());
-        totals.pf = partTotalText(amounts.money(QStringLiteral("TotalPF")).toDouble());
-    }
-    const QString trimmed = key.trimmed();
-    const db::Recordset place =
-        isNumericKey(key)
-            ? db.query(QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {trimmed})
-            : db.query(QStringLiteral("SELECT HospNum, 'OPD' AS RoomID FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
-                       {trimmed});
-    if (!place.isEmpty()) {
-        totals.hospNum = place.text(QStringLiteral("HospNum"));
-        totals.roomId = place.text(QStringLiteral("RoomID"));
-    }
-    return totals;
-}
-
 namespace {
 
 // The claim's computation user, or the current user when it has none.
@@ -625,7 +603,7 @@ void MainWindow::mnuOldFormat_Click()
     if (!g.gClaim->Computation.Load(claim, userCode(), type))
         return;
     busy.say(QStringLiteral("Generating Report"));
-    const PartsTotals totals = partsTotals(claim);
+    const PartsTotals totals = partsTotals(globals().db(), claim);
     nav::ViewerInputs in;
     in.set(QStringLiteral("WhatReport"), 8)
         .set(QStringLiteral("UserID"), userCode())
@@ -658,7 +636,7 @@ void MainWindow::mnuNewFormat_Click()
     if (!g.gClaim->Computation.Load(claim, user, admission ? 1 : 2))
         return;
     busy.say(QStringLiteral("Generating Report"));
-    const PartsTotals totals = partsTotals(claim);
+    const PartsTotals totals = partsTotals(globals().db(), claim);
     const bool kluv = isSite(site::KLUV);
     nav::ViewerInputs in;
     in.set(QStringLiteral("WhatReport"), kluv ? 26 : 2)
@@ -686,7 +664,7 @@ void MainWindow::printACRForm34(bool preprinted, const QString &part)
     if (!g.gClaim->Computation.Load(claim, user, isNumericKey(claim) ? 1 : 2))
         return;
     busy.say(QStringLiteral("Generating Report"));
-    const PartsTotals totals = partsTotals(claim);
+    const PartsTotals totals = partsTotals(globals().db(), claim);
     for (const AcrPage &page : acrPages(physicians)) {
         nav::ViewerInputs in;
         in.set(QStringLiteral("WhatReport"), 73)

@@ -10,6 +10,7 @@
 #include "reports/ui/ReportList.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
+#include "tests/support/WidgetFinder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,7 @@ TEST_P(StartupTest, LogsInChecksLoadsAndOpensTheMainWindowWithItsMenus)
     EXPECT_FALSE(ui::instance<SplashWindow>().isLoaded()) << "the splash has closed";
     EXPECT_TRUE(ui::isInstantiated<ReportList>()) << "the reports window exists, hidden";
     EXPECT_FALSE(ui::instance<ReportList>().isVisible());
-    EXPECT_EQ(main.sbMedicare().statusText(2), QStringLiteral("MS"));
+    EXPECT_EQ(test::child<ui::PanelStatusBar>(&main, QStringLiteral("sbMedicare"))->statusText(2), QStringLiteral("MS"));
     EXPECT_EQ(main.lastOptionsTab(), 0);
     EXPECT_EQ(g.gUser->EmployeeName, QStringLiteral("Maria Santos"));
     EXPECT_EQ(g.gSiteCode, QStringLiteral("KSV"));
@@ -270,11 +271,11 @@ TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)
         EXPECT_FALSE(lock.isLoaded());
         EXPECT_TRUE(lock.unlocked());
     });
-    main.mnuLock_Click();
+    main.runCommand(QStringLiteral("mnuLock"));
     ui.verify();
 
     EXPECT_EQ(g.gUser->employeecode, QStringLiteral("CLERK2"));
-    EXPECT_EQ(main.sbMedicare().statusText(2), QStringLiteral("JC"));
+    EXPECT_EQ(test::child<ui::PanelStatusBar>(&main, QStringLiteral("sbMedicare"))->statusText(2), QStringLiteral("JC"));
     EXPECT_FALSE(g.gCanSOAComplete);
     EXPECT_FALSE(g.gCanAutomaticComputation);
     EXPECT_FALSE(g.gCanDataEntry);
@@ -291,10 +292,10 @@ TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)
         lock.cmdExit->click();
     });
     ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("SUP8"), QStringLiteral("pass8")));
-    main.mnuLock_Click();
+    main.runCommand(QStringLiteral("mnuLock"));
     ui.verify();
     EXPECT_EQ(g.gUser->employeecode, QStringLiteral("SUP8"));
-    EXPECT_EQ(main.sbMedicare().statusText(2), QStringLiteral("MS"));
+    EXPECT_EQ(test::child<ui::PanelStatusBar>(&main, QStringLiteral("sbMedicare"))->statusText(2), QStringLiteral("MS"));
     EXPECT_TRUE(g.gCanSOAComplete && g.gCanAutomaticComputation && g.gCanDataEntry);
     EXPECT_FALSE(g.gCanPaymentEntry);
     EXPECT_TRUE(main.menuItems().isEnabled(QStringLiteral("mnuHospitalInfo")));

@@ -198,32 +198,6 @@ TEST_P(ListQueries, PostedClaimsByTypeMembershipAndPayments)
     EXPECT_EQ(column(posted("CRUZ", 2, "1", "1", 0), 4), QStringList{"1001"});
 }
 
-TEST_P(ListQueries, DirectFilingDeletion)
-{
-    header(db(), "900001D", "H3");
-    form1(db(), "900001D", "M-1");
-    computation(db(), "900001D", "E1");
-    header(db(), "900002D", "H3");
-    payment(db(), "900002D");
-    header(db(), "1001", "H1");
-
-    db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {QStringLiteral("900001D")});
-    auto count = [this](const char *table, const char *id) {
-        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)),
-                           {QString::fromLatin1(id)}).toInt();
-    };
-    EXPECT_EQ(count("Medicare.tbMedPatient", "900001D"), 0);
-    EXPECT_EQ(count("Medicare.tbMedForm1", "900001D"), 0);
-    EXPECT_EQ(count("Medicare.tbMedActual", "900001D"), 0);
-
-    // Only direct filings go, and never one with payments.
-    EXPECT_THROW(db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {QStringLiteral("1001")}), db::DbError);
-    EXPECT_THROW(db().call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {QStringLiteral("900002D")}),
-                 db::DbError);
-    EXPECT_EQ(count("Medicare.tbMedPatient", "1001"), 1);
-    EXPECT_EQ(count("Medicare.tbMedPatient", "900002D"), 1);
-}
-
 TEST_P(ListQueries, DeductionAndProfessionalFees)
 {
     computation(db(), "1001", "E1", 1000.25, 234.25);

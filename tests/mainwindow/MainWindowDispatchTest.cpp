@@ -245,8 +245,8 @@ TEST_P(Dispatch, DischargeTabCommandsUseTheChosenConfinement)
     admission(db(), "1007", "H3", "2012-02-01 08:00", "2012-02-04 10:00");
     MainWindow &w = window();
     loadAndSelect(w, 2);
-    EXPECT_EQ(w.flexMSHList[2]->textMatrix(1, 3), QStringLiteral("1007")) << "the list shows the latest admission";
-    w.flexMSHSubList->setRow(2); // the older confinement
+    EXPECT_EQ(listGrid(w, 2)->textMatrix(1, 3), QStringLiteral("1007")) << "the list shows the latest admission";
+    subList(w)->setRow(2); // the older confinement
     w.flexMSHList_GotFocus();
     EXPECT_EQ(w.mIDNum(), QStringLiteral("1002"));
     trigger(w, "mnuAutomaticComputation");
@@ -264,9 +264,9 @@ TEST_P(Dispatch, PostedDirectFilerAndPaymentRefusals)
     hospital();
     MainWindow &w = window();
     showTab(w, 4);
-    w.optPT[2]->setChecked(true);
+    indexed<QRadioButton>(w, "optPT", 2)->setChecked(true);
     loadAndSelect(w, 4);
-    ASSERT_EQ(w.flexMSHList[4]->textMatrix(1, 4), QStringLiteral("900001D"));
+    ASSERT_EQ(listGrid(w, 4)->textMatrix(1, 4), QStringLiteral("900001D"));
     trigger(w, "mnuMedicareDataEntry");
     EXPECT_EQ(nav_.take(), QStringList{"frmDirect(IdNum=900001D)"});
     ui_.expectMessage(QStringLiteral("You can't post payments for direct filers."));
@@ -313,7 +313,7 @@ TEST_P(Dispatch, ToolBarRunsTheCommandsWithinTheRights)
     globals().gCanDataEntry = false;
     showTab(w, 0);
     loadAndSelect(w, 3);
-    EXPECT_FALSE(w.toolButtonAction(3)->isEnabled());
+    EXPECT_FALSE(toolButton(w, 3)->isEnabled());
     const int logged = logRemarks().size();
     w.tbMedicare_ButtonClick(3);
     EXPECT_TRUE(nav_.take().isEmpty());
@@ -322,7 +322,7 @@ TEST_P(Dispatch, ToolBarRunsTheCommandsWithinTheRights)
     // At QJ the first three tabs enter claims whatever the right.
     globals().gSiteCode = QStringLiteral("QJ");
     loadAndSelect(w, 0);
-    EXPECT_TRUE(w.toolButtonAction(3)->isEnabled());
+    EXPECT_TRUE(toolButton(w, 3)->isEnabled());
     w.tbMedicare_ButtonClick(3);
     EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
 }
@@ -341,14 +341,14 @@ TEST_P(Dispatch, StatementOfAccountOfTheToolBarLeavesNoWorkRows)
     nav_.whileOpen = [&](const nav::WindowRequest &) {
         rowsWhileOpen = db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement "
                                                    "WHERE IDNum = '1001' AND UserID = 'E001'")).toInt();
-        statusWhileOpen = w.sbMedicare().statusText(1);
+        statusWhileOpen = statusBar(w)->statusText(1);
     };
     w.tbMedicare_ButtonClick(9);
     EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=1, IdNum=1001, UserID=E001)"});
     EXPECT_EQ(rowsWhileOpen, 2);
     EXPECT_EQ(statusWhileOpen, QStringLiteral("Generating Report"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement")).toInt(), 0);
-    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    EXPECT_EQ(statusBar(w)->statusText(1), QString());
 
     loadAndSelect(w, 4);
     w.tbMedicare_ButtonClick(9);
@@ -363,7 +363,7 @@ TEST_P(Dispatch, MaternityStatementSetsItsOwnVariantAndClearsTheBusyState)
     trigger(w, "mnu_SOACompleteVer2");
     trigger(w, "mnuSOAMaternity");
     EXPECT_EQ(nav_.take().last(), QStringLiteral("frmView(IdNum=1001, WhatReport=58, ReportType=1)"));
-    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    EXPECT_EQ(statusBar(w)->statusText(1), QString());
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
@@ -461,7 +461,7 @@ TEST_P(Dispatch, ACommandWhoseItemIsOffRunsNothingWhicheverWayItIsReached)
     // The tool bar's Statement of Accounts follows its menu item too.
     loadAndSelect(w, 0);
     w.menuItems().setEnabled(QStringLiteral("mnuSOAComplete"), false);
-    w.toolButtonAction(9)->setEnabled(true);
+    toolButton(w, 9)->setEnabled(true);
     w.tbMedicare_ButtonClick(9);
     EXPECT_TRUE(nav_.take().isEmpty());
 }
@@ -473,7 +473,7 @@ TEST_P(Dispatch, ShortcutKeysRunTheirItemsOnlyWhileShownAndEnabled)
     loadAndSelect(w, 0);
     w.show();
     QApplication::setActiveWindow(&w);
-    w.list(0)->setFocus();
+    listGrid(w, 0)->setFocus();
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -535,7 +535,7 @@ TEST_P(Dispatch, ClaimForm4EntryTakesTheConfinementAndItsName)
     admission(db(), "1007", "H3", "2012-02-01 08:00", "2012-02-04 10:00");
     MainWindow &w = window();
     loadAndSelect(w, 2);
-    w.flexMSHSubList->setRow(2);
+    subList(w)->setRow(2);
     trigger(w, "mnuCF4Entry");
     EXPECT_EQ(nav_.take(), QStringList{"clsCF4(IdNum=1002, StationID=PHIC, Title=CF4 Entries - 1002 Reyes, Lito, "
                                        "employeecode=E001) (modeless)"});
@@ -585,11 +585,11 @@ TEST_P(Dispatch, PartsFourAndFiveUseTheSelectedRow)
         globals().settings.IsAllowSeparatePart45 = c.separatePart45;
         globals().gSiteCode = QString::fromLatin1(c.site);
         QString status;
-        nav_.whileOpen = [&](const nav::WindowRequest &) { status = w.sbMedicare().statusText(1); };
+        nav_.whileOpen = [&](const nav::WindowRequest &) { status = statusBar(w)->statusText(1); };
         trigger(w, c.item);
         EXPECT_EQ(nav_.take(), c.requests) << c.item << " " << c.forms << " " << c.site;
         EXPECT_EQ(status, QString::fromLatin1(c.status)) << c.item << " " << c.forms;
-        EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+        EXPECT_EQ(statusBar(w)->statusText(1), QString());
     }
     EXPECT_EQ(globals().gIDNum, QStringLiteral("1001")) << "Standard Format works on the selected claim";
 }
@@ -600,11 +600,11 @@ TEST_P(Dispatch, CreditMemoOnlyForAMarkedComputedRow)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES ('1002')"));
     MainWindow &w = window();
     loadAndSelect(w, 3);
-    w.cmdPrintCM_Click();
+    named<QPushButton>(w, "cmdPrintCM")->click();
     EXPECT_EQ(nav_.take(), QStringList{"frmView3(WhatReport=18, IdNum=1002)"});
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedCM"));
     loadAndSelect(w, 3);
-    w.cmdPrintCM_Click();
+    named<QPushButton>(w, "cmdPrintCM")->click();
     EXPECT_TRUE(nav_.take().isEmpty());
 }
 
@@ -625,9 +625,9 @@ TEST_P(Dispatch, FormThreeAndFourBySiteAndPatientType)
     // the New format decides by the key.
     globals().gSiteCode = QStringLiteral("GRIPAX");
     showTab(w, 3);
-    w.optInOut[1]->setChecked(true);
+    indexed<QRadioButton>(w, "optInOut", 1)->setChecked(true);
     loadAndSelect(w, 3);
-    ASSERT_EQ(w.list(3)->textMatrix(1, 1), QStringLiteral("5001B"));
+    ASSERT_EQ(listGrid(w, 3)->textMatrix(1, 1), QStringLiteral("5001B"));
     trigger(w, "mnuOldFormat");
     EXPECT_EQ(globals().gClaim->Computation.PatientType, 2);
     EXPECT_EQ(nav_.take().size(), 1);
@@ -661,7 +661,7 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     EXPECT_EQ(nav_.take(), QStringList{"frmPHICReceived(IdNum=1002)"});
     // Reason for Underpayment on an empty Posted list: the letter window without a claim.
     showTab(w, 4);
-    w.txtSearch[4]->setText(QStringLiteral("NOBODY"));
+    indexed<QLineEdit>(w, "txtSearch", 4)->setText(QStringLiteral("NOBODY"));
     w.cmdSearch_Click(4);
     trigger(w, "mnuReason");
     EXPECT_EQ(nav_.take(), QStringList{"frmReason(IdNum=)"});

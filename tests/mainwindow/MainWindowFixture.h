@@ -9,8 +9,17 @@
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
+#include "tests/support/WidgetFinder.h"
+#include "platform/ui/Controls.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace cd::test {
@@ -57,6 +66,23 @@ protected:
         return w;
     }
 
+    // The window's controls by their names; arrays as "name(index)".
+    template <class T>
+    static T *named(MainWindow &w, const char *name)
+    {
+        return child<T>(&w, QLatin1String(name));
+    }
+    template <class T>
+    static T *indexed(MainWindow &w, const char *name, int index)
+    {
+        return child<T>(&w, ui::arrayName(QLatin1String(name), index));
+    }
+    static ui::ListGrid *listGrid(MainWindow &w, int tab) { return indexed<ui::ListGrid>(w, "flexMSHList", tab); }
+    static ui::ListGrid *subList(MainWindow &w) { return named<ui::ListGrid>(w, "flexMSHSubList"); }
+    static ui::PanelStatusBar *statusBar(MainWindow &w) { return named<ui::PanelStatusBar>(w, "sbMedicare"); }
+    // The tool bar's button at a position from 1 (separators included).
+    static QAction *toolButton(MainWindow &w, int position) { return indexed<QAction>(w, "tbMedicare", position); }
+
     // Shows a tab (the tab change runs as the user's would).
     void showTab(MainWindow &w, int tab)
     {
@@ -71,7 +97,7 @@ protected:
     {
         showTab(w, tab);
         w.LoadLists(tab);
-        w.list(tab)->setRow(row);
+        listGrid(w, tab)->setRow(row);
         if (tab == 2)
             w.flexMSHList_EnterCell(2);
         w.flexMSHList_Click(tab);

@@ -41,21 +41,21 @@ TEST_P(WindowLists, TheWindowOpensOnTheInPatientTabWithNothingLoaded)
     MainWindow &w = window();
     EXPECT_EQ(w.currentTab(), 0);
     EXPECT_TRUE(w.windowTitle().startsWith(QStringLiteral("QUELBY PhilHealth v.")));
-    EXPECT_EQ(w.sbMedicare().statusText(2), QStringLiteral("EO"));
+    EXPECT_EQ(statusBar(w)->statusText(2), QStringLiteral("EO"));
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FALSE(w.cmdSearch[i]->isEnabled()) << i;
-        EXPECT_EQ(w.frmMain[i]->isEnabled(), i == 0) << i;
-        EXPECT_EQ(w.txtSearch[i]->maxLength(), 15);
+        EXPECT_FALSE(indexed<QPushButton>(w, "cmdSearch", i)->isEnabled()) << i;
+        EXPECT_EQ(indexed<QFrame>(w, "frmMain", i)->isEnabled(), i == 0) << i;
+        EXPECT_EQ(indexed<QLineEdit>(w, "txtSearch", i)->maxLength(), 15);
     }
-    EXPECT_EQ(w.cmbType->count(), 3);
-    EXPECT_EQ(w.cmbType->itemText(0), QStringLiteral("ALL"));
-    EXPECT_EQ(w.cmbType->itemText(1), QStringLiteral("SSS"));
-    EXPECT_TRUE(w.chkRecent->isChecked());
-    EXPECT_FALSE(w.chkWithPayments->isChecked());
-    EXPECT_TRUE(ui::isShown(w.cmdPrintCM)) << "site ZORB prints credit memos";
+    EXPECT_EQ(named<QComboBox>(w, "cmbType")->count(), 3);
+    EXPECT_EQ(named<QComboBox>(w, "cmbType")->itemText(0), QStringLiteral("ALL"));
+    EXPECT_EQ(named<QComboBox>(w, "cmbType")->itemText(1), QStringLiteral("SSS"));
+    EXPECT_TRUE(named<QCheckBox>(w, "chkRecent")->isChecked());
+    EXPECT_FALSE(named<QCheckBox>(w, "chkWithPayments")->isChecked());
+    EXPECT_TRUE(ui::isShown(named<QPushButton>(w, "cmdPrintCM"))) << "site ZORB prints credit memos";
     EXPECT_FALSE(w.menuItems().isVisible(QStringLiteral("mnuUnclaim"))) << "no switch 2";
     EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
-    EXPECT_FALSE(w.TimerRTH->isActive());
+    EXPECT_FALSE(named<QTimer>(w, "TimerRTH")->isActive());
     EXPECT_FALSE(w.notificationShown());
     EXPECT_FALSE(w.rthShown());
 }
@@ -69,13 +69,13 @@ TEST_P(WindowLists, InPatientListWithItsClaimForm1Marks)
     form1(db(), "1002", "M-1");
     MainWindow &w = window();
     w.LoadLists(0);
-    ui::ListGrid *grid = w.list(0);
+    ui::ListGrid *grid = listGrid(w, 0);
     EXPECT_EQ(column(grid, 4), (QStringList{"1001", "1002"}));
     EXPECT_EQ(grid->textMatrix(0, 0).trimmed(), QStringLiteral("Patient Name"));
     EXPECT_EQ(grid->cellBackColor(2, 3), QColor(202, 215, 249));
     EXPECT_EQ(grid->cellForeColor(2, 0), QColor(Qt::black));
     EXPECT_NE(grid->cellBackColor(1, 0), QColor(202, 215, 249));
-    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    EXPECT_EQ(statusBar(w)->statusText(1), QString());
 }
 
 TEST_P(WindowLists, ComputedAndPostedMarks)
@@ -93,9 +93,9 @@ TEST_P(WindowLists, ComputedAndPostedMarks)
     MainWindow &w = window();
     const QColor transmitted(255, 192, 192), filed(255, 255, 128), highlight(192, 192, 255);
 
-    w.chkRecent->setChecked(false);
+    named<QCheckBox>(w, "chkRecent")->setChecked(false);
     w.LoadLists(3);
-    ui::ListGrid *computed = w.list(3);
+    ui::ListGrid *computed = listGrid(w, 3);
     ASSERT_EQ(column(computed, 1), (QStringList{"1001", "1002", "1003", "1004"}));
     EXPECT_EQ(computed->colWidth(6), 0) << "the flag column is hidden";
     EXPECT_EQ(computed->textMatrix(0, 5), QString()) << "the patient key has no caption";
@@ -107,7 +107,7 @@ TEST_P(WindowLists, ComputedAndPostedMarks)
     EXPECT_EQ(computed->row(), 1);
 
     w.LoadLists(4);
-    ui::ListGrid *posted = w.list(4);
+    ui::ListGrid *posted = listGrid(w, 4);
     ASSERT_EQ(column(posted, 4), (QStringList{"1001", "1002", "1003", "1004"}));
     EXPECT_EQ(posted->cellBackColor(1, 0), transmitted);
     EXPECT_EQ(posted->cellBackColor(2, 6), filed);
@@ -120,13 +120,13 @@ TEST_P(WindowLists, EmptyListsKeepTheirHeaderAndOneBlankRow)
     MainWindow &w = window();
     for (int t = 0; t < 5; ++t) {
         w.LoadLists(t);
-        EXPECT_EQ(w.list(t)->rows(), 2) << t;
-        EXPECT_EQ(w.list(t)->textMatrix(1, 0), QString()) << t;
-        EXPECT_FALSE(w.list(t)->textMatrix(0, 0).isEmpty()) << t;
+        EXPECT_EQ(listGrid(w, t)->rows(), 2) << t;
+        EXPECT_EQ(listGrid(w, t)->textMatrix(1, 0), QString()) << t;
+        EXPECT_FALSE(listGrid(w, t)->textMatrix(0, 0).isEmpty()) << t;
     }
-    EXPECT_EQ(w.list(4)->textMatrix(0, 0).size(), 64) << "the Posted list's narrower empty header";
-    EXPECT_EQ(w.flexMSHSubList->rows(), 2) << "the sub-list of an empty Discharge list";
-    EXPECT_TRUE(w.flexMSHSubList->textMatrix(0, 0).startsWith(QStringLiteral("Patient Name")));
+    EXPECT_EQ(listGrid(w, 4)->textMatrix(0, 0).size(), 64) << "the Posted list's narrower empty header";
+    EXPECT_EQ(subList(w)->rows(), 2) << "the sub-list of an empty Discharge list";
+    EXPECT_TRUE(subList(w)->textMatrix(0, 0).startsWith(QStringLiteral("Patient Name")));
 }
 
 TEST_P(WindowLists, SearchBoxesTypeCapitalsAndTakeQuotesAsText)
@@ -137,27 +137,27 @@ TEST_P(WindowLists, SearchBoxesTypeCapitalsAndTakeQuotesAsText)
     admission(db(), "1002", "H2", "2026-11-20 08:00");
     MainWindow &w = window();
     w.show();
-    QLineEdit *box = w.txtSearch[0];
+    QLineEdit *box = indexed<QLineEdit>(w, "txtSearch", 0);
     box->setFocus();
     QTest::keyClicks(box, QStringLiteral("o'b"));
     EXPECT_EQ(box->text(), QStringLiteral("O B"));
-    EXPECT_TRUE(w.cmdSearch[0]->isEnabled()) << "a change waits for the search button";
+    EXPECT_TRUE(indexed<QPushButton>(w, "cmdSearch", 0)->isEnabled()) << "a change waits for the search button";
     QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_FALSE(w.cmdSearch[0]->isEnabled());
-    EXPECT_EQ(w.list(0)->rows(), 2) << "no last name begins with O B";
+    EXPECT_FALSE(indexed<QPushButton>(w, "cmdSearch", 0)->isEnabled());
+    EXPECT_EQ(listGrid(w, 0)->rows(), 2) << "no last name begins with O B";
 
     // A pasted apostrophe stays in the text and is searched for as it is.
     box->setText(QStringLiteral("O'BRIEN"));
     w.cmdSearch_Click(0);
-    EXPECT_EQ(column(w.list(0), 4), QStringList{"1001"});
+    EXPECT_EQ(column(listGrid(w, 0), 4), QStringList{"1001"});
     box->setText(QStringLiteral("X' OR '1'='1"));
     w.cmdSearch_Click(0);
-    EXPECT_EQ(column(w.list(0), 4), QStringList{""});
+    EXPECT_EQ(column(listGrid(w, 0), 4), QStringList{""});
     for (int t = 3; t <= 4; ++t) {
         w.setCurrentTab(t);
-        w.txtSearch[t]->setText(QStringLiteral("'; DELETE FROM Medicare.tbMedPatient; --"));
+        indexed<QLineEdit>(w, "txtSearch", t)->setText(QStringLiteral("'; DELETE FROM Medicare.tbMedPatient; --"));
         w.cmdSearch_Click(t);
-        EXPECT_EQ(w.list(t)->rows(), 2);
+        EXPECT_EQ(listGrid(w, t)->rows(), 2);
     }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")).toInt(), 2);
 }
@@ -170,25 +170,25 @@ TEST_P(WindowLists, FiltersEnableTheirOwnSearchButtonOrReloadWithAutoSearch)
     admission(db(), "1002", "H2", "2025-01-01 08:00", "2025-01-03 08:00");
     MainWindow &w = window();
     w.setCurrentTab(2);
-    w.optMale[1]->setChecked(true);
-    EXPECT_TRUE(ui::isOwnEnabled(w.cmdSearch[2]));
-    EXPECT_FALSE(ui::isOwnEnabled(w.cmdSearch[1]));
-    w.optPast->setChecked(true); // on a tab that is not shown
-    EXPECT_TRUE(ui::isOwnEnabled(w.cmdSearch[1]));
+    indexed<QRadioButton>(w, "optMale", 1)->setChecked(true);
+    EXPECT_TRUE(ui::isOwnEnabled(indexed<QPushButton>(w, "cmdSearch", 2)));
+    EXPECT_FALSE(ui::isOwnEnabled(indexed<QPushButton>(w, "cmdSearch", 1)));
+    named<QRadioButton>(w, "optPast")->setChecked(true); // on a tab that is not shown
+    EXPECT_TRUE(ui::isOwnEnabled(indexed<QPushButton>(w, "cmdSearch", 1)));
     w.cmdSearch_Click(2);
-    EXPECT_EQ(column(w.list(2), 2), QStringList{"H2"});
+    EXPECT_EQ(column(listGrid(w, 2), 2), QStringList{"H2"});
 
     trigger(w, "mnuAutoSearch");
     ASSERT_TRUE(w.autoSearch());
-    for (QPushButton *b : w.cmdSearch)
-        EXPECT_FALSE(ui::isOwnEnabled(b));
-    w.optFemale[1]->setChecked(true);
-    EXPECT_EQ(column(w.list(2), 2), QStringList{"H1"}) << "the list follows the filter at once";
-    w.txtSearch[2]->setText(QStringLiteral("B"));
-    EXPECT_EQ(w.list(2)->rows(), 2) << "and every typed change";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(ui::isOwnEnabled(indexed<QPushButton>(w, "cmdSearch", i)));
+    indexed<QRadioButton>(w, "optFemale", 1)->setChecked(true);
+    EXPECT_EQ(column(listGrid(w, 2), 2), QStringList{"H1"}) << "the list follows the filter at once";
+    indexed<QLineEdit>(w, "txtSearch", 2)->setText(QStringLiteral("B"));
+    EXPECT_EQ(listGrid(w, 2)->rows(), 2) << "and every typed change";
     trigger(w, "mnuAutoSearch");
-    for (QPushButton *b : w.cmdSearch)
-        EXPECT_TRUE(ui::isOwnEnabled(b));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(ui::isOwnEnabled(indexed<QPushButton>(w, "cmdSearch", i)));
 }
 
 TEST_P(WindowLists, MembershipComboIsChosenNotTyped)
@@ -203,14 +203,14 @@ TEST_P(WindowLists, MembershipComboIsChosenNotTyped)
     MainWindow &w = window();
     w.show();
     w.setCurrentTab(4);
-    EXPECT_FALSE(w.cmdSearch[4]->isEnabled());
-    w.cmbType->setFocus();
-    QTest::keyClicks(w.cmbType, QStringLiteral("G"));
-    EXPECT_EQ(w.cmbType->currentIndex(), 0) << "typed keys are dropped";
-    w.cmbType->setCurrentIndex(2);
-    EXPECT_TRUE(w.cmdSearch[4]->isEnabled());
+    EXPECT_FALSE(indexed<QPushButton>(w, "cmdSearch", 4)->isEnabled());
+    named<QComboBox>(w, "cmbType")->setFocus();
+    QTest::keyClicks(named<QComboBox>(w, "cmbType"), QStringLiteral("G"));
+    EXPECT_EQ(named<QComboBox>(w, "cmbType")->currentIndex(), 0) << "typed keys are dropped";
+    named<QComboBox>(w, "cmbType")->setCurrentIndex(2);
+    EXPECT_TRUE(indexed<QPushButton>(w, "cmdSearch", 4)->isEnabled());
     w.cmdSearch_Click(4);
-    EXPECT_EQ(column(w.list(4), 4), QStringList{"1002"});
+    EXPECT_EQ(column(listGrid(w, 4), 4), QStringList{"1002"});
 }
 
 TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWriting)
@@ -221,22 +221,22 @@ TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWritin
     w.setCurrentTab(1);
     w.LoadLists(1);
     w.flexMSHList_GotFocus();
-    EXPECT_TRUE(w.chkHemo->isChecked());
+    EXPECT_TRUE(named<QCheckBox>(w, "chkHemo")->isChecked());
     w.setCurrentTab(4);
-    EXPECT_FALSE(w.chkHemo->isChecked());
+    EXPECT_FALSE(named<QCheckBox>(w, "chkHemo")->isChecked());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ishemodialysis FROM Patient_Data.tbOutPatient")).toInt(), 1);
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
     EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuAutomaticComputation")));
-    EXPECT_TRUE(w.toolButtonAction(11)->isEnabled());
+    EXPECT_TRUE(toolButton(w, 11)->isEnabled());
     EXPECT_EQ(w.lastOptionsTab(), 4);
     w.setCurrentTab(3);
     EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
     EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuForm1")));
-    EXPECT_TRUE(w.frmMain[3]->isEnabled());
-    EXPECT_FALSE(w.frmMain[4]->isEnabled());
+    EXPECT_TRUE(indexed<QFrame>(w, "frmMain", 3)->isEnabled());
+    EXPECT_FALSE(indexed<QFrame>(w, "frmMain", 4)->isEnabled());
 }
 
 TEST_P(WindowLists, FlagBoxesWriteTheClaimsOwnPatientTableWithALogRow)
@@ -247,13 +247,13 @@ TEST_P(WindowLists, FlagBoxesWriteTheClaimsOwnPatientTableWithALogRow)
     savedComputation(db(), "5001B", "E001", "2026-10-02 09:00");
     MainWindow &w = window();
     w.setCurrentTab(3);
-    w.optInOut[1]->setChecked(true);
-    w.chkRecent->setChecked(false);
+    indexed<QRadioButton>(w, "optInOut", 1)->setChecked(true);
+    named<QCheckBox>(w, "chkRecent")->setChecked(false);
     w.LoadLists(3);
     w.flexMSHList_GotFocus();
     ASSERT_EQ(w.mIDNum(), QStringLiteral("5001B"));
-    ASSERT_TRUE(w.chkChemo->isEnabled());
-    w.chkChemo->setChecked(true); // the clerk ticks it
+    ASSERT_TRUE(named<QCheckBox>(w, "chkChemo")->isEnabled());
+    named<QCheckBox>(w, "chkChemo")->setChecked(true); // the clerk ticks it
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT IsChemo FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(IsChemo, 0) FROM Patient_Data.tbPatient WHERE IDNum = '5001'")).toInt(), 0)
         << "the admission with the same digits is left alone";
@@ -269,9 +269,9 @@ TEST_P(WindowLists, DirectFilingIsDeletedOnlyFromThePostedListWhenConfirmed)
     admission(db(), "1001", "H4", "2026-11-20 08:00");
     MainWindow &w = window();
     w.setCurrentTab(4);
-    w.optPT[2]->setChecked(true);
+    indexed<QRadioButton>(w, "optPT", 2)->setChecked(true);
     w.LoadLists(4);
-    ASSERT_EQ(w.list(4)->textMatrix(1, 4), QStringLiteral("900001D"));
+    ASSERT_EQ(listGrid(w, 4)->textMatrix(1, 4), QStringLiteral("900001D"));
 
     // A double click on another list deletes nothing.
     w.setCurrentTab(0);
@@ -291,8 +291,21 @@ TEST_P(WindowLists, DirectFilingIsDeletedOnlyFromThePostedListWhenConfirmed)
     w.flexMSHList_DblClick(4);
     ui_.verify();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 0);
-    EXPECT_EQ(w.list(4)->rows(), 2) << "the Posted list was reloaded";
+    EXPECT_EQ(listGrid(w, 4)->rows(), 2) << "the Posted list was reloaded";
     EXPECT_TRUE(logRemarks().contains(QStringLiteral("Adm#: 900001D - Delete Direct Filing|900001D")));
+
+    // A transmitted direct filing stays, and the clerk is told which and why.
+    header(db(), "900002D", "H4", "1", "2026-11-25");
+    listGrid(w, 4)->setRow(1);
+    w.cmdSearch_Click(4);
+    ASSERT_EQ(listGrid(w, 4)->textMatrix(1, 4), QStringLiteral("900002D"));
+    ui_.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("The direct filing 900002D is in transmittal T-900002D, so it cannot be deleted."))
+        .withTitle(QStringLiteral("Message"));
+    w.flexMSHList_DblClick(4);
+    ui_.verify();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '900002D'")).toInt(), 1);
+    EXPECT_EQ(listGrid(w, 4)->textMatrix(1, 4), QStringLiteral("900002D"));
 }
 
 TEST_P(WindowLists, ComputationThroughTheWindow)
@@ -323,14 +336,14 @@ TEST_P(WindowLists, ComputationThroughTheWindow)
     globals().gSiteCode = QStringLiteral("GRIPAX");
     nav_.savedEntry = true;
     loadAndSelect(w, 0);
-    ASSERT_EQ(w.list(0)->rows(), 3);
+    ASSERT_EQ(listGrid(w, 0)->rows(), 3);
     trigger(w, "mnuAutomaticComputation");
     EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=1001)"});
-    EXPECT_EQ(column(w.list(0), 4), QStringList{"1003"});
+    EXPECT_EQ(column(listGrid(w, 0), 4), QStringList{"1003"});
     trigger(w, "mnuAutomaticComputation");
     EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=1003)"});
-    EXPECT_EQ(w.list(0)->rows(), 2);
-    EXPECT_EQ(w.list(0)->textMatrix(0, 0), QString()) << "the last row goes with the captions";
+    EXPECT_EQ(listGrid(w, 0)->rows(), 2);
+    EXPECT_EQ(listGrid(w, 0)->textMatrix(0, 0), QString()) << "the last row goes with the captions";
 
     // The emergency-room visit at ZORB gets the in-patient window.
     globals().gSiteCode = QStringLiteral("ZORB");
@@ -352,13 +365,13 @@ TEST_P(WindowLists, HovekAllowsComputationOnlyWithClaimForm1Data)
     globals().gCanAutomaticComputation = false;
     MainWindow &w = window();
     loadAndSelect(w, 0);
-    EXPECT_FALSE(w.toolButtonAction(4)->isEnabled());
+    EXPECT_FALSE(toolButton(w, 4)->isEnabled());
     form1(db(), "1001", QString());
     w.flexMSHList_Click(0);
-    EXPECT_FALSE(w.toolButtonAction(4)->isEnabled()) << "Claim Form 1 without a member number, plan or DE line";
+    EXPECT_FALSE(toolButton(w, 4)->isEnabled()) << "Claim Form 1 without a member number, plan or DE line";
     db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = 'M-1'"));
     w.flexMSHList_Click(0);
-    EXPECT_TRUE(w.toolButtonAction(4)->isEnabled()) << "the site's rule, whatever the right";
+    EXPECT_TRUE(toolButton(w, 4)->isEnabled()) << "the site's rule, whatever the right";
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuAutomaticComputation")));
 }
 
@@ -383,9 +396,9 @@ TEST_P(WindowLists, NotificationsShowBlinkAndHide)
     globals().settings.isAllowShowRTHClaims = true;
     MainWindow &w = window();
     EXPECT_TRUE(w.notificationShown());
-    EXPECT_TRUE(w.timerImg->isActive());
-    EXPECT_TRUE(w.TimerRTH->isActive());
-    EXPECT_EQ(w.TimerRTH->interval(), 60000);
+    EXPECT_TRUE(named<QTimer>(w, "timerImg")->isActive());
+    EXPECT_TRUE(named<QTimer>(w, "TimerRTH")->isActive());
+    EXPECT_EQ(named<QTimer>(w, "TimerRTH")->interval(), 60000);
     EXPECT_FALSE(w.rthShown()) << "the returned claims wait for the first minute";
     QList<int> pictures;
     for (int i = 0; i < 16; ++i) {
@@ -403,13 +416,13 @@ TEST_P(WindowLists, NotificationsShowBlinkAndHide)
     w.btnNotification_Click();
     EXPECT_EQ(nav_.take(), QStringList{"frmNearlyElapsedClaims()"});
     EXPECT_FALSE(w.notificationShown());
-    EXPECT_FALSE(w.timerImg->isActive());
+    EXPECT_FALSE(named<QTimer>(w, "timerImg")->isActive());
 
     // A returned claim shows at the next tick and blinks between two pictures.
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?"), {now()});
     w.TimerRTH_Timer();
     EXPECT_TRUE(w.rthShown());
-    EXPECT_TRUE(w.TimerImg2->isActive());
+    EXPECT_TRUE(named<QTimer>(w, "TimerImg2")->isActive());
     QList<int> rth;
     for (int i = 0; i < 4; ++i) {
         w.TimerImg2_Timer();
@@ -425,7 +438,7 @@ TEST_P(WindowLists, EscapeAsksBeforeTheProgramCloses)
     MainWindow &w = window();
     w.show();
     QApplication::setActiveWindow(&w);
-    w.list(0)->setFocus();
+    listGrid(w, 0)->setFocus();
     ui_.expectMessage(QStringLiteral("Are you sure to close the Medicare program?"), ui::Answer::No)
         .withTitle(QStringLiteral("MESSAGE"))
         .withStyle(ui::Buttons::YesNo | ui::Icon::Question);
@@ -447,11 +460,11 @@ TEST_P(WindowLists, FailuresAreToldAndTheWindowStays)
     w.show();
     globals().gClaim.reset();
     ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
-    w.txtSearch[0]->setFocus();
-    QTest::keyClick(w.txtSearch[0], Qt::Key_Return);
+    indexed<QLineEdit>(w, "txtSearch", 0)->setFocus();
+    QTest::keyClick(indexed<QLineEdit>(w, "txtSearch", 0), Qt::Key_Return);
     ui_.verify();
     EXPECT_TRUE(w.isLoaded());
-    EXPECT_EQ(w.sbMedicare().statusText(1), QString());
+    EXPECT_EQ(statusBar(w)->statusText(1), QString());
     EXPECT_FALSE(QApplication::overrideCursor());
 }
 
@@ -467,7 +480,7 @@ TEST_P(WindowLists, UpAndDownKeysSelectTheRowTheyMoveTo)
     w.show();
     QApplication::setActiveWindow(&w);
     w.LoadLists(0);
-    ui::ListGrid *grid = w.list(0);
+    ui::ListGrid *grid = listGrid(w, 0);
     ASSERT_EQ(grid->row(), 3) << "the marks leave the last row current";
     grid->setRow(1);
     grid->setFocus();
@@ -492,7 +505,7 @@ TEST_P(WindowLists, FlagBoxesFollowTheSelectedRowAfterATabChange)
     loadAndSelect(w, 0);
     ASSERT_EQ(w.mIDNum(), QStringLiteral("1001"));
     loadAndSelect(w, 1);
-    w.chkHemo->setChecked(true);
+    named<QCheckBox>(w, "chkHemo")->setChecked(true);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT IsHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toInt(), 0);
 }
@@ -508,12 +521,12 @@ TEST_P(WindowLists, HovekOutPatientComputationByTheVisitDay)
     globals().gSiteCode = QStringLiteral("HOVEK");
     MainWindow &w = window();
     showTab(w, 1);
-    w.optPast->setChecked(true);
+    named<QRadioButton>(w, "optPast")->setChecked(true);
     w.LoadLists(1);
-    ASSERT_EQ(column(w.list(1), 1), (QStringList{"5001B", "5002B", "5003B"}));
-    QAction *button4 = w.toolButtonAction(4);
+    ASSERT_EQ(column(listGrid(w, 1), 1), (QStringList{"5001B", "5002B", "5003B"}));
+    QAction *button4 = toolButton(w, 4);
     auto click = [&](int row) {
-        w.list(1)->setRow(row);
+        listGrid(w, 1)->setRow(row);
         w.flexMSHList_Click(1);
     };
     button4->setEnabled(false);
@@ -549,10 +562,10 @@ TEST_P(WindowLists, PostedListArgumentsFollowTheWindowsFilters)
         {"O'BRIEN", 2, 0, true, "Medicare..Medic_PatientPostedIPList", {"O'BRIEN", "1", "", "3", "1"}},
     };
     for (const Case &c : cases) {
-        w.txtSearch[4]->setText(QString::fromLatin1(c.search));
-        w.optPT[c.patientType]->setChecked(true);
-        w.cmbType->setCurrentIndex(c.combo);
-        w.chkWithPayments->setChecked(c.withPayments);
+        indexed<QLineEdit>(w, "txtSearch", 4)->setText(QString::fromLatin1(c.search));
+        indexed<QRadioButton>(w, "optPT", c.patientType)->setChecked(true);
+        named<QComboBox>(w, "cmbType")->setCurrentIndex(c.combo);
+        named<QCheckBox>(w, "chkWithPayments")->setChecked(c.withPayments);
         const auto call = mainwin::listCall(mainwin::Tab::Posted, w.listFilters(4));
         ASSERT_TRUE(call);
         EXPECT_EQ(call->procedure, QString::fromLatin1(c.procedure)) << c.search;
@@ -563,10 +576,10 @@ TEST_P(WindowLists, PostedListArgumentsFollowTheWindowsFilters)
     }
     // The Computed list's filters likewise.
     showTab(w, 3);
-    w.txtSearch[3]->setText(QStringLiteral(" 12"));
-    w.optFemale[2]->setChecked(true);
-    w.optInOut[1]->setChecked(true);
-    w.chkRecent->setChecked(false);
+    indexed<QLineEdit>(w, "txtSearch", 3)->setText(QStringLiteral(" 12"));
+    indexed<QRadioButton>(w, "optFemale", 2)->setChecked(true);
+    indexed<QRadioButton>(w, "optInOut", 1)->setChecked(true);
+    named<QCheckBox>(w, "chkRecent")->setChecked(false);
     const auto computed = mainwin::listCall(mainwin::Tab::Computed, w.listFilters(3));
     ASSERT_TRUE(computed);
     EXPECT_EQ(computed->procedure, QStringLiteral("Medicare..Medic_PatientComputedListInOutByID"));
