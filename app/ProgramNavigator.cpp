@@ -60,11 +60,15 @@ void ProgramNavigator::showPatientAccount(const QString &hospNum, bool hospNumGi
 
 void ProgramNavigator::showMemberAccount()
 {
+    if (!mayOpen(QStringLiteral("frmMemberAccount")))
+        return;
     ui::showModal(ui::instance<frmMemberAccount>());
 }
 
 void ProgramNavigator::showReportList()
 {
+    if (!mayOpen(QStringLiteral("frmReportList")))
+        return;
     ui::showModal(ui::instance<ReportList>());
 }
 

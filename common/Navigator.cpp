@@ -1,5 +1,9 @@
 #include "common/Navigator.h"
 
+#include "common/UserSetting.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QHash>
 #include <QStringList>
 #include <stdexcept>
 
@@ -50,6 +54,36 @@ QString viewerName(Viewer viewer)
 
 namespace {
 
+// The windows that only a guarded menu item of the main window opens, by
+// the item.
+const QHash<QString, QString> &guardedWindows()
+{
+    static const QHash<QString, QString> windows = {
+        {QStringLiteral("frmSlashingInfo"), QStringLiteral("mnuSlashing")},
+        {QStringLiteral("frmCancellation"), QStringLiteral("mnuF1Cancellation")},
+        {QStringLiteral("frmPHICReceived"), QStringLiteral("mnuPHICReceived")},
+        {QStringLiteral("frmDeferredClaims"), QStringLiteral("mnuRTHClaims")},
+        {QStringLiteral("frmPurging"), QStringLiteral("mnuPurging")},
+        {QStringLiteral("frmPaymentBatchEntry"), QStringLiteral("mnuBatchPayment")},
+        {QStringLiteral("frmPaymentList"), QStringLiteral("mnuPaymentEntry")},
+        {QStringLiteral("frmContinuousPrint"), QStringLiteral("mnuBatchPrinting")},
+        {QStringLiteral("frmFiledClaimsPrint"), QStringLiteral("mnuReprintP34")},
+        {QStringLiteral("frmMemberAccount"), QStringLiteral("mnuPreviousMemberAvailment")},
+        {QStringLiteral("frmReason"), QStringLiteral("mnuReason")},
+        {QStringLiteral("frmTransmittalReport"), QStringLiteral("mnuTransmittalReport")},
+        {QStringLiteral("frmTransmittalTBDots"), QStringLiteral("mnuTBDotsTransmittalReport")},
+        {QStringLiteral("frmMandatory"), QStringLiteral("mnuMMHR")},
+        {QStringLiteral("frmBuildFiles"), QStringLiteral("mnuBuildFilesClassification")},
+        {QStringLiteral("frmBuildFilesNew"), QStringLiteral("mnuBuildFilesClassification")},
+        {QStringLiteral("frmBuildFileLogs"), QStringLiteral("mnuBuildFileLogs")},
+        {QStringLiteral("frmVwCompenseMed"), QStringLiteral("mnuCompenseMed")},
+        {QStringLiteral("frmHospInfo"), QStringLiteral("mnuHospitalInfo")},
+        {QStringLiteral("frmSignatory"), QStringLiteral("mnuSignatories")},
+        {QStringLiteral("frmReportList"), QStringLiteral("mnuReportAndLogBooks")},
+    };
+    return windows;
+}
+
 WindowRequest request(const QString &window, QList<Input> inputs = {}, bool modal = true)
 {
     return WindowRequest{window, std::move(inputs), modal};
@@ -57,54 +91,75 @@ WindowRequest request(const QString &window, QList<Input> inputs = {}, bool moda
 
 } // namespace
 
+QString guardingItem(const QString &window)
+{
+    return guardedWindows().value(window);
+}
+
+bool Navigator::mayOpen(const QString &window)
+{
+    const QString item = guardingItem(window);
+    if (item.isEmpty() || modTemp::HasItemRight(menus::MenuWindow::Main, item))
+        return true;
+    ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+    return false;
+}
+
+WindowResult Navigator::openIfAllowed(const WindowRequest &request)
+{
+    if (!mayOpen(request.window))
+        return {};
+    return open(request);
+}
+
 bool Navigator::showComputation(const QString &window, const QString &idNum)
 {
-    return open(request(window, {{QStringLiteral("IdNum"), idNum}})).savedEntry;
+    return openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}})).savedEntry;
 }
 
 void Navigator::showEntry(const QString &window, const QString &idNum)
 {
-    open(request(window, {{QStringLiteral("IdNum"), idNum}}));
+    openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showForm1Entry()
 {
-    open(request(QStringLiteral("frmForm1Entry"), {}, false));
+    openIfAllowed(request(QStringLiteral("frmForm1Entry"), {}, false));
 }
 
 void Navigator::showMaternity(const QString &idNum)
 {
-    open(request(QStringLiteral("frmMaternity"), {{QStringLiteral("IdNum"), idNum}}));
+    openIfAllowed(request(QStringLiteral("frmMaternity"), {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showDeleteMember(bool deleteType)
 {
-    open(request(QStringLiteral("frmDeleteMember"), {{QStringLiteral("DeleteType"), deleteType}}));
+    openIfAllowed(request(QStringLiteral("frmDeleteMember"), {{QStringLiteral("DeleteType"), deleteType}}));
 }
 
 void Navigator::showWindow(const QString &window)
 {
-    open(request(window));
+    openIfAllowed(request(window));
 }
 
 void Navigator::showClaimWindow(const QString &window, const QString &idNum)
 {
-    open(request(window, {{QStringLiteral("IdNum"), idNum}}));
+    openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showViewTransmittal(const QString &viewType)
 {
-    open(request(QStringLiteral("frmViewTransmittal"), {{QStringLiteral("ViewType"), viewType}}));
+    openIfAllowed(request(QStringLiteral("frmViewTransmittal"), {{QStringLiteral("ViewType"), viewType}}));
 }
 
 void Navigator::showNearlyElapsedClaims()
 {
-    open(request(QStringLiteral("frmNearlyElapsedClaims")));
+    openIfAllowed(request(QStringLiteral("frmNearlyElapsedClaims")));
 }
 
 void Navigator::showRTHList()
 {
-    open(request(QStringLiteral("frmRTHList")));
+    openIfAllowed(request(QStringLiteral("frmRTHList")));
 }
 
 void Navigator::showPatientAccount(const QString &hospNum, bool hospNumGiven)
@@ -112,27 +167,27 @@ void Navigator::showPatientAccount(const QString &hospNum, bool hospNumGiven)
     QList<Input> inputs;
     if (hospNumGiven)
         inputs.append({QStringLiteral("HospNum"), hospNum});
-    open(request(QStringLiteral("frmPatientAccount"), inputs));
+    openIfAllowed(request(QStringLiteral("frmPatientAccount"), inputs));
 }
 
 void Navigator::showMemberAccount()
 {
-    open(request(QStringLiteral("frmMemberAccount")));
+    openIfAllowed(request(QStringLiteral("frmMemberAccount")));
 }
 
 void Navigator::showReportList()
 {
-    open(request(QStringLiteral("frmReportList")));
+    openIfAllowed(request(QStringLiteral("frmReportList")));
 }
 
 void Navigator::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal)
 {
-    open(request(viewerName(viewer), inputs.inputs(), modal));
+    openIfAllowed(request(viewerName(viewer), inputs.inputs(), modal));
 }
 
 void Navigator::showReportOthers(const QString &idNum, int strtype, int reportType)
 {
-    open(request(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
+    openIfAllowed(request(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
                                                     {QStringLiteral("strtype"), strtype},
                                                     {QStringLiteral("ReportType"), reportType}}));
 }
@@ -142,12 +197,12 @@ void Navigator::showReportFinancial(int reportType, double width, bool frame1Ena
     QList<Input> inputs{{QStringLiteral("ReportType"), reportType}, {QStringLiteral("Width"), width}};
     if (!frame1Enabled)
         inputs.append({QStringLiteral("Frame1.Enabled"), false});
-    open(request(QStringLiteral("frmReportFinancial"), inputs));
+    openIfAllowed(request(QStringLiteral("frmReportFinancial"), inputs));
 }
 
 void Navigator::showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate)
 {
-    open(request(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), idNum},
+    openIfAllowed(request(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), idNum},
                                                   {QStringLiteral("PatientName"), patientName},
                                                   {QStringLiteral("DCRDate"), dcrDate}}));
 }
@@ -155,7 +210,7 @@ void Navigator::showClaimForm3(const QString &idNum, const QString &patientName,
 void Navigator::showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                                   int reportType)
 {
-    open(request(QStringLiteral("frmLoadSignatory"), {{QStringLiteral("TempPatientName"), patientName},
+    openIfAllowed(request(QStringLiteral("frmLoadSignatory"), {{QStringLiteral("TempPatientName"), patientName},
                                                      {QStringLiteral("TempIDNum"), idNum},
                                                      {QStringLiteral("UserID"), userId},
                                                      {QStringLiteral("ReportType"), reportType}}));
@@ -163,29 +218,29 @@ void Navigator::showLoadSignatory(const QString &patientName, const QString &idN
 
 void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor)
 {
-    open(request(QStringLiteral("PrintClaimForm2"), {{QStringLiteral("IDNum"), idNum},
+    openIfAllowed(request(QStringLiteral("PrintClaimForm2"), {{QStringLiteral("IDNum"), idNum},
                                                     {QStringLiteral("FormType"), formType},
                                                     {QStringLiteral("HideDoctor"), hideDoctor}}));
 }
 
 void Navigator::printBlankForm2(int formType)
 {
-    open(request(QStringLiteral("PrintBlankForm2"), {{QStringLiteral("FormType"), formType}}));
+    openIfAllowed(request(QStringLiteral("PrintBlankForm2"), {{QStringLiteral("FormType"), formType}}));
 }
 
 bool Navigator::askPassword()
 {
-    return open(request(QStringLiteral("frmPassword"))).okCharge;
+    return openIfAllowed(request(QStringLiteral("frmPassword"))).okCharge;
 }
 
 void Navigator::showUserSetting()
 {
-    open(request(QStringLiteral("frmUserSetting")));
+    openIfAllowed(request(QStringLiteral("frmUserSetting")));
 }
 
 void Navigator::showCF4Entry(const Cf4Entry &entry)
 {
-    open(request(QStringLiteral("clsCF4"), {{QStringLiteral("IdNum"), entry.IdNum},
+    openIfAllowed(request(QStringLiteral("clsCF4"), {{QStringLiteral("IdNum"), entry.IdNum},
                                            {QStringLiteral("StationID"), entry.StationID},
                                            {QStringLiteral("Title"), entry.Title},
                                            {QStringLiteral("employeecode"), entry.employeecode}},
@@ -194,14 +249,14 @@ void Navigator::showCF4Entry(const Cf4Entry &entry)
 
 void Navigator::showExamResults(const QString &idNum, const QString &hospNum)
 {
-    open(request(QStringLiteral("clsPatientResults"), {{QStringLiteral("IDNum"), idNum},
+    openIfAllowed(request(QStringLiteral("clsPatientResults"), {{QStringLiteral("IDNum"), idNum},
                                                       {QStringLiteral("HospNum"), hospNum}},
                  false));
 }
 
 void Navigator::writePatientXml()
 {
-    open(request(QStringLiteral("InitializeXML")));
+    openIfAllowed(request(QStringLiteral("InitializeXML")));
 }
 
 namespace {

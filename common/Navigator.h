@@ -116,9 +116,21 @@ public:
     virtual void writePatientXml();
 
 protected:
-    // Every call above ends here.
+    // Every call above ends here, once mayOpen let it through.
     virtual WindowResult open(const WindowRequest &request) = 0;
+    // A window that only a guarded item of the main window opens needs the
+    // user's rights of that item, whoever asks for it; a refusal is told
+    // ("Access Denied!") and answers false. A navigator that shows a window
+    // without open() asks this first.
+    bool mayOpen(const QString &window);
+
+private:
+    WindowResult openIfAllowed(const WindowRequest &request);
 };
+
+// The main-window item that guards a window, or an empty text for a window
+// anyone may be shown.
+QString guardingItem(const QString &window);
 
 // The navigator in use: the one installed last, or the default; throws
 // std::logic_error when there is neither.

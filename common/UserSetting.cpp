@@ -33,6 +33,24 @@ bool &flagOf(Globals &g, menus::RightFlag flag)
     throw std::logic_error("unknown right flag");
 }
 
+// SOA Complete is left out of the rights baseline, and taken away with it.
+const QString &soaComplete()
+{
+    static const QString item = QStringLiteral("mnuSOAComplete");
+    return item;
+}
+
+// Whether the rights baseline takes the item's right away until a row grants it.
+bool withdrawnUntilGranted(MenuWindow window, const QString &item)
+{
+    if (window == MenuWindow::Main && item == soaComplete())
+        return true;
+    for (const menus::BaselineStatement &s : menus::rightsBaseline())
+        if (s.window == window && s.item == item)
+            return true;
+    return false;
+}
+
 QString employeeCode()
 {
     const Globals &g = globals();
@@ -134,7 +152,7 @@ void UserSetting::Initialize_Menu()
     }
     // No right of an earlier user survives: SOA Complete, which the list
     // leaves out, goes with the others.
-    window(MenuWindow::Main).setEnabled(QStringLiteral("mnuSOAComplete"), false);
+    window(MenuWindow::Main).setEnabled(soaComplete(), false);
     flagOf(g, menus::RightFlag::SOAComplete) = false;
 }
 
@@ -218,6 +236,34 @@ bool HasMenuRight(db::Database &db, const QString &employeeCode, const QString &
 bool HasMenuRight(const QString &menuId)
 {
     return HasMenuRight(globals().db(), employeeCode(), menuId);
+}
+
+bool HasItemRight(db::Database &db, const QString &employeeCode, menus::MenuWindow window, const QString &item)
+{
+    const menus::MenuItem *m = menus::findItem(window, item);
+    if (!m)
+        throw std::logic_error(QStringLiteral("No menu item %1").arg(item).toStdString());
+    for (; m; m = m->parent.isEmpty() ? nullptr : menus::findItem(window, m->parent)) {
+        if (m->rightsId.isEmpty())
+            continue;
+        if (withdrawnUntilGranted(window, m->name)) {
+            if (!HasMenuRight(db, employeeCode, m->rightsId))
+                return false;
+            continue;
+        }
+        db::Recordset rows = db.query(
+            QStringLiteral("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"),
+            {employeeCode.trimmed(), m->rightsId});
+        for (; !rows.eof(); rows.moveNext())
+            if (!UserSetting::statusIsTrue(rows.value(QStringLiteral("Status"))))
+                return false;
+    }
+    return true;
+}
+
+bool HasItemRight(menus::MenuWindow window, const QString &item)
+{
+    return HasItemRight(globals().db(), employeeCode(), window, item);
 }
 
 } // namespace cd::modTemp

@@ -59,4 +59,12 @@ namespace cd::modTemp {
 bool HasMenuRight(db::Database &db, const QString &employeeCode, const QString &menuId);
 bool HasMenuRight(const QString &menuId);
 
+// Whether the logged-in user holds what a menu item's command needs where it
+// runs: the rights of the item and of the menus that hold it, as the rights
+// loader gives them. An item the rights baseline disables needs a row that
+// grants it; any other item is refused only by a row that takes it away.
+// An item the table lacks throws std::logic_error.
+bool HasItemRight(db::Database &db, const QString &employeeCode, menus::MenuWindow window, const QString &item);
+bool HasItemRight(menus::MenuWindow window, const QString &item);
+
 } // namespace cd::modTemp

@@ -169,6 +169,16 @@ std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QStri
     };
 }
 
+bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item)
+{
+    const bool firstThree = tab == Tab::InPatient || tab == Tab::OutPatient || tab == Tab::Discharge;
+    if (siteCode == QLatin1String(site::QJ))
+        return firstThree && item == QLatin1String("mnuMedicareDataEntry");
+    if (siteCode == QLatin1String(site::HOVEK))
+        return (tab == Tab::InPatient || tab == Tab::OutPatient) && item == QLatin1String("mnuAutomaticComputation");
+    return false;
+}
+
 std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights)
 {
     const bool posted = tab == Tab::Posted;

@@ -119,6 +119,11 @@ struct OptionSetting {
 // member number (memberNumberEntered; ignored elsewhere).
 std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QString &siteCode,
                                       bool memberNumberEntered);
+// Whether a site's rule enables an item on a tab whatever the user's right,
+// so that its command runs on the item's enabled state alone: PhilHealth
+// Data Entry on the first three tabs at QJ, Automatic Computation by the
+// Claim Form 1 rule on the In-Patient and Out-Patient tabs at HOVEK.
+bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item);
 // What a tab change adds: Reason for Underpayment and Individual Tagging on
 // the Posted tab only, Claim Form 1 entry by its right on every tab.
 std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights);

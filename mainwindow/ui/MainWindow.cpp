@@ -10,6 +10,7 @@
 #include "common/HospitalSettings.h"
 #include "common/Sites.h"
 #include "common/Switches.h"
+#include "common/UserSetting.h"
 #include "common/Navigator.h"
 #include "mainwindow/ui/PatientLists.h"
 #include "platform/db/DbError.h"
@@ -413,6 +414,18 @@ bool MainWindow::itemEnabled(const QString &item) const
     return menus_->isEnabled(item);
 }
 
+bool MainWindow::itemAllowed(const QString &item)
+{
+    // The enabled state may lag behind the rights table (or a site's rule
+    // enabled the item whatever the right): the right is asked here, where
+    // the command runs.
+    if (siteGrantsItem(tab(), globals().gSiteCode, item) ||
+        modTemp::HasItemRight(menus::MenuWindow::Main, item))
+        return true;
+    ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+    return false;
+}
+
 void MainWindow::setOption(const OptionSetting &setting)
 {
     if (setting.button > 0)
@@ -551,7 +564,10 @@ void MainWindow::tbMedicare_ButtonClick(int position)
     if (!itemEnabled(button->rightsItem))
         return;
     if (button->command == QLatin1String("PrintStatementOfAccounts"))
-        guarded([this] { PrintStatementOfAccounts(); });
+        guarded([this, button] {
+            if (itemAllowed(button->rightsItem))
+                PrintStatementOfAccounts();
+        });
     else
         runCommand(button->command);
 }

@@ -181,7 +181,10 @@ void MainWindow::runCommand(const QString &item)
         // A right is checked where the command runs: an item switched off for
         // this user or this tab runs nothing, whichever way it is reached.
         if (c.run && menus_->isEnabled(item))
-            guarded([this, run = c.run] { (this->*run)(); });
+            guarded([this, &item, run = c.run] {
+                if (itemAllowed(item))
+                    (this->*run)();
+            });
         return;
     }
     throw std::logic_error(QStringLiteral("No command for %1").arg(item).toStdString());

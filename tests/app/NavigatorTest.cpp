@@ -7,6 +7,7 @@
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
+#include "reports/ui/ReportList.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QApplication>
@@ -73,6 +74,28 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
     program_.showPatientAccount(QStringLiteral("H7"), true);
     ui_.expectDialog<PasswordDialog>([](PasswordDialog &d) { d.OKCharge = true; });
     EXPECT_TRUE(program_.askPassword());
+    ui_.verify();
+}
+
+// The windows the program shows itself ask for the rights of the item that
+// guards them, as every other request does.
+TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
+{
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showReportList();
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showMemberAccount();
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmHospInfo"));
+    ui_.verify();
+    EXPECT_FALSE(ui::isInstantiated<ReportList>());
+    EXPECT_FALSE(ui::isInstantiated<frmMemberAccount>());
+
+    // View Previous Member Availment, in the Data Entry menu.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                "VALUES ('E001', '18', 1), ('E001', '1', 1)"));
+    ui_.expectDialog<frmMemberAccount>([](frmMemberAccount &) {});
+    program_.showMemberAccount();
     ui_.verify();
 }
 

@@ -238,6 +238,43 @@ TEST_P(UserSettingTest, RightsRowsEnableItemsAndSetTheFlags)
     EXPECT_FALSE(modTemp::HasMenuRight(QStringLiteral("211' OR '1'='1")));
 }
 
+// Where a command runs, its item's rights are asked again: the answer is the
+// one the rights loader gave the item and every menu that holds it.
+TEST_P(UserSettingTest, ItemRightsWhereACommandRunsAgreeWithTheLoadedMenus)
+{
+    const QString me = QStringLiteral("EMP001");
+    for (const auto &[id, status] : std::initializer_list<std::pair<const char *, int>>{
+             {"1", 1},   // Data Entry
+             {"3", 1},   // ... PhilHealth Data Entry
+             {"20", 1},  // Reports
+             {"21", 0},  // ... Statement of Accounts taken away
+             {"22", 1},  // ... ... SOA Complete granted, in a menu the user lacks
+             {"28", 1},  // ... PhilHealth Claim
+             {"29", 1},  // ... ... Pre-printed Format
+             {"177", 0}, // ... Claim Form 3 (Patient's Clinical Record)
+             {"208", 1}, // ... ... Maternity Care Package
+             {"123", 0}, // Options: shown unless a row takes it away
+         })
+        rightRow(me, id, status);
+    userSetting().applyStandardSequence();
+    for (const menus::MenuItem &item : menus::menuItems(MenuWindow::Main)) {
+        bool loaded = true;
+        for (const menus::MenuItem *m = &item; m; m = m->parent.isEmpty() ? nullptr : menus::findItem(MenuWindow::Main, m->parent))
+            if (!m->rightsId.isEmpty())
+                loaded = loaded && windows.main.isEnabled(m->name);
+        EXPECT_EQ(modTemp::HasItemRight(MenuWindow::Main, item.name), loaded) << qPrintable(item.name);
+    }
+    EXPECT_TRUE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuPPFNew")));
+    EXPECT_FALSE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnu_SOACompleteVer1")));
+    EXPECT_FALSE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuLock")));
+    EXPECT_TRUE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuExit")));
+    EXPECT_THROW(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuNoSuchItem")), std::logic_error);
+    // Another user's rows count for nothing; without the Options row the menu stays.
+    logIn(QStringLiteral("EMP002"));
+    EXPECT_TRUE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuLock")));
+    EXPECT_FALSE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuPPFNew")));
+}
+
 TEST_P(UserSettingTest, EmployeeCodesAndIdentifiersHoldingQuotesAreValuesOnly)
 {
     rightRow(QStringLiteral("O'NEIL"), "13", 1);

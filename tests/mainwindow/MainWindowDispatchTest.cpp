@@ -466,6 +466,70 @@ TEST_P(Dispatch, ACommandWhoseItemIsOffRunsNothingWhicheverWayItIsReached)
     EXPECT_TRUE(nav_.take().isEmpty());
 }
 
+// The rights table is asked where a command runs: an item left enabled
+// (rights changed since the menus were set, or the tab's options) runs
+// nothing for a user who lacks its right or a right of its menus.
+TEST_P(Dispatch, ACommandRunsOnlyForAUserWhoHoldsItsRights)
+{
+    hospital();
+    MainWindow &w = window();
+    auto revoke = [this](const char *id) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'E001' AND MenuID = ?"),
+                     {QString::fromLatin1(id)});
+    };
+    revoke("5");   // Slashing for Pharmacy
+    revoke("22");  // SOA Complete: its versions and the tool bar's statement
+    revoke("177"); // the Claim Form 3 menu of Maternity Care Package
+    revoke("123"); // Options, which holds Lock
+    revoke("127"); // Hospital Information
+    revoke("3");   // PhilHealth Data Entry
+    QStringList locked;
+    w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
+    loadAndSelect(w, 3);
+    const QStringList logged = logRemarks();
+    for (const char *item : {"mnuSlashing", "mnu_SOACompleteVer1", "mnuCF3MCP", "mnuLock", "mnuHospitalInfo",
+                             "mnuMedicareDataEntry"}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(w.menuItems().isEnabled(QLatin1String(item)));
+        ui_.expectMessage(QStringLiteral("Access Denied!")).withTitle(QStringLiteral("Message"));
+        trigger(w, item);
+        ui_.verify();
+    }
+    ASSERT_TRUE(toolButton(w, 9)->isEnabled());
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    w.tbMedicare_ButtonClick(9);
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_TRUE(locked.isEmpty());
+    EXPECT_EQ(logRemarks(), logged) << "a refused command writes nothing";
+
+    // What the user still holds runs.
+    trigger(w, "mnuPart4and5");
+    EXPECT_EQ(nav_.take().size(), 1);
+    // At QJ the first three tabs enter claims whatever the right.
+    globals().gSiteCode = QStringLiteral("QJ");
+    loadAndSelect(w, 0);
+    trigger(w, "mnuMedicareDataEntry");
+    EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
+}
+
+// A window that only a guarded item opens is refused to a user without the
+// item's rights, whoever asks the navigator for it.
+TEST_P(Dispatch, TheNavigatorRefusesAGuardedWindowOpenedAnyOtherWay)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'E001' "
+                                "AND MenuID IN ('127', '13')"));
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    nav::navigator().showWindow(QStringLiteral("frmHospInfo"));
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    nav::navigator().showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1002"));
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    nav::navigator().showWindow(QStringLiteral("frmSignatory"));
+    nav::navigator().showPatientAccount(QStringLiteral("H1"), true); // a row's double click needs no right
+    EXPECT_EQ(nav_.take(), (QStringList{"frmSignatory()", "frmPatientAccount(HospNum=H1)"}));
+}
+
 TEST_P(Dispatch, ShortcutKeysRunTheirItemsOnlyWhileShownAndEnabled)
 {
     hospital();

@@ -5,6 +5,7 @@
 // recorded instead of shown.
 #include "ListFixtures.h"
 #include "common/Globals.h"
+#include "common/MenuTable.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -43,6 +44,12 @@ protected:
         g.gSiteCode = QStringLiteral("GRIPAX");
         g.freezeServerDate(db().serverNow());
         setRights(true);
+        // The rights table agrees: the user holds every right of the main window.
+        for (const menus::MenuItem &item : menus::menuItems(menus::MenuWindow::Main))
+            if (!item.rightsId.isEmpty())
+                db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                            "VALUES ('E001', ?, 1)"),
+                             {item.rightsId});
     }
 
     void TearDown() override
