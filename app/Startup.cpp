@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
+#include <vector>
 
 namespace cd::app {
 
@@ -37,6 +39,55 @@ QString describe(const std::exception &e)
         return dbe->message();
     return QString::fromUtf8(e.what());
 }
+
+// While the program is locked no patient data may be seen: every window it
+// shows is hidden, and shown again as it was (its place, size and state, the
+// active one active) after an unlock; a lock that ends without one (an
+// unlock that failed ends the program) shows nothing again. A window in a modal
+// showing is left alone (hiding it would end its showing as if closed); the
+// Lock item is reached from the main window, which takes no input then.
+class HiddenWhileLocked {
+public:
+    explicit HiddenWhileLocked(const QWidget *lockScreen)
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = w->windowType();
+            if (w == lockScreen || !w->isVisible() || w->isModal() ||
+                (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool))
+                continue;
+            windows_.push_back({w, w->windowState(), w->geometry()});
+            if (w->isActiveWindow())
+                active_ = w;
+        }
+        for (const Hidden &h : windows_)
+            h.window->hide();
+    }
+    void showAgain()
+    {
+        for (const Hidden &h : windows_) {
+            if (!h.window)
+                continue;
+            h.window->setGeometry(h.geometry);
+            h.window->setWindowState(h.state);
+            h.window->show();
+        }
+        if (active_) {
+            active_->raise();
+            active_->activateWindow();
+        }
+    }
+    HiddenWhileLocked(const HiddenWhileLocked &) = delete;
+    HiddenWhileLocked &operator=(const HiddenWhileLocked &) = delete;
+
+private:
+    struct Hidden {
+        QPointer<QWidget> window;
+        Qt::WindowStates state;
+        QRect geometry;
+    };
+    std::vector<Hidden> windows_;
+    QPointer<QWidget> active_;
+};
 
 } // namespace
 
@@ -64,6 +115,7 @@ void lockAndUnlock()
 {
     auto &splash = ui::instance<SplashWindow>();
     splash.FormType = QLatin1String(SplashWindow::StandBy);
+    HiddenWhileLocked hidden(&splash);
     ui::showModal(splash);
     if (!splash.unlocked())
         return;
@@ -77,7 +129,9 @@ void lockAndUnlock()
     } catch (const std::exception &e) {
         endWithError(describe(e));
         QCoreApplication::exit(1);
+        return;
     }
+    hidden.showAgain();
 }
 
 void loadSettings()

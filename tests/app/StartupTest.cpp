@@ -301,6 +301,50 @@ TEST_P(StartupTest, UnlockAsAnotherUserAppliesThatUsersMenusRightsAndInitials)
     EXPECT_TRUE(main.menuItems().isEnabled(QStringLiteral("mnuHospitalInfo")));
 }
 
+// While locked, nothing of a patient can be read: the main window and every
+// other open window are hidden until the unlock, then come back as they were.
+TEST_P(StartupTest, TheLockScreenHidesEveryWindowUntilTheUnlock)
+{
+    settingsRow();
+    test::ScriptedUi ui;
+    ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("SUP8"), QStringLiteral("pass8")));
+    ASSERT_EQ(Main(), StartupOutcome::Running);
+    MainWindow &main = ui::instance<MainWindow>();
+    QWidget ledger; // a report left open beside the main window
+    ledger.setWindowTitle(QStringLiteral("Patient Ledger"));
+    ledger.setGeometry(140, 120, 420, 300);
+    ledger.show();
+    QWidget minimised;
+    minimised.showMinimized();
+    QWidget closedBefore;
+    const QRect mainPlace = main.geometry();
+    ASSERT_TRUE(main.isVisible());
+
+    auto nothingShows = [&] {
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_FALSE(ledger.isVisible());
+        EXPECT_FALSE(minimised.isVisible());
+    };
+    ui.expectDialog<SplashWindow>([&](SplashWindow &lock) {
+        nothingShows();
+        ui.expectDialog<LoginDialog>([](LoginDialog &d) { d.cmdCancel->click(); });
+        lock.cmdExit->click();
+        nothingShows(); // a cancelled login shows nothing again
+        ui.expectDialog<LoginDialog>(logsInAs(QStringLiteral("CLERK2"), QStringLiteral("clerk2")));
+        lock.cmdExit->click();
+    });
+    main.runCommand(QStringLiteral("mnuLock"));
+    ui.verify();
+
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.geometry(), mainPlace);
+    EXPECT_TRUE(ledger.isVisible());
+    EXPECT_EQ(ledger.geometry(), QRect(140, 120, 420, 300));
+    EXPECT_TRUE(minimised.isVisible());
+    EXPECT_TRUE(minimised.isMinimized());
+    EXPECT_FALSE(closedBefore.isVisible()) << "a window that was not shown stays so";
+}
+
 TEST_P(StartupTest, SplashModesAndTheSitePicture)
 {
     auto &splash = ui::instance<SplashWindow>();
