@@ -21,6 +21,10 @@
 
 namespace cd::ui {
 
+namespace detail {
+void pressOnEnter(QPushButton *button);
+} // namespace detail
+
 template <class T, class... Args>
 T *make(QWidget *parent, const QString &name, Args &&...args)
 {
@@ -33,9 +37,11 @@ T *make(QWidget *parent, const QString &name, Args &&...args)
     }
     control->setObjectName(name);
     if constexpr (std::is_base_of_v<QPushButton, T>) {
-        // Only a button made the default answers Enter, as in the original;
-        // Qt would otherwise let every dialog button take it.
+        // Enter in a field presses only the button made the default, as in
+        // the original (Qt would otherwise let the first dialog button take
+        // it); Enter on the focused button presses that button.
         control->setAutoDefault(false);
+        detail::pressOnEnter(control);
     }
     return control;
 }

@@ -194,6 +194,27 @@ TEST_P(StartupTest, TheLoginAsksForTheServerPasswordOfAServerAndKeepsItNowhere)
     EXPECT_TRUE(loginConnectionSettings().password.isEmpty()) << "the next login asks again";
 }
 
+// Enter on the focused OK button logs in, as Space does.
+TEST_P(StartupTest, EnterOnTheFocusedOkButtonLogsIn)
+{
+    test::ScriptedUi ui;
+    ui.expectDialog<LoginDialog>([](LoginDialog &d) {
+        d.show();
+        d.txtUserID->setText(QStringLiteral("SUP8"));
+        d.txtAccessCode->setText(QStringLiteral("pass8"));
+        d.cmdOK->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(d.cmdOK, &press);
+        EXPECT_FALSE(d.isLoaded()) << "the login went through and the dialog closed";
+    });
+    CurrentUser user;
+    user.PasswordDeptCode = QStringLiteral("8");
+    ShowMain(user);
+    ui.verify();
+    EXPECT_TRUE(user.Connected);
+    EXPECT_EQ(user.employeecode, QStringLiteral("SUP8"));
+}
+
 TEST_P(StartupTest, AMissingSettingsRowStopsStartUpWithAMessage)
 {
     test::ScriptedUi ui;

@@ -236,14 +236,46 @@ TEST(UiEvents, EnterMovesToTheNextFieldAfterTheBoxOwnHandler)
     EXPECT_EQ(accepted, 1);
 }
 
-TEST(UiEvents, MadeButtonsAnswerEnterOnlyWhenMadeDefault)
+// Enter in a field presses only the default button; Enter on a focused
+// button presses that one, in any window.
+TEST(UiEvents, EnterPressesTheFocusedButtonAndOnlyTheDefaultFromAField)
 {
     QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *box = ui::make<QLineEdit>(&dialog, "txtCode");
     auto *save = ui::make<QPushButton>(&dialog, "cmdSave", "&Save");
+    auto *cancel = ui::make<QPushButton>(&dialog, "cmdCancel", "&Cancel");
+    for (QWidget *c : std::initializer_list<QWidget *>{box, save, cancel})
+        layout->addWidget(c);
     EXPECT_EQ(save->objectName(), "cmdSave");
     EXPECT_EQ(save->text(), "&Save");
     EXPECT_EQ(save->parent(), &dialog);
-    EXPECT_FALSE(save->autoDefault());
+    QStringList pressed;
+    ui::onClick(save, [&] { pressed << "save"; });
+    ui::onClick(cancel, [&] { pressed << "cancel"; });
+    showActive(dialog);
+
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(pressed.isEmpty()) << "no default button: Enter in a field presses nothing";
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(pressed, (QStringList{"cancel", "save", "save"}));
+    QTest::keyClick(save, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(pressed.size(), 3) << "Ctrl+Enter is not a press";
+
+    save->setDefault(true);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    cancel->setFocus();
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(pressed.mid(3), (QStringList{"save", "cancel"})) << "the focused button, not the default";
+    cancel->setEnabled(false);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    EXPECT_EQ(pressed.size(), 5);
 }
 
 TEST(UiEvents, OwnVisibleAndEnabledHoldWhileTheWindowIsHidden)
