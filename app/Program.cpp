@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QSettings>
+#include <algorithm>
 #include <cstdio>
 
 namespace cd::app {
@@ -86,10 +87,16 @@ int runProgram(int argc, char **argv)
                       QStringLiteral("date")});
     parser.addHelpOption();
 
-    if (args.contains(QStringLiteral("--create-demo")) || args.contains(QStringLiteral("--create-demo-if-missing"))) {
+    // What opens no window (the help, the demo hospital) is done without a
+    // display: the widgets need one from their first moment. The toolkit's
+    // own options (-platform, ...) are known only to the widgets' start.
+    static const QStringList noWindow = {QStringLiteral("--create-demo"), QStringLiteral("--create-demo-if-missing"),
+                                         QStringLiteral("--help"), QStringLiteral("--help-all"), QStringLiteral("-h"),
+                                         QStringLiteral("-?")};
+    if (std::any_of(noWindow.begin(), noWindow.end(), [&args](const QString &o) { return args.contains(o); })) {
         QCoreApplication core(argc, argv);
         setIdentity();
-        parser.process(core);
+        parser.process(core); // answers the help and wrong options, and ends the program there
         return createDemo(parser.isSet(QStringLiteral("create-demo-if-missing")),
                           parser.value(QStringLiteral("seed")).toUInt(),
                           parser.value(QStringLiteral("admissions")).toInt(),
