@@ -97,8 +97,15 @@ int writeDemoAccounts(db::Database &db, const std::vector<StaffMember> &people)
     for (const StaffMember &person : people) {
         const auto login = std::find_if(demoLogins().begin(), demoLogins().end(),
                                         [&](const DemoLogin &l) { return l.employeeId == person.employeeId; });
-        if (login == demoLogins().end())
-            continue; // staff who have left keep no account
+        if (login == demoLogins().end()) {
+            // Staff who have left keep their account, so that their name
+            // stands beside what they did; without an access code and
+            // rights nobody logs in with it.
+            accounts.add({person.employeeId, person.lastName, person.firstName, person.middleName, person.departmentId,
+                          QVariant(), QVariant(), QVariant()});
+            masters.add({person.employeeId, person.departmentId, person.initial});
+            continue;
+        }
         const QString code = modEncryption::scrambleAccessCode(login->accessCode);
         QStringList departments{person.departmentId};
         if (person.supervisor)

@@ -33,6 +33,14 @@ struct StaffMember {
 };
 const std::vector<StaffMember> &staff();
 
+// A company that carries patients' accounts (an employer or a health plan):
+// its account code is not a number, as a patient's own account number is.
+struct Company {
+    QString account;
+    QString name;
+};
+const std::vector<Company> &companies();
+
 struct Doctor {
     QString id;
     QString lastName, firstName, middleName;

@@ -207,10 +207,12 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       names_(db, QStringLiteral("Medicare.tbMaster"), cols({"HospNum", "LastName", "FirstName", "Middlename"})),
       admissions_(db, QStringLiteral("Patient_Data.tbPatient"),
                   cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "RoomID", "Kelmundo", "Invoicenumber", "isAdjust",
-                        "IsHemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber"})),
+                        "IsHemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
+                        "hospPlan"})),
       visits_(db, QStringLiteral("Patient_Data.tbOutPatient"),
               cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "ERNum", "HemoNum", "Kelmundo", "Invoicenumber",
-                    "isAdjust", "ishemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber"})),
+                    "isAdjust", "ishemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
+                    "hospPlan"})),
       history_(db, QStringLiteral("Patient_Data.tbPatientHistory"), cols({"IDNum", "AdmDiagnosis", "FinalDiagnosis"})),
       visitHistory_(db, QStringLiteral("Patient_Data.tbOutPatientHistory"),
                     cols({"IDNum", "Findings", "DiagnosisID1", "FinalDiagnosis"})),
@@ -292,10 +294,18 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                                           ? QStringLiteral("SI-%1").arg(c.idNum)
                                           : c.invoice);
 
+    // The account the bill is charged to: the patient's own, numbered by the
+    // billing office, or now and then a company's (plan 'C'). Drawn apart,
+    // so that the bills stay what the seed gives.
+    Random accountDraw(seed_ ^ (0xACC0FF1CEULL * (index + 1)));
+    const Company *company = accountDraw.chance(0.06) ? &accountDraw.pick(companies()) : nullptr;
+    const QVariant account = company ? company->account : QString::number(300001 + index);
+    const QVariant plan = company ? QVariant(QStringLiteral("C")) : QVariant();
+
     if (c.kind == Confinement::Admission) {
         admissions_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), c.roomId, optional(c.admittingCode),
                          invoice, invoice.isNull() ? QVariant() : flag(false), flag(false), flag(false), flag(false),
-                         pin});
+                         pin, account, plan});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
                       c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant()});
         for (const BillLine &l : billOf(rng, h_, c, cond))
@@ -313,7 +323,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         visits_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), optional(c.erNum), optional(c.hemoNum),
                      optional(c.admittingCode), invoice, invoice.isNull() ? QVariant() : flag(false),
                      flag(hemo), flag(false), flag(false),
-                     pin});
+                     pin, account, plan});
         if (cond)
             visitHistory_.add({c.idNum, text(cond->admittingDiagnosis), text(cond->icd),
                                QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cond->finalDiagnosis),

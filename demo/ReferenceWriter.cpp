@@ -256,7 +256,13 @@ int writeBuildFiles(db::Database &db, const Hospital &h)
         doctors.add({d.id, optional(d.accreditation), optional(d.validFrom), optional(d.expires), d.claimGroup, d.pmcc,
                      decimal(d.taxRate), number(d.vat ? 1 : 0), d.lastName, d.firstName, d.middleName});
     doctors.flush();
-    return centres.rows() + exams.rows() + rooms.rows() + doctors.rows();
+
+    BulkWriter companyAccounts(db, QStringLiteral("Patient_Data.tbCompany"),
+                               {QStringLiteral("AccountNum"), QStringLiteral("Company")});
+    for (const Company &c : companies())
+        companyAccounts.add({c.account, c.name});
+    companyAccounts.flush();
+    return centres.rows() + exams.rows() + rooms.rows() + doctors.rows() + companyAccounts.rows();
 }
 
 } // namespace

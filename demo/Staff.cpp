@@ -23,4 +23,17 @@ const std::vector<StaffMember> &staff()
     return list;
 }
 
+const std::vector<Company> &companies()
+{
+    // Employers and health plans of the town that pay their people's bills.
+    static const std::vector<Company> list = {
+        {QStringLiteral("C-0101"), QStringLiteral("MAUNLAD AGRI-TRADING COOPERATIVE")},
+        {QStringLiteral("C-0102"), QStringLiteral("CALAUAN RICE MILLS CORPORATION")},
+        {QStringLiteral("C-0103"), QStringLiteral("LAGUNA LAKESHORE TRANSPORT, INC.")},
+        {QStringLiteral("H-0201"), QStringLiteral("BAYANIHAN MUTUAL HEALTH PLAN")},
+        {QStringLiteral("H-0202"), QStringLiteral("SOUTHERN TAGALOG CARE ASSURANCE")},
+    };
+    return list;
+}
+
 } // namespace cd::demo

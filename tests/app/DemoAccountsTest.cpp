@@ -31,7 +31,13 @@ TEST_P(DemoAccountsTest, EveryDemoLoginLogsInWithItsRights)
     CurrentUser left;
     left.PasswordDeptCode = QStringLiteral("8");
     EXPECT_EQ(left.LogIn(fresh().settings(), QStringLiteral("0802"), QString()), CurrentUser::LoginResult::Refused)
-        << "staff who left have no account";
+        << "staff who left keep an account nobody logs in with";
+    EXPECT_EQ(left.LogIn(fresh().settings(), QStringLiteral("0802"), QStringLiteral("reyes")), CurrentUser::LoginResult::Refused);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Password.tbpasswordmain WHERE EmployeeId = '0802' "
+                                         "AND Password IS NULL")).toInt(),
+              1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'")).toInt(),
+              0);
 
     struct Right {
         const char *employee;

@@ -112,6 +112,56 @@ TEST_P(DemoHospitalTest, FillsAnEmptyDatabaseOnceAndRefusesASecondTime)
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedHospital")), 1);
 }
 
+// What the lists show is filled as a hospital's would be: every user code
+// the demo writes names an account, every admission and visit has its
+// account number (the patient's own, a number, or a company's, which the
+// company list knows).
+TEST_P(DemoHospitalTest, EveryCodeBelongsToAnAccountAndEveryStayHasItsAccountNumber)
+{
+    demo::generate(db(), small());
+    const QSet<QString> accounts = keys(db(), QStringLiteral("SELECT EmployeeId FROM Password.tbpasswordmain"));
+    for (const char *statement :
+         {"SELECT DISTINCT UserID FROM Medicare.tbMedActual", "SELECT DISTINCT UserID FROM Medicare.tbMedSOA",
+          "SELECT DISTINCT userid FROM Medicare.tbMedLogs", "SELECT DISTINCT userid FROM Medicare.tbMedTransmittalLogs",
+          "SELECT DISTINCT transuserid FROM Medicare.tbMedPatient WHERE transuserid IS NOT NULL"}) {
+        const QSet<QString> codes = keys(db(), QString::fromLatin1(statement));
+        EXPECT_FALSE(codes.isEmpty()) << statement;
+        for (const QString &code : codes)
+            EXPECT_TRUE(accounts.contains(code)) << statement << ": " << qPrintable(code);
+    }
+    // "Computed by" names the clerk.
+    const db::Recordset computed =
+        db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {QString(), QStringLiteral("1"), QString(), QString()});
+    ASSERT_GT(computed.recordCount(), 100);
+    const QRegularExpression bareCode(QStringLiteral("^\\d+$"));
+    for (const db::Row &row : computed.rows()) {
+        EXPECT_FALSE(bareCode.match(row[4].toString()).hasMatch()) << qPrintable(row[4].toString());
+        if (!row[1].toString().endsWith(u'D')) // a direct filing has no hospital bill
+            EXPECT_FALSE(row[2].toString().isEmpty()) << "account number of " << qPrintable(row[1].toString());
+    }
+
+    const QSet<QString> companies = keys(db(), QStringLiteral("SELECT AccountNum FROM Patient_Data.tbCompany"));
+    int own = 0, company = 0;
+    for (const char *table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"}) {
+        const auto rs = db().query(QStringLiteral("SELECT IDNum, AccountNum, hospPlan FROM %1").arg(QLatin1String(table)));
+        for (const auto &row : rs.rows()) {
+            const QString account = row[1].toString();
+            bool number = false;
+            account.toLongLong(&number);
+            if (number) {
+                ++own;
+                EXPECT_TRUE(row[2].isNull());
+            } else {
+                ++company;
+                EXPECT_TRUE(companies.contains(account)) << qPrintable(row[0].toString()) << " " << qPrintable(account);
+                EXPECT_EQ(row[2].toString(), QStringLiteral("C"));
+            }
+        }
+    }
+    EXPECT_GT(own, 20 * company) << "most bills are the patient's own";
+    EXPECT_GT(company, 0);
+}
+
 TEST_P(DemoHospitalTest, ClaimKeysEndAsTheirTablesSay)
 {
     demo::generate(db(), small());
