@@ -72,9 +72,14 @@ void frmRTHList::Grid_Init()
 {
     applyLayout(grdRTH, 7, QStringLiteral("<# |<Adm. # |<Patient Name |^Member # |^Confinement Date |>Claims |^Days"),
                 {275, 800, 2500, 1600, 2400, 1000, 0});
-    if (bound_)
-        for (int r = 1; r < grdRTH->rows(); ++r)
-            grdRTH->setTextMatrix(r, 0, QString::number(r));
+    if (!bound_)
+        return;
+    for (int r = 1; r < grdRTH->rows(); ++r)
+        grdRTH->setTextMatrix(r, 0, QString::number(r));
+    // Every number shows whole, however many rows there are.
+    const int numbers = grdRTH->cellWidthTwips(QString::number(grdRTH->rows() - 1));
+    if (numbers > grdRTH->colWidth(0))
+        grdRTH->setColWidth(0, numbers);
 }
 
 frmListOtherHospital::frmListOtherHospital()

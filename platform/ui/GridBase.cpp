@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace cd::ui {
 
@@ -114,6 +115,18 @@ void GridBase::setColWidth(int col, int twips)
     model_->checkCell(0, col);
     widthTwips_[static_cast<std::size_t>(col)] = std::max(twips, 0);
     applyWidth(col);
+}
+
+int GridBase::cellWidthTwips(const QString &text) const
+{
+    // The item's text margins, as the view draws a cell.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int pixels = fontMetrics().horizontalAdvance(text) + 2 * margin + 1;
+    // Rounded up, so that the way back to pixels keeps it whole.
+    int twips = pixelsToTwips(pixels, this);
+    while (twipsToPixels(twips, this) < pixels)
+        ++twips;
+    return twips;
 }
 
 void GridBase::setTextMatrix(int row, int col, const QString &text)

@@ -35,6 +35,8 @@ public:
     // Width in twips; 0 hides the column.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+    // The width in twips a cell needs to show the text whole.
+    int cellWidthTwips(const QString &text) const;
     Alignment colAlignment(int col) const { return model_->alignment(col); }
     void setColAlignment(int col, Alignment alignment) { model_->setAlignment(col, alignment); }
 

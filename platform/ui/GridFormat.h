@@ -29,9 +29,15 @@ std::vector<ColumnFormat> parseFormatString(const QString &formatString);
 
 inline constexpr int TwipsPerInch = 1440;
 
-// At the widget's logical resolution (96 dots per inch: 15 twips a pixel);
-// without a widget, at 96.
+// The original's layouts give widths in twips for its 8-point sans serif
+// font; a wider font gets wider columns and windows in proportion, so that a
+// caption that fits there fits here. At the widget's logical resolution and
+// font (without a widget, 96 dots per inch and the program's font): 15
+// twips a pixel, times the font's width over the original's when it is
+// wider.
 int twipsToPixels(int twips, const QWidget *widget = nullptr);
 int pixelsToTwips(int pixels, const QWidget *widget = nullptr);
+// The factor the font adds: 1 for a font no wider than the original's.
+double fontWidthFactor(const QWidget *widget = nullptr);
 
 } // namespace cd::ui

@@ -8,6 +8,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/components/Encryption.h"
 #include "reports/ui/ReportList.h"
+#include "platform/ui/GridFormat.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/WidgetFinder.h"
@@ -412,13 +413,15 @@ TEST(LogWindow, TextBoxFollowsTheWindowSize)
     window.show();
     window.resize(400, 300);
     const QRect outer = window.frameGeometry();
-    EXPECT_EQ(window.txtOutput->width(), outer.width() - 20);
-    EXPECT_EQ(window.txtOutput->height(), outer.height() - 40);
-    EXPECT_EQ(window.txtOutput->pos(), QPoint(8, 8));
+    // 300 and 600 twips less than the window; 120 twips in from its corner.
+    const int narrower = ui::twipsToPixels(300, &window), lower = ui::twipsToPixels(600, &window);
+    EXPECT_EQ(window.txtOutput->width(), outer.width() - narrower);
+    EXPECT_EQ(window.txtOutput->height(), outer.height() - lower);
+    EXPECT_EQ(window.txtOutput->pos(), QPoint(ui::twipsToPixels(120, &window), ui::twipsToPixels(120, &window)));
     const int height = window.txtOutput->height();
-    window.resize(300, 30); // lower than 600 twips: the height stays, the width follows
+    window.resize(300, lower - 10); // lower than 600 twips: the height stays, the width follows
     EXPECT_EQ(window.txtOutput->height(), height);
-    EXPECT_EQ(window.txtOutput->width(), window.frameGeometry().width() - 20);
+    EXPECT_EQ(window.txtOutput->width(), window.frameGeometry().width() - narrower);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Log"));
     EXPECT_TRUE(window.txtOutput->toPlainText().isEmpty());
 }

@@ -12,6 +12,8 @@
 #include "tests/support/WidgetFinder.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyle>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +77,61 @@ TEST_P(ListWindows, ReturnedClaimsNumberedOrHeaderOnly)
         EXPECT_EQ(list.grdRTH->textMatrix(r, 0), QString::number(r));
     EXPECT_EQ(list.grdRTH->colWidth(6), 0) << "the Days column is there, hidden";
     EXPECT_EQ(list.grdRTH->textMatrix(0, 2), QStringLiteral("Patient Name "));
+}
+
+namespace {
+
+// Whether a grid shows its header captions and the texts of a column whole,
+// with the margins the view draws them in.
+void expectCaptionsWhole(ui::ListGrid *grid)
+{
+    QHeaderView *header = grid->horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < grid->cols(); ++c) {
+        if (grid->isColumnHidden(c))
+            continue;
+        const QString caption = grid->textMatrix(0, c);
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(caption) + 2 * margin, grid->columnWidth(c))
+            << grid->objectName().toStdString() << " \"" << caption.toStdString() << "\"";
+    }
+}
+
+void expectCellsWhole(ui::ListGrid *grid, int col)
+{
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    for (int r = 1; r < grid->rows(); ++r)
+        EXPECT_LE(grid->fontMetrics().horizontalAdvance(grid->textMatrix(r, col)) + 2 * margin, grid->columnWidth(col))
+            << "row " << r << ": " << grid->textMatrix(r, col).toStdString();
+}
+
+} // namespace
+
+// A layout in twips fits its captions at the program's font as it did at the
+// original's, and every row number of the returned claims shows whole.
+TEST_P(ListWindows, CaptionsAndRowNumbersShowWhole)
+{
+    const QDate today = db().serverNow().date();
+    for (int key = 1; key <= 12; ++key)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isTagRTH, RTHDate) VALUES (?, 1, ?)"),
+                     {QString::number(key), QDateTime(today.addDays(-5), QTime(9, 0))});
+    auto &rth = ui::loaded<frmRTHList>();
+    ASSERT_EQ(rth.grdRTH->rows(), 13);
+    EXPECT_EQ(rth.grdRTH->textMatrix(12, 0), QStringLiteral("12"));
+    expectCellsWhole(rth.grdRTH, 0);
+    expectCaptionsWhole(rth.grdRTH);
+    rth.unload();
+    for (int key = 13; key <= 120; ++key)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isTagRTH, RTHDate) VALUES (?, 1, ?)"),
+                     {QString::number(key), QDateTime(today.addDays(-5), QTime(9, 0))});
+    auto &many = ui::loaded<frmRTHList>();
+    ASSERT_EQ(many.grdRTH->textMatrix(120, 0), QStringLiteral("120"));
+    expectCellsWhole(many.grdRTH, 0);
+
+    expectCaptionsWhole(ui::loaded<frmPatientAccount>().grdHistory);
+    expectCaptionsWhole(ui::loaded<frmMemberAccount>().grdHistory);
+    auto &other = ui::instance<frmListOtherHospital>();
+    other.setIdNum("100");
+    expectCaptionsWhole(ui::loaded<frmListOtherHospital>().grdOtherHospital);
 }
 
 TEST_P(ListWindows, OtherHospitalsOfTheClaim)

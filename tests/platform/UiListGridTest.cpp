@@ -36,13 +36,35 @@ TEST(UiGridFormat, HeaderStringsGiveCaptionAndAlignmentPerColumn)
         EXPECT_EQ(ui::parseFormatString(c.format), c.columns) << c.format.toStdString();
 }
 
-TEST(UiGridFormat, TwipsAreFifteenToThePixelAtNinetySixDots)
+// Fifteen twips a pixel at 96 dots per inch for a font no wider than the
+// original's; a wider font widens in proportion to its letters.
+TEST(UiGridFormat, TwipsAreFifteenToThePixelTimesTheFontsWidth)
 {
-    EXPECT_EQ(ui::twipsToPixels(1440), 96);
-    EXPECT_EQ(ui::twipsToPixels(2500), 167);
-    EXPECT_EQ(ui::twipsToPixels(0), 0);
-    EXPECT_EQ(ui::pixelsToTwips(96), 1440);
-    EXPECT_EQ(ui::pixelsToTwips(ui::twipsToPixels(1500)), 1500);
+    QWidget narrow;
+    QFont small = narrow.font();
+    small.setPixelSize(6);
+    narrow.setFont(small);
+    EXPECT_EQ(ui::fontWidthFactor(&narrow), 1.0);
+    EXPECT_EQ(ui::twipsToPixels(1440, &narrow), 96);
+    EXPECT_EQ(ui::twipsToPixels(2500, &narrow), 167);
+    EXPECT_EQ(ui::twipsToPixels(0, &narrow), 0);
+    EXPECT_EQ(ui::pixelsToTwips(96, &narrow), 1440);
+    EXPECT_EQ(ui::pixelsToTwips(ui::twipsToPixels(1500, &narrow), &narrow), 1500);
+
+    QWidget wide;
+    QFont large = wide.font();
+    large.setPixelSize(24);
+    wide.setFont(large);
+    const double factor = ui::fontWidthFactor(&wide);
+    const double letter = QFontMetricsF(large).horizontalAdvance(QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) / 52;
+    EXPECT_NEAR(factor, letter / 5.5, 1e-9);
+    EXPECT_GT(factor, 2.0);
+    EXPECT_EQ(ui::twipsToPixels(1500, &wide), std::lround(100 * factor));
+    EXPECT_NEAR(ui::pixelsToTwips(ui::twipsToPixels(1500, &wide), &wide), 1500, 15);
+
+    // Without a widget: the program's font.
+    EXPECT_GE(ui::fontWidthFactor(), 1.0);
+    EXPECT_EQ(ui::twipsToPixels(1440), std::lround(96 * ui::fontWidthFactor()));
 }
 
 db::Recordset threeClaims()
