@@ -30,4 +30,33 @@ void PatientComponent::CloseConnection()
     open_ = false;
 }
 
+namespace {
+
+std::optional<PatientStay> openStay(db::Database &db, const QString &table, const QString &idNum)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT s.IDNum, s.HospNum, s.AdmDate, m.LastName, m.FirstName, "
+                                                     "m.MiddleName FROM %1 s LEFT JOIN Patient_Data.tbMaster m "
+                                                     "ON m.hospnum = s.HospNum WHERE s.IDNum = ?")
+                                          .arg(table) +
+                                          db.sql().limit(1),
+                                      {idNum});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return PatientStay{rs.text(QStringLiteral("IDNum")),     rs.text(QStringLiteral("HospNum")),
+                       rs.text(QStringLiteral("LastName")),  rs.text(QStringLiteral("FirstName")),
+                       rs.text(QStringLiteral("MiddleName")), rs.dateTime(QStringLiteral("AdmDate"))};
+}
+
+} // namespace
+
+std::optional<PatientStay> PatientComponent::OpenAdmission(const QString &idNum) const
+{
+    return openStay(db(), QStringLiteral("Patient_Data.tbPatient"), idNum);
+}
+
+std::optional<PatientStay> PatientComponent::OpenOutPatient(const QString &idNum) const
+{
+    return openStay(db(), QStringLiteral("Patient_Data.tbOutPatient"), idNum);
+}
+
 } // namespace cd
