@@ -1,0 +1,237 @@
+// The server procedures of the coding and reference dialogs: the relative
+// value scale tree and its search, the doctors of a claim for payment entry
+// and for their order, the out-patient service dates, the medical records'
+// procedures and admission diagnosis, and a doctor's name.
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+#include "platform/fmt/Format.h"
+#include "procedures/SharedServicesSupport.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+using namespace cd;
+
+const QString kRvsRoot = QStringLiteral("_0");
+
+// The sections of the scale in tree order: each section after its parent,
+// the sections of one parent by their sort order and key. A section that
+// cannot be reached from the root (its parent is missing, or it hangs in a
+// loop) is left out.
+std::vector<db::Row> sectionsInTreeOrder(db::Database &db)
+{
+    const db::Recordset rs = db.query(QStringLiteral(
+        "SELECT TRIM(Parent_Key) AS Parent_Key, TRIM(Node_Key) AS Node_Key, Description, SortOrder "
+        "FROM Medicare.tbMedRVSSection ORDER BY SortOrder, Node_Key"));
+    QHash<QString, std::vector<int>> children;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        children[rs.rows()[static_cast<size_t>(i)].value(0).toString()].push_back(i);
+    std::vector<db::Row> ordered;
+    std::vector<QString> pending = {kRvsRoot};
+    QHash<QString, bool> placed;
+    // Depth first, so that a section's subsections follow it.
+    while (!pending.empty()) {
+        const QString parent = pending.back();
+        pending.pop_back();
+        const auto it = children.constFind(parent);
+        if (it == children.constEnd())
+            continue;
+        std::vector<QString> next;
+        for (int i : *it) {
+            const db::Row &row = rs.rows()[static_cast<size_t>(i)];
+            const QString key = row.value(1).toString();
+            if (placed.contains(key))
+                continue;
+            placed.insert(key, true);
+            ordered.push_back({row.value(0), row.value(1), row.value(2)});
+            next.push_back(key);
+        }
+        // Children are visited in their order: the stack takes them reversed.
+        for (auto k = next.rbegin(); k != next.rend(); ++k)
+            pending.push_back(*k);
+    }
+    return ordered;
+}
+
+// The scale as a tree (1: its sections; 2: its codes under their sections),
+// columns Parent_Key, Node_Key, Description, every parent before its
+// children: the sections in tree order, then the codes by their section's
+// place and their own code.
+CLAIMSDESK_PROCEDURE(Med_ListRVSTree)
+{
+    const QStringList columns = {QStringLiteral("Parent_Key"), QStringLiteral("Node_Key"), QStringLiteral("Description")};
+    std::vector<db::Row> sections = sectionsInTreeOrder(call.db);
+    if (call.integer(0) != 2)
+        return db::Recordset(columns, std::move(sections));
+    QHash<QString, int> place;
+    for (size_t i = 0; i < sections.size(); ++i)
+        place.insert(sections[i].value(1).toString(), static_cast<int>(i));
+    const db::Recordset codes = call.db.query(QStringLiteral(
+        "SELECT TRIM(Parent_Key) AS Parent_Key, TRIM(Node_Key) AS Node_Key, Description FROM Medicare.tbMedRVS "
+        "WHERE Parent_Key IS NOT NULL"));
+    std::vector<db::Row> rows;
+    for (const db::Row &row : codes.rows())
+        if (place.contains(row.value(0).toString()))
+            rows.push_back(row);
+    std::stable_sort(rows.begin(), rows.end(), [&place](const db::Row &a, const db::Row &b) {
+        const int pa = place.value(a.value(0).toString());
+        const int pb = place.value(b.value(0).toString());
+        return pa != pb ? pa < pb : a.value(1).toString() < b.value(1).toString();
+    });
+    return db::Recordset(columns, std::move(rows));
+}
+
+// Sections and codes of the scale whose description holds the text (letter
+// case aside), sections first: the description, then the key the tree knows
+// (a section's key, or the code).
+CLAIMSDESK_PROCEDURE(Medic_ListRVS)
+{
+    const QString pattern = u'%' + shared::startsWithPattern(call.text(0).trimmed());
+    const auto like = [&call](const char *column) {
+        return call.db.sql().ciLike(QLatin1String(column), QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
+    };
+    return call.db.query(QStringLiteral("SELECT Description, Node_Key AS RVSKey FROM (SELECT 0 AS Kind, Description, "
+                                        "TRIM(Node_Key) AS Node_Key FROM Medicare.tbMedRVSSection WHERE %1 "
+                                        "UNION ALL SELECT 1 AS Kind, Description, TRIM(Node_Key) AS Node_Key "
+                                        "FROM Medicare.tbMedRVS WHERE Parent_Key IS NOT NULL AND %2) L "
+                                        "ORDER BY Kind, Description, Node_Key")
+                             .arg(like("Description"), like("Description")),
+                         {pattern, pattern});
+}
+
+// A doctor's name as the forms print it, "LASTNAME, FIRSTNAME MIDDLENAME";
+// NULL for a code the doctor master does not hold.
+CLAIMSDESK_PROCEDURE(fn_GetDrName)
+{
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
+        {call.text(0)});
+    const QVariant name = rs.isEmpty() ? QVariant()
+                                       : QVariant(shared::personName(rs.text(QStringLiteral("LastName")),
+                                                                     rs.text(QStringLiteral("FirstName")),
+                                                                     rs.text(QStringLiteral("MiddleName"))));
+    return db::Recordset({QStringLiteral("DoctorName")}, {db::Row{name}});
+}
+
+// The doctor rows of a claim for payment entry, in their order on the claim:
+// the doctor's code and name, the insurer's share of the fee (what the
+// insurer's payment covers) and the payment figures stored so far, with the
+// row's sequence number. Mode '1' is the only listing; a search text keeps
+// the doctors whose name begins with it.
+CLAIMSDESK_PROCEDURE(Medic_DoctorList_Patient)
+{
+    const QString search = call.text(2).trimmed();
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT d.DocCode, c.LastName, c.FirstName, c.MiddleName, d.MedicarePF, d.Payment, d.VAT, "
+                       "d.TaxablePF, d.taxrate, d.WTax, d.Net, d.doccount FROM Medicare.tbMedDoctors d "
+                       "LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode WHERE d.IDNum = ? "
+                       "ORDER BY LENGTH(d.doccount), d.doccount"),
+        {call.text(0)});
+    std::vector<db::Row> rows;
+    for (const db::Row &r : rs.rows()) {
+        const QString name = shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
+        if (!search.isEmpty() && !name.startsWith(search, Qt::CaseInsensitive))
+            continue;
+        rows.push_back({r.value(0), name, r.value(4), r.value(5), r.value(6), r.value(7), r.value(8), r.value(9),
+                        r.value(10), r.value(11)});
+    }
+    return db::Recordset({QStringLiteral("DoctorID"), QStringLiteral("Doctor"), QStringLiteral("Amount"),
+                          QStringLiteral("Payment"), QStringLiteral("VAT"), QStringLiteral("TaxablePF"),
+                          QStringLiteral("TaxRate"), QStringLiteral("WTax"), QStringLiteral("NET"),
+                          QStringLiteral("Doccount")},
+                         std::move(rows));
+}
+
+// The doctors of a claim with their fee, the insurer's share and the order
+// number the clerk gave them, in that order (doctors without one last, in
+// their order on the claim).
+CLAIMSDESK_PROCEDURE(Medic_GetDoctorType)
+{
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT d.DocCode, c.LastName, c.FirstName, c.MiddleName, d.actualPF, d.MedicarePF, d.DocOrder "
+                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode "
+                       "WHERE d.IDNum = ? ORDER BY CASE WHEN d.DocOrder IS NULL THEN 1 ELSE 0 END, d.DocOrder, "
+                       "LENGTH(d.doccount), d.doccount"),
+        {call.text(0)});
+    std::vector<db::Row> rows;
+    qint64 n = 0;
+    for (const db::Row &r : rs.rows())
+        rows.push_back({++n, r.value(0),
+                        shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString()),
+                        r.value(4), r.value(5), r.value(6)});
+    return db::Recordset({QStringLiteral("RowNo"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
+                          QStringLiteral("Amount"), QStringLiteral("Medicare"), QStringLiteral("DocOrder")},
+                         std::move(rows));
+}
+
+// Stores a doctor's category (P, S, A, P2 ... A4) and its order number on
+// the claim's rows of that doctor.
+CLAIMSDESK_PROCEDURE(Medic_UpdateDoctorType)
+{
+    const auto order = fmt::readNumber(call.text(3));
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE IDNum = ? AND DocCode = ?"),
+                    {call.text(2), order ? QVariant(qint64(*order)) : QVariant(), call.text(0), call.text(1)});
+    return {};
+}
+
+// Stores one out-patient service date of a doctor: the claim's row of that
+// doctor and position is written again, or added. The date is text as the
+// clerk typed it, month first; text that is no date is refused.
+CLAIMSDESK_PROCEDURE(Medic_SaveOPServices)
+{
+    const QString typed = call.text(1).trimmed();
+    const auto day = fmt::readDate(typed);
+    if (!day)
+        throw db::DbError(QStringLiteral("'%1' is not a date").arg(typed));
+    const QString idNum = call.text(0);
+    const QString docId = call.text(3);
+    const auto orderNum = fmt::readNumber(call.text(2));
+    const auto group = fmt::readNumber(call.text(4));
+    if (!orderNum)
+        throw db::DbError(QStringLiteral("'%1' is not a row number").arg(call.text(2)));
+    const db::Params values = {group ? QVariant(qint64(*group)) : QVariant(), QDateTime(day->date(), QTime(0, 0)), idNum,
+                               docId, qint64(*orderNum)};
+    const int updated = call.db.execute(QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET GroupNum = ?, "
+                                                       "DateDischarges = ? WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+                                        values);
+    if (updated == 0)
+        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (GroupNum, DateDischarges, IDNum, DocID, "
+                                       "OrderNum) VALUES (?, ?, ?, ?, ?)"),
+                        values);
+    return {};
+}
+
+// The procedures of a confinement as the doctor wrote them: from the
+// admission's history, or the out-patient visit's.
+CLAIMSDESK_PROCEDURE(Medic_GetWrittenProcedure)
+{
+    return call.db.query(QStringLiteral("SELECT Procedures FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
+                                        "UNION ALL SELECT Procedures FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
+                         {call.text(0), call.text(0)});
+}
+
+// The coded procedures of a confinement, in their order.
+CLAIMSDESK_PROCEDURE(Medic_GetICDProcedure)
+{
+    return call.db.query(QStringLiteral("SELECT ICDCode, Description FROM Patient_Data.tbPatientICDProcedure "
+                                        "WHERE IDNum = ? ORDER BY LineNum"),
+                         {call.text(0)});
+}
+
+// The admission diagnosis of a claim: the admitting diagnosis of the
+// admission's history, or the findings of the out-patient visit; NULL for a
+// key the records do not hold.
+CLAIMSDESK_PROCEDURE(funcGetAdmDiagnosis)
+{
+    const QVariant found = call.db.scalar(
+        QStringLiteral("SELECT AdmDiagnosis FROM (SELECT 0 AS Kind, AdmDiagnosis FROM Patient_Data.tbPatientHistory "
+                       "WHERE IDNum = ? UNION ALL SELECT 1 AS Kind, Findings AS AdmDiagnosis "
+                       "FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?) L ORDER BY Kind") +
+            call.db.sql().limit(1),
+        {call.text(0), call.text(0)});
+    return db::Recordset({QStringLiteral("AdmDiagnosis")}, {db::Row{found}});
+}
+
+} // namespace
