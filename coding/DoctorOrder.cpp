@@ -1,0 +1,31 @@
+#include "coding/DoctorOrder.h"
+
+#include <array>
+
+namespace cd::coding {
+
+QString doctorCategory(const QString &order)
+{
+    static const std::array<const char *, 12> codes = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (order == QString::number(i + 1))
+            return QString::fromLatin1(codes[i]);
+    return {};
+}
+
+int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows)
+{
+    int sent = 0;
+    db::Transaction t(db);
+    for (const DoctorOrderRow &row : rows) {
+        const QString category = doctorCategory(row.order);
+        if (category.isEmpty())
+            continue;
+        db.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {idNum, row.docCode.trimmed(), category, row.order.trimmed()});
+        ++sent;
+    }
+    t.commit();
+    return sent;
+}
+
+} // namespace cd::coding

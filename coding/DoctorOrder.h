@@ -1,0 +1,30 @@
+#pragma once
+// The order of a claim's doctors: one order number per doctor names both
+// the category and the rank within it.
+//
+//   order  1  2  3  4   5   6   7   8   9   10  11  12
+//   code   P  S  A  P2  S2  A2  P3  S3  A3  P4  S4  A4
+//
+// (P physician, S surgeon, A anesthesiologist; 1 to 4 the rank.) The order
+// text is compared exactly: " 1" or "01" is no order.
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <vector>
+
+namespace cd::coding {
+
+// The category code of an order; empty for a text outside the table.
+QString doctorCategory(const QString &order);
+
+struct DoctorOrderRow {
+    QString docCode;
+    QString order;
+};
+
+// Sends the order and category of every row whose order is in the table,
+// all or none; a row outside it is not sent, so its doctor keeps the
+// category stored. Returns the rows sent.
+int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows);
+
+} // namespace cd::coding

@@ -1,0 +1,95 @@
+#include "coding/DoctorServices.h"
+
+#include "platform/fmt/Format.h"
+
+#include <cmath>
+
+namespace cd::coding {
+
+QStringList serviceDoctorCodes(const std::function<QString(int row)> &codeAt, int gridRows)
+{
+    QStringList codes;
+    for (int r = 1; r <= kServiceGridRows && r < gridRows; ++r) {
+        const QString code = codeAt(r);
+        if (!code.isEmpty())
+            codes << code;
+    }
+    return codes;
+}
+
+std::optional<QString> serviceDoctorName(db::Database &db, const QString &idNum, const QString &code)
+{
+    const db::Recordset computed = db.query(
+        QStringLiteral("SELECT DoctorID FROM Medicare.tbMedActualDoctor WHERE DoctorID = ? AND IdNum = ?") +
+            db.sql().limit(1),
+        {code, idNum});
+    if (computed.isEmpty())
+        return std::nullopt;
+    const db::Recordset name = db.call(QStringLiteral("Patient_Data.dbo.fn_GetDrName"), {code});
+    return name.isEmpty() ? QString() : name.text(QStringLiteral("DoctorName"));
+}
+
+int treatmentGroup(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(GroupNum, 1) AS GroupNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? "
+                       "ORDER BY OrderNum") +
+            db.sql().limit(1),
+        {idNum});
+    if (rs.isEmpty())
+        return 1;
+    const double group = std::trunc(rs.number(QStringLiteral("GroupNum")));
+    return group >= 1 && group <= 3 ? static_cast<int>(group) : 1;
+}
+
+std::vector<StoredServiceDate> storedServiceDates(db::Database &db, const QString &idNum, const QString &code)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT OrderNum, DateDischarges FROM Medicare.tbMedicOutDischarges "
+                                                     "WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum"),
+                                      {idNum, code});
+    std::vector<StoredServiceDate> dates;
+    for (const db::Row &row : rs.rows()) {
+        const QDateTime day = db::Recordset::normalise(row.value(1)).toDateTime();
+        dates.push_back({static_cast<int>(row.value(0).toLongLong()), fmt::formatDate(day, QStringLiteral("mm/dd/yyyy"))});
+    }
+    return dates;
+}
+
+std::optional<QString> unreadableServiceDate(const std::vector<DoctorServiceDates> &doctors)
+{
+    for (const DoctorServiceDates &d : doctors) {
+        for (int i = 0; i < d.rows.size(); ++i) {
+            const QString text = d.rows[i].trimmed();
+            if (!text.isEmpty() && !fmt::readDate(text))
+                return QStringLiteral("The date in row %1 of %2 is not a date: %3")
+                    .arg(i + 1)
+                    .arg(d.name.isEmpty() ? d.code : d.name, text);
+        }
+    }
+    return std::nullopt;
+}
+
+void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<DoctorServiceDates> &doctors, int group)
+{
+    db::Transaction t(db);
+    for (const DoctorServiceDates &d : doctors) {
+        // The list as saved is the doctor's whole list: a date deleted or
+        // moved to another row does not stay behind under its old number.
+        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"), {idNum, d.code});
+        for (int i = 0; i < d.rows.size(); ++i) {
+            if (d.rows[i].trimmed().isEmpty())
+                continue;
+            db.call(QStringLiteral("Medicare..Medic_SaveOPServices"),
+                    {idNum, d.rows[i].trimmed(), QString::number(i + 1), d.code, QString::number(group)});
+        }
+    }
+    t.commit();
+}
+
+void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum)
+{
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+               {idNum, code, orderNum});
+}
+
+} // namespace cd::coding

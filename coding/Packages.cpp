@@ -1,0 +1,324 @@
+#include "coding/Packages.h"
+
+#include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+
+#include <cmath>
+
+namespace cd::coding {
+
+namespace {
+
+QString prefixCondition(db::Database &db, const QString &column)
+{
+    return db.sql().ciLike(column, QStringLiteral("?"));
+}
+
+QString numberOrEmpty(const db::Recordset &rs, const QString &column)
+{
+    return rs.isNull(column) ? QString() : fmt::numberText(rs.number(column));
+}
+
+bool packageIdTaken(db::Database &db, const QString &packageId)
+{
+    return !db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"), {packageId})
+                .isEmpty();
+}
+
+// A box of the maintenance window read strictly: empty is 0.
+struct ReadBox {
+    QString caption;
+    QString text;
+    bool whole = false;
+};
+
+std::optional<QString> unreadable(const std::vector<ReadBox> &boxes, std::vector<double> &values)
+{
+    for (const ReadBox &box : boxes) {
+        const QString text = box.text.trimmed();
+        const std::optional<double> value = text.isEmpty() ? std::optional<double>(0.0) : fmt::readNumber(text);
+        if (!value)
+            return QStringLiteral("%1 should be a number...").arg(box.caption);
+        if (box.whole && (*value != std::floor(*value) || std::abs(*value) > 32767))
+            return QStringLiteral("%1 should be a whole number...").arg(box.caption);
+        values.push_back(*value);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+db::Recordset caseTypePackages(db::Database &db, const std::optional<QString> &prefix)
+{
+    QString statement = QStringLiteral(
+        "SELECT PackageID, Package, Amount, PF, MedRoomBoard AS HCI, Status, CaseRatePercentage, HCIPercentage, "
+        "PFPercentage, isACR, canMultiple, CaseType FROM Medicare.tbMedPackage WHERE CaseType = '1'");
+    if (!prefix)
+        return db.query(statement);
+    return db.query(statement + QStringLiteral(" AND ") + prefixCondition(db, QStringLiteral("Package")),
+                    {*prefix + u'%'});
+}
+
+bool readFlagText(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    const auto value = fmt::readNumber(t);
+    return value && *value != 0;
+}
+
+std::optional<PackageChoice> packageChoice(const QStringList &cells)
+{
+    const auto cell = [&cells](int i) { return cells.value(i); };
+    if (cell(0).trimmed().isEmpty())
+        return std::nullopt;
+    PackageChoice c;
+    c.PackageID = cell(0);
+    c.Package = cell(1);
+    c.Amount = fmt::leadingNumber(cell(2));
+    c.PF = fmt::leadingNumber(cell(3));
+    c.HCI = fmt::leadingNumber(cell(4));
+    c.Status = readFlagText(cell(5));
+    c.CaseRatePercentage = num::toInt16(fmt::leadingNumber(cell(6)));
+    c.HCIPercentage = num::toInt16(fmt::leadingNumber(cell(7)));
+    c.PFPercentage = num::toInt16(fmt::leadingNumber(cell(8)));
+    c.IsACR = readFlagText(cell(9));
+    c.CanMultiple = readFlagText(cell(10));
+    c.CaseType = cell(11);
+    return c;
+}
+
+// ---------------------------------------------------------------------------
+
+QString codeLabel(CodeKind kind)
+{
+    return kind == CodeKind::ICD ? QStringLiteral("ICDCode :") : QStringLiteral("RVSCode :");
+}
+
+bool codeExists(db::Database &db, CodeKind kind, const QString &code)
+{
+    const QString statement = kind == CodeKind::ICD
+                                  ? QStringLiteral("SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
+                                  : QStringLiteral("SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
+    return !db.query(statement + db.sql().limit(1), {code}).isEmpty();
+}
+
+std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const QString &code)
+{
+    const QString statement =
+        kind == CodeKind::ICD
+            ? QStringLiteral("SELECT Description, CaseType, PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
+            : QStringLiteral("SELECT Description, '' AS CaseType, PackageID FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
+    const db::Recordset rs = db.query(statement + db.sql().limit(1), {code});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return CodeRow{rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("CaseType")),
+                   rs.text(QStringLiteral("PackageID"))};
+}
+
+std::optional<PackageFields> loadPackageFields(db::Database &db, const QString &packageId)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage, "
+                       "isAllowSecondCR, Status, canMultiple FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+        {packageId});
+    if (rs.isEmpty())
+        return std::nullopt;
+    PackageFields f;
+    f.amount = numberOrEmpty(rs, QStringLiteral("Amount"));
+    f.hci = numberOrEmpty(rs, QStringLiteral("MedRoomBoard"));
+    f.pf = numberOrEmpty(rs, QStringLiteral("PF"));
+    f.caseRatePercentage = numberOrEmpty(rs, QStringLiteral("CaseRatePercentage"));
+    f.hciPercentage = numberOrEmpty(rs, QStringLiteral("HCIPercentage"));
+    f.pfPercentage = numberOrEmpty(rs, QStringLiteral("PFPercentage"));
+    // A flag that is not true (NULL too) is the second button of its pair.
+    f.allowSecondCR = rs.flag(QStringLiteral("isAllowSecondCR"));
+    f.active = rs.flag(QStringLiteral("Status"));
+    f.canMultiple = rs.flag(QStringLiteral("canMultiple"));
+    return f;
+}
+
+qint64 nextPackageId(db::Database &db)
+{
+    const QVariant top = db.scalar(QStringLiteral("SELECT MAX(CAST(PackageID AS BIGINT)) FROM Medicare.tbMedPackage"));
+    return (top.isNull() ? 0 : top.toLongLong()) + 1;
+}
+
+QString insertWithNextPackageId(db::Database &db, const std::function<void(const QString &)> &write)
+{
+    for (int attempt = 1;; ++attempt) {
+        QString id;
+        try {
+            db::Transaction t(db);
+            id = QString::number(nextPackageId(db));
+            write(id);
+            t.commit();
+            return id;
+        } catch (const db::DbError &) {
+            // Another workstation saved a package with this ID meanwhile:
+            // the key refused ours, so draw the next one. Inside a caller's
+            // save the failed statement spoils that save; it fails as a whole.
+            if (attempt >= 5 || db.inTransaction() || id.isEmpty() || !packageIdTaken(db, id))
+                throw;
+        }
+    }
+}
+
+SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
+{
+    const QString code = e.code.trimmed();
+    if (code.isEmpty())
+        return {false, QStringLiteral("Code Should be filled out...")};
+    std::vector<double> v;
+    if (auto refusal = unreadable({{QStringLiteral("CaseRate"), e.amount},
+                                   {QStringLiteral("Hospital Care Institution Fee"), e.hci},
+                                   {QStringLiteral("Professional Fee"), e.pf},
+                                   {QStringLiteral("CaseRate (%)"), e.caseRatePercentage, true},
+                                   {QStringLiteral("Hospital Care Institution F. (%)"), e.hciPercentage, true},
+                                   {QStringLiteral("Professional Fee (%)"), e.pfPercentage, true}},
+                                  v))
+        return {false, *refusal};
+    const QString label = codeLabel(e.kind);
+    const bool icd = e.kind == CodeKind::ICD;
+    // An ICD code's package is named by its case type, an RVS code's by its description.
+    const QString name = icd ? e.caseType.trimmed() : e.description.trimmed();
+    const auto amount = [&v](int i) { return QVariant::fromValue(num::Currency::fromDouble(v[static_cast<size_t>(i)])); };
+    const auto whole = [&v](int i) { return QVariant(static_cast<int>(v[static_cast<size_t>(i)])); };
+
+    if (mode == CodeSave::Add) {
+        bool exists = false;
+        const QString selected = e.selectedPackageId.trimmed();
+        const auto write = [&](const QString &packageId) {
+            exists = codeExists(db, e.kind, code);
+            if (exists)
+                return;
+            if (icd)
+                db.execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
+                                          "PackageID) VALUES (?, ?, ?, ?)"),
+                           {code, e.description.trimmed(), e.caseType.trimmed(), packageId});
+            else
+                db.execute(QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) "
+                                          "VALUES (?, ?, ?)"),
+                           {code, e.description.trimmed(), packageId});
+            if (!selected.isEmpty())
+                return;
+            db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
+                                      "CaseRatePercentage, HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, "
+                                      "canMultiple, isACR, IsAllowSlashing) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0)"),
+                       {packageId, name, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR,
+                        e.active, icd ? QStringLiteral("1") : QStringLiteral("2"), e.canMultiple});
+        };
+        if (selected.isEmpty()) {
+            insertWithNextPackageId(db, write);
+        } else {
+            db::Transaction t(db);
+            write(selected);
+            t.commit();
+        }
+        if (exists)
+            return {false, label + code + QStringLiteral(" is already exist in the database...")};
+        return {true, label + code + QStringLiteral(" has been successfully inserted...")};
+    }
+
+    db::Transaction t(db);
+    if (!codeExists(db, e.kind, code))
+        return {false, label + code + QStringLiteral(" does not exist in the database...")};
+    // The code keeps the package it points to.
+    if (icd)
+        db.execute(QStringLiteral("UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? WHERE ICDCode = ?"),
+                   {e.description.trimmed(), e.caseType.trimmed(), code});
+    else
+        db.execute(QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE RVSCode = ?"),
+                   {e.description.trimmed(), code});
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
+                              "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, Status = ?, "
+                              "canMultiple = ? WHERE PackageID = ?"),
+               {name, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR, e.active,
+                e.canMultiple, e.selectedPackageId.trimmed()});
+    t.commit();
+    return {true, label + code + QStringLiteral(" has been successfully updated...")};
+}
+
+// ---------------------------------------------------------------------------
+
+db::Recordset packagesAbove30(db::Database &db)
+{
+    return db.query(QStringLiteral("SELECT PackageID, Package, Amount - PF AS Hospital, PF FROM Medicare.tbMedPackage "
+                                   "WHERE CAST(PackageID AS BIGINT) > 30"));
+}
+
+db::Recordset searchActivePackages(db::Database &db, const QString &prefix)
+{
+    return db.query(QStringLiteral("SELECT PackageID, Package, COALESCE(Amount - PF, 0) AS Hospital, COALESCE(PF, 0) AS PF, "
+                                   "canMultiple FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 AND ") +
+                        prefixCondition(db, QStringLiteral("Package")),
+                    {prefix + u'%'});
+}
+
+std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &packageId)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT Package, Amount, PF, Status, Type, isAllowSlashing, "
+                                                     "isZBenefit, isAllowSecondCR FROM Medicare.tbMedPackage "
+                                                     "WHERE PackageID = ?"),
+                                      {packageId});
+    if (rs.isEmpty())
+        return std::nullopt;
+    LoadedPackage p;
+    p.name = rs.text(QStringLiteral("Package"));
+    p.pf = numberOrEmpty(rs, QStringLiteral("PF"));
+    if (!rs.isNull(QStringLiteral("Amount")) && !rs.isNull(QStringLiteral("PF")))
+        p.hospital = fmt::numberText(num::Currency::fromDouble(rs.number(QStringLiteral("Amount"))) -
+                                     num::Currency::fromDouble(rs.number(QStringLiteral("PF"))));
+    p.active = rs.flag(QStringLiteral("Status"));
+    p.surgical = rs.text(QStringLiteral("Type")) == QLatin1String("S");
+    p.allowSlashing = rs.flag(QStringLiteral("isAllowSlashing"));
+    p.zBenefit = rs.flag(QStringLiteral("isZBenefit"));
+    p.allowSecondCR = rs.flag(QStringLiteral("isAllowSecondCR"));
+    return p;
+}
+
+SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, const PackageEntry &e)
+{
+    const QString name = e.name.trimmed();
+    if (name.isEmpty() || e.pf.trimmed().isEmpty() || e.hospital.trimmed().isEmpty() || !e.active || !e.surgical ||
+        !e.allowSlashing)
+        return {false, QString::fromLatin1(kFillUpDetails)};
+    const auto hospital = fmt::readAmount(e.hospital.trimmed());
+    if (!hospital)
+        return {false, QStringLiteral("Hospital Care Institution Fee is not a number.")};
+    const auto pf = fmt::readAmount(e.pf.trimmed());
+    if (!pf)
+        return {false, QStringLiteral("Professional Fee is not a number.")};
+    const db::Params values = {name,
+                               QVariant::fromValue(*pf),
+                               QVariant::fromValue(*hospital),
+                               QVariant::fromValue(*hospital + *pf),
+                               *e.active,
+                               *e.surgical ? QStringLiteral("S") : QStringLiteral("M"),
+                               *e.allowSlashing,
+                               e.zBenefit.value_or(false),
+                               e.allowSecondCR.value_or(false)};
+    if (!currentPackageId.isEmpty()) {
+        db::Params params = values;
+        params.push_back(currentPackageId);
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, MedRoomBoard = ?, Amount = ?, "
+                                  "Status = ?, Type = ?, isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? "
+                                  "WHERE PackageID = ?"),
+                   params);
+        return {true, e.name + QStringLiteral(" has been updated.")};
+    }
+    insertWithNextPackageId(db, [&](const QString &packageId) {
+        db::Params params = {packageId};
+        params.insert(params.end(), values.begin(), values.end());
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, PF, MedRoomBoard, Amount, Status, "
+                                  "Type, isAllowSlashing, isZBenefit, isAllowSecondCR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   params);
+    });
+    return {true, e.name + QStringLiteral(" has been added.")};
+}
+
+} // namespace cd::coding

@@ -1,0 +1,143 @@
+#pragma once
+// The case-rate reference data: packages (Medicare.tbMedPackage) and the
+// ICD and RVS codes that point to them (tbMed_MedicalCaseRates,
+// tbMed_Procedures), as the package picker and the two maintenance windows
+// read and write them.
+//
+// A package's ID is a whole number kept as text; "1" stands for no package.
+// A new package takes the largest numeric ID plus 1, drawn inside the save
+// that writes it: the ID is the table's key, so two workstations adding at
+// once never share one (the later save draws again).
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace cd::coding {
+
+// ---------------------------------------------------------------------------
+// The case-type package picker
+
+// The packages made with an ICD code (CaseType "1"), all of them, or those
+// whose name begins with the prefix (letter case aside). Twelve columns:
+// PackageID, Package, Amount, PF, HCI (MedRoomBoard), Status,
+// CaseRatePercentage, HCIPercentage, PFPercentage, isACR, canMultiple,
+// CaseType.
+db::Recordset caseTypePackages(db::Database &db, const std::optional<QString> &prefix = std::nullopt);
+
+struct PackageChoice {
+    QString PackageID;
+    QString Package;
+    double Amount = 0;
+    double PF = 0;
+    double HCI = 0;
+    bool Status = false;
+    qint16 CaseRatePercentage = 0;
+    qint16 HCIPercentage = 0;
+    qint16 PFPercentage = 0;
+    bool IsACR = false;
+    bool CanMultiple = false;
+    QString CaseType;
+};
+
+// A row of that list, its cells in column order; nothing for the empty row
+// of an empty list. Amounts read their leading number, percentages are
+// rounded to whole numbers (a half to even), a flag is a number other than
+// 0 or "True" (anything else, an empty cell too, is false).
+std::optional<PackageChoice> packageChoice(const QStringList &cells);
+bool readFlagText(const QString &text);
+
+// ---------------------------------------------------------------------------
+// Codes and their packages
+
+enum class CodeKind { ICD, RVS };
+// "ICDCode :" or "RVSCode :", the label of the window's messages.
+QString codeLabel(CodeKind kind);
+
+bool codeExists(db::Database &db, CodeKind kind, const QString &code);
+
+struct CodeRow {
+    QString description;
+    QString caseType; // an RVS code has none
+    QString packageId;
+};
+std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const QString &code);
+
+// A package as the maintenance window shows it: the numbers as text, each
+// flag true, false or (NULL) unset.
+struct PackageFields {
+    QString amount, hci, pf;
+    QString caseRatePercentage, hciPercentage, pfPercentage;
+    std::optional<bool> allowSecondCR, active, canMultiple;
+};
+std::optional<PackageFields> loadPackageFields(db::Database &db, const QString &packageId);
+
+// The largest numeric package ID plus 1 (1 for an empty table).
+qint64 nextPackageId(db::Database &db);
+
+// Runs `write` with the next package ID inside one transaction; when
+// another workstation took that ID first, draws again. Returns the ID used.
+QString insertWithNextPackageId(db::Database &db, const std::function<void(const QString &packageId)> &write);
+
+// What the code and package maintenance saves: the boxes as typed (trimmed)
+// and the three option pairs (the first button chosen: true).
+struct CodeEntry {
+    CodeKind kind = CodeKind::ICD;
+    QString code;
+    QString description;
+    QString caseType;
+    QString amount, hci, pf;
+    QString caseRatePercentage, hciPercentage, pfPercentage;
+    bool allowSecondCR = false, active = false, canMultiple = false;
+    // The package the code is linked to (picked, or loaded with the code);
+    // empty: a new package.
+    QString selectedPackageId;
+};
+
+enum class CodeSave { Add, Edit };
+
+struct SaveOutcome {
+    bool saved = false;
+    QString message; // the window shows it either way
+};
+
+// Add: the code row, and a new package unless one was picked, in one
+// transaction. Edit: the code row and the package it was loaded with. The
+// amount and percentage boxes are read strictly first (an empty box is 0,
+// percentages whole numbers): a box that is not a number is refused before
+// anything is written.
+SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &entry);
+
+// ---------------------------------------------------------------------------
+// The older package window
+
+// Packages above ID 30 (ID, Package, Hospital, PF).
+db::Recordset packagesAbove30(db::Database &db);
+// Active All Case Rates packages whose name begins with the text (ID,
+// Package, Hospital, PF, canMultiple).
+db::Recordset searchActivePackages(db::Database &db, const QString &prefix);
+
+struct PackageEntry {
+    QString name;
+    QString hospital, pf; // as typed
+    std::optional<bool> active, surgical, allowSlashing, zBenefit, allowSecondCR;
+};
+
+struct LoadedPackage {
+    QString name;
+    QString hospital, pf;
+    bool active = false, surgical = false, allowSlashing = false, zBenefit = false, allowSecondCR = false;
+};
+std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &packageId);
+
+inline constexpr char kFillUpDetails[] = "Fill up all necessary details.";
+
+// Saves the entry: an update of the listed package, or a new package with
+// the next ID. An incomplete entry (name, fees, Status, Type and Allow
+// Slashing are required) or a fee that is not a number saves nothing. The
+// message is what the window's message label shows.
+SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, const PackageEntry &entry);
+
+} // namespace cd::coding
