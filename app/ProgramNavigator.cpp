@@ -1,5 +1,6 @@
 #include "app/ProgramNavigator.h"
 
+#include "coding/ui/BuildICD.h"
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
@@ -44,6 +45,15 @@ ProgramNavigator &programNavigator()
 {
     static ProgramNavigator program;
     return program;
+}
+
+void ProgramNavigator::showWindow(const QString &window)
+{
+    if (window == QLatin1String("frmBuildICD")) {
+        ui::showModal(ui::instance<frmBuildICD>());
+        return;
+    }
+    Navigator::showWindow(window);
 }
 
 void ProgramNavigator::showRTHList()

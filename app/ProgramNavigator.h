@@ -21,6 +21,7 @@ private:
 // others. A window that lands is hooked up by overriding its call here.
 class ProgramNavigator : public Navigator {
 public:
+    void showWindow(const QString &window) override;
     void showRTHList() override;
     void showPatientAccount(const QString &hospNum, bool hospNumGiven) override;
     void showMemberAccount() override;

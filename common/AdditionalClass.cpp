@@ -60,11 +60,14 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
         return false;
     try {
         db::Transaction t(db);
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
-                                  "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
-                                  "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
-                   {orNumber, amount, paid ? QVariant(*paid) : QVariant(), wTax, net, vat, taxRate, taxablePF, idNum,
-                    docCode, docCount});
+        const int rows = db.execute(
+            QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
+                           "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
+                           "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
+            {orNumber, amount, paid ? QVariant(*paid) : QVariant(), wTax, net, vat, taxRate, taxablePF, idNum, docCode,
+             docCount});
+        if (rows == 0)
+            return false; // no such doctor row on the claim: nothing was stored
         if (globals().gSiteCode == QLatin1String(site::ZUNTA))
             db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
                     {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});

@@ -109,6 +109,10 @@ TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
     ASSERT_EQ(pf.recordCount(), 1);
     EXPECT_EQ(pf.text(QStringLiteral("IDNum")), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(pf.number(QStringLiteral("Amount")), 200.0);
+    // A row the claim does not have is not stored, and says so.
+    EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR10", "D1", 200, "03/16/2024", 0, 200, 0, 200, 0, "E1", "3"));
+    EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR10", "D9", 200, "03/16/2024", 0, 200, 0, 200, 0, "E1", "1"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctorPFPayment")).toLongLong(), 1);
 
     // The site's record fails: the doctor row keeps its earlier payment.
     db::Transaction outer(db());
