@@ -4,6 +4,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
+#include "coding/ui/BuildICD.h"
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
@@ -74,6 +75,14 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
     program_.showPatientAccount(QStringLiteral("H7"), true);
     ui_.expectDialog<PasswordDialog>([](PasswordDialog &d) { d.OKCharge = true; });
     EXPECT_TRUE(program_.askPassword());
+    // Options, "Build File Case Rates"; the windows without inputs not built yet
+    // still show their placeholder.
+    ui_.expectDialog<frmBuildICD>([](frmBuildICD &d) { EXPECT_EQ(d.EntryMode, QStringLiteral("V")); });
+    program_.showWindow(QStringLiteral("frmBuildICD"));
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
+        EXPECT_EQ(d.request().window, QStringLiteral("frmPurging"));
+    });
+    program_.showWindow(QStringLiteral("frmPurging"));
     ui_.verify();
 }
 
