@@ -29,28 +29,27 @@ std::vector<db::Row> sectionsInTreeOrder(db::Database &db)
     for (int i = 0; i < rs.recordCount(); ++i)
         children[rs.rows()[static_cast<size_t>(i)].value(0).toString()].push_back(i);
     std::vector<db::Row> ordered;
-    std::vector<QString> pending = {kRvsRoot};
     QHash<QString, bool> placed;
     // Depth first, so that a section's subsections follow it.
-    while (!pending.empty()) {
-        const QString parent = pending.back();
-        pending.pop_back();
+    std::vector<int> pending;
+    const auto pushChildren = [&](const QString &parent) {
         const auto it = children.constFind(parent);
         if (it == children.constEnd())
+            return;
+        // The stack takes them reversed, so that they come out in their order.
+        for (auto i = it->rbegin(); i != it->rend(); ++i)
+            pending.push_back(*i);
+    };
+    pushChildren(kRvsRoot);
+    while (!pending.empty()) {
+        const db::Row &row = rs.rows()[static_cast<size_t>(pending.back())];
+        pending.pop_back();
+        const QString key = row.value(1).toString();
+        if (placed.contains(key))
             continue;
-        std::vector<QString> next;
-        for (int i : *it) {
-            const db::Row &row = rs.rows()[static_cast<size_t>(i)];
-            const QString key = row.value(1).toString();
-            if (placed.contains(key))
-                continue;
-            placed.insert(key, true);
-            ordered.push_back({row.value(0), row.value(1), row.value(2)});
-            next.push_back(key);
-        }
-        // Children are visited in their order: the stack takes them reversed.
-        for (auto k = next.rbegin(); k != next.rend(); ++k)
-            pending.push_back(*k);
+        placed.insert(key, true);
+        ordered.push_back({row.value(0), row.value(1), row.value(2)});
+        pushChildren(key);
     }
     return ordered;
 }
