@@ -162,7 +162,7 @@ QString insertWithNextPackageId(db::Database &db, const std::function<void(const
             // Another workstation saved a package with this ID meanwhile:
             // the key refused ours, so draw the next one. Inside a caller's
             // save the failed statement spoils that save; it fails as a whole.
-            if (attempt >= 5 || db.inTransaction() || id.isEmpty() || !packageIdTaken(db, id))
+            if (attempt >= 50 || db.inTransaction() || id.isEmpty() || !packageIdTaken(db, id))
                 throw;
         }
     }
