@@ -1,0 +1,620 @@
+// The doctors' dialogs of a claim: payments under an official receipt (the
+// VAT, tax and net arithmetic, a failing row among several, no OR number),
+// the order of the doctors (the whole order table and rows outside it), and
+// the out-patient service dates (tabs per doctor, dates with their row and
+// group, delete then save, the row limit).
+#include "coding/DoctorOrder.h"
+#include "coding/DoctorPayments.h"
+#include "coding/DoctorServices.h"
+#include "coding/ui/DoctorListPatient.h"
+#include "coding/ui/DoctorServices.h"
+#include "coding/ui/DoctorType.h"
+#include "common/Sites.h"
+#include "platform/fmt/Format.h"
+#include "common/ui/ApprovalDialog.h"
+#include "platform/ui/GridEntry.h"
+#include "tests/coding/CodingFixtures.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+using namespace cd::coding;
+
+namespace {
+
+PaymentCells paymentRow(const char *payment, const char *taxable = "", const char *rate = "")
+{
+    PaymentCells row;
+    row[colDoctorID] = QStringLiteral("D1");
+    row[colPayment] = QString::fromLatin1(payment);
+    row[colTaxablePF] = QString::fromLatin1(taxable);
+    row[colTaxRate] = QString::fromLatin1(rate);
+    return row;
+}
+
+QStringList figures(const PaymentCells &row)
+{
+    return {row[colVAT], row[colTaxablePF], row[colTaxRate], row[colWTax], row[colNET]};
+}
+
+TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
+{
+    struct Case {
+        const char *payment;
+        qint64 vat;
+        double rate;
+        QStringList figures; // VAT, Taxable PF, Tax Rate, W/Tax, NET
+    };
+    const Case cases[] = {
+        {"1120", 1, 10, {"120", "1000", "10", "100", "1020"}},
+        {"5000", 0, 10, {"0", "5000", "10", "500", "4500"}},
+        {"-1000", 0, 10, {"0", "1000", "10", "100", "1100"}}, // every figure absolute; NET from the signed payment
+        {"1000", 0, 0, {"0", "1000", "0", "0", "1000"}},      // a doctor missing from the master
+        {"1,120.00", 1, -10, {"120", "1000", "10", "100", "1020"}},
+    };
+    for (const Case &c : cases) {
+        PaymentCells row = paymentRow(c.payment);
+        computeFromPayment(row, c.vat, c.rate);
+        EXPECT_EQ(figures(row), c.figures) << c.payment;
+    }
+    // Nothing rounded to cents.
+    PaymentCells row = paymentRow("1000");
+    computeFromPayment(row, 1, 5);
+    EXPECT_EQ(row[colVAT], QStringLiteral("107.142857142857"));
+    EXPECT_EQ(row[colTaxablePF], QStringLiteral("892.857142857143"));
+    EXPECT_NEAR(fmt::leadingNumber(row[colWTax]), 44.6428571428571, 1e-9);
+    EXPECT_NEAR(fmt::leadingNumber(row[colNET]), 955.357142857143, 1e-9);
+    EXPECT_GT(row[colNET].size(), 10);
+    const DoctorPayment stored = doctorPayment(row);
+    EXPECT_EQ(stored.net, fmt::leadingNumber(row[colNET])) << "stored as shown";
+}
+
+TEST(DoctorPaymentArithmetic, TaxRateEditedAndWhatARowStores)
+{
+    PaymentCells row = paymentRow("1120", "1000", "12");
+    row[colVAT] = QStringLiteral("120");
+    computeFromTaxRate(row);
+    EXPECT_EQ(figures(row), (QStringList{"120", "1000", "12", "120", "1000"}));
+    const std::pair<const char *, int> rates[] = {{"2.5", 2}, {"3.5", 4}, {"10", 10}, {"", 0}, {"x", 0}};
+    for (const auto &[rate, stored] : rates) {
+        row[colTaxRate] = QString::fromLatin1(rate);
+        EXPECT_EQ(doctorPayment(row).taxRate, stored) << rate;
+    }
+    row[colDoccount] = QStringLiteral("2.0");
+    row[colDoctorID] = QStringLiteral(" D1 ");
+    EXPECT_EQ(doctorPayment(row).docCount, QStringLiteral("2"));
+    EXPECT_EQ(doctorPayment(row).docCode, QStringLiteral("D1"));
+}
+
+TEST(DoctorOrderTable, EveryOrderAndTextsOutsideIt)
+{
+    const char *codes[] = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
+    for (int order = 1; order <= 12; ++order)
+        EXPECT_EQ(doctorCategory(QString::number(order)), QString::fromLatin1(codes[order - 1])) << order;
+    for (const char *outside : {"", "0", "13", " 1", "01", "1 ", "P", "-1", "1.0"})
+        EXPECT_EQ(doctorCategory(QString::fromLatin1(outside)), QString()) << "'" << outside << "'";
+}
+
+// ---------------------------------------------------------------------------
+
+void doctor(db::Database &db, const char *id, const char *last, const char *first, int vat, double rate)
+{
+    db.execute("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, vat, taxwithheld) "
+               "VALUES (?, ?, ?, '', ?, ?)",
+               {id, last, first, vat, rate});
+}
+
+void claimDoctor(db::Database &db, const char *idNum, const char *code, const char *count, const char *type,
+                 double actual, double insurer)
+{
+    db.execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
+               "VALUES (?, ?, ?, ?, ?, ?)",
+               {idNum, code, count, type, actual, insurer});
+    db.execute("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID) VALUES (?, ?)", {idNum, code});
+}
+
+class DoctorDialogs : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        logIn(fresh());
+        doctor(db(), "D1", "SANTOS", "MARIA", 1, 10);
+        doctor(db(), "D2", "REYES", "JOSE", 0, 10);
+        doctor(db(), "D3", "O'BRIEN", "ANA", 0, 5);
+        doctor(db(), "D4", "CRUZ", "PEDRO", 0, 0);
+        doctor(db(), "D5", "LIM", "ROSA", 1, 15);
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+    qint64 logs(const char *remark)
+    {
+        return count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ?", {QString::fromLatin1(remark)});
+    }
+    ScriptedUi ui_;
+};
+
+class DoctorPayments : public DoctorDialogs {
+protected:
+    void SetUp() override
+    {
+        DoctorDialogs::SetUp();
+        const char *codes[] = {"D1", "D2", "D3", "D4", "D5"};
+        for (int i = 0; i < 5; ++i)
+            claimDoctor(db(), "5001", codes[i], QByteArray::number(i + 1).constData(), "P", 2000, 1500);
+        db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, Amount, Tax) VALUES ('5001', 'OR77', 13500, 1500)");
+    }
+    frmDoctorListPatient &open(const char *orNumber = "OR77")
+    {
+        auto &w = ui::instance<frmDoctorListPatient>();
+        w.IDNumber = QStringLiteral("5001");
+        w.DatePaid = QDate(2024, 3, 15);
+        w.ORNumber = QString::fromLatin1(orNumber);
+        return ui::loaded<frmDoctorListPatient>();
+    }
+    void type(frmDoctorListPatient &w, const char *text)
+    {
+        w.txtDocAmount->clear();
+        QTest::keyClicks(w.txtDocAmount, text);
+    }
+    QStringList rowFigures(frmDoctorListPatient &w, int r)
+    {
+        QStringList out;
+        for (int c = colVAT; c <= colNET; ++c)
+            out << w.gridDoctors->textMatrix(r, c);
+        return out;
+    }
+};
+
+TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresEveryRow)
+{
+    frmDoctorListPatient &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Doctors List"));
+    EXPECT_EQ(w.lblHospPayment->text(), QStringLiteral("Hospital Payment: 15000"));
+    EXPECT_EQ(w.txtORNumber->text(), QStringLiteral("OR77"));
+    EXPECT_EQ(w.dtdate->date(), QDate(2024, 3, 15));
+    EXPECT_FALSE(w.Frame2->isEnabled());
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    ASSERT_EQ(w.gridDoctors->rows(), 6);
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colDoctor), QStringLiteral("SANTOS, MARIA"));
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colAmount), QStringLiteral("1500"));
+    EXPECT_EQ(w.gridDoctors->textMatrix(0, colDoctorID), QStringLiteral("DoctorID "));
+
+    w.cmdAddPayment->click();
+    EXPECT_TRUE(w.Frame2->isEnabled());
+    EXPECT_FALSE(w.cmdAddPayment->isEnabled());
+    EXPECT_EQ(w.txtDocAmount->row(), 1);
+    EXPECT_EQ(w.txtDocAmount->col(), colPayment);
+    type(w, "1120");
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colPayment), QStringLiteral("1120.00")) << "shown at each keystroke";
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colPayment), QStringLiteral("1120"));
+    EXPECT_EQ(rowFigures(w, 1), (QStringList{"120", "1000", "10", "100", "1020"}));
+    EXPECT_EQ(w.gridDoctors->row(), 2) << "on to the next doctor";
+    type(w, "5000");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(rowFigures(w, 2), (QStringList{"0", "5000", "10", "500", "4500"}));
+    type(w, "abc");
+    ui_.expectMessage("The payment is not a number.");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    ui_.verify();
+    EXPECT_EQ(w.gridDoctors->row(), 3) << "refused: the row stays";
+    type(w, "800");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    // The tax rate edited: W/Tax and NET follow; the rate stored whole.
+    w.gridDoctors->setRow(3);
+    w.gridDoctors->setCol(colTaxRate);
+    w.gridDoctors_EnterCell();
+    type(w, "2.5");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0", "800", "2.5", "20", "780"}));
+    // The last row computes and stays.
+    w.gridDoctors->setRow(5);
+    w.gridDoctors->setCol(colPayment);
+    w.gridDoctors_EnterCell();
+    type(w, "1120");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(w.gridDoctors->row(), 5);
+    EXPECT_EQ(rowFigures(w, 5), (QStringList{"120", "1000", "15", "150", "970"}));
+
+    // The fourth row points at a doctor row the claim does not have: it
+    // alone is not stored, and said so once.
+    w.gridDoctors->setTextMatrix(4, colDoccount, QStringLiteral("9"));
+    ui_.expectMessage("Payment Not Saved.. check your entries!").withProgramTitle().withStyle(ui::Buttons::OK);
+    w.cmdSave->click();
+    ui_.verify();
+    const db::Recordset stored = db().query("SELECT DocCode, OrNumber, Payment, VAT, TaxablePF, taxrate, WTax, Net, "
+                                            "DatePaid FROM Medicare.tbMedDoctors WHERE IDNum = '5001' ORDER BY doccount");
+    ASSERT_EQ(stored.recordCount(), 5);
+    const auto at = [&stored](int r, const char *column) {
+        return db::Recordset::toText(stored.rows()[size_t(r)].value(stored.fieldIndex(column)));
+    };
+    EXPECT_EQ(at(0, "OrNumber"), QStringLiteral("OR77"));
+    EXPECT_EQ(at(0, "Net"), QStringLiteral("1020"));
+    EXPECT_EQ(at(2, "taxrate"), QStringLiteral("2"));
+    EXPECT_EQ(at(2, "WTax"), QStringLiteral("20"));
+    EXPECT_EQ(at(3, "OrNumber"), QString()) << "the refused row";
+    EXPECT_EQ(at(4, "Net"), QStringLiteral("970")) << "rows after a refused one are stored";
+    EXPECT_EQ(stored.rows()[0].value(stored.fieldIndex("DatePaid")).toDateTime().date(), QDate(2024, 3, 15));
+    EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 1);
+    EXPECT_FALSE(w.Frame2->isEnabled());
+    EXPECT_TRUE(w.cmdAddPayment->isEnabled());
+    EXPECT_TRUE(w.isLoaded());
+
+    w.cmdCancel->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(logs("Exit Doctor Payment Entry"), 1);
+}
+
+TEST_P(DoctorPayments, NoOrNumberNoApprovalAndTheSiteThatCloses)
+{
+    frmDoctorListPatient &w = open("");
+    EXPECT_FALSE(w.cmdAddPayment->isEnabled());
+    ui_.expectMessage("Payment Not Saved.. Provide ORNUMBER").withProgramTitle().withStyle(ui::Buttons::OK | ui::Icon::Information);
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber IS NOT NULL"), 0);
+    EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 1) << "the attempt is logged";
+    ui::unloadAll();
+
+    globals().isAllowUserVerification = true;
+    frmDoctorListPatient &again = open();
+    again.cmdAddPayment->click();
+    ui_.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        EXPECT_EQ(d.Remarks, QStringLiteral("Save Doctor's Payment"));
+        d.reject();
+    });
+    again.cmdSave->click();
+    ui_.verify();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber IS NOT NULL"), 0);
+    EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 2);
+    EXPECT_TRUE(again.cmdSave->isEnabled()) << "still entering";
+    ui::unloadAll();
+
+    globals().isAllowUserVerification = false;
+    globals().gSiteCode = QString::fromLatin1(site::VEQ);
+    frmDoctorListPatient &veq = open();
+    veq.cmdAddPayment->click();
+    veq.cmdSave->click();
+    EXPECT_FALSE(veq.isLoaded()) << "this site closes after the save";
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR77'"), 5);
+    EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 3);
+}
+
+TEST_P(DoctorPayments, AClaimWithoutDoctorsStoresNothingButTheLog)
+{
+    auto &w = ui::instance<frmDoctorListPatient>();
+    w.IDNumber = QStringLiteral("9999");
+    w.DatePaid = QDate(2024, 3, 15);
+    w.ORNumber = QStringLiteral("OR1");
+    ui::loaded<frmDoctorListPatient>();
+    EXPECT_EQ(w.gridDoctors->rows(), 2);
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colDoctorID), QString());
+    EXPECT_EQ(w.lblHospPayment->text(), QStringLiteral("Hospital Payment: 0"));
+    w.cmdAddPayment->click();
+    w.cmdSave->click();
+    EXPECT_EQ(ui_.shown().size(), 0u) << "no doctor, no refusal";
+    EXPECT_EQ(logs("Adm#: 9999 - Save Doctor Payment"), 1);
+}
+
+// ---------------------------------------------------------------------------
+
+class DoctorOrder : public DoctorDialogs {
+protected:
+    void SetUp() override
+    {
+        DoctorDialogs::SetUp();
+        patient(db(), "H1", "DELA CRUZ", "JUAN", "PEREZ");
+        admission(db(), "5002", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
+        claimDoctor(db(), "5002", "D1", "1", "P", 3000, 2000);
+        claimDoctor(db(), "5002", "D2", "2", "S", 5000, 4000);
+        claimDoctor(db(), "5002", "D3", "3", "A", 2000, 1000);
+        globals().gPatient = std::make_unique<PatientComponent>();
+        globals().gPatient->OpenConnection([]() -> db::Database & { return globals().db(); });
+    }
+    frmDoctorType &open(const char *idNum = "5002")
+    {
+        auto &w = ui::instance<frmDoctorType>();
+        w.setIdNum(QString::fromLatin1(idNum));
+        return ui::loaded<frmDoctorType>();
+    }
+    void enterOrder(frmDoctorType &w, int row, const char *order, Qt::Key key = Qt::Key_Return)
+    {
+        w.grdOrder->setRow(row);
+        w.grdOrder->setCol(5);
+        w.grdOrder_EnterCell();
+        w.txtEntry->clear();
+        QTest::keyClicks(w.txtEntry, order);
+        QTest::keyClick(w.txtEntry, key);
+    }
+    QStringList types()
+    {
+        QStringList out;
+        const db::Recordset rs = db().query("SELECT DocCode, DocType, DocOrder FROM Medicare.tbMedDoctors "
+                                            "WHERE IDNum = '5002' ORDER BY DocCode");
+        for (const db::Row &r : rs.rows())
+            out << r.value(0).toString() + u'=' + r.value(1).toString() + u'/' + db::Recordset::toText(r.value(2));
+        return out;
+    }
+};
+
+TEST_P(DoctorOrder, OrdersTypedAreStoredWithTheirCategories)
+{
+    frmDoctorType &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Doctor Type"));
+    EXPECT_EQ(w.txtPatientName->text(), QStringLiteral(" DELA CRUZ, JUAN PEREZ"));
+    EXPECT_EQ(w.txtIDNum->text(), QStringLiteral(" 5002"));
+    EXPECT_TRUE(w.txtAdmDate->text().startsWith(QStringLiteral(" 3/1/2024")));
+    EXPECT_FALSE(w.txtDcrDate->text().isEmpty());
+    ASSERT_EQ(w.grdOrder->rows(), 4);
+    EXPECT_TRUE(w.grdOrder->isEnabled());
+    EXPECT_EQ(w.grdOrder->textMatrix(0, 5), QStringLiteral("Order"));
+    EXPECT_EQ(w.grdOrder->textMatrix(2, 0), QStringLiteral("2"));
+    EXPECT_EQ(w.grdOrder->textMatrix(1, 2), QStringLiteral("SANTOS, MARIA"));
+    EXPECT_EQ(w.grdOrder->colWidth(6), 50);
+
+    // Enter on Order stores and moves to the narrow column, then column 0,
+    // then back to Order.
+    enterOrder(w, 1, "2");
+    EXPECT_EQ(w.grdOrder->textMatrix(1, 5), QStringLiteral("2"));
+    EXPECT_EQ(w.grdOrder->col(), 6);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(w.grdOrder->col(), 0);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(w.grdOrder->col(), 5);
+    // An arrow key drops what was typed.
+    enterOrder(w, 2, "1", Qt::Key_Up);
+    EXPECT_EQ(w.grdOrder->textMatrix(2, 5), QString());
+    EXPECT_EQ(w.grdOrder->row(), 1);
+    enterOrder(w, 2, "1");
+    enterOrder(w, 3, " 3"); // no order of the table: its doctor keeps its category
+    w.cmdUpdate->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(types(), (QStringList{"D1=S/2", "D2=P/1", "D3=A/"}));
+
+    // The orders come back with the doctors, in order.
+    frmDoctorType &again = open();
+    EXPECT_EQ(again.grdOrder->textMatrix(1, 1), QStringLiteral("D2"));
+    EXPECT_EQ(again.grdOrder->textMatrix(1, 5), QStringLiteral("1"));
+    EXPECT_EQ(again.grdOrder->textMatrix(3, 1), QStringLiteral("D3"));
+    enterOrder(again, 1, "12");
+    enterOrder(again, 2, "12");
+    again.cmdUpdate->click();
+    EXPECT_EQ(types(), (QStringList{"D1=A4/12", "D2=A4/12", "D3=A/"})) << "orders may repeat";
+}
+
+TEST_P(DoctorOrder, RefusedApprovalSendsNothingAndAClaimWithoutDoctors)
+{
+    globals().isAllowUserVerification = true;
+    frmDoctorType &w = open();
+    enterOrder(w, 1, "4");
+    ui_.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        EXPECT_EQ(d.Remarks, QStringLiteral("Update Doctor Type"));
+        d.reject();
+    });
+    w.cmdUpdate->click();
+    ui_.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(types(), (QStringList{"D1=P/", "D2=S/", "D3=A/"}));
+    ui::unloadAll();
+
+    globals().isAllowUserVerification = false;
+    frmDoctorType &none = open("7777");
+    EXPECT_FALSE(none.grdOrder->isEnabled());
+    EXPECT_EQ(none.grdOrder->rows(), 2);
+    EXPECT_EQ(none.txtPatientName->text(), QString()) << "no admission, no visit";
+    none.cmdUpdate->click();
+    EXPECT_FALSE(none.isLoaded());
+    EXPECT_EQ(types(), (QStringList{"D1=P/", "D2=S/", "D3=A/"}));
+}
+
+// ---------------------------------------------------------------------------
+
+class DoctorServices : public DoctorDialogs {
+protected:
+    void SetUp() override
+    {
+        DoctorDialogs::SetUp();
+        callers_.setRows(17);
+        callers_.setCols(8);
+        for (const char *code : {"D1", "D2", "D3", "D4"})
+            db().execute("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID) VALUES ('700B', ?)", {code});
+        stored("D1", 1, "2024-03-01 00:00", 2);
+        stored("D1", 2, "2024-03-04 00:00", 2);
+    }
+    void stored(const char *code, int order, const char *day, int group)
+    {
+        db().execute("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) "
+                     "VALUES ('700B', ?, ?, ?, ?)",
+                     {code, order, at(day), group});
+    }
+    // The caller's doctors grid: a code per row, from row 1.
+    void callerCodes(const QStringList &codes)
+    {
+        for (int r = 1; r < callers_.rows(); ++r)
+            callers_.setTextMatrix(r, 1, r - 1 < codes.size() ? codes[r - 1] : QString());
+    }
+    frmDoctorServices &open()
+    {
+        auto &w = ui::instance<frmDoctorServices>();
+        w.IdNum = QStringLiteral("700B");
+        w.GrdDoctors = &callers_;
+        return ui::loaded<frmDoctorServices>();
+    }
+    void typeDate(frmDoctorServices &w, int k, int row, const char *text, Qt::Key key = Qt::Key_Return)
+    {
+        w.grdDoctor[size_t(k)]->setRow(row);
+        w.grdDoctor_EnterCell(k);
+        w.txtDate[size_t(k)]->clear();
+        QTest::keyClicks(w.txtDate[size_t(k)], text);
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(w.txtDate[size_t(k)], key);
+    }
+    QStringList storedDates(const char *code)
+    {
+        QStringList out;
+        const db::Recordset rs = db().query("SELECT OrderNum, DateDischarges, GroupNum FROM Medicare.tbMedicOutDischarges "
+                                            "WHERE IDNum = '700B' AND DocID = ? ORDER BY OrderNum",
+                                            {code});
+        for (const db::Row &r : rs.rows())
+            out << QStringLiteral("%1:%2:%3")
+                       .arg(r.value(0).toString(),
+                            db::Recordset::normalise(r.value(1)).toDateTime().date().toString("MM/dd/yyyy"),
+                            r.value(2).toString());
+        return out;
+    }
+    ui::GridEntry callers_;
+};
+
+TEST_P(DoctorServices, TabsPerDoctorWithTheirStoredDates)
+{
+    callerCodes({"D1", "", "D2", "D9"});
+    frmDoctorServices &w = open();
+    EXPECT_EQ(w.doctorSlots(), (QStringList{"D1", "D2", "D9"}));
+    EXPECT_TRUE(w.SSTab->isTabVisible(2));
+    EXPECT_FALSE(w.SSTab->isTabVisible(3));
+    EXPECT_TRUE(w.pic1->isVisibleTo(&w));
+    EXPECT_EQ(w.lblDrName[0]->text(), QStringLiteral("SANTOS, MARIA"));
+    EXPECT_EQ(w.lblDrName[2]->text(), QString()) << "not a computed doctor of the claim";
+    EXPECT_EQ(w.cmbPatientType->currentText(), QStringLiteral("CHEMOTHERAPY"));
+    ASSERT_EQ(w.grdDoctor[0]->rows(), 3);
+    EXPECT_EQ(w.grdDoctor[0]->textMatrix(1, 1), QStringLiteral("03/01/2024"));
+    EXPECT_EQ(w.grdDoctor[0]->textMatrix(0, 1), QStringLiteral("Date of Discharges"));
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 2) << "one empty date row";
+
+    // Dates typed reach the cell at once; Enter on a date adds a row, on an
+    // empty one nothing; an empty row left is removed.
+    typeDate(w, 1, 1, "3/5/2024");
+    EXPECT_EQ(w.grdDoctor[1]->textMatrix(1, 1), QStringLiteral("3/5/2024"));
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 3);
+    EXPECT_EQ(w.grdDoctor[1]->row(), 2);
+    QTest::keyClick(w.txtDate[1], Qt::Key_Return);
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 3);
+    QTest::keyClick(w.txtDate[1], Qt::Key_Up);
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 2);
+    EXPECT_EQ(w.grdDoctor[1]->row(), 1);
+    typeDate(w, 1, 1, "3/5/2024");
+    typeDate(w, 1, 2, "", Qt::Key_unknown);
+    QTest::keyClick(w.txtDate[1], Qt::Key_Down);
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 3) << "the last row: no move";
+    w.grdDoctor[1]->setRows(4);
+    typeDate(w, 1, 3, "3/7/2024", Qt::Key_unknown);
+
+    w.cmbPatientType->setCurrentIndex(2);
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(storedDates("D2"), (QStringList{"1:03/05/2024:3", "3:03/07/2024:3"})) << "a date keeps its row";
+    EXPECT_EQ(storedDates("D1"), (QStringList{"1:03/01/2024:3", "2:03/04/2024:3"})) << "one group for every date";
+}
+
+TEST_P(DoctorServices, DeleteThenSaveLeavesNoShiftedDateBehind)
+{
+    callerCodes({"D1"});
+    frmDoctorServices &w = open();
+    w.grdDoctor[0]->setRow(1);
+    w.cmdDelete[0]->click();
+    EXPECT_EQ(storedDates("D1"), QStringList{"2:03/04/2024:2"}) << "gone at once";
+    EXPECT_EQ(w.grdDoctor[0]->textMatrix(1, 1), QStringLiteral("03/04/2024"));
+    // A row never stored deletes nothing stored.
+    w.grdDoctor[0]->setRows(3);
+    w.grdDoctor[0]->setTextMatrix(2, 1, QStringLiteral("3/9/2024"));
+    w.grdDoctor[0]->setRow(2);
+    w.cmdDelete[0]->click();
+    EXPECT_EQ(storedDates("D1"), QStringList{"2:03/04/2024:2"});
+    w.cmdSave->click();
+    EXPECT_EQ(storedDates("D1"), QStringList{"1:03/04/2024:2"}) << "renumbered, nothing left under its old number";
+
+    // Deleting the only row leaves an empty row.
+    frmDoctorServices &again = open();
+    again.grdDoctor[0]->setRow(1);
+    again.cmdDelete[0]->click();
+    EXPECT_EQ(again.grdDoctor[0]->rows(), 2);
+    EXPECT_EQ(again.grdDoctor[0]->textMatrix(1, 1), QString());
+    EXPECT_EQ(storedDates("D1"), QStringList{});
+}
+
+TEST_P(DoctorServices, RefusalsAndLimits)
+{
+    callerCodes({"D1", "D2"});
+    frmDoctorServices &w = open();
+    typeDate(w, 1, 1, "31/31/2024", Qt::Key_unknown);
+    ui_.expectMessage("The date in row 1 of REYES, JOSE is not a date: 31/31/2024");
+    w.cmdSave->click();
+    ui_.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(storedDates("D2"), QStringList{});
+
+    typeDate(w, 1, 1, "'; DELETE FROM Medicare.tbMedicOutDischarges; --", Qt::Key_unknown);
+    ui_.expectMessage("is not a date");
+    w.cmdSave->click();
+    ui_.verify();
+    EXPECT_EQ(storedDates("D1").size(), 2);
+
+    // Row 40 adds no row.
+    w.grdDoctor[1]->setRows(41);
+    typeDate(w, 1, 40, "4/1/2024");
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 41);
+    typeDate(w, 1, 39, "3/31/2024");
+    EXPECT_EQ(w.grdDoctor[1]->rows(), 42);
+
+    globals().isAllowUserVerification = true;
+    ui_.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        EXPECT_EQ(d.Remarks, QStringLiteral("Save List of Daily Discharge"));
+        d.reject();
+    });
+    w.cmdSave->click();
+    ui_.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        EXPECT_EQ(d.Remarks, QStringLiteral("Delete List of Daily Discharge"));
+        d.reject();
+    });
+    w.grdDoctor[0]->setRow(1);
+    w.cmdDelete[0]->click();
+    ui_.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(storedDates("D1").size(), 2);
+}
+
+TEST_P(DoctorServices, NineTabsAtMostAndNoDoctorAtAll)
+{
+    QStringList ten;
+    for (int i = 1; i <= 10; ++i)
+        ten << QStringLiteral("X%1").arg(i);
+    callerCodes(ten);
+    ui_.expectMessage("the dates of X10 cannot be listed");
+    frmDoctorServices &w = open();
+    ui_.verify();
+    EXPECT_EQ(w.doctorSlots().size(), 9);
+    EXPECT_TRUE(w.SSTab->isTabVisible(8));
+    EXPECT_FALSE(w.pic1->isVisibleTo(&w)) << "the second row of tabs shows";
+    ui::unloadAll();
+
+    callerCodes({});
+    frmDoctorServices &none = open();
+    EXPECT_TRUE(none.SSTab->isTabVisible(0));
+    EXPECT_FALSE(none.SSTab->isTabVisible(1));
+    EXPECT_EQ(none.cmbPatientType->currentText(), QStringLiteral("CHEMOTHERAPY"));
+    none.cmdSave->click();
+    EXPECT_FALSE(none.isLoaded());
+    EXPECT_EQ(storedDates("D1").size(), 2);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(DoctorPayments);
+CLAIMSDESK_ON_BOTH_ENGINES(DoctorOrder);
+CLAIMSDESK_ON_BOTH_ENGINES(DoctorServices);
+
+} // namespace
