@@ -214,8 +214,8 @@ CLAIMSDESK_PROCEDURE(Medic_GetWrittenProcedure)
 // The coded procedures of a confinement, in their order.
 CLAIMSDESK_PROCEDURE(Medic_GetICDProcedure)
 {
-    return call.db.query(QStringLiteral("SELECT ICDCode, Description FROM Patient_Data.tbPatientICDProcedure "
-                                        "WHERE IDNum = ? ORDER BY LineNum"),
+    return call.db.query(QStringLiteral("SELECT ICDCode, Description FROM Patient_Data.tbPatientProcedure "
+                                        "WHERE IDNum = ? ORDER BY ProcNum"),
                          {call.text(0)});
 }
 
