@@ -1,0 +1,120 @@
+// The server procedures of the coding dialogs, on small fixtures: service
+// dates, doctors' orders and payment lists, doctors' names, the medical
+// records' procedures and admission diagnosis.
+#include "platform/db/DbError.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+class CodingProcedures : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        db().execute("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
+                     "('D1', 'SANTOS', 'MARIA', 'LUZ'), ('D2', 'REYES', 'JOSE', NULL)");
+        const auto doctorRow = [this](const char *idNum, const char *code, const char *count, double pf) {
+            db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
+                         "VALUES (?, ?, ?, 'P', ?, ?)",
+                         {idNum, code, count, pf * 2, pf});
+        };
+        doctorRow("100", "D1", "10", 1000);
+        doctorRow("100", "D2", "2", 500);
+        doctorRow("100", "D9", "1", 100);
+        doctorRow("101", "D1", "1", 700);
+    }
+    QStringList column(const db::Recordset &rs, int col)
+    {
+        QStringList out;
+        for (const db::Row &r : rs.rows())
+            out << db::Recordset::toText(r.value(col));
+        return out;
+    }
+};
+
+TEST_P(CodingProcedures, ServiceDatesAreWrittenByClaimDoctorAndPosition)
+{
+    const auto save = [this](const char *date, const char *order, const char *group) {
+        db().call("Medicare..Medic_SaveOPServices", {"200B", QString::fromLatin1(date), QString::fromLatin1(order), "D1",
+                                                     QString::fromLatin1(group)});
+    };
+    save("3/5/2024", "1", "1");
+    save("03/07/2024", "2", "1");
+    save("1/9/24", "1", "2"); // the same position again: written over
+    const db::Recordset rs = db().query("SELECT OrderNum, DateDischarges, GroupNum FROM Medicare.tbMedicOutDischarges "
+                                        "ORDER BY OrderNum");
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(db::Recordset::normalise(rs.rows()[0].value(1)).toDateTime().date(), QDate(2024, 1, 9));
+    EXPECT_EQ(rs.rows()[0].value(2).toInt(), 2);
+    EXPECT_EQ(db::Recordset::normalise(rs.rows()[1].value(1)).toDateTime().date(), QDate(2024, 3, 7));
+    for (const char *bad : {"31/31/2024", "", "' OR '1'='1", "tomorrow"})
+        EXPECT_THROW(save(bad, "3", "1"), db::DbError) << bad;
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges").toInt(), 2);
+}
+
+TEST_P(CodingProcedures, DoctorTypeStoredAndListedInOrder)
+{
+    db().call("Medicare..Medic_UpdateDoctorType", {"100", "D2", "S", "2"});
+    db().call("Medicare..Medic_UpdateDoctorType", {"100", "D1", "P", "1"});
+    const db::Recordset types = db().query("SELECT IDNum, DocCode, DocType, DocOrder FROM Medicare.tbMedDoctors "
+                                           "ORDER BY IDNum, DocCode");
+    EXPECT_EQ(column(types, 2), (QStringList{"P", "S", "P", "P"}));
+    EXPECT_EQ(column(types, 3), (QStringList{"1", "2", "", ""})) << "that claim's doctor only";
+
+    const db::Recordset listed = db().call("Medicare..Medic_GetDoctorType", {"100"});
+    ASSERT_EQ(listed.fieldCount(), 6);
+    EXPECT_EQ(column(listed, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(column(listed, 1), (QStringList{"D1", "D2", "D9"})) << "by order, the doctor without one last";
+    EXPECT_EQ(column(listed, 2), (QStringList{"SANTOS, MARIA LUZ", "REYES, JOSE", ""}));
+    EXPECT_EQ(column(listed, 3), (QStringList{"2000", "1000", "200"}));
+    EXPECT_EQ(column(listed, 4), (QStringList{"1000", "500", "100"}));
+    EXPECT_EQ(column(listed, 5), (QStringList{"1", "2", ""}));
+}
+
+TEST_P(CodingProcedures, DoctorsForPaymentInTheirOrderOnTheClaim)
+{
+    const db::Recordset rs = db().call("Medicare.dbo.Medic_DoctorList_Patient", {"100", "1", ""});
+    EXPECT_EQ(rs.columns(), (QStringList{"DoctorID", "Doctor", "Amount", "Payment", "VAT", "TaxablePF", "TaxRate", "WTax",
+                                         "NET", "Doccount"}));
+    EXPECT_EQ(column(rs, 0), (QStringList{"D9", "D2", "D1"})) << "sequence 1, 2, 10";
+    EXPECT_EQ(column(rs, 2), (QStringList{"100", "500", "1000"}));
+    EXPECT_EQ(column(db().call("Medicare.dbo.Medic_DoctorList_Patient", {"100", "1", "rey"}), 0), QStringList{"D2"});
+    EXPECT_EQ(db().call("Medicare.dbo.Medic_DoctorList_Patient", {"999", "1", ""}).recordCount(), 0);
+}
+
+TEST_P(CodingProcedures, NamesAndMedicalRecords)
+{
+    EXPECT_EQ(db().call("Patient_Data.dbo.fn_GetDrName", {"D1"}).text("DoctorName"), QStringLiteral("SANTOS, MARIA LUZ"));
+    EXPECT_TRUE(db().call("Patient_Data.dbo.fn_GetDrName", {"D7"}).isNull("DoctorName"));
+
+    db().execute("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis, Procedures) "
+                 "VALUES ('100', 'Fever for 3 days', 'DENGUE FEVER', 'Blood transfusion, 1 unit')");
+    db().execute("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, Procedures) "
+                 "VALUES ('300B', 'Abscess, left arm', 'Incision and drainage')");
+    db().execute("INSERT INTO Patient_Data.tbPatientProcedure (IDNum, ProcNum, ICDCode, Description) VALUES "
+                 "('100', 2, '99.04', 'TRANSFUSION OF PACKED CELLS'), ('100', 1, '38.93', 'VENOUS CATHETERIZATION'), "
+                 "('101', 1, '86.04', 'INCISION')");
+    EXPECT_EQ(db().call("Patient_Data.dbo.funcGetAdmDiagnosis", {"100"}).text("AdmDiagnosis"),
+              QStringLiteral("Fever for 3 days"));
+    EXPECT_EQ(db().call("Patient_Data.dbo.funcGetAdmDiagnosis", {"300B"}).text("AdmDiagnosis"),
+              QStringLiteral("Abscess, left arm"));
+    const db::Recordset unknown = db().call("Patient_Data.dbo.funcGetAdmDiagnosis", {"' OR '1'='1"});
+    ASSERT_EQ(unknown.recordCount(), 1);
+    EXPECT_TRUE(unknown.isNull("AdmDiagnosis"));
+
+    EXPECT_EQ(db().call("Medic_GetWrittenProcedure", {"100"}).text("Procedures"),
+              QStringLiteral("Blood transfusion, 1 unit"));
+    EXPECT_EQ(db().call("Medic_GetWrittenProcedure", {"300B"}).text("Procedures"), QStringLiteral("Incision and drainage"));
+    EXPECT_EQ(column(db().call("Medic_GetICDProcedure", {"100"}), 1),
+              (QStringList{"VENOUS CATHETERIZATION", "TRANSFUSION OF PACKED CELLS"}));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(CodingProcedures);
+
+} // namespace
