@@ -1,5 +1,6 @@
 // Header strings, widths in twips and the list grid bound to a record set.
 #include "platform/db/Recordset.h"
+#include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 
 #include <QHeaderView>
@@ -231,6 +232,49 @@ TEST(UiListGrid, TopRowScrollsAFoundRowToTheTop)
     grid.setTopRow(120);
     EXPECT_EQ(grid.topRow(), 120);
     EXPECT_EQ(grid.textMatrix(grid.topRow(), 0), "1119");
+}
+
+TEST(UiListCellEditor, LaidOverTheCurrentCellItEditsThatCell)
+{
+    ui::ListGrid grid;
+    grid.setFixedCols(0);
+    grid.resize(400, 200);
+    grid.bind(db::Recordset({"Doctor", "Payment"}, {{"D1", "100"}, {"D2", "200"}}));
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+
+    // At each change, through the window's display of the text.
+    ui::ListCellEditor each(&grid, ui::ListCellEditor::Commit::EachChange);
+    each.setCellText([](const QString &typed) { return QStringLiteral("[%1]").arg(typed); });
+    EXPECT_TRUE(each.isHidden());
+    grid.setRow(2);
+    grid.setCol(1);
+    each.open();
+    EXPECT_FALSE(each.isHidden());
+    EXPECT_EQ(each.text(), QStringLiteral("200"));
+    EXPECT_EQ(each.selectedText(), QStringLiteral("200"));
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("[200]")) << "the copy into the box is a change too";
+    EXPECT_EQ(each.geometry(), grid.visualRect(grid.gridModel().viewIndex(2, 1)));
+    QTest::keyClicks(&each, "5");
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("[5]"));
+    // Moving the grid's current cell does not move the box's cell until it opens again.
+    grid.setRow(1);
+    QTest::keyClicks(&each, "0");
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("[50]"));
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("100"));
+    each.commit();
+    EXPECT_EQ(grid.textMatrix(2, 1), QStringLiteral("50")) << "commit writes it as typed";
+
+    // On Enter only.
+    ui::ListCellEditor onEnter(&grid, ui::ListCellEditor::Commit::OnEnter);
+    grid.setRow(1);
+    onEnter.open();
+    onEnter.setText(QStringLiteral("150"));
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("100"));
+    onEnter.commit();
+    EXPECT_EQ(grid.textMatrix(1, 1), QStringLiteral("150"));
+    EXPECT_EQ(onEnter.row(), 1);
+    EXPECT_EQ(onEnter.col(), 1);
 }
 
 } // namespace
