@@ -59,6 +59,10 @@ const std::vector<Package> &packages()
         {"62", "TB-DOTS PACKAGE", 'M', "1", 4000, 0, true, false, false},
         {"63", "ANIMAL BITE PACKAGE", 'M', "1", 3000, 0, true, false, false},
         {"64", "INCISION AND DRAINAGE", 'S', "2", 3000, 1050, true, false, false},
+        // Rates the insurer withdrew: listed by the maintenance, never offered.
+        {"46", "DENGUE WITHOUT WARNING SIGNS (WITHDRAWN RATE)", 'M', "1", 8000, 2400, true, false, false, false},
+        {"47", "SEVERE DENGUE (WITHDRAWN RATE)", 'M', "1", 14000, 4200, true, false, false, false},
+        {"48", "CATARACT, PHACOEMULSIFICATION (SUSPENDED)", 'S', "2", 16000, 6400, true, false, false, false},
     };
     return list;
 }

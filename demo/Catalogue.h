@@ -35,6 +35,7 @@ struct Package {
     bool caseRate;         // an All Case Rates package
     bool secondCaseRate;   // may be claimed as a second case rate
     bool multiple;         // claimed per session (multiplier)
+    bool active = true;    // inactive: a rate the insurer withdrew
 };
 
 struct Condition {

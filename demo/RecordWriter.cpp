@@ -1,4 +1,5 @@
 #include "demo/BulkWriter.h"
+#include "demo/CodeTables.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
 
@@ -174,6 +175,7 @@ private:
     void people();
     void confinement(size_t index, const Confinement &c);
     void claim(const Confinement &c, const Condition &cond);
+    QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
     void receipts();
     void otherHospitals();
 
@@ -183,7 +185,7 @@ private:
 
     BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
-        doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_;
+        doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_;
 };
 
 QStringList cols(std::initializer_list<const char *> names)
@@ -213,9 +215,10 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
               cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "ERNum", "HemoNum", "Kelmundo", "Invoicenumber",
                     "isAdjust", "ishemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
                     "hospPlan"})),
-      history_(db, QStringLiteral("Patient_Data.tbPatientHistory"), cols({"IDNum", "AdmDiagnosis", "FinalDiagnosis"})),
+      history_(db, QStringLiteral("Patient_Data.tbPatientHistory"),
+               cols({"IDNum", "AdmDiagnosis", "FinalDiagnosis", "Procedures"})),
       visitHistory_(db, QStringLiteral("Patient_Data.tbOutPatientHistory"),
-                    cols({"IDNum", "Findings", "DiagnosisID1", "FinalDiagnosis"})),
+                    cols({"IDNum", "Findings", "DiagnosisID1", "FinalDiagnosis", "Procedures"})),
       bill_(db, QStringLiteral("Billing.tbBillDailyBill"), cols({"IDNum", "RevenueID", "ItemID", "Quantity", "Amount"})),
       visitBill_(db, QStringLiteral("Billing.tbBillOPDailyOut"),
                  cols({"IDNum", "RevenueID", "ItemID", "RefNum", "TransDate", "Quantity", "Amount"})),
@@ -243,7 +246,7 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       actualDoctors_(db, QStringLiteral("Medicare.tbMedActualDoctor"), cols({"IdNum", "DoctorID"})),
       doctors_(db, QStringLiteral("Medicare.tbMedDoctors"),
                cols({"IDNum", "DocCode", "doccount", "DocType", "actualPF", "MedicarePF", "OrNumber", "DatePaid",
-                     "Payment", "WTax", "VAT", "TaxablePF", "Net", "taxrate"})),
+                     "Payment", "WTax", "VAT", "TaxablePF", "Net", "taxrate", "DocOrder"})),
       soa_(db, QStringLiteral("Medicare.tbMedSOA"), cols({"IDNum", "UserID", "Phicamount"})),
       logs_(db, QStringLiteral("Medicare.tbMedLogs"), cols({"userid", "remarks", "loginperiod", "IDNum"})),
       transmittalLogs_(db, QStringLiteral("Medicare.tbMedTransmittalLogs"),
@@ -257,7 +260,9 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                 cols({"RefNum", "IDNum", "RevenueID", "Amount", "CheckAmount"})),
       otherHospitals_(db, QStringLiteral("Medicare.tbPHICOtherHospital"),
                       cols({"MemberNumber", "OrderNum", "HospitalName", "ConfinementPeriod", "RoomAndBoard", "Drugs",
-                            "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"}))
+                            "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"})),
+      procedures_(db, QStringLiteral("Patient_Data.tbPatientProcedure"),
+                  cols({"IDNum", "ProcNum", "ICDCode", "Description"}))
 {
 }
 
@@ -307,7 +312,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                          invoice, invoice.isNull() ? QVariant() : flag(false), flag(false), flag(false), flag(false),
                          pin, account, plan});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
-                      c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant()});
+                      c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
         for (const BillLine &l : billOf(rng, h_, c, cond))
             bill_.add({c.idNum, l.revenue, l.item, decimal(l.quantity), money(l.amount)});
         if (cond->rvs[0] && cond->kind != CareKind::Newborn && c.discharged.isValid()) {
@@ -327,12 +332,13 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         if (cond)
             visitHistory_.add({c.idNum, text(cond->admittingDiagnosis), text(cond->icd),
                                QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cond->finalDiagnosis),
-                                                            QString::fromLatin1(cond->icd))});
+                                                            QString::fromLatin1(cond->icd)),
+                               medicalRecordsProcedures(c, cond)});
         else
             visitHistory_.add({c.idNum,
                                c.visitReason == QLatin1String("ER") ? QStringLiteral("Seen at the emergency room")
                                                                     : QStringLiteral("Consultation"),
-                               QVariant(), QVariant()});
+                               QVariant(), QVariant(), QVariant()});
         for (const BillLine &l : billOf(rng, h_, c, cond))
             visitBill_.add({c.idNum, l.revenue, l.item, QVariant(), when(c.admitted), decimal(l.quantity),
                             money(l.amount)});
@@ -341,6 +347,22 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
     }
     if (claimed)
         claim(c, *cond);
+}
+
+// The operation of a confinement as the medical records keep it: the
+// written text in the history, and its procedure code.
+QVariant RecordWriter::medicalRecordsProcedures(const Confinement &c, const Condition *cond)
+{
+    if (!cond || !cond->operation[0] || (c.kind == Confinement::Admission && !c.discharged.isValid()))
+        return {};
+    const QString operation = QString::fromUtf8(cond->operation);
+    if (const CodedProcedure *p = codedProcedure(QString::fromLatin1(cond->rvs))) {
+        procedures_.add({c.idNum, number(1), text(p->code), text(p->description)});
+        if (cond->anesthesia)
+            procedures_.add({c.idNum, number(2), QStringLiteral("03.91"),
+                             QStringLiteral("INJECTION OF ANESTHETIC INTO SPINAL CANAL FOR ANALGESIA")});
+    }
+    return cond->anesthesia ? QVariant(operation + QStringLiteral(" UNDER ANESTHESIA")) : QVariant(operation);
 }
 
 void RecordWriter::claim(const Confinement &c, const Condition &cond)
@@ -448,10 +470,17 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
     int count = 0;
     const Payment *paid = c.payments.empty() ? nullptr : &c.payments.front();
     const Receipt *receipt = paid ? &h_.receipts[static_cast<size_t>(paid->receipt)] : nullptr;
+    // The order number of the first physician, surgeon and anesthesiologist
+    // (1, 2, 3), as the clerk arranges them.
+    QString ordered;
     for (const DoctorPart &d : c.doctors) {
         const Doctor &doc = h_.doctors[static_cast<size_t>(d.doctor)];
         actualDoctors_.add({c.idNum, doc.id});
         professional += d.insurer;
+        const qsizetype rank = QStringLiteral("PSA").indexOf(QChar::fromLatin1(d.role));
+        const bool first = rank >= 0 && !ordered.contains(QChar::fromLatin1(d.role));
+        if (first)
+            ordered += QChar::fromLatin1(d.role);
         db::Params row = {c.idNum, doc.id, QString::number(++count), QString(QChar::fromLatin1(d.role)),
                           money(d.actual), money(d.insurer)};
         if (receipt && d.paid > 0) {
@@ -469,9 +498,14 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
             row.insert(row.end(), {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                    QVariant()});
         }
+        row.push_back(first ? number(static_cast<int>(rank) + 1) : QVariant());
         doctors_.add(row);
+        // The service dates of repeated out-patient treatment: the session
+        // of a dialysis, the day of a minor operation.
         if (cond.kind == CareKind::Hemodialysis && d.role == 'P')
-            outDischarges_.add({c.idNum, doc.id, number(1), number(1), when(c.admitted)});
+            outDischarges_.add({c.idNum, doc.id, number(1), number(1), day(c.admitted.date())});
+        if ((cond.kind == CareKind::Cataract || cond.kind == CareKind::MinorSurgery) && d.role == 'S')
+            outDischarges_.add({c.idNum, doc.id, number(3), number(1), day(c.admitted.date())});
     }
     soa_.add({c.idNum, c.clerk, money(c.insurerHospital() + professional)});
     logs_.add({c.clerk, QStringLiteral("Adm#: %1 - Click Save Computation").arg(c.idNum), when(c.computed), c.idNum});
@@ -547,7 +581,7 @@ int RecordWriter::run()
     for (BulkWriter *w : {&employers_, &members_, &master_, &names_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
-                          &outDischarges_, &receipts_, &otherHospitals_}) {
+                          &outDischarges_, &receipts_, &otherHospitals_, &procedures_}) {
         w->flush();
         rows += w->rows();
     }

@@ -1,4 +1,5 @@
 #include "demo/BulkWriter.h"
+#include "demo/CodeTables.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
 
@@ -130,7 +131,7 @@ int writePackages(db::Database &db)
         packs.add({text(p.id), text(p.name), p.type == ' ' ? QVariant() : QVariant(QString(QChar::fromLatin1(p.type))),
                    text(p.caseType), money(p.amount), money(p.pf), money(p.amount - p.pf), money(0), money(0), money(0),
                    none ? QVariant() : decimal(50), none ? QVariant() : decimal(50), none ? QVariant() : number(50),
-                   flag(p.multiple), flag(p.caseRate), flag(p.secondCaseRate), flag(false), flag(false), flag(true)});
+                   flag(p.multiple), flag(p.caseRate), flag(p.secondCaseRate), flag(false), flag(false), flag(p.active)});
     }
     packs.flush();
 
@@ -141,26 +142,29 @@ int writePackages(db::Database &db)
                     QStringLiteral("CaseType")});
     BulkWriter rvs(db, QStringLiteral("Medicare.tbMed_Procedures"),
                    {QStringLiteral("RVSCode"), QStringLiteral("Description"), QStringLiteral("PackageID")});
-    for (const Condition &c : conditions()) {
-        for (const char *id : {c.caseRate, c.newPackage}) {
-            const Package *p = findPackage(id);
-            if (!p)
-                continue;
-            if (QLatin1String(p->caseType) == QLatin1String("2") && c.rvs[0])
-                rvs.add({text(c.rvs), text(c.operation), text(p->id)});
-            else
-                icd.add({text(c.icd), text(c.finalDiagnosis), text(p->id), text(p->name)});
-        }
+    for (const CaseRateCode &c : caseRateCodes()) {
+        if (c.rvs)
+            rvs.add({c.code, c.description, c.packageId});
+        else
+            icd.add({c.code, c.description, c.packageId, c.caseType});
     }
     icd.flush();
     rvs.flush();
 
+    // The relative value scale: its sections, and each code with its section.
+    BulkWriter sections(db, QStringLiteral("Medicare.tbMedRVSSection"),
+                        {QStringLiteral("Node_Key"), QStringLiteral("Parent_Key"), QStringLiteral("Description"),
+                         QStringLiteral("SortOrder")});
+    for (const RvsSection &s : rvsSections())
+        sections.add({s.key, s.parent, s.name, number(s.order)});
+    sections.flush();
     BulkWriter units(db, QStringLiteral("Medicare.tbMedRVS"),
-                     {QStringLiteral("Node_Key"), QStringLiteral("Unit"), QStringLiteral("NewUnit")});
-    for (const RvsCode &r : rvsCodes())
-        units.add({text(r.code), decimal(r.unit), decimal(r.newUnit)});
+                     {QStringLiteral("Node_Key"), QStringLiteral("Unit"), QStringLiteral("NewUnit"),
+                      QStringLiteral("Parent_Key"), QStringLiteral("Description")});
+    for (const RvsEntry &r : rvsScale())
+        units.add({r.code, decimal(r.unit), decimal(r.newUnit), optional(r.section), r.description});
     units.flush();
-    return packs.rows() + icd.rows() + rvs.rows() + units.rows();
+    return packs.rows() + icd.rows() + rvs.rows() + sections.rows() + units.rows();
 }
 
 int writeRates(db::Database &db)

@@ -359,6 +359,37 @@ TEST_P(DemoHospitalTest, ClaimsStandInEveryStateOfTheirRoad)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")).toString().toInt(), last + 1);
 }
 
+TEST_P(DemoHospitalTest, CodeTablesAndMedicalRecordsForTheCodingDialogs)
+{
+    demo::generate(db(), small());
+    // The whole scale hangs from its root: every section and every code with
+    // a section comes back from the tree's procedures.
+    EXPECT_EQ(db().call(QStringLiteral("Med_ListRVSTree"), {1}).recordCount(),
+              count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedRVSSection")));
+    EXPECT_EQ(db().call(QStringLiteral("Med_ListRVSTree"), {2}).recordCount(),
+              count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedRVS WHERE Parent_Key IS NOT NULL")));
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedRVS")), 800);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedRVS WHERE Description IS NULL OR Description = ''")), 0);
+    // Case-rate codes: many per package, and withdrawn rates with their codes.
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates")), 250);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMed_Procedures")), 30);
+    EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPackage p WHERE p.Status = 0 AND p.isACR = 1 "
+                                         "AND EXISTS (SELECT 1 FROM Medicare.tbMed_MedicalCaseRates c "
+                                         "WHERE c.PackageID = p.PackageID)")),
+              2);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates c LEFT JOIN "
+                                         "Medicare.tbMedPackage p ON p.PackageID = c.PackageID WHERE p.PackageID IS NULL")),
+              0);
+    // The medical records' procedures, the doctors' payments, their order
+    // and the out-patient service dates of both groups.
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientProcedure")), 10);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientHistory WHERE Procedures IS NOT NULL")), 10);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber IS NOT NULL AND Net > 0")), 10);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE DocOrder = 1")), 10);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE GroupNum = 1")), 0);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE GroupNum = 3")), 0);
+}
+
 TEST_P(DemoHospitalTest, TheMainWindowsChecksFindNearlyElapsedAndReturnedClaims)
 {
     // Created for the server's today, as the run command would, the checks
