@@ -50,36 +50,47 @@ QString bothCodeTables(bool first)
 
 } // namespace
 
-db::Recordset caseRateList(db::Database &db, const QString &strCase)
+LookupStatement caseRateListStatement(db::Database &db, const QString &strCase)
 {
-    return db.query(bothCodeTables(isFirstCaseRate(strCase)) + db.sql().limit(100));
+    return {bothCodeTables(isFirstCaseRate(strCase)) + db.sql().limit(100), {}};
 }
 
-db::Recordset searchCaseRates(db::Database &db, const QString &strCase, SearchKind kind, const QString &text)
+db::Recordset caseRateList(db::Database &db, const QString &strCase)
+{
+    const LookupStatement s = caseRateListStatement(db, strCase);
+    return db.query(s.sql, s.params);
+}
+
+LookupStatement caseRateSearchStatement(db::Database &db, const QString &strCase, SearchKind kind, const QString &text)
 {
     const bool first = isFirstCaseRate(strCase);
     // The typed text is a bound value: a prefix of the field.
     const db::Params pattern = {text + u'%'};
+    const QString like = QStringLiteral(" AND ");
     switch (kind) {
     case SearchKind::ICD:
-        return db.query(codeRows(first, true) + QStringLiteral(" AND ") + db.sql().ciLike(QStringLiteral("B.ICDCode"), QStringLiteral("?")),
-                        pattern);
+        return {codeRows(first, true) + like + db.sql().ciLike(QStringLiteral("B.ICDCode"), QStringLiteral("?")), pattern};
     case SearchKind::RVS:
-        return db.query(codeRows(first, false, true) + QStringLiteral(" AND ") +
-                            db.sql().ciLike(QStringLiteral("B.RVSCode"), QStringLiteral("?")),
-                        pattern);
+        return {codeRows(first, false, true) + like + db.sql().ciLike(QStringLiteral("B.RVSCode"), QStringLiteral("?")),
+                pattern};
     case SearchKind::Desc:
-        return db.query(bothCodeTables(first) + QStringLiteral(" WHERE ") +
-                            db.sql().ciLike(QStringLiteral("L.Package"), QStringLiteral("?")),
-                        pattern);
+        return {bothCodeTables(first) + QStringLiteral(" WHERE ") +
+                    db.sql().ciLike(QStringLiteral("L.Package"), QStringLiteral("?")),
+                pattern};
     case SearchKind::CT:
         break;
     }
-    return db.query(QStringLiteral("SELECT A.PackageID AS PackageID, '' AS Code, A.Package AS Package, %1, "
-                                   "A.canMultiple AS canMultiple FROM Medicare.tbMedPackage A WHERE %2 AND ")
-                            .arg(shares(first), listed(first)) +
-                        db.sql().ciLike(QStringLiteral("A.Package"), QStringLiteral("?")),
-                    pattern);
+    return {QStringLiteral("SELECT A.PackageID AS PackageID, '' AS Code, A.Package AS Package, %1, "
+                           "A.canMultiple AS canMultiple FROM Medicare.tbMedPackage A WHERE %2")
+                    .arg(shares(first), listed(first)) +
+                like + db.sql().ciLike(QStringLiteral("A.Package"), QStringLiteral("?")),
+            pattern};
+}
+
+db::Recordset searchCaseRates(db::Database &db, const QString &strCase, SearchKind kind, const QString &text)
+{
+    const LookupStatement s = caseRateSearchStatement(db, strCase, kind, text);
+    return db.query(s.sql, s.params);
 }
 
 std::optional<qint16> repetitionCount(const QString &typed)

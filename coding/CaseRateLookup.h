@@ -26,13 +26,21 @@ inline bool isFirstCaseRate(const QString &strCase) { return strCase == QLatin1S
 // ("Desc"), the ICD code, the RVS code, or the package name ("CT").
 enum class SearchKind { Desc, ICD, RVS, CT };
 
+// A statement with its bound values.
+struct LookupStatement {
+    QString sql;
+    db::Params params;
+};
+
 // The opening list: at most 100 rows, ICD and RVS rows together.
 db::Recordset caseRateList(db::Database &db, const QString &strCase);
+LookupStatement caseRateListStatement(db::Database &db, const QString &strCase);
 // Every row whose field begins with the text (letter case aside); an empty
 // text matches every row of that kind. In an RVS code search the Package
 // column is the package name; in a package-name search the Code column is
 // empty.
 db::Recordset searchCaseRates(db::Database &db, const QString &strCase, SearchKind kind, const QString &text);
+LookupStatement caseRateSearchStatement(db::Database &db, const QString &strCase, SearchKind kind, const QString &text);
 
 // The repetition count typed in the box: "1" when empty, else its leading
 // number rounded to a whole number, a half to the even neighbour. Nothing

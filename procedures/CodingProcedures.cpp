@@ -2,6 +2,8 @@
 // value scale tree and its search, the doctors of a claim for payment entry
 // and for their order, the out-patient service dates, the medical records'
 // procedures and admission diagnosis, and a doctor's name.
+#include "procedures/CodingProcedures.h"
+
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -22,9 +24,7 @@ const QString kRvsRoot = QStringLiteral("_0");
 // loop) is left out.
 std::vector<db::Row> sectionsInTreeOrder(db::Database &db)
 {
-    const db::Recordset rs = db.query(QStringLiteral(
-        "SELECT TRIM(Parent_Key) AS Parent_Key, TRIM(Node_Key) AS Node_Key, Description, SortOrder "
-        "FROM Medicare.tbMedRVSSection ORDER BY SortOrder, Node_Key"));
+    const db::Recordset rs = db.query(rvstree::sectionsStatement());
     QHash<QString, std::vector<int>> children;
     for (int i = 0; i < rs.recordCount(); ++i)
         children[rs.rows()[static_cast<size_t>(i)].value(0).toString()].push_back(i);
@@ -67,9 +67,7 @@ CLAIMSDESK_PROCEDURE(Med_ListRVSTree)
     QHash<QString, int> place;
     for (size_t i = 0; i < sections.size(); ++i)
         place.insert(sections[i].value(1).toString(), static_cast<int>(i));
-    const db::Recordset codes = call.db.query(QStringLiteral(
-        "SELECT TRIM(Parent_Key) AS Parent_Key, TRIM(Node_Key) AS Node_Key, Description FROM Medicare.tbMedRVS "
-        "WHERE Parent_Key IS NOT NULL"));
+    const db::Recordset codes = call.db.query(rvstree::codesStatement());
     std::vector<db::Row> rows;
     for (const db::Row &row : codes.rows())
         if (place.contains(row.value(0).toString()))
@@ -234,3 +232,19 @@ CLAIMSDESK_PROCEDURE(funcGetAdmDiagnosis)
 }
 
 } // namespace
+
+namespace cd::rvstree {
+
+QString sectionsStatement()
+{
+    return QStringLiteral("SELECT TRIM(Parent_Key) AS Parent_Key, TRIM(Node_Key) AS Node_Key, Description, SortOrder "
+                          "FROM Medicare.tbMedRVSSection ORDER BY SortOrder, Node_Key");
+}
+
+QString codesStatement()
+{
+    return QStringLiteral("SELECT TRIM(Parent_Key) AS Parent_Key, TRIM(Node_Key) AS Node_Key, Description "
+                          "FROM Medicare.tbMedRVS WHERE Parent_Key IS NOT NULL");
+}
+
+} // namespace cd::rvstree
