@@ -33,12 +33,13 @@ QString listed(bool first)
 // description or, with packageName, the package's name.
 QString codeRows(bool first, bool icd, bool packageName = false)
 {
-    const QString table = icd ? QStringLiteral("Medicare.tbMed_MedicalCaseRates")
-                              : QStringLiteral("Medicare.tbMed_Procedures");
+    const QString table =
+        icd ? QStringLiteral("Medicare.tbMed_MedicalCaseRates") : QStringLiteral("Medicare.tbMed_Procedures");
     const QString code = icd ? QStringLiteral("B.ICDCode") : QStringLiteral("B.RVSCode");
-    return QStringLiteral("SELECT A.PackageID AS PackageID, %1 AS Code, %2 AS Package, %3, A.canMultiple AS canMultiple "
-                          "FROM Medicare.tbMedPackage A JOIN %4 B ON A.PackageID = B.PackageID "
-                          "WHERE %1 IS NOT NULL AND %5")
+    return QStringLiteral(
+               "SELECT A.PackageID AS PackageID, %1 AS Code, %2 AS Package, %3, A.canMultiple AS canMultiple "
+               "FROM Medicare.tbMedPackage A JOIN %4 B ON A.PackageID = B.PackageID "
+               "WHERE %1 IS NOT NULL AND %5")
         .arg(code, packageName ? QStringLiteral("A.Package") : QStringLiteral("B.Description"), shares(first), table,
              listed(first));
 }
@@ -69,7 +70,8 @@ LookupStatement caseRateSearchStatement(db::Database &db, const QString &strCase
     const QString like = QStringLiteral(" AND ");
     switch (kind) {
     case SearchKind::ICD:
-        return {codeRows(first, true) + like + db.sql().ciLike(QStringLiteral("B.ICDCode"), QStringLiteral("?")), pattern};
+        return {codeRows(first, true) + like + db.sql().ciLike(QStringLiteral("B.ICDCode"), QStringLiteral("?")),
+                pattern};
     case SearchKind::RVS:
         return {codeRows(first, false, true) + like + db.sql().ciLike(QStringLiteral("B.RVSCode"), QStringLiteral("?")),
                 pattern};

@@ -20,7 +20,10 @@
 namespace cd::coding {
 
 // "1": the first case rate; any other text the second.
-inline bool isFirstCaseRate(const QString &strCase) { return strCase == QLatin1String("1"); }
+inline bool isFirstCaseRate(const QString &strCase)
+{
+    return strCase == QLatin1String("1");
+}
 
 // What a search matches the typed text against: the ICD or RVS description
 // ("Desc"), the ICD code, the RVS code, or the package name ("CT").
@@ -63,7 +66,7 @@ enum class SelectOutcome {
 
 struct SelectResult {
     SelectOutcome outcome = SelectOutcome::Nothing;
-    QString message;  // with Refused
+    QString message;    // with Refused
     QString icdRvsCode; // with Done: the code handed back to the caller
 };
 

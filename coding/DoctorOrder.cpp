@@ -6,7 +6,8 @@ namespace cd::coding {
 
 QString doctorCategory(const QString &order)
 {
-    static const std::array<const char *, 12> codes = {"P", "S", "A", "P2", "S2", "A2", "P3", "S3", "A3", "P4", "S4", "A4"};
+    static const std::array<const char *, 12> codes = {"P",  "S",  "A",  "P2", "S2", "A2",
+                                                       "P3", "S3", "A3", "P4", "S4", "A4"};
     for (size_t i = 0; i < codes.size(); ++i)
         if (order == QString::number(i + 1))
             return QString::fromLatin1(codes[i]);
@@ -21,7 +22,8 @@ int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<
         const QString category = doctorCategory(row.order);
         if (category.isEmpty())
             continue;
-        db.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"), {idNum, row.docCode.trimmed(), category, row.order.trimmed()});
+        db.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
+                {idNum, row.docCode.trimmed(), category, row.order.trimmed()});
         ++sent;
     }
     t.commit();

@@ -37,8 +37,8 @@ double hospitalPayment(db::Database &db, const QString &idNum)
 
 qint64 doctorVat(db::Database &db, const QString &doctorId)
 {
-    const db::Recordset rs =
-        db.query(QStringLiteral("SELECT COALESCE(vat, 0) AS vat FROM Build_File.tbcoDoctor WHERE DoctorID = ?"), {doctorId});
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(vat, 0) AS vat FROM Build_File.tbcoDoctor WHERE DoctorID = ?"), {doctorId});
     return rs.isEmpty() ? 0 : rs.integer(QStringLiteral("vat"));
 }
 

@@ -19,10 +19,10 @@ QStringList serviceDoctorCodes(const std::function<QString(int row)> &codeAt, in
 
 std::optional<QString> serviceDoctorName(db::Database &db, const QString &idNum, const QString &code)
 {
-    const db::Recordset computed = db.query(
-        QStringLiteral("SELECT DoctorID FROM Medicare.tbMedActualDoctor WHERE DoctorID = ? AND IdNum = ?") +
-            db.sql().limit(1),
-        {code, idNum});
+    const db::Recordset computed =
+        db.query(QStringLiteral("SELECT DoctorID FROM Medicare.tbMedActualDoctor WHERE DoctorID = ? AND IdNum = ?") +
+                     db.sql().limit(1),
+                 {code, idNum});
     if (computed.isEmpty())
         return std::nullopt;
     const db::Recordset name = db.call(QStringLiteral("Patient_Data.dbo.fn_GetDrName"), {code});
@@ -44,13 +44,15 @@ int treatmentGroup(db::Database &db, const QString &idNum)
 
 std::vector<StoredServiceDate> storedServiceDates(db::Database &db, const QString &idNum, const QString &code)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT OrderNum, DateDischarges FROM Medicare.tbMedicOutDischarges "
-                                                     "WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum"),
-                                      {idNum, code});
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT OrderNum, DateDischarges FROM Medicare.tbMedicOutDischarges "
+                                "WHERE IDNum = ? AND DocID = ? ORDER BY OrderNum"),
+                 {idNum, code});
     std::vector<StoredServiceDate> dates;
     for (const db::Row &row : rs.rows()) {
         const QDateTime day = db::Recordset::normalise(row.value(1)).toDateTime();
-        dates.push_back({static_cast<int>(row.value(0).toLongLong()), fmt::formatDate(day, QStringLiteral("mm/dd/yyyy"))});
+        dates.push_back(
+            {static_cast<int>(row.value(0).toLongLong()), fmt::formatDate(day, QStringLiteral("mm/dd/yyyy"))});
     }
     return dates;
 }
@@ -75,7 +77,8 @@ void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<
     for (const DoctorServiceDates &d : doctors) {
         // The list as saved is the doctor's whole list: a date deleted or
         // moved to another row does not stay behind under its old number.
-        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"), {idNum, d.code});
+        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"),
+                   {idNum, d.code});
         for (int i = 0; i < d.rows.size(); ++i) {
             if (d.rows[i].trimmed().isEmpty())
                 continue;
@@ -88,8 +91,9 @@ void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<
 
 void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum)
 {
-    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-               {idNum, code, orderNum});
+    db.execute(
+        QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
+        {idNum, code, orderNum});
 }
 
 } // namespace cd::coding

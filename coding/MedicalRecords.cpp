@@ -24,10 +24,12 @@ DiagnosisRecords loadDiagnosisRecords(db::Database &db, const QString &idNum)
         }
     }
     const db::Recordset history = db.query(
-        QStringLiteral("SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT COALESCE(FinalDiagnosis, '') AS FinalDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
         {key});
     for (int i = 0; i < 5 && i < history.recordCount(); ++i)
-        r.diag[static_cast<size_t>(i)] = db::Recordset::toText(history.rows()[static_cast<size_t>(i)].value(0)).trimmed();
+        r.diag[static_cast<size_t>(i)] =
+            db::Recordset::toText(history.rows()[static_cast<size_t>(i)].value(0)).trimmed();
     return r;
 }
 

@@ -9,8 +9,8 @@ db::Recordset membershipTypeList(db::Database &db, const QString &search)
     const QString order = QStringLiteral(" ORDER BY Sequence, CODE");
     if (search.isEmpty())
         return db.query(columns + order);
-    return db.query(columns + QStringLiteral(" AND ") + db.sql().ciLike(QStringLiteral("PHICDescription"), QStringLiteral("?")) +
-                        order,
+    return db.query(columns + QStringLiteral(" AND ") +
+                        db.sql().ciLike(QStringLiteral("PHICDescription"), QStringLiteral("?")) + order,
                     {search + u'%'});
 }
 

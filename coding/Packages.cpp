@@ -101,9 +101,9 @@ QString codeLabel(CodeKind kind)
 
 bool codeExists(db::Database &db, CodeKind kind, const QString &code)
 {
-    const QString statement = kind == CodeKind::ICD
-                                  ? QStringLiteral("SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
-                                  : QStringLiteral("SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
+    const QString statement =
+        kind == CodeKind::ICD ? QStringLiteral("SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
+                              : QStringLiteral("SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
     return !db.query(statement + db.sql().limit(1), {code}).isEmpty();
 }
 
@@ -111,8 +111,10 @@ std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const QString &
 {
     const QString statement =
         kind == CodeKind::ICD
-            ? QStringLiteral("SELECT Description, CaseType, PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
-            : QStringLiteral("SELECT Description, '' AS CaseType, PackageID FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
+            ? QStringLiteral(
+                  "SELECT Description, CaseType, PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
+            : QStringLiteral(
+                  "SELECT Description, '' AS CaseType, PackageID FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
     const db::Recordset rs = db.query(statement + db.sql().limit(1), {code});
     if (rs.isEmpty())
         return std::nullopt;
@@ -122,10 +124,10 @@ std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const QString &
 
 std::optional<PackageFields> loadPackageFields(db::Database &db, const QString &packageId)
 {
-    const db::Recordset rs = db.query(
-        QStringLiteral("SELECT Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage, "
-                       "isAllowSecondCR, Status, canMultiple FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-        {packageId});
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage, "
+                                "isAllowSecondCR, Status, canMultiple FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                 {packageId});
     if (rs.isEmpty())
         return std::nullopt;
     PackageFields f;
@@ -186,7 +188,9 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
     const bool icd = e.kind == CodeKind::ICD;
     // An ICD code's package is named by its case type, an RVS code's by its description.
     const QString name = icd ? e.caseType.trimmed() : e.description.trimmed();
-    const auto amount = [&v](int i) { return QVariant::fromValue(num::Currency::fromDouble(v[static_cast<size_t>(i)])); };
+    const auto amount = [&v](int i) {
+        return QVariant::fromValue(num::Currency::fromDouble(v[static_cast<size_t>(i)]));
+    };
     const auto whole = [&v](int i) { return QVariant(static_cast<int>(v[static_cast<size_t>(i)])); };
 
     if (mode == CodeSave::Add) {
@@ -197,18 +201,20 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
             if (exists)
                 return;
             if (icd)
-                db.execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
-                                          "PackageID) VALUES (?, ?, ?, ?)"),
-                           {code, e.description.trimmed(), e.caseType.trimmed(), packageId});
+                db.execute(
+                    QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
+                                   "PackageID) VALUES (?, ?, ?, ?)"),
+                    {code, e.description.trimmed(), e.caseType.trimmed(), packageId});
             else
                 db.execute(QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) "
                                           "VALUES (?, ?, ?)"),
                            {code, e.description.trimmed(), packageId});
             if (!selected.isEmpty())
                 return;
-            db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
-                                      "CaseRatePercentage, HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, "
-                                      "canMultiple, isACR, IsAllowSlashing) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0)"),
+            db.execute(QStringLiteral(
+                           "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
+                           "CaseRatePercentage, HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, "
+                           "canMultiple, isACR, IsAllowSlashing) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, 0)"),
                        {packageId, name, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR,
                         e.active, icd ? QStringLiteral("1") : QStringLiteral("2"), e.canMultiple});
         };
@@ -229,16 +235,18 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
         return {false, label + code + QStringLiteral(" does not exist in the database...")};
     // The code keeps the package it points to.
     if (icd)
-        db.execute(QStringLiteral("UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? WHERE ICDCode = ?"),
+        db.execute(QStringLiteral(
+                       "UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? WHERE ICDCode = ?"),
                    {e.description.trimmed(), e.caseType.trimmed(), code});
     else
         db.execute(QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE RVSCode = ?"),
                    {e.description.trimmed(), code});
-    db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
-                              "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, Status = ?, "
-                              "canMultiple = ? WHERE PackageID = ?"),
-               {name, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR, e.active,
-                e.canMultiple, e.selectedPackageId.trimmed()});
+    db.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
+                       "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, Status = ?, "
+                       "canMultiple = ? WHERE PackageID = ?"),
+        {name, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR, e.active, e.canMultiple,
+         e.selectedPackageId.trimmed()});
     t.commit();
     return {true, label + code + QStringLiteral(" has been successfully updated...")};
 }
@@ -253,10 +261,11 @@ db::Recordset packagesAbove30(db::Database &db)
 
 db::Recordset searchActivePackages(db::Database &db, const QString &prefix)
 {
-    return db.query(QStringLiteral("SELECT PackageID, Package, COALESCE(Amount - PF, 0) AS Hospital, COALESCE(PF, 0) AS PF, "
-                                   "canMultiple FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 AND ") +
-                        prefixCondition(db, QStringLiteral("Package")),
-                    {prefix + u'%'});
+    return db.query(
+        QStringLiteral("SELECT PackageID, Package, COALESCE(Amount - PF, 0) AS Hospital, COALESCE(PF, 0) AS PF, "
+                       "canMultiple FROM Medicare.tbMedPackage WHERE Status = 1 AND isACR = 1 AND ") +
+            prefixCondition(db, QStringLiteral("Package")),
+        {prefix + u'%'});
 }
 
 std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &packageId)
@@ -314,9 +323,10 @@ SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, 
     insertWithNextPackageId(db, [&](const QString &packageId) {
         db::Params params = {packageId};
         params.insert(params.end(), values.begin(), values.end());
-        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, PF, MedRoomBoard, Amount, Status, "
-                                  "Type, isAllowSlashing, isZBenefit, isAllowSecondCR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   params);
+        db.execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, PF, MedRoomBoard, Amount, Status, "
+                           "Type, isAllowSlashing, isZBenefit, isAllowSecondCR) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            params);
     });
     return {true, e.name + QStringLiteral(" has been added.")};
 }

@@ -69,9 +69,8 @@ RvsTree loadRvsTree(db::Database &db)
 
 std::optional<double> rvsPoints(db::Database &db, const QString &code)
 {
-    const db::Recordset rs =
-        db.query(QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"),
-                 {code});
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(NewUnit, Unit) AS Units FROM Medicare.tbMedRVS WHERE Node_Key = ?"), {code});
     if (rs.isEmpty() || rs.isNull(QStringLiteral("Units")))
         return std::nullopt;
     return rs.number(QStringLiteral("Units"));

@@ -54,8 +54,8 @@ const std::vector<Leaf> &leaves()
     return list;
 }
 
-const char *const kVariants[] = {"SIMPLE", "COMPLICATED", "MULTIPLE", "WITH GRAFT", "REVISION",
-                                 "BILATERAL", "LAPAROSCOPIC", "OPEN", "PARTIAL", "TOTAL"};
+const char *const kVariants[] = {"SIMPLE",    "COMPLICATED",  "MULTIPLE", "WITH GRAFT", "REVISION",
+                                 "BILATERAL", "LAPAROSCOPIC", "OPEN",     "PARTIAL",    "TOTAL"};
 const char *const kSites[] = {"", "TRUNK", "ARMS OR LEGS", "FACE, EARS OR EYELIDS", "SCALP, NECK, HANDS OR FEET"};
 constexpr int kCodesPerLeaf = 40;
 
@@ -97,7 +97,8 @@ const std::vector<RvsSection> &rvsSections()
         };
         int order = 0;
         for (const Leaf &l : leaves())
-            out.push_back({QString::fromLatin1(l.key), QString::fromLatin1(l.parent), QString::fromLatin1(l.name), ++order});
+            out.push_back(
+                {QString::fromLatin1(l.key), QString::fromLatin1(l.parent), QString::fromLatin1(l.name), ++order});
         return out;
     }();
     return list;
@@ -154,8 +155,11 @@ const std::vector<CaseRateCode> &caseRateCodes()
                 if (!p)
                     continue;
                 if (QLatin1String(p->caseType) == QLatin1String("2") && c.rvs[0]) {
-                    out.push_back({QString::fromLatin1(c.rvs), true, QString::fromUtf8(c.operation),
-                                   QString::fromLatin1(p->id), {}});
+                    out.push_back({QString::fromLatin1(c.rvs),
+                                   true,
+                                   QString::fromUtf8(c.operation),
+                                   QString::fromLatin1(p->id),
+                                   {}});
                     rvsTaken.insert(QString::fromLatin1(c.rvs));
                 } else {
                     out.push_back({QString::fromLatin1(c.icd), false, QString::fromUtf8(c.finalDiagnosis),
@@ -165,9 +169,9 @@ const std::vector<CaseRateCode> &caseRateCodes()
             }
         }
         // The other codes of each condition's ICD category point to its case rate.
-        static const char *const qualifiers[] = {"WITHOUT COMPLICATION", "WITH COMPLICATION", "RECURRENT", "ACUTE",
-                                                 "CHRONIC", "SEVERE", "MILD", "MODERATE", "OTHER SPECIFIED",
-                                                 "UNSPECIFIED"};
+        static const char *const qualifiers[] = {
+            "WITHOUT COMPLICATION", "WITH COMPLICATION", "RECURRENT", "ACUTE", "CHRONIC", "SEVERE", "MILD", "MODERATE",
+            "OTHER SPECIFIED",      "UNSPECIFIED"};
         QSet<QString> categories;
         for (const Condition &c : conditions()) {
             const Package *p = findPackage(c.caseRate);
@@ -183,10 +187,10 @@ const std::vector<CaseRateCode> &caseRateCodes()
                 if (icdTaken.contains(code))
                     continue;
                 icdTaken.insert(code);
-                out.push_back({code, false,
-                               QString::fromUtf8(c.finalDiagnosis) + QStringLiteral(", ") +
-                                   QString::fromLatin1(qualifiers[d]),
-                               QString::fromLatin1(p->id), QString::fromUtf8(p->name)});
+                out.push_back(
+                    {code, false,
+                     QString::fromUtf8(c.finalDiagnosis) + QStringLiteral(", ") + QString::fromLatin1(qualifiers[d]),
+                     QString::fromLatin1(p->id), QString::fromUtf8(p->name)});
             }
         }
         // The neighbours of an operation on the scale are paid by its case rate.
@@ -210,8 +214,11 @@ const std::vector<CaseRateCode> &caseRateCodes()
                        QStringLiteral("46"), QStringLiteral("DENGUE WITHOUT WARNING SIGNS (WITHDRAWN RATE)")});
         out.push_back({QStringLiteral("A97.2"), false, QStringLiteral("SEVERE DENGUE"), QStringLiteral("47"),
                        QStringLiteral("SEVERE DENGUE (WITHDRAWN RATE)")});
-        out.push_back({QStringLiteral("66982"), true, QStringLiteral("EXTRACAPSULAR CATARACT REMOVAL, COMPLEX"),
-                       QStringLiteral("48"), {}});
+        out.push_back({QStringLiteral("66982"),
+                       true,
+                       QStringLiteral("EXTRACAPSULAR CATARACT REMOVAL, COMPLEX"),
+                       QStringLiteral("48"),
+                       {}});
         return out;
     }();
     return list;

@@ -30,10 +30,10 @@ const std::vector<RvsEntry> &rvsScale();
 
 struct CaseRateCode {
     QString code;
-    bool rvs = false;     // a procedure (RVS) code, else an ICD code
+    bool rvs = false; // a procedure (RVS) code, else an ICD code
     QString description;
     QString packageId;
-    QString caseType;     // the package's name, written with ICD codes
+    QString caseType; // the package's name, written with ICD codes
 };
 const std::vector<CaseRateCode> &caseRateCodes();
 

@@ -60,7 +60,8 @@ std::vector<db::Row> sectionsInTreeOrder(db::Database &db)
 // place and their own code.
 CLAIMSDESK_PROCEDURE(Med_ListRVSTree)
 {
-    const QStringList columns = {QStringLiteral("Parent_Key"), QStringLiteral("Node_Key"), QStringLiteral("Description")};
+    const QStringList columns = {QStringLiteral("Parent_Key"), QStringLiteral("Node_Key"),
+                                 QStringLiteral("Description")};
     std::vector<db::Row> sections = sectionsInTreeOrder(call.db);
     if (call.integer(0) != 2)
         return db::Recordset(columns, std::move(sections));
@@ -105,11 +106,36 @@ CLAIMSDESK_PROCEDURE(fn_GetDrName)
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
         {call.text(0)});
-    const QVariant name = rs.isEmpty() ? QVariant()
-                                       : QVariant(shared::personName(rs.text(QStringLiteral("LastName")),
-                                                                     rs.text(QStringLiteral("FirstName")),
-                                                                     rs.text(QStringLiteral("MiddleName"))));
+    const QVariant name =
+        rs.isEmpty()
+            ? QVariant()
+            : QVariant(shared::personName(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                                          rs.text(QStringLiteral("MiddleName"))));
     return db::Recordset({QStringLiteral("DoctorName")}, {db::Row{name}});
+}
+
+// The claim's doctor rows with the doctor's name as the forms print it:
+// its code, its name, then the columns asked for, in the order given.
+struct ClaimDoctor {
+    QVariant code;
+    QString name;
+    db::Row columns;
+};
+
+std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, const QString &columns,
+                                      const QString &order)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT d.DocCode, c.LastName, c.FirstName, c.MiddleName, %1 "
+                                                     "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c "
+                                                     "ON c.DoctorID = d.DocCode WHERE d.IDNum = ? ORDER BY %2")
+                                          .arg(columns, order),
+                                      {idNum});
+    std::vector<ClaimDoctor> doctors;
+    for (const db::Row &r : rs.rows())
+        doctors.push_back({r.value(0),
+                           shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString()),
+                           r.mid(4)});
+    return doctors;
 }
 
 // The doctor rows of a claim for payment entry, in their order on the claim:
@@ -120,19 +146,14 @@ CLAIMSDESK_PROCEDURE(fn_GetDrName)
 CLAIMSDESK_PROCEDURE(Medic_DoctorList_Patient)
 {
     const QString search = call.text(2).trimmed();
-    const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT d.DocCode, c.LastName, c.FirstName, c.MiddleName, d.MedicarePF, d.Payment, d.VAT, "
-                       "d.TaxablePF, d.taxrate, d.WTax, d.Net, d.doccount FROM Medicare.tbMedDoctors d "
-                       "LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode WHERE d.IDNum = ? "
-                       "ORDER BY LENGTH(d.doccount), d.doccount"),
-        {call.text(0)});
     std::vector<db::Row> rows;
-    for (const db::Row &r : rs.rows()) {
-        const QString name = shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
-        if (!search.isEmpty() && !name.startsWith(search, Qt::CaseInsensitive))
+    for (const ClaimDoctor &d : claimDoctors(call.db, call.text(0),
+                                             QStringLiteral("d.MedicarePF, d.Payment, d.VAT, d.TaxablePF, d.taxrate, "
+                                                            "d.WTax, d.Net, d.doccount"),
+                                             QStringLiteral("LENGTH(d.doccount), d.doccount"))) {
+        if (!search.isEmpty() && !d.name.startsWith(search, Qt::CaseInsensitive))
             continue;
-        rows.push_back({r.value(0), name, r.value(4), r.value(5), r.value(6), r.value(7), r.value(8), r.value(9),
-                        r.value(10), r.value(11)});
+        rows.push_back(db::Row{d.code, d.name} + d.columns);
     }
     return db::Recordset({QStringLiteral("DoctorID"), QStringLiteral("Doctor"), QStringLiteral("Amount"),
                           QStringLiteral("Payment"), QStringLiteral("VAT"), QStringLiteral("TaxablePF"),
@@ -146,20 +167,15 @@ CLAIMSDESK_PROCEDURE(Medic_DoctorList_Patient)
 // their order on the claim).
 CLAIMSDESK_PROCEDURE(Medic_GetDoctorType)
 {
-    const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT d.DocCode, c.LastName, c.FirstName, c.MiddleName, d.actualPF, d.MedicarePF, d.DocOrder "
-                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? ORDER BY CASE WHEN d.DocOrder IS NULL THEN 1 ELSE 0 END, d.DocOrder, "
-                       "LENGTH(d.doccount), d.doccount"),
-        {call.text(0)});
     std::vector<db::Row> rows;
     qint64 n = 0;
-    for (const db::Row &r : rs.rows())
-        rows.push_back({++n, r.value(0),
-                        shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString()),
-                        r.value(4), r.value(5), r.value(6)});
+    for (const ClaimDoctor &d :
+         claimDoctors(call.db, call.text(0), QStringLiteral("d.actualPF, d.MedicarePF, d.DocOrder"),
+                      QStringLiteral("CASE WHEN d.DocOrder IS NULL THEN 1 ELSE 0 END, d.DocOrder, LENGTH(d.doccount), "
+                                     "d.doccount")))
+        rows.push_back(db::Row{++n, d.code, d.name} + d.columns);
     return db::Recordset({QStringLiteral("RowNo"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
-                          QStringLiteral("Amount"), QStringLiteral("Medicare"), QStringLiteral("DocOrder")},
+                          QStringLiteral("Amount"), QStringLiteral("Medicare"), QStringLiteral("Order")},
                          std::move(rows));
 }
 
@@ -168,8 +184,9 @@ CLAIMSDESK_PROCEDURE(Medic_GetDoctorType)
 CLAIMSDESK_PROCEDURE(Medic_UpdateDoctorType)
 {
     const auto order = fmt::readNumber(call.text(3));
-    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE IDNum = ? AND DocCode = ?"),
-                    {call.text(2), order ? QVariant(qint64(*order)) : QVariant(), call.text(0), call.text(1)});
+    call.db.execute(
+        QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE IDNum = ? AND DocCode = ?"),
+        {call.text(2), order ? QVariant(qint64(*order)) : QVariant(), call.text(0), call.text(1)});
     return {};
 }
 
@@ -188,15 +205,17 @@ CLAIMSDESK_PROCEDURE(Medic_SaveOPServices)
     const auto group = fmt::readNumber(call.text(4));
     if (!orderNum)
         throw db::DbError(QStringLiteral("'%1' is not a row number").arg(call.text(2)));
-    const db::Params values = {group ? QVariant(qint64(*group)) : QVariant(), QDateTime(day->date(), QTime(0, 0)), idNum,
-                               docId, qint64(*orderNum)};
-    const int updated = call.db.execute(QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET GroupNum = ?, "
-                                                       "DateDischarges = ? WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                                        values);
-    if (updated == 0)
-        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (GroupNum, DateDischarges, IDNum, DocID, "
-                                       "OrderNum) VALUES (?, ?, ?, ?, ?)"),
+    const db::Params values = {group ? QVariant(qint64(*group)) : QVariant(), QDateTime(day->date(), QTime(0, 0)),
+                               idNum, docId, qint64(*orderNum)};
+    const int updated =
+        call.db.execute(QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET GroupNum = ?, "
+                                       "DateDischarges = ? WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
                         values);
+    if (updated == 0)
+        call.db.execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (GroupNum, DateDischarges, IDNum, DocID, "
+                           "OrderNum) VALUES (?, ?, ?, ?, ?)"),
+            values);
     return {};
 }
 
@@ -204,9 +223,10 @@ CLAIMSDESK_PROCEDURE(Medic_SaveOPServices)
 // admission's history, or the out-patient visit's.
 CLAIMSDESK_PROCEDURE(Medic_GetWrittenProcedure)
 {
-    return call.db.query(QStringLiteral("SELECT Procedures FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
-                                        "UNION ALL SELECT Procedures FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
-                         {call.text(0), call.text(0)});
+    return call.db.query(
+        QStringLiteral("SELECT Procedures FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
+                       "UNION ALL SELECT Procedures FROM Patient_Data.tbOutPatientHistory WHERE IDNum = ?"),
+        {call.text(0), call.text(0)});
 }
 
 // The coded procedures of a confinement, in their order.

@@ -20,19 +20,6 @@ namespace cd {
 
 namespace {
 
-std::array<QRadioButton *, 2> pair(QWidget *parent, QGridLayout *grid, int row, int col, const QString &caption,
-                                   const QString &name, const QString &first, const QString &second)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    auto *l = new QHBoxLayout(frame);
-    std::array<QRadioButton *, 2> p = {ui::make<QRadioButton>(frame, ui::arrayName(name, 0), first),
-                                       ui::make<QRadioButton>(frame, ui::arrayName(name, 1), second)};
-    l->addWidget(p[0]);
-    l->addWidget(p[1]);
-    grid->addWidget(frame, row, col);
-    return p;
-}
-
 std::optional<bool> answer(const std::array<QRadioButton *, 2> &p)
 {
     if (p[0]->isChecked())
@@ -81,16 +68,18 @@ frmBuildCaseRate::frmBuildCaseRate()
     txtPF = ui::make<QLineEdit>(pfFrame, QStringLiteral("txtPF"));
     pfLayout->addWidget(txtPF);
     grid->addWidget(pfFrame, 1, 1);
-    optActive = pair(entry, grid, 2, 0, QStringLiteral("Status"), QStringLiteral("optActive"), QStringLiteral("Active"),
-                     QStringLiteral("Inactive"));
-    optSurgical = pair(entry, grid, 2, 1, QStringLiteral("Type"), QStringLiteral("optSurgical"), QStringLiteral("Surgical"),
-                       QStringLiteral("Medical"));
-    optAllowSlashing = pair(entry, grid, 2, 2, QStringLiteral("Allow Slashing"), QStringLiteral("optAllowSlashing"),
-                            QStringLiteral("Yes"), QStringLiteral("No"));
-    optZBenefit = pair(entry, grid, 3, 0, QStringLiteral("Z Benefit?"), QStringLiteral("optZBenefit"), QStringLiteral("Yes"),
-                       QStringLiteral("No"));
-    optAllowSecondCR = pair(entry, grid, 3, 1, QStringLiteral("Allow as Second Case Rate"),
-                            QStringLiteral("optAllowSecondCR"), QStringLiteral("Yes"), QStringLiteral("No"));
+    optActive = coding::optionPair(entry, grid, 2, 0, QStringLiteral("Status"), QStringLiteral("optActive"),
+                                   QStringLiteral("Active"), QStringLiteral("Inactive"));
+    optSurgical = coding::optionPair(entry, grid, 2, 1, QStringLiteral("Type"), QStringLiteral("optSurgical"),
+                                     QStringLiteral("Surgical"), QStringLiteral("Medical"));
+    optAllowSlashing =
+        coding::optionPair(entry, grid, 2, 2, QStringLiteral("Allow Slashing"), QStringLiteral("optAllowSlashing"),
+                           QStringLiteral("Yes"), QStringLiteral("No"));
+    optZBenefit = coding::optionPair(entry, grid, 3, 0, QStringLiteral("Z Benefit?"), QStringLiteral("optZBenefit"),
+                                     QStringLiteral("Yes"), QStringLiteral("No"));
+    optAllowSecondCR =
+        coding::optionPair(entry, grid, 3, 1, QStringLiteral("Allow as Second Case Rate"),
+                           QStringLiteral("optAllowSecondCR"), QStringLiteral("Yes"), QStringLiteral("No"));
     layout->addWidget(entry);
 
     auto *listFrame = new QGroupBox(QStringLiteral("List of Case Rates"), this);

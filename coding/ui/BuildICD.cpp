@@ -44,19 +44,6 @@ QLineEdit *boxInFrame(QWidget *parent, QGridLayout *grid, int row, int col, cons
     return box;
 }
 
-std::array<QRadioButton *, 2> pairInFrame(QWidget *parent, QGridLayout *grid, int row, int col, const QString &caption,
-                                          const QString &name, const QString &first, const QString &second)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    auto *l = new QHBoxLayout(frame);
-    std::array<QRadioButton *, 2> pair = {ui::make<QRadioButton>(frame, ui::arrayName(name, 0), first),
-                                          ui::make<QRadioButton>(frame, ui::arrayName(name, 1), second)};
-    l->addWidget(pair[0]);
-    l->addWidget(pair[1]);
-    grid->addWidget(frame, row, col);
-    return pair;
-}
-
 } // namespace
 
 frmBuildICD::frmBuildICD()
@@ -70,15 +57,17 @@ frmBuildICD::frmBuildICD()
     auto *modesLayout = new QHBoxLayout(modes);
     const char *modeCaptions[] = {"View", "Add", "Edit"};
     for (int i = 0; i < 3; ++i) {
-        optKey[static_cast<size_t>(i)] =
-            ui::make<QRadioButton>(modes, ui::arrayName(QStringLiteral("optKey"), i), QString::fromLatin1(modeCaptions[i]));
+        optKey[static_cast<size_t>(i)] = ui::make<QRadioButton>(modes, ui::arrayName(QStringLiteral("optKey"), i),
+                                                                QString::fromLatin1(modeCaptions[i]));
         modesLayout->addWidget(optKey[static_cast<size_t>(i)]);
     }
     top->addWidget(modes);
     frmSearch = ui::make<QGroupBox>(this, QStringLiteral("frmSearch"), QStringLiteral("View"));
     auto *kinds = new QHBoxLayout(frmSearch);
-    optSearch[0] = ui::make<QRadioButton>(frmSearch, ui::arrayName(QStringLiteral("optSearch"), 0), QStringLiteral("ICD"));
-    optSearch[1] = ui::make<QRadioButton>(frmSearch, ui::arrayName(QStringLiteral("optSearch"), 1), QStringLiteral("RVS"));
+    optSearch[0] =
+        ui::make<QRadioButton>(frmSearch, ui::arrayName(QStringLiteral("optSearch"), 0), QStringLiteral("ICD"));
+    optSearch[1] =
+        ui::make<QRadioButton>(frmSearch, ui::arrayName(QStringLiteral("optSearch"), 1), QStringLiteral("RVS"));
     kinds->addWidget(optSearch[0]);
     kinds->addWidget(optSearch[1]);
     top->addWidget(frmSearch);
@@ -107,20 +96,22 @@ frmBuildICD::frmBuildICD()
     auto *computation = new QGridLayout(Frame4);
     computation->addWidget(new QLabel(QStringLiteral("COMPUTATION"), Frame4), 0, 0, 1, 3);
     txtCR = boxInFrame(Frame4, computation, 1, 0, QStringLiteral("CaseRate"), QStringLiteral("txtCR"));
-    txtHCI = boxInFrame(Frame4, computation, 1, 1, QStringLiteral("Hospital Care Institution Fee"), QStringLiteral("txtHCI"));
+    txtHCI = boxInFrame(Frame4, computation, 1, 1, QStringLiteral("Hospital Care Institution Fee"),
+                        QStringLiteral("txtHCI"));
     txtPF = boxInFrame(Frame4, computation, 1, 2, QStringLiteral("Professional Fee"), QStringLiteral("txtPF"));
     txtCRPercentage =
         boxInFrame(Frame4, computation, 2, 0, QStringLiteral("CaseRate (%)"), QStringLiteral("txtCRPercentage"));
     txtHCIPercentage = boxInFrame(Frame4, computation, 2, 1, QStringLiteral("Hospital Care Institution F. (%)"),
                                   QStringLiteral("txtHCIPercentage"));
-    txtPFPercentage =
-        boxInFrame(Frame4, computation, 2, 2, QStringLiteral("Professional Fee  (%)"), QStringLiteral("txtPFPercentage"));
-    optAllowSecondCR = pairInFrame(Frame4, computation, 3, 0, QStringLiteral("Allow as Second Case Rate"),
-                                   QStringLiteral("optAllowSecondCR"), QStringLiteral("Yes"), QStringLiteral("No"));
-    optActive = pairInFrame(Frame4, computation, 3, 1, QStringLiteral("Status"), QStringLiteral("optActive"),
-                            QStringLiteral("Active"), QStringLiteral("Inactive"));
-    optCanMultiple = pairInFrame(Frame4, computation, 3, 2, QStringLiteral("Can Multiple"), QStringLiteral("optCanMultiple"),
-                                 QStringLiteral("Yes"), QStringLiteral("No"));
+    txtPFPercentage = boxInFrame(Frame4, computation, 2, 2, QStringLiteral("Professional Fee  (%)"),
+                                 QStringLiteral("txtPFPercentage"));
+    optAllowSecondCR =
+        coding::optionPair(Frame4, computation, 3, 0, QStringLiteral("Allow as Second Case Rate"),
+                           QStringLiteral("optAllowSecondCR"), QStringLiteral("Yes"), QStringLiteral("No"));
+    optActive = coding::optionPair(Frame4, computation, 3, 1, QStringLiteral("Status"), QStringLiteral("optActive"),
+                                   QStringLiteral("Active"), QStringLiteral("Inactive"));
+    optCanMultiple = coding::optionPair(Frame4, computation, 3, 2, QStringLiteral("Can Multiple"),
+                                        QStringLiteral("optCanMultiple"), QStringLiteral("Yes"), QStringLiteral("No"));
     layout->addWidget(Frame4);
 
     auto *buttons = new QHBoxLayout;
@@ -162,8 +153,8 @@ void frmBuildICD::formLoad()
     Frame4->setEnabled(false);
     cmdTodo[0]->setEnabled(false);
     cmdTodo[1]->setEnabled(false);
-    coding::unchoose({optAllowSecondCR[0], optAllowSecondCR[1], optActive[0], optActive[1], optCanMultiple[0],
-                      optCanMultiple[1]});
+    coding::unchoose(
+        {optAllowSecondCR[0], optAllowSecondCR[1], optActive[0], optActive[1], optCanMultiple[0], optCanMultiple[1]});
 }
 
 bool frmBuildICD::isIcd() const
@@ -240,7 +231,8 @@ void frmBuildICD::LoadCode(const QString &code)
 {
     coding::reportingFailure(
         [&] {
-            const auto row = coding::loadCode(globals().db(), isIcd() ? coding::CodeKind::ICD : coding::CodeKind::RVS, code);
+            const auto row =
+                coding::loadCode(globals().db(), isIcd() ? coding::CodeKind::ICD : coding::CodeKind::RVS, code);
             if (!row) {
                 txtDescription->clear();
                 txtCaseType->clear();
@@ -278,8 +270,8 @@ void frmBuildICD::clearPackage()
 {
     for (QLineEdit *box : {txtCR, txtHCI, txtPF, txtCRPercentage, txtHCIPercentage, txtPFPercentage})
         box->clear();
-    coding::unchoose({optAllowSecondCR[0], optAllowSecondCR[1], optActive[0], optActive[1], optCanMultiple[0],
-                      optCanMultiple[1]});
+    coding::unchoose(
+        {optAllowSecondCR[0], optAllowSecondCR[1], optActive[0], optActive[1], optCanMultiple[0], optCanMultiple[1]});
 }
 
 void frmBuildICD::chkNewCaseType_Click()

@@ -23,8 +23,14 @@ coding::PackageChoice &lastChoice()
 
 } // namespace
 
-const coding::PackageChoice &frmCaseRateTypes::choice() { return lastChoice(); }
-void frmCaseRateTypes::forgetChoice() { lastChoice() = coding::PackageChoice{}; }
+const coding::PackageChoice &frmCaseRateTypes::choice()
+{
+    return lastChoice();
+}
+void frmCaseRateTypes::forgetChoice()
+{
+    lastChoice() = coding::PackageChoice{};
+}
 
 frmCaseRateTypes::frmCaseRateTypes()
 {

@@ -1,8 +1,12 @@
 #include "coding/ui/DialogSupport.h"
 
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QRadioButton>
 
 namespace cd::coding {
@@ -36,6 +40,19 @@ void unchoose(std::initializer_list<QRadioButton *> options)
 void choose(QRadioButton *yes, QRadioButton *no, bool first)
 {
     (first ? yes : no)->setChecked(true);
+}
+
+std::array<QRadioButton *, 2> optionPair(QWidget *parent, QGridLayout *grid, int row, int col, const QString &caption,
+                                         const QString &name, const QString &first, const QString &second)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    auto *l = new QHBoxLayout(frame);
+    std::array<QRadioButton *, 2> pair = {ui::make<QRadioButton>(frame, ui::arrayName(name, 0), first),
+                                          ui::make<QRadioButton>(frame, ui::arrayName(name, 1), second)};
+    l->addWidget(pair[0]);
+    l->addWidget(pair[1]);
+    grid->addWidget(frame, row, col);
+    return pair;
 }
 
 } // namespace cd::coding

@@ -2,11 +2,14 @@
 // Small things the coding dialogs share: the report of a failed operation,
 // and option buttons with none of a pair chosen.
 #include <QString>
+#include <array>
 #include <exception>
 #include <functional>
 #include <initializer_list>
 
+class QGridLayout;
 class QRadioButton;
+class QWidget;
 
 namespace cd::coding {
 
@@ -20,5 +23,9 @@ QString failureText(const std::exception &e);
 void unchoose(std::initializer_list<QRadioButton *> options);
 // The first button of a pair chosen or the second, as a flag says.
 void choose(QRadioButton *yes, QRadioButton *no, bool first);
+// An option pair in a frame with its caption, at a place of a grid layout;
+// the buttons are name(0) and name(1).
+std::array<QRadioButton *, 2> optionPair(QWidget *parent, QGridLayout *grid, int row, int col, const QString &caption,
+                                         const QString &name, const QString &first, const QString &second);
 
 } // namespace cd::coding

@@ -24,9 +24,10 @@ namespace cd {
 
 namespace {
 
-const QString kHeader = QStringLiteral(
-    "DoctorID |Doctor                                                          |Amount          |Payment         |VAT   "
-    "     |Taxable PF         |Tax Rate |W/Tax         |NET           |Doccount         ");
+const QString kHeader =
+    QStringLiteral("DoctorID |Doctor                                                          |Amount          "
+                   "|Payment         |VAT   "
+                   "     |Taxable PF         |Tax Rate |W/Tax         |NET           |Doccount         ");
 const QString kHospitalPayment = QStringLiteral("Hospital Payment:");
 
 QString userCode()
@@ -75,7 +76,8 @@ frmDoctorListPatient::frmDoctorListPatient()
     txtDocAmount->setAlignment(Qt::AlignRight);
     txtDocAmount->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
     // What the clerk types shows in the cell at once, with two decimals.
-    txtDocAmount->setCellText([](const QString &typed) { return fmt::formatText(typed, QStringLiteral("#######0.00")); });
+    txtDocAmount->setCellText(
+        [](const QString &typed) { return fmt::formatText(typed, QStringLiteral("#######0.00")); });
     layout->addWidget(Frame2, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -234,9 +236,9 @@ void frmDoctorListPatient::cmdSave_Click()
                 bool stored = false;
                 coding::reportingFailure([&] {
                     const coding::DoctorPayment p = coding::doctorPayment(row);
-                    stored = modTemp::gAdditional().SavePaymentDoctor(IDNumber, txtORNumber->text(), p.docCode, p.payment,
-                                                                      datePaid, p.wTax, p.net, p.vat, p.taxablePF,
-                                                                      p.taxRate, user, p.docCount);
+                    stored = modTemp::gAdditional().SavePaymentDoctor(IDNumber, txtORNumber->text(), p.docCode,
+                                                                      p.payment, datePaid, p.wTax, p.net, p.vat,
+                                                                      p.taxablePF, p.taxRate, user, p.docCount);
                 });
                 if (stored) {
                     Frame2->setEnabled(false);

@@ -47,7 +47,8 @@ frmDoctorServices::frmDoctorServices()
     auto *typeFrame = new QGroupBox(QStringLiteral("Patient Type"), this);
     auto *typeLayout = new QHBoxLayout(typeFrame);
     cmbPatientType = ui::make<QComboBox>(typeFrame, QStringLiteral("cmbPatientType"));
-    ui::addItems(cmbPatientType, {QStringLiteral("HEMODIALYSIS"), QStringLiteral("CHEMOTHERAPY"), QStringLiteral("OTHERS")});
+    ui::addItems(cmbPatientType,
+                 {QStringLiteral("HEMODIALYSIS"), QStringLiteral("CHEMOTHERAPY"), QStringLiteral("OTHERS")});
     typeLayout->addWidget(cmbPatientType);
     top->addWidget(typeFrame);
     layout->addLayout(top);
@@ -65,7 +66,8 @@ frmDoctorServices::frmDoctorServices()
         tabLayout->addWidget(grdDoctor[i], 1);
         txtDate[i] = new ui::ListCellEditor(grdDoctor[i], ui::ListCellEditor::Commit::EachChange);
         txtDate[i]->setObjectName(ui::arrayName(QStringLiteral("txtDate"), k));
-        cmdDelete[i] = ui::make<QPushButton>(tab, ui::arrayName(QStringLiteral("cmdDelete"), k), QStringLiteral("&Delete"));
+        cmdDelete[i] =
+            ui::make<QPushButton>(tab, ui::arrayName(QStringLiteral("cmdDelete"), k), QStringLiteral("&Delete"));
         tabLayout->addWidget(cmdDelete[i], 0, Qt::AlignRight);
         SSTab->addTab(tab, QStringLiteral("Doctor %1").arg(k + 1));
 
@@ -266,7 +268,8 @@ frmDoctorInclusiveDates::frmDoctorInclusiveDates()
             txtDate[i] = ui::make<QLineEdit>(tab, ui::arrayName(QStringLiteral("txtDate"), k));
             tabLayout->addWidget(txtDate[i]);
         }
-        cmdDelete[i] = ui::make<QPushButton>(tab, ui::arrayName(QStringLiteral("cmdDelete"), k), QStringLiteral("&Delete"));
+        cmdDelete[i] =
+            ui::make<QPushButton>(tab, ui::arrayName(QStringLiteral("cmdDelete"), k), QStringLiteral("&Delete"));
         tabLayout->addWidget(cmdDelete[i], 0, Qt::AlignRight);
         SSTab->addTab(tab, QStringLiteral("Doctor %1").arg(k + 1));
     }

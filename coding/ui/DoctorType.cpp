@@ -36,7 +36,8 @@ frmDoctorType::frmDoctorType()
         banner->addWidget(box, row, col + 1);
         return box;
     };
-    txtPatientName = field(0, 0, QStringLiteral("Label4"), QStringLiteral("Patient Name"), QStringLiteral("txtPatientName"));
+    txtPatientName =
+        field(0, 0, QStringLiteral("Label4"), QStringLiteral("Patient Name"), QStringLiteral("txtPatientName"));
     txtIDNum = field(0, 2, QStringLiteral("Label1"), QStringLiteral("Adm #"), QStringLiteral("txtIDNum"));
     txtAdmDate = field(1, 0, QStringLiteral("Label2"), QStringLiteral("Adm. Date"), QStringLiteral("txtAdmDate"));
     txtDcrDate = field(1, 2, QStringLiteral("Label3"), QStringLiteral("Dcr. Date"), QStringLiteral("txtDcrDate"));

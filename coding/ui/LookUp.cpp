@@ -54,8 +54,10 @@ frmLookUp::frmLookUp()
     fraRepetition->setEnabled(false);
     bottom->addWidget(fraRepetition);
     bottom->addStretch(1);
-    cmdOptions[1] = ui::make<QPushButton>(this, ui::arrayName(QStringLiteral("cmdOptions"), 1), QStringLiteral("&Select"));
-    cmdOptions[0] = ui::make<QPushButton>(this, ui::arrayName(QStringLiteral("cmdOptions"), 0), QStringLiteral("&Cancel"));
+    cmdOptions[1] =
+        ui::make<QPushButton>(this, ui::arrayName(QStringLiteral("cmdOptions"), 1), QStringLiteral("&Select"));
+    cmdOptions[0] =
+        ui::make<QPushButton>(this, ui::arrayName(QStringLiteral("cmdOptions"), 0), QStringLiteral("&Cancel"));
     cmdOptions[1]->setDefault(true);
     bottom->addWidget(cmdOptions[1]);
     bottom->addWidget(cmdOptions[0]);

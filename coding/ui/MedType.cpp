@@ -99,7 +99,9 @@ void frmMedType::Search()
 void frmMedType::cmdSelect_Click()
 {
     const int r = GridMedType->row();
-    const auto cell = [&](int c) { return c < GridMedType->cols() ? GridMedType->textMatrix(r, c).trimmed() : QString(); };
+    const auto cell = [&](int c) {
+        return c < GridMedType->cols() ? GridMedType->textMatrix(r, c).trimmed() : QString();
+    };
     PHICCode = cell(1);
     PHICDescription = cell(2);
     unload();

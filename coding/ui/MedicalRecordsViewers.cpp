@@ -60,7 +60,8 @@ frmDiagnosis::frmDiagnosis()
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     txtAdmDx = boxInFrame(this, QStringLiteral("&1. Admission Diagnosis"), QStringLiteral("txtAdmDx"), true);
-    txtDiagnosis = boxInFrame(this, QStringLiteral("&2. Final Diagnosis ( Written )"), QStringLiteral("txtDiagnosis"), false);
+    txtDiagnosis =
+        boxInFrame(this, QStringLiteral("&2. Final Diagnosis ( Written )"), QStringLiteral("txtDiagnosis"), false);
     txtICD = boxInFrame(this, QStringLiteral("&3. ICD"), QStringLiteral("txtICD"), true);
     txtDescription = boxInFrame(this, QStringLiteral("&4. Description"), QStringLiteral("txtDescription"), false);
     grid->addWidget(txtAdmDx->parentWidget(), 0, 0, 1, 2);
@@ -92,7 +93,8 @@ frmProcedures::frmProcedures()
     setObjectName(QStringLiteral("frmProcedures"));
     setWindowTitle(QStringLiteral("Procedures from Medical Records"));
     auto *layout = new QVBoxLayout(this);
-    txtWrittenProc = boxInFrame(this, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"), true);
+    txtWrittenProc =
+        boxInFrame(this, QStringLiteral("&1. Procedres ( Written )"), QStringLiteral("txtWrittenProc"), true);
     txtICDProc = boxInFrame(this, QStringLiteral("&2. ICD"), QStringLiteral("txtICDProc"), true);
     layout->addWidget(txtWrittenProc->parentWidget(), 1);
     layout->addWidget(txtICDProc->parentWidget(), 1);
@@ -103,7 +105,8 @@ frmProcedures::frmProcedures()
 void frmProcedures::formLoad()
 {
     coding::ProcedureRecords records;
-    loading(QStringLiteral("frmProcedure.Load"), [&] { records = coding::loadProcedureRecords(globals().db(), IdNum); });
+    loading(QStringLiteral("frmProcedure.Load"),
+            [&] { records = coding::loadProcedureRecords(globals().db(), IdNum); });
     txtWrittenProc->setPlainText(records.written);
     txtICDProc->setPlainText(records.coded);
 }

@@ -42,12 +42,30 @@ QString keyOf(const QTreeWidgetItem *node)
 
 } // namespace
 
-QString frmRVS::RVSCode() { return pick().code; }
-double frmRVS::RVSPoints() { return pick().points; }
-QString frmRVS::RVSClassification() { return pick().classification; }
-QString frmRVS::RVSDescription() { return pick().description; }
-bool frmRVS::TheresSelection() { return pick().selected; }
-void frmRVS::forgetPick() { pick() = RvsPick{}; }
+QString frmRVS::RVSCode()
+{
+    return pick().code;
+}
+double frmRVS::RVSPoints()
+{
+    return pick().points;
+}
+QString frmRVS::RVSClassification()
+{
+    return pick().classification;
+}
+QString frmRVS::RVSDescription()
+{
+    return pick().description;
+}
+bool frmRVS::TheresSelection()
+{
+    return pick().selected;
+}
+void frmRVS::forgetPick()
+{
+    pick() = RvsPick{};
+}
 
 frmRVS::frmRVS()
 {

@@ -19,51 +19,22 @@
 #include "common/Globals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
-#include "platform/fmt/DateText.h"
 #include "procedures/CodingProcedures.h"
+#include "tests/bench/BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTreeWidget>
-#include <algorithm>
 #include <cstdio>
 
 using namespace cd;
+using benchmark::median;
+using benchmark::msSince;
+using benchmark::runBare;
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double msSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1.0e6; }
-
-int runBare(db::Database &d, const QString &sql, const db::Params &params = {})
-{
-    QSqlQuery q(d.connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &p : params)
-        q.addBindValue(d.toBindable(p));
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int rows = 0;
-    const int cols = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < cols; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
 
 struct Typing {
     const char *name;
@@ -176,39 +147,23 @@ void benchTree(db::Database &d, int runs)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    cd::fmt::settleTimeZone(); // as the program does
+    benchmark::prepareProgram();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    int runs = 5;
-    db::ConnectionSettings settings;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--sqlite") && i + 1 < args.size()) {
-            settings.engine = db::Engine::SQLite;
-            settings.dataFolder = args[++i];
-        } else if (args[i] == QLatin1String("--postgres") && i + 2 < args.size()) {
-            settings.engine = db::Engine::PostgreSQL;
-            settings.host = args[++i];
-            settings.databaseName = args[++i];
-            settings.user = QStringLiteral("postgres");
-        } else if (args[i].toInt() > 0) {
-            runs = args[i].toInt();
-        }
-    }
-    if (settings.dataFolder.isEmpty() && settings.host.isEmpty()) {
+    const auto demo = benchmark::demoDatabase(app.arguments());
+    if (!demo) {
         std::fprintf(stderr, "usage: bench_coding [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n");
         return 2;
     }
     try {
-        auto conn = db::Database::open(settings);
+        auto conn = db::Database::open(demo->settings);
         db::Schema::upgrade(*conn);
+        // The windows run on the logged-in user's connection.
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->setConnection(std::move(conn));
         db::Database &d = globals().db();
-        std::printf("on %s\n", settings.engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL");
-        benchLookup(d, runs);
-        benchTree(d, runs);
+        std::printf("on %s\n", demo->engine());
+        benchLookup(d, demo->runs);
+        benchTree(d, demo->runs);
         ui::unloadAll();
         resetGlobals();
     } catch (const std::exception &e) {

@@ -13,7 +13,6 @@
 //          their header, and the marks of the claims' status (the Discharge
 //          list also loads the first patient's confinements).
 // One warm-up run, then the median of the runs (default 5).
-#include "platform/fmt/DateText.h"
 #include "mainwindow/MainRules.h"
 #include "mainwindow/ui/PatientLists.h"
 #include "platform/components/ClaimRecord.h"
@@ -21,49 +20,19 @@
 #include "platform/db/Schema.h"
 #include "platform/ui/ListGrid.h"
 #include "procedures/MainWindowLists.h"
+#include "tests/bench/BenchSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 using namespace cd;
 using namespace cd::mainwin;
+using benchmark::median;
+using benchmark::msSince;
+using benchmark::runBare;
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double msSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1.0e6; }
-
-// The statement through the driver alone: every value of every row read.
-int runBare(db::Database &d, const QString &sql, const db::Params &params)
-{
-    QSqlQuery q(d.connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &p : params)
-        q.addBindValue(d.toBindable(p));
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
-    int rows = 0;
-    const int cols = q.record().count();
-    while (q.next()) {
-        for (int c = 0; c < cols; ++c)
-            (void)q.value(c);
-        ++rows;
-    }
-    return rows;
-}
 
 struct Case {
     const char *name;
@@ -175,34 +144,17 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    cd::fmt::settleTimeZone(); // as the program does
+    benchmark::prepareProgram();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    int runs = 5;
-    db::ConnectionSettings settings;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--sqlite") && i + 1 < args.size()) {
-            settings.engine = db::Engine::SQLite;
-            settings.dataFolder = args[++i];
-        } else if (args[i] == QLatin1String("--postgres") && i + 2 < args.size()) {
-            settings.engine = db::Engine::PostgreSQL;
-            settings.host = args[++i];
-            settings.databaseName = args[++i];
-            settings.user = QStringLiteral("postgres");
-        } else if (args[i].toInt() > 0) {
-            runs = args[i].toInt();
-        }
-    }
-    if (settings.dataFolder.isEmpty() && settings.host.isEmpty()) {
+    const auto demo = benchmark::demoDatabase(app.arguments());
+    if (!demo) {
         std::fprintf(stderr, "usage: bench_mainwindow [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n");
         return 2;
     }
     try {
-        auto d = db::Database::open(settings);
+        auto d = db::Database::open(demo->settings);
         db::Schema::upgrade(*d);
-        bench(*d, settings.engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL", runs);
+        bench(*d, demo->engine(), demo->runs);
     } catch (const std::exception &e) {
         std::fprintf(stderr, "bench_mainwindow: %s\n", e.what());
         return 1;

@@ -8,13 +8,13 @@
 // given the socket folder of a server where the user "postgres" may create
 // the database bench_report (scripts/pg-cluster.sh starts one). The
 // template is the shipped examples/PaymentRegister.rpt.
-#include "platform/fmt/DateText.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/num/Currency.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "tests/bench/BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,6 +24,8 @@
 #include <cstdio>
 
 using namespace cd;
+using benchmark::median;
+using benchmark::msSince;
 
 namespace {
 
@@ -63,18 +65,6 @@ std::unique_ptr<report::Report> openRegister(db::Database &d)
     r->setParameter(QStringLiteral("@ENDDATE"), QStringLiteral("12/31/2024"));
     r->logOn(d, QStringLiteral("Medicare"));
     return r;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return static_cast<double>(t.nsecsElapsed()) / 1.0e6;
 }
 
 void bench(db::Database &d, const char *engine, int runs)
@@ -133,9 +123,7 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    cd::fmt::settleTimeZone(); // as the program does
+    benchmark::prepareProgram();
     QApplication app(argc, argv);
     int runs = 5;
     QString socketFolder;

@@ -1,0 +1,87 @@
+#pragma once
+// What the benchmark programs share: the median of the runs, a timer read in
+// milliseconds, a statement run bare through the driver, the program's set-up
+// and the connection arguments of the benchmarks that run on the demo
+// hospital.
+#include "platform/db/Database.h"
+#include "platform/fmt/DateText.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace cd::benchmark {
+
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+inline double msSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1.0e6; }
+
+// The statement through the driver alone: every value of every row read.
+inline int runBare(db::Database &d, const QString &sql, const db::Params &params = {})
+{
+    QSqlQuery q(d.connection());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &p : params)
+        q.addBindValue(d.toBindable(p));
+    if (!q.exec())
+        throw std::runtime_error(q.lastError().text().toStdString());
+    int rows = 0;
+    const int cols = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < cols; ++c)
+            (void)q.value(c);
+        ++rows;
+    }
+    return rows;
+}
+
+// Before the QApplication: no screen needed, and the program's time zone.
+inline void prepareProgram()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    cd::fmt::settleTimeZone(); // as the program does
+}
+
+// "[runs] --sqlite DATA_FOLDER" or "[runs] --postgres SOCKET_FOLDER DATABASE";
+// nothing when neither database is named.
+struct DemoDatabase {
+    db::ConnectionSettings settings;
+    int runs = 5;
+    const char *engine() const { return settings.engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL"; }
+};
+
+inline std::optional<DemoDatabase> demoDatabase(const QStringList &args)
+{
+    DemoDatabase d;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--sqlite") && i + 1 < args.size()) {
+            d.settings.engine = db::Engine::SQLite;
+            d.settings.dataFolder = args[++i];
+        } else if (args[i] == QLatin1String("--postgres") && i + 2 < args.size()) {
+            d.settings.engine = db::Engine::PostgreSQL;
+            d.settings.host = args[++i];
+            d.settings.databaseName = args[++i];
+            d.settings.user = QStringLiteral("postgres");
+        } else if (args[i].toInt() > 0) {
+            d.runs = args[i].toInt();
+        }
+    }
+    if (d.settings.dataFolder.isEmpty() && d.settings.host.isEmpty())
+        return std::nullopt;
+    return d;
+}
+
+} // namespace cd::benchmark
