@@ -4,7 +4,10 @@
 // and the connection arguments of the benchmarks that run on the demo
 // hospital.
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
+
+#include <QApplication>
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -12,6 +15,9 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -82,6 +88,30 @@ inline std::optional<DemoDatabase> demoDatabase(const QStringList &args)
     if (d.settings.dataFolder.isEmpty() && d.settings.host.isEmpty())
         return std::nullopt;
     return d;
+}
+
+// The main of a benchmark on the demo hospital: reads the arguments, opens
+// the database and brings its schema up to date, and runs the benchmark;
+// the exit code of the program.
+inline int runOnDemo(int argc, char **argv, const char *program,
+                     const std::function<void(std::unique_ptr<db::Database>, const DemoDatabase &)> &run)
+{
+    prepareProgram();
+    QApplication app(argc, argv);
+    const auto demo = demoDatabase(app.arguments());
+    if (!demo) {
+        std::fprintf(stderr, "usage: %s [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n", program);
+        return 2;
+    }
+    try {
+        auto d = db::Database::open(demo->settings);
+        db::Schema::upgrade(*d);
+        run(std::move(d), *demo);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s: %s\n", program, e.what());
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace cd::benchmark

@@ -147,28 +147,15 @@ void benchTree(db::Database &d, int runs)
 
 int main(int argc, char **argv)
 {
-    benchmark::prepareProgram();
-    QApplication app(argc, argv);
-    const auto demo = benchmark::demoDatabase(app.arguments());
-    if (!demo) {
-        std::fprintf(stderr, "usage: bench_coding [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n");
-        return 2;
-    }
-    try {
-        auto conn = db::Database::open(demo->settings);
-        db::Schema::upgrade(*conn);
-        // The windows run on the logged-in user's connection.
-        globals().gUser = std::make_unique<CurrentUser>();
-        globals().gUser->setConnection(std::move(conn));
-        db::Database &d = globals().db();
-        std::printf("on %s\n", demo->engine());
-        benchLookup(d, demo->runs);
-        benchTree(d, demo->runs);
-        ui::unloadAll();
-        resetGlobals();
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_coding: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return benchmark::runOnDemo(argc, argv, "bench_coding",
+                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
+                                    // The windows run on the logged-in user's connection.
+                                    globals().gUser = std::make_unique<CurrentUser>();
+                                    globals().gUser->setConnection(std::move(d));
+                                    std::printf("on %s\n", demo.engine());
+                                    benchLookup(globals().db(), demo.runs);
+                                    benchTree(globals().db(), demo.runs);
+                                    ui::unloadAll();
+                                    resetGlobals();
+                                });
 }

@@ -144,20 +144,8 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    benchmark::prepareProgram();
-    QApplication app(argc, argv);
-    const auto demo = benchmark::demoDatabase(app.arguments());
-    if (!demo) {
-        std::fprintf(stderr, "usage: bench_mainwindow [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n");
-        return 2;
-    }
-    try {
-        auto d = db::Database::open(demo->settings);
-        db::Schema::upgrade(*d);
-        bench(*d, demo->engine(), demo->runs);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_mainwindow: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return benchmark::runOnDemo(argc, argv, "bench_mainwindow",
+                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
+                                    bench(*d, demo.engine(), demo.runs);
+                                });
 }
