@@ -115,6 +115,12 @@ TEST_P(Packages, PickerListsCaseTypeOnePackagesAndHandsBackTheChoice)
     EXPECT_EQ(again.flxPackage->rows(), 2);
     again.cmdOk->click();
     EXPECT_TRUE(again.isLoaded()) << "OK on the blank row of an empty list";
+    for (const char *typed : {"O'B", "' OR '1'='1", "'; DELETE FROM Medicare.tbMedPackage; --"}) {
+        again.txtSearchCaseType->setText(QString::fromLatin1(typed));
+        again.cmdFind->click();
+        EXPECT_EQ(again.flxPackage->rows(), 2) << typed;
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPackage"), 5);
     again.cmdClose->click();
     EXPECT_FALSE(again.Chosen);
     EXPECT_EQ(frmCaseRateTypes::PackageID(), QStringLiteral("40"));
