@@ -50,7 +50,8 @@ ProgramNavigator &programNavigator()
 void ProgramNavigator::showWindow(const QString &window)
 {
     if (window == QLatin1String("frmBuildICD")) {
-        ui::showModal(ui::instance<frmBuildICD>());
+        if (mayOpen(window))
+            ui::showModal(ui::instance<frmBuildICD>());
         return;
     }
     Navigator::showWindow(window);

@@ -76,6 +76,7 @@ const QHash<QString, QString> &guardedWindows()
         {QStringLiteral("frmBuildFiles"), QStringLiteral("mnuBuildFilesClassification")},
         {QStringLiteral("frmBuildFilesNew"), QStringLiteral("mnuBuildFilesClassification")},
         {QStringLiteral("frmBuildFileLogs"), QStringLiteral("mnuBuildFileLogs")},
+        {QStringLiteral("frmBuildICD"), QStringLiteral("mnuBuildCaseRates")},
         {QStringLiteral("frmVwCompenseMed"), QStringLiteral("mnuCompenseMed")},
         {QStringLiteral("frmHospInfo"), QStringLiteral("mnuHospitalInfo")},
         {QStringLiteral("frmSignatory"), QStringLiteral("mnuSignatories")},

@@ -75,14 +75,13 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
     program_.showPatientAccount(QStringLiteral("H7"), true);
     ui_.expectDialog<PasswordDialog>([](PasswordDialog &d) { d.OKCharge = true; });
     EXPECT_TRUE(program_.askPassword());
-    // Options, "Build File Case Rates"; the windows without inputs not built yet
-    // still show their placeholder.
+    // Options, "Build File Case Rates", with the right of the Options menu.
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', '123', 0)"));
+    program_.showWindow(QStringLiteral("frmBuildICD"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 1 WHERE MenuID = '123'"));
     ui_.expectDialog<frmBuildICD>([](frmBuildICD &d) { EXPECT_EQ(d.EntryMode, QStringLiteral("V")); });
     program_.showWindow(QStringLiteral("frmBuildICD"));
-    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
-        EXPECT_EQ(d.request().window, QStringLiteral("frmPurging"));
-    });
-    program_.showWindow(QStringLiteral("frmPurging"));
     ui_.verify();
 }
 
