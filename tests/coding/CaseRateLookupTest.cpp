@@ -195,8 +195,9 @@ TEST(CaseRateSelect, WritesIntoTheWindowInItsOrder)
         EXPECT_EQ(r.outcome, c.outcome) << c.name;
         EXPECT_EQ(r.icdRvsCode, c.code) << c.name;
         EXPECT_EQ(window.calls, c.calls) << c.name;
-        if (c.outcome == O::Refused)
+        if (c.outcome == O::Refused) {
             EXPECT_FALSE(r.message.isEmpty()) << c.name;
+        }
     }
     RecordingCaseRateTarget window;
     window.caption[0] = QStringLiteral("URINARY TRACT INFECTION");

@@ -14,7 +14,7 @@ struct PackageRow {
     const char *id;
     const char *name;
     double amount = 0, pf = 0, hci = 0;       // Amount, PF, MedRoomBoard
-    std::optional<double> hciPct, pfPct;        // HCIPercentage, PFPercentage
+    std::optional<double> hciPct{}, pfPct{};    // HCIPercentage, PFPercentage
     bool active = true, acr = true, second = false, multiple = false;
     const char *caseType = "1";
     int crPct = 0;
