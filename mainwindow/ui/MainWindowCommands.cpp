@@ -555,7 +555,7 @@ void MainWindow::printClaimForm2(int formType, const QString &status)
         return;
     auto &diagnoses = g.gClaim->Diagnoses.List;
     for (int i = 1; i <= 5; ++i)
-        if (i > diagnoses.count())
+        if (i > diagnoses.Count())
             diagnoses.Add(i, QString(), QString());
     Busy busy(*status_, status);
     nav::navigator().printClaimForm2(claim.trimmed(), formType, false);

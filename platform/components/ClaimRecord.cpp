@@ -7,21 +7,6 @@ namespace cd {
 
 namespace {
 
-// "LASTNAME, FIRSTNAME MIDDLENAME" as the lists show a patient, parts trimmed
-// and empty parts left out.
-QString listName(const QString &lastName, const QString &firstName, const QString &middleName)
-{
-    const QString last = lastName.trimmed();
-    const QString first = firstName.trimmed();
-    const QString middle = middleName.trimmed();
-    QString given = first;
-    if (!middle.isEmpty())
-        given = given.isEmpty() ? middle : given + u' ' + middle;
-    if (last.isEmpty())
-        return given;
-    return given.isEmpty() ? last : last + QStringLiteral(", ") + given;
-}
-
 // A LIKE pattern for texts beginning with the typed text, matched as it
 // stands (% and _ typed are no wildcards); used with ESCAPE '!'.
 QString beginsWith(const QString &typed)
@@ -201,27 +186,405 @@ db::Recordset ClaimRecord::SearchReceivables(const QString &hospNum)
     return run(receivablesQuery(hospNum));
 }
 
-bool ClaimRecord::LoadClaim(const QString &idNum)
+// ---------------------------------------------------------------------------
+// The claim held
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// An admission number reads as a number; visit ("...B") and direct-filing
+// ("...D") numbers do not.
+bool readsAsNumber(const QString &key)
 {
-    Diagnoses.List.clear();
+    return fmt::readNumber(key).has_value();
+}
+
+QVariant dateOrNull(const QDateTime &at)
+{
+    return at.isValid() ? QVariant(at) : QVariant();
+}
+
+QVariant dateOrNull(const QDate &day)
+{
+    return day.isValid() ? QVariant(day) : QVariant();
+}
+
+// Updates the row of the key, or inserts it when there is none.
+void upsert(db::Database &db, const QString &table, const QStringList &keyColumns, const db::Params &keys,
+            const QStringList &columns, const db::Params &values)
+{
+    QStringList sets;
+    for (const QString &c : columns)
+        sets << c + QStringLiteral(" = ?");
+    QStringList where;
+    for (const QString &k : keyColumns)
+        where << k + QStringLiteral(" = ?");
+    db::Params params = values;
+    params.insert(params.end(), keys.begin(), keys.end());
+    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")),
+                                                                   where.join(QStringLiteral(" AND "))),
+                   params) > 0)
+        return;
+    QStringList all = keyColumns + columns;
+    db::Params row = keys;
+    row.insert(row.end(), values.begin(), values.end());
+    QStringList marks;
+    for (qsizetype i = 0; i < all.size(); ++i)
+        marks << QStringLiteral("?");
+    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(table, all.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+               row);
+}
+
+// The slots of the claim form's doctors grid: doctor n of a role in row
+// 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n (anesthesiologist).
+int slotRow(int roleOffset, int number)
+{
+    return 4 * number - 3 + roleOffset;
+}
+
+constexpr int kPhysician = 0, kSurgeon = 1, kCardiologist = 2, kAnesthesiologist = 3;
+const char *const kRoleCodes[] = {"P", "S", "C", "A"};
+
+} // namespace
+
+void ClaimRecord::clearClaim()
+{
     IDNum.clear();
     HospNum.clear();
-    const db::Recordset header =
-        db().query(QStringLiteral("SELECT IDNum, HospNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum});
-    if (header.isEmpty())
+    LastName.clear();
+    FirstName.clear();
+    MiddleName.clear();
+    AdmissionDate = {};
+    DischargeDate.clear();
+    DischargeTime.clear();
+    Relationship.clear();
+    Condition.clear();
+    CaseType.clear();
+    PTB = false;
+    Sex.clear();
+    Age.clear();
+    Street.clear();
+    Barangay.clear();
+    ZipCode.clear();
+    Province.clear();
+    Member.MemberPIN.clear();
+    Member.LastName.clear();
+    Member.FirstName.clear();
+    Member.MiddleName.clear();
+    Member.Street.clear();
+    Member.Barangay.clear();
+    Member.ZipCode.clear();
+    Member.Province.clear();
+    Member.BirthDate = {};
+    Member.MemberType.clear();
+    Member.Employer.EmployerNumber.clear();
+    Member.Employer.EmployerName.clear();
+    Member.Employer.EmployerAddress.clear();
+    Diagnoses.AdmittingDiagnosis.clear();
+    Diagnoses.List.clear();
+    Doctors.Physicians.clear();
+    Doctors.Surgeons.clear();
+    Doctors.Anesthesiologists.clear();
+    Charges.Summary.reset();
+    Charges.Amounts.reset();
+    Hospital.HospitalName.clear();
+    Encoder.User.EmployeeCode.clear();
+}
+
+bool ClaimRecord::LoadClaim(const QString &idNum)
+{
+    clearClaim();
+    const QString key = idNum.trimmed();
+    const db::Recordset h = db().query(
+        QStringLiteral("SELECT IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, Relationship, "
+                       "Condition, CaseType, PTB, Sex, Age, Street, Barangay, ZipCode, Province, MemberNumber, "
+                       "MemberType, AdmittingDiagnosis, EncoderID FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {key});
+    if (h.isEmpty())
         return false;
-    IDNum = header.text(QStringLiteral("IDNum"));
-    HospNum = header.text(QStringLiteral("HospNum"));
-    db::Recordset diagnoses = db().query(
-        QStringLiteral("SELECT DiagID FROM Medicare.tbMedDiagnosis WHERE IDNum = ? ORDER BY DiagID"), {idNum});
-    for (; !diagnoses.eof(); diagnoses.moveNext())
-        Diagnoses.List.Add(static_cast<int>(diagnoses.integer(QStringLiteral("DiagID"))), {}, {});
+    IDNum = h.text(QStringLiteral("IDNum"));
+    HospNum = h.text(QStringLiteral("HospNum"));
+    LastName = h.text(QStringLiteral("LastName"));
+    FirstName = h.text(QStringLiteral("FirstName"));
+    MiddleName = h.text(QStringLiteral("MiddleName"));
+    AdmissionDate = h.dateTime(QStringLiteral("AdmDate"));
+    const QDateTime discharged = h.dateTime(QStringLiteral("dcrdate"));
+    if (discharged.isValid()) {
+        DischargeDate = readsAsNumber(IDNum) ? fmt::generalDate(discharged)
+                                             : discharged.date().toString(QStringLiteral("MM/dd/yyyy"));
+        DischargeTime = discharged.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    Relationship = h.text(QStringLiteral("Relationship"));
+    Condition = h.text(QStringLiteral("Condition"));
+    CaseType = h.text(QStringLiteral("CaseType"));
+    PTB = h.flag(QStringLiteral("PTB"));
+    Sex = h.text(QStringLiteral("Sex"));
+    Age = h.text(QStringLiteral("Age"));
+    Street = h.text(QStringLiteral("Street"));
+    Barangay = h.text(QStringLiteral("Barangay"));
+    ZipCode = h.text(QStringLiteral("ZipCode"));
+    Province = h.text(QStringLiteral("Province"));
+    Member.MemberPIN = h.text(QStringLiteral("MemberNumber"));
+    if (!Member.MemberPIN.isEmpty())
+        Member.LoadMember(Member.MemberPIN);
+    Member.MemberType = h.text(QStringLiteral("MemberType"));
+    Diagnoses.AdmittingDiagnosis = h.text(QStringLiteral("AdmittingDiagnosis"));
+    Encoder.User.EmployeeCode = h.text(QStringLiteral("EncoderID"));
+
+    db::Recordset dx = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
+                                                 "WHERE IDNum = ? ORDER BY DiagID"),
+                                  {key});
+    for (; !dx.eof(); dx.moveNext())
+        Diagnoses.List.Add(static_cast<int>(dx.integer(QStringLiteral("DiagID"))), dx.text(QStringLiteral("Diagnosis")),
+                           dx.text(QStringLiteral("ICDCode")));
+
+    db::Recordset docs = db().query(
+        QStringLiteral("SELECT GridRow, DocCode, DoctorName, ServicePerformed, DatePerformed, ActualPF, MedicarePF, "
+                       "PatientPF, DoctorNumber1, DoctorNumber2 FROM Medicare.tbMedClaimDoctor "
+                       "WHERE IDNum = ? ORDER BY GridRow"),
+        {key});
+    for (; !docs.eof(); docs.moveNext()) {
+        const int row = static_cast<int>(docs.integer(QStringLiteral("GridRow")));
+        if (row < 1 || row > 16)
+            continue;
+        const int role = (row - 1) % 4;
+        const int number = (row - 1) / 4 + 1;
+        DoctorCollection *family = role == kPhysician  ? &Doctors.Physicians
+                                   : role == kSurgeon ? &Doctors.Surgeons
+                                   : role == kAnesthesiologist ? &Doctors.Anesthesiologists
+                                                               : nullptr;
+        if (!family)
+            continue; // cardiologists are read by their own class
+        while (family->Count() < number)
+            family->Add({});
+        DoctorRow &d = family->Item(number);
+        d.DoctorCode = docs.text(QStringLiteral("DocCode"));
+        d.DoctorName = docs.text(QStringLiteral("DoctorName"));
+        d.ServicePerformed = docs.text(QStringLiteral("ServicePerformed"));
+        d.DatePerformed = docs.dateTime(QStringLiteral("DatePerformed"));
+        d.ActualPF = docs.money(QStringLiteral("ActualPF")).toDouble();
+        d.MedicarePF = docs.money(QStringLiteral("MedicarePF")).toDouble();
+        d.PatientPF = docs.money(QStringLiteral("PatientPF")).toDouble();
+        d.DoctorNumber1 = docs.text(QStringLiteral("DoctorNumber1"));
+        d.DoctorNumber2 = docs.text(QStringLiteral("DoctorNumber2"));
+    }
+
+    Charges.Amounts.Load(key);
+    Hospital.HospitalName =
+        db().scalar(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).toString();
     return true;
 }
 
-void ClaimRecord::DiagnosisList::Add(int position, const QString &code, const QString &description)
+void ClaimRecord::SaveClaim()
 {
-    rows_.push_back({position, code, description});
+    db::Database &d = db();
+    db::Transaction save(d);
+    const QString key = IDNum.trimmed();
+    const QDateTime discharged = DischargeDate.trimmed().isEmpty()
+                                     ? QDateTime()
+                                     : fmt::readDate(DischargeDate).value_or(QDateTime());
+    const QString pin = Member.MemberPIN.trimmed();
+    upsert(d, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key},
+           {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+            QStringLiteral("MiddleName"), QStringLiteral("AdmDate"), QStringLiteral("dcrdate"),
+            QStringLiteral("Relationship"), QStringLiteral("Condition"), QStringLiteral("CaseType"),
+            QStringLiteral("PTB"), QStringLiteral("Sex"), QStringLiteral("Age"), QStringLiteral("Street"),
+            QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
+            QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("AdmittingDiagnosis"),
+            QStringLiteral("EncoderID")},
+           {HospNum, LastName, FirstName, MiddleName, dateOrNull(AdmissionDate), dateOrNull(discharged),
+            Relationship, Condition, CaseType, PTB, Sex, Age, Street, Barangay, ZipCode, Province, pin,
+            Member.MemberType, Diagnoses.AdmittingDiagnosis, Encoder.User.EmployeeCode});
+
+    if (!pin.isEmpty()) {
+        const QString employer = Member.Employer.EmployerNumber.trimmed();
+        upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin},
+               {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                QStringLiteral("MiddleName"), QStringLiteral("BirthDate"), QStringLiteral("HouseStreet"),
+                QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
+                QStringLiteral("EmployerNum")},
+               {Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName,
+                dateOrNull(Member.BirthDate), Member.Street, Member.Barangay, Member.ZipCode, Member.Province,
+                employer});
+        if (!employer.isEmpty())
+            upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+                   {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
+                   {Member.Employer.EmployerName, Member.Employer.EmployerAddress});
+    }
+
+    for (int i = 1; i <= Diagnoses.List.Count(); ++i) {
+        const DiagnosisRow &r = Diagnoses.List.Item(i);
+        upsert(d, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
+               {key, r.DiagID}, {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")},
+               {r.Diagnosis, r.ICDCode});
+    }
+
+    const SummaryObject &s = Charges.Summary;
+    upsert(d, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
+           {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
+            QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
+            QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
+            QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
+            QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
+            QStringLiteral("isForm2Charges")},
+           {QVariant::fromValue(s.RoomActual), QVariant::fromValue(s.DrugsActual),
+            QVariant::fromValue(s.XrayLabActual), QVariant::fromValue(s.ORFeeActual),
+            QVariant::fromValue(s.OutsideActual), QVariant::fromValue(s.RoomHospital),
+            QVariant::fromValue(s.DrugsHospital), QVariant::fromValue(s.XrayLabHospital),
+            QVariant::fromValue(s.ORFeeHospital), QVariant::fromValue(s.OutsideHospital),
+            QVariant::fromValue(s.RoomPatient), QVariant::fromValue(s.DrugsPatient),
+            QVariant::fromValue(s.XrayLabPatient), QVariant::fromValue(s.ORFeePatient),
+            QVariant::fromValue(s.OutsidePatient), true});
+
+    // The claim record's own slots; physicians 3 and 4 and the cardiologists
+    // are saved by theirs.
+    const struct {
+        const DoctorCollection &family;
+        int role;
+        int held;
+    } families[] = {{Doctors.Physicians, kPhysician, 2},
+                    {Doctors.Surgeons, kSurgeon, 4},
+                    {Doctors.Anesthesiologists, kAnesthesiologist, 4}};
+    for (const auto &f : families) {
+        for (int n = 1; n <= std::min(f.held, f.family.Count()); ++n) {
+            const DoctorRow &r = f.family.Item(n);
+            upsert(d, QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("IDNum"), QStringLiteral("GridRow")},
+                   {key, slotRow(f.role, n)},
+                   {QStringLiteral("DocType"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
+                    QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"),
+                    QStringLiteral("MedicarePF"), QStringLiteral("PatientPF"), QStringLiteral("DoctorNumber1"),
+                    QStringLiteral("DoctorNumber2")},
+                   {QString::fromLatin1(kRoleCodes[f.role]), r.DoctorCode, r.DoctorName, r.ServicePerformed,
+                    dateOrNull(r.DatePerformed), QVariant::fromValue(num::Currency::fromDouble(r.ActualPF)),
+                    QVariant::fromValue(num::Currency::fromDouble(r.MedicarePF)),
+                    QVariant::fromValue(num::Currency::fromDouble(r.PatientPF)), r.DoctorNumber1, r.DoctorNumber2});
+        }
+    }
+    save.commit();
+}
+
+bool ClaimRecord::MemberObject::LoadMember(const QString &memberPIN)
+{
+    const db::Recordset m = owner_.db().query(
+        QStringLiteral("SELECT m.MemberNumber, m.LastName, m.FirstName, m.MiddleName, m.HouseStreet, m.Barangay, "
+                       "m.ZipCode, m.Province, m.BirthDate, m.EmployerNum, e.EmployerName, e.EmployerAddress "
+                       "FROM Medicare.tbMedMember m LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
+                       "WHERE m.MemberNumber = ?"),
+        {memberPIN});
+    if (m.isEmpty())
+        return false;
+    MemberPIN = m.text(QStringLiteral("MemberNumber"));
+    LastName = m.text(QStringLiteral("LastName"));
+    FirstName = m.text(QStringLiteral("FirstName"));
+    MiddleName = m.text(QStringLiteral("MiddleName"));
+    Street = m.text(QStringLiteral("HouseStreet"));
+    Barangay = m.text(QStringLiteral("Barangay"));
+    ZipCode = m.text(QStringLiteral("ZipCode"));
+    Province = m.text(QStringLiteral("Province"));
+    BirthDate = m.dateTime(QStringLiteral("BirthDate")).date();
+    Employer.EmployerNumber = m.text(QStringLiteral("EmployerNum"));
+    Employer.EmployerName = m.text(QStringLiteral("EmployerName"));
+    Employer.EmployerAddress = m.text(QStringLiteral("EmployerAddress"));
+    return true;
+}
+
+bool ClaimRecord::EmployerObject::LoadEmployer(const QString &employerNumber)
+{
+    const db::Recordset e = owner_.db().query(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress "
+                                                             "FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
+                                              {employerNumber});
+    if (e.isEmpty())
+        return false;
+    EmployerNumber = e.text(QStringLiteral("EmployerNum"));
+    EmployerName = e.text(QStringLiteral("EmployerName"));
+    EmployerAddress = e.text(QStringLiteral("EmployerAddress"));
+    return true;
+}
+
+void ClaimRecord::SummaryObject::reset()
+{
+    for (num::Currency *c : {&RoomActual, &RoomHospital, &RoomPatient, &DrugsActual, &DrugsHospital, &DrugsPatient,
+                             &XrayLabActual, &XrayLabHospital, &XrayLabPatient, &ORFeeActual, &ORFeeHospital,
+                             &ORFeePatient, &OutsideActual, &OutsideHospital, &OutsidePatient})
+        *c = {};
+}
+
+void ClaimRecord::AmountsObject::reset()
+{
+    for (num::Currency *c : {&RoomActual, &RoomHospital, &RoomPatient, &DrugsActual, &DrugsHospital, &DrugsPatient,
+                             &XrayLabActual, &XrayLabHospital, &XrayLabPatient, &ORFeeActual, &ORFeeHospital,
+                             &ORFeePatient})
+        *c = {};
+}
+
+bool ClaimRecord::SummaryObject::Load(const QString &idNum)
+{
+    const db::Recordset s = owner_.db().query(
+        QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside, MedRoomBoard, "
+                       "MedDrug, MedOthers, MedOR, MedOutside, PatientRoomBoard, PatientDrug, PatientOthers, "
+                       "PatientOR, PatientOutside FROM Medicare.tbMedClaim WHERE IDNum = ? AND isForm2Charges = 1"),
+        {idNum.trimmed()});
+    if (s.isEmpty())
+        return false;
+    auto m = [&s](const char *c) { return s.money(QLatin1String(c)); };
+    RoomActual = m("ActualRoomBoard");
+    DrugsActual = m("ActualDrug");
+    XrayLabActual = m("ActualOthers");
+    ORFeeActual = m("ActualOR");
+    OutsideActual = m("ActualOutside");
+    RoomHospital = m("MedRoomBoard");
+    DrugsHospital = m("MedDrug");
+    XrayLabHospital = m("MedOthers");
+    ORFeeHospital = m("MedOR");
+    OutsideHospital = m("MedOutside");
+    RoomPatient = m("PatientRoomBoard");
+    DrugsPatient = m("PatientDrug");
+    XrayLabPatient = m("PatientOthers");
+    ORFeePatient = m("PatientOR");
+    OutsidePatient = m("PatientOutside");
+    return true;
+}
+
+bool ClaimRecord::AmountsObject::Load(const QString &idNum)
+{
+    // The hospital's actual charges and the insurer's share saved with the
+    // computation; the patient pays what is left.
+    reset();
+    const db::Recordset a = owner_.db().query(
+        QStringLiteral("SELECT a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, c.ActualRoomBoard, c.ActualDrug, "
+                       "c.ActualOthers, c.ActualOR FROM Medicare.tbMedActual a "
+                       "LEFT JOIN Medicare.tbMedClaim c ON c.IDNum = a.IDNum WHERE a.IDNum = ?"),
+        {idNum.trimmed()});
+    if (a.isEmpty())
+        return false;
+    auto m = [&a](const char *c) { return a.money(QLatin1String(c)); };
+    RoomActual = m("ActualRoomBoard");
+    DrugsActual = m("ActualDrug");
+    XrayLabActual = m("ActualOthers");
+    ORFeeActual = m("ActualOR");
+    RoomHospital = m("MedRoomBoard");
+    DrugsHospital = m("MedDrug");
+    XrayLabHospital = m("MedOthers");
+    ORFeeHospital = m("MedOR");
+    RoomPatient = RoomActual - RoomHospital;
+    DrugsPatient = DrugsActual - DrugsHospital;
+    XrayLabPatient = XrayLabActual - XrayLabHospital;
+    ORFeePatient = ORFeeActual - ORFeeHospital;
+    return true;
+}
+
+ClaimRecord::DiagnosisRow &ClaimRecord::DiagnosisList::Add(int diagId, const QString &diagnosis,
+                                                            const QString &icdCode)
+{
+    rows_.push_back({diagId, diagnosis, icdCode});
+    return rows_.back();
+}
+
+ClaimRecord::DoctorRow &ClaimRecord::DoctorCollection::Add(DoctorRow row)
+{
+    rows_.push_back(std::move(row));
+    return rows_.back();
 }
 
 void ClaimRecord::UpdateClaimUser(const QString &idNum, const QString &employeeCode)

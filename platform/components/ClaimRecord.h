@@ -12,6 +12,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/num/Currency.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -50,31 +52,195 @@ public:
     static ListQuery dischargedQuery(const db::Dialect &sql, const QString &search, int sex);
     static ListQuery receivablesQuery(const QString &hospNum);
 
-    // Loads a claim's header and diagnoses; false when the claim has no header.
-    bool LoadClaim(const QString &idNum);
-    // The claim loaded last (empty before any).
-    QString IDNum;
-    QString HospNum;
+    // ------------------------------------------------------------------
+    // The claim held: one at a time, from LoadClaim (or a new claim the
+    // entry window transfers into it) until the next load.
+    //
+    // Texts are kept and stored as given (a quote is stored as a quote).
+    // Dates: AdmissionDate is a date-time. DischargeDate is text: for an
+    // admission (a key that reads as a number) the general form
+    // (fmt::generalDate: "3/7/2024 2:05:00 PM", the date alone at midnight),
+    // as gDischargeDate is written, so that the two compare as texts; for
+    // any other key "mm/dd/yyyy", with DischargeTime ("hh:mm:ss") beside it.
+    // SaveClaim reads either form back (fmt::readDate); an empty text stores
+    // no discharge date.
+    // ------------------------------------------------------------------
 
-    struct Diagnosis {
-        int position = 0;
-        QString code;
-        QString description;
+    // Loads a saved claim; false (and an empty record) when the claim has no
+    // header. Reads the header, the member and employer of the claim's
+    // member number, the diagnoses in their order, the doctors of the claim
+    // form (physicians 1 to 4, surgeons and anesthesiologists 1 to 4, by
+    // their slots: item j of a role is its doctor j, an empty slot an empty
+    // row) and the computation's amounts (Charges.Amounts).
+    bool LoadClaim(const QString &idNum);
+    // Stores the record: the header row (created when the claim has none),
+    // the member and employer rows of their numbers, one diagnosis row per
+    // diagnosis number, the charges table and the doctors' slots of
+    // physicians 1 and 2, surgeons 1 to 4 and anesthesiologists 1 to 4.
+    // Physicians 3 and 4 and the cardiologists keep what their own saves
+    // stored. Runs inside the caller's transaction when there is one, so a
+    // failure leaves the whole save unwritten.
+    void SaveClaim();
+
+    QString IDNum; // the claim key
+    QString HospNum;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QDateTime AdmissionDate;
+    QString DischargeDate;
+    QString DischargeTime; // read back only
+    QString Relationship;  // "" self, "S", "C", "P"
+    QString Condition;     // "D", "E" or ""
+    QString CaseType;      // "O", "I", "C", "D" or ""
+    bool PTB = false;
+    QString Sex;           // "F" or "M"
+    QString Age;
+    QString Street;
+    QString Barangay;
+    QString ZipCode;
+    QString Province;
+
+    class EmployerObject {
+    public:
+        explicit EmployerObject(ClaimRecord &owner) : owner_(owner) {}
+        // Fills the three members from the employer of that number; false
+        // (members unchanged) when there is none.
+        bool LoadEmployer(const QString &employerNumber);
+        QString EmployerNumber;
+        QString EmployerName;
+        QString EmployerAddress;
+
+    private:
+        ClaimRecord &owner_;
+    };
+
+    class MemberObject {
+    public:
+        explicit MemberObject(ClaimRecord &owner) : owner_(owner), Employer(owner) {}
+        // Fills the member's members and its employer from the member of that
+        // number (as given, dashes included); false (members unchanged) when
+        // there is none. The membership type is the claim's and stays.
+        bool LoadMember(const QString &memberPIN);
+        QString MemberPIN;
+        QString LastName;
+        QString FirstName;
+        QString MiddleName;
+        QString Street;
+        QString Barangay;
+        QString ZipCode;
+        QString Province;
+        QDate BirthDate;
+        QString MemberType; // position in the membership type list, "0" none
+
+    private:
+        ClaimRecord &owner_;
+
+    public:
+        EmployerObject Employer;
+    } Member{*this};
+
+    struct DiagnosisRow {
+        int DiagID = 0;
+        QString Diagnosis;
+        QString ICDCode;
     };
     class DiagnosisList {
     public:
-        int count() const { return static_cast<int>(rows_.size()); }
-        const Diagnosis &item(int index) const { return rows_.at(static_cast<size_t>(index)); }
-        void Add(int position, const QString &code, const QString &description);
+        int Count() const { return static_cast<int>(rows_.size()); }
+        // Rows counted from 1.
+        DiagnosisRow &Item(int index) { return rows_.at(static_cast<size_t>(index - 1)); }
+        const DiagnosisRow &Item(int index) const { return rows_.at(static_cast<size_t>(index - 1)); }
+        DiagnosisRow &Add(int diagId, const QString &diagnosis, const QString &icdCode);
         void clear() { rows_.clear(); }
 
     private:
-        std::vector<Diagnosis> rows_;
+        std::vector<DiagnosisRow> rows_;
     };
-    // The loaded claim's diagnoses, by their numbers.
     struct DiagnosesObject {
+        QString AdmittingDiagnosis;
         DiagnosisList List;
     } Diagnoses;
+
+    // One doctor of the claim form. Amounts are the family's: the transfer
+    // gives physicians amounts of the money type, the others doubles.
+    struct DoctorRow {
+        QString DoctorName;
+        QString DoctorCode;
+        QString ServicePerformed;
+        QDateTime DatePerformed;
+        double ActualPF = 0;
+        double MedicarePF = 0;
+        double PatientPF = 0;
+        QString DoctorNumber1; // accreditation number
+        QString DoctorNumber2; // tax identification number
+    };
+    class DoctorCollection {
+    public:
+        int Count() const { return static_cast<int>(rows_.size()); }
+        DoctorRow &Item(int index) { return rows_.at(static_cast<size_t>(index - 1)); }
+        const DoctorRow &Item(int index) const { return rows_.at(static_cast<size_t>(index - 1)); }
+        DoctorRow &Add(DoctorRow row);
+        void clear() { rows_.clear(); }
+
+    private:
+        std::vector<DoctorRow> rows_;
+    };
+    struct DoctorsObject {
+        DoctorCollection Physicians;
+        DoctorCollection Surgeons;
+        DoctorCollection Anesthesiologists;
+    } Doctors;
+
+    // Claim Form 2's charges table (Summary, five categories) and the saved
+    // computation's amounts (Amounts, four categories: the hospital's actual
+    // charges, the insurer's share, and what is left for the patient).
+    class SummaryObject {
+    public:
+        explicit SummaryObject(ClaimRecord &owner) : owner_(owner) {}
+        // The charges table as the claim was saved; false (values unchanged)
+        // when the claim has none.
+        bool Load(const QString &idNum);
+        void reset();
+        num::Currency RoomActual, RoomHospital, RoomPatient;
+        num::Currency DrugsActual, DrugsHospital, DrugsPatient;
+        num::Currency XrayLabActual, XrayLabHospital, XrayLabPatient;
+        num::Currency ORFeeActual, ORFeeHospital, ORFeePatient;
+        num::Currency OutsideActual, OutsideHospital, OutsidePatient;
+
+    private:
+        ClaimRecord &owner_;
+    };
+    class AmountsObject {
+    public:
+        explicit AmountsObject(ClaimRecord &owner) : owner_(owner) {}
+        // The amounts of the claim's saved computation; false (all zero) when
+        // the claim has none.
+        bool Load(const QString &idNum);
+        void reset();
+        num::Currency RoomActual, RoomHospital, RoomPatient;
+        num::Currency DrugsActual, DrugsHospital, DrugsPatient;
+        num::Currency XrayLabActual, XrayLabHospital, XrayLabPatient;
+        num::Currency ORFeeActual, ORFeeHospital, ORFeePatient;
+
+    private:
+        ClaimRecord &owner_;
+    };
+    struct ChargesObject {
+        explicit ChargesObject(ClaimRecord &owner) : Summary(owner), Amounts(owner) {}
+        SummaryObject Summary;
+        AmountsObject Amounts;
+    } Charges{*this};
+
+    struct HospitalObject {
+        QString HospitalName;
+    } Hospital;
+
+    struct EncoderObject {
+        struct UserObject {
+            QString EmployeeCode;
+        } User;
+    } Encoder;
 
     // Records the user who last printed or changed the claim.
     void UpdateClaimUser(const QString &idNum, const QString &employeeCode);
@@ -108,6 +274,7 @@ public:
 
 private:
     db::Recordset run(const ListQuery &query);
+    void clearClaim();
 };
 
 } // namespace cd

@@ -29,4 +29,17 @@ db::Database &DataComponent::db() const
     return source_();
 }
 
+QString listName(const QString &lastName, const QString &firstName, const QString &middleName)
+{
+    const QString last = lastName.trimmed();
+    const QString first = firstName.trimmed();
+    const QString middle = middleName.trimmed();
+    QString given = first;
+    if (!middle.isEmpty())
+        given = given.isEmpty() ? middle : given + u' ' + middle;
+    if (last.isEmpty())
+        return given;
+    return given.isEmpty() ? last : last + QStringLiteral(", ") + given;
+}
+
 } // namespace cd

@@ -31,4 +31,8 @@ private:
     bool connected_ = false;
 };
 
+// "LASTNAME, FIRSTNAME MIDDLENAME" as the lists and forms show a person,
+// parts trimmed and empty parts left out.
+QString listName(const QString &lastName, const QString &firstName, const QString &middleName);
+
 } // namespace cd

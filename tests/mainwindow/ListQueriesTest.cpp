@@ -215,9 +215,9 @@ TEST_P(ListQueries, ClaimLoadAndComputation)
     header(db(), "1001", "H1");
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID) VALUES ('1001', 1), ('1001', 2)"));
     EXPECT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
-    EXPECT_EQ(claim.Diagnoses.List.count(), 2);
+    EXPECT_EQ(claim.Diagnoses.List.Count(), 2);
     EXPECT_FALSE(claim.LoadClaim(QStringLiteral("1002")));
-    EXPECT_EQ(claim.Diagnoses.List.count(), 0);
+    EXPECT_EQ(claim.Diagnoses.List.Count(), 0);
 
     claim.UpdateClaimUser(QStringLiteral("1001"), QStringLiteral("E9"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toString(),

@@ -374,10 +374,10 @@ TEST_P(Dispatch, ClaimForm2PadsTheDiagnosesAndRecordsThePrintingUser)
     MainWindow &w = window();
     loadAndSelect(w, 4);
     int diagnosesWhilePrinting = 0;
-    nav_.whileOpen = [&](const nav::WindowRequest &) { diagnosesWhilePrinting = globals().gClaim->Diagnoses.List.count(); };
+    nav_.whileOpen = [&](const nav::WindowRequest &) { diagnosesWhilePrinting = globals().gClaim->Diagnoses.List.Count(); };
     trigger(w, "mnuStandardForm2");
     EXPECT_EQ(diagnosesWhilePrinting, 5);
-    EXPECT_EQ(globals().gClaim->Diagnoses.List.item(2).position, 3);
+    EXPECT_EQ(globals().gClaim->Diagnoses.List.Item(3).DiagID, 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1002'")).toString(),
               QStringLiteral("E001"));
     // A claim the component does not find prints nothing.
