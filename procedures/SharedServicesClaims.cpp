@@ -16,17 +16,7 @@ bool isVisitKey(const QString &idNum)
     return idNum.endsWith(u'B');
 }
 
-bool isAdmissionKey(const QString &idNum)
-{
-    return !idNum.isEmpty() && idNum.back().isDigit() && idNum.back().unicode() < 128;
-}
-
-// The hospital's patient table of a key: admissions for a digit, visits for
-// any other key.
-QString patientTable(const QString &idNum)
-{
-    return isAdmissionKey(idNum) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
-}
+using shared::patientTable;
 
 // The membership type number saved on the claim header; none while the
 // claim has no header or the type is blank.

@@ -6,6 +6,12 @@
 
 namespace cd::shared {
 
+QString patientTable(const QString &idNum)
+{
+    const bool admission = !idNum.isEmpty() && idNum.back().isDigit() && idNum.back().unicode() < 128;
+    return admission ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+}
+
 QString personName(const QString &last, const QString &first, const QString &middle)
 {
     const QString l = last.trimmed(), f = first.trimmed(), m = middle.trimmed();

@@ -22,6 +22,10 @@ inline constexpr int kNearlyElapsedDays = 15;
 // claim header): OWWA days are counted apart from PhilHealth days.
 inline constexpr char kOwwaMemberType[] = "3";
 
+// The hospital's table of a claim key's admission or visit: admissions for a
+// key ending in a digit, visits for any other key.
+QString patientTable(const QString &idNum);
+
 // "LASTNAME, FIRSTNAME MIDDLENAME", each part trimmed; empty parts left out.
 QString personName(const QString &last, const QString &first, const QString &middle);
 

@@ -1,0 +1,119 @@
+// The claim data's procedures of doctors: the claim form's doctor slots
+// saved apart from the claim record, the doctors of one role as the forms
+// print them, and the doctors of the claim's computation in their order.
+#include "platform/components/DataComponent.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+
+#include <QDate>
+
+namespace {
+
+using namespace cd;
+
+// The slots of the claim form's doctors grid: doctor n of a role in row
+// 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n (anesthesiologist).
+QString roleOfRow(int row)
+{
+    static const char *const roles[] = {"P", "S", "C", "A"};
+    return QString::fromLatin1(roles[(row - 1) % 4]);
+}
+
+// Stores one slot of a claim by its grid row, filled or not, with the
+// doctor's name and numbers from the build file as they are today.
+db::Recordset saveSlot(db::ProcedureCall &call, const char *procedure)
+{
+    const QString key = call.text(0).trimmed();
+    const qint64 row = call.integer(7, -1);
+    if (key.isEmpty() || row < 1 || row > 16)
+        throw db::DbError(QStringLiteral("%1: no claim key or no doctor slot (row %2).")
+                              .arg(QLatin1String(procedure))
+                              .arg(row));
+    const QString code = call.text(1);
+    const db::Recordset doctor = call.db.query(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName, PhilHealthNum, TIN FROM Build_File.tbcoDoctor "
+                       "WHERE DoctorID = ?"),
+        {code.trimmed()});
+    const QString name = doctor.isEmpty() ? QString()
+                                          : listName(doctor.text(QStringLiteral("LastName")),
+                                                     doctor.text(QStringLiteral("FirstName")),
+                                                     doctor.text(QStringLiteral("MiddleName")));
+    const QDateTime performed = call.dateTime(3);
+    const db::Params values{roleOfRow(static_cast<int>(row)), code, name, call.text(2),
+                            performed.isValid() ? QVariant(performed) : QVariant(),
+                            QVariant::fromValue(call.money(4)), QVariant::fromValue(call.money(5)),
+                            QVariant::fromValue(call.money(6)), doctor.isEmpty() ? QString() : doctor.text(QStringLiteral("PhilHealthNum")),
+                            doctor.isEmpty() ? QString() : doctor.text(QStringLiteral("TIN"))};
+    db::Params update = values;
+    update.insert(update.end(), {key, row});
+    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbMedClaimDoctor SET DocType = ?, DocCode = ?, DoctorName = ?, "
+                                       "ServicePerformed = ?, DatePerformed = ?, ActualPF = ?, MedicarePF = ?, "
+                                       "PatientPF = ?, DoctorNumber1 = ?, DoctorNumber2 = ? "
+                                       "WHERE IDNum = ? AND GridRow = ?"),
+                        update) == 0)
+        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (DocType, DocCode, DoctorName, "
+                                       "ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, "
+                                       "DoctorNumber1, DoctorNumber2, IDNum, GridRow) "
+                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                        update);
+    return {};
+}
+
+} // namespace
+
+// Physicians 3 and 4 of the claim form (rows 9 and 13), and the four
+// cardiologists (rows 3, 7, 11, 15): claim key, doctor code, services
+// performed, date performed, actual fee, the insurer's share, the patient's
+// share, grid row. A later save of the slot replaces it.
+CLAIMSDESK_PROCEDURE(Medic_SavePhysicianInfo)
+{
+    return saveSlot(call, "Medic_SavePhysicianInfo");
+}
+
+CLAIMSDESK_PROCEDURE(Medic_SaveCardiologistInfo)
+{
+    return saveSlot(call, "Medic_SaveCardiologistInfo");
+}
+
+// The doctors of one role of a claim ("P" physicians, "A"
+// anesthesiologists, "C" cardiologists; "S" surgeons) as the claim form
+// holds them: the filled slots in their order, at most five, never Null
+// (a date not given is 01/01/1900). The numbers are the ones saved with the
+// slot, else the build file's.
+CLAIMSDESK_PROCEDURE(Medic_DoctorInfo)
+{
+    db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT d.DocCode, d.DoctorName, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, "
+                       "d.PatientPF, d.DoctorNumber1, d.DoctorNumber2, m.PhilHealthNum, m.TIN "
+                       "FROM Medicare.tbMedClaimDoctor d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
+                       "WHERE d.IDNum = ? AND d.DocType = ? AND COALESCE(d.DocCode, '') <> '' ORDER BY d.GridRow"),
+        {call.text(0).trimmed(), call.text(1).trimmed().toUpper()});
+    const QDateTime noDate(QDate(1900, 1, 1), QTime(0, 0));
+    std::vector<db::Row> rows;
+    for (; !rs.eof() && rows.size() < 5; rs.moveNext()) {
+        auto either = [&rs](const char *saved, const char *master) {
+            const QString s = rs.text(QLatin1String(saved));
+            return s.isEmpty() ? rs.text(QLatin1String(master)) : s;
+        };
+        rows.push_back({rs.text(QStringLiteral("DocCode")), rs.text(QStringLiteral("DoctorName")),
+                        rs.text(QStringLiteral("ServicePerformed")), rs.dateTime(QStringLiteral("DatePerformed"), noDate),
+                        QVariant::fromValue(rs.money(QStringLiteral("ActualPF"))),
+                        QVariant::fromValue(rs.money(QStringLiteral("MedicarePF"))),
+                        QVariant::fromValue(rs.money(QStringLiteral("PatientPF"))), either("DoctorNumber2", "TIN"),
+                        either("DoctorNumber1", "PhilHealthNum")});
+    }
+    return db::Recordset({QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("ServicePerformed"),
+                          QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("MedicarePF"),
+                          QStringLiteral("PatientPF"), QStringLiteral("TinNumber"), QStringLiteral("PHICNumber")},
+                         std::move(rows));
+}
+
+// The doctors of the claim's saved computation in the order of its doctors
+// grid, each with its role tag ("P", "P2" .. "C4"; "" when none was given).
+CLAIMSDESK_PROCEDURE(Medic_ListActualDoctor)
+{
+    return call.db.query(QStringLiteral("SELECT COALESCE(DocType, '') AS DocType, DoctorID "
+                                        "FROM Medicare.tbMedActualDoctor WHERE IdNum = ? "
+                                        "ORDER BY CASE WHEN OrderNum IS NULL THEN 1 ELSE 0 END, OrderNum"),
+                         {call.text(0).trimmed()});
+}
