@@ -1,0 +1,259 @@
+#include "entry/ClaimTransfer.h"
+
+#include "entry/EntryError.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Currency.h"
+
+namespace cd::entry {
+
+namespace {
+
+constexpr int kCode = 1, kActual = 3, kMedicare = 4, kPatient = 5, kServices = 6, kDatePerformed = 7;
+
+template <class Record>
+auto &collectionOf(Record &claim, DoctorFamily::Kind kind)
+{
+    switch (kind) {
+    case DoctorFamily::Physicians:
+        return claim.Doctors.Physicians;
+    case DoctorFamily::Surgeons:
+        return claim.Doctors.Surgeons;
+    case DoctorFamily::Anesthesiologists:
+        break;
+    }
+    return claim.Doctors.Anesthesiologists;
+}
+
+double amountOf(const QString &cell, bool money)
+{
+    const double n = fmt::leadingNumber(cell);
+    return money ? num::Currency::fromDouble(n).toDouble() : n;
+}
+
+// How the transfer treats a doctor's Date Performed cell.
+enum class DateUse { Skip, Read, EmptyDate, NoDate };
+
+DateUse dateUse(const DoctorFamily &family, bool adding, const QString &cell)
+{
+    if (adding)
+        return cell.isEmpty() ? DateUse::EmptyDate : DateUse::Read;
+    switch (family.dateUpdate) {
+    case DoctorFamily::DigitFirstElseKept:
+        return !cell.isEmpty() && cell.at(0).isDigit() ? DateUse::Read : DateUse::Skip;
+    case DoctorFamily::FilledElseKept:
+        return cell.isEmpty() ? DateUse::Skip : DateUse::Read;
+    case DoctorFamily::FilledElseNoDate:
+        break;
+    }
+    return cell.isEmpty() ? DateUse::NoDate : DateUse::Read;
+}
+
+// Every date the transfer will read must be one; checked before anything
+// is set, so that a refused transfer leaves the record as it was.
+void checkDates(const ClaimFields &f, const ClaimRecord &claim, const EntryRules &rules)
+{
+    for (const DoctorFamily &family : rules.recordFamilies) {
+        const int held = collectionOf(claim, family.kind).Count();
+        for (size_t i = 0; i < family.rows.size(); ++i) {
+            const int row = family.rows[i];
+            const QString &cell = f.geDoctors.textMatrix(row, kDatePerformed);
+            if (dateUse(family, static_cast<int>(i) + 1 > held, cell) == DateUse::Read && !fmt::readDate(cell))
+                throw EntryError(QStringLiteral("The Date Performed of %1 is not a date: %2")
+                                     .arg(rules.doctorRowCaptions.value(row - 1).trimmed(), cell));
+        }
+    }
+}
+
+void transferDoctors(const ClaimFields &f, ClaimRecord &claim, DoctorComponent &doctor, const EntryRules &rules)
+{
+    for (const DoctorFamily &family : rules.recordFamilies) {
+        ClaimRecord::DoctorCollection &doctors = collectionOf(claim, family.kind);
+        const int held = doctors.Count();
+        for (size_t i = 0; i < family.rows.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            const int row = family.rows[i];
+            auto cell = [&](int col) -> const QString & { return f.geDoctors.textMatrix(row, col); };
+            doctor.LoadDoctor(cell(kCode).trimmed());
+            const bool adding = k > held;
+            ClaimRecord::DoctorRow &d = adding ? doctors.Add({}) : doctors.Item(k);
+            d.DoctorName = doctor.DoctorName;
+            d.DoctorCode = cell(kCode);
+            d.ServicePerformed = cell(kServices);
+            switch (dateUse(family, adding, cell(kDatePerformed))) {
+            case DateUse::Read:
+                d.DatePerformed = *fmt::readDate(cell(kDatePerformed));
+                break;
+            case DateUse::EmptyDate:
+                d.DatePerformed = QDateTime(family.emptyDateWhenAdded, QTime(0, 0));
+                break;
+            case DateUse::NoDate:
+                d.DatePerformed = QDateTime(rules.noDate, QTime(0, 0));
+                break;
+            case DateUse::Skip:
+                break;
+            }
+            d.ActualPF = amountOf(cell(kActual), family.moneyAmounts);
+            d.MedicarePF = amountOf(cell(kMedicare), family.moneyAmounts);
+            d.PatientPF = amountOf(cell(kPatient), family.moneyAmounts);
+            d.DoctorNumber1 = doctor.DoctorNumber1;
+            d.DoctorNumber2 = doctor.DoctorNumber2;
+        }
+    }
+}
+
+num::Currency cellAmount(const Grid &grid, int row, int col)
+{
+    return num::Currency::fromDouble(fmt::leadingNumber(grid.textMatrix(row, col)));
+}
+
+} // namespace
+
+QString GetSex(const ClaimFields &f)
+{
+    return f.optPatFemale ? QStringLiteral("F") : QStringLiteral("M");
+}
+
+QString GetRelationship(const ClaimFields &f)
+{
+    static const char *const codes[] = {"", "S", "C", "P"};
+    return f.optRel >= 0 && f.optRel < 4 ? QString::fromLatin1(codes[f.optRel]) : QString();
+}
+
+QString GetCondition(const ClaimFields &f)
+{
+    return f.optCondition == 0 ? QStringLiteral("D") : f.optCondition == 1 ? QStringLiteral("E") : QString();
+}
+
+QString GetCase(const ClaimFields &f)
+{
+    static const char *const codes[] = {"O", "I", "C", "D"};
+    return f.optCase >= 0 && f.optCase < 4 ? QString::fromLatin1(codes[f.optCase]) : QString();
+}
+
+bool GetPTB(const ClaimFields &f)
+{
+    return f.optPTBYes;
+}
+
+QString GetRelString(const QString &code)
+{
+    if (code == u"S")
+        return QStringLiteral("Spouse");
+    if (code == u"C")
+        return QStringLiteral("Child");
+    if (code == u"P")
+        return QStringLiteral("Parent");
+    return {};
+}
+
+QString GetCaseString(const QString &code)
+{
+    if (code == u"O")
+        return QStringLiteral("A");
+    if (code == u"I")
+        return QStringLiteral("B");
+    if (code == u"C")
+        return QStringLiteral("C");
+    if (code == u"D")
+        return QStringLiteral("D");
+    return {};
+}
+
+QDateTime composedDateTime(const QDateTime &datePicker, const QTime &timePicker)
+{
+    return QDateTime(datePicker.date(), timePicker.isValid() ? QTime(timePicker.hour(), timePicker.minute(),
+                                                                     timePicker.second())
+                                                             : QTime(0, 0));
+}
+
+void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorComponent &doctor,
+                  const TransferContext &context, const EntryRules &rules)
+{
+    checkDates(f, claim, rules);
+
+    claim.IDNum = f.txtPatInfo[0];
+    claim.HospNum = f.txtPatInfo[1];
+    claim.LastName = f.txtPatInfo[2];
+    claim.FirstName = f.txtPatInfo[8];
+    claim.MiddleName = f.txtPatInfo[9];
+    claim.Member.MemberPIN = f.txtMemNumber;
+    f.dtpAdm = composedDateTime(f.dtpAdm, f.dpAdmTime);
+    if (context.siteCode == rules.dischargeTimeSite)
+        f.dtpDcr = composedDateTime(f.dtpDcr, f.dpDcrTime);
+    if (fmt::readNumber(claim.IDNum)) {
+        // An admission: the discharge in the general form, as gDischargeDate.
+        claim.DischargeDate = fmt::generalDate(f.dtpDcr);
+        claim.AdmissionDate = f.dtpAdm;
+    } else {
+        claim.AdmissionDate = composedDateTime(f.dtpAdm, f.dpAdmTime);
+        claim.DischargeDate =
+            composedDateTime(f.dtpDcr, f.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+    }
+    claim.Relationship = GetRelationship(f);
+    claim.Condition = GetCondition(f);
+    claim.CaseType = GetCase(f);
+    claim.PTB = GetPTB(f);
+    claim.Sex = GetSex(f);
+    // An age in days or months ("12 D", "3 M") is under a year.
+    const QString &age = f.txtPatInfo[7];
+    claim.Age = age.contains(u'D') || age.contains(u'M') ? QStringLiteral("0") : age;
+    claim.Encoder.User.EmployeeCode = context.employeeCode;
+    claim.Street = f.txtPatInfo[3];
+    claim.Barangay = f.txtPatInfo[4];
+    claim.ZipCode = f.txtPatInfo[5];
+    claim.Diagnoses.AdmittingDiagnosis = f.txtAdmDx.trimmed();
+    claim.Member.MemberType = QString::number(f.cmbType.listIndex + 1);
+    claim.Member.LastName = f.txtMember[0];
+    claim.Member.FirstName = f.txtMember[7];
+    claim.Member.MiddleName = f.txtMember[8];
+    claim.Member.Street = f.txtMember[1];
+    claim.Member.Barangay = f.txtMember[2];
+    claim.Member.ZipCode = f.txtMember[3];
+    claim.Member.Employer.EmployerNumber = f.txtEmplrNumber;
+    claim.Member.BirthDate = f.dtpBday;
+    claim.Member.Employer.EmployerName = f.txtMember[5];
+    claim.Member.Employer.EmployerAddress = f.txtMember[6];
+
+    // Every grid row, empty ones too; no row of the list is removed.
+    auto &list = claim.Diagnoses.List;
+    for (int i = 1; i < f.geDx.rows(); ++i) {
+        const QString &text = f.geDx.textMatrix(i, 1);
+        const QString &code = f.geDx.textMatrix(i, 2);
+        if (list.Count() < i) {
+            list.Add(i, text, QString()).ICDCode = code;
+        } else {
+            list.Item(i).Diagnosis = text;
+            list.Item(i).ICDCode = code;
+        }
+    }
+
+    auto &s = claim.Charges.Summary;
+    const Grid &c = f.geCharges;
+    s.RoomHospital = cellAmount(c, 1, 2);
+    s.DrugsHospital = cellAmount(c, 2, 2);
+    s.XrayLabHospital = cellAmount(c, 3, 2);
+    s.ORFeeHospital = cellAmount(c, 4, 2);
+    s.OutsideHospital = cellAmount(c, 5, 2);
+    s.RoomPatient = cellAmount(c, 1, 3);
+    s.DrugsPatient = cellAmount(c, 2, 3);
+    s.XrayLabPatient = cellAmount(c, 3, 3);
+    s.ORFeePatient = cellAmount(c, 4, 3);
+    s.OutsidePatient = cellAmount(c, 5, 3);
+    s.RoomActual = cellAmount(c, 1, 1);
+    s.DrugsActual = cellAmount(c, 2, 1);
+    s.XrayLabActual = cellAmount(c, 3, 1);
+    s.ORFeeActual = cellAmount(c, 4, 1);
+    s.OutsideActual = cellAmount(c, 5, 1);
+
+    transferDoctors(f, claim, doctor, rules);
+
+    // The computation's case type follows the case chosen; nothing when the
+    // claim has no computation.
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
+               {GetCase(f), context.idNum.trimmed()});
+}
+
+} // namespace cd::entry

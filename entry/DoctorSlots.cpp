@@ -1,0 +1,241 @@
+#include "entry/DoctorSlots.h"
+
+#include "common/DoctorInfo.h"
+#include "common/PatientLookups.h"
+#include "entry/EntryError.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+
+#include <algorithm>
+
+namespace cd::entry {
+
+namespace {
+
+const QString kFeeMask = QStringLiteral("########0.00");
+
+enum Role { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
+
+// The in-patient table: a tag and the count of its role choose doctor n of
+// the role. Tags not listed are physicians: counts 1 to 3, then the fourth.
+struct Line {
+    const char *tag;
+    int count;
+    int number;
+};
+const Line kInPatientLines[] = {
+    {"S", 1, 1},  {"S", 4, 4},  {"S2", 2, 2}, {"S2", 3, 3}, {"S3", 3, 3}, {"S4", 4, 4}, {"A", 1, 1},
+    {"A", 4, 4},  {"A2", 2, 2}, {"A3", 3, 3}, {"A4", 4, 4}, {"C", 1, 1},  {"C", 4, 4},  {"C2", 2, 2},
+    {"C3", 3, 3}, {"C4", 4, 4}, {"P2", 2, 2}, {"P3", 3, 3}, {"P4", 4, 4},
+};
+
+int roleOf(const QString &tag, PlacementTable table)
+{
+    static const char letters[] = {'P', 'S', 'C', 'A'};
+    for (int role = Surgeon; role <= Anesthesiologist; ++role) {
+        const QString one(QChar::fromLatin1(letters[role]));
+        if (tag == one)
+            return role;
+        if (table == PlacementTable::InPatient)
+            for (int n = 2; n <= 4; ++n)
+                if (tag == one + QString::number(n))
+                    return role;
+    }
+    return Physician;
+}
+
+void saveSlots(db::Database &db, const QString &procedure, const QString &admissionNo, const Grid &g,
+               const std::vector<int> &rows, const EntryRules &rules)
+{
+    for (int row : rows) {
+        const QString &dateCell = g.textMatrix(row, doc::DatePerformed);
+        QDate performed = rules.noDate;
+        if (!dateCell.isEmpty()) {
+            const auto read = fmt::readDate(dateCell);
+            if (!read)
+                throw EntryError(QStringLiteral("The Date Performed of %1 is not a date: %2")
+                                     .arg(rules.doctorRowCaptions.value(row - 1).trimmed(), dateCell));
+            performed = read->date();
+        }
+        auto fee = [&](int col) {
+            return QVariant::fromValue(num::Currency::fromDouble(fmt::leadingNumber(g.textMatrix(row, col))));
+        };
+        db.call(procedure, {admissionNo, g.textMatrix(row, doc::Code), g.textMatrix(row, doc::Services), performed,
+                            fee(doc::Actual), fee(doc::Medicare), fee(doc::Patient), row});
+    }
+}
+
+} // namespace
+
+DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules)
+{
+    DoctorsGridLayout l;
+    l.formatString = QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient "
+                                    "|<Services Performed |<Date Performed");
+    const int code = num::toInt32(widthTwips / 10.0);
+    const int category = 2 * code;
+    l.colWidths = {category,
+                   code,
+                   4 * code - 275,
+                   code,
+                   code,
+                   code,
+                   num::toInt32(static_cast<double>(widthTwips - category - 2 * code)),
+                   isAllowShowPerformedDate ? 2 * code : 0};
+    l.colMaxLength = {0, 10, 0, 10, 10, 10, 500, 10};
+    l.colInputType = {0, 1, 0, 2, 2, 2, 1, 0};
+    l.colLocked = {false, false, true, false, false, false, false, !isAllowShowPerformedDate};
+    l.rowCaptions = rules.doctorRowCaptions;
+    return l;
+}
+
+DoctorPlacement::DoctorPlacement(PlacementTable table, const EntryRules &rules) : table_(table), rules_(rules) {}
+
+const std::vector<int> &DoctorPlacement::rowsOfRole(int role) const
+{
+    switch (role) {
+    case Surgeon:
+        return rules_.surgeonRows;
+    case Cardiologist:
+        return rules_.cardiologistRows;
+    case Anesthesiologist:
+        return rules_.anesthesiologistRows;
+    default:
+        return rules_.physicianRows;
+    }
+}
+
+int DoctorPlacement::rowOf(const QString &docType, int role, int count) const
+{
+    const std::vector<int> &rows = rowsOfRole(role);
+    auto nth = [&rows](int n) { return n >= 1 && n <= static_cast<int>(rows.size()) ? rows[n - 1] : 0; };
+    if (table_ == PlacementTable::OutPatient)
+        return role == Physician ? nth(std::min(count, 4)) : nth(count);
+    bool listed = false;
+    for (const Line &l : kInPatientLines) {
+        if (docType != QLatin1String(l.tag))
+            continue;
+        listed = true;
+        if (l.count == count)
+            return nth(l.number);
+    }
+    if (listed)
+        return 0;
+    return nth(std::min(count, 4)); // a physician
+}
+
+int DoctorPlacement::next(const QString &docType)
+{
+    const int role = roleOf(docType, table_);
+    const int count = counts_[role]++;
+    const int row = rowOf(docType, role, count);
+    if (row > 0 && !taken_.count(row))
+        return row;
+    for (int free : rowsOfRole(role))
+        if (!taken_.count(free))
+            return free;
+    return 0;
+}
+
+void DoctorPlacement::take(int row)
+{
+    taken_.insert(row);
+}
+
+void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &g, int row, const DoctorComponent &doctor,
+                        const Stay *stay, const EntryRules &rules)
+{
+    const QString key = idNum.trimmed();
+    if (row == g.row)
+        g.setText(doctor.DoctorCode);
+    g.setTextMatrix(row, doc::Code, doctor.DoctorCode);
+    g.setTextMatrix(row, doc::Name, doctor.DoctorName);
+    const QString code = g.textMatrix(row, doc::Code);
+    g.setTextMatrix(row, doc::Actual, fmt::formatAmount(modTemp::GetDoctorPF(db, key, code, 1), kFeeMask));
+    if (fmt::leadingNumber(g.textMatrix(row, doc::Medicare)) == 0)
+        g.setTextMatrix(row, doc::Medicare, fmt::formatAmount(modTemp::GetDoctorPF(db, key, code, 2), kFeeMask));
+    g.setTextMatrix(row, doc::Patient,
+                    fmt::formatNumber(fmt::leadingNumber(g.textMatrix(row, doc::Actual)) -
+                                          fmt::leadingNumber(g.textMatrix(row, doc::Medicare)),
+                                      kFeeMask));
+    const auto &physicians = rules.physicianRows;
+    if (stay && std::find(physicians.begin(), physicians.end(), row) != physicians.end() &&
+        g.textMatrix(row, doc::Services).isEmpty()) {
+        const QString dates = fmt::formatDate(stay->admitted, QStringLiteral("mm/dd/yyyy")) + u'-' +
+                              fmt::formatDate(stay->discharged, QStringLiteral("mm/dd/yyyy"));
+        g.setTextMatrix(row, doc::Services,
+                        row == physicians.front() ? QStringLiteral("DAILY VISIT ") + dates : dates);
+    }
+}
+
+void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor, const Stay &stay,
+                    const EntryRules &rules)
+{
+    db::Recordset rs = db.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
+    DoctorPlacement placement(PlacementTable::InPatient, rules);
+    for (; !rs.eof(); rs.moveNext()) {
+        const int row = placement.next(rs.text(QStringLiteral("DocType")));
+        if (!doctor.LoadDoctor(rs.text(QStringLiteral("DoctorID"))) || row == 0)
+            continue;
+        fillComputedDoctor(db, idNum, g, row, doctor, &stay, rules);
+        placement.take(row);
+    }
+}
+
+void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor,
+                          const EntryRules &rules)
+{
+    clsCardiologist saved;
+    saved.IdNum = idNum;
+    if (saved.LoadCardioInfo(db)) {
+        // Four rows: a fifth cardiologist is not shown.
+        const int shown = std::min(saved.count(), static_cast<int>(rules.cardiologistRows.size()));
+        for (int i = 1; i <= shown; ++i) {
+            const int row = rules.cardiologistRows[static_cast<size_t>(i - 1)];
+            g.setTextMatrix(row, doc::Code, saved.DocCode(i));
+            if (saved.DocCode(i).isEmpty())
+                continue;
+            g.setTextMatrix(row, doc::Name, saved.DocName(i));
+            const struct {
+                int col;
+                num::Currency fee;
+            } fees[] = {{doc::Actual, saved.ActualPF(i)}, {doc::Medicare, saved.MedicarePF(i)},
+                        {doc::Patient, saved.PatientPF(i)}};
+            for (const auto &f : fees)
+                if (f.fee > num::Currency())
+                    g.setTextMatrix(row, f.col, fmt::numberText(f.fee));
+            g.setTextMatrix(row, doc::Services, saved.ServicePerformed(i));
+            g.setTextMatrix(row, doc::DatePerformed,
+                            fmt::formatDate(saved.DatePeformed(i), QStringLiteral("mm/dd/yyyy")));
+        }
+        return;
+    }
+    // None saved: the cardiologists of the computation, in its order.
+    db::Recordset rs = db.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
+    DoctorPlacement placement(PlacementTable::InPatient, rules);
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString tag = rs.text(QStringLiteral("DocType"));
+        if (tag != u"C" && tag != u"C2" && tag != u"C3" && tag != u"C4")
+            continue;
+        const int row = placement.next(tag);
+        if (!doctor.LoadDoctor(rs.text(QStringLiteral("DoctorID"))) || row == 0)
+            continue;
+        fillComputedDoctor(db, idNum, g, row, doctor, nullptr, rules);
+        placement.take(row);
+    }
+}
+
+void SavePhysician(db::Database &db, const QString &admissionNo, const Grid &g, const EntryRules &rules)
+{
+    saveSlots(db, QStringLiteral("Medicare..Medic_SavePhysicianInfo"), admissionNo, g, rules.physicianSlotRows, rules);
+}
+
+void SaveCardiologist(db::Database &db, const QString &admissionNo, const Grid &g, const EntryRules &rules)
+{
+    saveSlots(db, QStringLiteral("Medicare..Medic_SaveCardiologistInfo"), admissionNo, g, rules.cardiologistSlotRows,
+              rules);
+}
+
+} // namespace cd::entry

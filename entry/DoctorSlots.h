@@ -1,0 +1,108 @@
+#pragma once
+// The doctors grid of the entry window: its layout, the placement of the
+// computation's doctors in its slots, the cardiologists' rows and the slots
+// saved apart from the claim record (physicians 3 and 4, cardiologists).
+#include "entry/EntryRules.h"
+#include "entry/Grid.h"
+
+#include <QDate>
+#include <QString>
+#include <set>
+#include <vector>
+
+namespace cd {
+class DoctorComponent;
+namespace db {
+class Database;
+}
+} // namespace cd
+
+namespace cd::entry {
+
+// Columns of the doctors grid geDoctors.
+namespace doc {
+inline constexpr int Category = 0, Code = 1, Name = 2, Actual = 3, Medicare = 4, Patient = 5, Services = 6,
+                     DatePerformed = 7;
+}
+
+// The layout of the doctors grid as the window gives it to its grid-entry
+// control: shape, header, widths (twips, from the control's width), the
+// longest entries, input kinds, locked columns and the slot captions.
+struct DoctorsGridLayout {
+    int rows = 17;
+    int cols = 8;
+    QString formatString;
+    std::vector<int> colWidths;    // column 0 first
+    std::vector<int> colMaxLength; // 0 for none
+    std::vector<int> colInputType; // 0 not set, 1 text, 2 number
+    std::vector<bool> colLocked;
+    int lookupColumn = doc::Code;
+    QStringList rowCaptions; // rows 1 to 16
+};
+DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate,
+                                   const EntryRules &rules = entryRules());
+
+// Where the computation's doctors go, in the order the computation lists
+// them. Each role tag ("P", "S2", "A4", "C", ...) and the count of its role
+// so far choose a row by the window's table; a doctor whose tag and count
+// choose none, or whose row an earlier doctor of the list already took,
+// goes to the first free row of its role, or is left out (row 0).
+enum class PlacementTable {
+    InPatient,  // tags "S".."S4", "A".."A4", "C".."C4" count with their role; the rest are physicians
+    OutPatient, // only "S", "A", "C" count with their role
+};
+class DoctorPlacement {
+public:
+    explicit DoctorPlacement(PlacementTable table, const EntryRules &rules = entryRules());
+    // The row of the next doctor of the list; its role's count goes up.
+    int next(const QString &docType);
+    // A doctor was written into the row; no later doctor takes it.
+    void take(int row);
+
+private:
+    int rowOf(const QString &docType, int role, int count) const;
+    const std::vector<int> &rowsOfRole(int role) const;
+
+    PlacementTable table_;
+    const EntryRules &rules_;
+    int counts_[4] = {1, 1, 1, 1}; // physician, surgeon, cardiologist, anesthesiologist
+    std::set<int> taken_;
+};
+
+// Fills a slot from a doctor of the computation: code and name from the
+// doctor component (loaded by the caller), the actual fee and, when the
+// Medicare cell reads 0, the insurer's share of the claim's saved
+// computation, the patient's share as their difference, all "########0.00".
+// A physician's empty services cell takes the stay when stay is given
+// ("DAILY VISIT " and the dates for the first physician, the dates alone
+// for the others).
+struct Stay {
+    QDate admitted;
+    QDate discharged;
+};
+void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &geDoctors, int row,
+                        const DoctorComponent &doctor, const Stay *stay = nullptr,
+                        const EntryRules &rules = entryRules());
+
+// Refills the grid from the doctors of the claim's saved computation
+// (Medic_ListActualDoctor), placed by the in-patient table; a doctor the
+// doctor component does not know is skipped.
+void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
+                    const Stay &stay, const EntryRules &rules = entryRules());
+
+// The cardiologists' rows: the claim's saved cardiologists (at most four
+// shown; a fee only when above 0, the date as "mm/dd/yyyy"), or when it has
+// none, the cardiologists of its computation.
+void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
+                          const EntryRules &rules = entryRules());
+
+// Sends each slot of physicians 3 and 4, or of the four cardiologists, with
+// its grid row, filled or not: an empty date as the no-date, fees as the
+// numbers their cells begin with. A date cell that is not a date stops the
+// save with an EntryError naming the row. Runs in the caller's transaction.
+void SavePhysician(db::Database &db, const QString &admissionNo, const Grid &geDoctors,
+                   const EntryRules &rules = entryRules());
+void SaveCardiologist(db::Database &db, const QString &admissionNo, const Grid &geDoctors,
+                      const EntryRules &rules = entryRules());
+
+} // namespace cd::entry

@@ -1,0 +1,58 @@
+#include "entry/EntryRules.h"
+
+#include "common/Sites.h"
+#include "platform/fmt/DateText.h"
+
+namespace cd::entry {
+
+namespace {
+
+EntryRules allCaseRates()
+{
+    EntryRules r;
+    r.window = QStringLiteral("frmEntryACR");
+    r.noDate = QDate(1900, 1, 1);
+    r.diagnosisRows = 29;
+    r.numberedDiagnosisRows = 25;
+    r.leastRowsAfterImport = 6;
+    // Diagnoses 1 to 5 travel in the claim record; 6 to 20 also reach the
+    // server procedure, ten and then five.
+    r.savedDiagnosisGroups = {{6, 15}, {16, 20}};
+    r.doctorRowCaptions = {
+        QStringLiteral("Physician 1"),  QStringLiteral("Surgeon 1 "),     QStringLiteral("Cardiologist 1"),
+        QStringLiteral("Anesthesiologist 1"), QStringLiteral("Physician 2"), QStringLiteral("Surgeon 2"),
+        QStringLiteral("Cardiologist 2"), QStringLiteral("Anesthesiologist 2"), QStringLiteral("Physician 3"),
+        QStringLiteral("Surgeon 3"),    QStringLiteral("Cardiologist 3"), QStringLiteral("Anesthesiologist 3"),
+        QStringLiteral("Physician 4"),  QStringLiteral("Surgeon 4"),      QStringLiteral("Cardiologist 4"),
+        QStringLiteral("Anesthesiologist 4")};
+    r.physicianRows = {1, 5, 9, 13};
+    r.surgeonRows = {2, 6, 10, 14};
+    r.cardiologistRows = {3, 7, 11, 15};
+    r.anesthesiologistRows = {4, 8, 12, 16};
+    r.recordFamilies = {
+        {DoctorFamily::Physicians, {1, 5}, true, r.noDate, DoctorFamily::DigitFirstElseKept},
+        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::FilledElseKept},
+        {DoctorFamily::Anesthesiologists, r.anesthesiologistRows, false, fmt::zeroDate(),
+         DoctorFamily::FilledElseNoDate},
+    };
+    r.physicianSlotRows = {9, 13};
+    r.cardiologistSlotRows = r.cardiologistRows;
+    r.dischargeTimeSite = QString::fromLatin1(site::FYRN);
+    r.historyWithCodesSite = QString::fromLatin1(site::WQT);
+    r.noHistoryTextSite = QString::fromLatin1(site::JOX);
+    return r;
+}
+
+} // namespace
+
+const EntryRules &entryRules(EntryWindow window)
+{
+    static const EntryRules acr = allCaseRates();
+    switch (window) {
+    case EntryWindow::AllCaseRates:
+        break;
+    }
+    return acr;
+}
+
+} // namespace cd::entry

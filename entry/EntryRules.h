@@ -1,0 +1,70 @@
+#pragma once
+// The choices of one Claim Form 2 entry window, in one table: its grids'
+// rows, its doctors' slots and how each family of doctors travels, the dates
+// that stand for no date, the rows it sends to the server procedures and the
+// sites whose rules it follows. The entry windows share the code that loads
+// and saves a claim; each is a column of this table.
+#include <QDate>
+#include <QString>
+#include <vector>
+
+namespace cd::entry {
+
+enum class EntryWindow {
+    AllCaseRates, // frmEntryACR
+};
+
+// A family of doctors that the claim record carries (physicians, surgeons,
+// anesthesiologists): its rows in the doctors grid, doctor 1 first.
+struct DoctorFamily {
+    enum Kind { Physicians, Surgeons, Anesthesiologists } kind;
+    std::vector<int> rows;
+    // Fees held as the money type (four decimals) or as doubles.
+    bool moneyAmounts;
+    // The date performed of a doctor added with an empty cell.
+    QDate emptyDateWhenAdded;
+    // What an existing doctor's date becomes from the cell.
+    enum DateUpdate {
+        DigitFirstElseKept, // set when the cell begins with a digit
+        FilledElseKept,     // set when the cell is not empty
+        FilledElseNoDate,   // set from the cell; an empty cell gives the no-date
+    } dateUpdate;
+};
+
+struct EntryRules {
+    QString window;
+
+    // No date: the discharge date of a claim not discharged, the pickers of
+    // the special considerations, an empty Date Performed sent to a slot.
+    QDate noDate;
+
+    // The diagnosis grid: its rows (the caption row not counted), how many
+    // carry their number in the "No." cell, and the least rows an import
+    // leaves.
+    int diagnosisRows;
+    int numberedDiagnosisRows;
+    int leastRowsAfterImport;
+    // The diagnoses that Medic_SaveDiagnosis takes, in its groups of rows:
+    // each group sends its texts, then its codes.
+    std::vector<std::pair<int, int>> savedDiagnosisGroups;
+
+    // The doctors grid: its rows' captions (row 1 first), the families the
+    // claim record carries, and the rows saved apart.
+    QStringList doctorRowCaptions;
+    std::vector<DoctorFamily> recordFamilies;
+    std::vector<int> physicianSlotRows;    // Medic_SavePhysicianInfo
+    std::vector<int> cardiologistSlotRows; // Medic_SaveCardiologistInfo
+    // The rows of a role: physician, surgeon, cardiologist, anesthesiologist.
+    std::vector<int> physicianRows, surgeonRows, cardiologistRows, anesthesiologistRows;
+
+    // Sites: the discharge picker takes the time of its time picker on
+    // saving; the medical records' history is split with its codes; the
+    // history's text is not imported.
+    QString dischargeTimeSite;
+    QString historyWithCodesSite;
+    QString noHistoryTextSite;
+};
+
+const EntryRules &entryRules(EntryWindow window = EntryWindow::AllCaseRates);
+
+} // namespace cd::entry

@@ -1,0 +1,117 @@
+#include "entry/PackageAndMemberLoaders.h"
+
+#include "platform/components/MembershipTypes.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+
+#include <limits>
+
+namespace cd::entry {
+
+namespace {
+
+void loadList(db::Database &db, PackageCombos &c)
+{
+    c.cmbpackage.clear();
+    c.cmbPackageID.clear();
+    // The package table keeps its IDs as whole numbers in text: shorter
+    // first, then by text, is their numeric order on both engines.
+    db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package FROM Medicare.tbMedPackage "
+                                               "WHERE Status = 1 AND isACR = 1 ORDER BY LENGTH(PackageID), PackageID"));
+    for (; !rs.eof(); rs.moveNext()) {
+        c.cmbPackageID << rs.text(QStringLiteral("PackageID"));
+        c.cmbpackage << rs.text(QStringLiteral("Package"), QStringLiteral("1"));
+    }
+}
+
+QString amountText(const db::Recordset &rs, const char *column)
+{
+    return rs.isNull(QLatin1String(column)) ? QString() : fmt::numberText(rs.money(QLatin1String(column)));
+}
+
+void loadInfo(db::Database &db, const QString &packageId, PackageCombos &c)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package, Amount, PF FROM Medicare.tbMedPackage "
+                                                     "WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
+                                      {packageId.trimmed()});
+    if (rs.isEmpty())
+        return;
+    c.cmbPackageIDText = rs.text(QStringLiteral("PackageID"));
+    c.cmbpackageText = rs.text(QStringLiteral("Package"), QStringLiteral("1"));
+    c.cmbTotalPFText = amountText(rs, "PF");
+    c.cmbTotalMedicareText = amountText(rs, "Amount");
+}
+
+} // namespace
+
+void LoadFirstPackageList(db::Database &db, PackageCombos &first) { loadList(db, first); }
+void LoadSecondPackageList(db::Database &db, PackageCombos &second) { loadList(db, second); }
+
+void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCombos &first)
+{
+    loadInfo(db, packageId, first);
+}
+
+void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second)
+{
+    loadInfo(db, packageId, second);
+}
+
+void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types)
+{
+    if (cmbType.list.isEmpty())
+        cmbType.list = types.MemberTypes();
+    cmbType.choose(0);
+}
+
+void LoadMemberType(db::Database &db, const QString &idNum, ComboBox &cmbType, MembershipTypes &types)
+{
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return;
+    LoadMemberInfo(cmbType, types);
+    const QString type = rs.text(QStringLiteral("MemberType"), QStringLiteral("0")).trimmed();
+    if (type.isEmpty()) {
+        LoadMemberInfo(cmbType, types);
+        return;
+    }
+    // 0, a type beyond the list or no number at all: no type chosen.
+    bool number = false;
+    const int position = type.toInt(&number);
+    cmbType.choose(number ? position - 1 : -1);
+}
+
+void LoadPatientBirthday(db::Database &db, const QString &admissionNo, QDateTime &dpbdate5)
+{
+    const db::Recordset rs =
+        db.call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {admissionNo.trimmed()});
+    if (rs.isEmpty())
+        return;
+    if (const auto birth = fmt::readDate(rs.text(QStringLiteral("BirthDate"))))
+        dpbdate5 = *birth;
+}
+
+void LoadPatientPIN(db::Database &db, const QString &hospitalNo, QString &txtPatInfo10,
+                    QDateTime &dtpConsentDateSigned, const QDateTime &today)
+{
+    dtpConsentDateSigned = today;
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE hospnum = ?"), {hospitalNo.trimmed()});
+    if (!rs.isEmpty())
+        txtPatInfo10 = rs.text(QStringLiteral("Own_PHICMemberNumber"));
+}
+
+int GetSavedPatientDays(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return 0;
+    const qint64 days = rs.integer(QStringLiteral("PatientDays"));
+    return days < std::numeric_limits<qint16>::min() || days > std::numeric_limits<qint16>::max()
+               ? 0
+               : static_cast<int>(days);
+}
+
+} // namespace cd::entry

@@ -1,0 +1,61 @@
+#pragma once
+// Single values of the entry window's opening: the case-rate package lists
+// and the claim's packages, the membership types and the claim's type, the
+// patient's birth date, own PhilHealth number and saved days.
+#include "entry/Grid.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace cd {
+class MembershipTypes;
+namespace db {
+class Database;
+}
+} // namespace cd
+
+namespace cd::entry {
+
+// One case rate's combos: cmbpackage(n) and cmbPackageID(n) list the active
+// All Case Rates packages in one order (position k of both is one package),
+// cmbTotalPF(n) and cmbTotalMedicare(n) show the chosen one's amounts.
+struct PackageCombos {
+    QStringList cmbpackage;
+    QStringList cmbPackageID;
+    QString cmbpackageText;
+    QString cmbPackageIDText;
+    QString cmbTotalPFText;
+    QString cmbTotalMedicareText;
+    bool operator==(const PackageCombos &) const = default;
+};
+
+// The lists of the first and second case rate (index 0 and 1): emptied,
+// then filled with the active All Case Rates packages in the order of their
+// IDs, a package without a name listed as "1".
+void LoadFirstPackageList(db::Database &db, PackageCombos &first);
+void LoadSecondPackageList(db::Database &db, PackageCombos &second);
+// Shows the package of that ID when it is an active All Case Rates package:
+// its ID, name, professional fee and amount (plain number texts, "" for
+// none); otherwise the texts stay.
+void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCombos &first);
+void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second);
+
+// The membership types into cmbType when it is empty; the first chosen.
+void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types);
+// The claim's membership type chosen in cmbType (its position in the list);
+// 0, none or a position beyond the list chooses none. A claim without a
+// header leaves the combo.
+void LoadMemberType(db::Database &db, const QString &idNum, ComboBox &cmbType, MembershipTypes &types);
+// The patient's birth date of the admission or visit into the picker; no
+// row or no birth date leaves it.
+void LoadPatientBirthday(db::Database &db, const QString &admissionNo, QDateTime &dpbdate5);
+// Presets the consent date to today, then shows the patient's own PhilHealth
+// number of that hospital number (none leaves the box).
+void LoadPatientPIN(db::Database &db, const QString &hospitalNo, QString &txtPatInfo10,
+                    QDateTime &dtpConsentDateSigned, const QDateTime &today);
+// The days of confinement saved with the claim; 0 when none (or a count no
+// 16-bit whole number holds), so the window counts them from the dates.
+int GetSavedPatientDays(db::Database &db, const QString &idNum);
+
+} // namespace cd::entry
