@@ -112,15 +112,28 @@ const ExpectedTable kTables[] = {
       "TagTransmittal:B BatchType:T CaseRateType:T IndexNumber:T RefiledNum:T RefiledDate:D "
       "RefiledBatch:I TagRefiled:B PHICReceived:D PHICRefiledReceived:D ReasonDenied:T "
       "isLetterPrinted:B isTagRTH:B RTHDate:D RTHRemarks:T isLetterPrintedRTH:B VoucherNum:T "
-      "DebitMemo:T TotalRefunded:M DoctorRefunded:M ForPurging:T UpdateUserID:T"},
+      "DebitMemo:T TotalRefunded:M DoctorRefunded:M ForPurging:T UpdateUserID:T LastName:T FirstName:T "
+      "MiddleName:T Street:T Barangay:T ZipCode:T Province:T Sex:T Age:T Relationship:T Condition:T "
+      "CaseType:T PTB:B MemberNumber:T AdmittingDiagnosis:T EncoderID:T FooterRemarks:T"},
     {"Medicare", "tbMedForm1",
       "IDNum:T MemberNumber:T employernum:T doctorid:T Cancelled:T CancelledBy:T "
       "CancelledDate:D CancelledRemarks:T UncancelledBy:T UncancelledDate:D"},
     {"Medicare", "tbMedDiagnosis",
-      "IDNum:T DiagID:I Laterality:T RVSCode:T RelatedOperation:T DateOfOperation:T"},
+      "IDNum:T DiagID:I Laterality:T RVSCode:T RelatedOperation:T DateOfOperation:T Diagnosis:T ICDCode:T"},
     {"Medicare", "tbMedConfinementInfo",
       "IDNum:T NewbornHearingScreeningRegistryCardNo:T NewbornHearingScreeningTestLeftEar:T "
-      "NewbornHearingScreeningTestRightEar:T"},
+      "NewbornHearingScreeningTestRightEar:T isPatientReferred:B NameOfReferralHCI:T ReferralAddress:T "
+      "ReferralReason:T PatientDisposition:T AccomodationType:T isHemoProcedure:B isPDProcedure:B "
+      "isRLINACProcedure:B isRCOBALTProcedure:B isBTProcedure:B isBrachyProcedure:B isChemoProcedure:B "
+      "isSDProcedure:B isIMRTProcedure:B HemoProcedureDates:T PDProcedureDates:T RLINACProcedureDates:T "
+      "RCOBALTProcedureDates:T BTProcedureDates:T BrachyProcedureDates:T ChemoProcedureDates:T "
+      "SDProcedureDates:T IMRTProcedureDates:T ZBPCode:T ABPackageDayZero:D ABPackageDayThree:D "
+      "ABPackageDaySeven:D ABPackageRIG:D ABPackageOthers:D MCPPackageFirst:D MCPPackageSecond:D "
+      "MCPPackageThird:D MCPPackageFourth:D ENewbornCareIDON:T ENewbornCareEStSC:T ENewbornCareTCC:T "
+      "ENewbornCareEP:T ENewbornCareWotN:T ENewbornCareVkA:T ENewbornCareBCGV:T ENewbornCareNsoMBfEBFI:T "
+      "ENewbornCareHepaB:T TBDotsPackge:T NewbornCarePackge:T LaboratoryNumber:T LMPPackage:D "
+      "CataractPreAuth:T LeftEyeIOLStickerNumber:T LeftEyeIOLExpiryDate:D RightEyeIOLStickerNumber:T "
+      "RightEyeIOLExpiryDate:D NCPFilterCardNo:T pReferredIHCPAccreCode:T NTPCardNo:T ReferredByHCIName:T"},
     {"Medicare", "tbMedActual",
       "IDNum:T UserID:T CaseType:T isPTB:T RVS:T PackageID:T PackageIDSecondary:T FirstICDRVS:T "
       "SecondICDRVS:T FirstMultiplier:I SecondMultiplier:I FirstICDRVSAmount:M "
@@ -131,9 +144,14 @@ const ExpectedTable kTables[] = {
       "IDNum:T PackageID:T PackageIDSecondary:T FirstICDRVS:T SecondICDRVS:T FirstMultiplier:I "
       "SecondMultiplier:I"},
     {"Medicare", "tbMedActualDoctor",
-      "IdNum:T DoctorID:T"},
+      "IdNum:T DoctorID:T DocType:T OrderNum:I"},
     {"Medicare", "tbMedClaim",
-      "IDNum:T ActualRoomBoard:M ActualDrug:M ActualOthers:M ActualOR:M ActualOutside:M MedOR:M"},
+      "IDNum:T ActualRoomBoard:M ActualDrug:M ActualOthers:M ActualOR:M ActualOutside:M MedOR:M "
+      "MedRoomBoard:M MedDrug:M MedOthers:M MedOutside:M PatientRoomBoard:M PatientDrug:M PatientOthers:M "
+      "PatientOR:M PatientOutside:M isForm2Charges:B"},
+    {"Medicare", "tbMedClaimDoctor",
+      "IDNum:T GridRow:I DocType:T DocCode:T DoctorName:T ServicePerformed:T DatePerformed:D ActualPF:M "
+      "MedicarePF:M PatientPF:M DoctorNumber1:T DoctorNumber2:T"},
     {"Medicare", "tbMedCM",
       "IdNum:T"},
     {"Medicare", "tbMedDoctors",
@@ -208,6 +226,8 @@ const ExpectedTable kTables[] = {
       "Used_PHICMemberNumber:T"},
     {"Patient_Data", "tbPatientHistory",
       "IDNum:T AdmDiagnosis:T FinalDiagnosis:T"},
+    {"Patient_Data", "tbPatientDiagnosis",
+      "IDNum:T DiagNum:I ICDCode:T ICDDiagnosis:T ICDDescription:T"},
     {"Patient_Data", "tbOutPatientHistory",
       "IDNum:T Findings:T DiagnosisID1:T FinalDiagnosis:T"},
     {"Patient_Data", "tbAdmPatientInfoUpdate",
@@ -220,7 +240,7 @@ const ExpectedTable kTables[] = {
       "isAllowUserVerification:B"},
     {"Build_File", "tbcoDoctor",
       "DoctorID:T PhilHealthNum:T PHICValidFrom:T PHICExpireDate:T PHICClaimGroup:T PMCC:T "
-      "taxwithheld:N vat:I"},
+      "taxwithheld:N vat:I TIN:T"},
     {"Build_File", "tbcoRevenueCode",
       "RevenueID:T LocationID:T ItemName:T LGRP:T"},
     {"Build_File", "tbCoSection",

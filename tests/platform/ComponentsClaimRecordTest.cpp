@@ -1,0 +1,358 @@
+// The claim record component: a claim saved and loaded back whole, on both
+// engines, with the slots that other saves own left alone.
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/fmt/DateText.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using num::Currency;
+
+namespace {
+
+// Text that would end a quoted value or run as SQL if it were ever written
+// into a statement.
+const QString kNasty = QStringLiteral("O'Brien'); DELETE FROM Medicare.tbMedPatient; --");
+
+Currency money(const char *text)
+{
+    return *Currency::fromDecimalText(QLatin1String(text));
+}
+
+ClaimRecord::DoctorRow doctorRow(const QString &code, double actual, const QDateTime &performed)
+{
+    ClaimRecord::DoctorRow d;
+    d.DoctorCode = code;
+    d.DoctorName = QStringLiteral("DELA CRUZ, JUAN ") + code;
+    d.ServicePerformed = QStringLiteral("FOLLOW-UP 'AM' ") + code;
+    d.DatePerformed = performed;
+    d.ActualPF = actual;
+    d.MedicarePF = actual / 2;
+    d.PatientPF = actual / 2;
+    d.DoctorNumber1 = QStringLiteral("1200-") + code;
+    d.DoctorNumber2 = QStringLiteral("TIN-") + code;
+    return d;
+}
+
+// Every member the entry window transfers, each with a value of its own.
+void fill(ClaimRecord &c, const QString &key)
+{
+    c.IDNum = key;
+    c.HospNum = QStringLiteral("H-77");
+    c.LastName = kNasty;
+    c.FirstName = QStringLiteral("MA. 'LUZ'");
+    c.MiddleName = QStringLiteral("SANTOS");
+    c.AdmissionDate = QDateTime(QDate(2024, 3, 7), QTime(14, 5));
+    c.DischargeDate = QStringLiteral("3/12/2024 9:30:00 AM");
+    c.Relationship = QStringLiteral("S");
+    c.Condition = QStringLiteral("E");
+    c.CaseType = QStringLiteral("I");
+    c.PTB = true;
+    c.Sex = QStringLiteral("F");
+    c.Age = QStringLiteral("45");
+    c.Street = QStringLiteral("12 Rizal's St.");
+    c.Barangay = QStringLiteral("San Roque");
+    c.ZipCode = QStringLiteral("4024");
+    c.Province = QStringLiteral("LAGUNA");
+    c.Member.MemberPIN = QStringLiteral("19-050123456-7");
+    c.Member.LastName = QStringLiteral("D'ANGELO");
+    c.Member.FirstName = QStringLiteral("PEDRO");
+    c.Member.MiddleName = QStringLiteral("REYES");
+    c.Member.Street = QStringLiteral("Purok 3");
+    c.Member.Barangay = QStringLiteral("Maunlad");
+    c.Member.ZipCode = QStringLiteral("4025");
+    c.Member.Province = QStringLiteral("LAGUNA");
+    c.Member.BirthDate = QDate(1970, 2, 28);
+    c.Member.MemberType = QStringLiteral("3");
+    c.Member.Employer.EmployerNumber = QStringLiteral("EMP-1");
+    c.Member.Employer.EmployerName = QStringLiteral("Juan's Rice Mill");
+    c.Member.Employer.EmployerAddress = kNasty;
+    c.Diagnoses.AdmittingDiagnosis = QStringLiteral("FEVER 'R/O' DENGUE");
+    c.Diagnoses.List.Add(1, QStringLiteral("Dengue fever"), QStringLiteral("A90"));
+    c.Diagnoses.List.Add(2, kNasty, QStringLiteral("D64.9"));
+    c.Diagnoses.List.Add(3, QString(), QString());
+    auto &s = c.Charges.Summary;
+    s.RoomActual = money("1500.25"), s.RoomHospital = money("1000"), s.RoomPatient = money("500.25");
+    s.DrugsActual = money("2000"), s.DrugsHospital = money("1200.5"), s.DrugsPatient = money("799.5");
+    s.XrayLabActual = money("900"), s.XrayLabHospital = money("900"), s.XrayLabPatient = money("0");
+    s.ORFeeActual = money("3000.1234"), s.ORFeeHospital = money("2500"), s.ORFeePatient = money("500.1234");
+    s.OutsideActual = money("150"), s.OutsideHospital = money("0"), s.OutsidePatient = money("150");
+    const QDateTime day(QDate(2024, 3, 8), QTime(0, 0));
+    c.Doctors.Physicians.Add(doctorRow(QStringLiteral("P1"), 1500.1234, day));
+    c.Doctors.Physicians.Add(doctorRow(QStringLiteral("P2"), 800, QDateTime(QDate(1900, 1, 1), QTime(0, 0))));
+    for (int n = 1; n <= 4; ++n) {
+        c.Doctors.Surgeons.Add(doctorRow(QStringLiteral("S%1").arg(n), 1000.0 * n, day));
+        c.Doctors.Anesthesiologists.Add(
+            doctorRow(n == 3 ? QString() : QStringLiteral("A%1").arg(n), 500.0 * n,
+                      QDateTime(fmt::zeroDate(), QTime(0, 0))));
+    }
+    c.Encoder.User.EmployeeCode = QStringLiteral("E001");
+}
+
+void expectDoctorsEqual(const ClaimRecord::DoctorCollection &a, const ClaimRecord::DoctorCollection &b,
+                        const char *family)
+{
+    ASSERT_EQ(a.Count(), b.Count()) << family;
+    for (int i = 1; i <= a.Count(); ++i) {
+        const auto &x = a.Item(i), &y = b.Item(i);
+        SCOPED_TRACE(std::string(family) + " " + std::to_string(i));
+        EXPECT_EQ(x.DoctorCode, y.DoctorCode);
+        EXPECT_EQ(x.DoctorName, y.DoctorName);
+        EXPECT_EQ(x.ServicePerformed, y.ServicePerformed);
+        EXPECT_EQ(x.DatePerformed, y.DatePerformed);
+        EXPECT_DOUBLE_EQ(x.ActualPF, y.ActualPF);
+        EXPECT_DOUBLE_EQ(x.MedicarePF, y.MedicarePF);
+        EXPECT_DOUBLE_EQ(x.PatientPF, y.PatientPF);
+        EXPECT_EQ(x.DoctorNumber1, y.DoctorNumber1);
+        EXPECT_EQ(x.DoctorNumber2, y.DoctorNumber2);
+    }
+}
+
+class ClaimRecordTest : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_TRUE(claim.InitConnection(source()));
+        ASSERT_TRUE(loaded.InitConnection(source()));
+    }
+    ConnectionSource source()
+    {
+        return [this]() -> db::Database & { return db(); };
+    }
+    int count(const char *table, const QString &key)
+    {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
+                           {key})
+            .toInt();
+    }
+    ClaimRecord claim;
+    ClaimRecord loaded;
+};
+
+TEST_P(ClaimRecordTest, EveryMemberOfTheClaimComesBackAsSaved)
+{
+    fill(claim, QStringLiteral("1001"));
+    claim.SaveClaim();
+    ASSERT_TRUE(loaded.LoadClaim(QStringLiteral("1001")));
+
+    EXPECT_EQ(loaded.IDNum, claim.IDNum);
+    EXPECT_EQ(loaded.HospNum, claim.HospNum);
+    EXPECT_EQ(loaded.LastName, kNasty);
+    EXPECT_EQ(loaded.FirstName, claim.FirstName);
+    EXPECT_EQ(loaded.MiddleName, claim.MiddleName);
+    EXPECT_EQ(loaded.AdmissionDate, claim.AdmissionDate);
+    EXPECT_EQ(loaded.DischargeDate, claim.DischargeDate);
+    EXPECT_EQ(loaded.DischargeTime, QStringLiteral("09:30:00"));
+    EXPECT_EQ(loaded.Relationship, claim.Relationship);
+    EXPECT_EQ(loaded.Condition, claim.Condition);
+    EXPECT_EQ(loaded.CaseType, claim.CaseType);
+    EXPECT_EQ(loaded.PTB, claim.PTB);
+    EXPECT_EQ(loaded.Sex, claim.Sex);
+    EXPECT_EQ(loaded.Age, claim.Age);
+    EXPECT_EQ(loaded.Street, claim.Street);
+    EXPECT_EQ(loaded.Barangay, claim.Barangay);
+    EXPECT_EQ(loaded.ZipCode, claim.ZipCode);
+    EXPECT_EQ(loaded.Province, claim.Province);
+    const auto &m = loaded.Member;
+    EXPECT_EQ(m.MemberPIN, claim.Member.MemberPIN);
+    EXPECT_EQ(m.LastName, claim.Member.LastName);
+    EXPECT_EQ(m.FirstName, claim.Member.FirstName);
+    EXPECT_EQ(m.MiddleName, claim.Member.MiddleName);
+    EXPECT_EQ(m.Street, claim.Member.Street);
+    EXPECT_EQ(m.Barangay, claim.Member.Barangay);
+    EXPECT_EQ(m.ZipCode, claim.Member.ZipCode);
+    EXPECT_EQ(m.Province, claim.Member.Province);
+    EXPECT_EQ(m.BirthDate, claim.Member.BirthDate);
+    EXPECT_EQ(m.MemberType, claim.Member.MemberType);
+    EXPECT_EQ(m.Employer.EmployerNumber, claim.Member.Employer.EmployerNumber);
+    EXPECT_EQ(m.Employer.EmployerName, claim.Member.Employer.EmployerName);
+    EXPECT_EQ(m.Employer.EmployerAddress, kNasty);
+    EXPECT_EQ(loaded.Diagnoses.AdmittingDiagnosis, claim.Diagnoses.AdmittingDiagnosis);
+    ASSERT_EQ(loaded.Diagnoses.List.Count(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(loaded.Diagnoses.List.Item(i).DiagID, i);
+        EXPECT_EQ(loaded.Diagnoses.List.Item(i).Diagnosis, claim.Diagnoses.List.Item(i).Diagnosis);
+        EXPECT_EQ(loaded.Diagnoses.List.Item(i).ICDCode, claim.Diagnoses.List.Item(i).ICDCode);
+    }
+    EXPECT_EQ(loaded.Encoder.User.EmployeeCode, QStringLiteral("E001"));
+    expectDoctorsEqual(loaded.Doctors.Physicians, claim.Doctors.Physicians, "physicians");
+    expectDoctorsEqual(loaded.Doctors.Surgeons, claim.Doctors.Surgeons, "surgeons");
+    expectDoctorsEqual(loaded.Doctors.Anesthesiologists, claim.Doctors.Anesthesiologists, "anesthesiologists");
+
+    ASSERT_TRUE(loaded.Charges.Summary.Load(QStringLiteral("1001")));
+    const auto &a = loaded.Charges.Summary, &b = claim.Charges.Summary;
+    const Currency got[] = {a.RoomActual,    a.RoomHospital,    a.RoomPatient,    a.DrugsActual,   a.DrugsHospital,
+                            a.DrugsPatient,  a.XrayLabActual,   a.XrayLabHospital, a.XrayLabPatient, a.ORFeeActual,
+                            a.ORFeeHospital, a.ORFeePatient,    a.OutsideActual,  a.OutsideHospital, a.OutsidePatient};
+    const Currency want[] = {b.RoomActual,    b.RoomHospital,    b.RoomPatient,    b.DrugsActual,   b.DrugsHospital,
+                             b.DrugsPatient,  b.XrayLabActual,   b.XrayLabHospital, b.XrayLabPatient, b.ORFeeActual,
+                             b.ORFeeHospital, b.ORFeePatient,    b.OutsideActual,  b.OutsideHospital, b.OutsidePatient};
+    for (size_t i = 0; i < std::size(got); ++i)
+        EXPECT_EQ(got[i].toDecimalText(), want[i].toDecimalText()) << "charges cell " << i;
+
+    // The text that ends a quote went in as a value: the table is whole.
+    EXPECT_EQ(count("tbMedPatient", QStringLiteral("1001")), 1);
+}
+
+TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
+{
+    fill(claim, QStringLiteral("1001"));
+    claim.SaveClaim();
+    claim.LastName = QStringLiteral("REYES");
+    claim.Diagnoses.List.Item(2).Diagnosis = QStringLiteral("Anemia");
+    claim.Doctors.Surgeons.Item(4).DoctorCode.clear();
+    claim.SaveClaim();
+    EXPECT_EQ(count("tbMedPatient", QStringLiteral("1001")), 1);
+    EXPECT_EQ(count("tbMedDiagnosis", QStringLiteral("1001")), 3);
+    EXPECT_EQ(count("tbMedClaim", QStringLiteral("1001")), 1);
+    EXPECT_EQ(count("tbMedClaimDoctor", QStringLiteral("1001")), 10); // 2 + 4 + 4 slots
+    ASSERT_TRUE(loaded.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(loaded.LastName, QStringLiteral("REYES"));
+    EXPECT_EQ(loaded.Diagnoses.List.Item(2).Diagnosis, QStringLiteral("Anemia"));
+    EXPECT_EQ(loaded.Doctors.Surgeons.Item(4).DoctorCode, QString());
+}
+
+TEST_P(ClaimRecordTest, TheDischargeDateReadsBackByTheKindOfKey)
+{
+    struct Case {
+        const char *key;
+        const char *saved;
+        const char *date;
+        const char *time;
+    } const cases[] = {
+        {"1001", "3/12/2024 9:30:00 AM", "3/12/2024 9:30:00 AM", "09:30:00"},
+        {"1002", "3/12/2024", "3/12/2024", "00:00:00"}, // midnight: the date alone, as gDischargeDate
+        {"1003B", "03/12/2024 21:05:09", "03/12/2024", "21:05:09"},
+        {"1004B", "01/01/1900 00:00:00", "01/01/1900", "00:00:00"},
+        {"1005", "", "", ""},
+    };
+    for (const Case &c : cases) {
+        ClaimRecord r;
+        ASSERT_TRUE(r.InitConnection(source()));
+        r.IDNum = QLatin1String(c.key);
+        r.DischargeDate = QLatin1String(c.saved);
+        r.SaveClaim();
+        ASSERT_TRUE(loaded.LoadClaim(QLatin1String(c.key)));
+        EXPECT_EQ(loaded.DischargeDate, QLatin1String(c.date)) << c.key;
+        EXPECT_EQ(loaded.DischargeTime, QLatin1String(c.time)) << c.key;
+    }
+}
+
+TEST_P(ClaimRecordTest, PhysiciansThreeAndFourAndTheCardiologistsSurviveTheClaimsSave)
+{
+    fill(claim, QStringLiteral("1001"));
+    claim.SaveClaim();
+    const QDate day(2024, 3, 9);
+    auto slot = [&](const char *procedure, const char *code, int row) {
+        db().call(QLatin1String(procedure), {QStringLiteral("1001"), QLatin1String(code), QStringLiteral("VISIT"), day,
+                                             700, 350, 350, row});
+    };
+    slot("Medicare..Medic_SavePhysicianInfo", "P3", 9);
+    slot("Medicare..Medic_SavePhysicianInfo", "P4", 13);
+    slot("Medicare..Medic_SaveCardiologistInfo", "C1", 3);
+    slot("Medicare..Medic_SaveCardiologistInfo", "", 7);
+
+    // The claim record holds the two physicians it carries; saving it again
+    // leaves the others' slots as their saves wrote them.
+    claim.Doctors.Physicians.Item(1).ServicePerformed = QStringLiteral("CHANGED");
+    claim.SaveClaim();
+    ASSERT_TRUE(loaded.LoadClaim(QStringLiteral("1001")));
+    ASSERT_EQ(loaded.Doctors.Physicians.Count(), 4);
+    EXPECT_EQ(loaded.Doctors.Physicians.Item(1).ServicePerformed, QStringLiteral("CHANGED"));
+    EXPECT_EQ(loaded.Doctors.Physicians.Item(2).DoctorCode, QStringLiteral("P2"));
+    EXPECT_EQ(loaded.Doctors.Physicians.Item(3).DoctorCode, QStringLiteral("P3"));
+    EXPECT_EQ(loaded.Doctors.Physicians.Item(4).DoctorCode, QStringLiteral("P4"));
+    EXPECT_EQ(loaded.Doctors.Physicians.Item(4).DatePerformed.date(), day);
+
+    // The forms read the same doctors by role, the filled slots in order.
+    db::Recordset p = db().call(QStringLiteral("Medicare..Medic_DoctorInfo"), {QStringLiteral("1001"), QStringLiteral("P")});
+    QStringList codes;
+    for (; !p.eof(); p.moveNext())
+        codes << p.text(QStringLiteral("DocCode"));
+    EXPECT_EQ(codes, QStringList({"P1", "P2", "P3", "P4"}));
+    db::Recordset c = db().call(QStringLiteral("Medicare..Medic_DoctorInfo"), {QStringLiteral("1001"), QStringLiteral("C")});
+    ASSERT_EQ(c.recordCount(), 1);
+    EXPECT_EQ(c.text(QStringLiteral("DocCode")), QStringLiteral("C1"));
+    EXPECT_EQ(c.money(QStringLiteral("ActualPF")).toDouble(), 700.0);
+    db::Recordset a = db().call(QStringLiteral("Medicare..Medic_DoctorInfo"), {QStringLiteral("1001"), QStringLiteral("A")});
+    EXPECT_EQ(a.recordCount(), 3); // anesthesiologist 3 has no code
+}
+
+TEST_P(ClaimRecordTest, AmountsOfTheComputationAndTheChargesTableOfTheClaimForm)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                "VALUES ('1001', 1000, 1200.5, 300, 2500)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
+                                "ActualOR, MedOR) VALUES ('1001', 1500, 2000, 300, 3000.25, 2500)"));
+    ASSERT_TRUE(claim.Charges.Amounts.Load(QStringLiteral("1001")));
+    const auto &a = claim.Charges.Amounts;
+    EXPECT_EQ(a.RoomActual.toDecimalText(), QStringLiteral("1500.0000"));
+    EXPECT_EQ(a.DrugsHospital.toDecimalText(), QStringLiteral("1200.5000"));
+    EXPECT_EQ(a.DrugsPatient.toDecimalText(), QStringLiteral("799.5000"));
+    EXPECT_EQ(a.XrayLabPatient.toDecimalText(), QStringLiteral("0.0000"));
+    EXPECT_EQ(a.ORFeePatient.toDecimalText(), QStringLiteral("500.2500"));
+    // The computation's charges row is not the claim form's table.
+    EXPECT_FALSE(claim.Charges.Summary.Load(QStringLiteral("1001")));
+    EXPECT_FALSE(claim.Charges.Amounts.Load(QStringLiteral("2002")));
+    EXPECT_EQ(claim.Charges.Amounts.RoomActual, Currency());
+}
+
+TEST_P(ClaimRecordTest, MembersAndEmployersByTheirNumbers)
+{
+    fill(claim, QStringLiteral("1001"));
+    claim.SaveClaim();
+    ClaimRecord other;
+    ASSERT_TRUE(other.InitConnection(source()));
+    EXPECT_FALSE(other.Member.LoadMember(QStringLiteral("190501234567")));
+    EXPECT_TRUE(other.Member.MemberPIN.isEmpty());
+    ASSERT_TRUE(other.Member.LoadMember(QStringLiteral("19-050123456-7")));
+    EXPECT_EQ(other.Member.LastName, QStringLiteral("D'ANGELO"));
+    EXPECT_EQ(other.Member.Employer.EmployerName, QStringLiteral("Juan's Rice Mill"));
+    EXPECT_TRUE(other.Member.MemberType.isEmpty()); // the claim's, not the member's
+    other.Member.Employer.EmployerName.clear();
+    EXPECT_FALSE(other.Member.Employer.LoadEmployer(QStringLiteral("EMP-9")));
+    ASSERT_TRUE(other.Member.Employer.LoadEmployer(QStringLiteral("EMP-1")));
+    EXPECT_EQ(other.Member.Employer.EmployerName, QStringLiteral("Juan's Rice Mill"));
+    EXPECT_FALSE(other.LoadClaim(QStringLiteral("9999")));
+    EXPECT_TRUE(other.Member.LastName.isEmpty());
+}
+
+TEST_P(ClaimRecordTest, TheSaveBelongsToTheCallersTransaction)
+{
+    fill(claim, QStringLiteral("1001"));
+    {
+        db::Transaction save(db());
+        claim.SaveClaim();
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PTB = 0 WHERE IDNum = '1001'"));
+        // The caller's save fails later: nothing of the claim stays.
+    }
+    for (const char *table : {"tbMedPatient", "tbMedDiagnosis", "tbMedClaim", "tbMedClaimDoctor"})
+        EXPECT_EQ(count(table, QStringLiteral("1001")), 0) << table;
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember")).toInt(), 0);
+}
+
+TEST_P(ClaimRecordTest, TheDoctorComponentKnowsADoctorByCodeOrNone)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, "
+                                "PhilHealthNum, TIN) VALUES ('D01', ' SANTOS ', 'ANA', '', '1100-22', '123-456')"));
+    DoctorComponent doctor;
+    ASSERT_TRUE(doctor.InitConnection(source()));
+    ASSERT_TRUE(doctor.LoadDoctor(QStringLiteral("D01")));
+    EXPECT_EQ(doctor.DoctorCode, QStringLiteral("D01"));
+    EXPECT_EQ(doctor.DoctorName, QStringLiteral("SANTOS, ANA"));
+    EXPECT_EQ(doctor.DoctorNumber1, QStringLiteral("1100-22"));
+    EXPECT_EQ(doctor.DoctorNumber2, QStringLiteral("123-456"));
+    // A code the build file does not know leaves no doctor behind.
+    EXPECT_FALSE(doctor.LoadDoctor(QStringLiteral("D02")));
+    EXPECT_TRUE(doctor.DoctorName.isEmpty());
+    EXPECT_TRUE(doctor.DoctorNumber1.isEmpty());
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimRecordTest);
+
+} // namespace
