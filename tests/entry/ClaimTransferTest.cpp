@@ -1,0 +1,381 @@
+// The transfer of the entry window's fields into the claim record: the
+// option mappers, the conversions of texts, amounts and dates, each doctor
+// family's rules, and the claim saved and loaded back whole.
+#include "common/Sites.h"
+#include "entry/EntryError.h"
+#include "platform/fmt/DateText.h"
+#include "platform/fmt/Format.h"
+#include "tests/entry/EntryFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::entry;
+using test::on;
+
+namespace {
+
+TEST(ClaimTransferMappers, OptionsToCodesAndBack)
+{
+    ClaimFields f;
+    EXPECT_EQ(GetSex(f), QStringLiteral("M"));
+    f.optPatMale = true;
+    EXPECT_EQ(GetSex(f), QStringLiteral("M"));
+    f.optPatFemale = true;
+    EXPECT_EQ(GetSex(f), QStringLiteral("F"));
+
+    const struct {
+        int option;
+        const char *relationship, *condition, *caseCode;
+    } options[] = {{-1, "", "", ""}, {0, "", "D", "O"}, {1, "S", "E", "I"}, {2, "C", "", "C"}, {3, "P", "", "D"}};
+    for (const auto &o : options) {
+        f.optRel = f.optCondition = f.optCase = o.option;
+        EXPECT_EQ(GetRelationship(f), QLatin1String(o.relationship)) << o.option;
+        EXPECT_EQ(GetCondition(f), QLatin1String(o.condition)) << o.option;
+        EXPECT_EQ(GetCase(f), QLatin1String(o.caseCode)) << o.option;
+    }
+    EXPECT_FALSE(GetPTB(f));
+    f.optPTBNo = true;
+    EXPECT_FALSE(GetPTB(f));
+    f.optPTBYes = true;
+    EXPECT_TRUE(GetPTB(f));
+
+    const struct {
+        const char *code, *relationship, *caseLetter;
+    } codes[] = {{"S", "Spouse", ""}, {"C", "Child", "C"}, {"P", "Parent", ""}, {"O", "", "A"},
+                 {"I", "", "B"},      {"D", "", "D"},      {"", "", ""},         {"s", "", ""}};
+    for (const auto &c : codes) {
+        EXPECT_EQ(GetRelString(QLatin1String(c.code)), QLatin1String(c.relationship)) << c.code;
+        EXPECT_EQ(GetCaseString(QLatin1String(c.code)), QLatin1String(c.caseLetter)) << c.code;
+    }
+}
+
+class ClaimTransfer : public test::EntryTest {
+protected:
+    // A claim as the window holds it, each field with a value of its own.
+    ClaimFields fields(const QString &key = QStringLiteral("1001"))
+    {
+        ClaimFields f;
+        f.txtPatInfo = {key,          QStringLiteral("H-77"), test::kNasty,           QStringLiteral("12 Rizal's St."),
+                        QStringLiteral("San Roque"), QStringLiteral("4024"), QStringLiteral("LAGUNA"),
+                        QStringLiteral("45"),        QStringLiteral("MA. 'LUZ'"), QStringLiteral("SANTOS"),
+                        QStringLiteral("0100-22")};
+        f.dtpAdm = on(2024, 3, 7);
+        f.dpAdmTime = QTime(14, 5);
+        f.dtpDcr = on(2024, 3, 12, 9, 30);
+        f.dpDcrTime = QTime(17, 0);
+        f.optPatFemale = true;
+        f.optRel = 1;
+        f.optCondition = 0;
+        f.optCase = 1;
+        f.optPTBYes = true;
+        f.cmbType.list = {QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA")};
+        f.cmbType.choose(2);
+        f.txtMemNumber = QStringLiteral("19-050123456-7");
+        f.txtMember = {QStringLiteral("D'ANGELO"), QStringLiteral("Purok 3"), QStringLiteral("Maunlad"),
+                       QStringLiteral("4025"),     QStringLiteral("LAGUNA"),  QStringLiteral("Juan's Rice Mill"),
+                       test::kNasty,               QStringLiteral("PEDRO"),   QStringLiteral("REYES")};
+        f.txtEmplrNumber = QStringLiteral("EMP-1");
+        f.dtpBday = QDate(1970, 2, 28);
+        f.txtAdmDx = QStringLiteral("  FEVER 'R/O' DENGUE  ");
+        f.geDx.setTextMatrix(1, 1, QStringLiteral("Dengue fever"));
+        f.geDx.setTextMatrix(1, 2, QStringLiteral("A90"));
+        f.geDx.setTextMatrix(2, 1, test::kNasty);
+        return f;
+    }
+    TransferContext context(const QString &site = {})
+    {
+        return {QStringLiteral("1001"), site, QStringLiteral("E001")};
+    }
+    void transfer(ClaimFields &f, const QString &site = {})
+    {
+        LoadSaveInfo(db(), f, claim, doctor, context(site));
+    }
+};
+
+TEST_P(ClaimTransfer, EveryFieldReachesTheDatabaseAndComesBackAsTyped)
+{
+    doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+    ClaimFields f = fields();
+    f.geCharges.setTextMatrix(2, 1, QStringLiteral("2,000.50"));
+    f.geDoctors.setTextMatrix(1, 1, QStringLiteral("D01"));
+    f.geDoctors.setTextMatrix(1, 6, test::kNasty);
+    transfer(f);
+    claim.SaveClaim();
+
+    ClaimRecord back;
+    ASSERT_TRUE(back.InitConnection([this]() -> db::Database & { return db(); }));
+    ASSERT_TRUE(back.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(back.IDNum, f.txtPatInfo[0]);
+    EXPECT_EQ(back.HospNum, f.txtPatInfo[1]);
+    EXPECT_EQ(back.LastName, test::kNasty);
+    EXPECT_EQ(back.FirstName, f.txtPatInfo[8]);
+    EXPECT_EQ(back.MiddleName, f.txtPatInfo[9]);
+    EXPECT_EQ(back.Street, f.txtPatInfo[3]);
+    EXPECT_EQ(back.Barangay, f.txtPatInfo[4]);
+    EXPECT_EQ(back.ZipCode, f.txtPatInfo[5]);
+    EXPECT_EQ(back.Age, QStringLiteral("45"));
+    EXPECT_EQ(back.Sex, QStringLiteral("F"));
+    EXPECT_EQ(back.Relationship, QStringLiteral("S"));
+    EXPECT_EQ(back.Condition, QStringLiteral("D"));
+    EXPECT_EQ(back.CaseType, QStringLiteral("I"));
+    EXPECT_TRUE(back.PTB);
+    EXPECT_EQ(back.AdmissionDate, on(2024, 3, 7, 14, 5));
+    EXPECT_EQ(back.DischargeDate, QStringLiteral("3/12/2024 9:30:00 AM"));
+    EXPECT_EQ(back.Member.MemberPIN, f.txtMemNumber);
+    EXPECT_EQ(back.Member.MemberType, QStringLiteral("3"));
+    EXPECT_EQ(back.Member.LastName, f.txtMember[0]);
+    EXPECT_EQ(back.Member.FirstName, f.txtMember[7]);
+    EXPECT_EQ(back.Member.MiddleName, f.txtMember[8]);
+    EXPECT_EQ(back.Member.Street, f.txtMember[1]);
+    EXPECT_EQ(back.Member.Barangay, f.txtMember[2]);
+    EXPECT_EQ(back.Member.ZipCode, f.txtMember[3]);
+    EXPECT_EQ(back.Member.BirthDate, f.dtpBday);
+    EXPECT_EQ(back.Member.Employer.EmployerNumber, f.txtEmplrNumber);
+    EXPECT_EQ(back.Member.Employer.EmployerName, f.txtMember[5]);
+    EXPECT_EQ(back.Member.Employer.EmployerAddress, test::kNasty);
+    EXPECT_EQ(back.Diagnoses.AdmittingDiagnosis, QStringLiteral("FEVER 'R/O' DENGUE"));
+    ASSERT_EQ(back.Diagnoses.List.Count(), 29); // every grid row
+    EXPECT_EQ(back.Diagnoses.List.Item(1).ICDCode, QStringLiteral("A90"));
+    EXPECT_EQ(back.Diagnoses.List.Item(2).Diagnosis, test::kNasty);
+    EXPECT_EQ(back.Encoder.User.EmployeeCode, QStringLiteral("E001"));
+    ASSERT_TRUE(back.Charges.Summary.Load(QStringLiteral("1001")));
+    EXPECT_EQ(back.Charges.Summary.DrugsActual.toDecimalText(), QStringLiteral("2000.5000"));
+    ASSERT_EQ(back.Doctors.Physicians.Count(), 2);
+    EXPECT_EQ(back.Doctors.Physicians.Item(1).DoctorName, QStringLiteral("SANTOS, JOSE"));
+    EXPECT_EQ(back.Doctors.Physicians.Item(1).ServicePerformed, test::kNasty);
+    EXPECT_EQ(back.Doctors.Physicians.Item(1).DoctorNumber1, QStringLiteral("1100-D01"));
+    EXPECT_EQ(back.Doctors.Surgeons.Count(), 4);
+    EXPECT_EQ(back.Doctors.Anesthesiologists.Count(), 4);
+    EXPECT_EQ(rows("Medicare.tbMedPatient", QStringLiteral("1001")), 1);
+}
+
+TEST_P(ClaimTransfer, AgeMembershipPositionAndTextsAsTyped)
+{
+    const struct {
+        const char *typed;
+        const char *age;
+    } ages[] = {{"3 M", "0"}, {"12 D", "0"}, {"45", "45"}, {"3 m", "3 m"}, {"", ""}, {"DOA", "0"}};
+    for (const auto &a : ages) {
+        ClaimFields f = fields();
+        f.txtPatInfo[7] = QLatin1String(a.typed);
+        transfer(f);
+        EXPECT_EQ(claim.Age, QLatin1String(a.age)) << a.typed;
+    }
+    ClaimFields f = fields();
+    f.cmbType.choose(-1);
+    f.optRel = 0;
+    transfer(f);
+    EXPECT_EQ(claim.Member.MemberType, QStringLiteral("0"));
+    EXPECT_EQ(claim.Relationship, QString());
+    f.cmbType.choose(0);
+    f.optRel = -1;
+    transfer(f);
+    EXPECT_EQ(claim.Member.MemberType, QStringLiteral("1"));
+    EXPECT_EQ(claim.Relationship, QString());
+    // Quotes stay single; only the admitting diagnosis is trimmed.
+    EXPECT_EQ(claim.LastName, test::kNasty);
+    EXPECT_EQ(claim.Street, QStringLiteral("12 Rizal's St."));
+    EXPECT_EQ(claim.Diagnoses.AdmittingDiagnosis, QStringLiteral("FEVER 'R/O' DENGUE"));
+    EXPECT_EQ(claim.Member.MemberPIN, QStringLiteral("19-050123456-7"));
+}
+
+TEST_P(ClaimTransfer, ChargesCellsReadAsTheAmountTheyBeginWith)
+{
+    const struct {
+        const char *cell;
+        const char *amount;
+    } cases[] = {{"1,250.00", "1250.0000"}, {"", "0.0000"},         {"abc", "0.0000"},
+                 {" 12.5x", "12.5000"},     {"1500.12346", "1500.1235"}, {"-40", "-40.0000"}};
+    for (const auto &c : cases) {
+        ClaimFields f = fields();
+        f.geCharges.setTextMatrix(4, 3, QLatin1String(c.cell)); // O.R. fee, patient claim
+        transfer(f);
+        EXPECT_EQ(claim.Charges.Summary.ORFeePatient.toDecimalText(), QLatin1String(c.amount)) << c.cell;
+    }
+    // Each cell to its own member.
+    ClaimFields f = fields();
+    int n = 0;
+    for (int row = 1; row <= 5; ++row)
+        for (int col = 1; col <= 3; ++col)
+            f.geCharges.setTextMatrix(row, col, QString::number(++n));
+    transfer(f);
+    const auto &s = claim.Charges.Summary;
+    const num::Currency got[] = {s.RoomActual,    s.RoomHospital,    s.RoomPatient,    s.DrugsActual,   s.DrugsHospital,
+                                 s.DrugsPatient,  s.XrayLabActual,   s.XrayLabHospital, s.XrayLabPatient, s.ORFeeActual,
+                                 s.ORFeeHospital, s.ORFeePatient,    s.OutsideActual,  s.OutsideHospital, s.OutsidePatient};
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(got[i], num::Currency::fromWhole(i + 1)) << "cell " << i;
+}
+
+TEST_P(ClaimTransfer, DatesByTheKindOfKeyAndTheSite)
+{
+    const struct {
+        const char *key;
+        const char *site;
+        QDateTime admission;
+        const char *discharge;
+        QDateTime dischargePicker;
+    } cases[] = {
+        // An admission: the discharge picker as it is, in the general form.
+        {"1001", "", on(2024, 3, 7, 14, 5), "3/12/2024 9:30:00 AM", on(2024, 3, 12, 9, 30)},
+        // At FYRN the picker first takes the time of its time picker.
+        {"1001", site::FYRN, on(2024, 3, 7, 14, 5), "3/12/2024 5:00:00 PM", on(2024, 3, 12, 17, 0)},
+        // A visit: both composed, the discharge as "mm/dd/yyyy hh:mm:ss".
+        {"1001B", "", on(2024, 3, 7, 14, 5), "03/12/2024 17:00:00", on(2024, 3, 12, 9, 30)},
+        {"1001D", site::FYRN, on(2024, 3, 7, 14, 5), "03/12/2024 17:00:00", on(2024, 3, 12, 17, 0)},
+    };
+    for (const auto &c : cases) {
+        ClaimFields f = fields(QLatin1String(c.key));
+        transfer(f, QLatin1String(c.site));
+        SCOPED_TRACE(std::string(c.key) + " " + c.site);
+        EXPECT_EQ(claim.AdmissionDate, c.admission);
+        EXPECT_EQ(claim.DischargeDate, QLatin1String(c.discharge));
+        EXPECT_EQ(f.dtpAdm, on(2024, 3, 7, 14, 5)); // the admission picker holds its time from now on
+        EXPECT_EQ(f.dtpDcr, c.dischargePicker);
+    }
+    // What the in-patient save stores reads back as the hospital's discharge
+    // date is written, so that the load compares like with like.
+    ClaimFields f = fields();
+    f.dtpDcr = on(2024, 3, 12);
+    transfer(f);
+    claim.SaveClaim();
+    ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(claim.DischargeDate, fmt::generalDate(on(2024, 3, 12)));
+    EXPECT_EQ(claim.DischargeDate, QStringLiteral("3/12/2024"));
+}
+
+TEST_P(ClaimTransfer, EachDoctorFamilysDateAndAmountRules)
+{
+    const QDateTime noDate = on(1900, 1, 1);
+    const QDateTime zero(fmt::zeroDate(), QTime(0, 0));
+    struct Step {
+        int row;
+        const char *cell;
+        QDateTime expected;
+    };
+    auto dateOf = [this](int row) {
+        const int n = (row - 1) / 4 + 1;
+        switch ((row - 1) % 4) {
+        case 0:
+            return claim.Doctors.Physicians.Item(n).DatePerformed;
+        case 1:
+            return claim.Doctors.Surgeons.Item(n).DatePerformed;
+        default:
+            return claim.Doctors.Anesthesiologists.Item(n).DatePerformed;
+        }
+    };
+    // A record without doctors: every doctor of every family is added.
+    const Step adding[] = {{1, "3/5/2024", on(2024, 3, 5)}, {5, "", noDate},           {2, "", zero},
+                           {6, "03/06/2024", on(2024, 3, 6)}, {4, "", zero},           {16, "4/1/2024 2:00 PM", on(2024, 4, 1, 14)}};
+    ClaimFields f = fields();
+    for (const Step &s : adding)
+        f.geDoctors.setTextMatrix(s.row, 7, QLatin1String(s.cell));
+    transfer(f);
+    EXPECT_EQ(claim.Doctors.Physicians.Count(), 2);
+    EXPECT_EQ(claim.Doctors.Surgeons.Count(), 4);
+    EXPECT_EQ(claim.Doctors.Anesthesiologists.Count(), 4);
+    for (const Step &s : adding)
+        EXPECT_EQ(dateOf(s.row), s.expected) << "adding, row " << s.row;
+
+    // The same record again: an emptied physician or surgeon date keeps the
+    // old one, a physician's date not beginning with a digit too; an
+    // emptied anesthesiologist's date becomes 01/01/1900.
+    const Step updating[] = {{1, "", on(2024, 3, 5)},  {1, "N/A", on(2024, 3, 5)}, {6, "", on(2024, 3, 6)},
+                             {2, "5/5/2024", on(2024, 5, 5)}, {16, "", noDate},    {4, "4/2/2024", on(2024, 4, 2)}};
+    for (const Step &s : updating) {
+        f.geDoctors.setTextMatrix(s.row, 7, QLatin1String(s.cell));
+        transfer(f);
+        EXPECT_EQ(dateOf(s.row), s.expected) << "updating, row " << s.row << " '" << s.cell << "'";
+    }
+    EXPECT_EQ(claim.Doctors.Surgeons.Count(), 4); // nothing added the second time
+
+    // Physicians' fees are amounts of four decimals, the others' doubles.
+    f.geDoctors.setTextMatrix(1, 3, QStringLiteral("1500.12346"));
+    f.geDoctors.setTextMatrix(2, 3, QStringLiteral("1500.12346"));
+    f.geDoctors.setTextMatrix(4, 4, QStringLiteral("1,500.50"));
+    transfer(f);
+    EXPECT_DOUBLE_EQ(claim.Doctors.Physicians.Item(1).ActualPF, 1500.1235);
+    EXPECT_DOUBLE_EQ(claim.Doctors.Surgeons.Item(1).ActualPF, 1500.12346);
+    EXPECT_DOUBLE_EQ(claim.Doctors.Anesthesiologists.Item(1).MedicarePF, 1500.5);
+}
+
+TEST_P(ClaimTransfer, ADatePerformedThatIsNoDateStopsTheTransferBeforeAnything)
+{
+    computation(QStringLiteral("1001"), QStringLiteral("D"));
+    claim.LastName = QStringLiteral("BEFORE");
+    ClaimFields f = fields();
+    f.geDoctors.setTextMatrix(6, 7, QStringLiteral("13/45/2024"));
+    try {
+        transfer(f);
+        FAIL() << "the transfer went on";
+    } catch (const EntryError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Surgeon 2"))) << e.text().toStdString();
+    }
+    EXPECT_EQ(claim.LastName, QStringLiteral("BEFORE"));
+    EXPECT_EQ(claim.Doctors.Surgeons.Count(), 0);
+    EXPECT_EQ(f.dtpAdm, on(2024, 3, 7)); // not even the pickers
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("D"));
+}
+
+TEST_P(ClaimTransfer, DoctorsAreTheDoctorComponentsAndCodesAsTyped)
+{
+    doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+    ClaimFields f = fields();
+    f.geDoctors.setTextMatrix(1, 1, QStringLiteral(" D01 "));
+    f.geDoctors.setTextMatrix(5, 1, QStringLiteral("NOSUCH"));
+    transfer(f);
+    const auto &p = claim.Doctors.Physicians;
+    EXPECT_EQ(p.Item(1).DoctorCode, QStringLiteral(" D01 "));
+    EXPECT_EQ(p.Item(1).DoctorName, QStringLiteral("SANTOS, JOSE"));
+    EXPECT_EQ(p.Item(1).DoctorNumber2, QStringLiteral("TIN-D01"));
+    // A doctor the build file does not know carries nothing of the one before.
+    EXPECT_EQ(p.Item(2).DoctorCode, QStringLiteral("NOSUCH"));
+    EXPECT_TRUE(p.Item(2).DoctorName.isEmpty());
+    EXPECT_TRUE(p.Item(2).DoctorNumber1.isEmpty());
+}
+
+TEST_P(ClaimTransfer, EveryDiagnosisRowIsTransferredAndNoneRemoved)
+{
+    for (int i = 1; i <= 8; ++i)
+        claim.Diagnoses.List.Add(i, QStringLiteral("old %1").arg(i), QStringLiteral("X%1").arg(i));
+    ClaimFields f = fields();
+    f.geDx.setRows(6); // an import left five diagnosis rows
+    transfer(f);
+    ASSERT_EQ(claim.Diagnoses.List.Count(), 8);
+    EXPECT_EQ(claim.Diagnoses.List.Item(1).Diagnosis, QStringLiteral("Dengue fever"));
+    EXPECT_EQ(claim.Diagnoses.List.Item(3).Diagnosis, QString());
+    EXPECT_EQ(claim.Diagnoses.List.Item(3).ICDCode, QString());
+    EXPECT_EQ(claim.Diagnoses.List.Item(6).Diagnosis, QStringLiteral("old 6"));
+
+    claim.Diagnoses.List.clear();
+    f.geDx.setRows(33);
+    f.geDx.setTextMatrix(32, 2, QStringLiteral("Z99"));
+    transfer(f);
+    ASSERT_EQ(claim.Diagnoses.List.Count(), 32);
+    EXPECT_EQ(claim.Diagnoses.List.Item(32).DiagID, 32);
+    EXPECT_EQ(claim.Diagnoses.List.Item(32).ICDCode, QStringLiteral("Z99"));
+}
+
+TEST_P(ClaimTransfer, TheComputationTakesTheCaseChosen)
+{
+    computation(QStringLiteral("1001"), QStringLiteral("O"));
+    ClaimFields f = fields();
+    f.optCase = 2;
+    transfer(f);
+    const auto caseType = [this] {
+        return db().scalar(QStringLiteral("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString();
+    };
+    EXPECT_EQ(caseType(), QStringLiteral("C"));
+    f.optCase = -1;
+    transfer(f);
+    EXPECT_EQ(caseType(), QString());
+    // A claim without a computation: nothing to write, no error.
+    ClaimFields other = fields(QStringLiteral("2002"));
+    EXPECT_NO_THROW(LoadSaveInfo(db(), other, claim, doctor, {QStringLiteral("2002"), {}, {}}));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimTransfer);
+
+} // namespace

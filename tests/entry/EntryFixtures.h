@@ -1,0 +1,96 @@
+#pragma once
+// Small fixtures for the entry window's data core: admissions, visits,
+// doctors, a saved computation with its doctors, members, and the
+// components the core works with, on both engines.
+#include "entry/ClaimTransfer.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/db/Database.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace cd::test {
+
+// Text that ends a quoted value and would run as SQL if it were ever
+// written into a statement.
+inline const QString kNasty = QStringLiteral("O'Brien'); DELETE FROM Medicare.tbMedPatient; --");
+
+inline QDateTime on(int y, int m, int d, int h = 0, int min = 0, int s = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min, s));
+}
+
+class EntryTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        const ConnectionSource source = [this]() -> db::Database & { return db(); };
+        ASSERT_TRUE(claim.InitConnection(source));
+        ASSERT_TRUE(doctor.InitConnection(source));
+        ASSERT_TRUE(types.InitConnection(source));
+    }
+
+    void admission(const QString &key, const QString &hospNum, const QDateTime &adm, const QDateTime &dcr = {})
+    {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, "
+                                    "Kelmundo) VALUES (?, ?, ?, ?, 'W-201', 'SSS')"),
+                     {key, hospNum, adm, dcr.isValid() ? QVariant(dcr) : QVariant()});
+    }
+    void visit(const QString &key, const QString &hospNum, const QDateTime &adm)
+    {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES (?, ?, ?)"),
+                     {key, hospNum, adm});
+    }
+    void patient(const QString &hospNum, const QString &last, const QDate &birth = {}, const QString &pin = {})
+    {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, MiddleName, "
+                                    "BirthDate, Own_PHICMemberNumber) VALUES (?, ?, 'ANA', 'CRUZ', ?, ?)"),
+                     {hospNum, last, birth.isValid() ? QVariant(birth) : QVariant(),
+                      pin.isNull() ? QVariant() : QVariant(pin)});
+    }
+    void doctorMaster(const QString &id, const QString &last)
+    {
+        db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, "
+                                    "TIN) VALUES (?, ?, 'JOSE', ?, ?)"),
+                     {id, last, QStringLiteral("1100-") + id, QStringLiteral("TIN-") + id});
+    }
+    // A saved computation of the claim.
+    void computation(const QString &key, const QString &caseType = QStringLiteral("O"), const QVariant &isPTB = {})
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType, isPTB, RVS, "
+                                    "FirstICDRVS, SecondICDRVS) VALUES (?, 'E001', ?, ?, ' 47562 ', ' A90 ', ' J18.9 ')"),
+                     {key, caseType, isPTB});
+    }
+    // A doctor of the computation in its order, with its fees.
+    void computedDoctor(const QString &key, const QString &code, const QString &tag, int order, double actual,
+                        double insurer)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {key, code, tag, order});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
+                                    "VALUES (?, ?, ?, ?, ?)"),
+                     {key, code, tag.left(1), actual, insurer});
+    }
+    void header(const QString &key)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES (?)"), {key});
+    }
+    int rows(const char *table, const QString &key, const char *keyColumn = "IDNum")
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(keyColumn)),
+                    {key})
+            .toInt();
+    }
+
+    ClaimRecord claim;
+    DoctorComponent doctor;
+    MembershipTypes types;
+};
+
+} // namespace cd::test
