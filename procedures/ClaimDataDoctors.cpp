@@ -77,31 +77,38 @@ CLAIMSDESK_PROCEDURE(Medic_SaveCardiologistInfo)
 
 // The doctors of one role of a claim ("P" physicians, "A"
 // anesthesiologists, "C" cardiologists; "S" surgeons) as the claim form
-// holds them: the filled slots in their order, at most five, never Null
-// (a date not given is 01/01/1900). The numbers are the ones saved with the
-// slot, else the build file's.
+// holds them: its slots in their order, at most five, up to the last one
+// with a doctor, so that doctor n is the role's slot n (an empty slot
+// between two doctors comes as a row with an empty code). No row when the
+// role has no doctor. Never Null: a date not given is 01/01/1900; the
+// numbers are the ones saved with the slot, else the build file's.
 CLAIMSDESK_PROCEDURE(Medic_DoctorInfo)
 {
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT d.DocCode, d.DoctorName, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, "
                        "d.PatientPF, d.DoctorNumber1, d.DoctorNumber2, m.PhilHealthNum, m.TIN "
                        "FROM Medicare.tbMedClaimDoctor d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType = ? AND COALESCE(d.DocCode, '') <> '' ORDER BY d.GridRow"),
+                       "WHERE d.IDNum = ? AND d.DocType = ? ORDER BY d.GridRow"),
         {call.text(0).trimmed(), call.text(1).trimmed().toUpper()});
     const QDateTime noDate(QDate(1900, 1, 1), QTime(0, 0));
     std::vector<db::Row> rows;
+    size_t withDoctor = 0;
     for (; !rs.eof() && rows.size() < 5; rs.moveNext()) {
         auto either = [&rs](const char *saved, const char *master) {
             const QString s = rs.text(QLatin1String(saved));
             return s.isEmpty() ? rs.text(QLatin1String(master)) : s;
         };
-        rows.push_back({rs.text(QStringLiteral("DocCode")), rs.text(QStringLiteral("DoctorName")),
-                        rs.text(QStringLiteral("ServicePerformed")), rs.dateTime(QStringLiteral("DatePerformed"), noDate),
+        const QString code = rs.text(QStringLiteral("DocCode"));
+        rows.push_back({code, rs.text(QStringLiteral("DoctorName")), rs.text(QStringLiteral("ServicePerformed")),
+                        rs.dateTime(QStringLiteral("DatePerformed"), noDate),
                         QVariant::fromValue(rs.money(QStringLiteral("ActualPF"))),
                         QVariant::fromValue(rs.money(QStringLiteral("MedicarePF"))),
                         QVariant::fromValue(rs.money(QStringLiteral("PatientPF"))), either("DoctorNumber2", "TIN"),
                         either("DoctorNumber1", "PhilHealthNum")});
+        if (!code.trimmed().isEmpty())
+            withDoctor = rows.size();
     }
+    rows.resize(withDoctor);
     return db::Recordset({QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("ServicePerformed"),
                           QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"), QStringLiteral("MedicarePF"),
                           QStringLiteral("PatientPF"), QStringLiteral("TinNumber"), QStringLiteral("PHICNumber")},

@@ -280,7 +280,13 @@ TEST_P(ClaimRecordTest, PhysiciansThreeAndFourAndTheCardiologistsSurviveTheClaim
     EXPECT_EQ(c.text(QStringLiteral("DocCode")), QStringLiteral("C1"));
     EXPECT_EQ(c.money(QStringLiteral("ActualPF")).toDouble(), 700.0);
     db::Recordset a = db().call(QStringLiteral("Medicare..Medic_DoctorInfo"), {QStringLiteral("1001"), QStringLiteral("A")});
-    EXPECT_EQ(a.recordCount(), 3); // anesthesiologist 3 has no code
+    // Doctor n is the role's slot n: anesthesiologist 3 has no code and
+    // stays in its place; an empty slot after the last doctor is no row.
+    ASSERT_EQ(a.recordCount(), 4);
+    a.move(2);
+    EXPECT_EQ(a.text(QStringLiteral("DocCode")), QString());
+    a.move(3);
+    EXPECT_EQ(a.text(QStringLiteral("DocCode")), QStringLiteral("A4"));
 }
 
 TEST_P(ClaimRecordTest, AmountsOfTheComputationAndTheChargesTableOfTheClaimForm)

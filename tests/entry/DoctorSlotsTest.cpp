@@ -1,0 +1,243 @@
+// The doctors grid: its layout, where the computation's doctors go, the
+// fill of a slot, the cardiologists' rows, and the slots saved apart from
+// the claim record.
+#include "entry/DoctorSlots.h"
+#include "entry/EntryError.h"
+#include "tests/entry/EntryFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::entry;
+using test::on;
+
+namespace {
+
+std::vector<int> place(PlacementTable table, const QStringList &tags)
+{
+    DoctorPlacement placement(table);
+    std::vector<int> rows;
+    for (const QString &tag : tags) {
+        rows.push_back(placement.next(tag));
+        if (rows.back() > 0)
+            placement.take(rows.back());
+    }
+    return rows;
+}
+
+TEST(DoctorPlacementTables, EachDoctorInARowOfItsOwn)
+{
+    const struct {
+        PlacementTable table;
+        QStringList tags;
+        std::vector<int> rows;
+    } cases[] = {
+        {PlacementTable::InPatient, {"S", "S2", "S3", "S"}, {2, 6, 10, 14}},
+        {PlacementTable::InPatient, {"C", "C2", "C3", "C"}, {3, 7, 11, 15}},
+        {PlacementTable::InPatient, {"A", "A2", "A3", "A4"}, {4, 8, 12, 16}},
+        {PlacementTable::InPatient, {"P", "P", "P", "P"}, {1, 5, 9, 13}},
+        {PlacementTable::InPatient, {"P", "P2", "P3", "P4"}, {1, 5, 9, 13}},
+        {PlacementTable::InPatient, {"P", "S", "A", "C"}, {1, 2, 4, 3}},
+        {PlacementTable::InPatient, {"S", "P", "S", "S2"}, {2, 1, 6, 10}}, // S2 as the third surgeon
+        {PlacementTable::InPatient, {"S4", "S4"}, {2, 6}},   // no line for these counts: the next free row
+        {PlacementTable::InPatient, {"A2"}, {4}},            // never row 0
+        {PlacementTable::InPatient, {"XYZ", "P9"}, {1, 5}},  // other tags are physicians
+        {PlacementTable::InPatient, {"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}}, // a fifth is left out
+        {PlacementTable::InPatient, {"C", "C", "C", "C", "C"}, {3, 7, 11, 15, 0}},
+        {PlacementTable::InPatient, {"P", "P4", "P"}, {1, 5, 9}}, // P4 as the second: the first free row
+        {PlacementTable::OutPatient, {"P", "S", "A", "C"}, {1, 2, 4, 3}},
+        {PlacementTable::OutPatient, {"S2", "A3"}, {1, 5}}, // only S, A, C count with their role
+        {PlacementTable::OutPatient, {"S", "S", "S", "S", "S"}, {2, 6, 10, 14, 0}},
+        {PlacementTable::OutPatient, {"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(place(c.table, c.tags), c.rows) << c.tags.join(u',').toStdString();
+
+    // A row chosen but not written (its doctor was not found) stays free.
+    DoctorPlacement placement(PlacementTable::InPatient);
+    EXPECT_EQ(placement.next(QStringLiteral("A")), 4);
+    EXPECT_EQ(placement.next(QStringLiteral("A")), 4); // count 2 has no line; row 4 is still free
+}
+
+TEST(DoctorsGridLayoutOfTheWindow, WidthsLocksAndCaptions)
+{
+    const DoctorsGridLayout off = DoctorsGrid_Init(10000, false);
+    EXPECT_EQ(off.formatString, QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient "
+                                               "|<Services Performed |<Date Performed"));
+    EXPECT_EQ(off.colWidths, (std::vector<int>{2000, 1000, 3725, 1000, 1000, 1000, 6000, 0}));
+    EXPECT_EQ(off.colMaxLength, (std::vector<int>{0, 10, 0, 10, 10, 10, 500, 10}));
+    EXPECT_EQ(off.colInputType, (std::vector<int>{0, 1, 0, 2, 2, 2, 1, 0}));
+    EXPECT_EQ(off.colLocked, (std::vector<bool>{false, false, true, false, false, false, false, true}));
+    ASSERT_EQ(off.rowCaptions.size(), 16);
+    EXPECT_EQ(off.rowCaptions[1], QStringLiteral("Surgeon 1 "));
+    EXPECT_EQ(off.rowCaptions[15], QStringLiteral("Anesthesiologist 4"));
+    const DoctorsGridLayout on = DoctorsGrid_Init(10005, true);
+    EXPECT_EQ(on.colWidths[1], 1000); // 1000.5 to the even whole number
+    EXPECT_EQ(on.colWidths[6], 6005);
+    EXPECT_EQ(on.colWidths[7], 2000);
+    EXPECT_FALSE(on.colLocked[7]);
+}
+
+class DoctorSlots : public test::EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        for (const char *id : {"D01", "D02", "D03", "D04", "D05", "D06", "D07"})
+            doctorMaster(QLatin1String(id), QStringLiteral("DOC-") + QLatin1String(id));
+    }
+    QStringList row(const Grid &g, int r)
+    {
+        QStringList cells;
+        for (int c = 1; c <= 7; ++c)
+            cells << g.textMatrix(r, c);
+        return cells;
+    }
+    const Stay stay{QDate(2024, 3, 1), QDate(2024, 3, 5)};
+};
+
+TEST_P(DoctorSlots, TheComputationsDoctorsFillTheirRows)
+{
+    const QString key = QStringLiteral("1001");
+    computedDoctor(key, QStringLiteral("D01"), QStringLiteral("P"), 1, 2000, 1500);
+    computedDoctor(key, QStringLiteral("D02"), QStringLiteral("S"), 2, 5000, 3000);
+    computedDoctor(key, QStringLiteral("D03"), QStringLiteral("P2"), 3, 800, 0);
+    computedDoctor(key, QStringLiteral("ZZZ"), QStringLiteral("A"), 4, 900, 400); // no such doctor
+    computedDoctor(key, QStringLiteral("D05"), QStringLiteral("A"), 5, 1200, 700);
+    Grid g(17, 8);
+    g.setTextMatrix(5, 4, QStringLiteral("250.00")); // a share already there is kept
+    g.setTextMatrix(13, 1, QStringLiteral("untouched"));
+    LoadDoctorInfo(db(), key, g, doctor, stay);
+    EXPECT_EQ(row(g, 1), QStringList({"D01", "DOC-D01, JOSE", "2000.00", "1500.00", "500.00",
+                                      "DAILY VISIT 03/01/2024-03/05/2024", ""}));
+    EXPECT_EQ(row(g, 2), QStringList({"D02", "DOC-D02, JOSE", "5000.00", "3000.00", "2000.00", "", ""}));
+    EXPECT_EQ(row(g, 5), QStringList({"D03", "DOC-D03, JOSE", "800.00", "250.00", "550.00",
+                                      "03/01/2024-03/05/2024", ""}));
+    // The unknown doctor wrote nothing; the second anesthesiologist takes
+    // the free first row rather than none.
+    EXPECT_EQ(row(g, 4).first(), QStringLiteral("D05"));
+    EXPECT_EQ(row(g, 13).first(), QStringLiteral("untouched"));
+    // A physician's services already typed stay; no computed doctors, no change.
+    Grid typed(17, 8);
+    typed.setTextMatrix(1, 6, QStringLiteral("CONSULT"));
+    LoadDoctorInfo(db(), key, typed, doctor, stay);
+    EXPECT_EQ(typed.textMatrix(1, 6), QStringLiteral("CONSULT"));
+    Grid none(17, 8);
+    LoadDoctorInfo(db(), QStringLiteral("2002"), none, doctor, stay);
+    EXPECT_EQ(none, Grid(17, 8));
+}
+
+TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
+{
+    const QString key = QStringLiteral("1001");
+    const QDate day(2024, 3, 9);
+    auto save = [&](const char *code, int gridRow, double actual, double medicare) {
+        db().call(QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
+                  {key, QLatin1String(code), QStringLiteral("2D ECHO"), day, actual, medicare, actual - medicare, gridRow});
+    };
+    save("D04", 3, 1000, 0);
+    save("", 7, 0, 0);
+    save("D06", 11, 1500.5, 500);
+    save("", 15, 0, 0);
+    computedDoctor(key, QStringLiteral("D07"), QStringLiteral("C"), 1, 999, 99); // not used: saved ones exist
+    Grid g(17, 8);
+    g.setTextMatrix(3, 4, QStringLiteral("777.00"));
+    g.setTextMatrix(7, 1, QStringLiteral("OLD"));
+    g.setTextMatrix(7, 2, QStringLiteral("old name"));
+    LoadCardiologistInfo(db(), key, g, doctor);
+    // A zero fee leaves its cell; amounts as plain numbers.
+    EXPECT_EQ(row(g, 3), QStringList({"D04", "DOC-D04, JOSE", "1000", "777.00", "1000", "2D ECHO", "03/09/2024"}));
+    // An empty slot between two: only its code cell is cleared.
+    EXPECT_EQ(row(g, 7), QStringList({"", "old name", "", "", "", "", ""}));
+    EXPECT_EQ(row(g, 11), QStringList({"D06", "DOC-D06, JOSE", "1500.5", "500", "1000.5", "2D ECHO", "03/09/2024"}));
+    EXPECT_EQ(row(g, 15), QStringList({"", "", "", "", "", "", ""}));
+
+    // A fifth cardiologist has no row of the grid and is not shown.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocType, DocCode) "
+                                "VALUES ('1001', 19, 'C', 'D07')"));
+    save("D05", 15, 100, 0);
+    Grid five(17, 8);
+    LoadCardiologistInfo(db(), key, five, doctor);
+    EXPECT_EQ(five.textMatrix(15, 1), QStringLiteral("D05"));
+    for (int r = 1; r <= 16; ++r)
+        EXPECT_NE(five.textMatrix(r, 1), QStringLiteral("D07")) << r;
+}
+
+TEST_P(DoctorSlots, WithoutSavedOnesTheComputationsCardiologists)
+{
+    const QString key = QStringLiteral("1001");
+    computedDoctor(key, QStringLiteral("D01"), QStringLiteral("P"), 1, 2000, 1500);
+    computedDoctor(key, QStringLiteral("D04"), QStringLiteral("C"), 2, 1000, 600);
+    computedDoctor(key, QStringLiteral("D06"), QStringLiteral("C2"), 3, 700, 0);
+    computedDoctor(key, QStringLiteral("D02"), QStringLiteral("S"), 4, 5000, 3000);
+    computedDoctor(key, QStringLiteral("ZZZ"), QStringLiteral("C3"), 5, 1, 1); // not found, still counts
+    computedDoctor(key, QStringLiteral("D07"), QStringLiteral("C4"), 6, 300, 100);
+    Grid g(17, 8);
+    LoadCardiologistInfo(db(), key, g, doctor);
+    EXPECT_EQ(row(g, 3), QStringList({"D04", "DOC-D04, JOSE", "1000.00", "600.00", "400.00", "", ""}));
+    EXPECT_EQ(row(g, 7), QStringList({"D06", "DOC-D06, JOSE", "700.00", "0.00", "700.00", "", ""}));
+    EXPECT_EQ(row(g, 11).first(), QString());
+    EXPECT_EQ(row(g, 15), QStringList({"D07", "DOC-D07, JOSE", "300.00", "100.00", "200.00", "", ""}));
+    EXPECT_EQ(row(g, 1).first(), QString()); // only cardiologists
+    EXPECT_EQ(row(g, 2).first(), QString());
+}
+
+TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
+{
+    const QString key = QStringLiteral("1001");
+    Grid g(17, 8);
+    auto fill = [&g](int r, const char *code, const char *services, const char *date, const char *fees) {
+        g.setTextMatrix(r, 1, QLatin1String(code));
+        g.setTextMatrix(r, 6, QLatin1String(services));
+        g.setTextMatrix(r, 7, QLatin1String(date));
+        const QStringList f = QString::fromLatin1(fees).split(u'|');
+        for (int i = 0; i < 3; ++i)
+            g.setTextMatrix(r, 3 + i, f.value(i));
+    };
+    fill(9, "D03", "FOLLOW UP 'PM'", "", "2,000.00|1500|500");
+    fill(13, "", "", "", "||");
+    fill(3, "D04", "2D ECHO", "3/5/2024", "1000.50|600|400.5");
+    SavePhysician(db(), key, g);
+    SaveCardiologist(db(), key, g);
+    EXPECT_EQ(rows("Medicare.tbMedClaimDoctor", key), 6); // every slot, filled or not
+    db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DocType, DocCode, DoctorName, ServicePerformed, "
+                                                 "DatePerformed, ActualPF, MedicarePF, PatientPF, DoctorNumber1 "
+                                                 "FROM Medicare.tbMedClaimDoctor WHERE IDNum = '1001' ORDER BY GridRow"));
+    QStringList stored;
+    for (; !rs.eof(); rs.moveNext())
+        stored << QStringLiteral("%1 %2 %3 [%4] %5 %6 %7/%8/%9 %10")
+                      .arg(rs.integer(QStringLiteral("GridRow")))
+                      .arg(rs.text(QStringLiteral("DocType")), rs.text(QStringLiteral("DocCode")),
+                           rs.text(QStringLiteral("DoctorName")), rs.text(QStringLiteral("ServicePerformed")),
+                           rs.dateTime(QStringLiteral("DatePerformed")).toString(QStringLiteral("MM/dd/yyyy")))
+                      .arg(rs.money(QStringLiteral("ActualPF")).toDouble())
+                      .arg(rs.money(QStringLiteral("MedicarePF")).toDouble())
+                      .arg(rs.money(QStringLiteral("PatientPF")).toDouble())
+                      .arg(rs.text(QStringLiteral("DoctorNumber1")));
+    EXPECT_EQ(stored, QStringList({"3 C D04 [DOC-D04, JOSE] 2D ECHO 03/05/2024 1000.5/600/400.5 1100-D04",
+                                   "7 C  []  01/01/1900 0/0/0 ",
+                                   "9 P D03 [DOC-D03, JOSE] FOLLOW UP 'PM' 01/01/1900 2000/1500/500 1100-D03",
+                                   "11 C  []  01/01/1900 0/0/0 ",
+                                   "13 P  []  01/01/1900 0/0/0 ",
+                                   "15 C  []  01/01/1900 0/0/0 "}));
+    // A second save replaces each slot.
+    g.setTextMatrix(9, 1, QStringLiteral("D05"));
+    SavePhysician(db(), key, g);
+    EXPECT_EQ(rows("Medicare.tbMedClaimDoctor", key), 6);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT DocCode FROM Medicare.tbMedClaimDoctor WHERE IDNum = '1001' "
+                                         "AND GridRow = 9"))
+                  .toString(),
+              QStringLiteral("D05"));
+    // A date cell that is no date stops the save, naming the row.
+    g.setTextMatrix(7, 7, QStringLiteral("31/31/2024"));
+    try {
+        SaveCardiologist(db(), key, g);
+        FAIL();
+    } catch (const EntryError &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Cardiologist 2"))) << e.text().toStdString();
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(DoctorSlots);
+
+} // namespace
