@@ -2,8 +2,10 @@
 #include "demo/CodeTables.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
+#include "platform/components/DataComponent.h"
 
 #include <cmath>
+#include <map>
 
 namespace cd::demo {
 
@@ -166,6 +168,31 @@ QString operationType(double units)
     return QStringLiteral("3");
 }
 
+// The special considerations of a claim as its entry saves them: every
+// column, the newborn hearing screening included.
+const char *const kSpecialConsiderations[] = {
+    "IDNum", "isPatientReferred", "NameOfReferralHCI", "ReferralAddress", "ReferralReason", "PatientDisposition",
+    "AccomodationType", "isHemoProcedure", "isPDProcedure", "isRLINACProcedure", "isRCOBALTProcedure",
+    "isBTProcedure", "isBrachyProcedure", "isChemoProcedure", "isSDProcedure", "isIMRTProcedure",
+    "HemoProcedureDates", "PDProcedureDates", "RLINACProcedureDates", "RCOBALTProcedureDates", "BTProcedureDates",
+    "BrachyProcedureDates", "ChemoProcedureDates", "SDProcedureDates", "IMRTProcedureDates", "ZBPCode",
+    "ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG", "ABPackageOthers",
+    "MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth", "ENewbornCareIDON",
+    "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP", "ENewbornCareWotN", "ENewbornCareVkA",
+    "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI", "ENewbornCareHepaB", "TBDotsPackge", "NewbornCarePackge",
+    "LaboratoryNumber", "LMPPackage", "CataractPreAuth", "LeftEyeIOLStickerNumber", "LeftEyeIOLExpiryDate",
+    "RightEyeIOLStickerNumber", "RightEyeIOLExpiryDate", "NCPFilterCardNo", "pReferredIHCPAccreCode", "NTPCardNo",
+    "ReferredByHCIName", "NewbornHearingScreeningRegistryCardNo", "NewbornHearingScreeningTestRightEar",
+    "NewbornHearingScreeningTestLeftEar"};
+
+QStringList specialConsiderationColumns()
+{
+    QStringList out;
+    for (const char *c : kSpecialConsiderations)
+        out << QString::fromLatin1(c);
+    return out;
+}
+
 class RecordWriter {
 public:
     RecordWriter(db::Database &db, const Hospital &h, quint32 seed);
@@ -174,8 +201,10 @@ public:
 private:
     void people();
     void confinement(size_t index, const Confinement &c);
-    void claim(const Confinement &c, const Condition &cond);
+    void claim(Random &rng, const Confinement &c, const Condition &cond);
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
+    void claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond);
+    void specialConsiderations(Random &rng, const Confinement &c, const Condition &cond);
     void receipts();
     void otherHospitals();
 
@@ -185,7 +214,8 @@ private:
 
     BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
-        doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_;
+        doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
+        claimDoctors_, confinementInfo_;
 };
 
 QStringList cols(std::initializer_list<const char *> names)
@@ -233,17 +263,22 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                      "AprReasonCode", "AprReasonDesc", "AprDateSigned", "TransmittalNum", "TransDate", "transuserid",
                      "TagTransmittal", "BatchType", "CaseRateType", "RefiledNum", "RefiledDate", "TagRefiled",
                      "PHICReceived", "PHICRefiledReceived", "ReasonDenied", "isLetterPrinted", "isTagRTH", "RTHDate",
-                     "RTHRemarks", "isLetterPrintedRTH"})),
+                     "RTHRemarks", "isLetterPrintedRTH", "LastName", "FirstName", "MiddleName", "Street", "Barangay",
+                     "ZipCode", "Province", "Sex", "Age", "Relationship", "Condition", "CaseType", "PTB", "MemberNumber",
+                     "AdmittingDiagnosis", "EncoderID", "FooterRemarks"})),
       diagnoses_(db, QStringLiteral("Medicare.tbMedDiagnosis"),
-                 cols({"IDNum", "DiagID", "Laterality", "RVSCode", "RelatedOperation", "DateOfOperation"})),
+                 cols({"IDNum", "DiagID", "Laterality", "RVSCode", "RelatedOperation", "DateOfOperation", "Diagnosis",
+                       "ICDCode"})),
       actual_(db, QStringLiteral("Medicare.tbMedActual"),
               cols({"IDNum", "UserID", "CaseType", "isPTB", "RVS", "PackageID", "PackageIDSecondary", "FirstICDRVS",
                     "SecondICDRVS", "FirstMultiplier", "SecondMultiplier", "FirstICDRVSAmount", "SecondICDRVSAmount",
                     "MedRoomBoard", "MedDrug", "MedOthers", "MedOR", "DrugsOutside", "LabOutside", "OperationType",
-                    "isCataract", "isMaximize", "CountPrinting"})),
+                    "isCataract", "isMaximize", "CountPrinting", "PaidBy", "DocPaidBy"})),
       claims_(db, QStringLiteral("Medicare.tbMedClaim"),
-              cols({"IDNum", "ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside", "MedOR"})),
-      actualDoctors_(db, QStringLiteral("Medicare.tbMedActualDoctor"), cols({"IdNum", "DoctorID"})),
+              cols({"IDNum", "ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR", "ActualOutside", "MedOR",
+                    "MedRoomBoard", "MedDrug", "MedOthers", "MedOutside", "PatientRoomBoard", "PatientDrug",
+                    "PatientOthers", "PatientOR", "PatientOutside", "isForm2Charges"})),
+      actualDoctors_(db, QStringLiteral("Medicare.tbMedActualDoctor"), cols({"IdNum", "DoctorID", "DocType", "OrderNum"})),
       doctors_(db, QStringLiteral("Medicare.tbMedDoctors"),
                cols({"IDNum", "DocCode", "doccount", "DocType", "actualPF", "MedicarePF", "OrNumber", "DatePaid",
                      "Payment", "WTax", "VAT", "TaxablePF", "Net", "taxrate", "DocOrder"})),
@@ -262,7 +297,11 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                       cols({"MemberNumber", "OrderNum", "HospitalName", "ConfinementPeriod", "RoomAndBoard", "Drugs",
                             "Others", "ORFee", "PhysicianFee", "SurgeonFee", "AnesFee"})),
       procedures_(db, QStringLiteral("Patient_Data.tbPatientProcedure"),
-                  cols({"IDNum", "ProcNum", "ICDCode", "Description"}))
+                  cols({"IDNum", "ProcNum", "ICDCode", "Description"})),
+      claimDoctors_(db, QStringLiteral("Medicare.tbMedClaimDoctor"),
+                    cols({"IDNum", "GridRow", "DocType", "DocCode", "DoctorName", "ServicePerformed", "DatePerformed",
+                          "ActualPF", "MedicarePF", "PatientPF", "DoctorNumber1", "DoctorNumber2"})),
+      confinementInfo_(db, QStringLiteral("Medicare.tbMedConfinementInfo"), specialConsiderationColumns())
 {
 }
 
@@ -346,7 +385,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
             operations_.add({c.idNum});
     }
     if (claimed)
-        claim(c, *cond);
+        claim(rng, c, *cond);
 }
 
 // The operation of a confinement as the medical records keep it: the
@@ -365,7 +404,7 @@ QVariant RecordWriter::medicalRecordsProcedures(const Confinement &c, const Cond
     return cond->anesthesia ? QVariant(operation + QStringLiteral(" UNDER ANESTHESIA")) : QVariant(operation);
 }
 
-void RecordWriter::claim(const Confinement &c, const Condition &cond)
+void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &cond)
 {
     const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
     const Member &m = h_.members[static_cast<size_t>(p.member)];
@@ -396,6 +435,9 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
     const QString secondCode =
         c.second >= 0 ? QString::fromLatin1(conditions()[static_cast<size_t>(c.second)].icd) : QString();
     const Transmittal *sent = c.transmittal >= 0 ? &h_.transmittals[static_cast<size_t>(c.transmittal)] : nullptr;
+    // A claim computed in the last days and not filed yet waits for its data
+    // entry: it has its computation and no claim form.
+    const bool entered = sent || c.filed.isValid() || c.computed.date() < h_.today.addDays(-5);
     const Transmittal *again = c.refiling >= 0 ? &h_.transmittals[static_cast<size_t>(c.refiling)] : nullptr;
     const char batch = c.kind == Confinement::DirectFiling    ? 'D'
                        : cond.kind == CareKind::Hemodialysis ? 'H'
@@ -438,21 +480,39 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
         day(c.returnedOn), returned ? QVariant(c.returnRemarks) : QVariant(),
         returned ? flag(c.letterPrinted) : QVariant()};
     header.insert(header.end(), tail.begin(), tail.end());
-    headers_.add(header);
+    // The claim form's patient, member and case as the clerk entered them.
+    const db::Params form = {p.lastName, p.firstName, p.middleName, p.street, p.barangay, text(p.town->zipCode),
+                             text(p.town->province), QString(QChar::fromLatin1(p.sex)),
+                             QString::number(std::max(0, age)), relation, QStringLiteral("D"),
+                             QString(QChar::fromLatin1(cond.caseType)), flag(!c.hospitalClaim), m.number,
+                             text(cond.admittingDiagnosis), c.clerk,
+                             rng.chance(0.05) ? QVariant(QStringLiteral("Balance settled by the patient's family"))
+                                              : QVariant()};
+    header.insert(header.end(), form.begin(), form.end());
+    if (entered)
+        headers_.add(header);
 
     const double units = cond.rvs[0] ? rvsUnits(cond.rvs) : 0;
     QString operationDay;
     if (units > 0 && cond.kind != CareKind::Hemodialysis)
         operationDay = c.admitted.addSecs(6 * 3600).date().toString(QStringLiteral("MM/dd/yyyy"));
-    if (caseRates) {
+    if (entered) {
+        // The claim form's diagnoses; the related procedure, date of
+        // operation and laterality on the All Case Rates form.
         QString laterality;
         if (cond.kind == CareKind::Cataract)
             laterality = (c.idNum.size() % 2) ? QStringLiteral("L") : QStringLiteral("R");
-        diagnoses_.add({c.idNum, number(1), laterality, QString::fromLatin1(cond.rvs), QString::fromUtf8(cond.operation),
-                        operationDay});
-        if (c.second >= 0)
-            diagnoses_.add({c.idNum, number(2), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
-                            QStringLiteral("")});
+        diagnoses_.add({c.idNum, number(1), caseRates ? QVariant(laterality) : QVariant(),
+                        caseRates ? QVariant(QString::fromLatin1(cond.rvs)) : QVariant(),
+                        caseRates ? QVariant(QString::fromUtf8(cond.operation)) : QVariant(),
+                        caseRates ? QVariant(operationDay) : QVariant(), QString::fromUtf8(cond.finalDiagnosis),
+                        QString::fromLatin1(cond.icd)});
+        if (c.second >= 0) {
+            const Condition &s = conditions()[static_cast<size_t>(c.second)];
+            const QVariant none = caseRates ? QVariant(QStringLiteral("")) : QVariant();
+            diagnoses_.add({c.idNum, number(2), none, none, none, none, QString::fromUtf8(s.finalDiagnosis),
+                            QString::fromLatin1(s.icd)});
+        }
     }
 
     actual_.add({c.idNum, c.clerk, caseRates && hasPackage ? QStringLiteral("") : QString(QChar::fromLatin1(cond.caseType)),
@@ -462,9 +522,21 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
                  c.hospitalClaim && c.second >= 0 ? money(c.secondShare) : QVariant(), money(c.insRoom),
                  money(c.insDrugs), money(c.insOthers), money(c.insOR), money(c.outside), money(Centavos(0)),
                  optional(operationType(units)), flag(cond.kind == CareKind::Cataract), flag(false),
-                 sent ? number(1) : QVariant()});
-    claims_.add({c.idNum, money(c.room), money(c.drugs), money(c.others), money(c.operatingRoom), money(c.outside),
-                 money(c.insOR)});
+                 sent ? number(1) : QVariant(),
+                 entered && caseRates ? QVariant(rng.chance(0.3) ? QStringLiteral("MBC") : QStringLiteral("ABC")) : QVariant(),
+                 entered && caseRates ? QVariant(QStringLiteral("ABC")) : QVariant()});
+    // The hospital's charges; once entered, the claim form's table beside
+    // them: the insurer's share and the patient's.
+    db::Params charges = {c.idNum, money(c.room), money(c.drugs), money(c.others), money(c.operatingRoom),
+                          money(c.outside), money(c.insOR)};
+    if (entered)
+        charges.insert(charges.end(), {money(c.insRoom), money(c.insDrugs), money(c.insOthers), money(Centavos(0)),
+                                       money(c.room - c.insRoom), money(c.drugs - c.insDrugs),
+                                       money(c.others - c.insOthers), money(c.operatingRoom - c.insOR),
+                                       money(c.outside), flag(true)});
+    else
+        charges.insert(charges.end(), 10, QVariant());
+    claims_.add(charges);
 
     Centavos professional = 0;
     int count = 0;
@@ -473,9 +545,13 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
     // The order number of the first physician, surgeon and anesthesiologist
     // (1, 2, 3), as the clerk arranges them.
     QString ordered;
+    std::map<char, int> ofRole;
     for (const DoctorPart &d : c.doctors) {
         const Doctor &doc = h_.doctors[static_cast<size_t>(d.doctor)];
-        actualDoctors_.add({c.idNum, doc.id});
+        // The role tag of the computation's grid: "P", "P2", ... in order.
+        const int k = ++ofRole[d.role];
+        const QString tag = QString(QChar::fromLatin1(d.role)) + (k > 1 ? QString::number(k) : QString());
+        actualDoctors_.add({c.idNum, doc.id, tag, number(count + 1)});
         professional += d.insurer;
         const qsizetype rank = QStringLiteral("PSA").indexOf(QChar::fromLatin1(d.role));
         const bool first = rank >= 0 && !ordered.contains(QChar::fromLatin1(d.role));
@@ -508,6 +584,11 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
             outDischarges_.add({c.idNum, doc.id, number(3), number(1), day(c.admitted.date())});
     }
     soa_.add({c.idNum, c.clerk, money(c.insurerHospital() + professional)});
+    if (entered) {
+        claimFormDoctors(rng, c, cond);
+        if (caseRates)
+            specialConsiderations(rng, c, cond);
+    }
     logs_.add({c.clerk, QStringLiteral("Adm#: %1 - Click Save Computation").arg(c.idNum), when(c.computed), c.idNum});
 
     if (sent)
@@ -524,6 +605,157 @@ void RecordWriter::claim(const Confinement &c, const Condition &cond)
                        money(pay.tax), money(pay.roomBoard), money(pay.drugs), money(pay.others),
                        money(pay.operatingRoom)});
     }
+}
+
+void RecordWriter::claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond)
+{
+    // Doctor n of a role in row 4n-3 (physician), 4n-2 (surgeon), 4n-1
+    // (cardiologist), 4n (anesthesiologist) of the claim form's grid.
+    const QString stay = c.admitted.date().toString(QStringLiteral("MM/dd/yyyy")) + u'-' +
+                         c.discharged.date().toString(QStringLiteral("MM/dd/yyyy"));
+    const QDate noDate(1900, 1, 1);
+    auto slot = [&](int row, char role, int doctor, Centavos actual, Centavos insurer, const QString &services,
+                    const QDate &performed) {
+        const Doctor &d = h_.doctors[static_cast<size_t>(doctor)];
+        claimDoctors_.add({c.idNum, number(row), QString(QChar::fromLatin1(role)), d.id,
+                           listName(d.lastName, d.firstName, d.middleName), services, day(performed), money(actual),
+                           money(insurer), money(actual - insurer), optional(d.accreditation),
+                           doctorTin(static_cast<size_t>(doctor))});
+    };
+    std::vector<int> taken;
+    int cardiologist = -1, physician = -1;
+    for (const DoctorPart &d : c.doctors) {
+        taken.push_back(d.doctor);
+        switch (d.role) {
+        case 'P':
+            physician = d.doctor;
+            slot(1, 'P', d.doctor, d.actual, d.insurer, QStringLiteral("DAILY VISIT ") + stay, noDate);
+            break;
+        case 'S':
+            slot(2, 'S', d.doctor, d.actual, d.insurer, QString::fromUtf8(cond.operation), c.admitted.date());
+            break;
+        case 'C':
+            cardiologist = d.doctor;
+            slot(3, 'C', d.doctor, d.actual, d.insurer, QStringLiteral("CARDIO-PULMONARY CLEARANCE"), noDate);
+            break;
+        default:
+            slot(4, 'A', d.doctor, d.actual, d.insurer, QStringLiteral("ANESTHESIA"), c.admitted.date());
+            break;
+        }
+    }
+    // Some stays have doctors beside the computation's: physicians 2 to 4
+    // who co-managed, a second cardiologist; their fees go to the patient.
+    auto another = [&](std::initializer_list<Specialty> specialties) {
+        const int n = static_cast<int>(h_.doctors.size());
+        const int start = rng.between(0, n - 1);
+        for (int i = 0; i < n; ++i) {
+            const int k = (start + i) % n;
+            const Doctor &d = h_.doctors[static_cast<size_t>(k)];
+            if (d.fromYear <= c.admitted.date().year() &&
+                std::find(specialties.begin(), specialties.end(), d.specialty) != specialties.end() &&
+                std::find(taken.begin(), taken.end(), k) == taken.end()) {
+                taken.push_back(k);
+                return k;
+            }
+        }
+        return -1;
+    };
+    if (physician >= 0 && rng.chance(0.08)) {
+        for (int row : {5, 9, 13}) {
+            const int d = another({Specialty::InternalMedicine, Specialty::FamilyMedicine, Specialty::Nephrology,
+                                   Specialty::Pediatrics});
+            if (d >= 0)
+                slot(row, 'P', d, Centavos(rng.between(1, 4)) * 50000, 0, QStringLiteral("CO-MANAGEMENT ") + stay, noDate);
+        }
+    }
+    if (cardiologist >= 0 && rng.chance(0.3)) {
+        const int d = another({Specialty::Cardiology});
+        if (d >= 0)
+            slot(7, 'C', d, Centavos(150000), 0, QStringLiteral("2D ECHO"), c.discharged.date());
+    }
+}
+
+void RecordWriter::specialConsiderations(Random &rng, const Confinement &c, const Condition &cond)
+{
+    // Every column as the entry window saves it: empty texts, unchecked
+    // boxes, pickers at 01/01/1900, then what the stay's care calls for.
+    std::map<QString, QVariant> v;
+    const QVariant noDate = day(QDate(1900, 1, 1));
+    for (const char *column : kSpecialConsiderations) {
+        const QString name = QString::fromLatin1(column);
+        if (name.startsWith(u"is"))
+            v[name] = flag(false);
+        else if (name.startsWith(u"ENewbornCare"))
+            v[name] = QStringLiteral("0");
+        else if (name.contains(u"Package") && name != u"TBDotsPackge" && name != u"NewbornCarePackge")
+            v[name] = noDate;
+        else if (name.endsWith(u"ExpiryDate"))
+            v[name] = noDate;
+        else
+            v[name] = QStringLiteral("");
+    }
+    const QDate adm = c.admitted.date();
+    v[QStringLiteral("IDNum")] = c.idNum;
+    const double roll = rng.uniform();
+    v[QStringLiteral("PatientDisposition")] = QString(QLatin1Char(roll < 0.7 ? 'I' : roll < 0.9 ? 'R' : roll < 0.97 ? 'H' : 'T'));
+    if (roll >= 0.97) {
+        v[QStringLiteral("NameOfReferralHCI")] = QStringLiteral("Laguna Provincial Hospital");
+        v[QStringLiteral("ReferralAddress")] = QStringLiteral("Sta. Cruz, Laguna");
+        v[QStringLiteral("ReferralReason")] = QStringLiteral("For further management");
+    }
+    v[QStringLiteral("AccomodationType")] = QString(QLatin1Char(rng.chance(0.3) ? 'P' : 'N'));
+    v[QStringLiteral("NewbornCarePackge")] = QStringLiteral("ABC");
+    if (rng.chance(0.05)) {
+        v[QStringLiteral("isPatientReferred")] = flag(true);
+        v[QStringLiteral("ReferredByHCIName")] = QStringLiteral("Rural Health Unit, Calauan");
+        v[QStringLiteral("pReferredIHCPAccreCode")] = QStringLiteral("P40312345");
+    }
+    auto mmddyyyy = [](const QDate &d) { return d.toString(QStringLiteral("MM-dd-yyyy")); };
+    switch (cond.kind) {
+    case CareKind::Hemodialysis:
+        v[QStringLiteral("isHemoProcedure")] = flag(true);
+        v[QStringLiteral("HemoProcedureDates")] = mmddyyyy(adm);
+        break;
+    case CareKind::TBDots:
+        v[QStringLiteral("TBDotsPackge")] = QString(QLatin1Char(rng.chance(0.5) ? 'I' : 'M'));
+        v[QStringLiteral("NTPCardNo")] = QStringLiteral("NTP-%1-%2").arg(adm.year()).arg(rng.between(1000, 9999));
+        break;
+    case CareKind::Newborn:
+        v[QStringLiteral("NewbornCarePackge")] = QStringLiteral("ENH");
+        for (const char *item : {"ENewbornCareIDON", "ENewbornCareEStSC", "ENewbornCareTCC", "ENewbornCareEP",
+                                 "ENewbornCareWotN", "ENewbornCareVkA", "ENewbornCareBCGV", "ENewbornCareNsoMBfEBFI",
+                                 "ENewbornCareHepaB"})
+            v[QString::fromLatin1(item)] = QStringLiteral("1");
+        v[QStringLiteral("NCPFilterCardNo")] = QStringLiteral("FC-%1").arg(rng.between(100000, 999999));
+        v[QStringLiteral("NewbornHearingScreeningRegistryCardNo")] = QStringLiteral("NHS-%1").arg(rng.between(10000, 99999));
+        v[QStringLiteral("NewbornHearingScreeningTestRightEar")] = QStringLiteral("P");
+        v[QStringLiteral("NewbornHearingScreeningTestLeftEar")] = rng.chance(0.9) ? QStringLiteral("P") : QStringLiteral("R");
+        break;
+    case CareKind::AnimalBite:
+        v[QStringLiteral("ABPackageDayZero")] = day(adm);
+        v[QStringLiteral("ABPackageDayThree")] = day(adm.addDays(3));
+        v[QStringLiteral("ABPackageDaySeven")] = day(adm.addDays(7));
+        break;
+    case CareKind::Cataract:
+        v[QStringLiteral("CataractPreAuth")] = QStringLiteral("PA-%1").arg(rng.between(100000, 999999));
+        v[(c.idNum.size() % 2) ? QStringLiteral("LeftEyeIOLStickerNumber") : QStringLiteral("RightEyeIOLStickerNumber")] =
+            QStringLiteral("IOL-%1").arg(rng.between(10000, 99999));
+        v[(c.idNum.size() % 2) ? QStringLiteral("LeftEyeIOLExpiryDate") : QStringLiteral("RightEyeIOLExpiryDate")] =
+            day(adm.addYears(3));
+        break;
+    case CareKind::Delivery:
+        for (int i = 0; i < 4; ++i)
+            v[QString::fromLatin1(i == 0 ? "MCPPackageFirst" : i == 1 ? "MCPPackageSecond"
+                                   : i == 2 ? "MCPPackageThird" : "MCPPackageFourth")] = day(adm.addDays(-200 + 50 * i));
+        v[QStringLiteral("LMPPackage")] = day(adm.addDays(-280));
+        break;
+    default:
+        break;
+    }
+    db::Params row;
+    for (const char *column : kSpecialConsiderations)
+        row.push_back(v[QString::fromLatin1(column)]);
+    confinementInfo_.add(row);
 }
 
 void RecordWriter::receipts()
@@ -581,7 +813,8 @@ int RecordWriter::run()
     for (BulkWriter *w : {&employers_, &members_, &master_, &names_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
-                          &outDischarges_, &receipts_, &otherHospitals_, &procedures_}) {
+                          &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
+                          &confinementInfo_}) {
         w->flush();
         rows += w->rows();
     }

@@ -255,10 +255,12 @@ int writeBuildFiles(db::Database &db, const Hospital &h)
                        {QStringLiteral("DoctorID"), QStringLiteral("PhilHealthNum"), QStringLiteral("PHICValidFrom"),
                         QStringLiteral("PHICExpireDate"), QStringLiteral("PHICClaimGroup"), QStringLiteral("PMCC"),
                         QStringLiteral("taxwithheld"), QStringLiteral("vat"), QStringLiteral("LastName"),
-                        QStringLiteral("FirstName"), QStringLiteral("MiddleName")});
-    for (const Doctor &d : h.doctors)
+                        QStringLiteral("FirstName"), QStringLiteral("MiddleName"), QStringLiteral("TIN")});
+    for (size_t i = 0; i < h.doctors.size(); ++i) {
+        const Doctor &d = h.doctors[i];
         doctors.add({d.id, optional(d.accreditation), optional(d.validFrom), optional(d.expires), d.claimGroup, d.pmcc,
-                     decimal(d.taxRate), number(d.vat ? 1 : 0), d.lastName, d.firstName, d.middleName});
+                     decimal(d.taxRate), number(d.vat ? 1 : 0), d.lastName, d.firstName, d.middleName, doctorTin(i)});
+    }
     doctors.flush();
 
     BulkWriter companyAccounts(db, QStringLiteral("Patient_Data.tbCompany"),

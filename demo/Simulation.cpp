@@ -84,7 +84,7 @@ int ageOn(const QDate &birth, const QDate &on)
 }
 
 struct Plan {
-    enum Force { None, InPatient, NearlyElapsed, Returned, Denied, NotComputed, HeavyUse };
+    enum Force { None, InPatient, NearlyElapsed, Returned, Denied, NotComputed, AwaitingEntry, HeavyUse };
     QDateTime admitted;
     int condition = -1;
     int los = 0;
@@ -511,8 +511,9 @@ std::vector<Plan> Simulation::plan(Random &rng)
 
     // Situations the windows must be able to show, whatever the size: a few
     // patients still admitted, claims close to their filing deadline,
-    // returned and denied claims, fresh discharges not yet computed, and a
-    // family that has used its 45 days of the year.
+    // returned and denied claims, fresh discharges not yet computed or
+    // computed and awaiting their data entry, and a family that has used its
+    // 45 days of the year.
     if (total >= 40) {
         static const char *const common[] = {"PNEU1", "AGE", "UTI", "DENG1", "HPN", "BRON"};
         auto forced = [&](Plan::Force f, int count) {
@@ -536,7 +537,7 @@ std::vector<Plan> Simulation::plan(Random &rng)
                 case Plan::Denied:
                     discharge = today_.addDays(-rng.between(250, 400));
                     break;
-                default: // NotComputed
+                default: // NotComputed, AwaitingEntry
                     discharge = today_.addDays(-rng.between(1, 4));
                     break;
                 }
@@ -551,6 +552,7 @@ std::vector<Plan> Simulation::plan(Random &rng)
         forced(Plan::Returned, std::max(3, total / 2000));
         forced(Plan::Denied, 2);
         forced(Plan::NotComputed, std::max(3, total / 4000));
+        forced(Plan::AwaitingEntry, std::max(3, total / 4000));
         // The family: three long stays of the member and one of the spouse
         // in one calendar year, 46 days together.
         const int heavy[] = {conditionIndex("CVA"), conditionIndex("CHF"), conditionIndex("PNEU2"),
@@ -1097,6 +1099,8 @@ void Simulation::followClaim(Random &rng, Confinement &c, Plan::Force force)
     c.clerk = clerkOn(rng, computed.date());
     c.hospitalClaim = !rng.chance(0.03);
     computeClaim(c);
+    if (force == Plan::AwaitingEntry)
+        return; // computed at discharge; its data entry comes next
 
     // Filing: the claim is complete some days later; the desk transmits on
     // Fridays. Claims must reach the insurer within 60 days of discharge.

@@ -20,4 +20,11 @@ inline QVariant flag(bool b) { return QVariant(b); }
 inline QVariant number(int i) { return QVariant(i); }
 inline QVariant decimal(double d) { return QVariant(d); }
 
+// A doctor's tax identification number, by the doctor's place in the list.
+inline QString doctorTin(size_t index)
+{
+    const size_t n = index + 1;
+    return QStringLiteral("%1-%2-%3-000").arg(100 + (n * 37) % 900).arg(100 + (n * 53) % 900).arg(100 + (n * 71) % 900);
+}
+
 } // namespace cd::demo::value

@@ -1,4 +1,5 @@
 #include "demo/DemoHospital.h"
+#include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/num/Currency.h"
 #include "tests/support/TestDatabase.h"
@@ -65,7 +66,8 @@ QByteArray digest(db::Database &db)
         "Medicare.tbMedPackage", "Patient_Data.tbMaster", "Patient_Data.tbPatient", "Patient_Data.tbOutPatient",
         "Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut", "Medicare.tbMedPatient", "Medicare.tbMedActual",
         "Medicare.tbMedClaim", "Medicare.tbMedDoctors", "Medicare.tbMedPayment", "Billing.tbCashORMaster",
-        "Medicare.tbMedIndexNumber"};
+        "Medicare.tbMedIndexNumber", "Medicare.tbMedClaimDoctor", "Medicare.tbMedConfinementInfo",
+        "Medicare.tbMedDiagnosis"};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const char *table : tables) {
         QStringList rows;
@@ -221,9 +223,19 @@ TEST_P(DemoHospitalTest, EveryClaimRowHasItsAdmissionOrVisit)
         for (const QString &k : keys(db(), QString::fromLatin1(statement)))
             EXPECT_TRUE(hasStay(k)) << statement << ": " << k.toStdString();
 
-    // A computation belongs to a claim header; every stay to a patient.
+    // A computation belongs to a claim header, but for the few computed last
+    // and awaiting their data entry, which nothing followed yet; every stay
+    // belongs to a patient.
+    const QSet<QString> followed = keys(db(), QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment UNION "
+                                                             "SELECT IDNum FROM Medicare.tbMedTransmittalLogs"));
+    int awaiting = 0;
     for (const QString &k : keys(db(), QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual")))
-        EXPECT_TRUE(headers.contains(k)) << k.toStdString();
+        if (!headers.contains(k)) {
+            ++awaiting;
+            EXPECT_FALSE(followed.contains(k)) << k.toStdString();
+        }
+    EXPECT_GE(awaiting, 3);
+    EXPECT_LE(awaiting, 10);
     for (const char *statement : {"SELECT HospNum FROM Patient_Data.tbPatient", "SELECT HospNum FROM Patient_Data.tbOutPatient",
                                   "SELECT HospNum FROM Medicare.tbMedPatient"})
         for (const QString &k : keys(db(), QString::fromLatin1(statement)))
@@ -434,6 +446,56 @@ TEST_P(DemoHospitalTest, FamiliesComeBackAndShareTheirDaysOfTheYear)
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoHospitalTest);
+
+TEST_P(DemoHospitalTest, ClaimsEnteredInFullAndComputedClaimsAwaitingEntry)
+{
+    auto options = small();
+    options.admissions = 600;
+    demo::generate(db(), options);
+    auto atLeast = [&](int n, const char *statement) {
+        EXPECT_GE(count(db(), QLatin1String(statement)), n) << statement;
+    };
+    // Entered claims: the claim form's patient, diagnoses with their detail,
+    // charges table, doctors by slot (physicians 3 and 4 and cardiologists
+    // among them), special considerations and consent.
+    atLeast(100, "SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE LastName IS NOT NULL AND MemberNumber IS NOT NULL");
+    atLeast(100, "SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE DiagID = 1 AND ICDCode IS NOT NULL");
+    atLeast(20, "SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE COALESCE(RVSCode, '') <> '' "
+                "AND COALESCE(RelatedOperation, '') <> ''");
+    atLeast(100, "SELECT COUNT(*) FROM Medicare.tbMedClaim WHERE isForm2Charges = 1");
+    atLeast(2, "SELECT COUNT(DISTINCT IDNum) FROM Medicare.tbMedClaimDoctor WHERE GridRow = 13");
+    atLeast(10, "SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor WHERE GridRow = 3");
+    atLeast(100, "SELECT COUNT(*) FROM Medicare.tbMedConfinementInfo");
+    atLeast(3, "SELECT COUNT(*) FROM Medicare.tbMedConfinementInfo WHERE NewbornCarePackge = 'ENH'");
+    atLeast(50, "SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE APRSignedBy IS NOT NULL");
+    // Computed in the last days and not filed: a computation, no claim form.
+    atLeast(3, "SELECT COUNT(*) FROM Medicare.tbMedActual a WHERE NOT EXISTS "
+               "(SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = a.IDNum)");
+    // The computation's doctors carry their tags in order.
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActualDoctor WHERE DocType IS NULL "
+                                         "OR OrderNum IS NULL")),
+              0);
+
+    // An entered claim with physicians 3 and 4 loads whole.
+    ClaimRecord claim;
+    ASSERT_TRUE(claim.InitConnection([this]() -> db::Database & { return db(); }));
+    const QString full =
+        db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedClaimDoctor WHERE GridRow = 13")).toString();
+    ASSERT_TRUE(claim.LoadClaim(full));
+    EXPECT_FALSE(claim.LastName.isEmpty());
+    EXPECT_FALSE(claim.Member.LastName.isEmpty());
+    EXPECT_EQ(claim.Doctors.Physicians.Count(), 4);
+    EXPECT_FALSE(claim.Doctors.Physicians.Item(4).DoctorName.isEmpty());
+    EXPECT_GE(claim.Diagnoses.List.Count(), 1);
+    EXPECT_TRUE(claim.Charges.Summary.Load(full));
+    // A claim awaiting entry has its computation's amounts only.
+    const QString waiting = db().scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a WHERE NOT EXISTS "
+                                                       "(SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = a.IDNum)"))
+                                .toString();
+    EXPECT_FALSE(claim.LoadClaim(waiting));
+    EXPECT_TRUE(claim.Charges.Amounts.Load(waiting));
+    EXPECT_FALSE(db().call(QStringLiteral("Medic_ListActualDoctor"), {waiting}).isEmpty());
+}
 
 TEST(DemoHospitalEngines, OneSeedGivesTheSameHospitalOnBothEngines)
 {
