@@ -220,6 +220,8 @@ QVariant Database::toBindable(const QVariant &value) const
 
 Recordset Database::query(const QString &statement, const Params &params)
 {
+    if (trace_)
+        trace_(statement, params);
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!prepareAndRun(q, *this, statement, params))
@@ -237,6 +239,8 @@ QVariant Database::scalar(const QString &statement, const Params &params)
 
 int Database::execute(const QString &statement, const Params &params)
 {
+    if (trace_)
+        trace_(statement, params);
     QSqlQuery q(db_);
     if (!prepareAndRun(q, *this, statement, params))
         throw queryError(q, statement);

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -53,6 +54,12 @@ public:
 
     bool inTransaction() const { return depth_ > 0; }
 
+    // Each statement as it runs, with its bound values; the benchmarks that
+    // time an operation against its statements run bare record them so.
+    // Unset, nothing is recorded.
+    using Trace = std::function<void(const QString &statement, const Params &params)>;
+    void setTrace(Trace trace) { trace_ = std::move(trace); }
+
     // Converts a value to the form the engine stores (dates as text on
     // SQLite, amounts exactly, flags as 0/1).
     QVariant toBindable(const QVariant &value) const;
@@ -76,6 +83,7 @@ private:
     QSqlDatabase db_;
     int depth_ = 0;
     bool outerFailed_ = false;
+    Trace trace_;
 };
 
 // A unit of work: everything between its start and commit() is written
