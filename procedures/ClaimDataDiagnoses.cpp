@@ -30,6 +30,14 @@ History historyOf(db::Database &db, const QString &key)
     return {rs.text(QStringLiteral("AdmDiagnosis")), rs.text(QStringLiteral("FinalDiagnosis"))};
 }
 
+// The diagnoses medical records coded for the admission or visit, in order.
+db::Recordset codedDiagnoses(db::Database &db, const QString &key)
+{
+    return db.query(QStringLiteral("SELECT IDNum, DiagNum, ICDCode, ICDDiagnosis, ICDDescription "
+                                   "FROM Patient_Data.tbPatientDiagnosis WHERE IDNum = ? ORDER BY DiagNum"),
+                    {key});
+}
+
 } // namespace
 
 // The claim's diagnoses 6 to 20 where the forms read them, the claim's
@@ -66,10 +74,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDiagnosis)
 CLAIMSDESK_PROCEDURE(Medic_GetDiagnosis)
 {
     const QString key = call.text(0).trimmed();
-    db::Recordset coded = call.db.query(QStringLiteral("SELECT IDNum, DiagNum, ICDCode, ICDDiagnosis, ICDDescription "
-                                                       "FROM Patient_Data.tbPatientDiagnosis WHERE IDNum = ? "
-                                                       "ORDER BY DiagNum"),
-                                        {key});
+    db::Recordset coded = codedDiagnoses(call.db, key);
     if (!coded.isEmpty())
         return coded;
     const History h = historyOf(call.db, key);
@@ -85,10 +90,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetDiagnosis)
 CLAIMSDESK_PROCEDURE(Medic_GetDiagnosisNew)
 {
     const QString key = call.text(0).trimmed();
-    db::Recordset coded = call.db.query(QStringLiteral("SELECT ICDCode, ICDDiagnosis, ICDDescription "
-                                                       "FROM Patient_Data.tbPatientDiagnosis WHERE IDNum = ? "
-                                                       "ORDER BY DiagNum"),
-                                        {key});
+    db::Recordset coded = codedDiagnoses(call.db, key);
     if (coded.isEmpty())
         return {};
     const History h = historyOf(call.db, key);

@@ -504,18 +504,8 @@ bool ClaimRecord::EmployerObject::LoadEmployer(const QString &employerNumber)
 
 void ClaimRecord::SummaryObject::reset()
 {
-    for (num::Currency *c : {&RoomActual, &RoomHospital, &RoomPatient, &DrugsActual, &DrugsHospital, &DrugsPatient,
-                             &XrayLabActual, &XrayLabHospital, &XrayLabPatient, &ORFeeActual, &ORFeeHospital,
-                             &ORFeePatient, &OutsideActual, &OutsideHospital, &OutsidePatient})
-        *c = {};
-}
-
-void ClaimRecord::AmountsObject::reset()
-{
-    for (num::Currency *c : {&RoomActual, &RoomHospital, &RoomPatient, &DrugsActual, &DrugsHospital, &DrugsPatient,
-                             &XrayLabActual, &XrayLabHospital, &XrayLabPatient, &ORFeeActual, &ORFeeHospital,
-                             &ORFeePatient})
-        *c = {};
+    static_cast<CategoryCharges &>(*this) = {};
+    OutsideActual = OutsideHospital = OutsidePatient = {};
 }
 
 bool ClaimRecord::SummaryObject::Load(const QString &idNum)

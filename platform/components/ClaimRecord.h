@@ -195,33 +195,31 @@ public:
     // Claim Form 2's charges table (Summary, five categories) and the saved
     // computation's amounts (Amounts, four categories: the hospital's actual
     // charges, the insurer's share, and what is left for the patient).
-    class SummaryObject {
+    struct CategoryCharges {
+        num::Currency RoomActual, RoomHospital, RoomPatient;
+        num::Currency DrugsActual, DrugsHospital, DrugsPatient;
+        num::Currency XrayLabActual, XrayLabHospital, XrayLabPatient;
+        num::Currency ORFeeActual, ORFeeHospital, ORFeePatient;
+    };
+    class SummaryObject : public CategoryCharges {
     public:
         explicit SummaryObject(ClaimRecord &owner) : owner_(owner) {}
         // The charges table as the claim was saved; false (values unchanged)
         // when the claim has none.
         bool Load(const QString &idNum);
         void reset();
-        num::Currency RoomActual, RoomHospital, RoomPatient;
-        num::Currency DrugsActual, DrugsHospital, DrugsPatient;
-        num::Currency XrayLabActual, XrayLabHospital, XrayLabPatient;
-        num::Currency ORFeeActual, ORFeeHospital, ORFeePatient;
         num::Currency OutsideActual, OutsideHospital, OutsidePatient;
 
     private:
         ClaimRecord &owner_;
     };
-    class AmountsObject {
+    class AmountsObject : public CategoryCharges {
     public:
         explicit AmountsObject(ClaimRecord &owner) : owner_(owner) {}
         // The amounts of the claim's saved computation; false (all zero) when
         // the claim has none.
         bool Load(const QString &idNum);
-        void reset();
-        num::Currency RoomActual, RoomHospital, RoomPatient;
-        num::Currency DrugsActual, DrugsHospital, DrugsPatient;
-        num::Currency XrayLabActual, XrayLabHospital, XrayLabPatient;
-        num::Currency ORFeeActual, ORFeeHospital, ORFeePatient;
+        void reset() { static_cast<CategoryCharges &>(*this) = {}; }
 
     private:
         ClaimRecord &owner_;

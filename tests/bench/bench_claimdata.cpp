@@ -31,15 +31,11 @@
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/MembershipTypes.h"
 #include "platform/db/Database.h"
-#include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
+#include "tests/bench/BenchSupport.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -49,14 +45,8 @@ using namespace cd::entry;
 
 namespace {
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double msSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1.0e6; }
+using benchmark::median;
+using benchmark::msSince;
 
 struct Traced {
     QString sql;
@@ -68,25 +58,8 @@ void runBare(db::Database &d, const std::vector<Traced> &statements, bool inOneT
 {
     if (inOneTransaction && !d.connection().transaction())
         throw std::runtime_error("no transaction");
-    for (const Traced &s : statements) {
-        QSqlQuery q(d.connection());
-        q.setForwardOnly(true);
-        bool ok;
-        if (s.params.empty()) {
-            ok = q.exec(s.sql);
-        } else {
-            ok = q.prepare(s.sql);
-            for (size_t i = 0; ok && i < s.params.size(); ++i)
-                q.bindValue(static_cast<int>(i), d.toBindable(s.params[i]));
-            ok = ok && q.exec();
-        }
-        if (!ok)
-            throw std::runtime_error(q.lastError().text().toStdString());
-        const int cols = q.record().count();
-        while (q.next())
-            for (int c = 0; c < cols; ++c)
-                (void)q.value(c);
-    }
+    for (const Traced &s : statements)
+        benchmark::runBare(d, s.sql, s.params);
     if (inOneTransaction && !d.connection().commit())
         throw std::runtime_error("commit failed");
 }
@@ -275,35 +248,8 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    cd::fmt::settleTimeZone(); // as the program does
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    int runs = 5;
-    db::ConnectionSettings settings;
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--sqlite") && i + 1 < args.size()) {
-            settings.engine = db::Engine::SQLite;
-            settings.dataFolder = args[++i];
-        } else if (args[i] == QLatin1String("--postgres") && i + 2 < args.size()) {
-            settings.engine = db::Engine::PostgreSQL;
-            settings.host = args[++i];
-            settings.databaseName = args[++i];
-            settings.user = QStringLiteral("postgres");
-        } else if (args[i].toInt() > 0) {
-            runs = args[i].toInt();
-        }
-    }
-    if (settings.dataFolder.isEmpty() && settings.host.isEmpty()) {
-        std::fprintf(stderr, "usage: bench_claimdata [runs] --sqlite DATA_FOLDER | --postgres SOCKET_FOLDER DATABASE\n");
-        return 2;
-    }
-    try {
-        auto d = db::Database::open(settings);
-        db::Schema::upgrade(*d);
-        bench(*d, settings.engine == db::Engine::SQLite ? "SQLite" : "PostgreSQL", runs);
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "bench_claimdata: %s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return benchmark::runOnDemo(argc, argv, "bench_claimdata",
+                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
+                                    bench(*d, demo.engine(), demo.runs);
+                                });
 }

@@ -9,33 +9,7 @@
 # Build with -DCLAIMSDESK_BENCHMARKS=ON first.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${CLAIMSDESK_BUILD_DIR:-$root/build}
-exe="$build/app/claimsdesk"
-bench="$build/tests/bench_claimdata"
-runs=${1:-5}
-admissions=${2:-20000}
-engines=${3:-"sqlite postgresql"}
-for f in "$exe" "$bench"; do
-  [ -x "$f" ] || { echo "Build first (with -DCLAIMSDESK_BENCHMARKS=ON): $f is missing" >&2; exit 1; }
-done
-
 . "$root/tests/bench/workdir.sh"
 bench_workdir claimdata
-
-for engine in $engines; do
-  config="$work/config-$engine"
-  mkdir -p "$config/ClaimsDesk"
-  if [ "$engine" = sqlite ]; then
-    printf '[Connection]\nEngine=sqlite\nDataFolder=%s\n' "$work/data" >"$config/ClaimsDesk/claimsdesk.ini"
-    XDG_CONFIG_HOME="$config" "$exe" --create-demo --admissions "$admissions" >/dev/null
-    "$bench" "$runs" --sqlite "$work/data"
-  else
-    "$root/scripts/pg-cluster.sh" start "$info" >/dev/null
-    socket="$(cat "$info")/sock"
-    createdb -h "$socket" -U postgres bench_claimdata
-    printf '[Connection]\nEngine=postgresql\nHost=%s\nPort=5432\nDatabase=bench_claimdata\nUser=postgres\n' "$socket" \
-      >"$config/ClaimsDesk/claimsdesk.ini"
-    XDG_CONFIG_HOME="$config" "$exe" --create-demo --admissions "$admissions" >/dev/null
-    "$bench" "$runs" --postgres "$socket" bench_claimdata
-  fi
-done
+bench_on_demo "${CLAIMSDESK_BUILD_DIR:-$root/build}/tests/bench_claimdata" "${1:-5}" "${2:-20000}" \
+  "${3:-sqlite postgresql}" bench_claimdata
