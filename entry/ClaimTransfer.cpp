@@ -247,6 +247,7 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     s.XrayLabActual = cellAmount(c, 3, 1);
     s.ORFeeActual = cellAmount(c, 4, 1);
     s.OutsideActual = cellAmount(c, 5, 1);
+    s.Held = true;
 
     transferDoctors(f, claim, doctor, rules);
 

@@ -1,6 +1,7 @@
 #include "platform/components/ClaimRecord.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
 namespace cd {
@@ -290,6 +291,8 @@ void ClaimRecord::clearClaim()
     Charges.Amounts.reset();
     Hospital.HospitalName.clear();
     Encoder.User.EmployeeCode.clear();
+    loadedDischargeText_.clear();
+    loadedDischarge_ = {};
 }
 
 bool ClaimRecord::LoadClaim(const QString &idNum)
@@ -315,6 +318,8 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
                                              : discharged.date().toString(QStringLiteral("MM/dd/yyyy"));
         DischargeTime = discharged.time().toString(QStringLiteral("HH:mm:ss"));
     }
+    loadedDischargeText_ = DischargeDate;
+    loadedDischarge_ = discharged;
     Relationship = h.text(QStringLiteral("Relationship"));
     Condition = h.text(QStringLiteral("Condition"));
     CaseType = h.text(QStringLiteral("CaseType"));
@@ -379,9 +384,12 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
 void ClaimRecord::SaveClaim()
 {
     db::Database &d = db();
-    db::Transaction save(d);
     const QString key = IDNum.trimmed();
-    const QDateTime discharged = DischargeDate.trimmed().isEmpty()
+    if (key.isEmpty())
+        throw db::DbError(QStringLiteral("The claim record holds no claim to save."));
+    db::Transaction save(d);
+    const QDateTime discharged = DischargeDate == loadedDischargeText_ ? loadedDischarge_
+                                 : DischargeDate.trimmed().isEmpty()
                                      ? QDateTime()
                                      : fmt::readDate(DischargeDate).value_or(QDateTime());
     const QString pin = Member.MemberPIN.trimmed();
@@ -421,21 +429,23 @@ void ClaimRecord::SaveClaim()
     }
 
     const SummaryObject &s = Charges.Summary;
-    upsert(d, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
-           {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
-            QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
-            QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
-            QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
-            QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
-            QStringLiteral("isForm2Charges")},
-           {QVariant::fromValue(s.RoomActual), QVariant::fromValue(s.DrugsActual),
-            QVariant::fromValue(s.XrayLabActual), QVariant::fromValue(s.ORFeeActual),
-            QVariant::fromValue(s.OutsideActual), QVariant::fromValue(s.RoomHospital),
-            QVariant::fromValue(s.DrugsHospital), QVariant::fromValue(s.XrayLabHospital),
-            QVariant::fromValue(s.ORFeeHospital), QVariant::fromValue(s.OutsideHospital),
-            QVariant::fromValue(s.RoomPatient), QVariant::fromValue(s.DrugsPatient),
-            QVariant::fromValue(s.XrayLabPatient), QVariant::fromValue(s.ORFeePatient),
-            QVariant::fromValue(s.OutsidePatient), true});
+    if (s.Held) {
+        upsert(d, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
+                QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
+                QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
+                QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
+                QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
+                QStringLiteral("isForm2Charges")},
+               {QVariant::fromValue(s.RoomActual), QVariant::fromValue(s.DrugsActual),
+                QVariant::fromValue(s.XrayLabActual), QVariant::fromValue(s.ORFeeActual),
+                QVariant::fromValue(s.OutsideActual), QVariant::fromValue(s.RoomHospital),
+                QVariant::fromValue(s.DrugsHospital), QVariant::fromValue(s.XrayLabHospital),
+                QVariant::fromValue(s.ORFeeHospital), QVariant::fromValue(s.OutsideHospital),
+                QVariant::fromValue(s.RoomPatient), QVariant::fromValue(s.DrugsPatient),
+                QVariant::fromValue(s.XrayLabPatient), QVariant::fromValue(s.ORFeePatient),
+                QVariant::fromValue(s.OutsidePatient), true});
+    }
 
     // The claim record's own slots; physicians 3 and 4 and the cardiologists
     // are saved by theirs.
@@ -506,6 +516,7 @@ void ClaimRecord::SummaryObject::reset()
 {
     static_cast<CategoryCharges &>(*this) = {};
     OutsideActual = OutsideHospital = OutsidePatient = {};
+    Held = false;
 }
 
 bool ClaimRecord::SummaryObject::Load(const QString &idNum)
@@ -533,6 +544,7 @@ bool ClaimRecord::SummaryObject::Load(const QString &idNum)
     XrayLabPatient = m("PatientOthers");
     ORFeePatient = m("PatientOR");
     OutsidePatient = m("PatientOutside");
+    Held = true;
     return true;
 }
 

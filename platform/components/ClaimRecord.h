@@ -79,7 +79,8 @@ public:
     // physicians 1 and 2, surgeons 1 to 4 and anesthesiologists 1 to 4.
     // Physicians 3 and 4 and the cardiologists keep what their own saves
     // stored. Runs inside the caller's transaction when there is one, so a
-    // failure leaves the whole save unwritten.
+    // failure leaves the whole save unwritten. A record without a key is no
+    // claim to save (DbError).
     void SaveClaim();
 
     QString IDNum; // the claim key
@@ -209,6 +210,10 @@ public:
         bool Load(const QString &idNum);
         void reset();
         num::Currency OutsideActual, OutsideHospital, OutsidePatient;
+        // The record holds a charges table to save: one loaded, or one the
+        // entry window transferred. SaveClaim writes none otherwise, so that
+        // a claim saved without it keeps the one it has.
+        bool Held = false;
 
     private:
         ClaimRecord &owner_;
@@ -273,6 +278,10 @@ public:
 private:
     db::Recordset run(const ListQuery &query);
     void clearClaim();
+
+    // The discharge as loaded: saved again unchanged, it keeps its time.
+    QString loadedDischargeText_;
+    QDateTime loadedDischarge_;
 };
 
 } // namespace cd

@@ -81,6 +81,7 @@ void fill(ClaimRecord &c, const QString &key)
     s.XrayLabActual = money("900"), s.XrayLabHospital = money("900"), s.XrayLabPatient = money("0");
     s.ORFeeActual = money("3000.1234"), s.ORFeeHospital = money("2500"), s.ORFeePatient = money("500.1234");
     s.OutsideActual = money("150"), s.OutsideHospital = money("0"), s.OutsidePatient = money("150");
+    s.Held = true;
     const QDateTime day(QDate(2024, 3, 8), QTime(0, 0));
     c.Doctors.Physicians.Add(doctorRow(QStringLiteral("P1"), 1500.1234, day));
     c.Doctors.Physicians.Add(doctorRow(QStringLiteral("P2"), 800, QDateTime(QDate(1900, 1, 1), QTime(0, 0))));
@@ -326,6 +327,28 @@ TEST_P(ClaimRecordTest, MembersAndEmployersByTheirNumbers)
     EXPECT_EQ(other.Member.Employer.EmployerName, QStringLiteral("Juan's Rice Mill"));
     EXPECT_FALSE(other.LoadClaim(QStringLiteral("9999")));
     EXPECT_TRUE(other.Member.LastName.isEmpty());
+}
+
+TEST_P(ClaimRecordTest, ALoadedClaimSavedAgainLosesNothing)
+{
+    // A visit with its discharge time, and the computation's charges without
+    // a claim form's table: loaded and saved without a change, both stay.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, dcrdate) VALUES ('1001B', ?)"),
+                 {QDateTime(QDate(2024, 3, 12), QTime(21, 5, 9))});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualOR) "
+                                "VALUES ('1001B', 0, 3000)"));
+    ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001B")));
+    EXPECT_FALSE(claim.Charges.Summary.Load(QStringLiteral("1001B")));
+    claim.SaveClaim();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = '1001B'")).toDateTime(),
+              QDateTime(QDate(2024, 3, 12), QTime(21, 5, 9)));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ActualOR FROM Medicare.tbMedClaim WHERE IDNum = '1001B'")).toDouble(),
+              3000.0);
+    // A record holding no claim saves nothing.
+    ClaimRecord empty;
+    ASSERT_TRUE(empty.InitConnection(source()));
+    EXPECT_THROW(empty.SaveClaim(), db::DbError);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
 }
 
 TEST_P(ClaimRecordTest, TheSaveBelongsToTheCallersTransaction)
