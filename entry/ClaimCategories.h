@@ -35,10 +35,10 @@ struct TransmittalCategory {
     int optOptions = -1; // 0 "Employed", 1 "Pensioner", 2 the third
 };
 
-// Prepares the frame for the membership type (cmbTypeText as the combo
-// shows it; memberType trimmed) and selects the claim's saved category. A
-// category without an option, or a claim without a header, selects none
-// and clears no option.
+// Prepares the frame for the membership type shown in cmbType (the caption
+// takes it as shown; SSS and GSIS are told trimmed) and selects the claim's
+// saved category. A category without an option, or a claim without a
+// header, selects none and clears no option.
 void Medic_GetTransmittalCategory(db::Database &db, const QString &idNum, const QString &cmbTypeText,
                                   TransmittalCategory &frame);
 // The category to store: the option chosen, else the one the membership type
