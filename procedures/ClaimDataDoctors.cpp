@@ -1,9 +1,9 @@
 // The claim data's procedures of doctors: the claim form's doctor slots
 // saved apart from the claim record, the doctors of one role as the forms
 // print them, and the doctors of the claim's computation in their order.
-#include "platform/components/DataComponent.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "procedures/SharedServicesSupport.h"
 
 #include <QDate>
 
@@ -35,9 +35,9 @@ db::Recordset saveSlot(db::ProcedureCall &call, const char *procedure)
                        "WHERE DoctorID = ?"),
         {code.trimmed()});
     const QString name = doctor.isEmpty() ? QString()
-                                          : listName(doctor.text(QStringLiteral("LastName")),
-                                                     doctor.text(QStringLiteral("FirstName")),
-                                                     doctor.text(QStringLiteral("MiddleName")));
+                                          : shared::personName(doctor.text(QStringLiteral("LastName")),
+                                                               doctor.text(QStringLiteral("FirstName")),
+                                                               doctor.text(QStringLiteral("MiddleName")));
     const QDateTime performed = call.dateTime(3);
     const db::Params values{roleOfRow(static_cast<int>(row)), code, name, call.text(2),
                             performed.isValid() ? QVariant(performed) : QVariant(),

@@ -1,5 +1,6 @@
 #include "procedures/SharedServicesSupport.h"
 
+#include "platform/components/DataComponent.h"
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
@@ -14,13 +15,7 @@ QString patientTable(const QString &idNum)
 
 QString personName(const QString &last, const QString &first, const QString &middle)
 {
-    const QString l = last.trimmed(), f = first.trimmed(), m = middle.trimmed();
-    QString given = f;
-    if (!m.isEmpty())
-        given = given.isEmpty() ? m : given + u' ' + m;
-    if (l.isEmpty())
-        return given;
-    return given.isEmpty() ? l : l + QStringLiteral(", ") + given;
+    return listName(last, first, middle);
 }
 
 QString startsWithPattern(const QString &typed)
