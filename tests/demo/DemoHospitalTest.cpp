@@ -138,8 +138,9 @@ TEST_P(DemoHospitalTest, EveryCodeBelongsToAnAccountAndEveryStayHasItsAccountNum
     const QRegularExpression bareCode(QStringLiteral("^\\d+$"));
     for (const db::Row &row : computed.rows()) {
         EXPECT_FALSE(bareCode.match(row[4].toString()).hasMatch()) << qPrintable(row[4].toString());
-        if (!row[1].toString().endsWith(u'D')) // a direct filing has no hospital bill
+        if (!row[1].toString().endsWith(u'D')) { // a direct filing has no hospital bill
             EXPECT_FALSE(row[2].toString().isEmpty()) << "account number of " << qPrintable(row[1].toString());
+        }
     }
 
     const QSet<QString> companies = keys(db(), QStringLiteral("SELECT AccountNum FROM Patient_Data.tbCompany"));
