@@ -150,7 +150,26 @@ public:
     std::vector<std::function<void(int &, Qt::KeyboardModifiers)>> keyDown;
     std::vector<std::function<void()>> gotFocus;
     std::vector<std::function<void()>> lostFocus;
+    std::vector<std::function<void(bool &)>> validate;
     bool enterMovesOn = false;
+
+    // Runs the checks; true when the focus may leave.
+    bool runValidate()
+    {
+        if (validating_)
+            return true; // a check that prompts or moves the focus is not checked again meanwhile
+        validating_ = true;
+        QPointer<QWidget> guard(control_);
+        bool cancel = false;
+        for (auto &h : validate) {
+            h(cancel);
+            if (!guard || cancel)
+                break;
+        }
+        if (guard)
+            validating_ = false;
+        return !cancel;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -165,6 +184,12 @@ protected:
                 h();
             return false;
         case QEvent::FocusOut:
+            if (!validate.empty() && leavesForAnotherField(static_cast<QFocusEvent *>(event)->reason()) &&
+                !runValidate()) {
+                // The check keeps the focus: it comes back before the other field takes it.
+                control_->setFocus(Qt::OtherFocusReason);
+                return false;
+            }
             for (auto &h : lostFocus)
                 h();
             return false;
@@ -174,6 +199,17 @@ protected:
     }
 
 private:
+    // The focus goes to another control of the same window (not to a message
+    // box, a menu or another window, which do not ask the field's check).
+    bool leavesForAnotherField(Qt::FocusReason reason) const
+    {
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            reason == Qt::MenuBarFocusReason)
+            return false;
+        QWidget *next = QApplication::focusWidget();
+        return next && next != control_ && !control_->isAncestorOf(next) && next->window() == control_->window();
+    }
+
     bool hasFocus() const
     {
         QWidget *f = QApplication::focusWidget();
@@ -241,6 +277,7 @@ private:
 
     QWidget *control_;
     bool replaying_ = false;
+    bool validating_ = false;
 };
 
 } // namespace
@@ -263,6 +300,16 @@ void onGotFocus(QWidget *control, std::function<void()> handler)
 void onLostFocus(QWidget *control, std::function<void()> handler)
 {
     KeyRouter::of(control)->lostFocus.push_back(std::move(handler));
+}
+
+void onValidate(QWidget *control, std::function<void(bool &cancel)> handler)
+{
+    KeyRouter::of(control)->validate.push_back(std::move(handler));
+}
+
+bool validate(QWidget *control)
+{
+    return KeyRouter::of(control)->runValidate();
 }
 
 void enterMovesOn(QWidget *control, bool on)

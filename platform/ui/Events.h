@@ -119,6 +119,15 @@ void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardMo
 void onGotFocus(QWidget *control, std::function<void()> handler);
 void onLostFocus(QWidget *control, std::function<void()> handler);
 
+// The field's check when the focus leaves it for another field of its
+// window: the handler sets cancel to keep the focus in the field (the other
+// field never gets it, and the field's lost-focus handlers do not run). A
+// move to a message box or another window asks nothing, so a check may
+// prompt. validate() runs the checks from code, for a button that checks a
+// field without moving the focus; true when the field passes.
+void onValidate(QWidget *control, std::function<void(bool &cancel)> handler);
+bool validate(QWidget *control);
+
 // Enter in the control moves on like Tab (and never presses a dialog's
 // default button).
 void enterMovesOn(QWidget *control, bool on = true);

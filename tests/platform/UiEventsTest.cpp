@@ -321,4 +321,74 @@ TEST(UiEvents, KeyCodesFollowTheOriginal)
     }
 }
 
+TEST(UiEvents, AFieldsCheckKeepsTheFocusUntilItPasses)
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *account = ui::make<QLineEdit>(&dialog, "txtAccount");
+    auto *next = ui::make<QLineEdit>(&dialog, "txtNext");
+    layout->addWidget(account);
+    layout->addWidget(next);
+    QStringList checked;
+    int lost = 0, nextFocused = 0;
+    ui::onValidate(account, [&](bool &cancel) {
+        checked << account->text();
+        cancel = account->text() == "BAD";
+    });
+    ui::onLostFocus(account, [&] { ++lost; });
+    ui::onGotFocus(next, [&] { ++nextFocused; });
+    showActive(dialog);
+    account->setFocus();
+    account->setText("BAD");
+
+    QTest::keyClick(account, Qt::Key_Tab);
+    EXPECT_TRUE(account->hasFocus()) << "a failed check keeps the focus";
+    EXPECT_EQ(nextFocused, 0) << "the other field never got it";
+    EXPECT_EQ(lost, 0);
+    next->setFocus(Qt::MouseFocusReason); // a click elsewhere asks too
+    EXPECT_TRUE(account->hasFocus());
+
+    account->setText("GOOD");
+    QTest::keyClick(account, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(lost, 1);
+    EXPECT_EQ(checked, (QStringList{"BAD", "BAD", "GOOD"}));
+
+    // Leaving a field asks nothing when the focus comes back to it from
+    // elsewhere, and a move to another window (a message box) asks nothing.
+    account->setFocus();
+    account->setText("BAD");
+    QWidget other;
+    showActive(other);
+    EXPECT_EQ(checked.size(), 3);
+
+    // A button checks the field itself.
+    EXPECT_FALSE(ui::validate(account));
+    account->setText("GOOD");
+    EXPECT_TRUE(ui::validate(account));
+    EXPECT_EQ(checked.size(), 5);
+}
+
+TEST(UiEvents, AFieldsCheckMaySayWhereTheFocusGoes)
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *first = ui::make<QLineEdit>(&dialog, "txtFirst");
+    auto *second = ui::make<QLineEdit>(&dialog, "txtSecond");
+    auto *third = ui::make<QLineEdit>(&dialog, "txtThird");
+    for (QLineEdit *box : {first, second, third})
+        layout->addWidget(box);
+    int checks = 0;
+    ui::onValidate(first, [&](bool &) {
+        ++checks;
+        third->setFocus(); // the check says where to go
+    });
+    showActive(dialog);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(third->hasFocus());
+}
+
 } // namespace
+
