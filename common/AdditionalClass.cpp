@@ -32,9 +32,10 @@ void AdditionalClass::UpdateKelmundo(db::Database &db, const QString &idNum, con
     db.call(QStringLiteral("Medicare.dbo.Medic_UpdateAdmMedicareType"), {idNum, kelmundo});
 }
 
-void AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode)
+bool AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode)
 {
-    db.call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, employeeCode});
+    const db::Recordset rs = db.call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, employeeCode});
+    return !rs.isEmpty() && rs.integer(QStringLiteral("Purged")) == 1;
 }
 
 bool AdditionalClass::GetKelmundo(db::Database &db, const QString &idNum)
@@ -89,10 +90,10 @@ void AdditionalClass::UpdateKelmundo(const QString &idNum, const QString &kelmun
 {
     UpdateKelmundo(globals().db(), idNum, kelmundo);
 }
-void AdditionalClass::PurgeData(const QString &idNum)
+bool AdditionalClass::PurgeData(const QString &idNum)
 {
     const auto &user = globals().gUser;
-    PurgeData(globals().db(), idNum, user ? user->employeecode : QString());
+    return PurgeData(globals().db(), idNum, user ? user->employeecode : QString());
 }
 bool AdditionalClass::GetKelmundo(const QString &idNum) { return GetKelmundo(globals().db(), idNum); }
 bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,

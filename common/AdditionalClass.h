@@ -36,9 +36,10 @@ public:
     void UpdateKelmundo(db::Database &db, const QString &idNum, const QString &kelmundo);
     void UpdateKelmundo(const QString &idNum, const QString &kelmundo);
 
-    // Removes a claim marked for purging, recording who did it.
-    void PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode);
-    void PurgeData(const QString &idNum);
+    // Removes a claim marked for purging, recording who did it; false when
+    // the claim was not marked (it stays).
+    bool PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode);
+    bool PurgeData(const QString &idNum);
 
     // The claim's admitting membership type into PHICCode and
     // PHICDescription; false (both empty) when it has none.

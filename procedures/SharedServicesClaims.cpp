@@ -144,14 +144,18 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateAdmMedicareType)
 }
 
 // Removes a claim marked for purging ('1') from every claim table; the
-// activity log keeps who purged it. A claim not marked is left alone.
+// activity log keeps who purged it. A claim not marked is left alone. One
+// row tells which: Purged 1 when the claim went, 0 when it stayed.
 CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
 {
     const QString key = call.text(0).trimmed();
     const QVariant mark =
         call.db.scalar(QStringLiteral("SELECT ForPurging FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+    const auto outcome = [](bool purged) {
+        return db::Recordset({QStringLiteral("Purged")}, {db::Row{qint64(purged ? 1 : 0)}});
+    };
     if (mark.toString().trimmed() != u"1")
-        return {};
+        return outcome(false);
     static const char *const tables[] = {
         "tbMedActual",      "tbMedActual_Package", "tbMedActualDoctor",  "tbMedClaim",       "tbMedCM",
         "tbMedDoctors",     "tbMedicOutDischarges", "tbMedSOA",          "tbMedPayment",     "tbMedForm1",
@@ -164,7 +168,7 @@ CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
                                    "VALUES (?, ?, %1, ?)")
                         .arg(call.db.sql().now()),
                     {call.text(1).trimmed(), QStringLiteral("Purged Adm#: ") + key, key});
-    return {};
+    return outcome(true);
 }
 
 // The petty cash voucher of a claim; a new one replaces the claim's earlier one.

@@ -1,6 +1,7 @@
 #include "procedures/SharedServicesSupport.h"
 
 #include "platform/components/DataComponent.h"
+#include "platform/db/Dialect.h"
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
@@ -20,14 +21,7 @@ QString personName(const QString &last, const QString &first, const QString &mid
 
 QString startsWithPattern(const QString &typed)
 {
-    QString p;
-    p.reserve(typed.size() + 1);
-    for (const QChar c : typed) {
-        if (c == u'!' || c == u'%' || c == u'_')
-            p += u'!';
-        p += c;
-    }
-    return p + u'%';
+    return db::beginsWithPattern(typed);
 }
 
 QString dayText(const QDate &day)

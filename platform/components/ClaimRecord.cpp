@@ -47,7 +47,29 @@ const QString kNameColumns = QStringLiteral("m.LastName, m.FirstName, m.MiddleNa
 
 } // namespace
 
-ClaimRecord::ClaimRecord() : DataComponent({QStringLiteral("Medicare.tbMedPatient")}) {}
+ClaimRecord::ClaimRecord()
+    : DataComponent({QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("Patient_Data.tbHospitalInfo")})
+{
+}
+
+void ClaimRecord::LoadHospital()
+{
+    const db::Recordset rs =
+        db().query(QStringLiteral("SELECT Company, Address1, AccreditationNo, Beds, Category, Street, AddressLine2, "
+                                  "Municipality, Province, ZipCode FROM Patient_Data.tbHospitalInfo") +
+                   db().sql().limit(1));
+    auto field = [&rs](const char *name) { return rs.isEmpty() ? QString() : rs.text(QLatin1String(name)); };
+    Hospital.HospitalName = field("Company");
+    Hospital.Address = field("Address1");
+    Hospital.AccreditationNo = field("AccreditationNo");
+    Hospital.Beds = field("Beds");
+    Hospital.Category = field("Category");
+    Hospital.Street = field("Street");
+    Hospital.AddressLine2 = field("AddressLine2");
+    Hospital.Municipality = field("Municipality");
+    Hospital.Province = field("Province");
+    Hospital.ZipCode = field("ZipCode");
+}
 
 db::Recordset ClaimRecord::run(const ListQuery &query)
 {
@@ -289,7 +311,6 @@ void ClaimRecord::clearClaim()
     Doctors.Anesthesiologists.clear();
     Charges.Summary.reset();
     Charges.Amounts.reset();
-    Hospital.HospitalName.clear();
     Encoder.User.EmployeeCode.clear();
     loadedDischargeText_.clear();
     loadedDischarge_ = {};
@@ -376,8 +397,6 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
     }
 
     Charges.Amounts.Load(key);
-    Hospital.HospitalName =
-        db().scalar(QStringLiteral("SELECT Company FROM Patient_Data.tbHospitalInfo")).toString();
     return true;
 }
 

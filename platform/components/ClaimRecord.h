@@ -235,10 +235,6 @@ public:
         AmountsObject Amounts;
     } Charges{*this};
 
-    struct HospitalObject {
-        QString HospitalName;
-    } Hospital;
-
     struct EncoderObject {
         struct UserObject {
             QString EmployeeCode;
@@ -274,6 +270,27 @@ public:
         QString SignatoryName;
         QString OfficialCapacity;
     } Signatory;
+
+    // ---- The hospital's identity, as the claim forms print it -------------
+    // Read from Patient_Data.tbHospitalInfo when the component connects; a
+    // value set later in the run is what every reader gets from then on.
+    struct HospitalObject {
+        QString HospitalName;
+        QString Address;
+        QString AccreditationNo;
+        QString Beds;
+        QString Category; // "1" primary, "2" secondary, "3" tertiary
+        QString Street;
+        QString AddressLine2;
+        QString Municipality;
+        QString Province;
+        QString ZipCode;
+    } Hospital;
+    // Reads the stored identity into Hospital (empty texts without a row).
+    void LoadHospital();
+
+protected:
+    void connected() override { LoadHospital(); }
 
 private:
     db::Recordset run(const ListQuery &query);

@@ -18,6 +18,12 @@ bool DataComponent::InitConnection(const ConnectionSource &source)
         return false;
     }
     source_ = source;
+    try {
+        connected();
+    } catch (const db::DbError &) {
+        source_ = {};
+        return false;
+    }
     connected_ = true;
     return true;
 }

@@ -24,6 +24,9 @@ protected:
     explicit DataComponent(QStringList tables) : tables_(std::move(tables)) {}
     // The shared connection; throws db::DbError before the connect step.
     db::Database &db() const;
+    // What a component reads once it reaches its tables; a failure (a
+    // db::DbError) is a component that did not connect.
+    virtual void connected() {}
 
 private:
     QStringList tables_;

@@ -75,4 +75,30 @@ QString Dialect::ciOrder(const QString &expr) const
     return QStringLiteral("lower(%1)").arg(expr);
 }
 
+namespace {
+
+QString escapedLike(const QString &typed)
+{
+    QString p;
+    p.reserve(typed.size() + 2);
+    for (const QChar c : typed) {
+        if (c == u'!' || c == u'%' || c == u'_')
+            p += u'!';
+        p += c;
+    }
+    return p;
+}
+
+} // namespace
+
+QString beginsWithPattern(const QString &typed)
+{
+    return escapedLike(typed) + u'%';
+}
+
+QString containsPattern(const QString &typed)
+{
+    return u'%' + escapedLike(typed) + u'%';
+}
+
 } // namespace cd::db

@@ -40,4 +40,10 @@ private:
     Engine engine_;
 };
 
+// LIKE patterns of a typed text taken as it stands (a typed % or _ is no
+// wildcard), for use with " ESCAPE '!'": texts that begin with it, and
+// texts that hold it anywhere.
+QString beginsWithPattern(const QString &typed);
+QString containsPattern(const QString &typed);
+
 } // namespace cd::db

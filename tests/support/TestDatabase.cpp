@@ -67,8 +67,13 @@ PostgresProcessDatabase &postgresDatabase()
             "WHERE table_type = 'BASE TABLE' AND table_schema IN "
             "('medicare','billing','patient_data','password','build_file','station','inventory') "
             "AND table_name <> 'tbschemaversion'"));
-        for (const auto &row : rs.rows())
-            p.tables << row[0].toString();
+        // Rows the schema scripts put in (the rights catalogue) stay, as in
+        // the SQLite databases, which are copies of one brought up to date.
+        for (const auto &row : rs.rows()) {
+            const QString table = row[0].toString();
+            if (db->query(QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(table)).isEmpty())
+                p.tables << table;
+        }
         p.ready = true;
     } catch (const db::DbError &e) {
         p.error = e.message();

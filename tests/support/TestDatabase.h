@@ -15,7 +15,8 @@ namespace cd::test {
 // Settings of the test cluster; empty host when there is none (why says why).
 db::ConnectionSettings postgresSettings(QString *why = nullptr);
 
-// A database with every schema script applied and no rows.
+// A database with every schema script applied and no rows but those the
+// scripts put in (which tests leave as they are).
 class FreshDatabase {
 public:
     explicit FreshDatabase(db::Engine engine);
