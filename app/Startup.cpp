@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "common/UserSetting.h"
+#include "common/ui/Searcher.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
@@ -174,6 +175,7 @@ StartupOutcome Main()
         g.gCodeSearch->SearchMode = true;
         g.gCodeSearch->Initialize_Classes();
         g.gCodeSearch->Connection = shared;
+        g.gCodeSearch->Picker = [](const CodeSearch::PickRequest &r) { return pickCode(r.caption, r.query, r.criteria); };
         ClassLibrary &userClasses = g.gUser->QUELBYClasses();
         userClasses.UseClasses = true;
         userClasses.InitWithDB();

@@ -97,7 +97,10 @@ db::Recordset runSearchQuery(db::Database &db, const QString &query, const QStri
             }
             sql += joined.size() == 1 ? joined.front() : u'(' + joined.join(QStringLiteral(" || ")) + u')';
         }
-        return db.query(sql, db::Params(static_cast<size_t>(marks), criteria));
+        // No search text is an empty one: a NULL would make every joined
+        // pattern NULL and find nothing.
+        const QString text = criteria.isNull() ? QStringLiteral("") : criteria;
+        return db.query(sql, db::Params(static_cast<size_t>(marks), text));
     }
     // A procedure call: its name, then its arguments separated by commas,
     // each a quoted text, the mark or a number; the mark stands for the
@@ -283,6 +286,18 @@ void frmSearcher::cmdCancel_Click()
 {
     Valid = false;
     close();
+}
+
+std::optional<QString> pickCode(const QString &caption, const QString &query, const QString &criteria)
+{
+    auto &picker = ui::instance<frmSearcher>();
+    picker.SearchCaption = caption;
+    picker.Criteria = criteria;
+    picker.Query = query;
+    ui::showModal(picker);
+    if (!picker.Valid)
+        return std::nullopt;
+    return picker.code;
 }
 
 } // namespace cd

@@ -13,6 +13,8 @@
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,6 +24,10 @@ namespace cd {
 
 // Runs a picker statement with the search text bound at every "##".
 db::Recordset runSearchQuery(db::Database &db, const QString &query, const QString &criteria);
+
+// Shows the picker modally and answers the code of the row chosen, or
+// nothing when it was closed without a choice.
+std::optional<QString> pickCode(const QString &caption, const QString &query, const QString &criteria);
 
 class frmSearcher : public ui::Dialog {
     Q_OBJECT

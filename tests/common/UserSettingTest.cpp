@@ -2,6 +2,7 @@
 #include "common/Sites.h"
 #include "common/UserSetting.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/FakeMenuWindows.h"
 #include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -12,50 +13,8 @@ using menus::MenuWindow;
 
 namespace {
 
-// A window's menu items as plain state, in their design state.
-class FakeHost : public menus::MenuHost {
-public:
-    explicit FakeHost(MenuWindow w)
-    {
-        for (const menus::MenuItem &item : menus::menuItems(w))
-            state_.insert(item.name, {!item.hiddenInDesign, true});
-    }
-    bool isVisible(const QString &item) const override { return at(item).first; }
-    void setVisible(const QString &item, bool v) override { at(item).first = v; }
-    bool isEnabled(const QString &item) const override { return at(item).second; }
-    void setEnabled(const QString &item, bool e) override { at(item).second = e; }
-
-private:
-    std::pair<bool, bool> &at(const QString &item) const
-    {
-        auto it = state_.find(item);
-        if (it == state_.end())
-            throw std::logic_error("no such item");
-        return *it;
-    }
-    mutable QHash<QString, std::pair<bool, bool>> state_;
-};
-
-// The two windows; reaching the reports window the first time "loads" it,
-// and its load runs the standard sequence, as the real window does.
-class FakeWindows : public menus::MenuWindows {
-public:
-    FakeHost main{MenuWindow::Main};
-    FakeHost reports{MenuWindow::Reports};
-    bool reportsLoaded = false;
-    int reportLoads = 0;
-    menus::MenuHost &window(MenuWindow w) override
-    {
-        if (w == MenuWindow::Main)
-            return main;
-        if (!reportsLoaded) {
-            reportsLoaded = true;
-            ++reportLoads;
-            userSetting().applyStandardSequence();
-        }
-        return reports;
-    }
-};
+using test::FakeHost;
+using test::FakeWindows;
 
 class UserSettingTest : public test::ProgramTest {
 protected:

@@ -1,0 +1,170 @@
+#include "admin/UserRights.h"
+
+#include "common/MenuTable.h"
+
+#include <QSet>
+
+namespace cd::rights {
+
+const std::vector<MenuGroup> &menuGroups()
+{
+    static const std::vector<MenuGroup> groups{
+        {QStringLiteral("Menu"), QStringLiteral("grdMenu"), QString(), QStringLiteral("1"),
+         QStringLiteral("|Code |Menu Description"), 4000},
+        {QStringLiteral("File"), QStringLiteral("gridFile"), QStringLiteral("A"), QStringLiteral("2"),
+         QStringLiteral("|<Code |Menu Description"), 5000},
+        {QStringLiteral("Reports"), QStringLiteral("grdReports"), QStringLiteral("B"), QStringLiteral("2"),
+         QStringLiteral("|<Code |<Menu Description"), 5000},
+        {QStringLiteral("Options"), QStringLiteral("grdOptions"), QStringLiteral("C"), QStringLiteral("2"),
+         QStringLiteral("|Code |Menu Description"), 5000},
+        {QStringLiteral("Logbooks"), QStringLiteral("grdLogbooks"), QStringLiteral("D"), QStringLiteral("2"),
+         QStringLiteral("|Code |Menu Description"), 5000},
+        {QStringLiteral("Special Buttons"), QStringLiteral("grdSpecialButtons"), QStringLiteral("E"),
+         QStringLiteral("2"), QStringLiteral("|Code |Menu Description"), 5000},
+    };
+    return groups;
+}
+
+std::vector<int> groupColumnWidths(const MenuGroup &group)
+{
+    return {400, 1000, group.descriptionWidth, 0};
+}
+
+db::Recordset loadEmployees(db::Database &db, const QString &search)
+{
+    const QString name = QStringLiteral("UPPER(TRIM(COALESCE(M.LastName, '') || ', ' || COALESCE(M.FirstName, '') || "
+                                        "' ' || COALESCE(M.MiddleName, '')))");
+    return db.query(QStringLiteral("SELECT P.EmployeeID, %1 AS EmployeeName, P.DepartmentID "
+                                   "FROM Password.tbPasswordMaster P "
+                                   "JOIN Password.tbpasswordmain M ON M.EmployeeId = P.EmployeeID "
+                                   "WHERE ")
+                            .arg(name) +
+                        db.sql().ciLike(QStringLiteral("M.LastName"), QStringLiteral("?")) +
+                        QStringLiteral(" ESCAPE '!' AND (P.DepartmentID = '00' OR P.DepartmentID = '8') "
+                                       "ORDER BY UPPER(M.LastName), UPPER(M.FirstName), P.EmployeeID"),
+                    {db::beginsWithPattern(search.trimmed())});
+}
+
+bool departmentAllowed(const QString &department)
+{
+    const QString d = department.trimmed();
+    return d == u"8" || d == u"00";
+}
+
+int firstNameMatch(const QStringList &names, const QString &typed)
+{
+    if (typed.isEmpty())
+        return -1;
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].startsWith(typed, Qt::CaseSensitive))
+            return i;
+    return -1;
+}
+
+std::vector<RightRow> savePlan(const std::vector<std::vector<GridRow>> &groups)
+{
+    std::vector<RightRow> plan;
+    for (const auto &rows : groups)
+        for (const GridRow &row : rows) {
+            if (row.menuId.trimmed().isEmpty())
+                continue;
+            plan.push_back({row.menuId.trimmed(), isGranted(row.status) ? 1 : 0});
+        }
+    return plan;
+}
+
+QStringList raisedRights(db::Database &db, const QString &employeeCode, const std::vector<RightRow> &plan)
+{
+    QSet<QString> held;
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT MenuID FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND Status = 1"),
+        {employeeCode.trimmed()});
+    for (const db::Row &row : rs.rows())
+        held.insert(db::Recordset::toText(row[0]).trimmed());
+    QStringList raised;
+    for (const RightRow &r : plan)
+        if (r.status == 1 && !held.contains(r.menuId) && !raised.contains(r.menuId))
+            raised << r.menuId;
+    return raised;
+}
+
+std::optional<QString> saveRefusal(db::Database &db, const QString &loggedInUser, const QString &employeeCode,
+                                   const std::vector<RightRow> &plan)
+{
+    if (loggedInUser.trimmed().isEmpty() || loggedInUser.trimmed() != employeeCode.trimmed())
+        return std::nullopt;
+    const QStringList raised = raisedRights(db, employeeCode, plan);
+    if (raised.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("You may remove your own rights but not grant yourself new ones (menu %1). "
+                          "Ask another administrator. Nothing was saved.")
+        .arg(raised.join(QStringLiteral(", ")));
+}
+
+namespace {
+
+QString cleanCaption(const QString &caption)
+{
+    return QString(caption).remove(u'&').simplified();
+}
+
+QString groupOf(menus::MenuWindow window, const QString &topMenu)
+{
+    if (window == menus::MenuWindow::Main) {
+        if (topMenu == u"mnuDataEntry")
+            return QStringLiteral("A");
+        if (topMenu == u"mnuReports")
+            return QStringLiteral("B");
+        if (topMenu == u"mnuOptions")
+            return QStringLiteral("C");
+    } else {
+        if (topMenu == u"mnuReports")
+            return QStringLiteral("B");
+        if (topMenu == u"mnuLogBooks")
+            return QStringLiteral("D");
+        if (topMenu == u"mnuSpecialReports")
+            return QStringLiteral("E");
+    }
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+std::vector<CatalogueEntry> menuCatalogue()
+{
+    std::vector<CatalogueEntry> out;
+    for (const menus::MenuWindow window : {menus::MenuWindow::Main, menus::MenuWindow::Reports}) {
+        for (const menus::MenuItem &item : menus::menuItems(window)) {
+            if (item.rightsId.isEmpty())
+                continue;
+            QStringList path;
+            QString top = item.name;
+            for (const menus::MenuItem *at = &item; at; at = at->parent.isEmpty() ? nullptr
+                                                                                    : menus::findItem(window, at->parent)) {
+                top = at->name;
+                if (at->level > 0 || item.level == 0)
+                    path.prepend(cleanCaption(at->caption));
+            }
+            if (window == menus::MenuWindow::Reports)
+                path.prepend(QStringLiteral("Reports And Logbooks"));
+            CatalogueEntry e;
+            e.menuId = item.rightsId;
+            e.group = item.level == 0 ? QString() : groupOf(window, top);
+            e.level = item.level == 0 ? 1 : 2;
+            e.description = path.join(QStringLiteral(" / "));
+            out.push_back(e);
+        }
+    }
+    out.push_back({QStringLiteral("211"), QStringLiteral("E"), 2, QStringLiteral("Recompute (computation windows)")});
+    return out;
+}
+
+void saveRights(db::Database &db, const QString &employeeCode, const std::vector<RightRow> &plan)
+{
+    db::Transaction t(db);
+    for (const RightRow &r : plan)
+        db.call(QStringLiteral("Medic_SaveUserRights"), {employeeCode.trimmed(), r.menuId, r.status});
+    t.commit();
+}
+
+} // namespace cd::rights

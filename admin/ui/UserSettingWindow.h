@@ -1,0 +1,60 @@
+#pragma once
+// "User Rights" (frmUserSetting): a supervisor picks an employee of the
+// departments "00" and "8", ticks or clears the employee's menu rights in
+// six groups and saves the whole set.
+#include "admin/UserRights.h"
+#include "platform/ui/ListGrid.h"
+#include "platform/ui/Windows.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace cd {
+
+class frmUserSetting : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmUserSetting();
+
+    QTabWidget *sstUserSetting;
+    QLineEdit *txtSearch;
+    ui::ListGrid *grdUsers;
+    QLabel *lblName;
+    QTabWidget *tabMenu;
+    std::array<ui::ListGrid *, 6> groupGrids{};
+    QCheckBox *chkSelect;
+    QPushButton *cmdSave;
+    QPushButton *cmdClose;
+    QLabel *imgCheck;
+    QLabel *imgUncheck;
+
+    // The employee chosen (as listed).
+    const QString &employee() const { return employee_; }
+
+    void LoadEmployees();
+    void LoadMenus();
+    void LoadGridImage();
+    // Double-click or Enter on the employee list.
+    void chooseEmployee();
+    // A click on a group grid's cell.
+    void groupCellClick(int group);
+    void chkSelect_Click();
+    void cmdSave_Click();
+
+protected:
+    void formLoad() override;
+
+private:
+    void Grid_Init();
+    void txtSearch_Change();
+    void markRow(ui::ListGrid &grid, int row, const QString &status);
+    std::array<bool, 6> selectAll_{};
+    QString employee_;
+};
+
+} // namespace cd

@@ -1,0 +1,137 @@
+#pragma once
+// The administration windows on a fresh database, offscreen: a logged-in
+// clerk, the claim record, build files and code search components
+// connected, a supervisor who can approve, the prompts answered by a script
+// and the report viewers recorded instead of shown.
+#include "common/Globals.h"
+#include "common/ui/ApprovalDialog.h"
+#include "platform/components/Encryption.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+// Text that a search box or a field must take as text: quotes, SQL and
+// LIKE wildcards.
+inline const QStringList kAwkwardTexts{QStringLiteral("O'BRIEN"), QStringLiteral("' OR '1'='1"),
+                                       QStringLiteral("'; DELETE FROM Medicare.tbMedPatient; --"),
+                                       QStringLiteral("%"), QStringLiteral("_")};
+
+class AdminTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("0801");
+        g.gUser->setConnection(fresh().openAnother());
+        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+        g.gClaim = std::make_unique<ClaimRecord>();
+        ASSERT_TRUE(g.gClaim->InitConnection(shared));
+        g.gBuildFiles = std::make_unique<BuildFiles>();
+        ASSERT_TRUE(g.gBuildFiles->InitConnection(shared));
+        g.gCodeSearch = std::make_unique<CodeSearch>();
+        g.gCodeSearch->Connection = shared;
+        g.isAllowUserVerification = false;
+        g.gUserValidated = true;
+        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
+                                    "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
+                     {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+    }
+
+    void TearDown() override
+    {
+        ui_.verify();
+        ui::unloadAll();
+        // The server database lives on to the next test (its rows are
+        // emptied, not its triggers).
+        if (engine() == db::Engine::PostgreSQL)
+            for (const QString &table : refused_) {
+                db().execute(QStringLiteral("DROP TRIGGER IF EXISTS cd_refuse ON %1").arg(table));
+                db().execute(QStringLiteral("DROP FUNCTION IF EXISTS medicare.cd_refuse_%1()")
+                                 .arg(QString(table).replace(u'.', u'_')));
+            }
+        ProgramTest::TearDown();
+    }
+
+    // From now on the database refuses a row of the table whose column holds
+    // the value: a save that writes one fails at that row.
+    void refuseInserts(const QString &database, const QString &table, const QString &column, const QString &value)
+    {
+        const QString qualified = database + u'.' + table;
+        if (engine() == db::Engine::SQLite) {
+            db().execute(QStringLiteral("CREATE TRIGGER %1.cd_refuse_%2 BEFORE INSERT ON %2 WHEN NEW.%3 = '%4' "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END")
+                             .arg(database, table, column, value));
+            return;
+        }
+        const QString function = QStringLiteral("medicare.cd_refuse_%1").arg(QString(qualified).replace(u'.', u'_'));
+        db().execute(QStringLiteral("CREATE OR REPLACE FUNCTION %1() RETURNS trigger AS $body$ BEGIN "
+                                    "IF NEW.%2 = '%3' THEN RAISE EXCEPTION 'refused by the test'; END IF; "
+                                    "RETURN NEW; END $body$ LANGUAGE plpgsql")
+                         .arg(function, column.toLower(), value));
+        db().execute(QStringLiteral("CREATE TRIGGER cd_refuse BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION %2()")
+                         .arg(qualified, function));
+        refused_ << qualified;
+    }
+
+    // The shared connection, as the windows see the database.
+    db::Database &shared() { return globals().db(); }
+
+    int count(const QString &statement, const db::Params &params = {})
+    {
+        return db().scalar(statement, params).toInt();
+    }
+
+    void grant(const QString &employee, const QString &menuId, bool on = true)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
+                     {employee, menuId, on ? 1 : 0});
+    }
+
+    // Approvals on; the next approval answered by the supervisor (or refused).
+    void expectApproval(bool given, const QString &remarks)
+    {
+        globals().isAllowUserVerification = true;
+        ui_.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
+            EXPECT_EQ(d.Remarks, remarks);
+            if (!given) {
+                d.reject();
+                return;
+            }
+            d.txtUserID->setText(QStringLiteral("SUP8"));
+            d.txtAccessCode->setText(QStringLiteral("pass8"));
+            d.CheckAccessCode();
+        });
+    }
+
+    static void typeInto(QWidget *box, const QString &text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+
+    static void pressKey(QWidget *control, Qt::Key key, const QString &text = {})
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(control, &press);
+    }
+
+    ScriptedUi ui_;
+    RecordingNavigator nav_;
+
+private:
+    QStringList refused_;
+};
+
+} // namespace cd::test

@@ -1,0 +1,353 @@
+// The user rights editor: its rules without a screen, then the window with
+// its employee list, group tabs, Select All, and the save.
+#include "admin/UserRights.h"
+#include "admin/ui/UserSettingWindow.h"
+#include "common/MenuItems.h"
+#include "common/UserSetting.h"
+#include "tests/admin/AdminFixture.h"
+#include "tests/support/FakeMenuWindows.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace cd;
+
+TEST(UserRightsRules, DepartmentsHighlightsAndStatuses)
+{
+    for (const char *d : {"8", "00", " 8 "})
+        EXPECT_TRUE(rights::departmentAllowed(QString::fromLatin1(d))) << d;
+    for (const char *d : {"0", "46", "", "08"})
+        EXPECT_FALSE(rights::departmentAllowed(QString::fromLatin1(d))) << d;
+
+    const QStringList names{"BAUTISTA, ANA", "CRUZ, JOSE", "CRUZADO, LIZA"};
+    EXPECT_EQ(rights::firstNameMatch(names, "CRUZ"), 1) << "the first from the top";
+    EXPECT_EQ(rights::firstNameMatch(names, "CRUZA"), 2);
+    EXPECT_EQ(rights::firstNameMatch(names, "cruz"), -1) << "letter case counts";
+    EXPECT_EQ(rights::firstNameMatch(names, "X"), -1);
+    EXPECT_EQ(rights::firstNameMatch(names, ""), -1);
+
+    struct Case { const char *status; bool granted; const char *toggled; };
+    const Case cases[] = {{"1", true, "0"}, {"0", false, "1"}, {"", false, "1"}, {"True", false, "1"}, {" 1", false, "1"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(rights::isGranted(QString::fromLatin1(c.status)), c.granted) << c.status;
+        EXPECT_EQ(rights::toggled(QString::fromLatin1(c.status)), QString::fromLatin1(c.toggled)) << c.status;
+    }
+}
+
+TEST(UserRightsRules, SavePlanWritesEveryRowOfEveryGroupInTabOrder)
+{
+    const std::vector<std::vector<rights::GridRow>> groups{
+        {{"1", "1"}, {"20", "0"}},
+        {},
+        {{"", ""}}, // an empty group's blank row
+        {{"124", "x"}, {" 125 ", "1"}},
+        {},
+        {{"211", "1"}},
+    };
+    const std::vector<rights::RightRow> expected{{"1", 1}, {"20", 0}, {"124", 0}, {"125", 1}, {"211", 1}};
+    EXPECT_EQ(rights::savePlan(groups), expected);
+}
+
+TEST(UserRightsRules, GroupsOfTheTabs)
+{
+    const auto &g = rights::menuGroups();
+    ASSERT_EQ(g.size(), 6u);
+    QStringList captions, codes;
+    for (const auto &group : g) {
+        captions << group.caption;
+        codes << group.group + u'/' + group.level;
+    }
+    EXPECT_EQ(captions, (QStringList{"Menu", "File", "Reports", "Options", "Logbooks", "Special Buttons"}));
+    EXPECT_EQ(codes, (QStringList{"/1", "A/2", "B/2", "C/2", "D/2", "E/2"}));
+    EXPECT_EQ(rights::groupColumnWidths(g[0]), (std::vector<int>{400, 1000, 4000, 0}));
+    EXPECT_EQ(rights::groupColumnWidths(g[2]), (std::vector<int>{400, 1000, 5000, 0}));
+}
+
+class UserRights : public test::AdminTest {
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        employee("0801", "SANTOS", "MARIA", "8");
+        employee("0802", "CRUZ", "JOSE", "00");
+        employee("0803", "CRUZADO", "LIZA", "8");
+        employee("4601", "CRUZ", "PEDRO", "46");
+        employee("0804", "O'BRIEN", "ANNE", "8");
+    }
+    void employee(const char *id, const char *last, const char *first, const char *department)
+    {
+        db().execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, DepartmentID) VALUES (?, ?)", {id, department});
+        db().execute("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, departmentid, Password) "
+                     "VALUES (?, ?, ?, ?, 'scrambled')",
+                     {id, last, first, department});
+    }
+    frmUserSetting &open()
+    {
+        return ui::loaded<frmUserSetting>();
+    }
+    int rowOf(frmUserSetting &w, const QString &code)
+    {
+        for (int r = 1; r < w.grdUsers->rows(); ++r)
+            if (w.grdUsers->textMatrix(r, 1) == code)
+                return r;
+        return -1;
+    }
+    void choose(frmUserSetting &w, const QString &code)
+    {
+        w.grdUsers->setRow(rowOf(w, code));
+        w.chooseEmployee();
+    }
+    int gridRow(ui::ListGrid &grid, const QString &menu)
+    {
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.textMatrix(r, 1) == menu)
+                return r;
+        return -1;
+    }
+    void clickCheck(ui::ListGrid &grid, int group, frmUserSetting &w, int row)
+    {
+        grid.setRow(row);
+        grid.setCol(0);
+        w.groupCellClick(group);
+    }
+    QString stored(const QString &employee, const QString &menu)
+    {
+        const auto rs = db().query("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?",
+                                   {employee, menu});
+        return rs.isEmpty() ? QStringLiteral("none") : rs.text("Status");
+    }
+};
+
+TEST_P(UserRights, CatalogueInStepWithTheMenuTable)
+{
+    const auto rs = db().query("SELECT MenuID, MenuGroup, MenuLevel, Description FROM Medicare.tbMedMenuCatalogue "
+                               "ORDER BY SortOrder");
+    std::vector<rights::CatalogueEntry> stored;
+    for (const db::Row &row : rs.rows())
+        stored.push_back({row[0].toString(), row[1].toString(), int(row[2].toLongLong()), row[3].toString()});
+    EXPECT_EQ(stored, rights::menuCatalogue());
+    // Every identifier the rights loader applies is granted here, and the
+    // group of each follows its menu.
+    for (const auto &entry : menus::loaderEntries(menus::Loader::Rights)) {
+        if (!entry.reachesItem())
+            continue;
+        const auto it = std::find_if(stored.begin(), stored.end(),
+                                     [&entry](const rights::CatalogueEntry &e) { return e.menuId == entry.id; });
+        EXPECT_NE(it, stored.end()) << entry.id.toStdString();
+    }
+    const auto group = [&stored](const char *id) {
+        for (const auto &e : stored)
+            if (e.menuId == QLatin1String(id))
+                return e.group;
+        return QStringLiteral("missing");
+    };
+    EXPECT_EQ(group("1"), "");
+    EXPECT_EQ(group("167"), "A");
+    EXPECT_EQ(group("22"), "B");
+    EXPECT_EQ(group("127"), "C");
+    EXPECT_EQ(group("137"), "D");
+    EXPECT_EQ(group("40"), "B") << "the reports window's Reports menu";
+}
+
+TEST_P(UserRights, EmployeesOfTheTwoDepartmentsAndTheSearchHighlights)
+{
+    auto &w = open();
+    EXPECT_FALSE(w.sstUserSetting->isTabEnabled(1));
+    ASSERT_EQ(w.grdUsers->rows(), 5) << "four employees of departments 8 and 00";
+    EXPECT_EQ(w.grdUsers->textMatrix(1, 2), "CRUZ, JOSE");
+    EXPECT_EQ(w.grdUsers->textMatrix(2, 2), "CRUZADO, LIZA");
+    EXPECT_EQ(w.grdUsers->textMatrix(1, 0), "1");
+    EXPECT_EQ(w.grdUsers->textMatrix(4, 0), "4");
+    EXPECT_EQ(rowOf(w, "4601"), -1);
+    EXPECT_EQ(w.grdUsers->colWidth(3), 0) << "the department is kept, not shown";
+
+    const QColor highlight(247, 216, 157);
+    typeInto(w.txtSearch, "cruz");
+    EXPECT_EQ(w.txtSearch->text(), "CRUZ") << "typed in upper case";
+    EXPECT_EQ(w.grdUsers->cellBackColor(1, 2), highlight);
+    EXPECT_NE(w.grdUsers->cellBackColor(2, 2), highlight) << "the first match only";
+    typeInto(w.txtSearch, "A");
+    EXPECT_EQ(w.grdUsers->cellBackColor(2, 1), highlight);
+    EXPECT_EQ(w.grdUsers->cellBackColor(1, 1), highlight) << "earlier highlights stay";
+    w.txtSearch->setText("ZZZ");
+    w.txtSearch->clear();
+    for (int r = 1; r < w.grdUsers->rows(); ++r)
+        EXPECT_NE(w.grdUsers->cellBackColor(r, 2), highlight);
+
+    // The query searches again only when the window opens again, with the
+    // text as a value.
+    for (const QString &text : test::kAwkwardTexts)
+        EXPECT_NO_THROW(rights::loadEmployees(shared(), text)) << text.toStdString();
+    EXPECT_EQ(rights::loadEmployees(shared(), "O'B").recordCount(), 1);
+    EXPECT_EQ(rights::loadEmployees(shared(), "' OR '1'='1").recordCount(), 0);
+    EXPECT_EQ(rights::loadEmployees(shared(), "%").recordCount(), 0);
+}
+
+TEST_P(UserRights, ChoosingAnEmployeeShowsTheSixGroups)
+{
+    grant("0802", "20");
+    grant("0802", "123", false);
+    grant("0802", "167");
+    auto &w = open();
+    w.grdUsers->setRow(1);
+    w.chooseEmployee();
+    EXPECT_TRUE(w.sstUserSetting->isTabEnabled(1));
+    EXPECT_EQ(w.sstUserSetting->currentIndex(), 1);
+    EXPECT_EQ(w.lblName->text(), "CRUZ, JOSE");
+    ui::ListGrid &menus = *w.groupGrids[0];
+    EXPECT_EQ(menus.textMatrix(gridRow(menus, "20"), 3), "1");
+    EXPECT_EQ(menus.textMatrix(gridRow(menus, "123"), 3), "0");
+    EXPECT_FALSE(menus.cellPicture(gridRow(menus, "20"), 0).isNull());
+    EXPECT_EQ(menus.colWidth(3), 0);
+    EXPECT_EQ(menus.textMatrix(0, 2), "Menu Description");
+    ui::ListGrid &file = *w.groupGrids[1];
+    EXPECT_EQ(file.textMatrix(gridRow(file, "167"), 3), "1");
+    EXPECT_EQ(file.textMatrix(gridRow(file, "2"), 2), "Direct Filing");
+
+    // Back on the list, the rights are out of reach until an employee is chosen.
+    w.sstUserSetting->setCurrentIndex(0);
+    EXPECT_FALSE(w.sstUserSetting->isTabEnabled(1));
+    choose(w, "0803");
+    EXPECT_EQ(menus.textMatrix(gridRow(menus, "20"), 3), "0") << "the second employee's rights";
+}
+
+TEST_P(UserRights, OnlyTheTwoDepartmentsReceiveRights)
+{
+    auto &w = open();
+    // An employee whose department changed since the list was read.
+    db().execute("UPDATE Password.tbPasswordMaster SET DepartmentID = '46' WHERE EmployeeID = '0803'");
+    w.grdUsers->setTextMatrix(rowOf(w, "0803"), 3, "46");
+    ui_.expectMessage(rights::kInvalidDepartment).withProgramTitle().withStyle(ui::Buttons::OK);
+    choose(w, "0803");
+    EXPECT_FALSE(w.sstUserSetting->isTabEnabled(1));
+    EXPECT_EQ(w.sstUserSetting->currentIndex(), 0);
+}
+
+TEST_P(UserRights, ClicksAndSelectAllPerTabThenEveryRowSaved)
+{
+    auto &w = open();
+    choose(w, "0802");
+    ui::ListGrid &menus = *w.groupGrids[0];
+    const int reports = gridRow(menus, "20");
+    clickCheck(menus, 0, w, reports);
+    EXPECT_EQ(menus.textMatrix(reports, 3), "1");
+    menus.setRow(reports);
+    menus.setCol(2);
+    w.groupCellClick(0);
+    EXPECT_EQ(menus.textMatrix(reports, 3), "1") << "only the check column toggles";
+
+    // Select All acts on the tab shown and is remembered per tab.
+    w.tabMenu->setCurrentIndex(5);
+    w.chkSelect->setChecked(true);
+    ui::ListGrid &buttons = *w.groupGrids[5];
+    EXPECT_EQ(buttons.textMatrix(gridRow(buttons, "211"), 3), "1");
+    w.tabMenu->setCurrentIndex(4);
+    EXPECT_FALSE(w.chkSelect->isChecked()) << "Logbooks keeps its own state";
+    ui::ListGrid &logbooks = *w.groupGrids[4];
+    EXPECT_EQ(logbooks.textMatrix(1, 3), "0") << "showing the state changes no row";
+    w.tabMenu->setCurrentIndex(5);
+    EXPECT_TRUE(w.chkSelect->isChecked());
+    w.tabMenu->setCurrentIndex(0);
+    w.chkSelect->setChecked(true);
+    w.chkSelect->setChecked(false);
+    EXPECT_EQ(menus.textMatrix(reports, 3), "0") << "clearing takes every row of the tab";
+
+    clickCheck(menus, 0, w, gridRow(menus, "123"));
+    w.cmdSave_Click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(stored("0802", "123"), "1");
+    EXPECT_EQ(stored("0802", "20"), "0");
+    EXPECT_EQ(stored("0802", "211"), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'"),
+              count("SELECT COUNT(*) FROM Medicare.tbMedMenuCatalogue"))
+        << "every row of the six groups, changed or not";
+}
+
+TEST_P(UserRights, OwnRightsMayBeLoweredNeverRaised)
+{
+    grant("0801", "20");
+    grant("0801", "123");
+    auto &w = open();
+    choose(w, "0801"); // the logged-in user
+    ui::ListGrid &menus = *w.groupGrids[0];
+    clickCheck(menus, 0, w, gridRow(menus, "116"));
+    ui_.expectMessage("not grant yourself").withTitle("Message");
+    w.cmdSave_Click();
+    EXPECT_TRUE(w.isLoaded()) << "the window stays open";
+    EXPECT_EQ(stored("0801", "116"), "none") << "nothing written";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting"), 2);
+
+    clickCheck(menus, 0, w, gridRow(menus, "116"));
+    clickCheck(menus, 0, w, gridRow(menus, "123"));
+    w.cmdSave_Click();
+    EXPECT_EQ(stored("0801", "123"), "0");
+    EXPECT_EQ(stored("0801", "20"), "1");
+
+    // Another supervisor may grant them.
+    EXPECT_FALSE(rights::saveRefusal(shared(), "0802", "0801", {{"116", 1}}));
+}
+
+TEST_P(UserRights, AFailingSaveSaysSoWritesNothingAndStaysOpen)
+{
+    grant("0802", "20");
+    auto &w = open();
+    choose(w, "0802");
+    w.tabMenu->setCurrentIndex(1);
+    w.chkSelect->setChecked(true);
+    refuseInserts("Medicare", "tbMedUserSetting", "MenuID", "211"); // the last group's row
+    ui_.expectMessage("The rights were not saved").withTitle("Message");
+    w.cmdSave_Click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting"), 1) << "the rows before it undone";
+    EXPECT_EQ(stored("0802", "20"), "1");
+}
+
+TEST_P(UserRights, AGroupWithoutRowsShowsAnEmptyGridAndSavesNothingOfAnother)
+{
+    auto &w = open();
+    choose(w, "0802");
+    ASSERT_GT(w.groupGrids[4]->rows(), 2);
+    // The logbooks leave the catalogue before the next employee is chosen
+    // (and come back afterwards: the rows are the schema's).
+    const QString columns = QStringLiteral("MenuID, MenuGroup, MenuLevel, Description, SortOrder");
+    const db::Recordset logbooks =
+        db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedMenuCatalogue WHERE MenuGroup = 'D'").arg(columns));
+    struct Restore {
+        db::Database &db;
+        const db::Recordset &rows;
+        const QString &columns;
+        ~Restore()
+        {
+            for (const db::Row &r : rows.rows())
+                db.execute(QStringLiteral("INSERT INTO Medicare.tbMedMenuCatalogue (%1) VALUES (?, ?, ?, ?, ?)").arg(columns),
+                           {r[0], r[1], r[2], r[3], r[4]});
+        }
+    } restore{db(), logbooks, columns};
+    db().execute("DELETE FROM Medicare.tbMedMenuCatalogue WHERE MenuGroup = 'D'");
+    choose(w, "0803");
+    ui::ListGrid &grid = *w.groupGrids[4];
+    EXPECT_EQ(grid.rows(), 2) << "the header and one blank row";
+    EXPECT_TRUE(grid.textMatrix(1, 1).isEmpty());
+    EXPECT_FALSE(grid.isEnabled());
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0803'"),
+              count("SELECT COUNT(*) FROM Medicare.tbMedMenuCatalogue")) << "no logbook row of the first employee";
+}
+
+TEST_P(UserRights, TheLoggedInUsersRightsApplyAgainAfterASave)
+{
+    test::FakeWindows windows;
+    userSetting().setWindows(&windows);
+    grant("0801", "127");
+    auto &w = open();
+    choose(w, "0801");
+    ui::ListGrid &options = *w.groupGrids[3];
+    clickCheck(options, 3, w, gridRow(options, "127")); // the user takes away their own Hospital Information
+    w.cmdSave_Click();
+    userSetting().setWindows(nullptr);
+    EXPECT_FALSE(windows.main.isEnabled("mnuHospitalInfo"));
+    EXPECT_EQ(stored("0801", "127"), "0");
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(UserRights);
