@@ -1,0 +1,33 @@
+#pragma once
+// The Claim Signature Form's page plan: the form carries three of the
+// claim's doctors a page, so a claim with more doctors prints several
+// pages, each one opening of the report viewer (report 86).
+#include "common/Navigator.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace cd::csf {
+
+// The pages for the doctor-page figure of the claim (the claim's doctors
+// with a fee, divided by three, as text): that figure plus one, rounded to
+// the nearest whole number, when it is above 0; no page otherwise.
+int pageCount(const QString &doctorPages);
+
+// The doctor positions of each page: page k carries 3k - 2, 3k - 1 and 3k,
+// a page after the seventh the seventh's (19, 20, 21); with no page or one,
+// one page with 1, 2 and 3.
+std::vector<std::array<int, 3>> pagePlan(int pages);
+
+// What the viewer is given for one page. A report type outside 1 to 5 is
+// not given, so the viewer keeps the one it had.
+nav::ViewerInputs pageInputs(int reportType, const QString &signatoryId, const QString &userId, const QString &idNum,
+                             const std::array<int, 3> &positions);
+
+// Prints the claim's pages one after the other, each a modal viewer; a claim
+// key that is empty prints nothing.
+void print(db::Database &db, int reportType, const QString &signatoryId, const QString &userId, const QString &idNum);
+
+} // namespace cd::csf

@@ -1,0 +1,54 @@
+#include "admin/Signatories.h"
+
+#include "common/Globals.h"
+
+namespace cd::signatories {
+
+db::Recordset loadList(db::Database &db)
+{
+    return db.call(QStringLiteral("Medic_SignatoryList"));
+}
+
+qint64 codeOf(const QString &cell)
+{
+    const QString text = cell.trimmed();
+    qsizetype digits = 0;
+    while (digits < text.size() && digits < 18 && text[digits].isDigit() && text[digits].unicode() < 128)
+        ++digits;
+    return digits == 0 ? 0 : text.left(digits).toLongLong();
+}
+
+void saveEntry(db::Database &db, Mode mode, const QString &name, const QString &officialCapacity, qint64 code)
+{
+    db::Transaction t(db);
+    if (mode == Mode::Add)
+        db.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), officialCapacity.trimmed()});
+    else
+        db.call(QStringLiteral("Medic_SignatoryEdit"), {name.trimmed(), officialCapacity.trimmed(), QString::number(code)});
+    t.commit();
+}
+
+void remove(db::Database &db, qint64 code)
+{
+    db::Transaction t(db);
+    db.call(QStringLiteral("Medic_SignatoryDelete"), {QString::number(code)});
+    t.commit();
+}
+
+void switchActive(db::Database &db, const QString &codeCell, const QString &name, const QString &officialCapacity)
+{
+    db::Transaction t(db);
+    db.call(QStringLiteral("Medic_SignatoryUpdate"), {codeCell});
+    t.commit();
+    if (auto &claim = globals().gClaim) {
+        claim->Signatory.SignatoryName = name.trimmed();
+        claim->Signatory.OfficialCapacity = officialCapacity.trimmed();
+    }
+}
+
+db::Recordset search(db::Database &db, const QString &text)
+{
+    return db.call(QStringLiteral("Medicare..Medic_LoadSignatory"), {text.trimmed(), QStringLiteral("Name")});
+}
+
+} // namespace cd::signatories

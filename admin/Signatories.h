@@ -1,0 +1,43 @@
+#pragma once
+// The signatory windows' rules: the list, the entry dialog's save, the
+// switch of a signatory's active state (which makes it the signatory of the
+// run), the picker's search, and what the picker hands to the window that
+// opened it.
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace cd::signatories {
+
+db::Recordset loadList(db::Database &db);
+
+// The code a grid cell holds: the number its trimmed text begins with, 0
+// when it begins with none.
+qint64 codeOf(const QString &cell);
+
+enum class Mode { Add = 1, Edit = 2 };
+// Saves the entry dialog's texts (without the blanks around them) in one
+// statement: a new signatory, or the one of that code.
+void saveEntry(db::Database &db, Mode mode, const QString &name, const QString &officialCapacity, qint64 code);
+void remove(db::Database &db, qint64 code);
+// Switches the signatory's active state and makes it the current signatory
+// of the run (the claim record's Signatory: name, then official capacity,
+// without the blanks around them).
+void switchActive(db::Database &db, const QString &codeCell, const QString &name, const QString &officialCapacity);
+
+// The picker's rows for the typed text (without the blanks around it).
+db::Recordset search(db::Database &db, const QString &text);
+
+// The window the picker fills with the chosen signatory's code and name.
+class SignatoryTarget {
+public:
+    virtual void setSignatory(const QString &code, const QString &name) = 0;
+
+protected:
+    ~SignatoryTarget() = default;
+};
+
+inline const QString kAskDelete = QStringLiteral("Are you sure to delete?");
+inline const QString kNoRow = QStringLiteral("Please select a signatory first.");
+
+} // namespace cd::signatories

@@ -1,0 +1,46 @@
+#pragma once
+// "Doctor's Philhealth Accreditation Build File" (frmBuildFilePHICDoc): a
+// doctor's accreditation number and validity dates, saved with a log row.
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/ListGrid.h"
+#include "platform/ui/Windows.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace cd {
+
+class frmBuildFilePHICDoc : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmBuildFilePHICDoc();
+
+    QLineEdit *txtSearch;
+    QCheckBox *chkByCode;
+    QPushButton *cmdSearch;
+    ui::ListGrid *flxDocList;
+    ui::Label *lblName;
+    ui::Label *lblSpecialization;
+    ui::Label *lblCode;
+    ui::MaskedEdit *mskbPhicAccreNum;
+    ui::DatePicker *dpPHICValidStart;
+    ui::DatePicker *dpPHICValidEnd;
+    QPushButton *cmdSave;
+    QPushButton *cmdCancel;
+
+    void Search();
+    void chooseDoctor();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+
+protected:
+    void formLoad() override;
+
+private:
+    void LoadList(const QString &search, const QString &criterion);
+    void ClearForm();
+};
+
+} // namespace cd

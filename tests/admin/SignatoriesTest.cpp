@@ -1,0 +1,283 @@
+// Doctors' accreditation data, the signatories with their entry dialog and
+// picker, and the Claim Signature Form printed page by page.
+#include "admin/ClaimSignatureForm.h"
+#include "admin/DoctorAccreditation.h"
+#include "admin/Signatories.h"
+#include "admin/ui/ClaimSignatureFormWindow.h"
+#include "admin/ui/DoctorAccreditationWindow.h"
+#include "admin/ui/SignatoryWindows.h"
+#include "tests/admin/AdminFixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+using namespace cd;
+
+TEST(AccreditationRules, NumberAndDates)
+{
+    const QDate from(2024, 1, 1), to(2026, 12, 31);
+    struct Case { const char *number; bool accepted; };
+    const Case cases[] = {{"123456789012", true}, {"1234567890123", true}, {"12345678901234", true},
+                          {"  123456789012  ", true}, {"12345678901", false}, {"123456789012345", false}, {"", false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(!accreditation::refusal(QString::fromLatin1(c.number), from, to), c.accepted) << c.number;
+    EXPECT_EQ(accreditation::refusal("123456789012", accreditation::noDate(), to), accreditation::kInvalidDate);
+    EXPECT_EQ(accreditation::refusal("123456789012", from, accreditation::noDate()), accreditation::kInvalidDate);
+    EXPECT_FALSE(accreditation::refusal("123456789012", to, from)) << "the days in any order";
+    EXPECT_EQ(accreditation::storedDate(QDate(2024, 3, 5)), "3/5/2024") << "month first, whatever the machine's own";
+    EXPECT_EQ(accreditation::logRemarks("D100", QDate(2024, 1, 1), QDate(2026, 12, 31), "1234-5678901-2"),
+              "Dr. D100; Validation Date 1/1/2024 - 12/31/2026; AccrNo. 1234-5678901-2");
+}
+
+TEST(ClaimSignatureFormRules, PagesOfThreeDoctors)
+{
+    // Doctors with a fee, as the page figure, and the pages they give.
+    const struct { int doctors; int pages; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3},
+                                                        {6, 3}, {7, 3}, {8, 4}, {9, 4}, {24, 9}};
+    for (const auto &c : cases)
+        EXPECT_EQ(csf::pageCount(QString::number(c.doctors / 3.0, 'g', 15)), c.pages) << c.doctors;
+    EXPECT_EQ(csf::pageCount(""), 0);
+
+    using Plan = std::vector<std::array<int, 3>>;
+    EXPECT_EQ(csf::pagePlan(0), (Plan{{1, 2, 3}}));
+    EXPECT_EQ(csf::pagePlan(1), (Plan{{1, 2, 3}}));
+    EXPECT_EQ(csf::pagePlan(2), (Plan{{1, 2, 3}, {4, 5, 6}}));
+    const Plan nine = csf::pagePlan(9);
+    ASSERT_EQ(nine.size(), 9u);
+    EXPECT_EQ(nine[6], (std::array<int, 3>{19, 20, 21}));
+    EXPECT_EQ(nine[7], (std::array<int, 3>{19, 20, 21})) << "pages after the seventh keep its positions";
+    EXPECT_EQ(nine[8], (std::array<int, 3>{19, 20, 21}));
+}
+
+class Signatories : public test::AdminTest {
+protected:
+    void addSignatory(const char *name, const char *capacity, bool active = false)
+    {
+        db().execute("INSERT INTO Medicare.tbMedSignatory (SignatoryName, OfficialCapacity, isActive) VALUES (?, ?, ?)",
+                     {name, capacity, active ? 1 : 0});
+    }
+    int rowOf(ui::ListGrid &grid, int column, const QString &text)
+    {
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.textMatrix(r, column) == text)
+                return r;
+        return -1;
+    }
+    void doctorsWithFees(const QString &idNum, int doctors)
+    {
+        for (int i = 0; i < doctors; ++i)
+            db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, actualPF) VALUES (?, ?, 500)",
+                         {idNum, QStringLiteral("D%1").arg(i)});
+        db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, actualPF) VALUES (?, 'FREE', NULL)", {idNum});
+    }
+};
+
+TEST_P(Signatories, ListAddEditAndDeleteWithApprovals)
+{
+    auto &w = ui::loaded<frmSignatory>();
+    EXPECT_FALSE(w.flexMSHList->isEnabled()) << "no signatory: header and a blank row";
+    EXPECT_EQ(w.flexMSHList->rows(), 2);
+    ui_.expectMessage(signatories::kNoRow);
+    w.cdmEdit_Click();
+    ui_.expectMessage(signatories::kNoRow);
+    w.cmdDelete_Click();
+
+    // Add, refused once, then approved: the texts reach the list trimmed.
+    ui_.expectDialog<frmEntrySignatory>([this](frmEntrySignatory &d) {
+        EXPECT_EQ(d.windowTitle(), "Add Signatory");
+        d.txtSignatory[0]->setText("  MARIA O'BRIEN  ");
+        d.txtSignatory[1]->setText(" Billing Supervisor ");
+        expectApproval(false, "Save Signatory");
+        d.cmdSave_Click();
+        EXPECT_TRUE(d.isLoaded()) << "refused: the dialog stays";
+        EXPECT_FALSE(d.Updated);
+        expectApproval(true, "Save Signatory");
+        d.cmdSave_Click();
+        EXPECT_TRUE(d.Updated);
+    });
+    w.cmdAdd_Click();
+    ASSERT_TRUE(w.flexMSHList->isEnabled());
+    EXPECT_EQ(w.flexMSHList->textMatrix(1, 0), "MARIA O'BRIEN");
+    EXPECT_EQ(w.flexMSHList->textMatrix(1, 1), "Billing Supervisor");
+    EXPECT_EQ(w.flexMSHList->textMatrix(1, 2), "NO");
+    EXPECT_EQ(w.flexMSHList->colWidth(3), 0) << "the code is kept, not shown";
+
+    // Edit sends the code of the row.
+    w.flexMSHList->setRow(1);
+    ui_.expectDialog<frmEntrySignatory>([](frmEntrySignatory &d) {
+        EXPECT_EQ(d.windowTitle(), "Edit Signatory");
+        EXPECT_EQ(d.txtSignatory[0]->text(), "MARIA O'BRIEN");
+        EXPECT_GT(d.code, 0);
+        d.txtSignatory[0]->setText("'; DELETE FROM Medicare.tbMedSignatory; --");
+        d.cmdSave_Click();
+    });
+    globals().isAllowUserVerification = false;
+    w.cdmEdit_Click();
+    EXPECT_EQ(w.flexMSHList->textMatrix(1, 0), "'; DELETE FROM Medicare.tbMedSignatory; --");
+
+    // Delete: approval, then the question; No keeps it.
+    expectApproval(true, "Delete Signatory");
+    ui_.expectMessage(signatories::kAskDelete, ui::Answer::No).withProgramTitle();
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory"), 1);
+    expectApproval(false, "Delete Signatory");
+    w.cmdDelete_Click();
+    expectApproval(true, "Delete Signatory");
+    ui_.expectMessage(signatories::kAskDelete, ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory"), 0);
+    EXPECT_FALSE(w.flexMSHList->isEnabled());
+}
+
+TEST_P(Signatories, TheActiveSwitchChoosesTheCurrentSignatory)
+{
+    addSignatory("JOSE REYES, MD", "Medical Director");
+    addSignatory("MARIA SANTOS", "Billing Supervisor", true);
+    auto &w = ui::loaded<frmSignatory>();
+    const int jose = rowOf(*w.flexMSHList, 0, "JOSE REYES, MD");
+    w.flexMSHList->setRow(jose);
+    w.flexMSHList->setCol(0);
+    emit w.flexMSHList->cellDblClick(); // on the Name column: nothing
+    EXPECT_TRUE(globals().gClaim->Signatory.SignatoryName.isEmpty());
+
+    w.flexMSHList->setCol(2);
+    emit w.flexMSHList->cellDblClick();
+    EXPECT_EQ(globals().gClaim->Signatory.SignatoryName, "JOSE REYES, MD");
+    EXPECT_EQ(globals().gClaim->Signatory.OfficialCapacity, "Medical Director");
+    EXPECT_EQ(w.flexMSHList->textMatrix(rowOf(*w.flexMSHList, 0, "JOSE REYES, MD"), 2), "YES");
+    EXPECT_EQ(w.flexMSHList->textMatrix(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"), 2), "NO");
+
+    // The space bar anywhere in the row does the same.
+    w.flexMSHList->setRow(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"));
+    w.flexMSHList->setCol(1);
+    pressKey(w.flexMSHList, Qt::Key_Space, " ");
+    EXPECT_EQ(globals().gClaim->Signatory.SignatoryName, "MARIA SANTOS");
+    EXPECT_EQ(w.flexMSHList->textMatrix(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"), 2), "YES");
+}
+
+TEST_P(Signatories, ThePickerFillsTheClaimSignatureFormThroughItsInterface)
+{
+    addSignatory("JOSE REYES, MD", "Medical Director");
+    addSignatory("MARIA SANTOS", "Billing Supervisor");
+    addSignatory("O'BRIEN, ANNE", "Chief Nurse");
+    auto &form = ui::instance<frmLoadSignatory>();
+    ui_.expectDialog<frmSignatoryList>([](frmSignatoryList &p) {
+        EXPECT_EQ(p.flxSignatory->rows(), 4);
+        EXPECT_EQ(p.flxSignatory->colWidth(0), 0);
+        test::AdminTest::typeInto(p.txtSearch, "MA");
+        EXPECT_EQ(p.flxSignatory->rows(), 2) << "each keystroke searches";
+        EXPECT_EQ(p.flxSignatory->textMatrix(1, 2), "MARIA SANTOS");
+        for (const QString &text : test::kAwkwardTexts) {
+            p.txtSearch->setText(text);
+            const bool found = text == u"O'BRIEN";
+            EXPECT_EQ(p.flxSignatory->textMatrix(1, 2).isEmpty(), !found) << text.toStdString();
+        }
+        p.txtSearch->setText("REYES");
+        p.flxSignatory->setRow(1);
+        p.cmdSelect_Click();
+    });
+    form.cmdSearch_Click();
+    EXPECT_EQ(form.txtSignatory->text(), "JOSE REYES, MD");
+    EXPECT_FALSE(form.txtAsignatoryCode->text().isEmpty());
+
+    // An empty row only closes the picker.
+    ui_.expectDialog<frmSignatoryList>([](frmSignatoryList &p) {
+        p.txtSearch->setText("NOBODY");
+        p.cmdSelect_Click();
+    });
+    form.cmdSearch_Click();
+    EXPECT_EQ(form.txtSignatory->text(), "JOSE REYES, MD");
+}
+
+TEST_P(Signatories, TheFormPrintsOnePageAViewerForEachThreeDoctors)
+{
+    doctorsWithFees("1001", 5);
+    auto &form = ui::instance<frmLoadSignatory>();
+    form.ReportType = 2;
+    form.TempIDNum = "1001";
+    form.UserID = "0801";
+    form.setSignatory(" 7 ", "JOSE REYES, MD");
+    form.cmdPrint_Click();
+    EXPECT_EQ(nav_.take(),
+              (QStringList{"frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1001, "
+                           "DocCount1=1, DocCount2=2, DocCount3=3)",
+                           "frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1001, "
+                           "DocCount1=4, DocCount2=5, DocCount3=6)",
+                           "frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1001, "
+                           "DocCount1=7, DocCount2=8, DocCount3=9)"}));
+
+    // No signatory, a type the viewer does not take, a claim without doctors.
+    form.setSignatory("", "");
+    form.ReportType = 9;
+    form.TempIDNum = "2002";
+    form.cmdPrint_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=86, SignatoryID=, UserID=0801, IdNum=2002, "
+                                       "DocCount1=1, DocCount2=2, DocCount3=3)"});
+    form.TempIDNum.clear();
+    form.cmdPrint_Click();
+    EXPECT_TRUE(nav_.take().isEmpty()) << "no claim, no page, no message";
+}
+
+TEST_P(Signatories, DoctorsAccreditationSavedWithItsLog)
+{
+    db().execute("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, PHICValidFrom, "
+                 "PHICExpireDate, PMCC) VALUES ('D100', 'CRUZ', 'ANA', '1234-5678901-2', '1/1/2024', '12/31/2025', 'IM'), "
+                 "('D200', 'DAVID', 'LUIS', NULL, NULL, NULL, NULL)");
+    auto &w = ui::loaded<frmBuildFilePHICDoc>();
+    ASSERT_EQ(w.flxDocList->rows(), 3);
+    EXPECT_EQ(w.flxDocList->colWidth(0), 0);
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+
+    // Choosing asks first.
+    w.flxDocList->setRow(1);
+    ui_.expectMessage(accreditation::kAskUpdate, ui::Answer::No).withTitle("Message");
+    emit w.flxDocList->cellDblClick();
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    ui_.expectMessage(accreditation::kAskUpdate, ui::Answer::Yes);
+    emit w.flxDocList->cellDblClick();
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_EQ(w.lblName->text(), "CRUZ, ANA");
+    EXPECT_EQ(w.mskbPhicAccreNum->text(), "1234-5678901-2");
+    EXPECT_EQ(w.dpPHICValidEnd->value().date(), QDate(2025, 12, 31));
+
+    // Checks first; then the save with its log row.
+    w.mskbPhicAccreNum->setText("12345678901");
+    ui_.expectMessage(accreditation::kInvalidNumber).withStyle(ui::Buttons::OK);
+    w.cmdSave_Click();
+    w.mskbPhicAccreNum->setText(" 1234-5678902-3 ");
+    w.dpPHICValidStart->setValue(QDate(2026, 1, 1));
+    w.dpPHICValidEnd->setValue(QDate(2027, 12, 31));
+    ui_.expectMessage(accreditation::kUpdated);
+    w.cmdSave_Click();
+    const auto doctor = db().query("SELECT * FROM Build_File.tbcoDoctor WHERE DoctorID = 'D100'");
+    EXPECT_EQ(doctor.text("PhilHealthNum"), "1234-5678902-3");
+    EXPECT_EQ(doctor.text("PHICValidFrom"), "1/1/2026");
+    EXPECT_EQ(doctor.text("PHICExpireDate"), "12/31/2027");
+    const auto log = db().query("SELECT UserID, Remarks FROM Medicare.tbmedLogs_BuildfileDoctors");
+    ASSERT_EQ(log.recordCount(), 1);
+    EXPECT_EQ(log.text("UserID"), "0801");
+    EXPECT_EQ(log.text("Remarks"), "Dr. D100; Validation Date 1/1/2026 - 12/31/2027; AccrNo. 1234-5678902-3");
+    EXPECT_FALSE(w.cmdSave->isEnabled()) << "the form is cleared";
+    EXPECT_TRUE(w.lblName->text().isEmpty());
+
+    // A doctor without dates shows none, which a save refuses.
+    w.flxDocList->setRow(2);
+    ui_.expectMessage(accreditation::kAskUpdate, ui::Answer::Yes);
+    emit w.flxDocList->cellDblClick();
+    w.mskbPhicAccreNum->setText("123456789012");
+    ui_.expectMessage(accreditation::kInvalidDate);
+    w.cmdSave_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbmedLogs_BuildfileDoctors"), 1);
+
+    // Typing searches and takes Save away; the log and the update go together.
+    typeInto(w.txtSearch, "'");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(w.flxDocList->textMatrix(1, 1), "") << "a quote is text";
+    refuseInserts("Medicare", "tbmedLogs_BuildfileDoctors", "UserID", "0801");
+    EXPECT_THROW(accreditation::save(shared(), "D200", "123456789012", QDate(2026, 1, 1), QDate(2026, 12, 31), "0801"),
+                 db::DbError);
+    EXPECT_TRUE(db().query("SELECT PhilHealthNum FROM Build_File.tbcoDoctor WHERE DoctorID = 'D200'").isNull(
+        "PhilHealthNum"));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(Signatories);
