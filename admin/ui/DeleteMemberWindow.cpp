@@ -1,0 +1,118 @@
+#include "admin/ui/DeleteMemberWindow.h"
+
+#include "admin/MemberDeletion.h"
+#include "admin/ui/AdminUi.h"
+#include "common/Globals.h"
+#include "common/ui/ApprovalDialog.h"
+#include "common/ui/GridColor.h"
+#include "platform/num/Rounding.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Events.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+bool frmDeleteMember::DeleteType = true;
+
+frmDeleteMember::frmDeleteMember()
+{
+    setObjectName(QStringLiteral("frmDeleteMember"));
+    auto *layout = new QVBoxLayout(this);
+    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"));
+    auto *searchLayout = new QVBoxLayout(Frame1);
+    txtSearch = ui::make<QLineEdit>(Frame1, QStringLiteral("txtSearch"));
+    searchLayout->addWidget(txtSearch);
+    layout->addWidget(Frame1);
+    Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"));
+    auto *listLayout = new QVBoxLayout(Frame2);
+    flexMSHList = ui::make<ui::ListGrid>(Frame2, QStringLiteral("flexMSHList"));
+    flexMSHList->setFixedRows(1);
+    flexMSHList->setFixedCols(0);
+    listLayout->addWidget(flexMSHList);
+    layout->addWidget(Frame2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdDelete = ui::make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+
+    ui::onKeyPress(txtSearch, [](int &key) {
+        if (key >= 32)
+            key = QChar(key).toUpper().unicode();
+    });
+    ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
+        if (key == ui::keys::Down && flexMSHList->rows() > 1 && !flexMSHList->textMatrix(1, 0).isEmpty() &&
+            !flexMSHList->textMatrix(1, 1).isEmpty())
+            flexMSHList->setFocus();
+    });
+    ui::onChange(txtSearch, [this] { Search(); });
+    ui::onClick(cmdDelete, [this] { cmdDelete_Click(); });
+    ui::onClick(cmdClose, [this] { unload(); });
+    resize(ui::twipsToPixels(8000), ui::twipsToPixels(6000));
+}
+
+void frmDeleteMember::formLoad()
+{
+    const deletion::ModeTexts &t = deletion::texts(DeleteType);
+    setWindowTitle(t.caption);
+    Frame1->setTitle(t.frame1);
+    Frame2->setTitle(t.frame2);
+}
+
+void frmDeleteMember::Search()
+{
+    const QString typed = txtSearch->text();
+    admin::guarded([&] {
+        ui::WaitCursor hourglass;
+        flexMSHList->clear();
+        flexMSHList->setFixedCols(0);
+        const db::Recordset rs = deletion::load(globals().db(), DeleteType, typed);
+        flexMSHList->bind(rs);
+        cmdDelete->setEnabled(!rs.isEmpty());
+        if (!typed.isEmpty())
+            flexMSHList->setFormatString(deletion::texts(DeleteType).header);
+        else
+            for (int c = 0; c < flexMSHList->cols(); ++c)
+                flexMSHList->setTextMatrix(0, c, QString());
+        const double width = flexMSHList->widthTwips();
+        flexMSHList->setColWidth(0, int(num::toInteger(width / 3)));
+        flexMSHList->setColWidth(1, int(num::toInteger(width / 1.5)));
+    });
+    modTemp::SetGridColor(*flexMSHList);
+}
+
+void frmDeleteMember::cmdDelete_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Delete Member")))
+        return;
+    const int row = flexMSHList->row();
+    const QString number = row >= 1 ? flexMSHList->textMatrix(row, 0) : QString();
+    if (number.isEmpty()) {
+        ui::msgBox(deletion::kSelectFirst, ui::Buttons::OK | ui::Icon::Information);
+        return;
+    }
+    if (ui::msgBox(deletion::question(DeleteType, number, flexMSHList->textMatrix(row, 1)),
+                   ui::Buttons::YesNo | ui::Icon::Critical, QStringLiteral("WARNING")) != ui::Answer::Yes)
+        return;
+    deletion::Outcome outcome;
+    const auto &user = globals().gUser;
+    if (!admin::guarded([&] {
+            outcome = deletion::remove(globals().db(), DeleteType, number, user ? user->employeecode : QString());
+        }))
+        return;
+    if (!outcome.deleted) {
+        ui::msgBox(outcome.refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("WARNING"));
+        return;
+    }
+    Search();
+}
+
+} // namespace cd

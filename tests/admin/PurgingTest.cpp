@@ -1,0 +1,361 @@
+// Purging claims and deleting members and employers: the right, the
+// approvals, the questions that say what will go, one transaction a step,
+// and what a claim or a member still refers to.
+#include "admin/MemberDeletion.h"
+#include "admin/Purging.h"
+#include "admin/ui/DeleteMemberWindow.h"
+#include "admin/ui/PurgingWindow.h"
+#include "platform/ui/Controls.h"
+#include "tests/admin/AdminFixture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace cd;
+
+class Purging : public test::AdminTest {
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        grant("0801", purging::kPurgingRight);
+        const QDate day = QDate::currentDate().addDays(-10);
+        const struct { const char *key, *last, *marked; } claims[] = {
+            {"101", "ABAD", "1"}, {"102", "BAUTISTA", "0"}, {"103", "CRUZ", "1"}, {"104", "DIZON", nullptr}};
+        for (const auto &c : claims) {
+            db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)",
+                         {c.key, QStringLiteral("H") + c.key, QDateTime(day.addDays(-3), QTime(8, 0)),
+                          QDateTime(day, QTime(10, 0))});
+            db().execute("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName) VALUES (?, ?, 'X')",
+                         {QStringLiteral("H") + c.key, c.last});
+            db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, ForPurging) VALUES (?, ?, ?)",
+                         {c.key, QStringLiteral("H") + c.key, c.marked ? QVariant(c.marked) : QVariant()});
+            db().execute("INSERT INTO Medicare.tbMedActual (IDNum) VALUES (?)", {c.key});
+        }
+    }
+    frmPurging &searched(int typeIndex = 0)
+    {
+        auto &w = ui::loaded<frmPurging>();
+        w.DTstart->setValue(QDate::currentDate().addDays(-30));
+        w.cmbPurging->setCurrentIndex(typeIndex);
+        w.cmdSearch_Click();
+        return w;
+    }
+    int rowOf(frmPurging &w, const QString &key)
+    {
+        for (int r = 1; r < w.gridPurging->rows(); ++r)
+            if (w.gridPurging->textMatrix(r, purging::IdNum) == key)
+                return r;
+        return -1;
+    }
+    bool claimExists(const char *key)
+    {
+        return count("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?", {key}) == 1;
+    }
+};
+
+TEST_P(Purging, OpensOnTheMarkedClaimsOfToday)
+{
+    auto &w = ui::loaded<frmPurging>();
+    EXPECT_EQ(w.cmbPurging->count(), 5);
+    EXPECT_EQ(w.cmbPurging->currentText(), "ALL ITEMS MARKED FOR PURGING");
+    EXPECT_EQ(w.DTend->value().date(), QDate::currentDate());
+    EXPECT_EQ(w.DTend->maximumDate(), QDate::currentDate());
+    EXPECT_FALSE(ui::isShown(w.cmdReport)) << "the report of deleted claims is one employee's";
+
+    w.DTstart->setValue(QDate::currentDate().addDays(-30));
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.PurgeType, 5);
+    ASSERT_EQ(w.gridPurging->rows(), 3);
+    EXPECT_EQ(w.gridPurging->textMatrix(1, purging::Marked), "*");
+    EXPECT_EQ(w.gridPurging->textMatrix(0, purging::FullName).trimmed(), "Full Name");
+
+    w.cmbPurging->setCurrentIndex(4);
+    ui_.expectMessage("No record found.").withTitle("Message").withStyle(ui::Buttons::OK | ui::Icon::Information);
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.PurgeType, 4);
+    EXPECT_EQ(w.gridPurging->rows(), 2);
+    EXPECT_EQ(w.gridPurging->textMatrix(0, purging::IdNum), "ADM #    ") << "the headers stay";
+
+    for (const QString &text : test::kAwkwardTexts) {
+        w.txtName->setText(text);
+        ui_.expectMessage("No record found.");
+        w.cmdSearch_Click();
+    }
+}
+
+TEST_P(Purging, TheDeletedReportForItsOneEmployee)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath("claimsdesk.ini"), QSettings::IniFormat);
+    EXPECT_EQ(purging::deletedReportEmployee(settings), "5926");
+    settings.setValue("Purging/DeletedReportEmployee", "0801");
+    EXPECT_EQ(purging::deletedReportEmployee(settings), "0801");
+
+    globals().gUser->employeecode = "5926";
+    auto &w = ui::loaded<frmPurging>();
+    EXPECT_TRUE(ui::isShown(w.cmdReport));
+    w.DTstart->setValue(QDate(2024, 1, 1));
+    w.DTend->setValue(QDate(2024, 1, 31));
+    w.cmdReport_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=26, StartDate=01/01/2024, EndDate=01/31/2024)"});
+}
+
+TEST_P(Purging, TagAndUntagAfterApproval)
+{
+    auto &w = searched(0);
+    const int abad = rowOf(w, "101");
+    w.gridPurging->setRow(abad);
+    expectApproval(false, "Tag Selected");
+    w.cmdTag_Click();
+    expectApproval(true, "Tag Selected");
+    ui_.expectMessage("Are sure you want to Tag/Untaged this record for purging?", ui::Answer::No).withTitle("QUESTION");
+    ui_.expectMessage("Cancelled").withProgramTitle();
+    w.cmdTag_Click();
+    EXPECT_EQ(db().scalar("SELECT ForPurging FROM Medicare.tbMedPatient WHERE IDNum = '101'").toString(), "1");
+
+    globals().isAllowUserVerification = false;
+    ui_.expectMessage("Tag/Untaged", ui::Answer::Yes);
+    w.cmdTag_Click();
+    EXPECT_EQ(w.gridPurging->textMatrix(abad, purging::Marked), "");
+    const auto row = db().query("SELECT ForPurging, UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '101'");
+    EXPECT_EQ(row.text("ForPurging"), "0");
+    EXPECT_EQ(row.text("UpdateUserID"), "0801");
+    ui_.expectMessage("Tag/Untaged", ui::Answer::Yes);
+    pressKey(w.gridPurging, Qt::Key_Return, "\r"); // Enter tags as well
+    EXPECT_EQ(w.gridPurging->textMatrix(abad, purging::Marked), "*");
+
+    // A cell of blanks counts as untagged.
+    w.gridPurging->setTextMatrix(abad, purging::Marked, "   ");
+    ui_.expectMessage("Tag/Untaged", ui::Answer::Yes);
+    w.cmdTag_Click();
+    EXPECT_EQ(db().scalar("SELECT ForPurging FROM Medicare.tbMedPatient WHERE IDNum = '101'").toString(), "1");
+}
+
+TEST_P(Purging, EveryStepNeedsTheRightAndARow)
+{
+    db().execute("DELETE FROM Medicare.tbMedUserSetting");
+    auto &w = searched(0);
+    w.gridPurging->setRow(1);
+    for (auto step : {&frmPurging::cmdTag_Click, &frmPurging::cmdDelete_Click, &frmPurging::cmdDeleteAll_Click}) {
+        ui_.expectMessage(purging::kNoRight);
+        (w.*step)();
+    }
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedPatient"), 4);
+
+    grant("0801", purging::kPurgingRight);
+    w.cmbPurging->setCurrentIndex(4);
+    ui_.expectMessage("No record found.");
+    w.cmdSearch_Click();
+    ui_.expectMessage(purging::kNoRow);
+    w.cmdTag_Click();
+    w.cmdDelete_Click(); // an unmarked (empty) row: nothing, no message
+}
+
+TEST_P(Purging, OneClaimPurgedAfterTheQuestionSaysWhich)
+{
+    auto &w = searched(0);
+    w.gridPurging->setRow(rowOf(w, "103"));
+    expectApproval(true, "Delete (Purging)");
+    ui_.expectMessage("ADM # 103  CRUZ, X", ui::Answer::No).withTitle("Message");
+    ui_.expectMessage("Cancelled");
+    w.cmdDelete_Click();
+    EXPECT_TRUE(claimExists("103"));
+
+    globals().isAllowUserVerification = false;
+    ui_.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+    ui_.expectMessage("CRUZ, X was successfully deleted");
+    w.cmdDelete_Click();
+    EXPECT_FALSE(claimExists("103"));
+    EXPECT_EQ(rowOf(w, "103"), -1) << "searched again";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '103'"), 1) << "the purge's log row";
+
+    // Untagged meanwhile at another workstation: it stays, and the clerk is told.
+    w.gridPurging->setRow(rowOf(w, "101"));
+    db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '0' WHERE IDNum = '101'");
+    ui_.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+    ui_.expectMessage("ABAD, X was not deleted: it is no longer marked for purging.");
+    ui_.expectMessage("No record found.");
+    w.cmdDelete_Click();
+    EXPECT_TRUE(claimExists("101"));
+
+    // A row that is not marked on screen is no purge.
+    w.cmbPurging->setCurrentIndex(1);
+    EXPECT_EQ(purging::isMarked(" "), false);
+}
+
+TEST_P(Purging, AllStillMarkedPurgedTogetherOrNone)
+{
+    auto &w = searched(0);
+    ASSERT_EQ(w.gridPurging->rows(), 3);
+    // One of the two is untagged meanwhile: the question counts again.
+    db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '0' WHERE IDNum = '103'");
+    expectApproval(true, "Delete All");
+    ui_.expectMessage("1 claim(s) of this list are marked", ui::Answer::No);
+    ui_.expectMessage("Cancelled");
+    w.cmdDeleteAll_Click();
+    EXPECT_TRUE(claimExists("101"));
+
+    // A failure half-way purges none.
+    db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = '103'");
+    globals().isAllowUserVerification = false;
+    refuseInserts("Medicare", "tbMedLogs", "IDNum", "103");
+    ui_.expectMessage("2 claim(s)", ui::Answer::Yes);
+    ui_.expectMessage("ERROR : ");
+    w.cmdDeleteAll_Click();
+    EXPECT_TRUE(claimExists("101")) << "purged before the failure, and undone";
+    EXPECT_TRUE(claimExists("103"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedActual"), 4);
+}
+
+TEST_P(Purging, AllPurgedCountsTheClaimsPurged)
+{
+    auto &w = searched(0);
+    globals().isAllowUserVerification = false;
+    ui_.expectMessage("2 claim(s)", ui::Answer::Yes);
+    ui_.expectMessage("2  Record Deleted!").withTitle("Message");
+    ui_.expectMessage("No record found.");
+    w.cmdDeleteAll_Click();
+    EXPECT_FALSE(claimExists("101"));
+    EXPECT_FALSE(claimExists("103"));
+    EXPECT_TRUE(claimExists("102"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedActual"), 2);
+
+    ui_.expectMessage("0 claim(s)", ui::Answer::Yes);
+    ui_.expectMessage("0  Record Deleted!");
+    ui_.expectMessage("No record found.");
+    w.cmdDeleteAll_Click();
+}
+
+class Deletion : public test::AdminTest {
+protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        db().execute("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES "
+                     "('20-200000001-1', 'ACME FOODS'), ('20-200000002-2', 'IDLE CORP'), ('20-200000003-3', 'FILED INC')");
+        db().execute("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, EmployerNum) VALUES "
+                     "('190000000001', 'SANTOS', 'MARIA', '20-200000001-1'), ('190000000002', 'SANCHEZ', 'ANA', NULL), "
+                     "('190000000003', 'SAMSON', 'LEA', NULL), ('190000000004', 'SALAZAR', 'RAY', NULL), "
+                     "('190000000005', 'SANTIAGO', 'JON', NULL)");
+        db().execute("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, employernum) VALUES "
+                     "('1001', '19-000000000-1', '20-200000003-3')");
+        db().execute("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1002', '190000000003')");
+        db().execute("INSERT INTO Patient_Data.tbOutPatient (IDNum, Used_PHICMemberNumber) VALUES ('55B', '190000000004')");
+    }
+    frmDeleteMember &open(bool members)
+    {
+        frmDeleteMember::DeleteType = members;
+        return ui::loaded<frmDeleteMember>();
+    }
+    void pick(frmDeleteMember &w, const QString &number)
+    {
+        for (int r = 1; r < w.flexMSHList->rows(); ++r)
+            if (w.flexMSHList->textMatrix(r, 0) == number)
+                w.flexMSHList->setRow(r);
+    }
+};
+
+TEST_P(Deletion, WhatStillNamesAMemberOrAnEmployer)
+{
+    EXPECT_EQ(deletion::references(shared(), true, "190000000001"), QStringList{"Claim Form 1 of claim 1001"})
+        << "dashes do not count";
+    EXPECT_EQ(deletion::references(shared(), true, "190000000003"), QStringList{"the relationship of claim 1002"});
+    EXPECT_EQ(deletion::references(shared(), true, "190000000004"), QStringList{"out-patient visit 55B"});
+    EXPECT_TRUE(deletion::references(shared(), true, "190000000002").isEmpty());
+    EXPECT_EQ(deletion::references(shared(), false, "20-200000001-1"), QStringList{"member 190000000001"});
+    EXPECT_EQ(deletion::references(shared(), false, "20-200000003-3"), QStringList{"Claim Form 1 of claim 1001"});
+    EXPECT_TRUE(deletion::references(shared(), false, "20-200000002-2").isEmpty());
+    EXPECT_TRUE(deletion::references(shared(), true, "' OR '1'='1").isEmpty());
+    EXPECT_EQ(deletion::refusal(true, "190000000001", {"Claim Form 1 of claim 1001"}),
+              "The member 190000000001 is not deleted: Claim Form 1 of claim 1001 still names it.");
+}
+
+TEST_P(Deletion, MembersFoundByEachKeystrokeAndDeletedAfterTheQuestion)
+{
+    auto &w = open(true);
+    EXPECT_EQ(w.windowTitle(), "Delete Member");
+    EXPECT_EQ(w.Frame1->title(), "1. Type few letters of the number, first name or last name of the PhilHealth member.");
+    typeInto(w.txtSearch, "san");
+    EXPECT_EQ(w.txtSearch->text(), "SAN");
+    EXPECT_EQ(w.flexMSHList->rows(), 4) << "SANCHEZ, SANTIAGO, SANTOS";
+    EXPECT_EQ(w.flexMSHList->textMatrix(0, 0), "Member # ");
+    EXPECT_TRUE(w.cmdDelete->isEnabled());
+
+    pick(w, "190000000002");
+    expectApproval(false, "Delete Member");
+    w.cmdDelete_Click();
+    expectApproval(true, "Delete Member");
+    ui_.expectMessage("190000000002  SANCHEZ, ANA", ui::Answer::No)
+        .withTitle("WARNING")
+        .withStyle(ui::Buttons::YesNo | ui::Icon::Critical);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember"), 5);
+
+    globals().isAllowUserVerification = false;
+    ui_.expectMessage("Are you sure you want to delete this PhilHealth member?", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 0);
+    EXPECT_EQ(w.flexMSHList->rows(), 3) << "searched again with the same text";
+    const auto log = db().query("SELECT userid, remarks FROM Medicare.tbMedLogs WHERE userid = '0801'");
+    ASSERT_EQ(log.recordCount(), 1) << "beside the approvals' rows";
+    EXPECT_EQ(log.text("remarks"), "Delete Member: 190000000002");
+
+    // A member that a claim names stays.
+    pick(w, "190000000001");
+    ui_.expectMessage("delete this PhilHealth member?", ui::Answer::Yes);
+    ui_.expectMessage("Claim Form 1 of claim 1001").withTitle("WARNING");
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000001'"), 1);
+
+    w.txtSearch->setText("NOBODY");
+    EXPECT_FALSE(w.cmdDelete->isEnabled());
+    w.txtSearch->clear();
+    EXPECT_EQ(w.flexMSHList->textMatrix(0, 0), "") << "an empty search shows no header of the mode";
+    for (const QString &text : test::kAwkwardTexts) {
+        w.txtSearch->setText(text);
+        EXPECT_FALSE(w.cmdDelete->isEnabled()) << text.toStdString();
+    }
+}
+
+TEST_P(Deletion, EmployersDeletedUnlessAClaimOrAMemberNamesThem)
+{
+    auto &w = open(false);
+    EXPECT_EQ(w.windowTitle(), "Delete Employer");
+    w.txtSearch->setText("20-");
+    ASSERT_EQ(w.flexMSHList->rows(), 4);
+    globals().isAllowUserVerification = true;
+    for (const char *number : {"20-200000001-1", "20-200000003-3"}) {
+        pick(w, number);
+        expectApproval(true, "Delete Member"); // the approval's text in both modes
+        ui_.expectMessage("Are you sure you want to delete this employer?", ui::Answer::Yes);
+        ui_.expectMessage("still name");
+        w.cmdDelete_Click();
+    }
+    pick(w, "20-200000002-2");
+    expectApproval(true, "Delete Member");
+    ui_.expectMessage("20-200000002-2  IDLE CORP", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedEmployer"), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = 'Delete Employer: 20-200000002-2'"), 1);
+
+    // No row: said in both modes.
+    w.txtSearch->setText("NOBODY");
+    globals().isAllowUserVerification = false;
+    ui_.expectMessage(deletion::kSelectFirst);
+    w.cmdDelete_Click();
+}
+
+TEST_P(Deletion, ADeletionThatCannotBeLoggedDeletesNothing)
+{
+    refuseInserts("Medicare", "tbMedLogs", "remarks", "Delete Member: 190000000002");
+    test::ScriptedUi quiet; // the log's own message
+    quiet.expectMessage("ERROR : ");
+    EXPECT_THROW(deletion::remove(shared(), true, "190000000002", "0801"), db::DbError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 1);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(Purging);
+CLAIMSDESK_ON_BOTH_ENGINES(Deletion);
