@@ -1,5 +1,6 @@
 #include "app/ProgramNavigator.h"
 
+#include "admin/ui/AdminWindows.h"
 #include "coding/ui/BuildICD.h"
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/ListWindows.h"
@@ -54,6 +55,11 @@ void ProgramNavigator::showWindow(const QString &window)
             ui::showModal(ui::instance<frmBuildICD>());
         return;
     }
+    if (admin::isWindow(window)) {
+        if (mayOpen(window))
+            admin::showWindow(window);
+        return;
+    }
     Navigator::showWindow(window);
 }
 
@@ -88,6 +94,14 @@ bool ProgramNavigator::askPassword()
     auto &dialog = ui::instance<PasswordDialog>();
     ui::showModal(dialog);
     return dialog.OKCharge;
+}
+
+void ProgramNavigator::showDeleteMember(bool deleteType) { admin::showDeleteMember(deleteType); }
+void ProgramNavigator::showUserSetting() { admin::showUserSetting(); }
+void ProgramNavigator::showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
+                                         int reportType)
+{
+    admin::showLoadSignatory(patientName, idNum, userId, reportType);
 }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)

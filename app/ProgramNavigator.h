@@ -27,6 +27,10 @@ public:
     void showMemberAccount() override;
     void showReportList() override;
     bool askPassword() override;
+    void showDeleteMember(bool deleteType) override;
+    void showUserSetting() override;
+    void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
+                           int reportType) override;
 
 protected:
     WindowResult open(const WindowRequest &request) override;

@@ -4,6 +4,13 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
+#include "admin/ui/BuildFileLogsWindow.h"
+#include "admin/ui/ClaimSignatureFormWindow.h"
+#include "admin/ui/DeleteMemberWindow.h"
+#include "admin/ui/DoctorAccreditationWindow.h"
+#include "admin/ui/PurgingWindow.h"
+#include "admin/ui/SignatoryWindows.h"
+#include "admin/ui/UserSettingWindow.h"
 #include "coding/ui/BuildICD.h"
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/ListWindows.h"
@@ -137,6 +144,39 @@ TEST_P(ProgramNavigatorTest, AModelessViewerIsAWindowOfItsOwn)
     EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1001"));
     EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("WhatReport")).toInt(), 39);
     modeless->close();
+}
+
+// The administration windows open from the names and calls the main
+// window's menus use.
+TEST_P(ProgramNavigatorTest, AdministrationWindowsOpen)
+{
+    for (const char *right : {"125", "128", "167"})
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', ?, 1)"),
+                     {QString::fromLatin1(right)});
+    ui_.expectDialog<frmBuildFileLogs>([](frmBuildFileLogs &) {});
+    program_.showWindow(QStringLiteral("frmBuildFileLogs"));
+    ui_.expectDialog<frmBuildFilePHICDoc>([](frmBuildFilePHICDoc &) {});
+    program_.showWindow(QStringLiteral("frmBuildFilePHICDoc"));
+    ui_.expectDialog<frmSignatory>([](frmSignatory &) {});
+    program_.showWindow(QStringLiteral("frmSignatory"));
+    ui_.expectDialog<frmPurging>([](frmPurging &) {});
+    program_.showWindow(QStringLiteral("frmPurging"));
+    ui_.expectDialog<frmUserSetting>([](frmUserSetting &) {});
+    program_.showUserSetting();
+    ui_.expectDialog<frmDeleteMember>([](frmDeleteMember &d) { EXPECT_EQ(d.windowTitle(), "Delete Employer"); });
+    program_.showDeleteMember(false);
+    ui_.expectDialog<frmLoadSignatory>([](frmLoadSignatory &d) {
+        EXPECT_EQ(d.TempIDNum, "1001");
+        EXPECT_EQ(d.UserID, "E001");
+        EXPECT_EQ(d.ReportType, 2);
+        EXPECT_EQ(d.TempPatientName, "CRUZ, ANA");
+    });
+    program_.showLoadSignatory(QStringLiteral("CRUZ, ANA"), QStringLiteral("1001"), QStringLiteral("E001"), 2);
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
+        EXPECT_EQ(d.request().window, QStringLiteral("frmCancellation"));
+    });
+    program_.showWindow(QStringLiteral("frmCancellation"));
+    ui_.verify();
 }
 
 } // namespace
