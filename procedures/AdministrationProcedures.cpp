@@ -23,7 +23,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetUserMenu)
                                         "WHERE s.EmployeeID = ? AND s.MenuID = c.MenuID AND s.Status = 1) "
                                         "THEN '1' ELSE '0' END AS Status "
                                         "FROM Medicare.tbMedMenuCatalogue c "
-                                        "WHERE c.MenuGroup = ? AND c.MenuLevel = ? ORDER BY c.SortOrder"),
+                                        "WHERE c.MenuGroup = COALESCE(?, '') AND c.MenuLevel = ? ORDER BY c.SortOrder"),
                          {call.text(0).trimmed(), call.text(1).trimmed(), call.integer(2)});
 }
 

@@ -49,6 +49,8 @@ TEST_P(AdministrationProcedures, UserMenuListsAGroupWithTheEmployeesRights)
     EXPECT_TRUE(column(group("0801", "A", "2"), 1).contains("167")) << "purging is a Data Entry item";
     EXPECT_TRUE(column(group("0801", "E", "2"), 1).contains("211")) << "the Recompute button's right";
     EXPECT_TRUE(group("0801", "Z", "2").isEmpty());
+    EXPECT_EQ(db().call("Medicare..Medic_GetUserMenu", {"0801", QVariant(), "1"}).recordCount(), menus.recordCount())
+        << "no group is the menus' group";
 
     db().call("Medic_SaveUserRights", {"0801 ", "20", 1});
     db().call("Medic_SaveUserRights", {"0801", "20", 1});
