@@ -16,6 +16,12 @@ int writeReference(db::Database &db, const Hospital &hospital);
 // follow them. seed chooses the bill lines.
 int writeRecords(db::Database &db, const Hospital &hospital, quint32 seed);
 
+// What the administration windows keep: the rest of the hospital's
+// identity, signatories, the build files' items with their classification
+// and change log, the doctors' accreditation log, claims tagged for
+// purging, and members and employers that no claim names.
+int writeAdministration(db::Database &db, const Hospital &hospital);
+
 // User accounts, menu visibility and menu rights of the claims section's
 // staff, with their access codes stored scrambled as the login compares them.
 int writeAccounts(db::Database &db, const std::vector<StaffMember> &people);

@@ -415,6 +415,54 @@ TEST_P(DemoHospitalTest, TheMainWindowsChecksFindNearlyElapsedAndReturnedClaims)
     EXPECT_GE(db().call(QStringLiteral("Medicare..Medic_CheckRTHClaims")).recordCount(), 3);
 }
 
+TEST_P(DemoHospitalTest, TheAdministrationWindowsHaveWhatToShow)
+{
+    demo::generate(db(), small());
+    const auto signatories = db().call(QStringLiteral("Medic_SignatoryList"));
+    EXPECT_EQ(signatories.recordCount(), 4);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedSignatory WHERE isActive = 1")), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Category FROM Patient_Data.tbHospitalInfo")).toString(), "2");
+
+    // Every list has items, most classified, some Medicare and some not.
+    for (const char *list : {"CTScan", "Drugs", "HeartStation", "Laboratory", "NuclearMed", "PhysicalTherapy",
+                             "Respiratory", "Xray", "Ultrasound", "Others", "RevenueCenters"}) {
+        const auto counted = [&](const char *condition) {
+            return count(db(), QStringLiteral("SELECT COUNT(*) FROM Build_File.tbcoChargeItem WHERE ListName = ? AND %1")
+                                   .arg(QLatin1String(condition)),
+                         {QString::fromLatin1(list)});
+        };
+        EXPECT_GT(counted("Classification = 'M'"), 0) << list;
+        EXPECT_GT(counted("1 = 1"), counted("Classification IS NOT NULL")) << list << ": some not yet classified";
+    }
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Build_File.tbcoChargeItem WHERE Classification = 'N'")), 0);
+    EXPECT_GT(db().call(QStringLiteral("Medicare..MedicBuild_OR"), {QString()}).recordCount(), 0);
+    EXPECT_GT(db().call(QStringLiteral("Medicare..MedicBuild_Supplies"), {QString()}).recordCount(), 0);
+    for (const char *tab : {"INV", "OT", "RC", "LB"})
+        EXPECT_GT(db().call(QStringLiteral("Medicare..Medic_GetBuildFileLog"), {"0801", tab, "1"}).recordCount() +
+                      db().call(QStringLiteral("Medicare..Medic_GetBuildFileLog"), {"0803", tab, "1"}).recordCount() +
+                      db().call(QStringLiteral("Medicare..Medic_GetBuildFileLog"), {"0806", tab, "1"}).recordCount(),
+                  0)
+            << tab;
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbmedLogs_BuildfileDoctors")), 0);
+
+    // Claims tagged for purging are listed for it.
+    const auto tagged =
+        db().call(QStringLiteral("Medicare.dbo.Medic_PatientLoadForPurging"), {"01/01/1990", "12/31/2100", "5", ""});
+    EXPECT_EQ(tagged.recordCount(), 8);
+
+    // Members and employers that nothing names, beside those that claims name.
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember m WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Medicare.tbMedForm1 f WHERE f.MemberNumber = m.MemberNumber) "
+                                         "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedRelationship r "
+                                         "WHERE r.MemberNumber = m.MemberNumber) AND m.MemberNumber LIKE '99%'")),
+              4);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedEmployer e WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM Medicare.tbMedMember m WHERE m.EmployerNum = e.EmployerNum) "
+                                         "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedForm1 f "
+                                         "WHERE f.employernum = e.EmployerNum)")),
+              2);
+}
+
 TEST_P(DemoHospitalTest, FamiliesComeBackAndShareTheirDaysOfTheYear)
 {
     demo::generate(db(), small());
