@@ -196,7 +196,7 @@ void frmHospInfo::cmdAccountSearch_Click()
 {
     searchRequested_ = true;
     txtHospInfo[AccountNum]->setFocus();
-    if (!AccountCheck())
+    if (!ui::validate(txtHospInfo[AccountNum]))
         txtHospInfo[AccountNum]->setFocus();
 }
 
@@ -204,7 +204,7 @@ void frmHospInfo::cmdNBPSearch_Click()
 {
     searchRequested_ = true;
     txtHospInfo[PackageID]->setFocus();
-    if (!PackageCheck())
+    if (!ui::validate(txtHospInfo[PackageID]))
         txtHospInfo[PackageID]->setFocus();
 }
 
