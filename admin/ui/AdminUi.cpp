@@ -2,6 +2,11 @@
 
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/Controls.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QPushButton>
 
 
 namespace cd::admin {
@@ -25,6 +30,35 @@ void layOut(ui::GridBase &grid, int cols, const QString &header, const std::vect
     grid.setFormatString(header);
     for (int c = 0; c < int(widths.size()) && c < grid.cols(); ++c)
         grid.setColWidth(c, widths[size_t(c)]);
+}
+
+ui::ListGrid *framedGrid(QWidget *parent, QBoxLayout *layout, const QString &frameName, const QString &caption,
+                         const QString &gridName, int fixedCols, QGroupBox **frame)
+{
+    auto *box = ui::make<QGroupBox>(parent, frameName, caption);
+    auto *inner = new QVBoxLayout(box);
+    auto *grid = ui::make<ui::ListGrid>(box, gridName);
+    grid->setFixedRows(1);
+    grid->setFixedCols(fixedCols);
+    inner->addWidget(grid);
+    layout->addWidget(box, 1);
+    if (frame)
+        *frame = box;
+    return grid;
+}
+
+std::vector<QPushButton *> buttonRow(QWidget *parent, QBoxLayout *layout,
+                                     const std::vector<std::pair<QString, QString>> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    std::vector<QPushButton *> made;
+    for (const auto &[name, caption] : buttons) {
+        made.push_back(ui::make<QPushButton>(parent, name, caption));
+        row->addWidget(made.back());
+    }
+    layout->addLayout(row);
+    return made;
 }
 
 QStringList rowTexts(const ui::GridBase &grid, int row)

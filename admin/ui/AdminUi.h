@@ -2,11 +2,16 @@
 // What the administration windows share: a step whose failure is reported
 // in a message box while the window stays open, and the layout of a list
 // grid.
-#include "platform/ui/GridBase.h"
+#include "platform/ui/ListGrid.h"
 
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
+
+class QBoxLayout;
+class QGroupBox;
+class QPushButton;
 
 namespace cd::admin {
 
@@ -17,6 +22,15 @@ bool guarded(const std::function<void()> &step);
 
 // Columns, header string and widths (twips) of a grid.
 void layOut(ui::GridBase &grid, int cols, const QString &header, const std::vector<int> &widths);
+
+// A list grid with one header row in a frame of its own, added to the
+// layout (the frame taking the room left).
+ui::ListGrid *framedGrid(QWidget *parent, QBoxLayout *layout, const QString &frameName, const QString &caption,
+                         const QString &gridName, int fixedCols, QGroupBox **frame = nullptr);
+
+// Buttons (name, caption) in a row at the right of the layout.
+std::vector<QPushButton *> buttonRow(QWidget *parent, QBoxLayout *layout,
+                                     const std::vector<std::pair<QString, QString>> &buttons);
 
 // The texts of a grid's row, columns 0 to cols() - 1.
 QStringList rowTexts(const ui::GridBase &grid, int row);

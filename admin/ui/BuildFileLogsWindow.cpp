@@ -63,13 +63,8 @@ frmBuildFileLogs::frmBuildFileLogs()
         filters->addLayout(employeeSide);
         filters->addLayout(dateSide);
         pageLayout->addLayout(filters);
-        auto *list = ui::make<QGroupBox>(page, ui::arrayName(QStringLiteral("fraList"), i), QStringLiteral("List of Logs"));
-        auto *listLayout = new QVBoxLayout(list);
-        auto *grid = ui::make<ui::ListGrid>(list, ui::arrayName(QStringLiteral("flexMSHList"), i));
-        grid->setFixedRows(1);
-        grid->setFixedCols(0);
-        listLayout->addWidget(grid);
-        pageLayout->addWidget(list, 1);
+        auto *grid = admin::framedGrid(page, pageLayout, ui::arrayName(QStringLiteral("fraList"), i),
+                                       QStringLiteral("List of Logs"), ui::arrayName(QStringLiteral("flexMSHList"), i), 0);
         sstabBF->addTab(page, tabs[size_t(i)].caption);
 
         chkEmp.push_back(emp);
@@ -82,8 +77,8 @@ frmBuildFileLogs::frmBuildFileLogs()
         cmdDate.push_back(dateButton);
         flexMSHList.push_back(grid);
 
-        ui::onClick(emp, [this, i] { chkEmp_Click(i); });
-        ui::onClick(date, [this, i] { chkDate_Click(i); });
+        ui::onClick(emp, [this, i] { activate(i, true); });
+        ui::onClick(date, [this, i] { activate(i, false); });
         ui::onClick(search, [this, i] { Search(i); });
         ui::onClick(dateButton, [this, i] { Search(i); });
         ui::onKeyPress(box, [this, i](int &key) {
@@ -110,29 +105,21 @@ void frmBuildFileLogs::formLoad()
     }
 }
 
-void frmBuildFileLogs::chkDate_Click(int tab)
+void frmBuildFileLogs::activate(int tab, bool byEmployee)
 {
+    // The two filters exclude each other; a box cleared disables its frame.
     const size_t i = size_t(tab);
-    if (chkDate[i]->isChecked()) {
-        fraDate[i]->setEnabled(true);
-        fraSearch[i]->setEnabled(false);
-        chkEmp[i]->setChecked(false);
-    } else {
-        fraDate[i]->setEnabled(false);
+    QCheckBox *box = byEmployee ? chkEmp[i] : chkDate[i];
+    QGroupBox *frame = byEmployee ? fraSearch[i] : fraDate[i];
+    if (!box->isChecked()) {
+        frame->setEnabled(false);
+        return;
     }
-}
-
-void frmBuildFileLogs::chkEmp_Click(int tab)
-{
-    const size_t i = size_t(tab);
-    if (chkEmp[i]->isChecked()) {
-        fraSearch[i]->setEnabled(true);
+    frame->setEnabled(true);
+    if (byEmployee)
         txtSearch[i]->setFocus();
-        fraDate[i]->setEnabled(false);
-        chkDate[i]->setChecked(false);
-    } else {
-        fraSearch[i]->setEnabled(false);
-    }
+    (byEmployee ? fraDate[i] : fraSearch[i])->setEnabled(false);
+    (byEmployee ? chkDate[i] : chkEmp[i])->setChecked(false);
 }
 
 void frmBuildFileLogs::Search(int tab)

@@ -37,8 +37,8 @@ protected:
     void formLoad() override;
 
 private:
-    void chkEmp_Click(int tab);
-    void chkDate_Click(int tab);
+    // The Activate box of a tab's employee (or date) filter was clicked.
+    void activate(int tab, bool byEmployee);
 };
 
 } // namespace cd

@@ -37,15 +37,11 @@ BuildFilesWindow::BuildFilesWindow(Variant variant) : variant_(variant)
         button->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         searchLayout->addWidget(box, 1);
         searchLayout->addWidget(button);
-        auto *list = ui::make<QGroupBox>(page, ui::arrayName(QStringLiteral("fraList"), i),
-                                         QStringLiteral("&2. Click the appropriate medicare type for the item."));
-        auto *listLayout = new QVBoxLayout(list);
-        auto *grid = ui::make<ui::ListGrid>(list, ui::arrayName(QStringLiteral("flexMSHList"), i));
-        grid->setFixedRows(1);
-        grid->setFixedCols(0);
-        listLayout->addWidget(grid);
         pageLayout->addWidget(search);
-        pageLayout->addWidget(list, 1);
+        QGroupBox *list = nullptr;
+        auto *grid = admin::framedGrid(page, pageLayout, ui::arrayName(QStringLiteral("fraList"), i),
+                                       QStringLiteral("&2. Click the appropriate medicare type for the item."),
+                                       ui::arrayName(QStringLiteral("flexMSHList"), i), 0, &list);
         sstabBF->addTab(page, tabs[size_t(i)].caption);
         fraSearch.push_back(search);
         txtSearch.push_back(box);

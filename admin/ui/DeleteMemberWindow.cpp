@@ -29,20 +29,12 @@ frmDeleteMember::frmDeleteMember()
     txtSearch = ui::make<QLineEdit>(Frame1, QStringLiteral("txtSearch"));
     searchLayout->addWidget(txtSearch);
     layout->addWidget(Frame1);
-    Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"));
-    auto *listLayout = new QVBoxLayout(Frame2);
-    flexMSHList = ui::make<ui::ListGrid>(Frame2, QStringLiteral("flexMSHList"));
-    flexMSHList->setFixedRows(1);
-    flexMSHList->setFixedCols(0);
-    listLayout->addWidget(flexMSHList);
-    layout->addWidget(Frame2, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdDelete = ui::make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
-    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    flexMSHList = admin::framedGrid(this, layout, QStringLiteral("Frame2"), QString(), QStringLiteral("flexMSHList"), 0,
+                                    &Frame2);
+    const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdDelete"), QStringLiteral("&Delete")},
+                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}});
+    cmdDelete = buttons[0];
+    cmdClose = buttons[1];
 
     ui::onKeyPress(txtSearch, [](int &key) {
         if (key >= 32)

@@ -37,13 +37,8 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc()
     searchRow->addWidget(cmdSearch);
     layout->addLayout(searchRow);
 
-    auto *list = ui::make<QGroupBox>(this, QStringLiteral("fraList"), QStringLiteral("List of Doctors"));
-    auto *listLayout = new QVBoxLayout(list);
-    flxDocList = ui::make<ui::ListGrid>(list, QStringLiteral("flxDocList"));
-    flxDocList->setFixedRows(1);
-    flxDocList->setFixedCols(1);
-    listLayout->addWidget(flxDocList);
-    layout->addWidget(list, 1);
+    flxDocList = admin::framedGrid(this, layout, QStringLiteral("fraList"), QStringLiteral("List of Doctors"),
+                                   QStringLiteral("flxDocList"), 1);
 
     auto *info = ui::make<QGroupBox>(this, QStringLiteral("fraInfo"), QStringLiteral("Doctor's Information"));
     auto *infoLayout = new QVBoxLayout(info);
@@ -72,13 +67,10 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc()
     layout->addWidget(details);
     layout->addWidget(ui::make<QLabel>(this, QStringLiteral("lblNote"), accreditation::kNote));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdSave"), QStringLiteral("&Save")},
+                                                         {QStringLiteral("cmdCancel"), QStringLiteral("&Cancel")}});
+    cmdSave = buttons[0];
+    cmdCancel = buttons[1];
 
     ui::onChange(txtSearch, [this] { Search(); });
     ui::onClick(cmdSearch, [this] { Search(); });

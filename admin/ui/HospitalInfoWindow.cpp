@@ -84,13 +84,10 @@ frmHospInfo::frmHospInfo()
     chkReportDescription =
         ui::make<QCheckBox>(this, QStringLiteral("chkReportDescription"), QStringLiteral("Show Report Description"));
     layout->addWidget(chkReportDescription);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdSave"), QStringLiteral("&Save")},
+                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}});
+    cmdSave = buttons[0];
+    cmdClose = buttons[1];
 
     for (Field f : {PCF, AccountNum, PackageID})
         txtHospInfo[f]->setAlignment(Qt::AlignRight);

@@ -44,13 +44,8 @@ frmPurging::frmPurging()
     cmdSearch = ui::make<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("&Start Search"));
     choices->addWidget(cmdSearch, 2, 3);
     layout->addLayout(choices);
-    auto *frame = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Repords to Purge"));
-    auto *frameLayout = new QVBoxLayout(frame);
-    gridPurging = ui::make<ui::ListGrid>(frame, QStringLiteral("gridPurging"));
-    gridPurging->setFixedRows(1);
-    gridPurging->setFixedCols(0);
-    frameLayout->addWidget(gridPurging);
-    layout->addWidget(frame, 1);
+    gridPurging = admin::framedGrid(this, layout, QStringLiteral("Frame1"), QStringLiteral("Repords to Purge"),
+                                    QStringLiteral("gridPurging"), 0);
     auto *buttons = new QHBoxLayout;
     cmdTag = ui::make<QPushButton>(this, QStringLiteral("cmdTag"), QStringLiteral("&Tag Selected"));
     cmdDelete = ui::make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));

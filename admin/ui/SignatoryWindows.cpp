@@ -81,6 +81,14 @@ int frmSignatory::currentRow() const
     return row;
 }
 
+int frmSignatory::chosenRow() const
+{
+    const int row = currentRow();
+    if (row < 0)
+        ui::msgBox(signatories::kNoRow, ui::Buttons::OK | ui::Icon::Information);
+    return row;
+}
+
 void frmSignatory::cmdAdd_Click()
 {
     auto &entry = ui::instance<frmEntrySignatory>();
@@ -94,11 +102,9 @@ void frmSignatory::cmdAdd_Click()
 
 void frmSignatory::cdmEdit_Click()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        ui::msgBox(signatories::kNoRow, ui::Buttons::OK | ui::Icon::Information);
+    const int row = chosenRow();
+    if (row < 0)
         return;
-    }
     auto &entry = ui::instance<frmEntrySignatory>();
     entry.Mode = signatories::Mode::Edit;
     entry.SignatoryName = flexMSHList->textMatrix(row, 0);
@@ -111,11 +117,9 @@ void frmSignatory::cdmEdit_Click()
 
 void frmSignatory::cmdDelete_Click()
 {
-    const int row = currentRow();
-    if (row < 0) {
-        ui::msgBox(signatories::kNoRow, ui::Buttons::OK | ui::Icon::Information);
+    const int row = chosenRow();
+    if (row < 0)
         return;
-    }
     if (!askSupervisorApproval(QStringLiteral("Delete Signatory")))
         return;
     if (ui::msgBox(signatories::kAskDelete, ui::Buttons::YesNo | ui::Icon::Question) != ui::Answer::Yes)
@@ -155,13 +159,10 @@ frmEntrySignatory::frmEntrySignatory()
         fields->addWidget(txtSignatory[size_t(i)], i, 1);
     }
     layout->addLayout(fields);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
-    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
+    const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdSave"), QStringLiteral("&Save")},
+                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}});
+    cmdSave = buttons[0];
+    cmdClose = buttons[1];
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
     ui::onClick(cmdClose, [this] { unload(); });
 }
@@ -205,13 +206,8 @@ frmSignatoryList::frmSignatoryList()
     cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     searchRow->addWidget(cmdSearch);
     layout->addLayout(searchRow);
-    auto *frame = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("List of Signatories"));
-    auto *frameLayout = new QVBoxLayout(frame);
-    flxSignatory = ui::make<ui::ListGrid>(frame, QStringLiteral("flxSignatory"));
-    flxSignatory->setFixedRows(1);
-    flxSignatory->setFixedCols(1);
-    frameLayout->addWidget(flxSignatory);
-    layout->addWidget(frame, 1);
+    flxSignatory = admin::framedGrid(this, layout, QStringLiteral("Frame1"), QStringLiteral("List of Signatories"),
+                                     QStringLiteral("flxSignatory"), 1);
     cmdSelect = ui::make<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("Select"));
     layout->addWidget(cmdSelect, 0, Qt::AlignRight);
     ui::onChange(txtSearch, [this] { Search(); });

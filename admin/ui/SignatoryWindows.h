@@ -35,8 +35,10 @@ protected:
     void formLoad() override;
 
 private:
-    // The current row, or -1 when the grid has no signatory.
+    // The current row, or -1 when the grid has no signatory; chosenRow
+    // says so.
     int currentRow() const;
+    int chosenRow() const;
 };
 
 class frmEntrySignatory : public ui::Dialog {
