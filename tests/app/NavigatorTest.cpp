@@ -150,7 +150,9 @@ TEST_P(ProgramNavigatorTest, AModelessViewerIsAWindowOfItsOwn)
 // window's menus use.
 TEST_P(ProgramNavigatorTest, AdministrationWindowsOpen)
 {
-    for (const char *right : {"125", "128", "167"})
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmSignatory")); // without the right of its menu item
+    for (const char *right : {"1", "123", "125", "128", "167"})
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', ?, 1)"),
                      {QString::fromLatin1(right)});
     ui_.expectDialog<frmBuildFileLogs>([](frmBuildFileLogs &) {});
@@ -173,9 +175,9 @@ TEST_P(ProgramNavigatorTest, AdministrationWindowsOpen)
     });
     program_.showLoadSignatory(QStringLiteral("CRUZ, ANA"), QStringLiteral("1001"), QStringLiteral("E001"), 2);
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
-        EXPECT_EQ(d.request().window, QStringLiteral("frmCancellation"));
+        EXPECT_EQ(d.request().window, QStringLiteral("frmGenerateQO"));
     });
-    program_.showWindow(QStringLiteral("frmCancellation"));
+    program_.showWindow(QStringLiteral("frmGenerateQO"));
     ui_.verify();
 }
 
