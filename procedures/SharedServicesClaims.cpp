@@ -161,7 +161,8 @@ CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
         "tbMedDoctors",     "tbMedicOutDischarges", "tbMedSOA",          "tbMedPayment",     "tbMedForm1",
         "tbMedDiagnosis",   "tbMedConfinementInfo", "tbMedRelationship", "tbMedLetterOfUnderpaid",
         "tbQualityObjective", "Medic_Compensable",  "Medic_DumpActual",  "Medic_DumpCharges", "Medic_DumpCompensable",
-        "medic_dumptable",  "Medic_DumpTransmittal", "tbMedLateSubmission", "tbMedPettyCash", "tbMedPatient"};
+        "medic_dumptable",  "Medic_DumpTransmittal", "tbMedLateSubmission", "tbMedPettyCash", "tbMedClaimDoctor",
+        "tbMedDoctorPFPayment", "Medic_ChargesStatement", "Medic_ChargesByCategory", "tbMedPatient"};
     for (const char *table : tables)
         call.db.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {key});
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "

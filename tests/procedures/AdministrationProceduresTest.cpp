@@ -312,9 +312,15 @@ TEST_P(AdministrationProcedures, PurgeTypesOverPaymentsAndDenials)
     EXPECT_THROW(keys(7), db::DbError);
     EXPECT_THROW(keys(5, "31/31/2024"), db::DbError);
 
-    // The purge says whether it purged.
+    // The purge says whether it purged, and leaves nothing of the claim.
+    db().execute("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocCode) VALUES ('101', 1, 'D1')");
+    db().execute("INSERT INTO Medicare.tbMedDoctorPFPayment (IDNum, DocCode, Amount) VALUES ('101', 'D1', 500)");
     EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"103", "E1"}).integer("Purged"), 0);
     EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"101", "E1"}).integer("Purged"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor") +
+                  count("SELECT COUNT(*) FROM Medicare.tbMedDoctorPFPayment") +
+                  count("SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '101'"),
+              0);
     EXPECT_EQ(keys(5), QStringList{"105"});
 }
 
