@@ -7,6 +7,8 @@
 #include "common/ui/PasswordDialogs.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ui/frmView.h"
 #include "reports/ui/ReportList.h"
 
 #include <QHeaderView>
@@ -102,6 +104,27 @@ void ProgramNavigator::showLoadSignatory(const QString &patientName, const QStri
                                          int reportType)
 {
     admin::showLoadSignatory(patientName, idNum, userId, reportType);
+}
+
+void ProgramNavigator::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal)
+{
+    if (viewer != Viewer::frmView) {
+        Navigator::showViewer(viewer, inputs, modal);
+        return;
+    }
+    const printing::ReportDialogValues *dialog = printing::frmViewInputs().apply(inputs);
+    if (modal) {
+        auto &window = ui::instance<frmView>();
+        window.setReportDialog(dialog);
+        ui::showModal(window);
+        return;
+    }
+    auto *window = new frmView();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setModal(false);
+    window->setReportDialog(dialog);
+    window->load();
+    window->show();
 }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)

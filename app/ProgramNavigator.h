@@ -31,6 +31,10 @@ public:
     void showUserSetting() override;
     void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                            int reportType) override;
+    // The main report viewer: a modeless showing is a window of its own, a
+    // modal one the viewer's single instance. The other viewers are
+    // placeholders still.
+    void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal) override;
 
 protected:
     WindowResult open(const WindowRequest &request) override;

@@ -136,4 +136,15 @@ int totalDays(const std::vector<ClaimStay> &stays)
     return n;
 }
 
+QString confinementSource(const QString &idNum)
+{
+    if (idNum.endsWith(u'D'))
+        return QStringLiteral("(SELECT IDNum, HospNum, AdmDate, dcrdate AS DcrDate, NULL AS RoomID, NULL AS AccountNum "
+                              "FROM Medicare.tbMedPatient)");
+    if (idNum.endsWith(u'B'))
+        return QStringLiteral("(SELECT IDNum, HospNum, AdmDate, DcrDate, NULL AS RoomID, AccountNum "
+                              "FROM Patient_Data.tbOutPatient)");
+    return QStringLiteral("(SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data.tbPatient)");
+}
+
 } // namespace cd::shared

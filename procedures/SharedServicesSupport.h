@@ -81,4 +81,10 @@ std::vector<ClaimStay> claimStays(db::Database &db, StayFilter filter, const QSt
 
 int totalDays(const std::vector<ClaimStay> &stays);
 
+// The confinement of a claim key as a table expression with the columns
+// IDNum, HospNum, AdmDate, DcrDate, RoomID and AccountNum: the admission
+// (a key ending in a digit), the out-patient visit ("B"), or the claim
+// header of a direct filing ("D"), which has no room or account.
+QString confinementSource(const QString &idNum);
+
 } // namespace cd::shared

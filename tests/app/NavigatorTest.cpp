@@ -114,9 +114,9 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
     ui_.verify();
 }
 
-// A ledger left open beside the main window keeps its own viewer: a later
-// modal report opens another one and leaves it as it was.
-TEST_P(ProgramNavigatorTest, AModelessViewerIsAWindowOfItsOwn)
+// A viewer shown without waiting is a window of its own: a later modal
+// request opens another one and leaves it as it was.
+TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
 {
     auto placeholders = [] {
         QList<nav::frmPlaceholder *> open;
@@ -127,7 +127,7 @@ TEST_P(ProgramNavigatorTest, AModelessViewerIsAWindowOfItsOwn)
     };
     nav::ViewerInputs ledger;
     ledger.set(QStringLiteral("IdNum"), QStringLiteral("1001")).set(QStringLiteral("WhatReport"), 39);
-    program_.showViewer(nav::Viewer::frmView, ledger, false);
+    program_.showViewer(nav::Viewer::frmView2, ledger, false);
     ASSERT_EQ(placeholders().size(), 1);
     nav::frmPlaceholder *modeless = placeholders().first();
     EXPECT_FALSE(modeless->isModal());
@@ -138,7 +138,7 @@ TEST_P(ProgramNavigatorTest, AModelessViewerIsAWindowOfItsOwn)
         EXPECT_NE(&d, modeless);
         EXPECT_EQ(d.request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1002"));
     });
-    program_.showViewer(nav::Viewer::frmView, statement, true);
+    program_.showViewer(nav::Viewer::frmView2, statement, true);
     ui_.verify();
     ASSERT_EQ(placeholders().size(), 1);
     EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1001"));

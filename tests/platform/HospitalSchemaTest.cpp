@@ -196,6 +196,17 @@ const ExpectedTable kTables[] = {
     {"Medicare", "Medic_DumpTransmittal",
       "IdNum:T PatientName:T MemberName:T PackageID:T TrackingNumber:T isRefiled:T MemberType:T "
       "Casetype:T dateadded:D userid:T isPBEF:T ishemo:B"},
+    {"Medicare", "tbMedSOADiscount",
+      "IDNum:T Position:T Amount:M"},
+    {"Medicare", "tbMedSOAHMO",
+      "IDNum:T Position:T DocCode:T Amount:M"},
+    {"Medicare", "Medic_DumpDoctors",
+      "IDNum:T UserID:T DocType:T Position:I DocCode:T DoctorName:T PHICNumber:T ActualPF:M MedicarePF:M"},
+    {"Medicare", "Medic_LogBook",
+      "UserID:T EntryNumber:I IDNum:T HospNum:T PatientName:T AdmDate:D DcrDate:D MemberType:T"},
+    {"Billing", "tbBillSOASummary",
+      "IDNum:T UserID:T LineNumber:I Position:T DocCode:T Particulars:T ActualCharges:M Discount:M PHIC:M "
+      "FirstCaseRate:M SecondCaseRate:M HMO:M Excess:M"},
     {"Billing", "tbBillDailyBill",
       "IDNum:T RevenueID:T ItemID:T Quantity:N Amount:M"},
     {"Billing", "tbBillOPDailyOut",

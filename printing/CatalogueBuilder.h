@@ -1,0 +1,60 @@
+#pragma once
+// Short forms for writing a catalogue as a table: p("@IDNUM", in("IdNum")),
+// rpt("Charges.rpt") for "\Reports\Charges.rpt", period() for the two
+// period parameters. Used by the catalogue files only.
+#include "printing/ReportCatalogue.h"
+
+namespace cd::printing::build {
+
+inline QString s(const char *text)
+{
+    return QString::fromUtf8(text);
+}
+
+inline Param p(const char *name, ValueFn value, CondFn when = {})
+{
+    return Param{s(name), std::move(value), std::move(when)};
+}
+
+inline ValueFn in(const char *input)
+{
+    return from::input(s(input));
+}
+
+inline ValueFn text(const char *value)
+{
+    return from::fixed(s(value));
+}
+
+// A template under the program's Reports folder.
+inline QString rpt(const char *file)
+{
+    return QStringLiteral("\\Reports\\") + s(file);
+}
+
+// "@STARTDATE" and "@ENDDATE" from the period's inputs.
+inline Params period()
+{
+    return {p("@STARTDATE", in("StartDate")), p("@ENDDATE", in("EndDate"))};
+}
+
+inline Params operator+(Params a, const Params &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Every parameter of a list under one more condition.
+inline Params onlyWhen(const CondFn &condition, Params params)
+{
+    for (Param &p : params) {
+        if (!p.when) {
+            p.when = condition;
+        } else {
+            p.when = [a = condition, b = p.when](ViewerLoad &l) { return a(l) && b(l); };
+        }
+    }
+    return params;
+}
+
+} // namespace cd::printing::build

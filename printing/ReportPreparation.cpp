@@ -1,0 +1,140 @@
+#include "printing/ReportPreparation.h"
+
+#include "common/AmountLookups.h"
+#include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+#include "platform/report/ReportError.h"
+#include "printing/CatalogueBuilder.h"
+#include "printing/ViewerInputs.h"
+
+namespace cd::printing::prep {
+
+using namespace build;
+
+namespace {
+
+const QString RowFound = QStringLiteral("#row");
+
+QString timeText(const QVariant &value)
+{
+    const QDateTime at = db::Recordset::normalise(value).toDateTime();
+    return fmt::formatDate(at, QStringLiteral("MM/dd/yyyy hh:mm am/pm"));
+}
+
+} // namespace
+
+void readPart34Extras(ViewerLoad &load)
+{
+    db::Recordset rs =
+        load.db.call(QStringLiteral("Medicare..MedicRep_AddInfo_Part34"), {load.text(QStringLiteral("IdNum")).trimmed()});
+    if (rs.isEmpty()) {
+        for (const QString &name : {Confinement, AccountNumber, Admitted, Discharged})
+            load.prepared.insert(name, QString());
+        return;
+    }
+    load.prepared.insert(Confinement, rs.text(QStringLiteral("Confinement")));
+    load.prepared.insert(AccountNumber, rs.text(QStringLiteral("AccountNumber")));
+    load.prepared.insert(Admitted, timeText(rs.value(QStringLiteral("AdmDate"))));
+    load.prepared.insert(Discharged, timeText(rs.value(QStringLiteral("DCRDate"))));
+}
+
+void readAdmissionDate(ViewerLoad &load)
+{
+    load.prepared.insert(AdmDate, mdlMembers::GetAdmissionDate(load.db, load.text(QStringLiteral("IdNum"))));
+}
+
+bool admittedOnOrAfter(ViewerLoad &load, const QDateTime &implementation)
+{
+    const QString text = load.preparedText(AdmDate);
+    const auto admitted = fmt::readDate(text);
+    if (!admitted)
+        throw report::ReportError(QStringLiteral("The admission date \"%1\" of claim %2 is not a date.")
+                                      .arg(text, load.text(QStringLiteral("IdNum"))));
+    return admitted->date() >= implementation.date();
+}
+
+bool readFirstRow(ViewerLoad &load, const QString &procedure, const db::Params &args)
+{
+    db::Recordset rs = load.db.call(procedure, args);
+    if (rs.isEmpty())
+        return false;
+    for (int i = 0; i < rs.fieldCount(); ++i)
+        load.prepared.insert(rs.fieldName(i).toUpper(), rs.value(i));
+    load.prepared.insert(RowFound, true);
+    return true;
+}
+
+bool hasRow(ViewerLoad &load)
+{
+    return load.prepared.value(RowFound).toBool();
+}
+
+ValueFn column(const QString &name, bool nullFails)
+{
+    return [key = name.toUpper(), name, nullFails](ViewerLoad &l) -> QVariant {
+        const QVariant v = l.prepared.value(key);
+        if (v.isNull() && nullFails)
+            throw report::ReportError(QStringLiteral("The column %1 of the claim's row is empty.").arg(name));
+        return db::Recordset::toText(v);
+    };
+}
+
+ValueFn columnValue(const QString &name)
+{
+    return [key = name.toUpper()](ViewerLoad &l) { return l.prepared.value(key); };
+}
+
+Params claimPartParams(bool oldForm)
+{
+    if (!oldForm)
+        return {p("@IDNUM", in("IdNum")), p("@PHYSICIANPOSITION", in("DocCount")),
+                p("@SURGEONPOSITION", in("SurCount")), p("@ANESTHESIOLOGISTPOSITION", in("Anecount"))};
+
+    const auto sitePart = [](Params params, std::initializer_list<const char *> sites) {
+        return onlyWhen(when::site(sites), std::move(params));
+    };
+    // The date test comes first, for every field visited: a claim without an
+    // admission date fails here.
+    const CondFn afterForms = [](ViewerLoad &l) {
+        return admittedOnOrAfter(l, globals().settings.FormsImplementationDate);
+    };
+    const CondFn signatoryOn = [](ViewerLoad &) { return globals().settings.IsAllowPart23Signatory; };
+    const CondFn atWqt = when::site({site::WQT});
+    const ValueFn signatory = [](ViewerLoad &) -> QVariant {
+        return globals().gClaim ? globals().gClaim->Signatory.SignatoryName : QString();
+    };
+    const ValueFn capacity = [](ViewerLoad &) -> QVariant {
+        return globals().gClaim ? globals().gClaim->Signatory.OfficialCapacity : QString();
+    };
+    const ValueFn cashMeds = [](ViewerLoad &l) -> QVariant {
+        return mdlMembers::IsCashMeds(l.db, l.text(QStringLiteral("IdNum")));
+    };
+    const ValueFn outside = [](ViewerLoad &l) -> QVariant {
+        return modTemp::GetActualOutside(l.db, l.text(QStringLiteral("IdNum")));
+    };
+    const Params sixValues = {
+        p("HOSPNUMBER", in("HospNum")),          p("ROOMID", in("RoomID")),
+        p("ACCOUNTNUM", from::prepared(AccountNumber)), p("ADMDATE", from::prepared(Admitted)),
+        p("DCRDATE", from::prepared(Discharged)), p("CONFINEMENT", from::prepared(Confinement)),
+    };
+    return Params{p("@STRIDNUM", in("IdNum")), p("@STRUSERID", in("UserID")), p("PATIENTNAME", in("PatientName")),
+                  p("IDNUM", in("IdNum")), p("TOTALDEDUCTION", in("TotalDeduction")), p("TOTALPF", in("TotalPF"))} +
+           sitePart(sixValues, {site::QJ}) + sitePart(sixValues, {site::QUMBA, site::KSV}) +
+           sitePart({p("USERNAME", from::employeeName())}, {site::KLUV}) +
+           sitePart({p("CONFINEMENT", from::prepared(Confinement))}, {site::ZORB}) +
+           sitePart({p("HOSPNUMBER", in("HospNum")), p("ROOMID", in("RoomID")),
+                     p("ACCOUNTNUM", from::prepared(AccountNumber)), p("CONFINEMENT", from::prepared(Confinement)),
+                     p("BENEFITDRUG", from::number(QStringLiteral("BenefitDrug"))),
+                     p("BENEFITOTHERS", from::number(QStringLiteral("BenefitOthers")))},
+                    {site::NEFT}) +
+           Params{p("SIGNATORY", signatory, when::all({afterForms, signatoryOn})),
+                  p("CAPACITY", capacity, when::all({afterForms, signatoryOn})),
+                  p("ISCASHMEDS", cashMeds, when::all({afterForms, atWqt})),
+                  p("TOTALCASHMEDS", outside, when::all({afterForms, atWqt}))};
+}
+
+} // namespace cd::printing::prep

@@ -1,0 +1,46 @@
+#pragma once
+// What report numbers prepare on the server or read before their templates
+// open: the claim form parts' extra texts, a procedure's first row, the
+// claim's admission date against an implementation date, and the claim form
+// part parameters. Every value is bound.
+#include "platform/db/Database.h"
+#include "printing/ReportCatalogue.h"
+
+#include <QDateTime>
+
+namespace cd::printing::prep {
+
+// The names under which a load keeps the claim form parts' texts.
+inline const QString AdmDate = QStringLiteral("strAdmDate");
+inline const QString Confinement = QStringLiteral("strTempConfinement");
+inline const QString Admitted = QStringLiteral("strTempAdm");
+inline const QString Discharged = QStringLiteral("strTempDcr");
+inline const QString AccountNumber = QStringLiteral("strTempCompany");
+
+// The extra texts of a claim's Parts 3 and 4 (Medicare..MedicRep_AddInfo_Part34
+// with the trimmed key): confinement, account number, admission and
+// discharge as "MM/dd/yyyy hh:mm am/pm". Empty texts when the claim has no
+// row; a NULL column is an empty text.
+void readPart34Extras(ViewerLoad &load);
+// The claim's admission date text (mdlMembers::GetAdmissionDate).
+void readAdmissionDate(ViewerLoad &load);
+// The admission date text taken as a date, on or after the date of a
+// setting; a text that is no date (a claim without an admission) fails.
+bool admittedOnOrAfter(ViewerLoad &load, const QDateTime &implementation);
+
+// Runs a procedure and keeps the columns of its first row by their names
+// (with "#row" true); nothing when it returns no row.
+bool readFirstRow(ViewerLoad &load, const QString &procedure, const db::Params &args);
+bool hasRow(ViewerLoad &load);
+// A column of that row as text: a NULL is an empty text, or, with
+// nullFails, a failure naming the column.
+ValueFn column(const QString &name, bool nullFails);
+// A column's value as the database returns it (NULL stays NULL).
+ValueFn columnValue(const QString &name);
+
+// The claim form part parameters of the viewer (its setReportParameter):
+// the old-form pages with the per-site values (oldForm true), or the All
+// Case Rates pages' claim key and doctor positions.
+Params claimPartParams(bool oldForm);
+
+} // namespace cd::printing::prep

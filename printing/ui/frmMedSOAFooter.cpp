@@ -1,0 +1,61 @@
+#include "printing/ui/frmMedSOAFooter.h"
+
+#include "common/Globals.h"
+#include "platform/db/DbError.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Events.h"
+#include "printing/SoaFooter.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+frmMedSOAFooter::frmMedSOAFooter()
+{
+    setObjectName(QStringLiteral("frmMedSOAFooter"));
+    setWindowTitle(QStringLiteral("Foot Notes"));
+    auto *layout = new QVBoxLayout(this);
+    auto *frame = ui::make<QFrame>(this, QStringLiteral("Frame1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *inner = new QVBoxLayout(frame);
+    txtFootNotes = ui::make<QPlainTextEdit>(frame, QStringLiteral("txtFootNotes"));
+    txtFootNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    inner->addWidget(txtFootNotes);
+    layout->addWidget(frame, 1);
+    cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    ui::onClick(cmdOK, [this] { cmdOk_Click(); });
+    resize(420, 220);
+}
+
+void frmMedSOAFooter::GetLastRemarks(const QString &idNum)
+{
+    // A claim without a row prints no footer, never another claim's.
+    footer_ = printing::loadSoaFooter(globals().db(), idNum).value_or(QString());
+}
+
+void frmMedSOAFooter::formLoad()
+{
+    GetLastRemarks(idNum_);
+    txtFootNotes->setPlainText(footer_);
+}
+
+void frmMedSOAFooter::cmdOk_Click()
+{
+    const QString typed = txtFootNotes->toPlainText();
+    try {
+        printing::saveSoaFooter(globals().db(), idNum_, typed);
+    } catch (const db::DbError &e) {
+        ui::msgBox(QStringLiteral("The foot notes were not saved: ") + e.message(), ui::Icon::Critical,
+                   QStringLiteral("Foot Notes"));
+        return;
+    }
+    footer_ = typed;
+    unload();
+}
+
+} // namespace cd

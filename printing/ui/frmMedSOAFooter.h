@@ -1,0 +1,43 @@
+#pragma once
+// "Foot Notes": the foot-notes of a claim's statement of account, read and
+// edited before the statement prints. The caller sets IdNum, shows it and
+// reads Footer once it has closed: the text OK saved, or the saved one when
+// it was closed without OK. A claim without a header row shows an empty
+// footer and saves nothing.
+#include "platform/ui/Windows.h"
+
+#include <QString>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace cd {
+
+class frmMedSOAFooter : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmMedSOAFooter();
+
+    const QString &IdNum() const { return idNum_; }
+    void setIdNum(const QString &idNum) { idNum_ = idNum; }
+    const QString &Footer() const { return footer_; }
+    void setFooter(const QString &footer) { footer_ = footer; }
+
+    // Loads the saved footer of a claim into Footer.
+    void GetLastRemarks(const QString &idNum);
+    // Saves the box's text and closes; a failing save says why and keeps
+    // the dialog open with nothing stored.
+    void cmdOk_Click();
+
+    QPlainTextEdit *txtFootNotes = nullptr;
+    QPushButton *cmdOK = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    QString idNum_;
+    QString footer_;
+};
+
+} // namespace cd
