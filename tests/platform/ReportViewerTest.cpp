@@ -5,6 +5,7 @@
 #include "platform/report/ReportError.h"
 #include "platform/ui/ReportViewer.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/ExportReading.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
@@ -40,13 +41,6 @@ std::unique_ptr<Report> threePages()
                             QStringLiteral("Three.rpt"));
 }
 
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class ReportViewerTest : public ::testing::Test {
 protected:
@@ -145,8 +139,8 @@ TEST_F(ReportViewerTest, PrintButtonPrintsThroughThePrinterDialog)
     viewer.clickPrintButton();
     EXPECT_EQ(asked, 2);
     ui_.verify();
-    EXPECT_EQ(pdfText(path).count(u'\f'), 3);
-    EXPECT_TRUE(pdfText(path).contains(QStringLiteral("third page")));
+    EXPECT_EQ(test::pdfText(path).count(u'\f'), 3);
+    EXPECT_TRUE(test::pdfText(path).contains(QStringLiteral("third page")));
     ui::programPrinter().setOutputFileName({});
 }
 
