@@ -162,6 +162,147 @@ TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
     }
 }
 
+TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
+{
+    const QString member = db().scalar(QStringLiteral("SELECT m.LastName FROM Medicare.tbMedForm1 f "
+                                                      "JOIN Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber "
+                                                      "WHERE f.IDNum = ?"),
+                                       {acr_})
+                               .toString();
+    const QString memberNumber =
+        db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {acr_}).toString();
+    const QString admitted = fmt::formatDate(
+        db().query(QStringLiteral("SELECT AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {acr_})
+            .dateTime(QStringLiteral("AdmDate")),
+        QStringLiteral("mm/dd/yyyy"));
+    const QString firstCaseRate =
+        db().scalar(QStringLiteral("SELECT FirstICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?"), {acr_}).toString();
+    const QString drugItem = db().scalar(QStringLiteral("SELECT MIN(ItemID) FROM Billing.tbBillDailyBill "
+                                                        "WHERE IDNum = ? AND RevenueID = 'PH'"),
+                                         {acr_})
+                                 .toString();
+    const QVariant id = acr_;
+    const QVariant user = User;
+    const std::vector<Printed> forms = {
+        {"Claim Form 1", {{"WhatReport", 91}, {"ReportType", 2}, {"IdNum", id}, {"UserID", user}},
+         {"CLAIM FORM 1", "PART I - MEMBER INFORMATION", member, memberNumber, patient_, admitted}},
+        {"Claim Form 1, template", {{"WhatReport", 91}, {"ReportType", 1}, {"IdNum", id}, {"UserID", user}},
+         {"CLAIM FORM 1", "PART II - EMPLOYER'S CERTIFICATION"}},
+        {"Claim Form 3", {{"WhatReport", 38}, {"IdNum", id}}, {"PART I - PATIENT'S CLINICAL RECORD", patient_, admitted}},
+        {"Claim Form 3, maternity", {{"WhatReport", 64}, {"ReportType", 3}, {"IdNum", id}},
+         {"PART II - MATERNITY CARE PACKAGE", patient_, acr_}},
+        {"Claim Form 3, back", {{"WhatReport", 64}, {"ReportType", 2}, {"IdNum", id}}, {"PART II - MATERNITY CARE PACKAGE"}},
+        {"Claim Form 4, page 1", {{"WhatReport", 90}, {"ReportType", 1}, {"IdNum", id}, {"UserID", user}},
+         {"CLAIM FORM 4", "III. REASON FOR ADMISSION", patient_, firstCaseRate, admitted}},
+        {"Claim Form 4, page 2", {{"WhatReport", 90}, {"ReportType", 2}, {"IdNum", id}, {"UserID", user}},
+         {"VI. PHYSICAL EXAMINATION ON ADMISSION", patient_}},
+        {"Claim Form 4, course in the ward", {{"WhatReport", 90}, {"ReportType", 3}, {"IdNum", id}, {"UserID", user}},
+         {"VII. COURSE IN THE WARD", patient_, admitted}},
+        {"Claim Form 4, drugs and medicines", {{"WhatReport", 90}, {"ReportType", 4}, {"IdNum", id}, {"UserID", user}},
+         {"VIII. DRUGS AND MEDICINES", drugItem, "Total drugs and medicines"}},
+        {"Claim Signature Form", {{"WhatReport", 86}, {"ReportType", 2}, {"IdNum", id}, {"UserID", user},
+                                  {"DocCount1", 1}, {"DocCount2", 1}, {"DocCount3", 1}},
+         {"CLAIM SIGNATURE FORM", memberNumber, patient_, doctor_}},
+        {"Claim Signature Form, blank", {{"WhatReport", 86}, {"ReportType", 1}, {"IdNum", id}, {"UserID", user}},
+         {"CLAIM SIGNATURE FORM", "PART III - PROFESSIONAL SERVICES"}},
+        {"Final diagnosis", {{"WhatReport", 45}, {"IdNum", id}}, {"FINAL DIAGNOSIS", patient_, firstCaseRate}},
+        {"Professional services", {{"WhatReport", 46}, {"IdNum", id}, {"CompanyID", QString()}},
+         {"PROFESSIONAL SERVICES", doctor_}},
+        {"Services performed", {{"WhatReport", 56}, {"IdNum", id}}, {"PROFESSIONAL SERVICES", doctor_}},
+    };
+    for (const Printed &p : forms) {
+        SCOPED_TRACE(p.what);
+        const QString page = printed(p.inputs);
+        for (const QString &text : p.shown)
+            EXPECT_TRUE(shows(page, text));
+    }
+}
+
+TEST_P(ClaimTemplatesTest, StatementsOfAccountShowTheBillAndTheBenefit)
+{
+    const auto amount = [](const QVariant &v) {
+        return fmt::formatAmount(Currency::fromVariant(v), QStringLiteral("###,###,##0.00"));
+    };
+    const QString drugs = amount(db().scalar(QStringLiteral("SELECT SUM(Amount) FROM Billing.tbBillDailyBill "
+                                                            "WHERE IDNum = ? AND RevenueID = 'PH'"),
+                                             {acr_}));
+    const QString fee = amount(db().scalar(QStringLiteral("SELECT actualPF FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {acr_}));
+    const QString firstRate = amount(
+        db().scalar(QStringLiteral("SELECT MedDrug FROM Medicare.tbMedActual WHERE IDNum = ?"), {acr_}));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
+                 {QStringLiteral("Please settle the balance at the cashier."), acr_});
+    globals().gUser->EmployeeName = QStringLiteral("Clara Dizon");
+    const QVariant id = acr_;
+    const std::vector<Printed> statements = {
+        {"Statement of accounts", {{"WhatReport", 1}, {"IdNum", id}, {"UserID", User}},
+         {"STATEMENT OF ACCOUNTS", patient_, "PHARMACY", drugs, "SUMMARY OF CHARGES"}},
+        {"Patients ledger, summarized", {{"WhatReport", 21}, {"ReportType", 1}, {"IdNum", id}},
+         {"STATEMENT OF ACCOUNT", patient_, "PHARMACY", drugs, "PROFESSIONAL FEES", fee,
+          "Please settle the balance at the cashier.", "Clara Dizon"}},
+        {"Patients ledger, by department", {{"WhatReport", 21}, {"ReportType", 2}, {"IdNum", id}},
+         {"HOSPITAL CHARGES BY DEPARTMENT", "PHARMACY", "PROFESSIONAL FEES"}},
+        {"Summarized statement", {{"WhatReport", 58}, {"ReportType", 1}, {"IdNum", id}},
+         {"SUMMARIZED STATEMENT OF ACCOUNT", patient_, "Drugs and Medicines", drugs, firstRate, "Professional Fee",
+          "Please settle the balance at the cashier."}},
+        {"Summarized statement, case rates apart", {{"WhatReport", 58}, {"ReportType", 4}, {"IdNum", id}},
+         {"1st Case Rate", "2nd Case Rate", "Drugs and Medicines", drugs}},
+        {"Out-patient summarized statement", {{"WhatReport", 57}, {"IdNum", id}},
+         {"SUMMARIZED STATEMENT OF ACCOUNT", "Drugs and Medicines", drugs}},
+    };
+    for (const Printed &p : statements) {
+        SCOPED_TRACE(p.what);
+        const QString page = printed(p.inputs);
+        for (const QString &text : p.shown)
+            EXPECT_TRUE(shows(page, text));
+    }
+}
+
+TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
+{
+    // Two claims staged by the user for the letter, one by another user.
+    db::Statement stage = db().prepare(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal "
+                                                      "(IdNum, PatientName, MemberName, TrackingNumber, isRefiled, userid, isPBEF) "
+                                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    stage.execute({acr_, QStringLiteral("CASTILLO, VIRGILIO"), QStringLiteral("CASTILLO, VIRGILIO"),
+                   QStringLiteral("TN-0001"), QStringLiteral("0"), User, QStringLiteral("1")});
+    stage.execute({QStringLiteral("100001"), QStringLiteral("REYES, ANA"), QStringLiteral("REYES, JOSE"),
+                   QStringLiteral("TN-0002"), QStringLiteral("0"), User, QStringLiteral("0")});
+    stage.execute({QStringLiteral("100002"), QStringLiteral("OTHER, CLERK"), QString(), QString(), QStringLiteral("0"),
+                   QStringLiteral("E0002"), QString()});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (Idnum, Document) VALUES (?, ?)"),
+                 {acr_, QStringLiteral("The insurer paid less than the benefit due for your confinement.")});
+    globals().gSiteCode = QStringLiteral("DEMO");
+    const QString hemo = db().scalar(QStringLiteral("SELECT MIN(v.IDNum) FROM Patient_Data.tbOutPatient v "
+                                                    "JOIN Medicare.tbMedPatient c ON c.IDNum = v.IDNum "
+                                                    "WHERE v.ishemodialysis = 1"))
+                             .toString();
+    ASSERT_FALSE(hemo.isEmpty());
+    const QVariant id = acr_;
+    const std::vector<Printed> letters = {
+        {"Transmittal letter", {{"WhatReport", 3}, {"isPBEF", 3}, {"UserID", User}, {"StartCount", QStringLiteral("2")},
+                                {"MedicType", QStringLiteral("SSS")}, {"DateSigned", QStringLiteral("03/05/2024")},
+                                {"Signatory", QStringLiteral("ROSA MANALO")}, {"Address1", QStringLiteral("Calamba City")}},
+         {"TRANSMITTAL REPORT", "March 5, 2024", "Calamba City", "2 claim(s) of SSS members", "CASTILLO, VIRGILIO",
+          "REYES, ANA", "TN-0002", "ROSA MANALO", "Number of claims: 2"}},
+        {"Transmittal letter with PBEF", {{"WhatReport", 3}, {"isPBEF", 1}, {"UserID", User},
+                                          {"DateSigned", QStringLiteral("03/05/2024")}},
+         {"TRANSMITTAL REPORT", "PBEF", "REYES, ANA"}},
+        {"Reason letter", {{"WhatReport", 23}, {"IdNum", id}},
+         {"Underpayment of your PhilHealth claim", "The insurer paid less than the benefit due", acr_}},
+        {"Hemodialysis ledger", {{"WhatReport", 39}, {"ReportType", 1}, {"IdNum", hemo},
+                                 {"StartDate", QStringLiteral("01/01/2000")}, {"EndDate", QStringLiteral("12/31/2030")}},
+         {"HEMODIALYSIS PATIENT LEDGER", hemo, "Sessions:"}},
+    };
+    for (const Printed &p : letters) {
+        SCOPED_TRACE(p.what);
+        const QString page = printed(p.inputs);
+        for (const QString &text : p.shown)
+            EXPECT_TRUE(shows(page, text));
+    }
+    // The letter lists only the user's own staged claims.
+    EXPECT_FALSE(shows(printed(letters[0].inputs), QStringLiteral("OTHER, CLERK")));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimTemplatesTest);
