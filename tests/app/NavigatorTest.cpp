@@ -15,12 +15,17 @@
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
+#include "platform/report/TemplateLocator.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ui/frmView.h"
 #include "reports/ui/ReportList.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace cd;
 using namespace cd::test;
@@ -179,6 +184,73 @@ TEST_P(ProgramNavigatorTest, AdministrationWindowsOpen)
     });
     program_.showWindow(QStringLiteral("frmGenerateQO"));
     ui_.verify();
+}
+
+// The main report viewer: a ledger shown without waiting is a viewer of its
+// own and keeps its report when a statement opens modally in another; the
+// dialog behind a report is handed to that showing only.
+TEST_P(ProgramNavigatorTest, TheMainViewerOpensWithItsInputs)
+{
+    QTemporaryDir templates;
+    ASSERT_TRUE(templates.isValid());
+    for (const char *name : {"MedicHemoReport.rpt", "rptClaimStatus.rpt", "KSV/NotYetTransmittedAll.rpt"}) {
+        QDir().mkpath(QFileInfo(templates.filePath(QString::fromLatin1(name))).absolutePath());
+        QFile f(templates.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("parameter \"@STARTDATE\" text\nband detail height=12\n"
+                "  field at=0,0 size=200,12 value=(\"from \" & {?@STARTDATE})\nend\n");
+    }
+    report::TemplateLocator::setRoot(templates.path());
+    printing::frmViewInputs().clear();
+    auto viewers = [] {
+        QList<frmView *> open;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<frmView *>(w); v && v->isVisible())
+                open << v;
+        return open;
+    };
+
+    nav::ViewerInputs ledger;
+    ledger.set(QStringLiteral("IdNum"), QStringLiteral("1001")).set(QStringLiteral("ReportType"), 1)
+        .set(QStringLiteral("StartDate"), QStringLiteral("01/01/2024")).set(QStringLiteral("WhatReport"), 39);
+    program_.showViewer(nav::Viewer::frmView, ledger, false);
+    ASSERT_EQ(viewers().size(), 1);
+    frmView *modeless = viewers().first();
+    EXPECT_FALSE(modeless->isModal());
+    EXPECT_EQ(modeless->windowTitle(), QStringLiteral("HEMODIALYSIS PATIENT LEDGER"));
+
+    struct PatientTypes : printing::ReportDialogValues {
+        QString PatientType() const override { return QStringLiteral("All"); }
+    } dialog;
+    nav::ViewerInputs list;
+    list.set(QStringLiteral("WhatReport"), 75).set(QStringLiteral("StartDate"), QStringLiteral("03/01/2024"))
+        .set(printing::ReportDialogValues::inputName(), printing::ReportDialogValues::input(&dialog));
+    ui_.expectMessage(QStringLiteral("Do you wish to export the report?"), ui::Answer::No);
+    ui_.expectDialog<frmView>([modeless](frmView &d) {
+        EXPECT_NE(&d, modeless);
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("List of Untransmitted Claims"));
+        EXPECT_TRUE(d.CRViewer1->document().plainText().contains(QStringLiteral("from 03/01/2024")));
+        d.unload();
+    });
+    program_.showViewer(nav::Viewer::frmView, list, true);
+    ui_.verify();
+    EXPECT_TRUE(modeless->CRViewer1->document().plainText().contains(QStringLiteral("from 01/01/2024")));
+    EXPECT_EQ(printing::frmViewInputs().text(QStringLiteral("StartDate")), QStringLiteral("03/01/2024"));
+
+    // The dialog is not kept: the next showing of 75 without one finds no
+    // patient type, after its caption.
+    nav::ViewerInputs again;
+    again.set(QStringLiteral("WhatReport"), 75);
+    ui_.expectMessage(QStringLiteral("Unable to open the report!"));
+    ui_.expectDialog<frmView>([](frmView &d) {
+        EXPECT_FALSE(d.CRViewer1->hasDocument());
+        d.unload();
+    });
+    program_.showViewer(nav::Viewer::frmView, again, true);
+    ui_.verify();
+    modeless->close();
+    report::TemplateLocator::setRoot({});
+    printing::frmViewInputs().clear();
 }
 
 } // namespace

@@ -1,0 +1,378 @@
+// The main report viewer's window and the statement-of-account footer
+// dialog, offscreen, on fixture templates: the failure message, the
+// automatic export offers, the direct print, the Claim Form 4 activity row,
+// the export images, the panel and print buttons, the footer asked for
+// before the ledger, and the inputs kept from one showing to the next.
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "platform/report/TemplateLocator.h"
+#include "platform/ui/Ui.h"
+#include "printing/ReportExport.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ui/frmMedSOAFooter.h"
+#include "printing/ui/frmView.h"
+#include "tests/support/ExportReading.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace cd;
+using namespace cd::printing;
+
+namespace {
+
+const char *const Caption = "PHILHEALTH Aging Report";
+const QString Unable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+
+void write(const QString &path, const QString &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+// A page that shows one parameter.
+QString page(const char *parameter)
+{
+    return QStringLiteral("parameter \"%1\" text\n"
+                          "band detail height=20\n"
+                          "  field at=0,0 size=300,12 value=(\"%1 is \" & {?%1})\n"
+                          "end\n")
+        .arg(QLatin1String(parameter));
+}
+
+class FrmViewTest : public test::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(templates_.isValid());
+        ASSERT_TRUE(exports_.isValid());
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E0001");
+        g.gUser->setConnection(fresh().openAnother());
+        g.gCompanyName = QStringLiteral("Bayanihan General Hospital");
+        g.gSiteCode = QStringLiteral("DEMO");
+        frmViewInputs().clear();
+        report::TemplateLocator::setRoot(templates_.path());
+        QSettings().setValue(QLatin1String(ExportFolderSetting), exports_.path());
+        write(templates_.filePath(QStringLiteral("AgingReportAllByRange.rpt")), page("@STARTDATE"));
+        write(templates_.filePath(QStringLiteral("UntaggedClaims.rpt")), page("@STARTDATE"));
+        write(templates_.filePath(QStringLiteral("ClaimForm4Page2.rpt")), page("@IDNUM"));
+        write(templates_.filePath(QStringLiteral("DailyMedicareCensus.rpt")), page("@STARTDATE"));
+        write(templates_.filePath(QStringLiteral("KSV/NotYetTransmittedAll.rpt")), page("@STARTDATE"));
+        write(templates_.filePath(QStringLiteral("SOACompleteSummarized.rpt")),
+              QStringLiteral("parameter \"FOOTER\" text\n"
+                             "subreport \"HospitalBill\"\n  band detail height=10\n  end\nend\n"
+                             "subreport \"MedicalFee\"\n  band detail height=10\n  end\nend\n"
+                             "band detail height=20\n"
+                             "  field at=0,0 size=300,12 value=(\"Footer: \" & {?FOOTER})\n"
+                             "end\n"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, SOAFooter) VALUES "
+                                    "('1001', 'H1', 'Saved footer'), ('1002', 'H1', NULL)"));
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H1', ?)"),
+                     {QDateTime(QDate(2024, 3, 1), QTime(8, 0))});
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        frmViewInputs().clear();
+        report::TemplateLocator::setRoot({});
+        QSettings().remove(QLatin1String(ExportFolderSetting));
+        ui::programPrinter().setOutputFileName({});
+        ProgramTest::TearDown();
+    }
+
+    // Sets the inputs as a caller does and loads a viewer of its own.
+    frmView &open(std::initializer_list<std::pair<const char *, QVariant>> inputs)
+    {
+        for (const auto &[name, value] : inputs)
+            frmViewInputs().set(QString::fromLatin1(name), value);
+        auto &window = ui::instance<frmView>();
+        window.load();
+        return window;
+    }
+
+    QStringList exported() const { return QDir(exports_.path()).entryList(QDir::Files); }
+
+    QTemporaryDir templates_;
+    QTemporaryDir exports_;
+    test::ScriptedUi ui_;
+};
+
+TEST_P(FrmViewTest, AReportShowsUnderItsCaption)
+{
+    frmView &w = open({{"WhatReport", 9}, {"StartDate", QStringLiteral("03/01/2024")}});
+    EXPECT_EQ(w.windowTitle(), QString::fromLatin1(Caption));
+    ASSERT_TRUE(w.CRViewer1->hasDocument());
+    EXPECT_TRUE(w.CRViewer1->document().plainText().contains(QStringLiteral("@STARTDATE is 03/01/2024")));
+    EXPECT_TRUE(ui_.shown().empty());
+}
+
+TEST_P(FrmViewTest, ANumberWithoutAReportOpensAnEmptyWindowAfterTheMessage)
+{
+    ui_.expectMessage(Unable + QStringLiteral("There is no report for report number 4."))
+        .withTitle(QStringLiteral("Error"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Critical);
+    frmView &w = open({{"WhatReport", 4}});
+    ui_.verify();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Form1"));
+    EXPECT_FALSE(w.CRViewer1->hasDocument());
+}
+
+TEST_P(FrmViewTest, ACaptionSetBeforeTheFailureStays)
+{
+    // Number 75 without the dialog behind it has no patient type.
+    ui_.expectMessage(Unable).withTitle(QStringLiteral("Error"));
+    frmView &w = open({{"WhatReport", 75}});
+    ui_.verify();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("List of Untransmitted Claims"));
+    EXPECT_FALSE(w.CRViewer1->hasDocument());
+}
+
+TEST_P(FrmViewTest, TheVeqSiteIsOfferedAnExportOfEveryReport)
+{
+    globals().gSiteCode = QString::fromLatin1(site::VEQ);
+    ui_.expectMessage(QStringLiteral("Do you wish to export the report?"), ui::Answer::No)
+        .withTitle(QStringLiteral("Export Report to Disk"))
+        .withStyle(ui::Buttons::YesNo);
+    frmView &first = open({{"WhatReport", 9}, {"StartDate", QStringLiteral("03/01/2024")}});
+    ui_.verify();
+    EXPECT_TRUE(first.CRViewer1->hasDocument());
+    EXPECT_TRUE(exported().isEmpty());
+    first.unload();
+
+    ui_.expectMessage(QStringLiteral("Do you wish to export the report?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("Report was successfully exported to ") +
+                      QDir::toNativeSeparators(exports_.path()) + u'/' + QString::fromLatin1(Caption) + u'.')
+        .withTitle(QStringLiteral("Information"))
+        .withStyle(ui::Icon::Information);
+    frmView &second = open({});
+    ui_.verify();
+    EXPECT_TRUE(second.CRViewer1->hasDocument());
+    ASSERT_EQ(exported().size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^PHILHEALTH Aging Report\\.\\d{4}\\.\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\.\\d\\d\\.xlsx$"))
+                    .match(exported().front())
+                    .hasMatch())
+        << exported().front().toStdString();
+    const QJsonArray rows = test::spreadsheetRows(QDir(exports_.path()).filePath(exported().front()));
+    EXPECT_TRUE(QJsonDocument(rows).toJson().contains("@STARTDATE is 03/01/2024"));
+}
+
+TEST_P(FrmViewTest, NumberSeventyFiveIsOfferedTwiceAtTheVeqSiteAndOnceElsewhere)
+{
+    struct PatientTypes : ReportDialogValues {
+        QString PatientType() const override { return QStringLiteral("All"); }
+    } dialog;
+    for (const char *code : {site::VEQ, "DEMO"}) {
+        SCOPED_TRACE(code);
+        globals().gSiteCode = QString::fromLatin1(code);
+        const int offers = globals().gSiteCode == QLatin1String(site::VEQ) ? 2 : 1;
+        for (int i = 0; i < offers; ++i)
+            ui_.expectMessage(QStringLiteral("Do you wish to export the report?"), ui::Answer::No);
+        frmViewInputs().set(QStringLiteral("WhatReport"), 75);
+        auto &w = ui::instance<frmView>();
+        w.setReportDialog(&dialog);
+        w.load();
+        ui_.verify();
+        EXPECT_TRUE(w.CRViewer1->hasDocument());
+        w.unload();
+    }
+}
+
+TEST_P(FrmViewTest, ACaptionThatIsNoFileNameFailsTheExportAndTheLoad)
+{
+    globals().gSiteCode = QString::fromLatin1(site::VEQ);
+    ui_.expectMessage(QStringLiteral("Do you wish to export the report?"), ui::Answer::Yes);
+    ui_.expectMessage(Unable + QStringLiteral("The report name \"CLAIMS 01/2024\" cannot name a file"))
+        .withTitle(QStringLiteral("Error"));
+    frmView &w = open({{"WhatReport", 47}, {"Title", QStringLiteral("CLAIMS 01/2024")}});
+    ui_.verify();
+    EXPECT_FALSE(w.CRViewer1->hasDocument());
+    EXPECT_TRUE(exported().isEmpty());
+    EXPECT_TRUE(QDir(exports_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_P(FrmViewTest, DirectPrintsAndStaysSetForTheNextCaller)
+{
+    ui_.expectPrinterSetup(false);
+    open({{"WhatReport", 9}, {"Direct", true}}).unload();
+    ui_.verify();
+    // A later caller that does not set Direct gets its report printed too.
+    ui_.expectPrinterSetup(false);
+    open({{"WhatReport", 67}, {"ReportType", 1}}).unload();
+    ui_.verify();
+    frmViewInputs().set(QStringLiteral("Direct"), false);
+    open({{"WhatReport", 9}});
+    EXPECT_EQ(ui_.shown().size(), 2u) << "no printer dialog once Direct is off";
+}
+
+TEST_P(FrmViewTest, PrintingClaimFormFourWritesARowForThePrintedClaim)
+{
+    globals().gIDNum = QStringLiteral("7777");
+    const auto rows = [&] {
+        return db().query(QStringLiteral("SELECT userid, remarks, IDNum FROM Medicare.tbMedLogs ORDER BY remarks"));
+    };
+    frmView &cf4 = open({{"WhatReport", 90}, {"ReportType", 2}, {"IdNum", QStringLiteral(" 1001 ")}});
+    ui_.expectPrinterSetup(false);
+    cf4.CRViewer1->clickPrintButton();
+    ui_.verify();
+    db::Recordset rs = rows();
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("remarks")), QStringLiteral("Print Claim Form 4 Page 2"));
+    EXPECT_EQ(rs.text(QStringLiteral("IDNum")), QStringLiteral("1001"));
+    EXPECT_EQ(rs.text(QStringLiteral("userid")), QStringLiteral("E0001"));
+    cf4.unload();
+
+    // The print and close button prints without a row, and another report
+    // number's print button writes none.
+    frmView &other = open({{"WhatReport", 9}});
+    ui_.expectPrinterSetup(false);
+    other.CRViewer1->clickPrintButton();
+    ui_.verify();
+    EXPECT_EQ(rows().recordCount(), 1);
+}
+
+TEST_P(FrmViewTest, ExportImagesWriteTheChosenFileOrNothing)
+{
+    frmView &w = open({{"WhatReport", 9}, {"StartDate", QStringLiteral("03/01/2024")}});
+    const QString xlsx = exports_.filePath(QStringLiteral("aging.xlsx"));
+    ui_.expectSaveFile(xlsx);
+    ui_.expectMessage(QStringLiteral("Report was successfully exported to ") + xlsx).withTitle(QStringLiteral("Information"));
+    w.imgExcel_Click();
+    ui_.verify();
+    EXPECT_EQ(ui_.saveRequests().back().filter, QStringLiteral("Microsof Excel (*.xlsx)|*.xlsx"));
+    EXPECT_TRUE(QJsonDocument(test::spreadsheetRows(xlsx)).toJson().contains("@STARTDATE is 03/01/2024"));
+
+    const QString rtf = exports_.filePath(QStringLiteral("aging.rtf"));
+    ui_.expectSaveFile(rtf);
+    ui_.expectMessage(QStringLiteral("Report was successfully exported to ") + rtf);
+    w.imgRTF_Click();
+    ui_.verify();
+    EXPECT_EQ(ui_.saveRequests().back().filter, QStringLiteral("Rich Text Format (*.rtf)|*.rtf"));
+    QFile file(rtf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(test::rtfText(file.readAll()).contains(QStringLiteral("@STARTDATE is 03/01/2024")));
+
+    // A cancelled dialog and a file that cannot be written end silently.
+    ui_.expectSaveFile(std::nullopt);
+    w.imgExcel_Click();
+    ui_.expectSaveFile(exports_.filePath(QStringLiteral("no/such/folder/aging.xlsx")));
+    w.imgExcel_Click();
+    ui_.verify();
+    EXPECT_EQ(ui_.messages().size(), 2);
+}
+
+TEST_P(FrmViewTest, MoreShowsThePanelAndPrintClosesTheWindow)
+{
+    frmView &w = open({{"WhatReport", 9}});
+    EXPECT_TRUE(w.pctMore->isHidden());
+    w.cmdMore->click();
+    EXPECT_FALSE(w.pctMore->isHidden());
+    w.cmdMore->click();
+    EXPECT_TRUE(w.pctMore->isHidden());
+    ui_.expectPrinterSetup(false);
+    w.imgPrint_Click();
+    EXPECT_TRUE(w.isLoaded());
+    ui_.expectPrinterSetup(false);
+    w.cmdPrint->click();
+    ui_.verify();
+    EXPECT_FALSE(w.isLoaded());
+}
+
+TEST_P(FrmViewTest, TheLedgerAsksForItsFooterFirst)
+{
+    ui_.expectDialog<frmMedSOAFooter>([](frmMedSOAFooter &d) {
+        EXPECT_EQ(d.IdNum(), QStringLiteral("1001"));
+        EXPECT_EQ(d.txtFootNotes->toPlainText(), QStringLiteral("Saved footer"));
+        d.txtFootNotes->setPlainText(QStringLiteral("Pay within 30 days"));
+        d.cmdOK->click();
+    });
+    frmView &w = open({{"WhatReport", 21}, {"ReportType", 1}, {"IdNum", QStringLiteral("1001")}});
+    ui_.verify();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Statement of Account Patients Ledger"));
+    ASSERT_TRUE(w.CRViewer1->hasDocument());
+    EXPECT_TRUE(w.CRViewer1->document().plainText().contains(QStringLiteral("Footer: Pay within 30 days")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("Pay within 30 days"));
+}
+
+TEST_P(FrmViewTest, InputsAndTheGroupTreeFromOneShowingToTheNext)
+{
+    open({{"WhatReport", 67}, {"ReportType", 1}, {"StartDate", QStringLiteral("03/01/2024")}}).unload();
+    frmView &again = open({});
+    EXPECT_EQ(again.windowTitle(), QStringLiteral("Daily Medicare Census (In-Patient)"));
+    EXPECT_TRUE(again.CRViewer1->document().plainText().contains(QStringLiteral("@STARTDATE is 03/01/2024")));
+    EXPECT_FALSE(again.CRViewer1->isGroupTreeVisible());
+    again.unload();
+    EXPECT_TRUE(open({{"WhatReport", 9}}).CRViewer1->isGroupTreeVisible());
+}
+
+// ---------------------------------------------------------------- the footer dialog
+
+TEST_P(FrmViewTest, FooterDialogSavesTheTextAsTyped)
+{
+    auto &d = ui::instance<frmMedSOAFooter>();
+    d.setIdNum(QStringLiteral("1002"));
+    d.load();
+    EXPECT_EQ(d.txtFootNotes->toPlainText(), QString()) << "a NULL footer shows empty";
+    d.cmdOK->click();
+    const QVariant stored = db().scalar(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1002'"));
+    EXPECT_FALSE(stored.isNull()) << "an empty box stores an empty text, not NULL";
+    EXPECT_EQ(stored.toString(), QString());
+
+    auto &e = ui::instance<frmMedSOAFooter>();
+    e.setIdNum(QStringLiteral("1002"));
+    e.load();
+    const QString typed = QStringLiteral("Senior citizen's discount applied.\nBalance due: 1,200.00");
+    e.txtFootNotes->setPlainText(typed);
+    e.cmdOK->click();
+    EXPECT_EQ(e.Footer(), typed);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1002'")).toString(),
+              typed);
+}
+
+TEST_P(FrmViewTest, FooterDialogClosedWithoutOkSavesNothing)
+{
+    auto &d = ui::instance<frmMedSOAFooter>();
+    d.setIdNum(QStringLiteral("1001"));
+    d.load();
+    d.txtFootNotes->setPlainText(QStringLiteral("Not kept"));
+    d.unload();
+    EXPECT_EQ(d.Footer(), QStringLiteral("Saved footer"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("Saved footer"));
+}
+
+TEST_P(FrmViewTest, FooterOfAClaimWithoutARowIsEmptyNotTheLastClaims)
+{
+    auto &first = ui::instance<frmMedSOAFooter>();
+    first.setIdNum(QStringLiteral("1001"));
+    first.load();
+    first.unload();
+    auto &second = ui::instance<frmMedSOAFooter>();
+    second.setIdNum(QStringLiteral("9999"));
+    second.load();
+    EXPECT_EQ(second.txtFootNotes->toPlainText(), QString());
+    second.unload();
+    EXPECT_EQ(second.Footer(), QString());
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(FrmViewTest);
