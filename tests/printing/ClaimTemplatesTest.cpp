@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
-#include <QFile>
-#include <QFileInfo>
 
 using namespace cd;
 using namespace cd::printing;
@@ -84,7 +82,6 @@ protected:
         }
         const QString path = dir_.filePath(QStringLiteral("printed.pdf"));
         report::exportDocument(load.report->render(), report::ExportFormat::Pdf, path);
-        if (qEnvironmentVariableIsSet("DUMPPDF")) { QFile::remove(qEnvironmentVariable("DUMPPDF") + u'/' + QFileInfo(load.templateName).fileName() + ".pdf"); QFile::copy(path, qEnvironmentVariable("DUMPPDF") + u'/' + QFileInfo(load.templateName.split(u'\\').last()).fileName() + ".pdf"); }
         return test::pdfText(path);
     }
 
