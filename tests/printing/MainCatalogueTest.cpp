@@ -227,8 +227,9 @@ protected:
             EXPECT_EQ(load->templateName, QString::fromUtf8(c.templ));
             EXPECT_EQ(given(*load), expected(c.values, given(*load)));
             EXPECT_EQ(load->report->heading(1).isEmpty(), !c.header);
-            if (c.header)
+            if (c.header) {
                 EXPECT_EQ(load->report->heading(2), QStringLiteral("Calauan, Laguna"));
+            }
             EXPECT_EQ(load->logOnDatabase, QString::fromLatin1(c.logOn));
             EXPECT_EQ(load->report->tables().front().location(), QString::fromLatin1(c.logOn) + QStringLiteral(".dbo.tbMedPatient"));
             EXPECT_EQ(load->groupTreeVisible, c.groupTree);
