@@ -2,7 +2,6 @@
 // claim forms and their part pages, letters and ledgers.
 #include "printing/MainCatalogueParts.h"
 
-#include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/db/Database.h"
@@ -50,9 +49,8 @@ Entry statementOfAccounts()
 
 Entry claimFormParts()
 {
-    const CondFn afterForms = [](ViewerLoad &l) { return l.prepared.value(QStringLiteral("#afterForms")).toBool(); };
-    const CondFn withPackage = [](ViewerLoad &l) { return l.prepared.value(QStringLiteral("#package")).toBool(); };
-    const CondFn before = [afterForms](ViewerLoad &l) { return !afterForms(l); };
+    const CondFn withPackage = prep::withPackage;
+    const CondFn before = [](ViewerLoad &l) { return !prep::afterForms(l); };
     const auto page = [](CondFn when, const char *caption, const char *file) {
         return Variant{.when = std::move(when),
                        .caption = text(caption),
@@ -64,17 +62,8 @@ Entry claimFormParts()
     return {.number = 2,
             .prepare =
                 [](ViewerLoad &l) {
-                    if (when::site({site::ZORB, site::KSV, site::QJ})(l))
-                        prep::readPart34Extras(l);
-                    else
-                        for (const QString &name :
-                             {prep::Confinement, prep::AccountNumber, prep::Admitted, prep::Discharged})
-                            l.prepared.insert(name, QString());
-                    prep::readAdmissionDate(l);
-                    const bool after = prep::admittedOnOrAfter(l, globals().settings.FormsImplementationDate);
-                    l.prepared.insert(QStringLiteral("#afterForms"), after);
-                    if (after && globals().gSiteCode == QLatin1String(site::TXAV))
-                        l.prepared.insert(QStringLiteral("#package"), mdlMembers::HasPackage(l.db, key(l)));
+                    prep::part34ExtrasAt({site::ZORB, site::KSV, site::QJ})(l);
+                    prep::readFormsDateAndPackage(l);
                 },
             .variants = {
                 page(before, "Form 3 and 4", "Part3And4.rpt"),
@@ -144,67 +133,33 @@ Entry oldFormat()
 {
     const CondFn ksv = when::site({site::KSV});
     return {.number = 8,
-            .prepare =
-                [ksv](ViewerLoad &l) {
-                    if (ksv(l))
-                        prep::readPart34Extras(l);
-                },
+            .prepare = prep::part34ExtrasAt({site::KSV}),
             .variants = {{.caption = text("Form 3 and 4 (Old Format)"),
                           .templateName = rpt("Part3And4_Old.rpt"),
                           .header = true,
                           .params = Params{p("@STRIDNUM", in("IdNum")), p("@STRUSERID", in("UserID")),
                                            p("PATIENTNAME", in("PatientName")), p("IDNUM", in("IdNum"))} +
-                                    onlyWhen(ksv, {p("HOSPNUMBER", in("HospNum")), p("ROOMID", in("RoomID")),
-                                                   p("ACCOUNTNUM", from::prepared(prep::AccountNumber)),
-                                                   p("CONFINEMENT", from::prepared(prep::Confinement)),
-                                                   p("ADMDATE", from::prepared(prep::Admitted)),
-                                                   p("DCRDATE", from::prepared(prep::Discharged)),
-                                                   p("TOTALDEDUCTION", in("TotalDeduction")),
-                                                   p("TOTALPF", in("TotalPF"))})}}};
+                                    onlyWhen(ksv, prep::part34SiteValues() +
+                                                      Params{p("TOTALDEDUCTION", in("TotalDeduction")),
+                                                             p("TOTALPF", in("TotalPF"))})}}};
 }
 
 Entry partialParts()
 {
     const CondFn qjKsv = when::site({site::QJ, site::KSV});
     return {.number = 44,
-            .prepare =
-                [qjKsv](ViewerLoad &l) {
-                    if (qjKsv(l))
-                        prep::readPart34Extras(l);
-                },
+            .prepare = prep::part34ExtrasAt({site::QJ, site::KSV}),
             .variants = {{.caption = text("Form 3 and 4"),
                           .templateName = rpt("PartialPart3And4.rpt"),
                           .header = true,
-                          .params = Params{p("@STRIDNUM", in("IdNum")), p("@STRUSERID", in("UserID")),
-                                           p("PATIENTNAME", in("PatientName")), p("IDNUM", in("IdNum")),
-                                           p("TOTALDEDUCTION", in("TotalDeduction")), p("TOTALPF", in("TotalPF"))} +
-                                    onlyWhen(qjKsv, {p("HOSPNUMBER", in("HospNum")), p("ROOMID", in("RoomID")),
-                                                     p("ACCOUNTNUM", from::prepared(prep::AccountNumber)),
-                                                     p("CONFINEMENT", from::prepared(prep::Confinement)),
-                                                     p("ADMDATE", from::prepared(prep::Admitted)),
-                                                     p("DCRDATE", from::prepared(prep::Discharged))})}}};
+                          .params = prep::claimPartCommon() + onlyWhen(qjKsv, prep::part34SiteValues())}}};
 }
 
 Entry partsByDate()
 {
-    const CondFn after = [](ViewerLoad &l) { return l.prepared.value(QStringLiteral("#afterForms")).toBool(); };
-    const CondFn txav = when::site({site::TXAV});
-    const Params params = {
-        p("@STRIDNUM", in("IdNum")),
-        p("@STRUSERID", in("UserID")),
-        p("PATIENTNAME", in("PatientName")),
-        p("IDNUM", in("IdNum")),
-        p("TOTALDEDUCTION", in("TotalDeduction")),
-        p("TOTALPF", in("TotalPF")),
-        p("SIGNATORY",
-          [](ViewerLoad &) -> QVariant { return globals().gClaim ? globals().gClaim->Signatory.SignatoryName : QString(); },
-          when::all({after, txav})),
-        p("CAPACITY",
-          [](ViewerLoad &) -> QVariant {
-              return globals().gClaim ? globals().gClaim->Signatory.OfficialCapacity : QString();
-          },
-          when::all({after, txav})),
-    };
+    const CondFn atTxavAfter = when::all({prep::afterForms, when::site({site::TXAV})});
+    const Params params = prep::claimPartCommon() + Params{p("SIGNATORY", prep::signatoryName(), atTxavAfter),
+                                                           p("CAPACITY", prep::signatoryCapacity(), atTxavAfter)};
     const auto page = [&](CondFn which, const char *caption, const char *file) {
         return Variant{.when = std::move(which),
                        .caption = text(caption),
@@ -212,18 +167,10 @@ Entry partsByDate()
                        .header = true,
                        .params = params};
     };
-    const CondFn withPackage = [](ViewerLoad &l) { return l.prepared.value(QStringLiteral("#package")).toBool(); };
     return {.number = 61,
-            .prepare =
-                [](ViewerLoad &l) {
-                    prep::readAdmissionDate(l);
-                    const bool after = prep::admittedOnOrAfter(l, globals().settings.FormsImplementationDate);
-                    l.prepared.insert(QStringLiteral("#afterForms"), after);
-                    if (after && globals().gSiteCode == QLatin1String(site::TXAV))
-                        l.prepared.insert(QStringLiteral("#package"), mdlMembers::HasPackage(l.db, key(l)));
-                },
-            .variants = {page([after](ViewerLoad &l) { return !after(l); }, "Form 3 and 4", "Part3And4New.rpt"),
-                         page(when::all({txav, [withPackage](ViewerLoad &l) { return !withPackage(l); }}),
+            .prepare = prep::readFormsDateAndPackage,
+            .variants = {page([](ViewerLoad &l) { return !prep::afterForms(l); }, "Form 3 and 4", "Part3And4New.rpt"),
+                         page(when::all({when::site({site::TXAV}), [](ViewerLoad &l) { return !prep::withPackage(l); }}),
                               "Form 2 and 3", "Part2And3_OLD.rpt"),
                          page({}, "Form 2 and 3", "Part2And3.rpt")}};
 }
@@ -419,8 +366,7 @@ Entry acrParts()
     return {.number = 73,
             .prepare =
                 [](ViewerLoad &l) {
-                    if (when::site({site::ZORB, site::KSV, site::QJ})(l))
-                        prep::readPart34Extras(l);
+                    prep::part34ExtrasAt({site::ZORB, site::KSV, site::QJ})(l);
                     prep::readAdmissionDate(l);
                     l.prepared.insert(QStringLiteral("#afterACR"),
                                       prep::admittedOnOrAfter(l, globals().settings.ACRFormsImplementationDate));

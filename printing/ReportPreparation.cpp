@@ -42,6 +42,25 @@ void readPart34Extras(ViewerLoad &load)
     load.prepared.insert(Discharged, timeText(rs.value(QStringLiteral("DCRDate"))));
 }
 
+std::function<void(ViewerLoad &)> part34ExtrasAt(std::initializer_list<const char *> sites)
+{
+    return [at = when::site(sites)](ViewerLoad &l) {
+        if (at(l)) {
+            readPart34Extras(l);
+            return;
+        }
+        for (const QString &name : {Confinement, AccountNumber, Admitted, Discharged})
+            l.prepared.insert(name, QString());
+    };
+}
+
+Params part34SiteValues()
+{
+    return {p("HOSPNUMBER", in("HospNum")),          p("ROOMID", in("RoomID")),
+            p("ACCOUNTNUM", from::prepared(AccountNumber)), p("ADMDATE", from::prepared(Admitted)),
+            p("DCRDATE", from::prepared(Discharged)), p("CONFINEMENT", from::prepared(Confinement))};
+}
+
 void readAdmissionDate(ViewerLoad &load)
 {
     load.prepared.insert(AdmDate, mdlMembers::GetAdmissionDate(load.db, load.text(QStringLiteral("IdNum"))));
@@ -88,6 +107,44 @@ ValueFn columnValue(const QString &name)
     return [key = name.toUpper()](ViewerLoad &l) { return l.prepared.value(key); };
 }
 
+void readFormsDateAndPackage(ViewerLoad &load)
+{
+    readAdmissionDate(load);
+    const bool after = admittedOnOrAfter(load, globals().settings.FormsImplementationDate);
+    load.prepared.insert(QStringLiteral("#afterForms"), after);
+    if (after && globals().gSiteCode == QLatin1String(site::TXAV))
+        load.prepared.insert(QStringLiteral("#package"),
+                             mdlMembers::HasPackage(load.db, load.text(QStringLiteral("IdNum"))));
+}
+
+bool afterForms(ViewerLoad &load)
+{
+    return load.prepared.value(QStringLiteral("#afterForms")).toBool();
+}
+
+bool withPackage(ViewerLoad &load)
+{
+    return load.prepared.value(QStringLiteral("#package")).toBool();
+}
+
+ValueFn signatoryName()
+{
+    return [](ViewerLoad &) -> QVariant { return globals().gClaim ? globals().gClaim->Signatory.SignatoryName : QString(); };
+}
+
+ValueFn signatoryCapacity()
+{
+    return [](ViewerLoad &) -> QVariant {
+        return globals().gClaim ? globals().gClaim->Signatory.OfficialCapacity : QString();
+    };
+}
+
+Params claimPartCommon()
+{
+    return {p("@STRIDNUM", in("IdNum")), p("@STRUSERID", in("UserID")), p("PATIENTNAME", in("PatientName")),
+            p("IDNUM", in("IdNum")), p("TOTALDEDUCTION", in("TotalDeduction")), p("TOTALPF", in("TotalPF"))};
+}
+
 Params claimPartParams(bool oldForm)
 {
     if (!oldForm)
@@ -104,26 +161,16 @@ Params claimPartParams(bool oldForm)
     };
     const CondFn signatoryOn = [](ViewerLoad &) { return globals().settings.IsAllowPart23Signatory; };
     const CondFn atWqt = when::site({site::WQT});
-    const ValueFn signatory = [](ViewerLoad &) -> QVariant {
-        return globals().gClaim ? globals().gClaim->Signatory.SignatoryName : QString();
-    };
-    const ValueFn capacity = [](ViewerLoad &) -> QVariant {
-        return globals().gClaim ? globals().gClaim->Signatory.OfficialCapacity : QString();
-    };
+    const ValueFn signatory = signatoryName();
+    const ValueFn capacity = signatoryCapacity();
     const ValueFn cashMeds = [](ViewerLoad &l) -> QVariant {
         return mdlMembers::IsCashMeds(l.db, l.text(QStringLiteral("IdNum")));
     };
     const ValueFn outside = [](ViewerLoad &l) -> QVariant {
         return modTemp::GetActualOutside(l.db, l.text(QStringLiteral("IdNum")));
     };
-    const Params sixValues = {
-        p("HOSPNUMBER", in("HospNum")),          p("ROOMID", in("RoomID")),
-        p("ACCOUNTNUM", from::prepared(AccountNumber)), p("ADMDATE", from::prepared(Admitted)),
-        p("DCRDATE", from::prepared(Discharged)), p("CONFINEMENT", from::prepared(Confinement)),
-    };
-    return Params{p("@STRIDNUM", in("IdNum")), p("@STRUSERID", in("UserID")), p("PATIENTNAME", in("PatientName")),
-                  p("IDNUM", in("IdNum")), p("TOTALDEDUCTION", in("TotalDeduction")), p("TOTALPF", in("TotalPF"))} +
-           sitePart(sixValues, {site::QJ}) + sitePart(sixValues, {site::QUMBA, site::KSV}) +
+    const Params sixValues = part34SiteValues();
+    return claimPartCommon() + sitePart(sixValues, {site::QJ}) + sitePart(sixValues, {site::QUMBA, site::KSV}) +
            sitePart({p("USERNAME", from::employeeName())}, {site::KLUV}) +
            sitePart({p("CONFINEMENT", from::prepared(Confinement))}, {site::ZORB}) +
            sitePart({p("HOSPNUMBER", in("HospNum")), p("ROOMID", in("RoomID")),

@@ -22,6 +22,12 @@ inline const QString AccountNumber = QStringLiteral("strTempCompany");
 // discharge as "MM/dd/yyyy hh:mm am/pm". Empty texts when the claim has no
 // row; a NULL column is an empty text.
 void readPart34Extras(ViewerLoad &load);
+// The same at the given sites only; elsewhere the four texts are empty and
+// no statement runs.
+std::function<void(ViewerLoad &)> part34ExtrasAt(std::initializer_list<const char *> sites);
+// The six values of the sites that print them on the parts: hospital
+// number, room, account number, admission, discharge and confinement.
+Params part34SiteValues();
 // The claim's admission date text (mdlMembers::GetAdmissionDate).
 void readAdmissionDate(ViewerLoad &load);
 // The admission date text taken as a date, on or after the date of a
@@ -37,6 +43,19 @@ bool hasRow(ViewerLoad &load);
 ValueFn column(const QString &name, bool nullFails);
 // A column's value as the database returns it (NULL stays NULL).
 ValueFn columnValue(const QString &name);
+
+// The claim's admission date against the forms date ("#afterForms") and,
+// from that date at the site that asks, whether the claim has a package
+// ("#package"); a claim without an admission date fails.
+void readFormsDateAndPackage(ViewerLoad &load);
+bool afterForms(ViewerLoad &load);
+bool withPackage(ViewerLoad &load);
+// The signatory the claim record component holds.
+ValueFn signatoryName();
+ValueFn signatoryCapacity();
+// The six parameters every claim form part page gets: claim key, user,
+// patient, claim key again, total deduction and professional fees.
+Params claimPartCommon();
 
 // The claim form part parameters of the viewer (its setReportParameter):
 // the old-form pages with the per-site values (oldForm true), or the All

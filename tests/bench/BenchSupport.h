@@ -8,6 +8,7 @@
 #include "platform/fmt/DateText.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -112,6 +113,60 @@ inline int runOnDemo(int argc, char **argv, const char *program,
         return 1;
     }
     return 0;
+}
+
+// The main of a benchmark on fresh databases: "[runs] [--postgres
+// SOCKET_FOLDER]" and the benchmark's own options ("--name value", read by
+// the benchmark from the arguments it is given). Runs it on SQLite in a
+// temporary folder and, given a server's socket folder, on PostgreSQL in a
+// database of the benchmark's name made anew; the exit code of the program.
+inline int runOnFreshDatabases(
+    int argc, char **argv, const char *name,
+    const std::function<void(db::Database &, const char *engine, int runs, const QStringList &args)> &run)
+{
+    prepareProgram();
+    QApplication app(argc, argv);
+    int runs = 5;
+    QString socketFolder;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--postgres") && i + 1 < args.size())
+            socketFolder = args[++i];
+        else if (args[i].startsWith(QLatin1String("--")))
+            ++i; // the benchmark's own option and its value
+        else
+            runs = std::max(1, args[i].toInt());
+    }
+    try {
+        {
+            QTemporaryDir dir;
+            db::ConnectionSettings settings;
+            settings.engine = db::Engine::SQLite;
+            settings.dataFolder = dir.filePath(QStringLiteral("data"));
+            auto d = db::Database::open(settings);
+            run(*d, "SQLite", runs, args);
+        }
+        if (!socketFolder.isEmpty()) {
+            db::ConnectionSettings settings;
+            settings.engine = db::Engine::PostgreSQL;
+            settings.host = socketFolder;
+            settings.user = QStringLiteral("postgres");
+            settings.databaseName = QStringLiteral("postgres");
+            const QString database = QString::fromLatin1(name);
+            {
+                auto admin = db::Database::open(settings);
+                admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database));
+                admin->execute(QStringLiteral("CREATE DATABASE %1").arg(database));
+            }
+            settings.databaseName = database;
+            auto d = db::Database::open(settings);
+            run(*d, "PostgreSQL", runs, args);
+        }
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s: %s\n", name, e.what());
+    }
+    return 1;
 }
 
 } // namespace cd::benchmark

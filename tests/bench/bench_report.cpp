@@ -123,46 +123,8 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    benchmark::prepareProgram();
-    QApplication app(argc, argv);
-    int runs = 5;
-    QString socketFolder;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--postgres") && i + 1 < args.size())
-            socketFolder = args[++i];
-        else
-            runs = std::max(1, args[i].toInt());
-    }
-    try {
-        {
-            QTemporaryDir dir;
-            db::ConnectionSettings settings;
-            settings.engine = db::Engine::SQLite;
-            settings.dataFolder = dir.filePath(QStringLiteral("data"));
-            auto d = db::Database::open(settings);
-            bench(*d, "SQLite", runs);
-        }
-        if (!socketFolder.isEmpty()) {
-            db::ConnectionSettings settings;
-            settings.engine = db::Engine::PostgreSQL;
-            settings.host = socketFolder;
-            settings.user = QStringLiteral("postgres");
-            settings.databaseName = QStringLiteral("postgres");
-            {
-                auto admin = db::Database::open(settings);
-                admin->execute(QStringLiteral("DROP DATABASE IF EXISTS bench_report"));
-                admin->execute(QStringLiteral("CREATE DATABASE bench_report"));
-            }
-            settings.databaseName = QStringLiteral("bench_report");
-            auto d = db::Database::open(settings);
-            bench(*d, "PostgreSQL", runs);
-        }
-        return 0;
-    } catch (const report::ReportError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    return benchmark::runOnFreshDatabases(argc, argv, "bench_report",
+                                          [](db::Database &d, const char *engine, int runs, const QStringList &) {
+                                              bench(d, engine, runs);
+                                          });
 }

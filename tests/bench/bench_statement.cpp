@@ -20,6 +20,7 @@
 #include "platform/report/ReportError.h"
 #include "printing/MainViewer.h"
 #include "printing/ViewerInputs.h"
+#include "tests/bench/BenchSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,8 @@
 #include <cstdio>
 
 using namespace cd;
+using benchmark::median;
+using benchmark::msSince;
 
 namespace {
 
@@ -69,18 +72,6 @@ void seed(db::Database &d, int lines)
                         QVariant::fromValue(num::Currency::fromWhole(5000 + 500 * k)),
                         QVariant::fromValue(num::Currency::fromWhole(3000))});
     t.commit();
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double msSince(const QElapsedTimer &t)
-{
-    return static_cast<double>(t.nsecsElapsed()) / 1.0e6;
 }
 
 void bench(db::Database &d, const char *engine, int runs, int lines)
@@ -150,52 +141,11 @@ void bench(db::Database &d, const char *engine, int runs, int lines)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    cd::fmt::settleTimeZone(); // as the program does
-    QApplication app(argc, argv);
-    int runs = 5;
-    int lines = 20000;
-    QString socketFolder;
-    const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--postgres") && i + 1 < args.size())
-            socketFolder = args[++i];
-        else if (args[i] == QLatin1String("--lines") && i + 1 < args.size())
-            lines = std::max(1, args[++i].toInt());
-        else
-            runs = std::max(1, args[i].toInt());
-    }
-    try {
-        {
-            QTemporaryDir dir;
-            db::ConnectionSettings settings;
-            settings.engine = db::Engine::SQLite;
-            settings.dataFolder = dir.filePath(QStringLiteral("data"));
-            auto d = db::Database::open(settings);
-            bench(*d, "SQLite", runs, lines);
-        }
-        if (!socketFolder.isEmpty()) {
-            db::ConnectionSettings settings;
-            settings.engine = db::Engine::PostgreSQL;
-            settings.host = socketFolder;
-            settings.user = QStringLiteral("postgres");
-            settings.databaseName = QStringLiteral("postgres");
-            {
-                auto admin = db::Database::open(settings);
-                admin->execute(QStringLiteral("DROP DATABASE IF EXISTS bench_statement"));
-                admin->execute(QStringLiteral("CREATE DATABASE bench_statement"));
-            }
-            settings.databaseName = QStringLiteral("bench_statement");
-            auto d = db::Database::open(settings);
-            bench(*d, "PostgreSQL", runs, lines);
-        }
-        cd::resetGlobals();
-        return 0;
-    } catch (const report::ReportError &e) {
-        std::fprintf(stderr, "%s\n", qPrintable(e.description()));
-    } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-    }
-    return 1;
+    return benchmark::runOnFreshDatabases(
+        argc, argv, "bench_statement", [](db::Database &d, const char *engine, int runs, const QStringList &args) {
+            const qsizetype at = args.indexOf(QStringLiteral("--lines"));
+            const int lines = at >= 0 && at + 1 < args.size() ? std::max(1, args[at + 1].toInt()) : 20000;
+            bench(d, engine, runs, lines);
+            resetGlobals();
+        });
 }

@@ -23,6 +23,15 @@ namespace {
 
 const QString User = QStringLiteral("E0001");
 
+// A page as a window prints it, with the texts it must show.
+struct Printed {
+    const char *what;
+    std::vector<std::pair<const char *, QVariant>> inputs;
+    QStringList shown;
+};
+
+::testing::AssertionResult shows(const QString &page, const QString &text);
+
 class ClaimTemplatesTest : public test::ProgramTest {
 protected:
     void SetUp() override
@@ -85,6 +94,16 @@ protected:
         return test::pdfText(path);
     }
 
+    void checkPrinted(const std::vector<Printed> &pages)
+    {
+        for (const Printed &p : pages) {
+            SCOPED_TRACE(p.what);
+            const QString page = printed(p.inputs);
+            for (const QString &text : p.shown)
+                EXPECT_TRUE(shows(page, text));
+        }
+    }
+
     QTemporaryDir dir_;
     QString acr_;
     QString patient_;
@@ -102,12 +121,6 @@ protected:
     return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on the page:\n"
                                          << page.toStdString();
 }
-
-struct Printed {
-    const char *what;
-    std::vector<std::pair<const char *, QVariant>> inputs;
-    QStringList shown;
-};
 
 TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
 {
@@ -151,12 +164,7 @@ TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
                             {"TotalPF", QStringLiteral("3,600.50")}, {"Signatory", QStringLiteral("ROSA MANALO")}},
          {"PART IV - PROFESSIONAL SERVICES", "PART V - CERTIFICATION", doctor_, "3,600.50", "ROSA MANALO"}},
     };
-    for (const Printed &p : pages) {
-        SCOPED_TRACE(p.what);
-        const QString page = printed(p.inputs);
-        for (const QString &text : p.shown)
-            EXPECT_TRUE(shows(page, text));
-    }
+    checkPrinted(pages);
 }
 
 TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
@@ -207,12 +215,7 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
          {"PROFESSIONAL SERVICES", doctor_}},
         {"Services performed", {{"WhatReport", 56}, {"IdNum", id}}, {"PROFESSIONAL SERVICES", doctor_}},
     };
-    for (const Printed &p : forms) {
-        SCOPED_TRACE(p.what);
-        const QString page = printed(p.inputs);
-        for (const QString &text : p.shown)
-            EXPECT_TRUE(shows(page, text));
-    }
+    checkPrinted(forms);
 }
 
 TEST_P(ClaimTemplatesTest, StatementsOfAccountShowTheBillAndTheBenefit)
@@ -246,12 +249,7 @@ TEST_P(ClaimTemplatesTest, StatementsOfAccountShowTheBillAndTheBenefit)
         {"Out-patient summarized statement", {{"WhatReport", 57}, {"IdNum", id}},
          {"SUMMARIZED STATEMENT OF ACCOUNT", "Drugs and Medicines", drugs}},
     };
-    for (const Printed &p : statements) {
-        SCOPED_TRACE(p.what);
-        const QString page = printed(p.inputs);
-        for (const QString &text : p.shown)
-            EXPECT_TRUE(shows(page, text));
-    }
+    checkPrinted(statements);
 }
 
 TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
@@ -290,12 +288,7 @@ TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
                                  {"StartDate", QStringLiteral("01/01/2000")}, {"EndDate", QStringLiteral("12/31/2030")}},
          {"HEMODIALYSIS PATIENT LEDGER", hemo, "Sessions:"}},
     };
-    for (const Printed &p : letters) {
-        SCOPED_TRACE(p.what);
-        const QString page = printed(p.inputs);
-        for (const QString &text : p.shown)
-            EXPECT_TRUE(shows(page, text));
-    }
+    checkPrinted(letters);
     // The letter lists only the user's own staged claims.
     EXPECT_FALSE(shows(printed(letters[0].inputs), QStringLiteral("OTHER, CLERK")));
 }

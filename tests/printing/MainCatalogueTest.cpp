@@ -130,6 +130,22 @@ struct Case {
     bool groupTree = true;
 };
 
+// A caller's inputs: the ones given first, then those that replace them.
+Inputs with(Inputs in, const Inputs &more)
+{
+    for (const auto &m : more) {
+        std::erase_if(in, [&](const auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
+        in.push_back(m);
+    }
+    return in;
+}
+
+// The inputs of a report number and type over the ones a test shares.
+Inputs numbered(const Inputs &base, int what, int type, const Inputs &more = {})
+{
+    return with(with(base, {{"WhatReport", what}, {"ReportType", type}}), more);
+}
+
 class MainCatalogueTest : public test::ProgramTest {
 protected:
     void SetUp() override
@@ -190,7 +206,7 @@ protected:
     }
 
     // Runs a number as a caller opens it, with fixture templates.
-    std::unique_ptr<ViewerLoad> run(const Case &c, bool withSubreports = true)
+    std::unique_ptr<ViewerLoad> run(const Case &c, bool withSubreports = true, const ReportDialogValues *dialog = nullptr)
     {
         globals().gSiteCode = QString::fromLatin1(c.site);
         frmViewInputs().clear();
@@ -201,6 +217,7 @@ protected:
             return report::Report::fromText(fixtureTemplate(withSubreports), QStringLiteral("Fixture.rpt"));
         };
         load->askFooter = [](const QString &idNum) { return QStringLiteral("Footer of ") + idNum; };
+        load->dialog = dialog;
         try {
             loadMainReport(*load);
         } catch (...) {
@@ -251,13 +268,6 @@ TEST_P(MainCatalogueTest, StatementClaimPartsAndTransmittalLetter)
                          {"BenefitDrug", 250.5}, {"BenefitOthers", 0}};
     const char *common = "@STRIDNUM=1001; @STRUSERID=U7; PATIENTNAME=CRUZ, JUAN; IDNUM=1001; TOTALDEDUCTION=1,000.00; "
                          "TOTALPF=500.00; ";
-    auto with = [](Inputs in, Inputs more) {
-        for (auto &m : more) {
-            std::erase_if(in, [&](auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
-            in.push_back(m);
-        }
-        return in;
-    };
     globals().settings.IsAllowPart23Signatory = true;
     const std::string commonSig = std::string(common) + "SIGNATORY=Rosa Manalo; CAPACITY=Chief of Hospital; ";
     const std::string sixKsv = "HOSPNUMBER=H1; ROOMID=W1-02; ACCOUNTNUM=ACC-7; ADMDATE=03/01/2024 08:05 am; "
@@ -356,16 +366,7 @@ TEST_P(MainCatalogueTest, PaymentReportsLogbooksAgingAndMandatoryReport)
 {
     const Inputs period = {{"StartDate", Start}, {"EndDate", End}, {"MedicType", "2"}, {"Agency", "GSIS"},
                            {"Category", "2"}, {"CompanyID", "D9"}, {"PatientName", "1"}};
-    auto number = [&](int what, int type, Inputs more = {}) {
-        Inputs in = period;
-        in.push_back({"WhatReport", what});
-        in.push_back({"ReportType", type});
-        for (auto &m : more) {
-            std::erase_if(in, [&](auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
-            in.push_back(m);
-        }
-        return in;
-    };
+    const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(period, what, type, more); };
     const char *under = "STARTDATE=03/01/2024; ENDDATE=03/31/2024; PREPAREDBY=Clara Dizon; AGENCY=GSIS; STRUSERID=E0001; ";
     const char *six = "@STARTDATE=03/01/2024; @ENDDATE=03/31/2024; AGENCY=GSIS; @MEDTYPE=2; "
                       "HOSPITALNAME=Bayanihan General Hospital; HOSPITALADDRESS=Calauan, Laguna";
@@ -482,13 +483,7 @@ TEST_P(MainCatalogueTest, RefundsLedgerLetterAndReceipts)
     const Inputs base = {{"StartDate", Start}, {"EndDate", End}, {"CompanyID", "C-1"}, {"Company", "ACME"},
                          {"PrepareBy", "Ana"}, {"CheckedBy", "Ben"}, {"IdNum", "1001"}, {"MedicType", " 2 "},
                          {"Agency", "TITLE"}, {"ORNumber", "OR-5"}, {"APVNumber", "APV-3"}};
-    auto number = [&](int what, int type, Inputs more = {}) {
-        Inputs in = base;
-        in.push_back({"WhatReport", what});
-        in.push_back({"ReportType", type});
-        in.insert(in.end(), more.begin(), more.end());
-        return in;
-    };
+    const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(base, what, type, more); };
     const char *period = "@STARTDATE=03/01/2024; @ENDDATE=03/31/2024";
     const char *refund = "; COMPANY=ACME; PREPAREDBY=Ana; CHECKEDBY=Ben";
     const std::string ledger =
@@ -542,16 +537,7 @@ TEST_P(MainCatalogueTest, LogbooksSummariesAndPartFive)
     const Inputs base = {{"StartDate", Start}, {"EndDate", End}, {"StartCount", "12"}, {"PageCount", ""},
                          {"PreviousMonth", 7}, {"Signatory", "ROSA"}, {"UserID", "U7"}, {"CompanyID", "D9"},
                          {"ORNumber", "OR-5"}, {"ReportDate", "03/02/2024"}};
-    auto number = [&](int what, int type, Inputs more = {}) {
-        Inputs in = base;
-        in.push_back({"WhatReport", what});
-        in.push_back({"ReportType", type});
-        for (auto &m : more) {
-            std::erase_if(in, [&](auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
-            in.push_back(m);
-        }
-        return in;
-    };
+    const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(base, what, type, more); };
     const auto logbookRows = [&] {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_LogBook WHERE UserID = 'E0001'")).toInt();
     };
@@ -606,15 +592,8 @@ TEST_P(MainCatalogueTest, LogbooksSummariesAndPartFive)
             "\\Reports\\SummaryOfActivitiesForTheMonth.rpt",
             "MONTH=; PREVMONTH=; ADMITTED=; NHIP=; DISCHARGED=; REMAINING=; DIRECTOR=; TOTALDISCHARGES="}});
     Dialog dialog;
-    globals().gSiteCode = QStringLiteral("DEMO");
-    frmViewInputs().clear();
-    for (const auto &[name, value] : summary.inputs)
-        frmViewInputs().set(QString::fromLatin1(name), value);
-    ViewerLoad load(frmViewInputs(), db());
-    load.dialog = &dialog;
-    load.openTemplate = [](const QString &) { return report::Report::fromText(fixtureTemplate(), QStringLiteral("Fixture.rpt")); };
-    loadMainReport(load);
-    EXPECT_EQ(given(load), expected("MONTH=March 2024; PREVMONTH=12; ADMITTED=40; NHIP=30; DISCHARGED=35; REMAINING=17; "
+    const auto load = run(summary, true, &dialog);
+    EXPECT_EQ(given(*load), expected("MONTH=March 2024; PREVMONTH=12; ADMITTED=40; NHIP=30; DISCHARGED=35; REMAINING=17; "
                                     "DIRECTOR=Dr. Ramos; TOTALDISCHARGES=52"));
 
     // Part V: the amounts come formatted and are read whole.
@@ -653,16 +632,7 @@ TEST_P(MainCatalogueTest, LedgersClaimPagesAndTransmittalReports)
                          {"PatientName", "CRUZ"}, {"TotalDeduction", "900.00"}, {"TotalPF", "100.00"}, {"HospNum", "H1"},
                          {"RoomID", "W1-02"}, {"CompanyID", "D9"}, {"DoctorID", "D8"}, {"Title", "UNTAGGED CLAIMS"},
                          {"MedicType", "1"}, {"strtype", "7"}};
-    auto number = [&](int what, int type, Inputs more = {}) {
-        Inputs in = base;
-        in.push_back({"WhatReport", what});
-        in.push_back({"ReportType", type});
-        for (auto &m : more) {
-            std::erase_if(in, [&](auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
-            in.push_back(m);
-        }
-        return in;
-    };
+    const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(base, what, type, more); };
     const char *period = "@STARTDATE=03/01/2024; @ENDDATE=03/31/2024";
     check({
         {"38", "DEMO", number(38, 0), "FORM 3", "\\Reports\\NewClaimForm3.rpt", "@IDNUM=1001"},
@@ -718,16 +688,7 @@ TEST_P(MainCatalogueTest, StatusReportsClaimFormThreeAndDailyReports)
                          {"PatientName", "CRUZ"}, {"TotalDeduction", "900.00"}, {"TotalPF", "100.00"},
                          {"Title", "In-Patient"}, {"MedicType", "1"}, {"RevenueID", "LB"}, {"PageCount", "1"},
                          {"StartCount", "12A"}};
-    auto number = [&](int what, int type, Inputs more = {}) {
-        Inputs in = base;
-        in.push_back({"WhatReport", what});
-        in.push_back({"ReportType", type});
-        for (auto &m : more) {
-            std::erase_if(in, [&](auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
-            in.push_back(m);
-        }
-        return in;
-    };
+    const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(base, what, type, more); };
     const char *period = "@STARTDATE=03/01/2024; @ENDDATE=03/31/2024";
     const auto status = [](const char *type) {
         return QStringLiteral("STARTDATE=03/01/2024; ENDDATE=03/31/2024; REPORTTYPE=%1; PATIENTTYPE=In-Patient; MEDICTYPE=1")
@@ -807,14 +768,8 @@ TEST_P(MainCatalogueTest, StatusReportsClaimFormThreeAndDailyReports)
               0);
     // Number 65 reads the operating-room dialog behind it.
     Dialog dialog;
-    globals().gSiteCode = QStringLiteral("DEMO");
-    frmViewInputs().clear();
-    frmViewInputs().set(QStringLiteral("WhatReport"), 65);
-    ViewerLoad load(frmViewInputs(), db());
-    load.dialog = &dialog;
-    load.openTemplate = [](const QString &) { return report::Report::fromText(fixtureTemplate(), QStringLiteral("Fixture.rpt")); };
-    loadMainReport(load);
-    EXPECT_EQ(given(load), expected("@DATE=03/15/2024; @SECTIONID=OR"));
+    const auto load = run({"65", "DEMO", {{"WhatReport", 65}}, nullptr, nullptr, ""}, true, &dialog);
+    EXPECT_EQ(given(*load), expected("@DATE=03/15/2024; @SECTIONID=OR"));
 }
 
 // ---------------------------------------------------------------- 58, 73 to 91
@@ -824,16 +779,7 @@ TEST_P(MainCatalogueTest, SummarizedStatementsAllCaseRatesPagesAndForms)
     const Inputs base = {{"IdNum", "1001"}, {"UserID", "U7"}, {"StartDate", Start}, {"EndDate", End}, {"YearNumber", 2023},
                          {"DocCount", "1"}, {"SurCount", "2"}, {"Anecount", "1"}, {"SignatoryID", "S1"},
                          {"DocCount1", 1}, {"DocCount2", 2}, {"DocCount3", 1}};
-    auto number = [&](int what, int type, Inputs more = {}) {
-        Inputs in = base;
-        in.push_back({"WhatReport", what});
-        in.push_back({"ReportType", type});
-        for (auto &m : more) {
-            std::erase_if(in, [&](auto &i) { return QLatin1String(i.first) == QLatin1String(m.first); });
-            in.push_back(m);
-        }
-        return in;
-    };
+    const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(base, what, type, more); };
     const char *summary =
         "@IDNUM=1001; @ACCOUNTNUM=ACC-7; ACCOUNTNUM=ACC-7; AGE=63; HOSPADD=Calauan, Laguna; PXNAME=CRUZ, JUAN DELA; "
         "ADDRESS=; COMPANY=; HOSPNUM=H1; ADMDATE=03/01/2024; DCRDATE=03/04/2024; ROOM=W1-02; RATE=; ADMTIME=08:05 AM; "
@@ -891,22 +837,12 @@ TEST_P(MainCatalogueTest, SummarizedStatementsAllCaseRatesPagesAndForms)
     Dialog dialog;
     const auto byType = [&](int what, const QString &type) -> std::pair<QString, QString> {
         dialog.type = type;
-        globals().gSiteCode = QStringLiteral("DEMO");
-        frmViewInputs().clear();
-        for (const auto &[name, value] : number(what, 0))
-            frmViewInputs().set(QString::fromLatin1(name), value);
-        ViewerLoad load(frmViewInputs(), db());
-        load.dialog = &dialog;
-        load.openTemplate = [](const QString &) {
-            return report::Report::fromText(fixtureTemplate(), QStringLiteral("Fixture.rpt"));
-        };
-        try {
-            loadMainReport(load);
-        } catch (const report::ReportError &) {
-            return {load.caption.value_or(QString()), QString()};
-        }
-        EXPECT_EQ(given(load), expected("@STARTDATE=03/01/2024; @ENDDATE=03/31/2024"));
-        return {load.caption.value_or(QString()), load.templateName};
+        failure_.clear();
+        const auto load = run({"", "DEMO", number(what, 0), nullptr, nullptr, ""}, true, &dialog);
+        if (!failure_.isEmpty())
+            return {load->caption.value_or(QString()), QString()};
+        EXPECT_EQ(given(*load), expected("@STARTDATE=03/01/2024; @ENDDATE=03/31/2024"));
+        return {load->caption.value_or(QString()), load->templateName};
     };
     using Pair = std::pair<QString, QString>;
     EXPECT_EQ(byType(75, QStringLiteral("All")),
