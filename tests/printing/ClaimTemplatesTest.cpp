@@ -186,6 +186,14 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
                                                         "WHERE IDNum = ? AND RevenueID = 'PH'"),
                                          {acr_})
                                  .toString();
+    // A claim of several out-patient visits, for its dates of service.
+    const QString visits = db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedicOutDischarges")).toString();
+    const db::Recordset first = db().query(QStringLiteral("SELECT o.DateDischarges, t.LastName FROM Medicare.tbMedicOutDischarges o "
+                                                          "JOIN Build_File.tbcoDoctor t ON t.DoctorID = o.DocID "
+                                                          "WHERE o.IDNum = ? ORDER BY o.DocID, o.GroupNum, o.OrderNum"),
+                                           {visits});
+    ASSERT_FALSE(first.isEmpty());
+    const QString visitDate = fmt::formatDate(first.dateTime(QStringLiteral("DateDischarges")), QStringLiteral("mm/dd/yyyy"));
     const QVariant id = acr_;
     const QVariant user = User;
     const std::vector<Printed> forms = {
@@ -214,6 +222,10 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
         {"Professional services", {{"WhatReport", 46}, {"IdNum", id}, {"CompanyID", QString()}},
          {"PROFESSIONAL SERVICES", doctor_}},
         {"Services performed", {{"WhatReport", 56}, {"IdNum", id}}, {"PROFESSIONAL SERVICES", doctor_}},
+        {"Dates of service", {{"WhatReport", 48}, {"IdNum", visits}, {"StartDate", QStringLiteral("01/01/2000")},
+                              {"EndDate", QStringLiteral("12/31/2030")}},
+         {"DATES OF SERVICE", visits, first.text(QStringLiteral("LastName")), visitDate,
+          "For the period 01/01/2000 to 12/31/2030"}},
     };
     checkPrinted(forms);
 }
