@@ -161,7 +161,7 @@ Entry mandatoryFront()
         p("CATEGORY", [](ViewerLoad &) -> QVariant { return QStringLiteral("Level ") + globals().gClaim->Hospital.Category; },
           levelled),
         p("DOHAUTHORIZEDBEDS", [](ViewerLoad &l) -> QVariant { return mdlMembers::GetAuthorizedBeds(l.db); }),
-        p("PHICACCREDITEDBEDS", hospital(&ClaimRecord::HospitalObject::AccreditedBeds)),
+        p("PHICACCREDITEDBEDS", hospital(&ClaimRecord::HospitalObject::Beds)),
     };
     const char *caption = "Mandatory Monthly Hospital Report (Front Portion)";
     return {.number = 14,

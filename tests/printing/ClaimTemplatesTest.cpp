@@ -194,6 +194,11 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
                                            {visits});
     ASSERT_FALSE(first.isEmpty());
     const QString visitDate = fmt::formatDate(first.dateTime(QStringLiteral("DateDischarges")), QStringLiteral("mm/dd/yyyy"));
+    const db::Recordset active = db().query(QStringLiteral("SELECT SignatoryID, SignatoryName FROM Medicare.tbMedSignatory "
+                                                           "WHERE isActive = 1"));
+    ASSERT_FALSE(active.isEmpty());
+    const QString signatoryId = active.text(QStringLiteral("SignatoryID"));
+    const QString signatory = active.text(QStringLiteral("SignatoryName"));
     const QVariant id = acr_;
     const QVariant user = User;
     const std::vector<Printed> forms = {
@@ -214,8 +219,8 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
         {"Claim Form 4, drugs and medicines", {{"WhatReport", 90}, {"ReportType", 4}, {"IdNum", id}, {"UserID", user}},
          {"VIII. DRUGS AND MEDICINES", drugItem, "Total drugs and medicines"}},
         {"Claim Signature Form", {{"WhatReport", 86}, {"ReportType", 2}, {"IdNum", id}, {"UserID", user},
-                                  {"DocCount1", 1}, {"DocCount2", 1}, {"DocCount3", 1}},
-         {"CLAIM SIGNATURE FORM", memberNumber, patient_, doctor_}},
+                                  {"DocCount1", 1}, {"DocCount2", 1}, {"DocCount3", 1}, {"SignatoryID", signatoryId}},
+         {"CLAIM SIGNATURE FORM", memberNumber, patient_, doctor_, signatory}},
         {"Claim Signature Form, blank", {{"WhatReport", 86}, {"ReportType", 1}, {"IdNum", id}, {"UserID", user}},
          {"CLAIM SIGNATURE FORM", "PART III - PROFESSIONAL SERVICES"}},
         {"Final diagnosis", {{"WhatReport", 45}, {"IdNum", id}}, {"FINAL DIAGNOSIS", patient_, firstCaseRate}},

@@ -461,7 +461,7 @@ TEST_P(MainCatalogueTest, PaymentReportsLogbooksAgingAndMandatoryReport)
     h.Municipality = QStringLiteral("Calauan");
     h.Province = QStringLiteral("Laguna");
     h.ZipCode = QStringLiteral("4012");
-    h.AccreditedBeds = QStringLiteral("50");
+    h.Beds = QStringLiteral("50");
     h.Category = QStringLiteral("4");
     const std::string front = "@STARTDATE=03/01/2024 (date); ENCODER=CLARA M. DIZON; SIGNATORY=ROSA MANALO; MONTH=March 2024; "
                               "ACCREDITATIONNO=H04012345; HOSPITALNAME=Bayanihan General Hospital; STREET=National Highway; "
