@@ -175,7 +175,7 @@ const ExpectedTable kTables[] = {
     {"Medicare", "tbmedLogs_BuildfileDoctors",
       "UserID:T Remarks:T TransDate:D"},
     {"Medicare", "tbMedStatisticsReport",
-      "StartDate:D EndDate:D TransType:T Description:T NHIP:I NONNHIP:I"},
+      "StartDate:D EndDate:D TransType:T Description:T NHIP:I NONNHIP:I RowNum:I"},
     {"Medicare", "Medic_NewBornMandatory",
       "ReportMonth:D NHIP:I NONNHIP:I"},
     {"Medicare", "tbmedQO",
@@ -231,7 +231,7 @@ const ExpectedTable kTables[] = {
     {"Patient_Data", "tbPatient",
       "IDNum:T HospNum:T AdmDate:D DcrDate:D RoomID:T Kelmundo:T AccountNum:T hospPlan:T "
       "Invoicenumber:T isAdjust:B IsHemodialysis:B IsChemo:B IsRadiotherapy:B "
-      "Used_PHICMemberNumber:T"},
+      "Used_PHICMemberNumber:T Condition:T"},
     {"Patient_Data", "tbOutPatient",
       "IDNum:T HospNum:T AdmDate:D DcrDate:D ERNum:T HemoNum:T Kelmundo:T AccountNum:T "
       "hospPlan:T Invoicenumber:T isAdjust:B ishemodialysis:B IsChemo:B IsRadiotherapy:B "
