@@ -1,0 +1,257 @@
+#include "reports/ui/StatisticsWindows.h"
+
+#include "common/Globals.h"
+#include "common/Navigator.h"
+#include "common/ui/ApprovalDialog.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+// The window's grids as the statistics core's cells.
+class StatisticsEditor::GridCells : public stats::Cells {
+public:
+    explicit GridCells(const StatisticsEditor &window) : window_(window) {}
+    QString text(int section, int row, int col) const override { return window_.grid(section)->textMatrix(row, col); }
+    void setText(int section, int row, int col, const QString &text) override
+    {
+        window_.grid(section)->setTextMatrix(row, col, text);
+    }
+
+private:
+    const StatisticsEditor &window_;
+};
+
+StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(window))
+{
+    setObjectName(rules_.name);
+    setWindowTitle(rules_.caption);
+    auto *layout = new QVBoxLayout(this);
+
+    // The period, and the buttons that save and print it.
+    auto *top = new QHBoxLayout;
+    auto *fraPeriod = ui::make<QGroupBox>(this, QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"));
+    auto *periodLayout = new QHBoxLayout(fraPeriod);
+    periodLayout->addWidget(ui::make<QLabel>(fraPeriod, QStringLiteral("lblStart"), QStringLiteral("Start")));
+    dpStart = ui::make<ui::DatePicker>(fraPeriod, QStringLiteral("dpStart"));
+    periodLayout->addWidget(dpStart);
+    periodLayout->addWidget(ui::make<QLabel>(fraPeriod, QStringLiteral("lblEnd"), QStringLiteral("End")));
+    dpEndDate = ui::make<ui::DatePicker>(fraPeriod, QStringLiteral("dpEndDate"));
+    periodLayout->addWidget(dpEndDate);
+    if (rules_.hasSearch) {
+        cmdSearch = ui::make<QPushButton>(fraPeriod, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
+        periodLayout->addWidget(cmdSearch);
+    }
+    top->addWidget(fraPeriod);
+    top->addStretch(1);
+    chkNewFormat = ui::make<QCheckBox>(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
+    chkNewFormat->setStyleSheet(QStringLiteral("color: red"));
+    top->addWidget(chkNewFormat);
+    cmdFront = ui::make<QPushButton>(this, QStringLiteral("cmdFront"), QStringLiteral("Generate &Front Part"));
+    cmdBack = ui::make<QPushButton>(this, QStringLiteral("cmdBack"), QStringLiteral("Generate &Back Part"));
+    top->addWidget(cmdFront);
+    top->addWidget(cmdBack);
+    layout->addLayout(top);
+
+    // The sections in two columns, about half the rows in each.
+    int totalRows = 0;
+    for (const stats::Section &s : rules_.sections)
+        totalRows += s.rows;
+    auto *columns = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    int leftRows = 0;
+    bool toLeft = true;
+    for (const stats::Section &s : rules_.sections) {
+        toLeft = toLeft && 2 * (leftRows + s.rows) <= totalRows;
+        if (toLeft)
+            leftRows += s.rows;
+        auto *frame = ui::make<QGroupBox>(this, QStringLiteral("fra") + s.grid.mid(2), s.frame);
+        auto *frameLayout = new QVBoxLayout(frame);
+        auto *g = ui::make<ui::GridEntry>(frame, s.grid);
+        frameLayout->addWidget(g);
+        grids_.push_back(g);
+        (toLeft ? left : right)->addWidget(frame);
+    }
+    left->addStretch(1);
+    right->addStretch(1);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    layout->addLayout(columns, 1);
+
+    ui::enterMovesOn(dpStart);
+    ui::enterMovesOn(dpEndDate);
+    if (cmdSearch)
+        ui::onClick(cmdSearch, [this] { cmdSearch_Click(); });
+    ui::onClick(cmdFront, [this] { cmdFront_Click(); });
+    ui::onClick(cmdBack, [this] { cmdBack_Click(); });
+    if (!rules_.hasSearch) {
+        // Every change of a date loads the period's stored rows again.
+        ui::onChange(dpStart, [this] {
+            if (ready_)
+                LoadMandatoryData();
+        });
+        ui::onChange(dpEndDate, [this] {
+            if (ready_)
+                LoadMandatoryData();
+        });
+    }
+}
+
+StatisticsEditor::~StatisticsEditor() = default;
+
+stats::Period StatisticsEditor::period() const { return {dpStart->value().date(), dpEndDate->value().date()}; }
+
+void StatisticsEditor::setUpGrid(int section)
+{
+    const stats::Section &s = rules_.sections.at(static_cast<size_t>(section));
+    ui::GridEntry *g = grid(section);
+    g->setCols(s.cols);
+    g->setFixedCols(s.fixedCols);
+    g->setFormatString(s.formatString);
+    const std::vector<int> widths = s.colWidths();
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        g->setColWidth(c, widths[static_cast<size_t>(c)]);
+    g->setColLocked(0, true);
+    if (s.lockDescription)
+        g->setColLocked(s.descCol, true);
+    for (int c : {s.nhipCol, s.nonNhipCol}) {
+        if (s.leftAlignCounts)
+            g->setColAlignment(c, ui::Alignment::Left);
+        g->setColInputType(c, ui::GridEntry::Count);
+    }
+    g->setRows(s.rows);
+    g->setScrollBars(0);
+    // Every row shows: the grid is as tall as its rows and as wide as its columns.
+    int width = 2 * g->frameWidth();
+    for (int c = 0; c < g->cols(); ++c)
+        width += ui::twipsToPixels(g->colWidth(c), g);
+    int height = 2 * g->frameWidth() + g->horizontalHeader()->sizeHint().height();
+    height += (s.rows - 1) * g->verticalHeader()->defaultSectionSize();
+    g->setFixedSize(width, height);
+}
+
+void StatisticsEditor::formLoad()
+{
+    ready_ = false;
+    const QDateTime now = QDateTime::currentDateTime();
+    dpStart->setValue(now);
+    dpEndDate->setValue(now);
+    for (int s = 0; s < static_cast<int>(rules_.sections.size()); ++s)
+        setUpGrid(s);
+    GridCells cells(*this);
+    stats::writeFixedTexts(rules_, cells);
+    chkNewFormat->setChecked(true);
+    ready_ = true;
+    LoadMandatoryData();
+}
+
+void StatisticsEditor::load(stats::Load kind)
+{
+    QString problem;
+    {
+        ui::WaitCursor wait;
+        try {
+            GridCells cells(*this);
+            problem = stats::load(globals().db(), rules_, kind, period(), cells).message(rules_);
+        } catch (const db::DbError &e) {
+            ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Critical);
+            return;
+        }
+    }
+    if (!problem.isEmpty())
+        ui::msgBox(problem, ui::Buttons::OK | ui::Icon::Exclamation);
+}
+
+void StatisticsEditor::LoadMandatoryData()
+{
+    load(rules_.window == stats::Window::Mandatory ? stats::Load::NewReport : stats::Load::Stored);
+}
+
+void StatisticsEditor::LoadMandatoryData_Exists() { load(stats::Load::SavedReport); }
+
+bool StatisticsEditor::SaveStatisticsReport()
+{
+    for (ui::GridEntry *g : grids_)
+        g->endEdit();
+    const stats::Period p = period();
+    QString problem;
+    try {
+        ui::WaitCursor wait;
+        GridCells cells(*this);
+        const std::vector<stats::StoredRow> rows = stats::savePlan(rules_, cells);
+        stats::saveReport(globals().db(), p, rows);
+        return true;
+    } catch (const stats::CountError &e) {
+        problem = e.message();
+    } catch (const db::DbError &e) {
+        problem = e.message();
+    }
+    ui::msgBox(QStringLiteral("The report of %1 - %2 was not saved and nothing was printed.\n\n%3")
+                   .arg(p.startText(), p.endText(), problem),
+               ui::Buttons::OK | ui::Icon::Critical);
+    return false;
+}
+
+void StatisticsEditor::cmdSearch_Click()
+{
+    bool saved = false;
+    try {
+        saved = stats::hasSavedReport(globals().db(), period());
+    } catch (const db::DbError &e) {
+        ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Critical);
+        return;
+    }
+    if (!saved) {
+        LoadMandatoryData();
+        return;
+    }
+    if (ui::msgBox(stats::generateAgainQuestion(period()), ui::Buttons::YesNo,
+                   QString::fromLatin1(stats::GenerateAgainTitle)) == ui::Answer::Yes)
+        LoadMandatoryData();
+    else
+        LoadMandatoryData_Exists();
+}
+
+void StatisticsEditor::print(bool front)
+{
+    if (!askSupervisorApproval(front ? rules_.frontRemarks : rules_.backRemarks))
+        return;
+    if (!SaveStatisticsReport())
+        return;
+    const HospitalSettings &settings = globals().settings;
+    const nav::ViewerInputs inputs = front ? stats::frontPageInputs(rules_, period(), chkNewFormat->isChecked())
+                                           : stats::backPageInputs(period(), settings.Administrator, settings.AdminTitle);
+    ui::WaitCursor wait;
+    nav::navigator().showViewer(nav::Viewer::frmView, inputs, true);
+}
+
+void StatisticsEditor::cmdFront_Click() { print(true); }
+void StatisticsEditor::cmdBack_Click() { print(false); }
+
+void StatisticsEditor::dpPeriod_Validate(bool &cancel)
+{
+    if (stats::inOrder(period()))
+        return;
+    ui::msgBox(QString::fromLatin1(stats::PeriodMessage), ui::Buttons::OK | ui::Icon::Exclamation,
+               QString::fromLatin1(stats::PeriodTitle));
+    cancel = true;
+}
+
+frmMandatory::frmMandatory() : StatisticsEditor(stats::Window::Mandatory) {}
+
+frmStatistics::frmStatistics() : StatisticsEditor(stats::Window::Statistics) {}
+
+} // namespace cd
