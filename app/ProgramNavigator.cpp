@@ -10,6 +10,7 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ui/frmView.h"
 #include "reports/ui/ReportList.h"
+#include "reports/ui/StatisticsWindows.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -60,6 +61,11 @@ void ProgramNavigator::showWindow(const QString &window)
     if (admin::isWindow(window)) {
         if (mayOpen(window))
             admin::showWindow(window);
+        return;
+    }
+    if (window == QLatin1String("frmMandatory")) {
+        if (mayOpen(window))
+            ui::showModal(ui::instance<frmMandatory>());
         return;
     }
     Navigator::showWindow(window);
