@@ -107,6 +107,7 @@ WindowRules statisticsRules()
     delivery.width = 7500;
     delivery.code = u'A';
     delivery.savedRows = 1;
+    delivery.oneRow = true;
     delivery.onSavedReport = Fill::Whole;
 
     auto fiveRows = [](QString grid, QString frame, QString caption, QChar code) {
@@ -236,7 +237,7 @@ private:
     void put(int section, Fill fill, const QString &description, const QString &nhip, const QString &nonNhip)
     {
         const Section &s = rules_.sections[static_cast<size_t>(section)];
-        const int row = ++counters_[static_cast<size_t>(section)];
+        const int row = s.oneRow ? 1 : ++counters_[static_cast<size_t>(section)];
         if (row > s.room()) {
             ++leftOut_[static_cast<size_t>(section)];
             return;

@@ -64,6 +64,8 @@ struct Section {
     int width = 0;        // the grid's width on the window, twips
     QChar code;           // the save code (TransType); null: never saved
     int savedRows = 0;    // rows 1 to savedRows are saved
+    // Every loaded row of the code goes to row 1, the last one staying.
+    bool oneRow = false;
     Fill onNewReport = Fill::Ignored;   // report-data rows of the code, new report
     Fill onSavedReport = Fill::Ignored; // the same, saved report
 

@@ -158,7 +158,7 @@ void StatisticsEditor::formLoad()
     LoadMandatoryData();
 }
 
-void StatisticsEditor::load(stats::Load kind)
+void StatisticsEditor::loadPeriod(stats::Load kind)
 {
     QString problem;
     {
@@ -177,10 +177,10 @@ void StatisticsEditor::load(stats::Load kind)
 
 void StatisticsEditor::LoadMandatoryData()
 {
-    load(rules_.window == stats::Window::Mandatory ? stats::Load::NewReport : stats::Load::Stored);
+    loadPeriod(rules_.window == stats::Window::Mandatory ? stats::Load::NewReport : stats::Load::Stored);
 }
 
-void StatisticsEditor::LoadMandatoryData_Exists() { load(stats::Load::SavedReport); }
+void StatisticsEditor::LoadMandatoryData_Exists() { loadPeriod(stats::Load::SavedReport); }
 
 bool StatisticsEditor::SaveStatisticsReport()
 {

@@ -63,7 +63,7 @@ protected:
 private:
     class GridCells;
     void setUpGrid(int section);
-    void load(stats::Load kind);
+    void loadPeriod(stats::Load kind);
     void print(bool front);
 
     const stats::WindowRules &rules_;

@@ -199,7 +199,8 @@ TEST_P(StatisticsData, RowsBeyondAGridsRoomAreLeftOutAndNamed)
 
 TEST_P(StatisticsData, OlderWindowLoadsTheStoredRowsOfItsOwnCodes)
 {
-    stored(kMarch, "A", 1, QStringLiteral("TOTAL DELIVERIES (ALL WARDS)"), 31, 0);
+    stored(kMarch, "A", 1, QStringLiteral("OVERWRITTEN"), 1, 1);
+    stored(kMarch, "A", 2, QStringLiteral("TOTAL DELIVERIES (ALL WARDS)"), 31, 0);
     stored(kMarch, "C", 1, QStringLiteral("CO-AMOXICLAV"), 2, 1);
     stored(kMarch, "C", 2, QStringLiteral("CEFTRIAXONE"), 0, 1);
     stored(kMarch, "C", 3, QStringLiteral("O`NEILL`S MIX"), QVariant(), QVariant());
@@ -210,7 +211,7 @@ TEST_P(StatisticsData, OlderWindowLoadsTheStoredRowsOfItsOwnCodes)
     const auto cells = [&](int section, int r) {
         return row(sheet, olderWindow.sections[static_cast<size_t>(section)], section, r);
     };
-    EXPECT_EQ(cells(0, 1), QStringLiteral("TOTAL DELIVERIES (ALL WARDS)|31|"));
+    EXPECT_EQ(cells(0, 1), QStringLiteral("TOTAL DELIVERIES (ALL WARDS)|31|")) << "the later row in row 1";
     EXPECT_EQ(cells(2, 1), QStringLiteral("CO-AMOXICLAV|2|1"));
     EXPECT_EQ(cells(2, 2), QStringLiteral("CEFTRIAXONE||1"));
     EXPECT_EQ(cells(2, 3), QStringLiteral("O`NEILL`S MIX||"));
