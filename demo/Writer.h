@@ -22,6 +22,11 @@ int writeRecords(db::Database &db, const Hospital &hospital, quint32 seed);
 // purging, and members and employers that no claim names.
 int writeAdministration(db::Database &db, const Hospital &hospital);
 
+// The medical records' coded diagnoses and discharge conditions, the
+// monthly newborn counts, and last month's mandatory hospital report as
+// saved. Runs after writeRecords, whose rows it counts.
+int writeStatistics(db::Database &db, const Hospital &hospital, quint32 seed);
+
 // User accounts, menu visibility and menu rights of the claims section's
 // staff, with their access codes stored scrambled as the login compares them.
 int writeAccounts(db::Database &db, const std::vector<StaffMember> &people);

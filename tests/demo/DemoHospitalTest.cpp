@@ -67,7 +67,8 @@ QByteArray digest(db::Database &db)
         "Billing.tbBillDailyBill", "Billing.tbBillOPDailyOut", "Medicare.tbMedPatient", "Medicare.tbMedActual",
         "Medicare.tbMedClaim", "Medicare.tbMedDoctors", "Medicare.tbMedPayment", "Billing.tbCashORMaster",
         "Medicare.tbMedIndexNumber", "Medicare.tbMedClaimDoctor", "Medicare.tbMedConfinementInfo",
-        "Medicare.tbMedDiagnosis"};
+        "Medicare.tbMedDiagnosis", "Patient_Data.tbPatientDiagnosis", "Medicare.Medic_NewBornMandatory",
+        "Medicare.tbMedStatisticsReport"};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const char *table : tables) {
         QStringList rows;
@@ -401,6 +402,50 @@ TEST_P(DemoHospitalTest, CodeTablesAndMedicalRecordsForTheCodingDialogs)
     EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE DocOrder = 1")), 10);
     EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE GroupNum = 1")), 0);
     EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE GroupNum = 3")), 0);
+}
+
+// The hospital statistics: coded diagnoses, deaths on a patient's last
+// stay, the newborns of every month and last month's report as saved.
+TEST_P(DemoHospitalTest, StatisticsHaveCodedDiagnosesDeathsNewbornsAndASavedMonth)
+{
+    demo::generate(db(), small());
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL "
+                                         "AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatientDiagnosis d "
+                                         "WHERE d.IDNum = p.IDNum AND d.DiagNum = 1)")),
+              0);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient WHERE (DcrDate IS NULL) <> "
+                                         "(Condition IS NULL)")),
+              0);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient WHERE Condition = 'E'")), 0);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatient "
+                                         "later ON later.HospNum = p.HospNum AND later.AdmDate > p.AdmDate "
+                                         "WHERE p.Condition = 'E'")),
+              0);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient m JOIN Patient_Data.tbPatient p "
+                                         "ON p.IDNum = m.IDNum WHERE p.Condition = 'E' AND m.Condition <> 'E'")),
+              0);
+    // A row for every month of the records, the newborn admissions counted.
+    const QDate today = small().today;
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_NewBornMandatory")),
+              (today.year() - 2007) * 12 + today.month());
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT SUM(NHIP + NONNHIP) FROM Medicare.Medic_NewBornMandatory")),
+              count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientHistory "
+                                         "WHERE AdmDiagnosis = 'Live born, term'")));
+    // Last month, saved whole; its deliveries are the month's.
+    const QDate start = QDate(today.year(), today.month(), 1).addMonths(-1), end = start.addMonths(1).addDays(-1);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND "
+                                         "EndDate = ?"),
+                    {start, end}),
+              39);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT NHIP + NONNHIP FROM Medicare.tbMedStatisticsReport WHERE TransType = 'I' "
+                                         "AND RowNum = 1")),
+              count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatientDiagnosis d "
+                                         "ON d.IDNum = p.IDNum AND d.DiagNum = 1 WHERE d.ICDCode IN ('O80.0', 'O82.0') "
+                                         "AND p.DcrDate >= ? AND p.DcrDate < ?"),
+                    {start, end.addDays(1)}));
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport WHERE TransType = 'A' "
+                                         "AND NHIP + NONNHIP > 0")),
+              0);
 }
 
 TEST_P(DemoHospitalTest, TheMainWindowsChecksFindNearlyElapsedAndReturnedClaims)
