@@ -132,10 +132,14 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMandatoryData)
     const QString code = call.text(2).trimmed();
     if (code.isEmpty())
         throw db::DbError(QStringLiteral("A statistics report row needs its section code"));
+    // A row without a description is stored with an empty one, not NULL.
+    QString description = call.text(3);
+    if (description.isNull())
+        description = QStringLiteral("");
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedStatisticsReport "
                                    "(StartDate, EndDate, TransType, Description, NHIP, NONNHIP, RowNum) "
                                    "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {QVariant(p.start), QVariant(p.end), code, call.text(3), call.integer(4), call.integer(5),
+                    {QVariant(p.start), QVariant(p.end), code, description, call.integer(4), call.integer(5),
                      call.has(6) ? QVariant(call.integer(6)) : QVariant()});
     return {};
 }

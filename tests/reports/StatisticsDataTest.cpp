@@ -239,6 +239,9 @@ TEST_P(StatisticsData, ASaveReplacesEveryRowOfThePeriodAndNoOther)
     saveReport(db(), kMarch, savePlan(mandatoryWindow, sheet));
     EXPECT_EQ(count(kMarch), 39);
     EXPECT_EQ(count(sameStartOtherEnd), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport WHERE TransType = 'A' "
+                                         "AND Description = '' AND NHIP = 0 AND NONNHIP = 0")).toInt(),
+              10) << "empty rows are stored with empty descriptions and counts 0";
     db::Recordset rs = db().query(QStringLiteral("SELECT Description, NHIP, NONNHIP FROM Medicare.tbMedStatisticsReport "
                                                  "WHERE StartDate = ? AND EndDate = ? AND TransType = 'G' AND RowNum = 2"),
                                   {kMarch.start, kMarch.end});
