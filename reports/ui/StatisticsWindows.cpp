@@ -91,8 +91,11 @@ StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(w
     columns->addLayout(right);
     layout->addLayout(columns, 1);
 
-    ui::enterMovesOn(dpStart);
-    ui::enterMovesOn(dpEndDate);
+    for (ui::DatePicker *picker : {dpStart, dpEndDate}) {
+        ui::enterMovesOn(picker);
+        // A start after the end keeps the focus in the picker being left.
+        ui::onValidate(picker, [this](bool &cancel) { dpPeriod_Validate(cancel); });
+    }
     if (cmdSearch)
         ui::onClick(cmdSearch, [this] { cmdSearch_Click(); });
     ui::onClick(cmdFront, [this] { cmdFront_Click(); });

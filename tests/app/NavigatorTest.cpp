@@ -19,6 +19,7 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ui/frmView.h"
 #include "reports/ui/ReportList.h"
+#include "reports/ui/StatisticsWindows.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QApplication>
@@ -116,6 +117,20 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
                                 "VALUES ('E001', '18', 1), ('E001', '1', 1)"));
     ui_.expectDialog<frmMemberAccount>([](frmMemberAccount &) {});
     program_.showMemberAccount();
+    ui_.verify();
+
+    // The mandatory monthly report, in the Reports menu.
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmMandatory"));
+    ui_.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmMandatory>());
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                "VALUES ('E001', '110', 1), ('E001', '20', 1)"));
+    ui_.expectDialog<frmMandatory>([](frmMandatory &w) {
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.period().start, QDate::currentDate());
+    });
+    program_.showWindow(QStringLiteral("frmMandatory"));
     ui_.verify();
 }
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 
 using namespace cd;
 using namespace cd::test;
@@ -173,6 +174,30 @@ TEST_P(StatisticsWindows, PeriodCheckRefusesAStartAfterTheEnd)
             ui_.verify();
         }
     }
+}
+
+TEST_P(StatisticsWindows, LeavingAPickerWithTheStartAfterTheEndKeepsTheFocus)
+{
+    auto &w = ui::loaded<frmMandatory>();
+    setPeriod(w, kMarch);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    for (ui::DatePicker *picker : {w.dpStart, w.dpEndDate}) {
+        picker->setFocus();
+        ASSERT_TRUE(picker->hasFocus());
+        // The clerk makes the start come after the end, and leaves.
+        picker->setValue(picker == w.dpStart ? QDate(2023, 4, 1) : QDate(2023, 2, 28));
+        ui_.expectMessage(QStringLiteral("Beginning date is greater than ending date."));
+        w.grid(Confinement)->setFocus(Qt::MouseFocusReason); // a click in a grid
+        ui_.verify();
+        EXPECT_TRUE(picker->hasFocus()) << picker->objectName().toStdString();
+        // Put right, the focus moves on without a word.
+        picker->setValue(picker == w.dpStart ? kMarch.start : kMarch.end);
+        w.grid(Confinement)->setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(picker->hasFocus()) << picker->objectName().toStdString();
+    }
+    EXPECT_EQ(ui_.messages().size(), 2);
 }
 
 TEST_P(StatisticsWindows, SearchAsksOnlyWhenTheSurgicalSectionIsSaved)
