@@ -3,6 +3,7 @@
 // pages and the back page with its seven sections, laid out and written to
 // PDF, on both engines.
 #include "demo/DemoHospital.h"
+#include "platform/components/ClaimRecord.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "reports/HospitalStatistics.h"
@@ -41,34 +42,43 @@ protected:
         return doc.plainText();
     }
 
-    // The front page's values, as the viewer gives them.
+    // The front page's values, as the viewer gives them: the hospital as the
+    // claim record component reads it, the active signatory, the settings.
     std::unique_ptr<report::Report> front(const char *name)
     {
         auto r = report::Report::open(QStringLiteral("\\Reports\\") + QLatin1String(name));
-        const db::Recordset info = db().query(QStringLiteral("SELECT Company, Address1 FROM Patient_Data.tbHospitalInfo"));
+        ClaimRecord claim;
+        EXPECT_TRUE(claim.InitConnection([this]() -> db::Database & { return db(); }));
+        const ClaimRecord::HospitalObject &h = claim.Hospital;
         const db::Recordset settings =
             db().query(QStringLiteral("SELECT region, AuthorizedBeds FROM Medicare.tbMedHospital"));
+        const QString signatory =
+            db().scalar(QStringLiteral("SELECT SignatoryName FROM Medicare.tbMedSignatory WHERE isActive = 1")).toString();
         const QList<std::pair<const char *, QVariant>> values = {
             {"@STARTDATE", month.start},
             {"ENCODER", QStringLiteral("ANA M. REYES")},
-            {"SIGNATORY", QStringLiteral("JOSE P. CRUZ, MD")},
+            {"SIGNATORY", signatory.toUpper()},
             {"MONTH", month.endText()},
-            {"ACCREDITATIONNO", QStringLiteral("H04012345")},
-            {"HOSPITALNAME", info.text(QStringLiteral("Company"))},
-            {"STREET", info.text(QStringLiteral("Address1"))},
-            {"MUNICIPALITY", QStringLiteral("Calauan")},
-            {"PROVINCE", QStringLiteral("Laguna")},
-            {"ZIPCODE", QStringLiteral("4012")},
+            {"ACCREDITATIONNO", h.AccreditationNo},
+            {"HOSPITALNAME", h.HospitalName},
+            {"STREET", h.Street},
+            {"MUNICIPALITY", h.Municipality},
+            {"PROVINCE", h.Province},
+            {"ZIPCODE", h.ZipCode},
             {"REGION", settings.text(QStringLiteral("region"))},
-            {"CATEGORY", QStringLiteral("Level 2")},
+            {"CATEGORY", QStringLiteral("Level ") + h.Category},
             {"DOHAUTHORIZEDBEDS", settings.text(QStringLiteral("AuthorizedBeds"), QStringLiteral("300"))},
-            {"PHICACCREDITEDBEDS", QStringLiteral("50")},
+            {"PHICACCREDITEDBEDS", h.Beds},
         };
         for (const auto &[parameter, value] : values)
             EXPECT_TRUE(r->setParameter(QLatin1String(parameter), value)) << parameter;
+        hospital = h;
+        signatoryName = signatory.toUpper();
         return r;
     }
 
+    ClaimRecord::HospitalObject hospital;
+    QString signatoryName;
     stats::Period month;
     QTemporaryDir dir;
 };
@@ -86,13 +96,15 @@ TEST_P(StatisticsTemplates, FrontPagesShowTheMonthsCensus)
         QString::number(100.0 * double(patientDays) / (double(beds) * double(month.start.daysTo(month.end) + 1)), 'f', 2);
 
     auto newer = front("MandatoryReportNewFrontNew.rpt");
+    ASSERT_FALSE(signatoryName.isEmpty());
+    ASSERT_FALSE(hospital.AccreditationNo.isEmpty());
     const QString text = print(*newer, "front-new.pdf");
     for (const QString &part :
          {QStringLiteral("MANDATORY MONTHLY HOSPITAL REPORT"),
           QStringLiteral("For the period ") + month.start.toString(QStringLiteral("MMMM d, yyyy")),
-          QStringLiteral("Bayanihan General Hospital"), QStringLiteral("Level 2"), QStringLiteral("ANA M. REYES"),
-          QStringLiteral("JOSE P. CRUZ, MD"), QStringLiteral("1. Total number of admissions"),
-          QStringLiteral("5. Bed occupancy rate (%)")})
+          QStringLiteral("Bayanihan General Hospital"), hospital.AccreditationNo, hospital.Municipality,
+          QStringLiteral("Level ") + hospital.Category, QStringLiteral("ANA M. REYES"), signatoryName,
+          QStringLiteral("1. Total number of admissions"), QStringLiteral("5. Bed occupancy rate (%)")})
         EXPECT_TRUE(text.contains(part)) << part.toStdString() << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QString::number(admissions))) << text.toStdString();
     EXPECT_TRUE(text.contains(occupancy)) << occupancy.toStdString() << "\n" << text.toStdString();
