@@ -2,9 +2,12 @@
 
 #include "admin/ui/AdminWindows.h"
 #include "coding/ui/BuildICD.h"
+#include "coding/ui/MedicalRecordsViewers.h"
 #include "common/ui/AvailmentHistory.h"
+#include "common/ui/BenefitList.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
+#include "computation/ui/MedComputationACR.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 #include "printing/ViewerInputs.h"
@@ -131,6 +134,43 @@ void ProgramNavigator::showViewer(Viewer viewer, const ViewerInputs &inputs, boo
     window->setReportDialog(dialog);
     window->load();
     window->show();
+}
+
+bool ProgramNavigator::showComputation(const QString &window, const QString &idNum)
+{
+    if (window != QLatin1String("frmMedComputationACR"))
+        return Navigator::showComputation(window, idNum);
+    if (!mayOpen(window))
+        return false;
+    auto &computation = ui::instance<frmMedComputationACR>();
+    computation.IdNum = idNum;
+    computation.setStatusSink(statusSink_ ? statusSink_() : nullptr);
+    ui::showModal(computation);
+    return computation.SavedEntry();
+}
+
+void ProgramNavigator::showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum)
+{
+    auto &list = ui::instance<frmBenefitList>();
+    list.HospNum = hospNum;
+    list.IdNum = idNum;
+    list.MemberNum = memberNum;
+    ui::showModal(list);
+}
+
+void ProgramNavigator::showClaimWindow(const QString &window, const QString &idNum)
+{
+    if (window == QLatin1String("frmListOtherHospital")) {
+        auto &list = ui::instance<frmListOtherHospital>();
+        list.setIdNum(idNum);
+        ui::showModal(list);
+    } else if (window == QLatin1String("frmDiagnosis")) {
+        auto &diagnosis = ui::instance<frmDiagnosis>();
+        diagnosis.IdNum = idNum;
+        ui::showModal(diagnosis);
+    } else {
+        Navigator::showClaimWindow(window, idNum);
+    }
 }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)

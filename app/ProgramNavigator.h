@@ -3,6 +3,12 @@
 #include "common/Navigator.h"
 #include "platform/ui/Windows.h"
 
+#include <functional>
+
+namespace cd::ui {
+class StatusSink;
+}
+
 namespace cd::nav {
 
 // Stands in for a window that is not built yet: names it and lists what it
@@ -35,9 +41,19 @@ public:
     // modal one the viewer's single instance. The other viewers are
     // placeholders still.
     void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal) override;
+    bool showComputation(const QString &window, const QString &idNum) override;
+    void showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum) override;
+    void showClaimWindow(const QString &window, const QString &idNum) override;
+
+    // Where the windows it opens put their status texts (the main window's
+    // status bar), asked at each opening; none writes nowhere.
+    void setStatusSink(std::function<ui::StatusSink *()> sink) { statusSink_ = std::move(sink); }
 
 protected:
     WindowResult open(const WindowRequest &request) override;
+
+private:
+    std::function<ui::StatusSink *()> statusSink_;
 };
 
 // The program's one navigator.

@@ -2,6 +2,7 @@
 
 #include "app/ComponentCheck.h"
 #include "app/LoginDialog.h"
+#include "app/ProgramNavigator.h"
 #include "app/SplashWindow.h"
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
@@ -202,6 +203,9 @@ StartupOutcome Main()
         userSetting().applyStandardSequence();
 
         auto &main = ui::instance<MainWindow>();
+        nav::programNavigator().setStatusSink([]() -> ui::StatusSink * {
+            return ui::isInstantiated<MainWindow>() ? &ui::instance<MainWindow>().statusSink() : nullptr;
+        });
         qint16 firstTab = 0;
         main.EnableDisableOptions(firstTab);
         main.show();

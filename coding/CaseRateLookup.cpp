@@ -3,25 +3,13 @@
 #include "platform/fmt/Format.h"
 #include "platform/num/NumError.h"
 #include "platform/num/Rounding.h"
+#include "procedures/CaseRatePricing.h"
 
 #include <limits>
 
 namespace cd::coding {
 
 namespace {
-
-// The shares of a case rate, as first or second case rate (see the header).
-QString shares(bool first)
-{
-    if (first)
-        return QStringLiteral("COALESCE(A.Amount - A.PF, 0) AS Hospital, COALESCE(A.PF, 0) AS PF");
-    const auto part = [](const char *percentage, const char *whole, const char *alias) {
-        return QStringLiteral("CAST(CASE WHEN A.%1 = 100 THEN COALESCE(A.%2, 0) ELSE COALESCE(A.Amount, 0) END "
-                              "* (COALESCE(A.%1, 0) / 100.0) AS DOUBLE PRECISION) AS %3")
-            .arg(QLatin1String(percentage), QLatin1String(whole), QLatin1String(alias));
-    };
-    return part("HCIPercentage", "MedRoomBoard", "Hospital") + QStringLiteral(", ") + part("PFPercentage", "PF", "PF");
-}
 
 QString listed(bool first)
 {
@@ -40,7 +28,7 @@ QString codeRows(bool first, bool icd, bool packageName = false)
                "SELECT A.PackageID AS PackageID, %1 AS Code, %2 AS Package, %3, A.canMultiple AS canMultiple "
                "FROM Medicare.tbMedPackage A JOIN %4 B ON A.PackageID = B.PackageID "
                "WHERE %1 IS NOT NULL AND %5")
-        .arg(code, packageName ? QStringLiteral("A.Package") : QStringLiteral("B.Description"), shares(first), table,
+        .arg(code, packageName ? QStringLiteral("A.Package") : QStringLiteral("B.Description"), pricing::caseRateShares(first), table,
              listed(first));
 }
 
@@ -84,7 +72,7 @@ LookupStatement caseRateSearchStatement(db::Database &db, const QString &strCase
     }
     return {QStringLiteral("SELECT A.PackageID AS PackageID, '' AS Code, A.Package AS Package, %1, "
                            "A.canMultiple AS canMultiple FROM Medicare.tbMedPackage A WHERE %2")
-                    .arg(shares(first), listed(first)) +
+                    .arg(pricing::caseRateShares(first), listed(first)) +
                 like + db.sql().ciLike(QStringLiteral("A.Package"), QStringLiteral("?")),
             pattern};
 }

@@ -176,6 +176,13 @@ void Navigator::showMemberAccount()
     openIfAllowed(request(QStringLiteral("frmMemberAccount")));
 }
 
+void Navigator::showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum)
+{
+    openIfAllowed(request(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), hospNum},
+                                                             {QStringLiteral("IdNum"), idNum},
+                                                             {QStringLiteral("MemberNum"), memberNum}}));
+}
+
 void Navigator::showReportList()
 {
     openIfAllowed(request(QStringLiteral("frmReportList")));

@@ -93,6 +93,9 @@ public:
     // asks for the patient.
     virtual void showPatientAccount(const QString &hospNum, bool hospNumGiven);
     virtual void showMemberAccount();
+    // The patient's previous confinements beside a claim being computed
+    // (frmBenefitList): hospital number, admission number, member number.
+    virtual void showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum);
     virtual void showReportList();
     // A report viewer with its inputs; a modeless viewer is a viewer of its
     // own, so that a later modal report does not take it over.

@@ -3,6 +3,7 @@
 #include "mainwindow/ui/MainWindow.h"
 
 #include "common/BillingLookups.h"
+#include "common/ChargesStatement.h"
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
@@ -749,28 +750,8 @@ void MainWindow::PrintStatementOfAccounts()
     const QString claim = tab() == Tab::Posted ? QString() : claimKey();
     if (claim.isEmpty())
         return;
-    db::Database &db = globals().db();
-    const QString user = userCode();
     Busy busy(*status_, QStringLiteral("Gathering Data..."));
-    db.call(QStringLiteral("Medic_ChargesClearTable"), {claim, user});
-    // The work rows are the user's own for the claim; they go when the statement closes.
-    struct ClearRows {
-        db::Database &db;
-        QString claim, user;
-        ~ClearRows()
-        {
-            try {
-                db.call(QStringLiteral("Medic_ChargesClearTable"), {claim, user});
-            } catch (...) {
-            }
-        }
-    } clearRows{db, claim, user};
-    db.call(isNumericKey(claim) ? QStringLiteral("Medic_ChargesPatient") : QStringLiteral("Medic_ChargesPatientOP"),
-            {claim, user});
-    busy.say(QStringLiteral("Generating Report"));
-    nav::ViewerInputs in;
-    in.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IdNum"), claim).set(QStringLiteral("UserID"), user);
-    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    statement::showChargesStatement(globals().db(), claim, userCode(), [&busy](const QString &text) { busy.say(text); });
 }
 
 // ---------------------------------------------------------------------------

@@ -641,4 +641,25 @@ bool ClaimRecord::ComputationObject::Load(const QString &idNum, const QString &u
     return true;
 }
 
+bool ClaimRecord::ComputationObject::LoadActualCharges(const QString &idNum, const QString &userId, int kind)
+{
+    db::Database &db = owner_.db();
+    ActualRoomBoard = ActualDrugs = ActualOthers = ActualOR = num::Currency();
+    db.call(QStringLiteral("Medic_CreateTempTable"), {idNum, userId});
+    db.call(kind == 2 ? QStringLiteral("Medic_AutoComputeChargesOP") : QStringLiteral("Medic_AutoComputeCharges"),
+            {idNum, userId});
+    const db::Recordset rs = db.query(QStringLiteral("SELECT Position, SUM(Amount) AS Amount FROM "
+                                                     "Medicare.Medic_ChargesByCategory WHERE IDNum = ? AND UserID = ? "
+                                                     "GROUP BY Position"),
+                                      {idNum.trimmed(), userId.trimmed()});
+    num::Currency *category[] = {&ActualRoomBoard, &ActualDrugs, &ActualOthers, &ActualOR};
+    for (const db::Row &row : rs.rows()) {
+        const db::Recordset one(rs.columns(), {row});
+        const qint64 position = one.text(QStringLiteral("Position")).toLongLong();
+        if (position >= 1 && position <= 4)
+            *category[position - 1] = one.money(QStringLiteral("Amount"));
+    }
+    return !rs.isEmpty();
+}
+
 } // namespace cd

@@ -253,11 +253,16 @@ public:
         // Reads the claim's saved computation; false when it has none.
         // Patient type 1 in-patient, 2 out-patient.
         bool Load(const QString &idNum, const QString &userId, int patientType);
+        // The hospital's actual charges of the claim by category, from its
+        // bill (kind 1 an admission's, 2 a visit's), through the user's
+        // charge work rows; false (all zero) when the bill has no charge.
+        bool LoadActualCharges(const QString &idNum, const QString &userId, int kind);
 
         QString IDNum;
         QString UserID;
         int PatientType = 0;
         num::Currency RoomBoard, Drugs, Others, ORFee;
+        num::Currency ActualRoomBoard, ActualDrugs, ActualOthers, ActualOR;
         bool isLoaded() const { return loaded_; }
 
     private:

@@ -34,8 +34,8 @@ namespace {
 
 std::optional<PatientStay> openStay(db::Database &db, const QString &table, const QString &idNum)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT s.IDNum, s.HospNum, s.AdmDate, m.LastName, m.FirstName, "
-                                                     "m.MiddleName FROM %1 s LEFT JOIN Patient_Data.tbMaster m "
+    const db::Recordset rs = db.query(QStringLiteral("SELECT s.IDNum, s.HospNum, s.AdmDate, s.AccountNum, m.LastName, "
+                                                     "m.FirstName, m.MiddleName FROM %1 s LEFT JOIN Patient_Data.tbMaster m "
                                                      "ON m.hospnum = s.HospNum WHERE s.IDNum = ?")
                                           .arg(table) +
                                           db.sql().limit(1),
@@ -44,7 +44,8 @@ std::optional<PatientStay> openStay(db::Database &db, const QString &table, cons
         return std::nullopt;
     return PatientStay{rs.text(QStringLiteral("IDNum")),     rs.text(QStringLiteral("HospNum")),
                        rs.text(QStringLiteral("LastName")),  rs.text(QStringLiteral("FirstName")),
-                       rs.text(QStringLiteral("MiddleName")), rs.dateTime(QStringLiteral("AdmDate"))};
+                       rs.text(QStringLiteral("MiddleName")), rs.dateTime(QStringLiteral("AdmDate")),
+                       {rs.text(QStringLiteral("AccountNum"))}};
 }
 
 } // namespace
@@ -57,6 +58,13 @@ std::optional<PatientStay> PatientComponent::OpenAdmission(const QString &idNum)
 std::optional<PatientStay> PatientComponent::OpenOutPatient(const QString &idNum) const
 {
     return openStay(db(), QStringLiteral("Patient_Data.tbOutPatient"), idNum);
+}
+
+bool StayObject::open(const QString &idNum)
+{
+    const std::optional<PatientStay> stay = visit_ ? owner_.OpenOutPatient(idNum) : owner_.OpenAdmission(idNum);
+    record_ = stay.value_or(PatientStay{});
+    return stay.has_value();
 }
 
 } // namespace cd

@@ -203,8 +203,10 @@ void GridEntry::shapeChanging()
 
 void GridEntry::currentMoved(bool byUser)
 {
-    if (byUser)
+    if (byUser) {
+        emit rowColChange();
         return;
+    }
     // A move from code: an entry in progress is kept without events, and the
     // new cell starts unedited.
     movedByCode_ = true;
@@ -273,6 +275,7 @@ void GridEntry::commitEdit()
     dirty_ = true;
     if (entry != before)
         changed_ = true;
+    emit editFinished(entry);
 }
 
 void GridEntry::cancelEdit()
@@ -342,6 +345,7 @@ void GridEntry::moveToNextField()
             if (isCellEditable(r, c)) {
                 moveCurrent(r, c);
                 movedByCode_ = false;
+                emit rowColChange();
                 scrollTo(model_->viewIndex(r, c));
                 return;
             }
@@ -477,6 +481,7 @@ bool GridEntry::handleKey(QKeyEvent *event, bool fromEditor)
             return true;
         moveCurrent(r, c);
         movedByCode_ = false;
+        emit rowColChange();
         scrollTo(model_->viewIndex(r, c));
         return true;
     }
@@ -524,13 +529,19 @@ void GridEntry::focusLeaving()
     QWidget *next = QApplication::focusWidget();
     if (next && (next == this || isAncestorOf(next)))
         return;
+    QPointer<GridEntry> self(this);
     leaveCell();
+    if (!self)
+        return;
+    emit lostFocus();
+    if (self)
+        emit validate();
 }
 
 void GridEntry::focusOutEvent(QFocusEvent *event)
 {
     GridBase::focusOutEvent(event);
-    if (!editing_ && dirty_ && leavesWidget(event->reason()))
+    if (!editing_ && leavesWidget(event->reason()))
         focusLeaving();
 }
 
@@ -554,6 +565,7 @@ void GridEntry::mousePressEvent(QMouseEvent *event)
             return;
         moveCurrent(r, c);
         movedByCode_ = false;
+        emit rowColChange();
     }
     if (event->button() == Qt::LeftButton) {
         pressRow_ = r;
@@ -561,6 +573,8 @@ void GridEntry::mousePressEvent(QMouseEvent *event)
     }
     if (!editing_)
         setFocus(Qt::MouseFocusReason);
+    const QPoint at = event->position().toPoint();
+    emit mouseDown(event->button(), event->modifiers(), pixelsToTwips(at.x(), this), pixelsToTwips(at.y(), this));
 }
 
 void GridEntry::mouseReleaseEvent(QMouseEvent *event)

@@ -26,6 +26,12 @@
 // progress stays in text(). cellClick comes on a click on a cell, which is
 // current by then.
 //
+// editFinished(entry) follows every edit the grid writes into its cell.
+// rowColChange comes when the clerk moves the current cell. mouseDown comes
+// for every button pressed on a cell (the right one too), after the cell
+// became current. When the focus goes to a control outside the grid,
+// lostFocus, then validate (after the edited cell's own validateCell).
+//
 // Writing a cell, the current cell or the shape from code raises none of
 // these events. Locked columns and rows take no typing; code still writes
 // them.
@@ -105,6 +111,11 @@ signals:
     void lookupRequest();
     void cellClick();
     void cellChanged();
+    void editFinished(const QString &entry);
+    void rowColChange();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void lostFocus();
+    void validate();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -75,7 +75,7 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
     ui_.verify();
     // A placeholder saves nothing: the list keeps its row.
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationACR"), QStringLiteral("1001")));
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPACR"), QStringLiteral("1001B")));
 }
 
 TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)

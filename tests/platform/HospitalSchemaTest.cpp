@@ -153,7 +153,7 @@ const ExpectedTable kTables[] = {
       "IDNum:T GridRow:I DocType:T DocCode:T DoctorName:T ServicePerformed:T DatePerformed:D ActualPF:M "
       "MedicarePF:M PatientPF:M DoctorNumber1:T DoctorNumber2:T"},
     {"Medicare", "tbMedCM",
-      "IdNum:T"},
+      "IdNum:T CMNumber:T RoomBoard:M Drugs:M Others:M ORFee:M UserID:T"},
     {"Medicare", "tbMedDoctors",
       "IDNum:T DocCode:T doccount:T DocType:T actualPF:M MedicarePF:M OrNumber:T DatePaid:D "
       "Payment:N WTax:N VAT:N TaxablePF:N Net:N taxrate:I DocOrder:I"},
@@ -185,7 +185,9 @@ const ExpectedTable kTables[] = {
     {"Medicare", "Medic_Compensable",
       "IDNum:T Code:T RevenueID:T Position:T isCompensable:B isDistribute:B PHICAmount:M"},
     {"Medicare", "Medic_DumpActual",
-      "IDNum:T MemberType:T isMaximize:B"},
+      "IDNum:T MemberType:T isMaximize:B HospNum:T UserID:T RoomActual:M DrugsActual:M OthersActual:M "
+      "ORActual:M RoomMedicare:M DrugsMedicare:M OthersMedicare:M ORMedicare:M RoomPatient:M DrugsPatient:M "
+      "OthersPatient:M ORPatient:M CaseType:T RVS:T RUV:N"},
     {"Medicare", "Medic_DumpCharges",
       "IDNum:T UserID:T Position:T PHICAmount2:M"},
     {"Medicare", "Medic_DumpCompensable",

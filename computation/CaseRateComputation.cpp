@@ -1,0 +1,1414 @@
+#include "computation/CaseRateComputation.h"
+
+#include "common/ActivityLog.h"
+#include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
+#include "common/ChargesStatement.h"
+#include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "common/LateSubmission.h"
+#include "common/Navigator.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "common/Switches.h"
+#include "common/UserSetting.h"
+#include "computation/ComputationData.h"
+#include "computation/ComputeGrid.h"
+#include "computation/Split.h"
+#include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+#include "platform/prompt/Prompt.h"
+
+namespace cd::computation {
+
+namespace {
+
+const QString kCents = QStringLiteral("########0.00");
+const QString kTotal = QStringLiteral("###,###,##0.00");
+
+// O.R. benefit of each operation type.
+double operationAmount(OperationOption option)
+{
+    switch (option) {
+    case OperationOption::Major: return 3500;
+    case OperationOption::Medium: return 1500;
+    case OperationOption::Minor: return 1200;
+    case OperationOption::None: break;
+    }
+    return 0;
+}
+
+// The panels' tops and the window's heights by what the patient had.
+constexpr int kPanelTop = 3375;
+constexpr int kSecondPanelTop = 3845;
+constexpr int kNinetyDayAloneTop = 3780;
+constexpr int kBothPanelsHeight = 10020;
+constexpr int kOtherHospitalOnlyHeight = 9060;
+constexpr int kNinetyDayOnlyHeight = 9645;
+constexpr int kOtherHospitalAloneHeight = 9720;
+// The HBPS panel's heights and top.
+constexpr int kNinetyDayWithHbpsHeight = 10995;
+constexpr int kHbpsShownHeight = 10650;
+constexpr int kHbpsTop = 8760;
+constexpr int kCataractPosition = 6;
+
+// A text read as a Boolean, as the lists hold their flags.
+std::optional<bool> truth(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto n = fmt::readNumber(t))
+        return *n != 0;
+    return std::nullopt;
+}
+
+std::optional<QDateTime> asDate(const QVariant &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    return fmt::readDate(db::Recordset::toText(value));
+}
+
+} // namespace
+
+QString caseTypeCode(CaseTypeOption option)
+{
+    switch (option) {
+    case CaseTypeOption::A: return QStringLiteral("O");
+    case CaseTypeOption::B: return QStringLiteral("I");
+    case CaseTypeOption::C: return QStringLiteral("C");
+    case CaseTypeOption::D: return QStringLiteral("D");
+    case CaseTypeOption::None: break;
+    }
+    return {};
+}
+
+QString caseTypeName(CaseTypeOption option)
+{
+    switch (option) {
+    case CaseTypeOption::A: return QStringLiteral("Ordinary Case");
+    case CaseTypeOption::B: return QStringLiteral("Intensive Case");
+    case CaseTypeOption::C: return QStringLiteral("Catastrophic Case");
+    case CaseTypeOption::D: return QStringLiteral("Super Catastrophic Case");
+    case CaseTypeOption::None: break;
+    }
+    return {};
+}
+
+CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow window)
+    : db_(db), rules_(rulesOf(window)), saving_(&noSaving()), rates_(&noRates())
+{
+    caption = rules_.caption;
+    // The designed states: what the loading does not set.
+    for (const char *name : {"cmbpackage(1)", "cmdLookPackage(1)", "cmdDistribute", "chkPackage"})
+        enable(QString::fromLatin1(name), false);
+    for (const char *name : {"cmdDistribute", "Frame6", "cmdHBPS", "fraDescription", "txtHidePackage", "chkMaximize"})
+        show(QString::fromLatin1(name), false);
+    for (CaseRateRow &row : rows)
+        row.packageId.text = QStringLiteral("1");
+}
+
+void CaseRateComputation::say(const QString &text)
+{
+    if (say_)
+        say_(text);
+}
+
+bool CaseRateComputation::isSite(const char *code) const
+{
+    return globals().gSiteCode == QLatin1String(code);
+}
+
+QString CaseRateComputation::employeeCode() const
+{
+    return globals().gUser ? globals().gUser->employeecode : QString();
+}
+
+void CaseRateComputation::reportError(const std::exception &e)
+{
+    const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+    ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
+               ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+// ---------------------------------------------------------------------------
+
+std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
+{
+    const HospitalSettings &settings = globals().settings;
+    std::vector<LoadStep> steps;
+    const auto step = [&steps](const char *name, std::function<void()> run) {
+        steps.push_back({QString::fromLatin1(name), std::move(run)});
+    };
+
+    step("compensable items", [this, &settings] {
+        if (!settings.isAllowSlashing) {
+            show(QStringLiteral("cmdSlashing"), false);
+            show(QStringLiteral("cmdDistribute"), false);
+            show(QStringLiteral("chkRecompute"), false);
+            return;
+        }
+        if (settings.SlashingForm == QLatin1String("1")) {
+            if (!modTemp::ActualExists(db_, IdNum))
+                clearCompensableRows(db_, IdNum, true);
+        } else if (settings.SlashingForm == QLatin1String("3")) {
+            if (!modTemp::ActualExists(db_, IdNum))
+                clearCompensableRows(db_, IdNum, false);
+            enable(QStringLiteral("chkRecompute"), false);
+        }
+    });
+    step("HBPS", [this] { LoadHBPS(); });
+    step("status", [this] { say(QStringLiteral("Loading Automatic Computation...")); });
+    step("charge figures", [this] {
+        if (globals().gClaim)
+            globals().gClaim->Computation.Prepare(IdNum, employeeCode());
+    });
+    step("computation grid", [this] { setUpComputeGrid(geCompute, rules_, kComputeGridWidth); });
+    step("emergency-room visit", [this] {
+        if (!isSite(site::ZORB) || modTemp::GetERTag(db_, IdNum.trimmed()) != QLatin1String("W/ ER") ||
+            (!IdNum.isEmpty() && IdNum.back().isDigit()))
+            return;
+        caption = rules_.erCaption;
+        if (!globals().gPatient || !globals().gPatient->clsOutPatient.OpenOutPatient(IdNum))
+            return;
+        erVisit_ = globals().gPatient->clsOutPatient.record();
+        const PatientStay &v = *erVisit_;
+        lblPatInfo[0] = QStringLiteral(" ") + v.LastName.trimmed() + QStringLiteral(", ") + v.FirstName.trimmed() +
+                        u' ' + v.MiddleName.trimmed();
+        lblPatInfo[3] = QStringLiteral(" ") + v.IDNumber;
+        if (v.AdmissionDate.isValid())
+            lblPatInfo[1] = QStringLiteral(" ") + fmt::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
+        const QString discharge = mdlMembers::GetValidDischargeDate(db_, IdNum);
+        if (!discharge.isEmpty()) {
+            lblPatInfo[2] = QStringLiteral(" ") + discharge;
+            const auto discharged = fmt::readDate(discharge);
+            const qint64 days = discharged ? v.AdmissionDate.date().daysTo(discharged->date()) : 0;
+            setDays(QString::number(std::min<qint64>(days, rules_.daysShownAtMost)));
+        }
+        strHospNum = v.HospitalNumber;
+        lblPatInfo[5] = modTemp::GetAge(db_, modTemp::GetBirthDate(db_, v.HospitalNumber));
+    });
+    step("admission", [this] {
+        if (!globals().gPatient || !globals().gPatient->clsAdmission.OpenAdmission(IdNum))
+            return;
+        admission_ = globals().gPatient->clsAdmission.record();
+        const PatientStay &a = *admission_;
+        lblPatInfo[0] = QStringLiteral(" ") + a.LastName.trimmed() + QStringLiteral(", ") + a.FirstName.trimmed() +
+                        u' ' + a.MiddleName.trimmed();
+        if (a.AdmissionDate.isValid())
+            lblPatInfo[1] = QStringLiteral(" ") + fmt::formatDate(a.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
+        lblPatInfo[3] = QStringLiteral(" ") + a.IDNumber;
+        lblPatInfo[5] = modTemp::GetAge(db_, modTemp::GetBirthDate(db_, a.HospitalNumber));
+        const QString discharge = mdlMembers::GetValidDischargeDate(db_, IdNum);
+        QDate until = globals().gServerDate().date();
+        if (!discharge.isEmpty()) {
+            lblPatInfo[2] = QStringLiteral(" ") + discharge;
+            if (const auto d = fmt::readDate(discharge))
+                until = d->date();
+        }
+        // Calendar days between the two dates.
+        const qint64 days = a.AdmissionDate.isValid() ? a.AdmissionDate.date().daysTo(until) : 0;
+        setDays(QString::number(std::min<qint64>(days, rules_.daysShownAtMost)));
+        lblPatInfo[4] = QStringLiteral(" ") + a.Account.Company;
+        strHospNum = a.HospitalNumber.trimmed();
+    });
+    step("saved case rates", [this] {
+        const QString key = bannerKey();
+        LoadFirstMultiplier(key);
+        LoadSecondMultiplier(key);
+        LoadFirstCaseRateList();
+        LoadSavedFirstCaseRate(QString::number(mdlMembers::GetPackageID(db_, key)));
+        LoadSecondCaseRateList();
+        LoadSavedSecondCaseRate(QString::number(mdlMembers::GetSecondaryPackageID(db_, key)));
+        // A code saved with the computation belongs to its case rate.
+        rows[0].icdRvs = savedIcdRvs(db_, 0, key);
+        rows[1].icdRvs = savedIcdRvs(db_, 1, key);
+    });
+    step("second case rate", [this] {
+        if (rows[0].packageId.text != QLatin1String("1")) {
+            enable(QStringLiteral("cmbpackage(1)"));
+            enable(QStringLiteral("cmdLookPackage(1)"));
+        }
+    });
+    step("membership type", [this] {
+        cmbType.list = globals().gMembershipType ? globals().gMembershipType->MemberTypes() : QStringList();
+        setMemberType(mdlMembers::GetMemberType(db_, bannerKey()) - 1);
+    });
+    step("late submission", [this] {
+        const QString key = bannerKey();
+        LateSubmission &late = modTemp::gLateSubmission();
+        if (late.ComputationInBilling(db_, key)) {
+            blnComputationInBilling = true;
+            enable(QStringLiteral("chkLate"), false);
+        } else {
+            blnComputationInBilling = false;
+            enable(QStringLiteral("chkLate"));
+            setCheck(chkLate, late.LateSubmissionInfo(db_, key));
+        }
+    });
+    step("actual charges", [this] {
+        const bool er = erVisit_.has_value();
+        if (!er)
+            say(QStringLiteral("Computing Actual Charges..."));
+        ClaimRecord *claim = globals().gClaim.get();
+        const bool found = claim && claim->Computation.LoadActualCharges(
+                                        IdNum, employeeCode(), er ? rules_.erActualChargesKind : rules_.actualChargesKind);
+        if (found) {
+            const num::Currency actual[] = {claim->Computation.ActualRoomBoard, claim->Computation.ActualDrugs,
+                                            claim->Computation.ActualOthers, claim->Computation.ActualOR};
+            for (int r = 1; r <= 4; ++r)
+                geCompute.setText(r, kActualCol, fmt::formatAmount(actual[r - 1], kCents));
+        }
+        if (found || er) {
+            for (int r = 1; r <= 4; ++r)
+                geCompute.setText(r, kActualFiguresCol,
+                                  modTemp::GetTempActualAmount(db_, IdNum, QString::number(r), employeeCode()));
+            RecomputeGrid();
+        }
+    });
+    step("case type A", [this] {
+        if (!isSite(site::WQT))
+            selectCaseType(CaseTypeOption::A);
+    });
+    step("saved case type", [this] {
+        const std::optional<SavedCaseType> saved = savedCaseType(db_, IdNum);
+        if (!saved) {
+            const QString letter = CaseType(IdNum);
+            if (letter == QLatin1String("A"))
+                selectCaseType(CaseTypeOption::A);
+            else if (letter == QLatin1String("B"))
+                selectCaseType(CaseTypeOption::B);
+            else if (letter == QLatin1String("C"))
+                selectCaseType(CaseTypeOption::C);
+            else if (letter == QLatin1String("D"))
+                selectCaseType(CaseTypeOption::D);
+            return;
+        }
+        strSavedCaseType = saved->caseType;
+        if (saved->caseType == QLatin1String("O"))
+            selectCaseType(CaseTypeOption::A);
+        else if (saved->caseType == QLatin1String("I"))
+            selectCaseType(CaseTypeOption::B);
+        else if (saved->caseType == QLatin1String("C"))
+            selectCaseType(CaseTypeOption::C);
+        else if (saved->caseType == QLatin1String("D"))
+            selectCaseType(CaseTypeOption::D);
+        if (!saved->cmNumber.isEmpty()) {
+            setCheck(chkCM, true);
+            txtCM = saved->cmNumber;
+            // The saved credit memo keeps its amounts, so that saving the
+            // computation again writes them as they were.
+            dblRoomBoard = saved->cmAmounts[0];
+            dblDrug = saved->cmAmounts[1];
+            dblOthers = saved->cmAmounts[2];
+            dblOR = saved->cmAmounts[3];
+        } else {
+            enable(QStringLiteral("fraCM"), false);
+        }
+        if (saved->operationType == QLatin1String("1"))
+            selectOperation(OperationOption::Minor);
+        else if (saved->operationType == QLatin1String("2"))
+            selectOperation(OperationOption::Medium);
+        else if (saved->operationType == QLatin1String("3"))
+            selectOperation(OperationOption::Major);
+    });
+    step("doctors and case type", [this] {
+        say(QString());
+        InitGridDoctor();
+        LoadAutomaticRUV(IdNum);
+        ApplyCaseType(false);
+    });
+    step("doctors' case-rate fee", [this, &settings] {
+        if (!settings.isallowSplitCaserate)
+            return;
+        double total = 0;
+        for (int r = 1; r < geDoctor.rows(); ++r)
+            total = fmt::leadingNumber(fmt::formatNumber(total + geDoctor.number(r, 3), QStringLiteral("#######0.00")));
+        txtTotalActualPF = fmt::formatNumber(total, QStringLiteral("#######0.00"));
+    });
+    step("manual allocation", [this] {
+        const bool ksv = isSite(site::KSV);
+        show(QStringLiteral("fraCompute(4)"), ksv);
+        show(QStringLiteral("cmdManual"), ksv);
+    });
+    step("doctors' saved fees", [this, &settings] {
+        const std::vector<SavedDoctor> doctors = savedDoctors(db_, IdNum);
+        if (!doctors.empty()) {
+            geDoctor.cutToHeader();
+            for (const SavedDoctor &d : doctors) {
+                geDoctor.addRow();
+                const int r = geDoctor.rows() - 1;
+                geDoctor.setText(r, 0, d.doctorId);
+                geDoctor.setText(r, 1, d.doctorName);
+                geDoctor.setText(r, 2, d.amount);
+                geDoctor.setText(r, 3, d.medicare);
+                geDoctor.setText(r, 4, d.docType);
+            }
+            if (settings.isAllowUpdateDoctorPF) {
+                const QString actual = geDoctor.text(geDoctor.row, 2);
+                if (actual == QLatin1String("0.00") || actual == QLatin1String("0"))
+                    geDoctor.setColLocked(2, false);
+            }
+        }
+        // Every row's actual fee, however many doctors the claim has.
+        dblDoctorActualPF.assign(static_cast<size_t>(std::max(geDoctor.rows() - 1, 0)), 0.0);
+        for (int j = 1; j < geDoctor.rows() && !geDoctor.text(j, 0).isEmpty(); ++j)
+            dblDoctorActualPF[static_cast<size_t>(j - 1)] = geDoctor.number(j, 2);
+        dblDoctorPFEntered.assign(dblDoctorActualPF.size(), 0.0);
+    });
+    step("review buttons", [this, &settings] {
+        if (!settings.isAllowSlashing) {
+            enable(QStringLiteral("cmdSave"));
+            enable(QStringLiteral("cmdPrint34"));
+            return;
+        }
+        if (CheckCompensable() && caseType != CaseTypeOption::None) {
+            enable(QStringLiteral("cmdDistribute"));
+            if (!isSite(site::TXAV)) {
+                enable(QStringLiteral("cmdSave"));
+                enable(QStringLiteral("cmdPrint34"));
+            }
+        }
+    });
+    step("hospital claim", [this] { selectPTB(GetPTB() != QLatin1String("N") ? 1 : 0); });
+    step("maximize and cataract", [this] {
+        setCheck(chkMaximize, blnMaximize);
+        if (blnCataract) {
+            selectCataract(0);
+            enable(QStringLiteral("cmdSave"));
+            enable(QStringLiteral("cmdPrint34"));
+            enable(QStringLiteral("cmdSlashing"), false);
+        } else {
+            selectCataract(1);
+        }
+    });
+    step("maximize box", [this, &settings] { show(QStringLiteral("chkMaximize"), settings.isAllowMaximize); });
+    step("package box", [this] {
+        if (!isSite(site::WQT))
+            show(QStringLiteral("chkPackage"), false);
+        if (isSite(site::FYRN)) {
+            show(QStringLiteral("chkPackage"));
+            enable(QStringLiteral("chkPackage"));
+        }
+    });
+    step("distribution", [this, &settings] {
+        if (settings.isAllowDistributeSlashing) {
+            show(QStringLiteral("cmdDistribute"));
+            show(QStringLiteral("cmdTentative"), false);
+        }
+    });
+    step("recompute right", [this] {
+        enable(QStringLiteral("cmdRecompute"), modTemp::HasMenuRight(db_, employeeCode(), QStringLiteral("211")));
+    });
+    step("save by case rate", [this] {
+        const bool caseRate = rows[0].caption != QLatin1String(kNoCaseRate);
+        if (!isSite(site::KSV)) {
+            enable(QStringLiteral("cmdSave"), false);
+            enable(QStringLiteral("cmdPrint34"), caseRate);
+            enable(QStringLiteral("cmdSlashing"), !caseRate);
+            enable(QStringLiteral("cmdSave"), caseRate);
+            return;
+        }
+        LoadSavedPHICAmounts(IdNum);
+        enable(QStringLiteral("cmdSlashing"), false);
+        enable(QStringLiteral("cmdManual"), false);
+        enable(QStringLiteral("cmdSave"), false);
+        enable(QStringLiteral("cmdPrint34"), caseRate);
+        if (caseRate)
+            enable(QStringLiteral("cmdSave"));
+    });
+    step("billed CF", [this] {
+        if (!ComputationSaved(IdNum) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
+            ResetPHICColumn();
+    });
+    step("site frames", [this] {
+        if (!isSite(site::ZORB)) {
+            for (const char *name : {"chkCM", "fraCM", "Frame5", "fraOperation"})
+                show(QString::fromLatin1(name), false);
+        }
+    });
+    step("HBPS panel", [this] {
+        if (isSite(site::VIKO)) {
+            show(QStringLiteral("cmdHBPS"));
+            show(QStringLiteral("Frame6"));
+        }
+    });
+    step("saved computation", [this] { enable(QStringLiteral("cmdSave"), !modTemp::ActualExists(db_, IdNum)); });
+    return steps;
+}
+
+void CaseRateComputation::Form_Load()
+{
+    for (const LoadStep &s : loadSteps()) {
+        try {
+            s.run();
+        } catch (const std::exception &e) {
+            // The window opens with what was loaded so far.
+            say(QString());
+            reportError(e);
+            return;
+        }
+    }
+}
+
+void CaseRateComputation::Form_Activate()
+{
+    try {
+        const int limit = rules_.yearlyDayLimit;
+        const struct {
+            bool owwa;
+            const char *text;
+        } counts[] = {
+            {true, "Warning:Patient already consumed the maximum of 45 days in a year for OWWA."},
+            {false, "Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."},
+        };
+        for (const auto &c : counts) {
+            if (modTemp::GetPatientConfinementCount(db_, strHospNum, QString(), c.owwa) < limit)
+                continue;
+            if (ui::msgBox(QString::fromLatin1(c.text) + QStringLiteral("\nDo you wish to continue?"),
+                           ui::Buttons::YesNo | ui::Icon::Information, QStringLiteral("Warning")) == ui::Answer::No) {
+                blnNoExitPrompt = true;
+                closeRequested = true;
+                return;
+            }
+        }
+        if (!blnCaseTypeDone && !blnComputationInBilling)
+            setCheck(chkLate, !ComputeOK());
+        if (!lblRVS.isEmpty())
+            LoadAutomaticRUV(IdNum);
+        if (!txtCM.isEmpty()) {
+            enable(QStringLiteral("chkLate"));
+            setCheck(chkLate, true);
+        }
+        blnLoading = false;
+    } catch (const std::exception &e) {
+        reportError(e);
+    }
+}
+
+bool CaseRateComputation::ComputeOK()
+{
+    const std::optional<BillingDates> dates = billingDates(db_, rules_, IdNum);
+    if (!dates)
+        return false;
+    const std::optional<QDateTime> billing = asDate(dates->billingDate);
+    if (!billing)
+        return true;
+    const std::optional<QDateTime> server = asDate(dates->serverDate);
+    if (!server || *billing >= *server)
+        return true;
+    ui::msgBox(QStringLiteral("Patient's bill was closed last ") + db::Recordset::toText(dates->billingDate) +
+                   QStringLiteral(". Please make sure that LATE SUBMISSION option is checked."),
+               ui::Buttons::OK | ui::Icon::Exclamation);
+    return false;
+}
+
+void CaseRateComputation::Form_Resize()
+{
+    const bool here = CheckOtherConfinement();
+    const bool elsewhere = mdlMembers::HasConfinementInOtherHospital(db_, IdNum);
+    if (here && elsewhere) {
+        if (GetDaysDiffer() <= 90) {
+            LoadBenefitsList();
+            picture1Top = kPanelTop;
+            picture2Top = kSecondPanelTop;
+            windowHeight = kBothPanelsHeight;
+        } else {
+            picture1Top.reset();
+            picture2Top = kPanelTop;
+            windowHeight = kOtherHospitalOnlyHeight;
+        }
+    } else if (here) {
+        if (GetDaysDiffer() <= 90) {
+            LoadBenefitsList();
+            picture1Top = kNinetyDayAloneTop;
+            picture2Top.reset();
+            windowHeight = kNinetyDayOnlyHeight;
+        }
+    } else if (elsewhere) {
+        picture1Top.reset();
+        picture2Top = kPanelTop;
+        windowHeight = kOtherHospitalAloneHeight;
+    }
+}
+
+bool CaseRateComputation::queryUnload()
+{
+    if (blnNoExitPrompt)
+        return true;
+    return ui::msgBox(QStringLiteral("Are you sure to exit this window?"), ui::Buttons::YesNo | ui::Icon::Question) ==
+           ui::Answer::Yes;
+}
+
+// ---------------------------------------------------------------------------
+// Case-rate rows
+// ---------------------------------------------------------------------------
+
+void CaseRateComputation::loadCaseRateList(int k)
+{
+    CaseRateRow &row = rows[static_cast<size_t>(k)];
+    row.package.list.clear();
+    row.slashing.list.clear();
+    row.packageId.list.clear();
+    for (const PackageEntry &e : caseRateList(db_, k)) {
+        row.package.list << e.package;
+        row.slashing.list << e.slashing;
+        row.packageId.list << e.packageId;
+        row.amount.list << e.amount;
+        cmbzbenefit.list << e.zBenefit;
+    }
+    row.packageId.setText(row.packageId.text);
+}
+
+void CaseRateComputation::showTotals()
+{
+    lblPackageAmount =
+        fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);
+    lblPF = fmt::formatNumber(fmt::leadingNumber(rows[0].pf) + fmt::leadingNumber(rows[1].pf), kTotal);
+}
+
+void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
+{
+    CaseRateRow &row = rows[static_cast<size_t>(k)];
+    const std::optional<PricedPackage> p = pricedPackage(db_, k, packageId);
+    if (!p) {
+        row.caption = QString::fromLatin1(kNoCaseRate);
+        return;
+    }
+    row.packageId.setText(p->packageId);
+    row.package.setText(p->package);
+    row.caption = p->package;
+    row.slashing.setText(p->slashing);
+    row.amount.setText(fmt::numberText(p->hospital * row.multiplier));
+    row.pf = fmt::numberText(p->pf * row.multiplier);
+    showTotals();
+    cmbzbenefit.setText(p->zBenefit);
+}
+
+void CaseRateComputation::setMultiplier(int k, const std::optional<qint16> &saved)
+{
+    if (saved)
+        rows[static_cast<size_t>(k)].multiplier = *saved;
+}
+
+void CaseRateComputation::LoadFirstMultiplier(const QString &idNum) { setMultiplier(0, savedMultiplier(db_, 0, idNum)); }
+void CaseRateComputation::LoadSecondMultiplier(const QString &idNum) { setMultiplier(1, savedMultiplier(db_, 1, idNum)); }
+
+void CaseRateComputation::LoadBenefitsList()
+{
+    const std::optional<PatientStay> &a = admission_;
+    db::Recordset rs = benefitsList(db_, rules_, a ? a->HospitalNumber : QString(), a ? a->IDNumber : QString());
+    if (!rs.isEmpty()) {
+        enable(QStringLiteral("grdBenefits"));
+        benefitsRows = std::move(rs);
+    }
+    const BenefitsLayout &layout = isSite(site::QJ) ? rules_.benefitsQJ : rules_.benefits;
+    benefitsHeader = layout.header;
+    benefitsWidths = layout.widths;
+}
+
+double CaseRateComputation::GetCaseRateAmount(int index)
+{
+    const db::Params args =
+        index == 0 ? db::Params{rows[0].packageId.text, QStringLiteral("1"), QString::number(rows[0].multiplier),
+                                QStringLiteral("1")}
+                   : db::Params{QStringLiteral("1"), rows[1].packageId.text, QStringLiteral("1"),
+                                QString::number(rows[1].multiplier)};
+    const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"), args);
+    if (rs.isEmpty())
+        return 0;
+    double sum = 0;
+    for (const char *c : {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"})
+        sum += fmt::leadingNumber(fmt::formatNumber(rs.number(QString::fromLatin1(c)), kCents));
+    return sum;
+}
+
+bool CaseRateComputation::admittedAfterBenefits(const QString &admissionDate) const
+{
+    const std::optional<QDateTime> admitted = fmt::readDate(admissionDate);
+    // A claim without an admission date is taken as not after the date.
+    return admitted && *admitted > globals().settings.BenefitsImplementationDate;
+}
+
+void CaseRateComputation::caseRateButtons()
+{
+    if (isSite(site::ZORB))
+        return;
+    if (isSite(site::KSV)) {
+        enable(QStringLiteral("cmdSlashing"), false);
+        enable(QStringLiteral("cmdManual"));
+        enable(QStringLiteral("cmdSave"), false);
+        enable(QStringLiteral("cmdPrint34"), false);
+        return;
+    }
+    enable(QStringLiteral("cmdSlashing"), false);
+    enable(QStringLiteral("cmdSave"));
+    enable(QStringLiteral("cmdPrint34"));
+}
+
+void CaseRateComputation::ComputePackage(int index, const QString &package)
+{
+    ++picks_;
+    CaseRateRow &row = rows[static_cast<size_t>(index)];
+    const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
+    row.packageId.setText(fmt::numberText(fmt::leadingNumber(package) + 1));
+    row.amount.setText(fmt::numberText(GetCaseRateAmount(index)));
+    lblPackageAmount =
+        fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);
+    if (admittedAfterBenefits(admissionDate)) {
+        if (row.packageId.text != QLatin1String("1")) {
+            enable(QStringLiteral("fraCompute(0)"), false);
+            if (isSite(site::KSV))
+                ResetPHICColumn();
+            else
+                SplitCaseRateShare();
+        } else {
+            if (isSite(site::KSV) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
+                ResetPHICColumn();
+            enable(QStringLiteral("fraCompute(0)"));
+            SplitCaseRateShare();
+        }
+        RecomputeGrid();
+    }
+    caseRateButtons();
+    if (index != 0)
+        return;
+    selectCataract(rows[0].packageId.position == kCataractPosition ? 0 : 1);
+    enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
+}
+
+void CaseRateComputation::cmbpackage_Click(int k, int position)
+{
+    CaseRateRow &row = rows[static_cast<size_t>(k)];
+    const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
+    const QString before = row.packageId.text;
+    row.package.setPosition(position);
+    row.slashing.setPosition(position);
+    row.packageId.setPosition(position);
+    row.amount.setPosition(position);
+    cmbzbenefit.setPosition(position);
+    // The row now holds this package once, priced as it is shown when the
+    // computation is opened again; its code belonged to the package before.
+    row.multiplier = 1;
+    const std::optional<PricedPackage> p =
+        row.applied() && !row.packageId.text.isEmpty() ? pricedPackage(db_, k, row.packageId.text) : std::nullopt;
+    row.amount.text = p ? fmt::numberText(p->hospital) : QStringLiteral("0");
+    row.pf = p ? fmt::numberText(p->pf) : QStringLiteral("0");
+    row.caption = p ? p->package : QString::fromLatin1(kNoCaseRate);
+    if (row.packageId.text != before)
+        row.icdRvs.clear();
+    showTotals();
+
+    if (k == 1)
+        ShowHidePackage();
+    const std::optional<QDateTime> admitted = fmt::readDate(admissionDate);
+    if (!admitted)
+        return; // no admission date: the pick ends here
+    if (*admitted > globals().settings.BenefitsImplementationDate) {
+        if (row.packageId.text != QLatin1String("1")) {
+            enable(QStringLiteral("fraCompute(0)"), false);
+            SplitCaseRateShare();
+        } else {
+            if (isSite(site::KSV) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
+                ResetPHICColumn();
+            enable(QStringLiteral("fraCompute(0)"));
+            LoadSavedPHICAmounts(IdNum);
+        }
+        RecomputeGrid();
+    }
+    if (!isSite(site::ZORB)) {
+        const std::optional<bool> review = truth(rows[0].slashing.text);
+        if (!review)
+            return; // a flag that is no Boolean ends the pick
+        enable(QStringLiteral("cmdSlashing"), *review);
+        enable(QStringLiteral("cmdPrint34"), !*review);
+        enable(QStringLiteral("cmdSave"), !*review);
+    }
+    if (k != 0)
+        return;
+    selectCataract(rows[0].packageId.position == kCataractPosition ? 0 : 1);
+    enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
+}
+
+void CaseRateComputation::lookupClosed(int k, bool picked, const QString &icdRvsCode)
+{
+    // A lookup closed without a pick leaves the case rate and its code as they were.
+    if (picked)
+        rows[static_cast<size_t>(k)].icdRvs = icdRvsCode;
+}
+
+void CaseRateComputation::SplitCaseRateShare()
+{
+    std::vector<int> splitRows;
+    for (int r = 1; r <= rules_.chargeRows.size(); ++r)
+        splitRows.push_back(r);
+    double total = 0;
+    for (double a : actualCharges(geCompute, splitRows))
+        total += a;
+    const db::Recordset rs =
+        db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
+                 {rows[0].packageId.text, rows[1].packageId.text, QString::number(rows[0].multiplier),
+                  QString::number(rows[1].multiplier)});
+    std::array<QString, 4> server{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    num::Currency share;
+    if (!rs.isEmpty()) {
+        const char *columns[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+        for (size_t i = 0; i < 4; ++i)
+            server[i] = fmt::numberText(
+                fmt::leadingNumber(fmt::formatNumber(rs.number(QString::fromLatin1(columns[i])), kCents)));
+        share = num::Currency::fromDouble(fmt::leadingNumber(server[0]));
+    }
+    const bool qj = isSite(site::QJ);
+    if (total != 0) {
+        curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::CaseRate).partsSum;
+        if (!qj)
+            return;
+        RecomputeGrid();
+    } else if (!qj) {
+        return;
+    }
+    // At QJ the server's category amounts are what the grid shows.
+    for (int c : {kMedicareCol, kActualFiguresCol})
+        for (int r = 1; r <= 4; ++r)
+            geCompute.setText(r, c, server[static_cast<size_t>(r - 1)]);
+    RecomputeGrid();
+}
+
+void CaseRateComputation::SplitManualAllocation()
+{
+    const num::Currency share = manualAllocationTotal(db_, IdNum);
+    std::vector<int> splitRows;
+    for (int r = rules_.manualFirstRow; r <= rules_.chargeRows.size(); ++r)
+        splitRows.push_back(r);
+    double total = 0;
+    for (double a : actualCharges(geCompute, splitRows))
+        total += a;
+    if (total == 0)
+        return;
+    curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::Manual).partsSum;
+    RecomputeGrid();
+}
+
+void CaseRateComputation::ResetPHICColumn()
+{
+    for (int r = 1; r <= rules_.chargeRows.size(); ++r) {
+        geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
+        geCompute.setText(r, kActualFiguresCol, QStringLiteral("0.00"));
+    }
+    for (int r = 1; r <= rules_.totalRow; ++r)
+        geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
+    RecomputeGrid();
+}
+
+void CaseRateComputation::ShowHidePackage()
+{
+    geCompute.col = kMedicareCol;
+    masksShown = rows[0].packageId.text != QLatin1String("1");
+    show(QStringLiteral("txtHidePackage"), masksShown);
+    // Laying each box over its cell leaves the last charge row current.
+    if (masksShown)
+        geCompute.row = static_cast<int>(rules_.chargeRows.size());
+}
+
+void CaseRateComputation::RecomputeGrid()
+{
+    const HospitalSettings &settings = globals().settings;
+    RecomputeInputs in;
+    in.firstPackageAmount = rows[0].amount.text;
+    in.secondPackageAmount = rows[1].amount.text;
+    in.firstPackageID = rows[0].packageId.text;
+    in.hospClaimYes = optPTB == 1;
+    in.patientAutomaticCompute = settings.isAllowPatientAutomaticCompute;
+    in.directAutomaticCompute = settings.isAllowDirectAutomaticCompute;
+    in.skipAdjustment = modTemp::GetModuleSetting(db_, QStringLiteral("8"));
+    recomputeGrid(geCompute, rules_, in);
+}
+
+void CaseRateComputation::LoadSavedPHICAmounts(const QString &idNum)
+{
+    const std::optional<std::array<double, 4>> saved = savedPHICAmounts(db_, idNum);
+    if (!saved)
+        return;
+    for (int r = 1; r <= 4; ++r)
+        geCompute.setText(r, kMedicareCol, fmt::formatNumber((*saved)[static_cast<size_t>(r - 1)], kCents));
+    for (int r = 1; r <= 4; ++r)
+        geCompute.setText(r, kActualFiguresCol, modTemp::GetTempActualAmount(db_, idNum, QString::number(r), employeeCode()));
+}
+
+bool CaseRateComputation::ComputationSaved(const QString &idNum)
+{
+    return computationSaved(db_, idNum);
+}
+
+// ---------------------------------------------------------------------------
+// Case type, options, days
+// ---------------------------------------------------------------------------
+
+void CaseRateComputation::LoadTempAmounts(bool roomOnly)
+{
+    rates_->LoadTempAmounts(*this, roomOnly);
+}
+
+void CaseRateComputation::LoadTempActualAmount()
+{
+    rates_->LoadTempActualAmount(*this);
+    blnTempActualLoaded = true;
+}
+
+void CaseRateComputation::ApplyCaseType(bool roomOnly)
+{
+    const QString code = caseTypeCode(caseType);
+    const QString name = caseTypeName(caseType);
+    geCompute.col = kActualCol;
+    ClaimRecord *claim = globals().gClaim.get();
+    const bool saved = claim ? claim->Charges.Amounts.Load(IdNum) : computationSaved(db_, IdNum);
+    bool fresh = !saved;
+    if (!saved) {
+        if (optCataract == 0) {
+            enable(QStringLiteral("cmdSlashing"), false);
+            enable(QStringLiteral("cmdPrint34"));
+            enable(QStringLiteral("cmdSave"));
+        }
+        LoadTempAmounts(roomOnly);
+    } else if (code == strSavedCaseType) {
+        LoadTempActualAmount();
+        blnProcessingLocked = blnCaseTypeDone = true;
+    } else if (blnTempActualLoaded) {
+        LoadTempActualAmount();
+        blnTempActualLoaded = false;
+        blnProcessingLocked = blnCaseTypeDone = true;
+    } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + name, ui::Buttons::YesNo,
+                          QStringLiteral("REMARKS")) == ui::Answer::Yes) {
+        LoadTempAmounts(roomOnly);
+        blnProcessingLocked = blnCaseTypeDone = true;
+        fresh = true;
+    } else {
+        LoadTempActualAmount();
+        blnProcessingLocked = blnCaseTypeDone = true;
+    }
+    if (fresh) {
+        for (int r = 1; r <= rules_.chargeRows.size(); ++r)
+            geCompute.setText(r, kPatientCol,
+                              fmt::formatNumber(geCompute.number(r, kActualCol) - geCompute.number(r, kMedicareCol),
+                                                QStringLiteral("#########0.00")));
+    }
+    geCompute.sumColumn(kActualCol, rules_.totalRow, kActualCol);
+    RecomputeGrid();
+}
+
+void CaseRateComputation::caseTypeClicked()
+{
+    ApplyCaseType(false);
+    enable(QStringLiteral("cmdSlashing"));
+}
+
+void CaseRateComputation::selectCaseType(CaseTypeOption option)
+{
+    caseType = option;
+    caseTypeClicked();
+}
+
+void CaseRateComputation::selectOperation(OperationOption option)
+{
+    operation = option;
+    operationClicked();
+}
+
+void CaseRateComputation::operationClicked()
+{
+    const int orRow = static_cast<int>(rules_.chargeRows.size());
+    if (geCompute.number(orRow, kActualCol) > 0 && operation != OperationOption::None)
+        geCompute.setText(orRow, kMedicareCol, fmt::formatNumber(operationAmount(operation), QStringLiteral("#########0.00")));
+    RecomputeGrid();
+}
+
+void CaseRateComputation::selectProcessing(int index)
+{
+    processing = index;
+    if (index == 0)
+        optFP_Click();
+}
+
+void CaseRateComputation::optFP_Click()
+{
+    if (blnProcessingLocked)
+        return;
+    for (int r = 1; r <= rules_.chargeRows.size(); ++r)
+        geCompute.setText(r, kActualFiguresCol, geCompute.text(r, kMedicareCol));
+}
+
+void CaseRateComputation::selectPTB(int index)
+{
+    optPTB = index;
+    optPTB_Click();
+}
+
+void CaseRateComputation::optPTB_Click()
+{
+    enable(QStringLiteral("chkPackage"), optPTB == 0);
+}
+
+void CaseRateComputation::selectCataract(int index)
+{
+    optCataract = index;
+    optCataract_Click();
+}
+
+void CaseRateComputation::optCataract_Click()
+{
+    const bool cataract = optCataract == 0;
+    enable(QStringLiteral("cmdSlashing"), !cataract);
+    enable(QStringLiteral("cmdPrint34"), cataract);
+    enable(QStringLiteral("cmdSave"), cataract);
+}
+
+void CaseRateComputation::setDays(const QString &text)
+{
+    if (text == txtDays)
+        return;
+    txtDays = text;
+    txtDays_Change();
+}
+
+void CaseRateComputation::txtDays_Change()
+{
+    ApplyCaseType(true);
+}
+
+int CaseRateComputation::txtDays_KeyPress(int keyAscii)
+{
+    return keyAscii == 8 || (keyAscii >= '0' && keyAscii <= '9') ? keyAscii : 0;
+}
+
+void CaseRateComputation::UpDown_DownClick()
+{
+    const double days = fmt::leadingNumber(txtDays);
+    if (days >= 2)
+        setDays(fmt::numberText(days - 1));
+}
+
+void CaseRateComputation::UpDown_UpClick()
+{
+    setDays(fmt::numberText(fmt::leadingNumber(txtDays) + 1));
+}
+
+QString CaseRateComputation::GetCase() const
+{
+    return caseTypeCode(caseType);
+}
+
+QString CaseRateComputation::CaseType(const QString &idNum)
+{
+    return caseTypeLetter(db_, idNum);
+}
+
+QString CaseRateComputation::GetPTB()
+{
+    blnMaximize = blnCataract = false;
+    const std::optional<PatientStay> &stay = openedStay();
+    const std::optional<SavedFlags> flags = savedFlags(db_, stay ? stay->IDNumber : QString());
+    if (!flags)
+        return {};
+    blnMaximize = flags->maximize;
+    blnCataract = flags->cataract;
+    return flags->isPTB;
+}
+
+void CaseRateComputation::setCheck(bool &box, bool value)
+{
+    if (box == value)
+        return;
+    box = value;
+    if (&box == &chkCM)
+        chkCM_Click();
+}
+
+void CaseRateComputation::setMemberType(int position)
+{
+    const int before = cmbType.position;
+    cmbType.setPosition(position);
+    if (cmbType.position != before)
+        ApplyCaseType(false);
+}
+
+// ---------------------------------------------------------------------------
+// Credit memo
+// ---------------------------------------------------------------------------
+
+void CaseRateComputation::chkCM_Click()
+{
+    if (!chkCM) {
+        dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
+        txtCM.clear();
+        enable(QStringLiteral("fraCM"), false);
+        return;
+    }
+    if (blnLoading) {
+        blnLoading = false;
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure to issue CREDIT MEMO for this patient?"),
+                   ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) == ui::Answer::No) {
+        setCheck(chkCM, false);
+        return;
+    }
+    double *amounts[] = {&dblRoomBoard, &dblDrug, &dblOthers, &dblOR};
+    for (int r = 1; r <= 4; ++r) {
+        *amounts[r - 1] = geCompute.number(r, kMedicareCol);
+        geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
+        geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
+    }
+    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol})
+        geCompute.sumColumn(c, rules_.totalRow, c);
+    for (int r = 1; r < geDoctor.rows(); ++r)
+        geDoctor.setText(r, 3, QString());
+    enable(QStringLiteral("fraCM"));
+    focusCreditMemo = true;
+}
+
+// ---------------------------------------------------------------------------
+// Lookups
+// ---------------------------------------------------------------------------
+
+bool CaseRateComputation::LoadAutomaticRUV(const QString &idNum)
+{
+    const std::optional<AutomaticRUV> ruv = automaticRUV(db_, idNum);
+    if (!ruv)
+        return false;
+    lblRVS = QStringLiteral(" ") + ruv->code;
+    lblRUV = ruv->unit.isEmpty() ? QString() : QStringLiteral(" ") + ruv->unit;
+    saving_->ApplyPFCaps(*this);
+    return true;
+}
+
+bool CaseRateComputation::CheckCompensable()
+{
+    return compensableRowsExist(db_, bannerKey(), employeeCode());
+}
+
+bool CaseRateComputation::CheckOtherConfinement()
+{
+    if (!admission_)
+        return false;
+    return paidStaysNear(db_, rules_, admission_->HospitalNumber, admission_->AdmissionDate.date()) > 1;
+}
+
+int CaseRateComputation::GetDaysDiffer()
+{
+    const std::optional<PatientStay> &a = admission_;
+    return daysDiffer(db_, rules_, a ? a->HospitalNumber : QString(), a ? a->IDNumber : QString());
+}
+
+void CaseRateComputation::InitGridDoctor()
+{
+    const int w = static_cast<int>(num::toInteger(kDoctorGridWidth / 5.0 - 75));
+    geDoctor = CellGrid(2, 6);
+    geDoctor.formatString = QStringLiteral("<Code |<Doctor's Name |>Actual |>Medicare |");
+    const QStringList captions = geDoctor.captions();
+    for (int c = 0; c < captions.size() && c < 6; ++c)
+        geDoctor.setText(0, c, captions[c]);
+    geDoctor.setColMaxLength(0, 15);
+    geDoctor.setColMaxLength(2, 8);
+    geDoctor.setColMaxLength(3, 8);
+    geDoctor.setColWidth(2, w);
+    geDoctor.setColWidth(0, w - 350);
+    geDoctor.setColWidth(1, 2 * w);
+    geDoctor.setColWidth(3, w);
+    geDoctor.setColWidth(4, 500);
+    geDoctor.setColWidth(5, 0);
+    geDoctor.setColInputKind(0, 1);
+    geDoctor.setColInputKind(2, 2);
+    geDoctor.setColInputKind(3, 2);
+    geDoctor.setColLocked(1, true);
+    geDoctor.setColLocked(2, !globals().settings.isAllowUpdateDoctorPF);
+    geDoctor.setColLocked(4, true);
+    geDoctor.setColLocked(5, true);
+}
+
+bool CaseRateComputation::CheckTagUsed(const QString &tag, int row)
+{
+    bool used = false;
+    for (int i = 1; i < geDoctor.rows() && !used; ++i)
+        used = geDoctor.text(i, 4) == tag && i != row;
+    intDoctorLastRow = geDoctor.rows() - 1;
+    return used;
+}
+
+void CaseRateComputation::SaveDumpActual()
+{
+    const std::optional<PatientStay> &stay = openedStay();
+    db::Params args{stay ? stay->IDNumber : QString(), stay ? stay->HospitalNumber : QString()};
+    for (int c : {kActualCol, kMedicareCol, kPatientCol})
+        for (int r = 1; r <= 4; ++r) {
+            const auto value = geCompute.strictNumber(r, c);
+            if (!value)
+                throw SplitError(QStringLiteral("Type mismatch: \"%1\"").arg(geCompute.text(r, c)).toStdString());
+            args.push_back(*value);
+        }
+    args.insert(args.end(), {employeeCode(), GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
+    db::Transaction t(db_);
+    db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
+    if (isSite(site::KSV))
+        db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
+                    {QString::number(cmbType.position + 1), chkMaximize ? 1 : 0, IdNum.trimmed()});
+    t.commit();
+}
+
+void CaseRateComputation::LoadHBPS()
+{
+    if (const std::optional<QString> amount = hbpsAmount(db_, IdNum))
+        txtHBPS = *amount;
+}
+
+void CaseRateComputation::CaseTypeD()
+{
+    if (const auto rates = caseTypeDRates(db_)) {
+        dblCaseDRoomAndBoard = (*rates)[0];
+        dblCaseDDrugs = (*rates)[1];
+        dblCaseDOthers = (*rates)[2];
+    }
+}
+
+bool CaseRateComputation::GetComputedBy()
+{
+    const std::optional<QString> user = computedBy(db_, IdNum);
+    if (user)
+        strComputedBy = *user;
+    return user.has_value();
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+// ---------------------------------------------------------------------------
+
+bool CaseRateComputation::approved(const QString &remarks) const
+{
+    if (approve)
+        return approve(remarks);
+    return !globals().isAllowUserVerification;
+}
+
+void CaseRateComputation::afterDialog()
+{
+    Form_Activate();
+}
+
+void CaseRateComputation::cmdSave_Click()
+{
+    saving_->Save(*this);
+}
+
+void CaseRateComputation::cmdPrint34_Click()
+{
+    blnCloseAfterSave = false;
+    saving_->PrintPart34(*this);
+}
+
+void CaseRateComputation::cmdTentative_Click()
+{
+    blnCloseAfterSave = false;
+    saving_->PrintTentative(*this);
+}
+
+void CaseRateComputation::cmdSlashing_Click()
+{
+    saving_->Slashing(*this);
+}
+
+void CaseRateComputation::cmdRecompute_Click()
+{
+    // The right is the command's, whoever reaches it.
+    if (!modTemp::HasMenuRight(db_, employeeCode(), QStringLiteral("211"))) {
+        ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        return;
+    }
+    const QString key = bannerKey();
+    const QString transmittal = transmittalNumber(db_, key);
+    if (!approved(QStringLiteral("Computation - Recompute")))
+        return;
+    if (!transmittal.isEmpty() &&
+        ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Buttons::YesNo,
+                   QStringLiteral("REMINDER")) == ui::Answer::No)
+        return;
+    db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employeeCode()});
+    // Said only once the review was redone: the claim left its batch then.
+    if (!transmittal.isEmpty())
+        ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + u'.',
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
+    ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::OK | ui::Icon::Information,
+               QStringLiteral("Message"));
+    modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Adm#: ") + IdNum + QStringLiteral(" - Click Recompute"),
+                        IdNum.trimmed());
+    closeRequested = true;
+}
+
+void CaseRateComputation::cmdDistribute_Click()
+{
+    blnCloseAfterSave = false;
+    try {
+        cmdSave_Click();
+    } catch (const std::exception &e) {
+        reportError(e);
+    }
+    nav::navigator().showClaimWindow(QStringLiteral("frmPHICAmountNew"), IdNum);
+    afterDialog();
+}
+
+void CaseRateComputation::cmdManual_Click()
+{
+    rates_->ManualAllocation(*this);
+    SplitManualAllocation();
+}
+
+void CaseRateComputation::cmdDx_Click()
+{
+    nav::navigator().showClaimWindow(QStringLiteral("frmDiagnosis"), IdNum);
+    afterDialog();
+}
+
+void CaseRateComputation::cmdDetails_Click()
+{
+    const std::optional<PatientStay> &a = admission_;
+    const QString idNumber = a ? a->IDNumber : QString();
+    nav::navigator().showBenefitList(a ? a->HospitalNumber : QString(), idNumber,
+                                     mdlMembers::GetMemberNumber(db_, idNumber));
+    afterDialog();
+}
+
+void CaseRateComputation::cmdlist_Click()
+{
+    nav::navigator().showClaimWindow(QStringLiteral("frmListOtherHospital"), IdNum);
+    afterDialog();
+}
+
+void CaseRateComputation::cmdCharges_Click()
+{
+    statement::showChargesStatement(db_, IdNum, employeeCode(), say_);
+    afterDialog();
+}
+
+void CaseRateComputation::cmdAdd_Click()
+{
+    if (geDoctor.rows() == 2 && geDoctor.text(1, 0).isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter at least one doctor."), ui::Buttons::OK | ui::Icon::Information,
+                   QStringLiteral("TITLE"));
+        return;
+    }
+    if (geDoctor.text(geDoctor.rows() - 1, 0).isEmpty())
+        return;
+    geDoctor.addRow();
+    geDoctor.row = geDoctor.rows() - 1;
+    geDoctor.col = 0;
+    dblDoctorActualPF.resize(static_cast<size_t>(geDoctor.rows() - 1), 0.0);
+    dblDoctorPFEntered.resize(dblDoctorActualPF.size(), 0.0);
+}
+
+void CaseRateComputation::cmdHBPS_Click()
+{
+    if (!blnHBPS) {
+        if (windowHeight == kNinetyDayOnlyHeight) {
+            windowHeight = kNinetyDayWithHbpsHeight;
+        } else {
+            windowHeight = kHbpsShownHeight;
+            frame6Top = kHbpsTop;
+        }
+    } else {
+        if (windowHeight == kNinetyDayWithHbpsHeight) {
+            windowHeight = kNinetyDayOnlyHeight;
+        } else {
+            windowHeight = kDesignHeight;
+            frame6Top = kHbpsTop;
+        }
+    }
+    blnHBPS = !blnHBPS;
+}
+
+void CaseRateComputation::cmdBenefitsExit_Click()
+{
+    show(QStringLiteral("fraBenefitsLeft"), false);
+}
+
+void CaseRateComputation::cmdHide_Click()
+{
+    show(QStringLiteral("fraDescription"), false);
+}
+
+void CaseRateComputation::lblCaseRates_Click(int index)
+{
+    show(QStringLiteral("fraDescription"));
+    lblDescription = rows[static_cast<size_t>(index)].caption;
+}
+
+void CaseRateComputation::cmdCalc_Click()
+{
+    ui::startCalculator();
+}
+
+void CaseRateComputation::cmdCancel_Click()
+{
+    modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Exit Automatic Computation"), IdNum.trimmed());
+    closeRequested = true;
+}
+
+void CaseRateComputation::cmdMedItems_Click()
+{
+    saving_->MedicareItems(*this);
+}
+
+void CaseRateComputation::cmdOP_Click()
+{
+    saving_->Procedures(*this);
+}
+
+void CaseRateComputation::cmdRUV_Click()
+{
+    saving_->RelativeValue(*this);
+}
+
+void CaseRateComputation::doctorCellChanged()
+{
+    saving_->DoctorCellChanged(*this);
+}
+
+void CaseRateComputation::keyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Escape:
+        closeRequested = true;
+        break;
+    case Qt::Key_F1:
+        if (enabled(QStringLiteral("cmdPrint34")))
+            cmdPrint34_Click();
+        break;
+    case Qt::Key_F2:
+        if (enabled(QStringLiteral("cmdSave")))
+            cmdSave_Click();
+        break;
+    case Qt::Key_F3:
+        if (enabled(QStringLiteral("cmdCancel")))
+            cmdCancel_Click();
+        break;
+    case Qt::Key_F4:
+        if (enabled(QStringLiteral("cmdSlashing")))
+            cmdSlashing_Click();
+        break;
+    default:
+        break;
+    }
+}
+
+void CaseRateComputation::geCompute_Validate()
+{
+    rates_->LoadMedAmount(*this);
+}
+
+} // namespace cd::computation

@@ -1,0 +1,316 @@
+#pragma once
+// The core of a case-rate computation window, without widgets: every value
+// the window shows (banner, days, case-rate rows, options, check boxes,
+// grids, labels), the state of each named control, the window's variables
+// under their names, and its handlers. The window (computation/ui) shows
+// this state and hands the clerk's actions to the handlers; tests drive the
+// handlers directly.
+//
+// What differs between the computation windows comes from the window's
+// column of the rules table (WindowRules). Setting an option in code runs
+// its click handler, as the clerk's click does; a check box, the days box
+// and a list run theirs when their value changes.
+//
+// The save, its prints, the compensable-item review and the doctors grid's
+// fee caps (ComputationSaving), and the old case types' rates
+// (BenefitRates) are the parts of other windows that this one calls
+// through small interfaces.
+#include "computation/CaseRateRows.h"
+#include "computation/CellGrid.h"
+#include "computation/ComputationServices.h"
+#include "computation/WindowRules.h"
+#include "platform/components/PatientComponent.h"
+#include "platform/db/Database.h"
+#include "platform/num/Currency.h"
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace cd::computation {
+
+// A named control's state; every control not listed is enabled and shown.
+struct ControlState {
+    bool enabled = true;
+    bool visible = true;
+};
+
+enum class CaseTypeOption { None, A, B, C, D };
+enum class OperationOption { None, Minor, Medium, Major };
+
+// The case type's code ("O", "I", "C", "D") and name ("Ordinary Case", ...).
+QString caseTypeCode(CaseTypeOption option);
+QString caseTypeName(CaseTypeOption option);
+
+// Widths in twips of the window's two grids, which the grids' column widths
+// are derived from.
+inline constexpr int kComputeGridWidth = 7200;
+inline constexpr int kDoctorGridWidth = 7200;
+// The window's designed height, and its heights with the confinement panels.
+inline constexpr int kDesignHeight = 9225;
+
+class CaseRateComputation {
+public:
+    CaseRateComputation(db::Database &db, ComputationWindow window = ComputationWindow::InPatientACR);
+
+    const WindowRules &rules() const { return rules_; }
+    db::Database &db() { return db_; }
+
+    // The parts of other windows it calls; the stand-ins until set.
+    void setSaving(ComputationSaving *saving) { saving_ = saving ? saving : &noSaving(); }
+    void setRates(BenefitRates *rates) { rates_ = rates ? rates : &noRates(); }
+    // The supervisor's approval of a guarded operation (its text); without
+    // one, an operation is refused while the hospital wants approvals.
+    std::function<bool(const QString &)> approve;
+    // Where its status texts go (panel 1 of the main window's status bar).
+    void setStatus(std::function<void(const QString &)> say) { say_ = std::move(say); }
+
+    // ==== Inputs and outputs ===============================================
+    QString IdNum;      // strIdNum: the claim key, as the caller set it
+    bool SavedEntry() const { return blnSavedEntry; }
+    // Credit-memo amounts the save passes on.
+    double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;
+    QString FirstICDRVS() const { return rows[0].icdRvs; }
+    void setFirstICDRVS(const QString &code) { rows[0].icdRvs = code; }
+    QString SecondICDRVS() const { return rows[1].icdRvs; }
+    void setSecondICDRVS(const QString &code) { rows[1].icdRvs = code; }
+    void setFirstProcMultiplier(qint16 count) { rows[0].multiplier = count; }
+    void setSecondProcMultiplier(qint16 count) { rows[1].multiplier = count; }
+    qint16 intFirstMultiplier() const { return rows[0].multiplier; }
+    qint16 intSecondMultiplier() const { return rows[1].multiplier; }
+
+    // ==== Window variables ==================================================
+    bool blnNoExitPrompt = false;
+    bool blnSavedEntry = false;
+    bool blnCaseTypeDone = false;
+    bool blnTempActualLoaded = false;
+    bool blnComputationInBilling = false;
+    bool blnMaximize = false;
+    bool blnCataract = false;
+    double dblTempAmount = 0;
+    bool blnCloseAfterSave = true;
+    QString strHospNum;
+    double dblCaseDRoomAndBoard = 0, dblCaseDDrugs = 0, dblCaseDOthers = 0;
+    int intDoctorLastRow = 0;
+    // The actual fee of doctors-grid row j in element j - 1, for every row.
+    std::vector<double> dblDoctorActualPF;
+    std::vector<double> dblDoctorPFEntered;
+    QString strSavedCaseType;
+    bool blnLoading = true;
+    bool blnProcessingLocked = false;
+    num::Currency curSplitSum;
+    QString strComputedBy;
+    bool blnHBPS = false;
+
+    // ==== What the window shows =============================================
+    QString caption;
+    std::array<QString, 6> lblPatInfo;
+    QString txtDays = QStringLiteral("1");
+    ComboText cmbType;
+    CaseTypeOption caseType = CaseTypeOption::None;
+    OperationOption operation = OperationOption::None;
+    int optPTB = -1;      // 0 "No", 1 "Yes", -1 none
+    int optCataract = -1; // 0 "Yes", 1 "No", -1 none
+    int processing = -1;  // 0 optFP, 1 optMR, -1 none
+    std::array<CaseRateRow, 2> rows;
+    ComboText cmbzbenefit;
+    QString lblPackageAmount = QStringLiteral("0.00");
+    QString lblPF = QStringLiteral("0.00");
+    bool chkCM = false;
+    bool chkRecompute = false;
+    bool chkLate = false;
+    bool chkMaximize = false;
+    bool chkPackage = false;
+    QString txtCM;
+    QString txtHBPS;
+    QString txtTotalActualPF = QStringLiteral("0");
+    QString lblRVS;
+    QString lblRUV;
+    QString lblDescription;
+    CellGrid geCompute;
+    CellGrid geDoctor;
+    // grdBenefits: its rows when bound, its header and widths.
+    std::optional<db::Recordset> benefitsRows;
+    QString benefitsHeader;
+    std::vector<int> benefitsWidths;
+    // The four cover boxes over the Medicare cells (txtHidePackage).
+    bool masksShown = false;
+    // Layout in twips: the window's height, the two notices' tops (nothing:
+    // out of view), the HBPS frame's top.
+    int windowHeight = kDesignHeight;
+    std::optional<int> picture1Top; // previous confinement within 90 days
+    std::optional<int> picture2Top; // previous confinement in another hospital
+    std::optional<int> frame6Top;
+    // The clerk's focus goes into the credit memo number.
+    bool focusCreditMemo = false;
+
+    ControlState &control(const QString &name) { return controls_[name]; }
+    ControlState controlState(const QString &name) const { return controls_.value(name); }
+    bool enabled(const QString &name) const { return controlState(name).enabled; }
+    bool visible(const QString &name) const { return controlState(name).visible; }
+    void enable(const QString &name, bool on = true) { controls_[name].enabled = on; }
+    void show(const QString &name, bool on = true) { controls_[name].visible = on; }
+    const QHash<QString, ControlState> &controls() const { return controls_; }
+
+    // The window asked to close: the clerk's close question follows unless
+    // blnNoExitPrompt (see queryUnload).
+    bool closeRequested = false;
+
+    // ==== Opening ==========================================================
+    struct LoadStep {
+        QString name;
+        std::function<void()> run;
+    };
+    // The loading, in its order; Form_Load runs them all, stopping at the
+    // first that fails with its message.
+    std::vector<LoadStep> loadSteps();
+    void Form_Load();
+    // Each time the window becomes active (its first showing, each return
+    // from a dialog it opened): the yearly day limits, the late submission,
+    // the RVS, the credit memo.
+    void Form_Activate();
+    // The confinement notices and the window's height.
+    void Form_Resize();
+    // Whether the window may close now; asks the close question unless told not to.
+    bool queryUnload();
+
+    // The admission (or emergency-room visit) the window opened.
+    const std::optional<PatientStay> &admission() const { return admission_; }
+    const std::optional<PatientStay> &erVisit() const { return erVisit_; }
+    // The banner's claim key (lblPatInfo(3), trimmed).
+    QString bannerKey() const { return lblPatInfo[3].trimmed(); }
+
+    // ==== Case rates =======================================================
+    void ComputePackage(int index, const QString &package);
+    double GetCaseRateAmount(int index);
+    // A pick in row k's package list (its list position, -1 for none).
+    void cmbpackage_Click(int k, int position);
+    void SplitCaseRateShare();
+    void SplitManualAllocation();
+    void ResetPHICColumn();
+    void ShowHidePackage();
+    void RecomputeGrid();
+    void LoadSavedPHICAmounts(const QString &idNum);
+    bool ComputationSaved(const QString &idNum);
+    // After the case-rate lookup of row k closed: the code of its pick, or
+    // the code kept when nothing was picked.
+    void lookupClosed(int k, bool picked, const QString &icdRvsCode);
+    // ComputePackage calls since the window loaded (a lookup's pick).
+    int picks() const { return picks_; }
+
+    void LoadFirstCaseRateList() { loadCaseRateList(0); }
+    void LoadSecondCaseRateList() { loadCaseRateList(1); }
+    void LoadSavedFirstCaseRate(const QString &packageId) { loadSavedCaseRate(0, packageId); }
+    void LoadSavedSecondCaseRate(const QString &packageId) { loadSavedCaseRate(1, packageId); }
+    void LoadFirstMultiplier(const QString &idNum);
+    void LoadSecondMultiplier(const QString &idNum);
+    void LoadBenefitsList();
+
+    // ==== Case type, options, days ==========================================
+    void ApplyCaseType(bool roomOnly);
+    void selectCaseType(CaseTypeOption option);
+    void selectOperation(OperationOption option);
+    void selectPTB(int index);
+    void selectCataract(int index);
+    void selectProcessing(int index);
+    void setDays(const QString &text);
+    void UpDown_DownClick();
+    void UpDown_UpClick();
+    // Characters the days box takes: digits and Backspace; 0 drops the key.
+    static int txtDays_KeyPress(int keyAscii);
+    QString GetCase() const;
+    QString CaseType(const QString &idNum);
+    QString GetPTB();
+    void setCheck(bool &box, bool value);
+    void setMemberType(int position);
+    void LoadTempAmounts(bool roomOnly);
+    void LoadTempActualAmount();
+
+    // ==== Checks and lookups ==============================================
+    bool ComputeOK();
+    bool LoadAutomaticRUV(const QString &idNum);
+    bool CheckCompensable();
+    bool CheckOtherConfinement();
+    int GetDaysDiffer();
+    void InitGridDoctor();
+    bool CheckTagUsed(const QString &tag, int row);
+    void SaveDumpActual();
+    void LoadHBPS();
+    void CaseTypeD();
+    bool GetComputedBy();
+    void chkCM_Click();
+
+    // ==== Commands =========================================================
+    void cmdSave_Click();
+    void cmdPrint34_Click();
+    void cmdTentative_Click();
+    void cmdSlashing_Click();
+    void cmdRecompute_Click();
+    void cmdDistribute_Click();
+    void cmdManual_Click();
+    void cmdDx_Click();
+    void cmdDetails_Click();
+    void cmdlist_Click();
+    void cmdCharges_Click();
+    void cmdAdd_Click();
+    void cmdHBPS_Click();
+    void cmdBenefitsExit_Click();
+    void cmdHide_Click();
+    void lblCaseRates_Click(int index);
+    void cmdCalc_Click();
+    void cmdCancel_Click();
+    void cmdMedItems_Click();
+    void cmdOP_Click();
+    void cmdRUV_Click();
+    // A doctors grid cell the clerk changed.
+    void doctorCellChanged();
+    // Esc and F1 to F4 (Qt key codes); other keys do nothing.
+    void keyDown(int key);
+    // The computation grid lost the focus.
+    void geCompute_Validate();
+
+    // "ERROR : " and the text, title "Message", for a handler that failed.
+    static void reportError(const std::exception &e);
+
+private:
+    void say(const QString &text);
+    void loadCaseRateList(int k);
+    void loadSavedCaseRate(int k, const QString &packageId);
+    void setMultiplier(int k, const std::optional<qint16> &saved);
+    void showTotals();
+    bool admittedAfterBenefits(const QString &admissionDate) const;
+    void caseRateButtons();
+    void caseTypeClicked();
+    void operationClicked();
+    void optPTB_Click();
+    void optCataract_Click();
+    void optFP_Click();
+    void txtDays_Change();
+    // The admission opened, or the emergency-room visit.
+    const std::optional<PatientStay> &openedStay() const { return admission_ ? admission_ : erVisit_; }
+    bool isSite(const char *code) const;
+    QString employeeCode() const;
+    bool approved(const QString &remarks) const;
+
+public:
+    // What follows the return from a dialog the window opened: its
+    // activation checks.
+    void afterDialog();
+
+private:
+
+    db::Database &db_;
+    const WindowRules &rules_;
+    ComputationSaving *saving_;
+    BenefitRates *rates_;
+    std::function<void(const QString &)> say_;
+    QHash<QString, ControlState> controls_;
+    std::optional<PatientStay> admission_;
+    std::optional<PatientStay> erVisit_;
+    int picks_ = 0;
+};
+
+} // namespace cd::computation

@@ -1,0 +1,87 @@
+#include "computation/CaseRateRows.h"
+
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+#include "procedures/CaseRatePricing.h"
+
+namespace cd::computation {
+
+void ComboText::setText(const QString &value)
+{
+    text = value;
+    position = static_cast<int>(list.indexOf(value));
+}
+
+void ComboText::setPosition(int index)
+{
+    position = index >= 0 && index < list.size() ? index : -1;
+    text = position >= 0 ? list[position] : QString();
+}
+
+namespace {
+
+QString listedPackages(int k)
+{
+    return k == 0 ? QStringLiteral("A.Status = 1 AND A.isACR = 1")
+                  : QStringLiteral("A.Status = 1 AND A.isACR = 1 AND A.isAllowSecondCR = 1");
+}
+
+} // namespace
+
+std::vector<PackageEntry> caseRateList(db::Database &db, int k)
+{
+    // Package IDs hold whole numbers as text: ordered as numbers.
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, "
+                       "COALESCE(A.Amount, 0) AS Amount, COALESCE(A.PF, 0) AS PF, A.IsAllowSlashing, A.isZBenefit "
+                       "FROM Medicare.tbMedPackage A WHERE %1 ORDER BY CAST(A.PackageID AS INTEGER)")
+            .arg(listedPackages(k)));
+    std::vector<PackageEntry> out;
+    out.reserve(static_cast<size_t>(rs.recordCount()));
+    for (const db::Row &row : rs.rows()) {
+        const db::Recordset one(rs.columns(), {row});
+        out.push_back({one.text(QStringLiteral("Package")), one.text(QStringLiteral("PackageID")),
+                       one.text(QStringLiteral("IsAllowSlashing")),
+                       fmt::numberText(one.money(QStringLiteral("Amount")) - one.money(QStringLiteral("PF"))),
+                       one.text(QStringLiteral("isZBenefit"))});
+    }
+    return out;
+}
+
+std::optional<PricedPackage> pricedPackage(db::Database &db, int k, const QString &packageId)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, %1, "
+                       "A.IsAllowSlashing, COALESCE(A.isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage A "
+                       "WHERE A.Status = 1 AND A.PackageID = ? AND A.isACR = 1")
+            .arg(pricing::caseRateShares(k == 0)),
+        {packageId.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return PricedPackage{rs.text(QStringLiteral("Package")),    rs.text(QStringLiteral("PackageID")),
+                         rs.text(QStringLiteral("IsAllowSlashing")), rs.text(QStringLiteral("isZBenefit")),
+                         rs.number(QStringLiteral("Hospital")), rs.number(QStringLiteral("PF"))};
+}
+
+std::optional<qint16> savedMultiplier(db::Database &db, int k, const QString &idNum)
+{
+    const QString column = k == 0 ? QStringLiteral("FirstMultiplier") : QStringLiteral("SecondMultiplier");
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(%1, 1) AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?").arg(column),
+        {idNum});
+    if (rs.isEmpty())
+        return std::nullopt;
+    const double value = rs.number(QStringLiteral("Multiplier"), 1);
+    return value == 0 ? qint16(1) : num::toInt16(value);
+}
+
+QString savedIcdRvs(db::Database &db, int k, const QString &idNum)
+{
+    const QString column = k == 0 ? QStringLiteral("FirstICDRVS") : QStringLiteral("SecondICDRVS");
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(%1, '') AS Code FROM Medicare.tbMedActual WHERE IDNum = ?").arg(column),
+        {idNum.trimmed()});
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("Code"));
+}
+
+} // namespace cd::computation

@@ -1,0 +1,92 @@
+#include "computation/ComputeGrid.h"
+
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+
+namespace cd::computation {
+
+namespace {
+
+const QString kMask8 = QStringLiteral("########0.00");
+const QString kMask6 = QStringLiteral("######0.00");
+
+double masked(const QString &text, const QString &mask)
+{
+    return fmt::leadingNumber(fmt::formatText(text, mask));
+}
+
+num::Currency cents(double value)
+{
+    return num::Currency::fromDouble(num::roundHalfEven(value, 2));
+}
+
+// One run; true when the Drugs row was adjusted and the grid needs another.
+bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in)
+{
+    const double packageTotal = fmt::leadingNumber(in.secondPackageAmount) + fmt::leadingNumber(in.firstPackageAmount);
+    if (in.firstPackageID != QLatin1String("1"))
+        grid.setText(grid.row, kActualFiguresCol, grid.text(grid.row, kMedicareCol));
+
+    const int total = rules.totalRow;
+    const int last = static_cast<int>(rules.chargeRows.size());
+    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol}) {
+        grid.setText(total, c, QStringLiteral("0.00"));
+        for (int r = 1; r <= last; ++r)
+            grid.setText(total, c, fmt::formatNumber(masked(grid.text(total, c), kMask8) + masked(grid.text(r, c), kMask6),
+                                                     kMask6));
+    }
+
+    if ((in.hospClaimYes && in.patientAutomaticCompute) || (!in.hospClaimYes && in.directAutomaticCompute)) {
+        for (int r = 1; r <= last; ++r)
+            grid.setText(r, kPatientCol,
+                         fmt::formatNumber(masked(grid.text(r, kActualCol), kMask8) -
+                                               masked(grid.text(r, kMedicareCol), kMask6),
+                                           kMask6));
+    }
+    if (in.skipAdjustment)
+        return false;
+
+    const num::Currency package = cents(packageTotal);
+    if (cents(grid.number(total, kActualCol)) <= package)
+        return false;
+    const num::Currency medicare = cents(grid.number(total, kMedicareCol));
+    if (medicare == package)
+        return false;
+    const num::Currency drugs = cents(grid.number(rules.drugsRow, kMedicareCol)) + (package - medicare);
+    grid.setText(rules.drugsRow, kMedicareCol, fmt::numberText(drugs));
+    return true;
+}
+
+} // namespace
+
+void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwips)
+{
+    grid = CellGrid(rules.totalRow + 1, rules.computeCols);
+    grid.formatString = rules.computeHeader;
+    const QStringList captions = grid.captions();
+    for (int c = 0; c < captions.size(); ++c)
+        grid.setText(0, c, captions[c]);
+    for (int r = 0; r < rules.chargeRows.size(); ++r)
+        grid.setText(r + 1, 0, rules.chargeRows[r]);
+    grid.setText(rules.totalRow, 0, QStringLiteral("TOTAL:"));
+    const int w = static_cast<int>(num::toInteger(gridWidthTwips / 6.0));
+    grid.setColWidth(0, 2 * w);
+    for (int c = 1; c <= 4; ++c)
+        grid.setColWidth(c, w);
+    grid.setColLocked(kActualCol, true);
+    grid.setColLocked(kActualFiguresCol, true);
+    grid.setRowLocked(rules.totalRow, true);
+    for (int c = 1; c <= 4; ++c)
+        grid.setColInputKind(c, 2);
+    for (int c = 2; c <= 5; ++c)
+        grid.setColMaxLength(c, 12);
+}
+
+void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in)
+{
+    // The second run finds the totals agreeing; a third is never needed.
+    for (int run = 0; run < 2 && recomputeOnce(grid, rules, in); ++run) {
+    }
+}
+
+} // namespace cd::computation

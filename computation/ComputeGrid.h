@@ -1,0 +1,47 @@
+#pragma once
+// The computation grid of a case-rate window: its layout and its recompute.
+//
+// Columns: 0 category, 1 "Actual HB" (the hospital's actual charges), 2
+// "Medicare" (the insurer's share), 3 "Patient", 4 "Actual" (the user's
+// charge figures), 5 "Refund"; the charge rows from row 1, then the TOTAL
+// row (WindowRules).
+#include "computation/CellGrid.h"
+#include "computation/WindowRules.h"
+
+#include <QString>
+
+namespace cd::computation {
+
+inline constexpr int kActualCol = 1;
+inline constexpr int kMedicareCol = 2;
+inline constexpr int kPatientCol = 3;
+inline constexpr int kActualFiguresCol = 4;
+inline constexpr int kRefundCol = 5;
+
+// The grid as a window sets it up: the header string, the row captions,
+// the widths from the grid's width (twips), the read-only columns (Actual HB,
+// Actual) and total row, numbers only in columns 1 to 4, at most 12
+// characters in columns 2 to 5.
+void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwips);
+
+// What the recompute reads besides the grid.
+struct RecomputeInputs {
+    QString firstPackageAmount;  // txtTotalPackageAmount(0)
+    QString secondPackageAmount; // txtTotalPackageAmount(1)
+    QString firstPackageID;      // cmbPackageID(0): "1" no case rate
+    bool hospClaimYes = false;   // optPTB(1)
+    // Settings isAllowPatientAutomaticCompute, isAllowDirectAutomaticCompute.
+    bool patientAutomaticCompute = false;
+    bool directAutomaticCompute = false;
+    // Module switch "8": no package-total adjustment.
+    bool skipAdjustment = false;
+};
+
+// RecomputeGrid: the TOTAL row of Medicare, Patient and Actual (each cell
+// rounded to the cent before it is added), the Patient column (Actual HB
+// less Medicare) when the Hosp Claim choice and its setting ask for it,
+// and, when the hospital charged more than the case rates' total, the
+// Medicare total brought onto that total through the Drugs row.
+void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in);
+
+} // namespace cd::computation
