@@ -1,0 +1,226 @@
+// The split of an insurer amount over the charge rows and the computation
+// grid's recompute, on grids without a database.
+#include "computation/ComputeGrid.h"
+#include "computation/Split.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::computation;
+
+namespace {
+
+const WindowRules &inPatient() { return rulesOf(ComputationWindow::InPatientACR); }
+
+// The in-patient grid with the actual charges of rows 1 to 4 (and, when
+// given, the Medicare cells).
+CellGrid grid(const QStringList &actual, const QStringList &medicare = {})
+{
+    CellGrid g;
+    setUpComputeGrid(g, inPatient(), 7200);
+    for (int r = 0; r < actual.size(); ++r)
+        g.setText(r + 1, 1, actual[r]);
+    for (int r = 0; r < medicare.size(); ++r)
+        g.setText(r + 1, 2, medicare[r]);
+    return g;
+}
+
+QStringList column(const CellGrid &g, int col, int from = 1, int to = 4)
+{
+    QStringList out;
+    for (int r = from; r <= to; ++r)
+        out << g.text(r, col);
+    return out;
+}
+
+} // namespace
+
+TEST(ComputeGridLayout, HeaderRowsWidthsAndLocks)
+{
+    const CellGrid g = grid({});
+    EXPECT_EQ(g.rows(), 6);
+    EXPECT_EQ(g.cols(), 8);
+    EXPECT_EQ(column(g, 0, 0, 5), (QStringList{"Category ", "Room and Board", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
+    EXPECT_EQ(g.text(0, 5), QStringLiteral("Refund"));
+    // Column 1 one sixth of the grid, column 0 twice that, 2 to 4 as 1.
+    EXPECT_EQ(g.colWidths[0], 2400);
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(g.colWidths[static_cast<size_t>(c)], 1200);
+    EXPECT_TRUE(g.isColLocked(1));
+    EXPECT_TRUE(g.isColLocked(4));
+    EXPECT_FALSE(g.isColLocked(2));
+    EXPECT_TRUE(g.isRowLocked(5));
+    EXPECT_EQ(g.colMaxLength[5], 12);
+}
+
+// The examples of the proportional split, by kind.
+TEST(ProportionalSplit, ExamplesOfTheRule)
+{
+    struct Case {
+        const char *name;
+        QStringList actual;
+        double share;
+        QStringList parts;
+        int passes;
+        int precision;
+        double sum;
+    };
+    const Case cases[] = {
+        {"one pass at two decimals", {"5000.00", "3000.00", "1500.00", "500.00"}, 8000,
+         {"4000.00", "2400.00", "1200.00", "400.00"}, 1, 2, 8000},
+        {"uneven charges", {"2345.67", "8765.43", "1234.56", "0.00"}, 7500, {"1425.00", "5325.00", "750.00", "0.00"}, 1, 2,
+         7500},
+        // 0.125 and 0.375 go to the even neighbour; the second part is above
+        // its charge, which makes the third row's ratio finer.
+        {"halves to even", {"125.00", "375.00", "500.00", "0.00"}, 1000, {"120.00", "380.00", "500.00", "0.00"}, 1, 3,
+         1000},
+        // Thirds never add up: the pass at 22 decimals ends it a cent short.
+        {"thirds", {"1000.00", "1000.00", "1000.00", "0.00"}, 1000, {"333.33", "333.33", "333.33", "0.00"}, 21, 22,
+         999.99},
+        {"thirds of the whole", {"1000.00", "1000.00", "1000.00", "0.00"}, 3000, {"1000.00", "1000.00", "1000.00", "0.00"},
+         5, 6, 3000},
+        // A share above the charges splits the charges.
+        {"share above the charges", {"1000.00", "1000.00", "1000.00", "0.00"}, 5000,
+         {"1000.00", "1000.00", "1000.00", "0.00"}, 5, 6, 3000},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid g = grid(c.actual);
+        const SplitOutcome out = proportionalSplit(g, {1, 2, 3, 4}, num::Currency::fromDouble(c.share), SplitKind::CaseRate);
+        EXPECT_EQ(column(g, 2), c.parts);
+        EXPECT_EQ(column(g, 4), c.parts) << "the Actual column takes the parts too";
+        EXPECT_EQ(out.passes, c.passes);
+        EXPECT_EQ(out.precision, c.precision);
+        EXPECT_EQ(out.partsSum, num::Currency::fromDouble(c.sum));
+    }
+}
+
+TEST(ProportionalSplit, NothingToDivideAndChargesThatAreNoNumbers)
+{
+    CellGrid zero = grid({"0.00", "0.00", "0.00", "0.00"}, {"1.00", "2.00", "3.00", "4.00"});
+    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3, 4}, num::Currency::fromWhole(500), SplitKind::CaseRate).passes, 0);
+    EXPECT_EQ(column(zero, 2), (QStringList{"1.00", "2.00", "3.00", "4.00"}));
+
+    CellGrid empty = grid({"100.00", "", "50.00", "0.00"});
+    EXPECT_THROW(proportionalSplit(empty, {1, 2, 3, 4}, num::Currency::fromWhole(50), SplitKind::CaseRate), SplitError);
+    EXPECT_EQ(column(empty, 2), (QStringList{"", "", "", ""})) << "nothing is written before the charges read";
+
+    CellGrid nothing = grid({"100.00", "100.00", "0.00", "0.00"});
+    const SplitOutcome out = proportionalSplit(nothing, {1, 2, 3, 4}, num::Currency(), SplitKind::CaseRate);
+    EXPECT_EQ(out.passes, 1);
+    EXPECT_EQ(column(nothing, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+}
+
+// A manual part above its charge is computed again finer until it fits;
+// only the row's last part counts, so a pass whose standing parts add up
+// ends the split.
+TEST(ProportionalSplit, ManualRowsComputedAgainCountTheirLastPartOnly)
+{
+    CellGrid g = grid({"9999.00", "375.00", "625.00", "0.00"});
+    const SplitOutcome out = proportionalSplit(g, {2, 3, 4}, num::Currency::fromWhole(1000), SplitKind::Manual);
+    EXPECT_EQ(column(g, 2, 2, 4), (QStringList{"375.00", "625.00", "0.00"}));
+    EXPECT_EQ(g.text(1, 2), QString()) << "room and board is not split";
+    EXPECT_EQ(out.partsSum, num::Currency::fromWhole(1000));
+    EXPECT_EQ(out.passes, 1) << "the 380.00 first written for the drugs is not counted";
+    EXPECT_EQ(out.precision, 3);
+
+}
+
+namespace {
+
+RecomputeInputs packages(const char *first, const char *second = "", const char *firstId = "43")
+{
+    RecomputeInputs in;
+    in.firstPackageAmount = QString::fromLatin1(first);
+    in.secondPackageAmount = QString::fromLatin1(second);
+    in.firstPackageID = QString::fromLatin1(firstId);
+    return in;
+}
+
+} // namespace
+
+TEST(RecomputeGrid, TotalsAddEachCellRoundedToTheCent)
+{
+    CellGrid g = grid({"1000.00", "500.00", "", "0.00"}, {"100.005", "200.004", "", "abc"});
+    g.setText(1, 3, QStringLiteral("0.005"));
+    g.setText(2, 3, QStringLiteral("0.005"));
+    g.row = 0;
+    recomputeGrid(g, inPatient(), packages("", "", "1"));
+    EXPECT_EQ(g.text(5, 2), QStringLiteral("300.01"));
+    EXPECT_EQ(g.text(5, 3), QStringLiteral("0.02")) << "each addend is rounded before it is added";
+    EXPECT_EQ(g.text(5, 4), QStringLiteral("0.00"));
+    EXPECT_EQ(g.text(5, 1), QString()) << "the Actual HB total is not the recompute's";
+}
+
+TEST(RecomputeGrid, PatientColumnByHospClaimAndSettings)
+{
+    struct Case {
+        bool yes, patientAuto, directAuto, computed;
+    };
+    const Case cases[] = {
+        {true, true, false, true},  {true, false, true, false}, {false, false, true, true},
+        {false, true, false, false}, {true, true, true, true},   {false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("Yes %1, patient %2, direct %3").arg(c.yes).arg(c.patientAuto).arg(c.directAuto).toStdString());
+        CellGrid g = grid({"1000.00", "500.00", "250.00", "0.00"}, {"600.00", "500.00", "0.00", "0.00"});
+        for (int r = 1; r <= 4; ++r)
+            g.setText(r, 3, QStringLiteral("7.00"));
+        RecomputeInputs in = packages("", "", "1");
+        in.hospClaimYes = c.yes;
+        in.patientAutomaticCompute = c.patientAuto;
+        in.directAutomaticCompute = c.directAuto;
+        in.skipAdjustment = true;
+        recomputeGrid(g, inPatient(), in);
+        EXPECT_EQ(column(g, 3), c.computed ? (QStringList{"400.00", "0.00", "250.00", "0.00"})
+                                            : (QStringList{"7.00", "7.00", "7.00", "7.00"}));
+        EXPECT_EQ(g.text(5, 3), QStringLiteral("28.00")) << "the total was taken before the Patient cells changed";
+    }
+}
+
+// The insurer's total brought onto the case rates' total on the Drugs row,
+// when the hospital charged more than that.
+TEST(RecomputeGrid, PackageTotalAdjustment)
+{
+    struct Case {
+        const char *name;
+        QStringList medicare;
+        const char *first;
+        const char *second;
+        bool skip;
+        const char *drugs;
+        const char *total;
+    };
+    const Case cases[] = {
+        {"a cent short", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", false, "3000", "10000.00"},
+        {"too much", {"5000.00", "3000.50", "1500.00", "500.00"}, "6000", "4000", false, "3000", "10000.00"},
+        {"charged less than the package", {"5000.00", "2999.99", "1500.00", "500.00"}, "13000", "", false, "2999.99",
+         "9999.99"},
+        {"switch 8", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", true, "2999.99", "9999.99"},
+        {"no case rate", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false, "-2000", "0.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid g = grid({"5000.00", "4000.00", "2000.00", "1000.00"}, c.medicare);
+        g.setText(5, 1, QStringLiteral("12000.00"));
+        g.row = 0;
+        RecomputeInputs in = packages(c.first, c.second);
+        in.skipAdjustment = c.skip;
+        recomputeGrid(g, inPatient(), in);
+        EXPECT_EQ(g.text(2, 2), QString::fromLatin1(c.drugs));
+        EXPECT_EQ(g.text(5, 2), QString::fromLatin1(c.total));
+        EXPECT_EQ(g.text(2, 4), QString()) << "the adjustment leaves the Drugs row's Actual cell";
+    }
+}
+
+TEST(RecomputeGrid, AFirstCaseRateCopiesTheCurrentRowsMedicareIntoActual)
+{
+    CellGrid g = grid({"100.00", "100.00", "0.00", "0.00"}, {"80.00", "60.00", "", ""});
+    g.row = 2;
+    recomputeGrid(g, inPatient(), packages("140"));
+    EXPECT_EQ(g.text(2, 4), QStringLiteral("60.00"));
+    EXPECT_EQ(g.text(1, 4), QString());
+    g.setText(2, 4, QString());
+    recomputeGrid(g, inPatient(), packages("140", "", "1"));
+    EXPECT_EQ(g.text(2, 4), QString()) << "without a first case rate nothing is copied";
+}

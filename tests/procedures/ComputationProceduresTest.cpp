@@ -1,0 +1,212 @@
+// The server procedures of the case-rate computation windows, on small
+// fixtures, on both engines.
+#include "platform/fmt/Format.h"
+#include "tests/coding/CodingFixtures.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class ComputationProcedures : public EngineTest {
+protected:
+    db::Recordset call(const char *name, const db::Params &args) { return db().call(QString::fromLatin1(name), args); }
+    QString money(const db::Recordset &rs, const char *column) { return fmt::numberText(rs.money(QString::fromLatin1(column))); }
+    void admission(const char *id, const char *hosp, const QVariant &adm, const QVariant &dcr = {})
+    {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(hosp), adm, dcr});
+    }
+    void paid(const char *id, double drugs)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                    "VALUES (?, 0, ?, 0, 0)"),
+                     {QString::fromLatin1(id), drugs});
+    }
+};
+
+QDateTime at(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(8, 0)); }
+
+} // namespace
+
+// Each case rate priced as the lookup and a saved computation show it: the
+// first at its amount less its fee, the second by its percentages (of its
+// hospital amount and fee at 100), each times its multiplier; the hospital
+// share of both in MedRoomBoard, so that a price is the sum of the four.
+TEST_P(ComputationProcedures, CaseRatesPricedAsTheLookupShowsThem)
+{
+    package(db(), {"31", "PNEUMONIA I", 15000, 4500, 10500, 50, 50, true, true, true});
+    package(db(), {"60", "HEMODIALYSIS", 2600, 350, 2250, 100, 100, true, true, true});
+    package(db(), {"70", "WITHDRAWN", 12000, 3600, 8400, 50, 50, false, true, true});
+    package(db(), {"80", "NEW SCHEDULE", 5000, 1000, 4000, 50, 50, true, false, true});
+    struct Case {
+        const char *what;
+        db::Params args;
+        const char *amount, *pf, *hospital;
+    };
+    const Case cases[] = {
+        {"first alone", {"31", "1", "1", "1"}, "15000", "4500", "10500"},
+        {"first twice", {"31", "1", "2", "1"}, "30000", "9000", "21000"},
+        {"second by its percentages", {"1", "31", "1", "1"}, "15000", "7500", "7500"},
+        {"second at 100 takes the hospital amount and fee", {"1", "60", "1", "3"}, "7800", "1050", "6750"},
+        {"both", {"31", "60", "1", "1"}, "17600", "4850", "12750"},
+        {"a withdrawn or older package has no price", {"70", "80", "1", "1"}, "0", "0", "0"},
+        {"none", {"1", "1", "1", "1"}, "0", "0", "0"},
+        {"a multiplier that is no number counts once", {"31", "1", "", "1"}, "15000", "4500", "10500"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const db::Recordset rs = call("Medicare..Medic_CaseRateComputation", c.args);
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(money(rs, "Amount"), QString::fromLatin1(c.amount));
+        EXPECT_EQ(money(rs, "PF"), QString::fromLatin1(c.pf));
+        EXPECT_EQ(money(rs, "MedRoomBoard"), QString::fromLatin1(c.hospital));
+        EXPECT_EQ(money(rs, "MedDrugs") + money(rs, "MedOthers") + money(rs, "MedOR"), QStringLiteral("000"));
+    }
+}
+
+// The bill closes at discharge; a claim is filed within 60 days of it.
+TEST_P(ComputationProcedures, BillingDateAgainstTheFilingLimit)
+{
+    const QDate today = db().serverNow().date();
+    admission("1001", "H1", at(2024, 1, 1), QDateTime(today.addDays(-61), QTime(15, 30)));
+    admission("1002", "H1", at(2024, 1, 1));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('5001B', "
+                                "'H1', ?, ?)"),
+                 {at(2024, 1, 1), QDateTime(today, QTime(9, 0))});
+    const db::Recordset late = call("Medicare..Medic_GetBillingDateAndSysDate", {" 1001 "});
+    ASSERT_EQ(late.recordCount(), 1);
+    EXPECT_EQ(late.dateTime(QStringLiteral("BillingDate")), QDateTime(today.addDays(-61), QTime(0, 0)));
+    EXPECT_EQ(late.dateTime(QStringLiteral("ServerDate")), QDateTime(today.addDays(-60), QTime(0, 0)));
+    EXPECT_TRUE(call("Medicare..Medic_GetBillingDateAndSysDate", {"1002"}).isNull(QStringLiteral("BillingDate")))
+        << "still confined";
+    EXPECT_EQ(call("Medicare..Medic_GetBillingDateAndSysDate", {"5001B"}).dateTime(QStringLiteral("BillingDate")).date(), today);
+    EXPECT_TRUE(call("Medicare..Medic_GetBillingDateAndSysDate", {"9999"}).isEmpty());
+}
+
+TEST_P(ComputationProcedures, DaysFromTheLatestEarlierPaidStay)
+{
+    admission("1001", "H1", at(2024, 1, 5), at(2024, 1, 10));
+    admission("1002", "H1", at(2024, 2, 1), at(2024, 2, 3));
+    admission("1003", "H1", at(2024, 3, 4));
+    admission("2001", "H2", at(2024, 3, 1));
+    paid("1001", 500);
+    paid("1002", 0); // not paid
+    paid("1003", 900);
+    const db::Recordset rs = call("Medicare..Medic_GetConfinedDaysDiffer", {"H1", "1003"});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.integer(QStringLiteral("DaysDiffer")), 54) << "from the discharge of 1001";
+    EXPECT_TRUE(call("Medicare..Medic_GetConfinedDaysDiffer", {"H1", "1001"}).isEmpty()) << "nothing earlier";
+    EXPECT_TRUE(call("Medicare..Medic_GetConfinedDaysDiffer", {"H2", "2001"}).isEmpty());
+    EXPECT_TRUE(call("Medicare..Medic_GetConfinedDaysDiffer", {"H2", "1003"}).isEmpty()) << "another patient's stay";
+}
+
+TEST_P(ComputationProcedures, AutomaticRelativeValueOfTheClaim)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, RVS) VALUES ('1001', '47562'), ('1002', '11111'), "
+                                "('1003', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, RVS) VALUES ('1002', '44970')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRVS (Node_Key, Unit) VALUES ('47562', 280)"));
+    const db::Recordset rs = call("Medic_GetAutomaticRUVPoint", {"1001"});
+    EXPECT_EQ(rs.text(QStringLiteral("code")), QStringLiteral("47562"));
+    EXPECT_EQ(rs.number(QStringLiteral("Unit")), 280);
+    const db::Recordset saved = call("Medic_GetAutomaticRUVPoint", {"1002"});
+    EXPECT_EQ(saved.text(QStringLiteral("code")), QStringLiteral("44970")) << "the computation's code first";
+    EXPECT_TRUE(saved.isNull(QStringLiteral("Unit"))) << "a code without units";
+    EXPECT_TRUE(call("Medic_GetAutomaticRUVPoint", {"1003"}).isEmpty());
+    EXPECT_TRUE(call("Medic_GetAutomaticRUVPoint", {"9999"}).isEmpty());
+}
+
+TEST_P(ComputationProcedures, SavedCaseTypeCreditMemoAndClaimCaseType)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, CaseType, OperationType) VALUES ('1001', 'I', '2'), "
+                                "('1002', 'O', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drugs, Others, ORFee) "
+                                "VALUES ('1001', 'CM-77', 1000, 500, 0, 250)"));
+    const db::Recordset rs = call("Medicare..Medic_GetMemberCaseType", {"1001"});
+    EXPECT_EQ(rs.text(QStringLiteral("CaseType")), QStringLiteral("I"));
+    EXPECT_EQ(rs.text(QStringLiteral("CMNumber")), QStringLiteral("CM-77"));
+    EXPECT_EQ(rs.text(QStringLiteral("OperationType")), QStringLiteral("2"));
+    EXPECT_EQ(money(rs, "CMRoomBoard") + u'|' + money(rs, "CMDrugs") + u'|' + money(rs, "CMOthers") + u'|' + money(rs, "CMOR"),
+              QStringLiteral("1000|500|0|250"));
+    EXPECT_EQ(call("Medicare..Medic_GetMemberCaseType", {"1002"}).text(QStringLiteral("CMNumber")), QString());
+    EXPECT_TRUE(call("Medicare..Medic_GetMemberCaseType", {"1003"}).isEmpty());
+
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, CaseType) VALUES ('1001', 'O'), ('1002', 'D'), "
+                                "('1003', '')"));
+    EXPECT_EQ(call("Medic_GetCaseType", {"1001"}).text(QStringLiteral("CaseType")), QStringLiteral("A"));
+    EXPECT_EQ(call("Medic_GetCaseType", {"1002"}).text(QStringLiteral("CaseType")), QStringLiteral("D"));
+    EXPECT_TRUE(call("Medic_GetCaseType", {"1003"}).isEmpty());
+}
+
+TEST_P(ComputationProcedures, DoctorsOfTheComputationInTheirOrder)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES "
+                                "('D1', 'Cruz', 'Ana', 'Lim'), ('D2', 'Reyes', 'Ben', '')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) VALUES "
+                                "('1001', 'D2', 'S', 2), ('1001', 'D1', 'P', 1), ('1001', 'D9', NULL, NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) VALUES "
+                                "('1001', 'D1', 'P', 3000, 1200), ('1001', 'D2', 'S', 8000, 5600)"));
+    const db::Recordset rs = call("Medicare..Medic_GetDoctorPF", {"1001"});
+    QStringList rows;
+    for (const db::Row &r : rs.rows())
+        rows << QStringList{db::Recordset::toText(r.value(0)), db::Recordset::toText(r.value(1)),
+                            db::Recordset::toText(r.value(2)), db::Recordset::toText(r.value(3)),
+                            db::Recordset::toText(r.value(4))}
+                    .join(u'|');
+    EXPECT_EQ(rows, (QStringList{"D1|Cruz, Ana Lim|3000|1200|P", "D2|Reyes, Ben|8000|5600|S", "D9||0|0|"}));
+}
+
+TEST_P(ComputationProcedures, TheTentativeRowReplacesTheUsersRow)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, MemberType) VALUES ('1001', '2')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (IDNum, UserID, RoomActual) VALUES ('1001', 'E1', 1), "
+                                "('1001', 'E2', 2)"));
+    const auto insert = [this](double room) {
+        db::Params args{QStringLiteral(" 1001 "), QStringLiteral("H1")};
+        for (int i = 0; i < 12; ++i)
+            args.push_back(i == 0 ? room : 100.0 * (i + 1));
+        args.insert(args.end(), {QStringLiteral("E1"), QStringLiteral("O"), QStringLiteral(" 47562"), 280.5});
+        call("Medicare..Medic_InsertDumpActual", args);
+    };
+    insert(2400.5);
+    insert(2500.25);
+    db::Recordset rs = db().query(QStringLiteral("SELECT UserID, RoomActual, ORPatient, CaseType, RVS, RUV, "
+                                                       "MemberType, isMaximize FROM Medicare.Medic_DumpActual "
+                                                       "WHERE IDNum = '1001' ORDER BY UserID"));
+    ASSERT_EQ(rs.recordCount(), 2) << "one row per user";
+    EXPECT_EQ(rs.text(QStringLiteral("UserID")), QStringLiteral("E1"));
+    EXPECT_EQ(money(rs, "RoomActual"), QStringLiteral("2500.25"));
+    EXPECT_EQ(money(rs, "ORPatient"), QStringLiteral("1200"));
+    EXPECT_EQ(rs.text(QStringLiteral("RVS")), QStringLiteral(" 47562")) << "as the window shows it";
+    EXPECT_EQ(rs.number(QStringLiteral("RUV")), 280.5);
+    EXPECT_EQ(rs.text(QStringLiteral("MemberType")), QStringLiteral("2"));
+    EXPECT_FALSE(rs.flag(QStringLiteral("isMaximize")));
+    rs.moveNext();
+    EXPECT_EQ(money(rs, "RoomActual"), QStringLiteral("2")) << "another user's row stays";
+}
+
+TEST_P(ComputationProcedures, ReviewDoneAgainTakesTheClaimOutOfItsBatch)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, TransmittalNum, TransDate, TransBatch, "
+                                "TagTransmittal) VALUES ('1001', '2023-0012', ?, 3, 1), ('1002', '2023-0012', ?, 3, 1)"),
+                 {at(2024, 2, 1), at(2024, 2, 1)});
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, amount) VALUES ('1001', 'E1', 5), "
+                                "('1001', 'E2', 6), ('1002', 'E1', 7)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code) VALUES ('1001', 'X')"));
+    call("Medicare..Medic_ReSlashing", {"1001 ", "E1"});
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001'")), 0);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_Compensable")), 0);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), 1);
+    db::Recordset rs = db().query(QStringLiteral("SELECT IDNum, TransmittalNum, TransDate FROM Medicare.tbMedPatient "
+                                                       "ORDER BY IDNum"));
+    EXPECT_TRUE(rs.isNull(QStringLiteral("TransmittalNum")));
+    EXPECT_TRUE(rs.isNull(QStringLiteral("TransDate")));
+    rs.moveNext();
+    EXPECT_EQ(rs.text(QStringLiteral("TransmittalNum")), QStringLiteral("2023-0012")) << "other claims keep their batch";
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ComputationProcedures);
