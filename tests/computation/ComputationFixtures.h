@@ -1,0 +1,120 @@
+#pragma once
+// A small hospital for the computation windows: a logged-in clerk with the
+// components the windows use, revenue codes by category, membership types,
+// a run of case-rate packages (the seventh of the first list a cataract
+// package), and claims put in with bound values.
+#include "common/Globals.h"
+#include "computation/CaseRateComputation.h"
+#include "tests/coding/CodingFixtures.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <memory>
+
+namespace cd::test {
+
+class ComputationTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        logIn(fresh(), QStringLiteral("E001"));
+        Globals &g = globals();
+        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+        g.gPatient = std::make_unique<PatientComponent>();
+        g.gPatient->OpenConnection(shared);
+        g.gClaim = std::make_unique<ClaimRecord>();
+        g.gClaim->InitConnection(shared);
+        g.gMembershipType = std::make_unique<MembershipTypes>();
+        g.gMembershipType->InitConnection(shared);
+        g.settings.BenefitsImplementationDate = QDateTime(QDate(2019, 1, 1), QTime(0, 0));
+        g.freezeServerDate(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'Employed'), "
+                                    "(2, 'Self Employed'), (3, 'OWWA'), (4, 'Indigent')"));
+        db().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, PHICCategory) VALUES "
+                                    "('RB', 'Room', '1'), ('DR', 'Pharmacy', '2'), ('LB', 'Laboratory', '3'), "
+                                    "('OR', 'Operating Room', '4'), ('CF', 'Case rate', NULL)"));
+        const PackageRow packages[] = {
+            {"11", "PNEUMONIA I", 15000, 4500, 10500, 50, 50, true, true, true},
+            {"12", "URINARY TRACT INFECTION", 8000, 2400, 5600, 50, 50, true, true, true},
+            {"13", "DENGUE FEVER", 10000, 3000, 7000, 50, 50, true, true, false},
+            {"14", "ASTHMA", 9000, 2700, 6300, 50, 50, true, true, true},
+            {"15", "HEMODIALYSIS", 2600, 350, 2250, 100, 100, true, true, true, true},
+            {"16", "APPENDECTOMY", 24000, 8400, 15600, 50, 50, true, true, true},
+            {"17", "CATARACT SURGERY", 16000, 6400, 9600, 40, 30, true, true, true},
+            {"18", "WITHDRAWN PACKAGE", 12000, 3600, 8400, 50, 50, false, true, true},
+        };
+        for (const PackageRow &p : packages)
+            package(db(), p);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 0, isZBenefit = 0"));
+        patient(db(), QStringLiteral("H1"), QStringLiteral("Cruz"), QStringLiteral("Ana"), QStringLiteral("Lim"),
+                "1980-05-01 00:00");
+        stay("1001", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
+        bill("1001", {5000, 3000, 1500, 500});
+    }
+    void TearDown() override
+    {
+        ui_.verify();
+        ProgramTest::TearDown();
+    }
+
+    void stay(const char *id, const char *hosp, const char *adm, const char *dcr = nullptr, const char *account = "ACC-1")
+    {
+        admission(db(), QString::fromLatin1(id), QString::fromLatin1(hosp), adm, dcr);
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = ? WHERE IDNum = ?"),
+                     {QString::fromLatin1(account), QString::fromLatin1(id)});
+    }
+    // The bill of a claim: room and board, drugs, laboratory and O.R. lines.
+    void bill(const char *id, std::array<double, 4> amounts)
+    {
+        const char *codes[] = {"RB", "DR", "LB", "OR"};
+        for (size_t i = 0; i < 4; ++i)
+            if (amounts[i] != 0)
+                db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, "
+                                            "Amount) VALUES (?, ?, 'X', 1, ?)"),
+                             {QString::fromLatin1(id), QString::fromLatin1(codes[i]), amounts[i]});
+    }
+    // A saved computation of a claim.
+    struct Saved {
+        const char *packageId = "1";
+        const char *secondId = "1";
+        int first = 1, second = 1;
+        const char *caseType = "O";
+        const char *isPTB = "Y";
+        bool cataract = false, maximize = false;
+        std::array<double, 4> medicare{};
+        const char *icd = "";
+    };
+    void saved(const char *id, const Saved &s)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, PackageID, PackageIDSecondary, "
+                                    "FirstMultiplier, SecondMultiplier, CaseType, isPTB, isCataract, isMaximize, "
+                                    "MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS) "
+                                    "VALUES (?, 'E009', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(s.packageId), QString::fromLatin1(s.secondId), s.first,
+                      s.second, QString::fromLatin1(s.caseType), QString::fromLatin1(s.isPTB), s.cataract, s.maximize,
+                      s.medicare[0], s.medicare[1], s.medicare[2], s.medicare[3], QString::fromLatin1(s.icd)});
+    }
+    void site(const char *code) { globals().gSiteCode = QString::fromLatin1(code); }
+
+    std::unique_ptr<computation::CaseRateComputation> open(const char *id = "1001")
+    {
+        auto window = std::make_unique<computation::CaseRateComputation>(globals().db());
+        window->IdNum = QString::fromLatin1(id);
+        window->Form_Load();
+        return window;
+    }
+
+    static QStringList column(const computation::CellGrid &g, int col, int from = 1, int to = 5)
+    {
+        QStringList out;
+        for (int r = from; r <= to; ++r)
+            out << g.text(r, col);
+        return out;
+    }
+
+    ScriptedUi ui_;
+};
+
+} // namespace cd::test
