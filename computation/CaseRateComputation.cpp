@@ -913,12 +913,16 @@ void CaseRateComputation::caseTypeClicked()
 
 void CaseRateComputation::selectCaseType(CaseTypeOption option)
 {
+    if (caseType == option)
+        return;
     caseType = option;
     caseTypeClicked();
 }
 
 void CaseRateComputation::selectOperation(OperationOption option)
 {
+    if (operation == option)
+        return;
     operation = option;
     operationClicked();
 }
@@ -933,6 +937,8 @@ void CaseRateComputation::operationClicked()
 
 void CaseRateComputation::selectProcessing(int index)
 {
+    if (processing == index)
+        return;
     processing = index;
     if (index == 0)
         optFP_Click();
@@ -948,6 +954,8 @@ void CaseRateComputation::optFP_Click()
 
 void CaseRateComputation::selectPTB(int index)
 {
+    if (optPTB == index)
+        return;
     optPTB = index;
     optPTB_Click();
 }
@@ -959,6 +967,8 @@ void CaseRateComputation::optPTB_Click()
 
 void CaseRateComputation::selectCataract(int index)
 {
+    if (optCataract == index)
+        return;
     optCataract = index;
     optCataract_Click();
 }

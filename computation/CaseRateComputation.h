@@ -7,9 +7,9 @@
 // handlers directly.
 //
 // What differs between the computation windows comes from the window's
-// column of the rules table (WindowRules). Setting an option in code runs
-// its click handler, as the clerk's click does; a check box, the days box
-// and a list run theirs when their value changes.
+// column of the rules table (WindowRules). Choosing an option, ticking a
+// box, writing the days or choosing a list entry in code runs the
+// control's handler as the clerk's change does, when the value changes.
 //
 // The save, its prints, the compensable-item review and the doctors grid's
 // fee caps (ComputationSaving), and the old case types' rates

@@ -52,7 +52,7 @@ CaseRatePrice priceOf(db::ProcedureCall &call, const QString &packageId, bool fi
 
 QVariant money(const num::Currency &c)
 {
-    return QVariant::fromValue(c);
+    return QVariant(c.toDouble());
 }
 
 // (first package, second package, first multiplier, second multiplier): the
