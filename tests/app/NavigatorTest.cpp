@@ -12,10 +12,14 @@
 #include "admin/ui/SignatoryWindows.h"
 #include "admin/ui/UserSettingWindow.h"
 #include "coding/ui/BuildICD.h"
+#include "coding/ui/MedicalRecordsViewers.h"
 #include "common/ui/AvailmentHistory.h"
+#include "common/ui/BenefitList.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
+#include "computation/ui/MedComputationACR.h"
 #include "platform/report/TemplateLocator.h"
+#include "platform/ui/StatusSink.h"
 #include "printing/ViewerInputs.h"
 #include "printing/ui/frmView.h"
 #include "reports/ui/ReportList.h"
@@ -95,6 +99,37 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 1 WHERE MenuID = '123'"));
     ui_.expectDialog<frmBuildICD>([](frmBuildICD &d) { EXPECT_EQ(d.EntryMode, QStringLiteral("V")); });
     program_.showWindow(QStringLiteral("frmBuildICD"));
+    ui_.verify();
+}
+
+// The in-patient case-rate computation opens on the claim, writes its status
+// texts where the program says, and answers whether it saved; the windows it
+// opens open with their inputs.
+TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
+{
+    ui::PanelStatusBar bar(2);
+    program_.setStatusSink([&bar]() -> ui::StatusSink * { return &bar; });
+    ui_.expectDialog<frmMedComputationACR>([](frmMedComputationACR &w) {
+        EXPECT_EQ(w.IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(w.core()->IdNum, QStringLiteral("1001")) << "loaded before it shows";
+    });
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationACR"), QStringLiteral("1001")));
+    EXPECT_EQ(bar.statusText(1), QString()) << "the loading's texts come and go";
+
+    ui_.expectDialog<frmBenefitList>([](frmBenefitList &d) {
+        EXPECT_EQ(d.HospNum, QStringLiteral("H1"));
+        EXPECT_EQ(d.IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(d.MemberNum, QStringLiteral("01-2345"));
+    });
+    program_.showBenefitList(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("01-2345"));
+    ui_.expectDialog<frmListOtherHospital>([](frmListOtherHospital &d) { EXPECT_EQ(d.IdNum(), QStringLiteral("1001")); });
+    program_.showClaimWindow(QStringLiteral("frmListOtherHospital"), QStringLiteral("1001"));
+    ui_.expectDialog<frmDiagnosis>([](frmDiagnosis &d) { EXPECT_EQ(d.IdNum, QStringLiteral("1001")); });
+    program_.showClaimWindow(QStringLiteral("frmDiagnosis"), QStringLiteral("1001"));
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
+        EXPECT_EQ(d.request().describe(), QStringLiteral("frmPHICAmountNew(IdNum=1001)"));
+    });
+    program_.showClaimWindow(QStringLiteral("frmPHICAmountNew"), QStringLiteral("1001"));
     ui_.verify();
 }
 

@@ -377,3 +377,38 @@ TEST_F(GridEntryTest, CurrentCellGeometryIsInTwips)
 }
 
 } // namespace
+
+// The events the computation windows add: the edit finished, the clerk's
+// moves, any mouse button on a cell, and the focus leaving the grid.
+TEST_F(GridEntryTest, EditFinishedMovesMouseAndLeavingTheGrid)
+{
+    QObject::connect(grid, &GridEntry::editFinished, [this](const QString &entry) { log << "editFinished " + entry; });
+    QObject::connect(grid, &GridEntry::rowColChange,
+                     [this] { log << QStringLiteral("rowColChange %1,%2").arg(grid->row()).arg(grid->col()); });
+    QObject::connect(grid, &GridEntry::mouseDown, [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+        log << QStringLiteral("mouseDown %1 %2,%3").arg(int(button)).arg(grid->row()).arg(grid->col());
+        EXPECT_GT(x, 0);
+        EXPECT_GT(y, 0);
+    });
+    QObject::connect(grid, &GridEntry::lostFocus, [this] { log << QStringLiteral("lostFocus"); });
+    QObject::connect(grid, &GridEntry::validate, [this] { log << QStringLiteral("validate"); });
+
+    go(1, 3);
+    QTest::keyClicks(grid, "12");
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(log, (QStringList{"editFinished 12", "keyPress(13) 1,3 cell=12 text=12", "validateCell 1,3 text=12",
+                                "cellChanged", "rowColChange 1,4"}));
+    log.clear();
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(log, QStringList{"rowColChange 2,4"});
+    log.clear();
+    go(1, 1);
+    EXPECT_TRUE(log.isEmpty()) << "a move from code raises nothing";
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, cellCenter(3, 5));
+    EXPECT_EQ(log, (QStringList{"rowColChange 3,5", QStringLiteral("mouseDown %1 3,5").arg(int(Qt::RightButton))}));
+
+    log.clear();
+    other->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (QStringList{"lostFocus", "validate"}));
+}

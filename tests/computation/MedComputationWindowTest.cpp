@@ -1,0 +1,143 @@
+// The in-patient case-rate computation window, offscreen: what it shows of
+// its core, the case-rate lookup writing into it, the first showing, and
+// closing with its question.
+#include "coding/CaseRateLookup.h"
+#include "coding/ui/LookUp.h"
+#include "computation/ui/MedComputationACR.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/StatusSink.h"
+#include "tests/computation/ComputationFixtures.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class Panels : public ui::StatusSink {
+public:
+    QStringList texts;
+    void setStatusText(int panel, const QString &text) override { texts << QStringLiteral("%1:%2").arg(panel).arg(text); }
+};
+
+class MedComputationWindow : public ComputationTest {
+protected:
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ComputationTest::TearDown();
+    }
+    frmMedComputationACR &window(const char *id = "1001")
+    {
+        auto &w = ui::instance<frmMedComputationACR>();
+        w.IdNum = QString::fromLatin1(id);
+        w.setStatusSink(&panels_);
+        w.load();
+        return w;
+    }
+    // What the lookup does on Select for a row of its list.
+    static void pick(frmLookUp &lookup, const char *packageId, const char *code, const char *name, const char *pf)
+    {
+        const coding::SelectResult r = coding::selectCaseRate(
+            lookup.Target, lookup.strCase, lookup.strPatType,
+            {QString::fromLatin1(packageId), QString::fromLatin1(code), QString::fromLatin1(name), QString::fromLatin1(pf)},
+            QStringLiteral("1"));
+        lookup.ICDRVSCode = r.icdRvsCode;
+    }
+    Panels panels_;
+};
+
+} // namespace
+
+TEST_P(MedComputationWindow, ShowsTheClaimAsItsCoreLoadedIt)
+{
+    auto &w = window();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (In-Patient)"));
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblPatInfo(0)"))->text(), QStringLiteral(" Cruz, Ana Lim"));
+    EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("txtDays"))->text(), QStringLiteral("4"));
+    auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geCompute"));
+    EXPECT_EQ(grid->textMatrix(2, 1), QStringLiteral("3000.00"));
+    EXPECT_EQ(grid->textMatrix(5, 0), QStringLiteral("TOTAL:"));
+    EXPECT_TRUE(grid->colLocked(1));
+    EXPECT_TRUE(child<QRadioButton>(&w, QStringLiteral("optOrdinary"))->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(&w, QStringLiteral("optIntensive"))->isChecked());
+    EXPECT_TRUE(ui::isOwnEnabled(child<QPushButton>(&w, QStringLiteral("cmdSave"))));
+    EXPECT_FALSE(ui::isShown(child<QPushButton>(&w, QStringLiteral("cmdSlashing"))));
+    EXPECT_FALSE(ui::isOwnEnabled(child<QPushButton>(&w, QStringLiteral("cmdLookPackage(1)"))));
+    EXPECT_EQ(child<QComboBox>(&w, QStringLiteral("cmbType"))->currentText(), QStringLiteral("Employed"));
+    EXPECT_EQ(panels_.texts, (QStringList{"1:Loading Automatic Computation...", "1:Computing Actual Charges...", "1:"}));
+}
+
+// The lookup writes the pick into the window; a lookup closed without one
+// keeps the case rate and its code.
+TEST_P(MedComputationWindow, TheLookupWritesIntoTheWindow)
+{
+    auto &w = window();
+    ui_.expectDialog<frmLookUp>([](frmLookUp &d) {
+        EXPECT_EQ(d.strCase, QStringLiteral("1"));
+        EXPECT_EQ(d.strPatType, QStringLiteral("INPATIENT"));
+        pick(d, "12", "N39.0", "URINARY TRACT INFECTION", "2400");
+    });
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // the return activates the window
+    w.cmdLookPackage_Click(0);
+    ui_.verify();
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblCaseRates(0)"))->text(), QStringLiteral("URINARY TRACT INFECTION"));
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblPackageAmount"))->text(), QStringLiteral("5,600.00"));
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblPF"))->text(), QStringLiteral("2,400.00"));
+    EXPECT_EQ(child<ui::GridEntry>(&w, QStringLiteral("geCompute"))->textMatrix(5, 2), QStringLiteral("5600.00"));
+    EXPECT_TRUE(ui::isOwnEnabled(child<QPushButton>(&w, QStringLiteral("cmdLookPackage(1)"))));
+    EXPECT_EQ(w.core()->FirstICDRVS(), QStringLiteral("N39.0"));
+
+    ui_.expectDialog<frmLookUp>([](frmLookUp &) {});
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w.cmdLookPackage_Click(0);
+    ui_.verify();
+    EXPECT_EQ(w.core()->FirstICDRVS(), QStringLiteral("N39.0"));
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblCaseRates(0)"))->text(), QStringLiteral("URINARY TRACT INFECTION"));
+}
+
+TEST_P(MedComputationWindow, TheClerksEntriesReachTheCore)
+{
+    auto &w = window();
+    auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geCompute"));
+    grid->setTextMatrix(1, 2, QStringLiteral("1000.00"));
+    w.act([] {});
+    EXPECT_EQ(w.core()->geCompute.text(1, 2), QStringLiteral("1000.00"));
+    child<QRadioButton>(&w, QStringLiteral("optCatastrophic"))->click();
+    EXPECT_EQ(w.core()->caseType, computation::CaseTypeOption::C);
+    EXPECT_EQ(grid->textMatrix(1, 3), QStringLiteral("4000.00")) << "the case type's Patient column, shown";
+    child<QLineEdit>(&w, QStringLiteral("txtDays"))->setText(QStringLiteral("9"));
+    EXPECT_EQ(w.core()->txtDays, QStringLiteral("9"));
+}
+
+TEST_P(MedComputationWindow, FirstShowingAndClosing)
+{
+    auto &w = window();
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w.firstShowing();
+    ui_.verify();
+    EXPECT_TRUE(child<QCheckBox>(&w, QStringLiteral("chkLate"))->isChecked());
+
+    ui_.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::No);
+    child<QPushButton>(&w, QStringLiteral("cmdCancel"))->click();
+    ui_.verify();
+    EXPECT_TRUE(w.isLoaded()) << "No keeps the window";
+    ui_.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+    child<QPushButton>(&w, QStringLiteral("cmdCancel"))->click();
+    ui_.verify();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = 'Exit Automatic Computation'")),
+              2);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(MedComputationWindow);
