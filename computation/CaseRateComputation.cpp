@@ -514,11 +514,22 @@ bool CaseRateComputation::ComputeOK()
 
 void CaseRateComputation::Form_Resize()
 {
-    const bool here = CheckOtherConfinement();
-    const bool elsewhere = mdlMembers::HasConfinementInOtherHospital(db_, IdNum);
-    if (here && elsewhere) {
-        if (GetDaysDiffer() <= 90) {
+    // The patient's confinements are read once per opening; every later
+    // size change lays the window out from them again.
+    if (!confinements_) {
+        Confinements c;
+        c.here = CheckOtherConfinement();
+        c.elsewhere = mdlMembers::HasConfinementInOtherHospital(db_, IdNum);
+        c.daysDiffer = c.here ? GetDaysDiffer() : 0;
+        confinements_ = c;
+        if (c.here && c.daysDiffer <= 90)
             LoadBenefitsList();
+    }
+    const bool here = confinements_->here;
+    const bool elsewhere = confinements_->elsewhere;
+    const int daysDiffer = confinements_->daysDiffer;
+    if (here && elsewhere) {
+        if (daysDiffer <= 90) {
             picture1Top = kPanelTop;
             picture2Top = kSecondPanelTop;
             windowHeight = kBothPanelsHeight;
@@ -528,8 +539,7 @@ void CaseRateComputation::Form_Resize()
             windowHeight = kOtherHospitalOnlyHeight;
         }
     } else if (here) {
-        if (GetDaysDiffer() <= 90) {
-            LoadBenefitsList();
+        if (daysDiffer <= 90) {
             picture1Top = kNinetyDayAloneTop;
             picture2Top.reset();
             windowHeight = kNinetyDayOnlyHeight;

@@ -172,7 +172,8 @@ public:
     // from a dialog it opened): the yearly day limits, the late submission,
     // the RVS, the credit memo.
     void Form_Activate();
-    // The confinement notices and the window's height.
+    // The confinement notices and the window's height, from the patient's
+    // other confinements as the opening read them.
     void Form_Resize();
     // Whether the window may close now; asks the close question unless told not to.
     bool queryUnload();
@@ -311,6 +312,12 @@ private:
     std::optional<PatientStay> admission_;
     std::optional<PatientStay> erVisit_;
     int picks_ = 0;
+    struct Confinements {
+        bool here = false;
+        bool elsewhere = false;
+        int daysDiffer = 0;
+    };
+    std::optional<Confinements> confinements_;
 };
 
 } // namespace cd::computation

@@ -115,8 +115,10 @@ TEST_P(CaseRateCommands, ConfinementNoticesAndHeights)
     EXPECT_EQ(both->windowHeight, 10020);
     EXPECT_EQ(both->picture1Top, 3375);
     EXPECT_EQ(both->picture2Top, 3845);
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1"));
+    both->windowHeight = 12000;
     both->Form_Resize();
-    EXPECT_EQ(both->windowHeight, 10020) << "a resize lays out the same";
+    EXPECT_EQ(both->windowHeight, 10020) << "a resize lays out the same, from the opening's reads";
 
     // A paid stay of the same year more than 90 days before.
     stay("1005", "H1", "2024-06-10 08:00", "2024-06-12 08:00");
@@ -132,6 +134,7 @@ TEST_P(CaseRateCommands, ConfinementNoticesAndHeights)
     EXPECT_TRUE(farther->benefitsHeader.isEmpty()) << "no list beyond 90 days";
 
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum <> '1001'"));
+    otherHospital("1001");
     auto elsewhere = open();
     elsewhere->Form_Resize();
     EXPECT_EQ(elsewhere->windowHeight, 9720);
