@@ -151,6 +151,7 @@ struct Confinement {
     bool letterPrinted = false;
     std::vector<Payment> payments;
     QString invoice;
+    QString creditMemo;    // the credit memo issued at computation, "" none
 
     bool isClaim() const { return condition >= 0 && insured; }
     Centavos hospitalCharges() const { return room + drugs + others + operatingRoom; }

@@ -215,7 +215,7 @@ private:
     BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
         doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
-        claimDoctors_, confinementInfo_;
+        claimDoctors_, confinementInfo_, creditMemos_;
 };
 
 QStringList cols(std::initializer_list<const char *> names)
@@ -301,7 +301,9 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       claimDoctors_(db, QStringLiteral("Medicare.tbMedClaimDoctor"),
                     cols({"IDNum", "GridRow", "DocType", "DocCode", "DoctorName", "ServicePerformed", "DatePerformed",
                           "ActualPF", "MedicarePF", "PatientPF", "DoctorNumber1", "DoctorNumber2"})),
-      confinementInfo_(db, QStringLiteral("Medicare.tbMedConfinementInfo"), specialConsiderationColumns())
+      confinementInfo_(db, QStringLiteral("Medicare.tbMedConfinementInfo"), specialConsiderationColumns()),
+      creditMemos_(db, QStringLiteral("Medicare.tbMedCM"),
+                   cols({"IdNum", "CMNumber", "RoomBoard", "Drugs", "Others", "ORFee", "UserID"}))
 {
 }
 
@@ -515,7 +517,9 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
         }
     }
 
-    actual_.add({c.idNum, c.clerk, caseRates && hasPackage ? QStringLiteral("") : QString(QChar::fromLatin1(cond.caseType)),
+    // Under a case rate the computation keeps the case type its window
+    // chose, ordinary unless told otherwise.
+    actual_.add({c.idNum, c.clerk, caseRates && hasPackage ? QStringLiteral("O") : QString(QChar::fromLatin1(cond.caseType)),
                  c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), cond.rvs[0] ? text(cond.rvs) : QVariant(),
                  c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
                  c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
@@ -584,6 +588,9 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
             outDischarges_.add({c.idNum, doc.id, number(3), number(1), day(c.admitted.date())});
     }
     soa_.add({c.idNum, c.clerk, money(c.insurerHospital() + professional)});
+    if (!c.creditMemo.isEmpty())
+        creditMemos_.add({c.idNum, c.creditMemo, money(c.insRoom), money(c.insDrugs), money(c.insOthers), money(c.insOR),
+                          c.clerk});
     if (entered) {
         claimFormDoctors(rng, c, cond);
         if (caseRates)
@@ -814,7 +821,7 @@ int RecordWriter::run()
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
                           &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
-                          &confinementInfo_}) {
+                          &confinementInfo_, &creditMemos_}) {
         w->flush();
         rows += w->rows();
     }

@@ -84,7 +84,13 @@ int ageOn(const QDate &birth, const QDate &on)
 }
 
 struct Plan {
-    enum Force { None, InPatient, NearlyElapsed, Returned, Denied, NotComputed, AwaitingEntry, HeavyUse };
+    enum Force {
+        None, InPatient, NearlyElapsed, Returned, Denied, NotComputed, AwaitingEntry, HeavyUse,
+        Late,         // discharged more than 60 days ago, not computed
+        PaidBefore,   // computed, and the same patient is back within 90 days (AfterPaid)
+        AfterPaid,    // discharged lately, not computed
+        OwnDaysUsed,  // the heavy user's own stay after the year's 45 days, not computed
+    };
     QDateTime admitted;
     int condition = -1;
     int los = 0;
@@ -146,6 +152,7 @@ private:
     std::vector<int> returning_;   // patients likely to come back, newest last
     std::vector<std::pair<int, QDate>> hemodialysis_; // patients on dialysis and their first session
     std::vector<Plan::Force> forces_; // per confinement
+    int pairedPatient_ = -1;          // the patient of PaidBefore, back in AfterPaid
 
     // Transmittal and payment events before numbering.
     struct Sending {
@@ -537,6 +544,12 @@ std::vector<Plan> Simulation::plan(Random &rng)
                 case Plan::Denied:
                     discharge = today_.addDays(-rng.between(250, 400));
                     break;
+                case Plan::Late:
+                    discharge = today_.addDays(-rng.between(70, 100));
+                    break;
+                case Plan::PaidBefore:
+                    discharge = today_.addDays(-rng.between(30, 60));
+                    break;
                 default: // NotComputed, AwaitingEntry
                     discharge = today_.addDays(-rng.between(1, 4));
                     break;
@@ -553,11 +566,17 @@ std::vector<Plan> Simulation::plan(Random &rng)
         forced(Plan::Denied, 2);
         forced(Plan::NotComputed, std::max(3, total / 4000));
         forced(Plan::AwaitingEntry, std::max(3, total / 4000));
-        // The family: three long stays of the member and one of the spouse
-        // in one calendar year, 46 days together.
+        // For the computation window: claims filed late, and a patient back
+        // within 90 days of a computed stay.
+        forced(Plan::Late, 2);
+        forced(Plan::PaidBefore, 1);
+        forced(Plan::AfterPaid, 1);
+        // The family: three long stays of the member, 45 days of his own,
+        // and one of the spouse in one calendar year; the member is back
+        // and not computed yet.
         const int heavy[] = {conditionIndex("CVA"), conditionIndex("CHF"), conditionIndex("PNEU2"),
                              conditionIndex("PNEU1")};
-        const int lengths[] = {16, 15, 8, 7};
+        const int lengths[] = {16, 15, 14, 7};
         const int offsets[] = {3, 22, 40, 55};
         const QDate yearStart(today_.dayOfYear() >= 100 ? today_.year() : today_.year() - 1, 1, 1);
         for (int i = 0; i < 4; ++i) {
@@ -570,6 +589,14 @@ std::vector<Plan> Simulation::plan(Random &rng)
             p.order = static_cast<int>(plans.size());
             plans.push_back(p);
         }
+        Plan back;
+        back.force = Plan::OwnDaysUsed;
+        back.groupRole = 0;
+        back.condition = conditionIndex("PNEU1");
+        back.los = 4;
+        back.admitted = timeOn(today_.addDays(-rng.between(5, 8)));
+        back.order = static_cast<int>(plans.size());
+        plans.push_back(back);
     }
 
     const int newborn = conditionIndex("NB");
@@ -704,7 +731,9 @@ void Simulation::admit(Random &rng, const Plan &plan, std::map<int, int> &byOrde
         c.discharged = mother.discharged;
         c.roomClass = mother.roomClass;
         c.roomId = mother.roomId;
-    } else if (plan.force == Plan::HeavyUse) {
+    } else if (plan.force == Plan::AfterPaid && pairedPatient_ >= 0) {
+        c.patient = pairedPatient_;
+    } else if (plan.force == Plan::HeavyUse || plan.force == Plan::OwnDaysUsed) {
         if (plan.groupRole == 0 && heavyMember >= 0) {
             c.patient = heavyMember;
         } else if (plan.groupRole == 0) {
@@ -752,6 +781,8 @@ void Simulation::admit(Random &rng, const Plan &plan, std::map<int, int> &byOrde
         if (patient >= 0 && mustInsure && h_.patients[static_cast<size_t>(patient)].member < 0)
             patient = -1;
         c.patient = patient >= 0 ? patient : newPatient(rng, on, cond, mustInsure);
+        if (plan.force == Plan::PaidBefore)
+            pairedPatient_ = c.patient;
     }
     Patient &p = h_.patients[static_cast<size_t>(c.patient)];
     if (p.returns > 0 || cond.returns > 0) {
@@ -1086,7 +1117,7 @@ void Simulation::followClaim(Random &rng, Confinement &c, Plan::Force force)
         return; // still admitted: nothing more yet
 
     // Computation: at discharge, some days later for a few.
-    if (force == Plan::NotComputed)
+    if (force == Plan::NotComputed || force == Plan::Late || force == Plan::AfterPaid || force == Plan::OwnDaysUsed)
         return;
     QDateTime computed = c.discharged.addSecs(-rng.between(600, 3 * 3600));
     if (computed < c.admitted)
@@ -1099,7 +1130,7 @@ void Simulation::followClaim(Random &rng, Confinement &c, Plan::Force force)
     c.clerk = clerkOn(rng, computed.date());
     c.hospitalClaim = !rng.chance(0.03);
     computeClaim(c);
-    if (force == Plan::AwaitingEntry)
+    if (force == Plan::AwaitingEntry || force == Plan::PaidBefore)
         return; // computed at discharge; its data entry comes next
 
     // Filing: the claim is complete some days later; the desk transmits on
@@ -1332,6 +1363,14 @@ Hospital Simulation::run()
         Confinement &c = h_.confinements[i];
         if (c.isClaim())
             followClaim(claims, c, forces_[i]);
+    }
+    // A credit memo issued on the first computation awaiting its entry.
+    for (size_t i = 0; i < h_.confinements.size(); ++i) {
+        Confinement &c = h_.confinements[i];
+        if (forces_[i] == Plan::AwaitingEntry && c.computed.isValid()) {
+            c.creditMemo = QStringLiteral("CM-%1").arg(c.idNum);
+            break;
+        }
     }
     numberTransmittals();
     numberReceipts();

@@ -373,6 +373,47 @@ TEST_P(DemoHospitalTest, ClaimsStandInEveryStateOfTheirRoad)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")).toString().toInt(), last + 1);
 }
 
+// Claims in the states the case-rate computation window meets when it opens.
+TEST_P(DemoHospitalTest, ClaimsForTheComputationWindow)
+{
+    const auto options = small();
+    demo::generate(db(), options);
+    const QDateTime today(options.today, QTime(0, 0));
+    const QDateTime acr = db().scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital"))
+                              .toDateTime();
+    auto atLeast = [&](int n, const QString &statement, const db::Params &params = {}) {
+        EXPECT_GE(count(db(), statement, params), n) << statement.toStdString();
+    };
+    const QString notComputed = QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = p.IDNum)");
+    // Filed late: discharged more than 60 days ago and not computed.
+    atLeast(2, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p WHERE p.DcrDate < ? AND p.AdmDate > ? AND ") +
+                   notComputed,
+            {today.addDays(-60), acr});
+    // Back within 90 days of a computed stay, not computed yet.
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p JOIN Patient_Data.tbPatient e "
+                              "ON e.HospNum = p.HospNum AND e.AdmDate < p.AdmDate AND e.AdmDate > ? "
+                              "JOIN Medicare.tbMedActual c ON c.IDNum = e.IDNum AND c.MedDrug + c.MedRoomBoard > 0 "
+                              "WHERE p.DcrDate > ? AND ") +
+                   notComputed,
+            {today.addDays(-100), today.addDays(-10)});
+    // A patient with 45 days of the year's claims of his own, back again.
+    const db::Recordset heavy = db().query(
+        QStringLiteral("SELECT HospNum, SUM(PatientDays) AS Days FROM Medicare.tbMedPatient WHERE AdmDate >= ? "
+                       "GROUP BY HospNum ORDER BY SUM(PatientDays) DESC"),
+        {QDateTime(QDate(today.date().year(), 1, 1), QTime(0, 0))});
+    ASSERT_FALSE(heavy.isEmpty());
+    EXPECT_GE(heavy.integer(QStringLiteral("Days")), 45);
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p WHERE p.HospNum = ? AND p.DcrDate > ? AND ") +
+                   notComputed,
+            {heavy.text(QStringLiteral("HospNum")), today.addDays(-10)});
+    // A credit memo, and saved computations under each old case type.
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedCM WHERE CMNumber IS NOT NULL AND Drugs > 0"));
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+                              "WHERE a.CaseType = 'O' AND a.PackageID <> '1' AND p.AdmDate > ?"),
+            {acr});
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual WHERE CaseType IN ('I', 'C', 'D')"));
+}
+
 TEST_P(DemoHospitalTest, CodeTablesAndMedicalRecordsForTheCodingDialogs)
 {
     demo::generate(db(), small());

@@ -1,0 +1,156 @@
+// Benchmark: opening the in-patient case-rate computation window on demo
+// claims, against the statements the opening runs, run bare.
+//
+//   bench_computation [runs] --sqlite DATA_FOLDER
+//   bench_computation [runs] --postgres SOCKET_FOLDER DATABASE
+//
+// The database must hold the demo hospital (tests/bench/computation-window.sh
+// makes it on both engines and runs this). Two claims: an All Case Rates
+// admission computed with a case rate (its saved case rates, doctors and
+// amounts come back), and one discharged lately and not computed yet.
+//   bare    the statements the opening ran (its loading, the confinement
+//           notices and the activation checks), recorded as they ran,
+//           through the driver alone, every value of every row read;
+//   core    the same opening through the window's core, without widgets;
+//   window  what the clerk waits for: the window created, loaded, shown
+//           from its core and through its first activation, then closed.
+// One warm-up run, then the median of the runs (default 5). The prompts the
+// opening shows (late submission, the yearly days) are answered at once.
+#include "common/Globals.h"
+#include "computation/CaseRateComputation.h"
+#include "computation/ui/MedComputationACR.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/components/PatientComponent.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Ui.h"
+#include "tests/bench/BenchSupport.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <cstdio>
+
+using namespace cd;
+using benchmark::median;
+using benchmark::msSince;
+
+namespace {
+
+// Answers every prompt with its default button, shows nothing.
+class Answering : public ui::Ui {
+public:
+    ui::Answer message(const ui::MessageRequest &request) override { return ui::defaultAnswer(request.style); }
+    int showModal(QDialog &) override { return QDialog::Accepted; }
+    std::optional<QString> saveFileName(const ui::SaveFileRequest &) override { return std::nullopt; }
+    bool printerSetup(QPrinter &) override { return false; }
+    void startCalculator() override {}
+};
+
+struct Traced {
+    QString sql;
+    db::Params params;
+};
+
+void openCore(db::Database &d, const QString &key)
+{
+    computation::CaseRateComputation core(d);
+    core.IdNum = key;
+    core.Form_Load();
+    core.Form_Resize();
+    core.Form_Activate();
+}
+
+void openWindow(const QString &key)
+{
+    auto &w = ui::instance<frmMedComputationACR>();
+    w.IdNum = key;
+    w.load();
+    w.firstShowing();
+    w.core()->blnNoExitPrompt = true;
+    w.unload();
+}
+
+void bench(db::Database &d, const char *engine, int runs)
+{
+    const QVariant acr = d.scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
+    const struct {
+        const char *what;
+        QString key;
+    } claims[] = {
+        {"computed, with a case rate",
+         d.scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p "
+                                 "ON p.IDNum = a.IDNum WHERE a.PackageID <> '1' AND p.AdmDate > ?"),
+                  {acr})
+             .toString()},
+        {"not computed",
+         d.scalar(QStringLiteral("SELECT MAX(p.IDNum) FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL AND "
+                                 "p.AdmDate > ? AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a "
+                                 "WHERE a.IDNum = p.IDNum)"),
+                  {acr})
+             .toString()},
+    };
+    std::printf("opening the in-patient case-rate computation on %s: median of %d runs after one warm-up\n", engine, runs);
+    std::printf("  %-28s %-8s %10s %9s %9s %10s %9s %9s\n", "claim", "key", "statements", "bare ms", "core ms",
+                "window ms", "core/bare", "win/bare");
+    for (const auto &c : claims) {
+        if (c.key.isEmpty()) {
+            std::printf("  %-28s no such claim in this hospital\n", c.what);
+            continue;
+        }
+        std::vector<Traced> statements;
+        d.setTrace([&statements](const QString &sql, const db::Params &params) { statements.push_back({sql, params}); });
+        openCore(d, c.key);
+        d.setTrace({});
+        std::vector<double> bare, core, window;
+        for (int run = 0; run <= runs; ++run) {
+            QElapsedTimer t;
+            t.start();
+            for (const Traced &s : statements)
+                benchmark::runBare(d, s.sql, s.params);
+            const double bareMs = msSince(t);
+            t.restart();
+            openCore(d, c.key);
+            const double coreMs = msSince(t);
+            t.restart();
+            openWindow(c.key);
+            const double windowMs = msSince(t);
+            if (run == 0)
+                continue;
+            bare.push_back(bareMs);
+            core.push_back(coreMs);
+            window.push_back(windowMs);
+        }
+        const double b = median(bare), k = median(core), w = median(window);
+        std::printf("  %-28s %-8s %10zu %9.2f %9.2f %10.2f %9.2f %9.2f\n", c.what, c.key.toLatin1().constData(),
+                    statements.size(), b, k, w, b > 0 ? k / b : 0.0, b > 0 ? w / b : 0.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchmark::runOnDemo(argc, argv, "bench_computation",
+                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
+                                    Answering answering;
+                                    ui::install(&answering);
+                                    Globals &g = globals();
+                                    g.gUser = std::make_unique<CurrentUser>();
+                                    g.gUser->employeecode = QStringLiteral("BENCH");
+                                    g.gUser->setConnection(std::move(d));
+                                    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+                                    g.gPatient = std::make_unique<PatientComponent>();
+                                    g.gPatient->OpenConnection(shared);
+                                    g.gClaim = std::make_unique<ClaimRecord>();
+                                    g.gClaim->InitConnection(shared);
+                                    g.gMembershipType = std::make_unique<MembershipTypes>();
+                                    g.gMembershipType->InitConnection(shared);
+                                    mdlMembers::LoadHospitalSettings(g.db());
+                                    mdlMembers::LoadServerDate(g.db());
+                                    modTemp::LoadHospitalInfo(g.db());
+                                    bench(g.db(), demo.engine(), demo.runs);
+                                    ui::unloadAll();
+                                    resetGlobals();
+                                    ui::install(nullptr);
+                                });
+}
