@@ -10,8 +10,7 @@
 #include "computation/ui/MedComputationACR.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
-#include "printing/ViewerInputs.h"
-#include "printing/ui/frmView.h"
+#include "printing/ui/CatalogueViewer.h"
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
 
@@ -117,23 +116,7 @@ void ProgramNavigator::showLoadSignatory(const QString &patientName, const QStri
 
 void ProgramNavigator::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal)
 {
-    if (viewer != Viewer::frmView) {
-        Navigator::showViewer(viewer, inputs, modal);
-        return;
-    }
-    const printing::ReportDialogValues *dialog = printing::frmViewInputs().apply(inputs);
-    if (modal) {
-        auto &window = ui::instance<frmView>();
-        window.setReportDialog(dialog);
-        ui::showModal(window);
-        return;
-    }
-    auto *window = new frmView();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setModal(false);
-    window->setReportDialog(dialog);
-    window->load();
-    window->show();
+    printing::showViewer(viewer, inputs, modal);
 }
 
 bool ProgramNavigator::showComputation(const QString &window, const QString &idNum)

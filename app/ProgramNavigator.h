@@ -37,9 +37,8 @@ public:
     void showUserSetting() override;
     void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                            int reportType) override;
-    // The main report viewer: a modeless showing is a window of its own, a
-    // modal one the viewer's single instance. The other viewers are
-    // placeholders still.
+    // The report viewers: a modeless showing is a window of its own, a modal
+    // one the viewer's single instance.
     void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal) override;
     bool showComputation(const QString &window, const QString &idNum) override;
     void showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum) override;

@@ -57,4 +57,19 @@ inline Params onlyWhen(const CondFn &condition, Params params)
     return params;
 }
 
+// One template with its caption (none for nullptr), header and parameters.
+inline Variant one(CondFn which, const char *caption, QString file, bool header, Params params)
+{
+    return Variant{.when = std::move(which),
+                   .caption = caption ? text(caption) : ValueFn{},
+                   .templateName = std::move(file),
+                   .header = header,
+                   .params = std::move(params)};
+}
+
+inline Entry single(int number, const char *caption, QString file, bool header, Params params)
+{
+    return {.number = number, .variants = {one({}, caption, std::move(file), header, std::move(params))}};
+}
+
 } // namespace cd::printing::build

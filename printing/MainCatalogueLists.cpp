@@ -17,21 +17,6 @@ using namespace build;
 
 namespace {
 
-// One template with its caption (none for nullptr), header and parameters.
-Variant one(CondFn which, const char *caption, QString file, bool header, Params params)
-{
-    return Variant{.when = std::move(which),
-                   .caption = caption ? text(caption) : ValueFn{},
-                   .templateName = std::move(file),
-                   .header = header,
-                   .params = std::move(params)};
-}
-
-Entry single(int number, const char *caption, QString file, bool header, Params params)
-{
-    return {.number = number, .variants = {one({}, caption, std::move(file), header, std::move(params))}};
-}
-
 CondFn typeAtMost(int most)
 {
     return [most](ViewerLoad &l) { return l.integer(QStringLiteral("ReportType")) <= most; };
@@ -56,7 +41,7 @@ Entry paymentReports()
     const Params under = {
         p("STARTDATE", in("StartDate")),
         p("ENDDATE", in("EndDate")),
-        p("PREPAREDBY", [](ViewerLoad &l) -> QVariant { return from::employeeName()(l).toString().trimmed(); }),
+        p("PREPAREDBY", from::employeeNameTrimmed()),
         p("AGENCY", in("Agency")),
         p("STRUSERID", from::employeeCode()),
         p("REPORTTYPE", from::decimalText(QStringLiteral("ReportType"))),

@@ -2,9 +2,6 @@
 
 #include "common/Globals.h"
 #include "common/Sites.h"
-#include "platform/db/DbError.h"
-#include "platform/prompt/Prompt.h"
-#include "platform/report/ReportError.h"
 #include "printing/MainCatalogueParts.h"
 #include "printing/ViewerInputs.h"
 
@@ -23,38 +20,7 @@ const Catalogue &mainCatalogue()
 
 void loadMainReport(ViewerLoad &load)
 {
-    load.logOnDatabase = QStringLiteral("Medicare");
-    const int number = load.integer(QStringLiteral("WhatReport"));
-    if (const Entry *entry = mainCatalogue().find(number))
-        runEntry(*entry, load);
-    if (!load.report)
-        throw report::ReportError(QStringLiteral("There is no report for report number %1.").arg(number));
-    logOnTables(load);
-}
-
-QString openFailureText(const QString &description)
-{
-    return QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.") + description;
-}
-
-void showOpenFailure(const QString &description)
-{
-    ui::msgBox(openFailureText(description), ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Error"));
-}
-
-QString failureDescription(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const report::ReportError &e) {
-        return e.description();
-    } catch (const db::DbError &e) {
-        return e.message();
-    } catch (const std::exception &e) {
-        return QString::fromStdString(e.what());
-    } catch (...) {
-        return QStringLiteral("An unexpected failure.");
-    }
+    loadReport(mainCatalogue(), load);
 }
 
 int autoExportOffers(int whatReport, int reportType, bool paymentRegisterByDate)

@@ -1,14 +1,9 @@
 #pragma once
-// The main report viewer (frmView) without its window: the catalogue by
-// report number, the load sequence up to the viewer, the automatic export
-// rules, the failure message and the activity row of a Claim Form 4 print.
-//
-// A load: the log-on database starts as "Medicare"; the number's entry
-// runs (ReportCatalogue); then every table of the report and of each
-// subreport it opened logs on to the load's database. A number without an
-// entry, or an entry that opened nothing, ends the load with "There is no
-// report ..." for the failure message.
+// The main report viewer (frmView) without its window: its catalogue by
+// report number, its automatic export rules and the activity row of a
+// Claim Form 4 print. Its load is the catalogue viewers' (ViewerRules).
 #include "printing/ReportCatalogue.h"
+#include "printing/ViewerRules.h"
 
 #include <QString>
 
@@ -16,16 +11,8 @@ namespace cd::printing {
 
 const Catalogue &mainCatalogue();
 
-// Dispatch and log-on; throws at the first failure.
+// loadReport over the main catalogue.
 void loadMainReport(ViewerLoad &load);
-
-// "Unable to open the report! Please contact EDP personell for assistance."
-// followed at once by the failure's description.
-QString openFailureText(const QString &description);
-// The failure message box: that text, title "Error", the critical icon.
-void showOpenFailure(const QString &description);
-// The description of what a load threw.
-QString failureDescription(std::exception_ptr failure);
 
 // How many times a load offers the automatic export, one offer per rule that
 // holds: site ZUNTA with number 5 and report type 4; site KSV with number

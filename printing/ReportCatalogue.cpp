@@ -96,7 +96,8 @@ void runEntry(const Entry &entry, ViewerLoad &load)
     load.report = load.openTemplate ? load.openTemplate(name) : report::Report::open(name);
     if (v.header) {
         load.report->setHeading(1, globals().gCompanyName);
-        load.report->setHeading(2, globals().gCompanyAddress);
+        if (!v.nameOnly)
+            load.report->setHeading(2, globals().gCompanyAddress);
     }
     if (v.printDate)
         load.report->setPrintDate(v.printDate(load));
@@ -220,6 +221,16 @@ ValueFn employeeCode()
 ValueFn employeeName()
 {
     return [](ViewerLoad &) -> QVariant { return globals().gUser ? globals().gUser->EmployeeName : QString(); };
+}
+
+ValueFn employeeNameTrimmed()
+{
+    return [](ViewerLoad &l) -> QVariant { return employeeName()(l).toString().trimmed(); };
+}
+
+ValueFn today(const QString &pattern)
+{
+    return [pattern](ViewerLoad &) -> QVariant { return fmt::formatDate(QDate::currentDate(), pattern); };
 }
 
 } // namespace from

@@ -114,6 +114,7 @@ struct Variant {
     QString templateName = {};           // empty: nothing opens and the load fails
     bool siteFolder = false;             // the name follows the site's own report folder
     bool header = false;                 // the hospital's name and address head it
+    bool nameOnly = false;               // with header: the name alone heads it
     std::function<QDate(ViewerLoad &)> printDate = {};
     Params params = {};
     std::vector<SubreportSpec> subreports = {};
@@ -171,6 +172,8 @@ ValueFn companyName();
 ValueFn companyAddress();
 ValueFn employeeCode();
 ValueFn employeeName();
+ValueFn employeeNameTrimmed();
+ValueFn today(const QString &pattern);      // the workstation's date as text ("mm/dd/yyyy")
 } // namespace from
 
 // ---- selectors

@@ -1,10 +1,11 @@
 #pragma once
-// What a few reports read of the report dialog that opened them and stays
-// open behind the viewer: the operating-room report's date and section, the
-// patient type of the period reports, the monthly summary's figures. The
-// dialog implements this and hands itself to the viewer as the input
-// "ReportDialog" (ReportDialogValues::input); a report opened without one
-// reads empty texts.
+// What a few reports read of the window that opened them and stays open
+// behind the viewer: the operating-room report's date and section, the
+// patient type of the period reports, the monthly summary's figures, the
+// petty-cash voucher just saved. The window implements this and hands
+// itself to the viewer as the input "ReportDialog" (ReportDialogValues::
+// input); a report opened without one reads empty values, as from a window
+// never opened.
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -34,6 +35,17 @@ public:
     // "Dialysis", "All"), or the box's text.
     virtual QString PatientType() const { return {}; }
     virtual MonthlySummary Summary() const { return {}; }
+
+    // The petty-cash voucher window: the voucher its save has just filled
+    // in (patient, payment for, date of payment, amount refunded, entry,
+    // receipt and its date, and the printing date "mm/dd/yyyy").
+    virtual QString Patient() const { return {}; }
+    virtual QString PayFor() const { return {}; }
+    virtual QString DateNow() const { return {}; }
+    virtual double Amount() const { return 0; }
+    virtual QString Entry() const { return {}; }
+    virtual QString ORandDate() const { return {}; }
+    virtual QString DatePrint() const { return {}; }
 
     // The input that carries a dialog to the viewer for one showing (it is
     // not kept with the other inputs: the dialog closes after the viewer).

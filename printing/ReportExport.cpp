@@ -28,21 +28,24 @@ QString exportFolder()
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-QString autoExportFileName(const QString &name, const QDateTime &at)
+QString autoExportFileName(const QString &name, const QDateTime &at, ExportNaming naming)
 {
     if (name.contains(u'/') || name.contains(u'\\'))
         throw report::ReportError(
             QStringLiteral("The report name \"%1\" cannot name a file: it holds a path separator.").arg(name));
-    return name + u'.' + at.toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss")) + u'.' +
-           report::exportSuffix(report::ExportFormat::Spreadsheet);
+    const QString suffix = u'.' + report::exportSuffix(report::ExportFormat::Spreadsheet);
+    if (naming == ExportNaming::CaptionAndDay)
+        return name + at.toString(QStringLiteral("MMddyyyy")) + suffix;
+    return name + u'.' + at.toString(QStringLiteral("yyyy.MM.dd.hh.mm.ss")) + suffix;
 }
 
-std::optional<QString> autoExport(const report::Document &doc, const QString &name, const QDateTime &at)
+std::optional<QString> autoExport(const report::Document &doc, const QString &name, ExportNaming naming,
+                                  const QDateTime &at)
 {
     if (ui::msgBox(QStringLiteral("Do you wish to export the report?"), ui::Buttons::YesNo,
                    QStringLiteral("Export Report to Disk")) != ui::Answer::Yes)
         return std::nullopt;
-    const QString path = QDir(exportFolder()).filePath(autoExportFileName(name, at));
+    const QString path = QDir(exportFolder()).filePath(autoExportFileName(name, at, naming));
     report::exportDocument(doc, report::ExportFormat::Spreadsheet, path);
     tellExported(QDir::toNativeSeparators(path));
     return path;

@@ -4,10 +4,12 @@
 // the save dialog.
 //
 // The export folder is the setting "Reports/ExportFolder" (beside the
-// template folder's), else the user's documents folder. An automatic export
-// is named after the viewer's caption and the time, "<caption>.yyyy.MM.dd.
-// hh.mm.ss.xlsx"; the caption is a file name only: one holding a path
-// separator fails the export, as does a name the file system refuses.
+// template folder's), else the user's documents folder; every viewer's
+// automatic export goes there. It is named after the viewer's caption and
+// the time, "<caption>.yyyy.MM.dd.hh.mm.ss.xlsx" (the main viewer), or the
+// day, "<caption>MMddyyyy.xlsx" (the second and third, whose later export of
+// a day replaces the earlier); the caption is a file name only: one holding
+// a path separator fails the export, as does a name the file system refuses.
 #include "platform/report/Document.h"
 #include "platform/report/Export.h"
 
@@ -19,16 +21,20 @@ namespace cd::printing {
 
 inline constexpr auto ExportFolderSetting = "Reports/ExportFolder";
 
+enum class ExportNaming { CaptionAndTime, CaptionAndDay };
+
 QString exportFolder();
 // The file name of an automatic export; throws ReportError for a name that
 // is not a file name.
-QString autoExportFileName(const QString &name, const QDateTime &at);
+QString autoExportFileName(const QString &name, const QDateTime &at,
+                           ExportNaming naming = ExportNaming::CaptionAndTime);
 
 // The automatic export: asks "Do you wish to export the report?"; on Yes
 // writes the spreadsheet into the export folder and says where. Answers the
 // path written, or nothing on No. A failing export throws ReportError (the
 // viewer's load then ends on its failure path).
 std::optional<QString> autoExport(const report::Document &doc, const QString &name,
+                                  ExportNaming naming = ExportNaming::CaptionAndTime,
                                   const QDateTime &at = QDateTime::currentDateTime());
 
 // The save dialog's filters of the two export images, in the original's

@@ -145,6 +145,25 @@ Params claimPartCommon()
             p("IDNUM", in("IdNum")), p("TOTALDEDUCTION", in("TotalDeduction")), p("TOTALPF", in("TotalPF"))};
 }
 
+namespace {
+
+// The date test comes first, for every field visited: a claim without an
+// admission date fails here.
+bool admittedFromFormsDate(ViewerLoad &l)
+{
+    return admittedOnOrAfter(l, globals().settings.FormsImplementationDate);
+}
+
+} // namespace
+
+Params claimPartSignatory()
+{
+    const CondFn afterForms = admittedFromFormsDate;
+    const CondFn signatoryOn = [](ViewerLoad &) { return globals().settings.IsAllowPart23Signatory; };
+    return {p("SIGNATORY", signatoryName(), when::all({afterForms, signatoryOn})),
+            p("CAPACITY", signatoryCapacity(), when::all({afterForms, signatoryOn}))};
+}
+
 Params claimPartParams(bool oldForm)
 {
     if (!oldForm)
@@ -154,15 +173,8 @@ Params claimPartParams(bool oldForm)
     const auto sitePart = [](Params params, std::initializer_list<const char *> sites) {
         return onlyWhen(when::site(sites), std::move(params));
     };
-    // The date test comes first, for every field visited: a claim without an
-    // admission date fails here.
-    const CondFn afterForms = [](ViewerLoad &l) {
-        return admittedOnOrAfter(l, globals().settings.FormsImplementationDate);
-    };
-    const CondFn signatoryOn = [](ViewerLoad &) { return globals().settings.IsAllowPart23Signatory; };
+    const CondFn afterForms = admittedFromFormsDate;
     const CondFn atWqt = when::site({site::WQT});
-    const ValueFn signatory = signatoryName();
-    const ValueFn capacity = signatoryCapacity();
     const ValueFn cashMeds = [](ViewerLoad &l) -> QVariant {
         return mdlMembers::IsCashMeds(l.db, l.text(QStringLiteral("IdNum")));
     };
@@ -178,9 +190,8 @@ Params claimPartParams(bool oldForm)
                      p("BENEFITDRUG", from::number(QStringLiteral("BenefitDrug"))),
                      p("BENEFITOTHERS", from::number(QStringLiteral("BenefitOthers")))},
                     {site::NEFT}) +
-           Params{p("SIGNATORY", signatory, when::all({afterForms, signatoryOn})),
-                  p("CAPACITY", capacity, when::all({afterForms, signatoryOn})),
-                  p("ISCASHMEDS", cashMeds, when::all({afterForms, atWqt})),
+           claimPartSignatory() +
+           Params{p("ISCASHMEDS", cashMeds, when::all({afterForms, atWqt})),
                   p("TOTALCASHMEDS", outside, when::all({afterForms, atWqt}))};
 }
 

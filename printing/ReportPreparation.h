@@ -56,6 +56,11 @@ ValueFn signatoryCapacity();
 // The six parameters every claim form part page gets: claim key, user,
 // patient, claim key again, total deduction and professional fees.
 Params claimPartCommon();
+// The claim's own signatory and capacity on a part page, when the claim was
+// admitted from the forms date on and the setting asks for it. The date is
+// tested for every field the template has, so a claim without an admission
+// date (readAdmissionDate first) fails.
+Params claimPartSignatory();
 
 // The claim form part parameters of the viewer (its setReportParameter):
 // the old-form pages with the per-site values (oldForm true), or the All

@@ -118,8 +118,14 @@ const ReportDialogValues *ViewerInputState::apply(const nav::ViewerInputs &input
 
 QVariant ViewerInputState::stored(const QString &name) const
 {
-    spec(name);
-    return values_.value(name);
+    const InputSpec &s = spec(name);
+    const auto it = values_.constFind(name);
+    if (it != values_.constEnd())
+        return *it;
+    if (s.failsUnset)
+        throw std::runtime_error(
+            QStringLiteral("The report viewer's %1 has no value: no window has set it.").arg(name).toStdString());
+    return {};
 }
 
 QString ViewerInputState::text(const QString &name) const
@@ -186,6 +192,73 @@ const std::vector<InputSpec> &mainViewerInputSpecs()
 ViewerInputState &frmViewInputs()
 {
     static ViewerInputState state(mainViewerInputSpecs());
+    return state;
+}
+
+namespace {
+
+// Inputs by kind: "TName" text, "IName" whole number, "NName" double,
+// "FName" truth value, "UName" whole number that fails unset.
+std::vector<InputSpec> specsOf(std::initializer_list<const char *> list)
+{
+    std::vector<InputSpec> out;
+    for (const char *entry : list) {
+        const QString name = QString::fromLatin1(entry + 1);
+        switch (entry[0]) {
+        case 'T': out.push_back({name, InputKind::Text}); break;
+        case 'I': out.push_back({name, InputKind::Integer}); break;
+        case 'N': out.push_back({name, InputKind::Number}); break;
+        case 'F': out.push_back({name, InputKind::Flag}); break;
+        case 'U': out.push_back({name, InputKind::Integer, true}); break;
+        default: throw std::logic_error("an input without its kind");
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+const std::vector<InputSpec> &secondViewerInputSpecs()
+{
+    static const std::vector<InputSpec> specs = specsOf({
+        "IWhatReport", "TReportDate",   "TStartDate",     "TEndDate",      "TIdNum",        "TUserID",
+        "TAddress1",   "TAddress2",     "TMedicType",     "TTitle",        "TUserName",     "TSignatory",
+        "TOffCap",     "TDateSigned",   "TAgency",        "IReportType",   "TStartCount",   "TPatientName",
+        "TTotalDeduction", "TTotalPF",  "IYearNumber",    "UReportOption", "TMonth",        "TPrepareBy",
+        "TCheckedBy",  "TCompanyID",    "TCompany",       "FDirect",       "TORNumber",     "IPreviousMonth",
+        "TCaptionName", "FRefiled",     "TDoctorID",      "THospNum",      "TRoomID",       "TCategory",
+        "TPageCount",  "TRevenueID",    "TTransmittalNum", "TPatientType", "NBenefitDrug",  "NBenefitOthers",
+        "Tstrtype",
+    });
+    return specs;
+}
+
+const std::vector<InputSpec> &thirdViewerInputSpecs()
+{
+    static const std::vector<InputSpec> specs = specsOf({
+        "IWhatReport", "TReportDate",   "TStartDate",     "TEndDate",      "TIdNum",        "TUserID",
+        "TAddress1",   "TWaiverType",   "TTransDate",     "TAddress2",     "TMedicType",    "TCaseTypeName",
+        "TTitle",      "TUserName",     "NAmountVariousOR", "NTotalORAmount", "TSignatory", "TOffCap",
+        "TDateSigned", "TAgency",       "IReportType",    "TAPVNumber",    "TStartCount",   "TPatientName",
+        "TTotalDeduction", "TExamNameVarious", "TRefNum", "TTotalPF",      "IYearNumber",   "UReportOption",
+        "TMonth",      "TPrepareBy",    "TCheckedBy",     "TCompanyID",    "TMemberType",   "TORNumber",
+        "TCompany",    "FDirect",       "FisSingleOR",    "TAPVNum",       "TAPVType",      "IPreviousMonth",
+        "TSession",    "TCaptionName",  "TPatientType",   "FRefiled",      "TDoctorID",     "THospNum",
+        "TRoomID",     "TCategory",     "TPageCount",     "TRevenueID",    "TTransmittalNum", "NBenefitDrug",
+        "NBenefitOthers",
+    });
+    return specs;
+}
+
+ViewerInputState &frmView2Inputs()
+{
+    static ViewerInputState state(secondViewerInputSpecs());
+    return state;
+}
+
+ViewerInputState &frmView3Inputs()
+{
+    static ViewerInputState state(thirdViewerInputSpecs());
     return state;
 }
 

@@ -20,6 +20,9 @@ enum class InputKind { Text, Integer, Number, Flag };
 struct InputSpec {
     QString name;
     InputKind kind;
+    // Read before any caller set it, the input fails instead of giving its
+    // kind's empty value (the second and third viewers' ReportOption).
+    bool failsUnset = false;
 };
 
 class ViewerInputState {
@@ -39,7 +42,8 @@ public:
     bool hasInput(const QString &name) const;
 
     // The value kept, or the kind's empty value (empty text, 0, False) when
-    // never set. Throws std::invalid_argument for an unknown name.
+    // never set. Throws std::invalid_argument for an unknown name, and
+    // std::runtime_error for an input that fails unset.
     QString text(const QString &name) const;
     qint16 integer(const QString &name) const;
     double number(const QString &name) const;
@@ -61,5 +65,12 @@ private:
 const std::vector<InputSpec> &mainViewerInputSpecs();
 // The main report viewer's inputs for the run.
 ViewerInputState &frmViewInputs();
+
+// The second and third viewers' inputs, with the second viewer's strtype.
+// ReportOption is kept as a whole number and fails when read unset.
+const std::vector<InputSpec> &secondViewerInputSpecs();
+const std::vector<InputSpec> &thirdViewerInputSpecs();
+ViewerInputState &frmView2Inputs();
+ViewerInputState &frmView3Inputs();
 
 } // namespace cd::printing

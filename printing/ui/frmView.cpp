@@ -34,16 +34,8 @@ QToolButton *image(QWidget *parent, const char *name, QStyle::StandardPixmap ico
 
 } // namespace
 
-frmView::frmView()
+frmView::frmView() : CatalogueViewer(nav::Viewer::frmView)
 {
-    setObjectName(QStringLiteral("frmView"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    CRViewer1 = ui::make<report::ReportViewer>(this, QStringLiteral("CRViewer1"));
-    layout->addWidget(CRViewer1, 1);
-
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(6, 2, 6, 4);
     cmdMore = ui::make<QPushButton>(this, QStringLiteral("cmdMore"), QStringLiteral("&More"));
@@ -69,7 +61,7 @@ frmView::frmView()
     pctMore->hide();
     bar->addWidget(pctMore);
     bar->addStretch();
-    layout->addLayout(bar);
+    layout_->addLayout(bar);
 
     ui::onClick(cmdMore, [this] { cmdMore_Click(); });
     ui::onClick(cmdPrint, [this] { cmdPrint_Click(); });
@@ -85,47 +77,16 @@ frmView::~frmView() = default;
 
 void frmView::formLoad()
 {
-    ui::WaitCursor hourglass;
     printing::ViewerInputState &inputs = printing::frmViewInputs();
     whatReport_ = inputs.integer(QStringLiteral("WhatReport"));
     reportType_ = inputs.integer(QStringLiteral("ReportType"));
     idNum_ = inputs.text(QStringLiteral("IdNum"));
-    try {
-        load_ = std::make_unique<printing::ViewerLoad>(inputs, globals().db());
-        load_->dialog = dialog_;
-        load_->askFooter = [this](const QString &idNum) { return askFooter(idNum); };
-        try {
-            printing::loadMainReport(*load_);
-        } catch (...) {
-            // A caption set before the failure stays.
-            if (load_->caption)
-                setWindowTitle(*load_->caption);
-            throw;
-        }
-        if (load_->caption)
-            setWindowTitle(*load_->caption);
-        CRViewer1->setGroupTreeVisible(load_->groupTreeVisible);
-        CRViewer1->setReport(*load_->report);
-        const int offers = printing::autoExportOffers(whatReport_, reportType_,
-                                                      inputs.flag(QStringLiteral("PaymentRegisterByDate")));
-        for (int i = 0; i < offers; ++i)
-            printing::autoExport(CRViewer1->document(), windowTitle());
-        if (inputs.flag(QStringLiteral("Direct")))
-            CRViewer1->print();
-    } catch (...) {
-        const QString description = printing::failureDescription(std::current_exception());
-        CRViewer1->clear();
-        printing::showOpenFailure(description);
-    }
-    // The dialog behind this showing may close once the viewer has loaded.
-    dialog_ = nullptr;
+    CatalogueViewer::formLoad();
 }
 
-void frmView::formUnload()
+void frmView::prepareLoad(printing::ViewerLoad &load)
 {
-    // Only this window's own report and subreports go.
-    CRViewer1->clear();
-    load_.reset();
+    load.askFooter = [this](const QString &idNum) { return askFooter(idNum); };
 }
 
 QString frmView::askFooter(const QString &idNum)

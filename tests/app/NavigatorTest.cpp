@@ -169,7 +169,7 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
     ui_.verify();
 }
 
-// A viewer shown without waiting is a window of its own: a later modal
+// A window shown without waiting is a window of its own: a later modal
 // request opens another one and leaves it as it was.
 TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
 {
@@ -180,24 +180,19 @@ TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
                 open << p;
         return open;
     };
-    nav::ViewerInputs ledger;
-    ledger.set(QStringLiteral("IdNum"), QStringLiteral("1001")).set(QStringLiteral("WhatReport"), 39);
-    program_.showViewer(nav::Viewer::frmView2, ledger, false);
+    program_.showExamResults(QStringLiteral("1001"), QStringLiteral("H1"));
     ASSERT_EQ(placeholders().size(), 1);
     nav::frmPlaceholder *modeless = placeholders().first();
     EXPECT_FALSE(modeless->isModal());
 
-    nav::ViewerInputs statement;
-    statement.set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("IdNum"), QStringLiteral("1002"));
     ui_.expectDialog<nav::frmPlaceholder>([modeless](nav::frmPlaceholder &d) {
         EXPECT_NE(&d, modeless);
-        EXPECT_EQ(d.request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1002"));
+        EXPECT_EQ(d.request().window, QStringLiteral("frmGenerateQO"));
     });
-    program_.showViewer(nav::Viewer::frmView2, statement, true);
+    program_.showWindow(QStringLiteral("frmGenerateQO"));
     ui_.verify();
     ASSERT_EQ(placeholders().size(), 1);
-    EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IdNum")).toString(), QStringLiteral("1001"));
-    EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("WhatReport")).toInt(), 39);
+    EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IDNum")).toString(), QStringLiteral("1001"));
     modeless->close();
 }
 
