@@ -21,6 +21,7 @@
 #include "platform/report/TemplateLocator.h"
 #include "platform/ui/StatusSink.h"
 #include "printing/ViewerInputs.h"
+#include "printing/ui/CatalogueViewer.h"
 #include "printing/ui/frmView.h"
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
@@ -296,6 +297,50 @@ TEST_P(ProgramNavigatorTest, TheMainViewerOpensWithItsInputs)
     modeless->close();
     report::TemplateLocator::setRoot({});
     printing::frmViewInputs().clear();
+}
+
+// The second and third viewers open on their own inputs: a report shown
+// without waiting keeps its report when the other viewer opens modally and
+// closes.
+TEST_P(ProgramNavigatorTest, TheSecondAndThirdViewersOpenWithTheirInputs)
+{
+    QTemporaryDir templates;
+    ASSERT_TRUE(templates.isValid());
+    for (const char *name : {"MonthlyPHICReport.rpt", "PatientAccount.rpt"}) {
+        QFile f(templates.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("parameter \"@STARTDATE\" text\nparameter \"@HOSPNUM\" text\nband detail height=12\n"
+                "  field at=0,0 size=200,12 value=(\"from \" & {?@STARTDATE} & \" \" & {?@HOSPNUM})\nend\n");
+    }
+    report::TemplateLocator::setRoot(templates.path());
+    nav::ViewerInputs monthly;
+    monthly.set(QStringLiteral("WhatReport"), 12).set(QStringLiteral("StartDate"), QStringLiteral("03/01/2024"));
+    program_.showViewer(nav::Viewer::frmView2, monthly, false);
+    frmView2 *modeless = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<frmView2 *>(w); v && v->isVisible())
+            modeless = v;
+    ASSERT_NE(modeless, nullptr);
+    EXPECT_FALSE(modeless->isModal());
+    EXPECT_EQ(modeless->windowTitle(), QStringLiteral("Monthly PHIC Report"));
+
+    nav::ViewerInputs account;
+    account.set(QStringLiteral("WhatReport"), 15).set(QStringLiteral("StartDate"), QStringLiteral("01/01/2024"))
+        .set(QStringLiteral("HospNum"), QStringLiteral("H1"));
+    ui_.expectDialog<frmView3>([](frmView3 &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("PATIENT ACCOUNT"));
+        EXPECT_TRUE(d.CRViewer1->document().plainText().contains(QStringLiteral("from 01/01/2024 H1")));
+        d.unload();
+    });
+    program_.showViewer(nav::Viewer::frmView3, account, true);
+    ui_.verify();
+    EXPECT_TRUE(modeless->CRViewer1->document().plainText().contains(QStringLiteral("from 03/01/2024")));
+    EXPECT_EQ(printing::frmView2Inputs().text(QStringLiteral("StartDate")), QStringLiteral("03/01/2024"));
+    EXPECT_EQ(printing::frmView3Inputs().text(QStringLiteral("StartDate")), QStringLiteral("01/01/2024"));
+    modeless->close();
+    report::TemplateLocator::setRoot({});
+    printing::frmView2Inputs().clear();
+    printing::frmView3Inputs().clear();
 }
 
 } // namespace

@@ -148,6 +148,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E0001");

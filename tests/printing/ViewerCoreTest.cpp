@@ -8,6 +8,7 @@
 #include "printing/ReportExport.h"
 #include "printing/ReportPreparation.h"
 #include "printing/ViewerInputs.h"
+#include "printing/ViewerRules.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,58 @@ TEST_F(ViewerCoreTest, AutomaticExportFileNames)
     EXPECT_THROW(autoExportFileName(QStringLiteral("CLAIMS 01/2024"), at), report::ReportError);
     EXPECT_THROW(autoExportFileName(QStringLiteral("..\\..\\bin\\x"), at), report::ReportError);
     EXPECT_EQ(spreadsheetFilter(), QStringLiteral("Microsof Excel (*.xlsx)|*.xlsx"));
+}
+
+TEST_F(ViewerCoreTest, TheSecondAndThirdViewersExportRules)
+{
+    struct Rule {
+        const char *site;
+        int report, type;
+        int second, third;
+    };
+    const Rule rules[] = {
+        {"DEMO", 28, 0, 1, 0},      {"DEMO", 33, 0, 1, 0},       {site::VEQ, 28, 0, 2, 1},  {site::VEQ, 33, 0, 2, 1},
+        {site::VEQ, 1, 0, 1, 1},    {site::YUF, 12, 0, 1, 0},    {"DEMO", 12, 0, 0, 0},     {site::ZUNTA, 5, 4, 0, 1},
+        {site::ZUNTA, 5, 3, 0, 0},  {site::ZUNTA, 6, 4, 0, 0},   {site::VEQ, 5, 4, 1, 1},   {"YUF ", 12, 0, 0, 0},
+    };
+    for (const Rule &r : rules) {
+        globals().gSiteCode = QString::fromLatin1(r.site);
+        EXPECT_EQ(secondViewerExportOffers(r.report), r.second) << r.site << " " << r.report;
+        EXPECT_EQ(thirdViewerExportOffers(r.report, r.type), r.third) << r.site << " " << r.report << "/" << r.type;
+    }
+    const QDateTime at(QDate(2026, 12, 11), QTime(9, 30));
+    EXPECT_EQ(autoExportFileName(QStringLiteral("TRANSMITTAL REPORT"), at, ExportNaming::CaptionAndDay),
+              QStringLiteral("TRANSMITTAL REPORT12112026.xlsx"));
+    EXPECT_THROW(autoExportFileName(QStringLiteral("../x"), at, ExportNaming::CaptionAndDay), report::ReportError);
+}
+
+TEST_F(ViewerCoreTest, EachViewersFailureMessage)
+{
+    const QString cause = QStringLiteral("There is no report for report number 35.");
+    const QString unable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
+    EXPECT_EQ(openFailureText(viewerRules(nav::Viewer::frmView), cause), unable + cause);
+    EXPECT_EQ(openFailureText(viewerRules(nav::Viewer::frmView2), cause), unable + u' ' + cause);
+    EXPECT_EQ(openFailureText(viewerRules(nav::Viewer::frmView3), cause), unable);
+}
+
+TEST_F(ViewerCoreTest, AnOptionNeverSetFailsWhenRead)
+{
+    ViewerInputState in(thirdViewerInputSpecs());
+    EXPECT_THROW(in.integer(QStringLiteral("ReportOption")), std::runtime_error);
+    EXPECT_EQ(in.integer(QStringLiteral("ReportType")), 0) << "other whole numbers read 0 unset";
+    in.set(QStringLiteral("ReportOption"), 0);
+    EXPECT_EQ(in.integer(QStringLiteral("ReportOption")), 0);
+    in.set(QStringLiteral("CaptionName"), 12);
+    EXPECT_EQ(in.text(QStringLiteral("CaptionName")), QStringLiteral("12"));
+    EXPECT_THROW(in.set(QStringLiteral("Refiled"), QStringLiteral("perhaps")), std::invalid_argument);
+    in.set(QStringLiteral("Refiled"), QStringLiteral("True"));
+    EXPECT_TRUE(in.flag(QStringLiteral("Refiled")));
+    // Each viewer takes only its own inputs.
+    EXPECT_THROW(in.set(QStringLiteral("strtype"), QStringLiteral("1")), std::invalid_argument);
+    ViewerInputState second(secondViewerInputSpecs());
+    EXPECT_NO_THROW(second.set(QStringLiteral("strtype"), QStringLiteral("1")));
+    EXPECT_THROW(second.set(QStringLiteral("WaiverType"), QStringLiteral("CO")), std::invalid_argument);
+    EXPECT_THROW(second.integer(QStringLiteral("ReportOption")), std::runtime_error);
 }
 
 TEST_F(ViewerCoreTest, ActivityRowOfAPrint)
