@@ -1,7 +1,9 @@
-// The shipped templates of the main report viewer on a claim of the demo
+// The shipped templates of the report viewers on claims of the demo
 // hospital: each opened by its report number as a clerk's window opens it,
 // rendered to PDF and read back, shows the claim's values. On both engines.
+#include "common/BillingLookups.h"
 #include "common/Globals.h"
+#include "common/PatientLookups.h"
 #include "demo/DemoHospital.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/Export.h"
@@ -9,6 +11,7 @@
 #include "platform/report/TemplateLocator.h"
 #include "printing/MainViewer.h"
 #include "printing/ViewerInputs.h"
+#include "printing/ViewerRules.h"
 #include "tests/support/ExportReading.h"
 #include "tests/support/ProgramTest.h"
 
@@ -50,6 +53,8 @@ protected:
         mdlMembers::LoadHospitalSettings(db());
         modTemp::LoadHospitalInfo(db());
         frmViewInputs().clear();
+        frmView2Inputs().clear();
+        frmView3Inputs().clear();
 
         // An All Case Rates claim with two case rates, a doctor and its
         // Claim Form 1; its charges prepared for the user, as the windows
@@ -74,17 +79,21 @@ protected:
                       .toString();
     }
 
-    // Opens a report number with the inputs as a caller sets them, renders
-    // it to PDF and answers the PDF's text; a failure of the load fails the test.
-    QString printed(const std::vector<std::pair<const char *, QVariant>> &inputs)
+    // Opens a report number of a viewer with the inputs as a caller sets
+    // them, renders it to PDF and answers the PDF's text; a failure of the
+    // load fails the test.
+    QString printed(const std::vector<std::pair<const char *, QVariant>> &inputs,
+                    nav::Viewer viewer = nav::Viewer::frmView, const ReportDialogValues *window = nullptr)
     {
-        ViewerInputState &in = frmViewInputs();
+        const ViewerRules &rules = viewerRules(viewer);
+        ViewerInputState &in = rules.inputs();
         in.clear();
         for (const auto &[name, value] : inputs)
             in.set(QString::fromLatin1(name), value);
         ViewerLoad load(in, db());
+        load.dialog = window;
         try {
-            loadMainReport(load);
+            loadReport(rules.catalogue(), load);
         } catch (...) {
             ADD_FAILURE() << failureDescription(std::current_exception()).toStdString();
             return {};
@@ -94,11 +103,11 @@ protected:
         return test::pdfText(path);
     }
 
-    void checkPrinted(const std::vector<Printed> &pages)
+    void checkPrinted(const std::vector<Printed> &pages, nav::Viewer viewer = nav::Viewer::frmView)
     {
         for (const Printed &p : pages) {
             SCOPED_TRACE(p.what);
-            const QString page = printed(p.inputs);
+            const QString page = printed(p.inputs, viewer);
             for (const QString &text : p.shown)
                 EXPECT_TRUE(shows(page, text));
         }
@@ -308,6 +317,158 @@ TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
     checkPrinted(letters);
     // The letter lists only the user's own staged claims.
     EXPECT_FALSE(shows(printed(letters[0].inputs), QStringLiteral("OTHER, CLERK")));
+}
+
+// ---------------------------------------------------------------- second and third viewers
+
+TEST_P(ClaimTemplatesTest, SecondViewerFormsShowTheirValues)
+{
+    const QString hospital = globals().gCompanyName;
+    ASSERT_FALSE(hospital.isEmpty());
+    const QString maternity =
+        db().scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a "
+                                   "JOIN Medicare.tbMedPatient c ON c.IDNum = a.IDNum WHERE a.PackageID = '2'"))
+            .toString();
+    ASSERT_FALSE(maternity.isEmpty()) << "the demo hospital has a normal delivery package claim";
+    const QString mother = db().scalar(QStringLiteral("SELECT m.LastName FROM Medicare.tbMedPatient c "
+                                                      "JOIN Patient_Data.tbMaster m ON m.hospnum = c.HospNum WHERE c.IDNum = ?"),
+                                       {maternity})
+                               .toString();
+    const QString member =
+        db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), {maternity}).toString();
+    globals().settings.IsAllowPart23Signatory = false;
+    const std::vector<Printed> forms = {
+        {"Blank Claim Form 1", {{"WhatReport", 1}}, {hospital, "CLAIM FORM 1", "PART IV - MEMBER'S CERTIFICATION"}},
+        {"Blank Claim Form 2", {{"WhatReport", 2}},
+         {"CLAIM FORM 2", hospital, "PART III - DIAGNOSES AND PROCEDURES", "PART V - CERTIFICATION OF CONSUMPTION"}},
+        {"Blank Part V", {{"WhatReport", 3}}, {hospital, "PART V - CERTIFICATION"}},
+        {"Maternity Care Package", {{"WhatReport", 4}, {"IdNum", maternity}},
+         {hospital, "MATERNITY CARE PACKAGE", "NSD PACKAGE", mother, member, maternity, "PART III - PRENATAL CARE"}},
+        {"Parts III and IV", {{"WhatReport", 26}, {"IdNum", acr_}, {"UserID", User}, {"PatientName", patient_},
+                              {"TotalDeduction", QStringLiteral("1,000.00")}, {"TotalPF", QStringLiteral("500.00")}},
+         {patient_, doctor_}},
+    };
+    checkPrinted(forms, nav::Viewer::frmView2);
+}
+
+TEST_P(ClaimTemplatesTest, SecondViewerLettersAndVoucherShowTheirValues)
+{
+    // The TB-DOTS claims the user stamped on the latest date, one of an
+    // earlier date, and one of another user's.
+    const auto stamp = [&](const QString &id, const QString &user, const QDate &day) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1, transuserid = ?, TransDate = ? "
+                                    "WHERE IDNum = ?"),
+                     {user, QDateTime(day, QTime(0, 0)), id});
+    };
+    const QStringList claims = [&] {
+        QStringList out;
+        db::Recordset rs = db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum <> ? "
+                                                     "ORDER BY IDNum") + db().sql().limit(4),
+                                      {acr_});
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("IDNum"));
+        return out;
+    }();
+    ASSERT_EQ(claims.size(), 4);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 0"));
+    stamp(acr_, User, QDate(2024, 3, 5));
+    stamp(claims[0], User, QDate(2024, 3, 5));
+    stamp(claims[1], User, QDate(2024, 2, 1));
+    stamp(claims[2], QStringLiteral("E0002"), QDate(2024, 3, 5));
+
+    const auto first = [&](const char *where) {
+        return db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE ") + QLatin1String(where))
+            .toString();
+    };
+    const QString denied = first("ReasonDenied IS NOT NULL AND ReasonDenied <> ''");
+    const QString returned = first("isTagRTH = 1 AND RTHRemarks IS NOT NULL");
+    ASSERT_FALSE(denied.isEmpty());
+    ASSERT_FALSE(returned.isEmpty());
+    const auto column = [&](const char *name, const QString &id) {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(QLatin1String(name)), {id})
+            .toString();
+    };
+    const QString reason = column("ReasonDenied", denied).section(u' ', 0, 2);
+    const QString remarks = column("RTHRemarks", returned).section(u' ', 0, 2);
+
+    struct PettyCash : ReportDialogValues {
+        QString Patient() const override { return QStringLiteral("CRUZ, JUAN"); }
+        QString PayFor() const override { return QStringLiteral("Refund of excess payment"); }
+        QString DateNow() const override { return QStringLiteral("03/05/2024"); }
+        double Amount() const override { return 1500.50; }
+        QString Entry() const override { return QStringLiteral("Cash in bank"); }
+        QString ORandDate() const override { return QStringLiteral("OR 5521 03/01/2024"); }
+        QString DatePrint() const override { return QStringLiteral("03/06/2024"); }
+    } voucher;
+
+    const std::vector<Printed> letters = {
+        {"TB-DOTS transmittal letter", {{"WhatReport", 13}, {"Title", QStringLiteral("Transmittal Letter")},
+                                        {"UserID", User}, {"Signatory", QStringLiteral("ROSA MANALO")},
+                                        {"OffCap", QStringLiteral("Chief of Hospital")}},
+         {"TRANSMITTAL REPORT", "Transmittal Letter", "TB-DOTS PACKAGE", acr_, claims[0], "Number of claims: 2",
+          "ROSA MANALO", "Chief of Hospital"}},
+        {"Denial letter", {{"WhatReport", 29}, {"ReportType", 2}, {"IdNum", denied}},
+         {"denied", reason, denied, "Clara Dizon"}},
+        {"Return-to-hospital letter", {{"WhatReport", 29}, {"ReportType", 1}, {"IdNum", returned}},
+         {"returned to the hospital", remarks, returned, "Clara Dizon"}},
+    };
+    checkPrinted(letters, nav::Viewer::frmView2);
+    const QString tbDots = printed(letters[0].inputs, nav::Viewer::frmView2);
+    EXPECT_FALSE(shows(tbDots, claims[1])) << "an earlier transmittal";
+    EXPECT_FALSE(shows(tbDots, claims[2])) << "another user's";
+
+    const QString page = printed({{"WhatReport", 30}}, nav::Viewer::frmView2, &voucher);
+    for (const char *text : {"PETTY CASH VOUCHER", "CRUZ, JUAN", "Refund of excess payment", "1,500.50", "Cash in bank",
+                             "OR 5521 03/01/2024", "03/06/2024"})
+        EXPECT_TRUE(shows(page, QString::fromLatin1(text)));
+}
+
+TEST_P(ClaimTemplatesTest, ThirdViewerWaiversMemoAndLettersShowTheirValues)
+{
+    const QString hospital = globals().gCompanyName;
+    const QString direct =
+        db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D'")).toString();
+    ASSERT_FALSE(direct.isEmpty()) << "the demo hospital has direct filings";
+    const QString member =
+        db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), {direct}).toString();
+    const auto waiver = [&](int type, bool single) {
+        return std::vector<std::pair<const char *, QVariant>>{
+            {"WhatReport", 14},       {"ReportType", type},
+            {"IdNum", direct},        {"WaiverType", QStringLiteral("CO")},
+            {"TransDate", QStringLiteral("03/05/2024")}, {"RefNum", QStringLiteral("R-77")},
+            {"isSingleOR", single},   {"AmountVariousOR", 1250.5},
+            {"Session", QStringLiteral("3 of 12")}, {"ExamNameVarious", QStringLiteral("CBC, Urinalysis")}};
+    };
+    const QString today = QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+
+    // The credit memo's benefit: the hospital's share and the doctors'.
+    const Currency share = Currency::fromVariant(db().scalar(
+        QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {acr_}));
+    const Currency fees = Currency::fromVariant(
+        db().scalar(QStringLiteral("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {acr_}));
+    const QString total = fmt::formatAmount(share + fees, QStringLiteral("###,###,##0.00"));
+    const QString category = modTemp::GetMedicareCategory(db(), acr_);
+    ASSERT_FALSE(category.isEmpty());
+    const QString mssd = mdlMembers::GetMSSD(db());
+    ASSERT_FALSE(mssd.isEmpty());
+
+    const std::vector<Printed> pages = {
+        {"Confinement waiver", waiver(1, true),
+         {hospital, "CONFINEMENT WAIVER", today, direct, member, "Official Receipt No. R-77 dated 03/05/2024"}},
+        {"Chemotherapy waiver, various receipts", waiver(2, false),
+         {"CHEMOTHERAPY WAIVER", "various official receipts totalling 1,250.50", "R-77"}},
+        {"CAPD waiver", waiver(3, true), {"CAPD WAIVER", "session 3 of 12"}},
+        {"Out-patient waiver", waiver(4, true), {"OPD WAIVER", "CBC, Urinalysis"}},
+        {"Credit memo", {{"WhatReport", 18}, {"IdNum", QStringLiteral(" ") + acr_}},
+         {"CREDIT MEMO", hospital, patient_, category, "TOTAL CREDIT", total, "CLARA DIZON"}},
+        {"Blank hemodialysis Claim Form 2", {{"WhatReport", 19}},
+         {hospital, "CLAIM FORM 2", "PART III - HEMODIALYSIS SESSIONS"}},
+        {"Cover letter", {{"WhatReport", 13}}, {hospital, today, mssd, "service patients"}},
+    };
+    checkPrinted(pages, nav::Viewer::frmView3);
+    EXPECT_FALSE(shows(printed(waiver(3, true), nav::Viewer::frmView3), QStringLiteral("various official receipts")));
 }
 
 } // namespace
