@@ -139,6 +139,17 @@ inline Inputs numbered(const Inputs &base, int what, int type, const Inputs &mor
     return with(with(base, {{"WhatReport", what}, {"ReportType", type}}), more);
 }
 
+// The petty-cash window behind the viewer, with the voucher it has just saved.
+struct PettyCashWindow : ReportDialogValues {
+    QString Patient() const override { return QStringLiteral("CRUZ, JUAN"); }
+    QString PayFor() const override { return QStringLiteral("Refund of excess payment"); }
+    QString DateNow() const override { return QStringLiteral("03/05/2024"); }
+    double Amount() const override { return 1500.50; }
+    QString Entry() const override { return QStringLiteral("Cash in bank"); }
+    QString ORandDate() const override { return QStringLiteral("OR 5521 03/01/2024"); }
+    QString DatePrint() const override { return QStringLiteral("03/06/2024"); }
+};
+
 // A catalogue test: a user, the hospital's heading, the forms dates and the
 // claim record's signatory; each case runs on the viewer's own inputs.
 class CatalogueTest : public ProgramTest {

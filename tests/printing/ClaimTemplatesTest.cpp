@@ -13,6 +13,7 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
 #include "tests/support/ExportReading.h"
+#include "tests/printing/CatalogueCases.h"
 #include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -391,15 +392,7 @@ TEST_P(ClaimTemplatesTest, SecondViewerLettersAndVoucherShowTheirValues)
     const QString reason = column("ReasonDenied", denied).section(u' ', 0, 2);
     const QString remarks = column("RTHRemarks", returned).section(u' ', 0, 2);
 
-    struct PettyCash : ReportDialogValues {
-        QString Patient() const override { return QStringLiteral("CRUZ, JUAN"); }
-        QString PayFor() const override { return QStringLiteral("Refund of excess payment"); }
-        QString DateNow() const override { return QStringLiteral("03/05/2024"); }
-        double Amount() const override { return 1500.50; }
-        QString Entry() const override { return QStringLiteral("Cash in bank"); }
-        QString ORandDate() const override { return QStringLiteral("OR 5521 03/01/2024"); }
-        QString DatePrint() const override { return QStringLiteral("03/06/2024"); }
-    } voucher;
+    const test::PettyCashWindow voucher;
 
     const std::vector<Printed> letters = {
         {"TB-DOTS transmittal letter", {{"WhatReport", 13}, {"Title", QStringLiteral("Transmittal Letter")},

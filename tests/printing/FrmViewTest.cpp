@@ -12,7 +12,7 @@
 #include "printing/ui/frmMedSOAFooter.h"
 #include "printing/ui/frmView.h"
 #include "tests/support/ExportReading.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/printing/ViewerWindowCases.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
@@ -37,82 +37,34 @@ namespace {
 const char *const Caption = "PHILHEALTH Aging Report";
 const QString Unable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 
-void write(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.toUtf8());
-}
-
-// A page that shows one parameter.
-QString page(const char *parameter)
-{
-    return QStringLiteral("parameter \"%1\" text\n"
-                          "band detail height=20\n"
-                          "  field at=0,0 size=300,12 value=(\"%1 is \" & {?%1})\n"
-                          "end\n")
-        .arg(QLatin1String(parameter));
-}
-
-class FrmViewTest : public test::ProgramTest {
+class FrmViewTest : public test::ViewerWindowTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(templates_.isValid());
-        ASSERT_TRUE(exports_.isValid());
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        g.gUser->setConnection(fresh().openAnother());
-        g.gCompanyName = QStringLiteral("Bayanihan General Hospital");
-        g.gSiteCode = QStringLiteral("DEMO");
-        frmViewInputs().clear();
-        report::TemplateLocator::setRoot(templates_.path());
-        QSettings().setValue(QLatin1String(ExportFolderSetting), exports_.path());
-        write(templates_.filePath(QStringLiteral("AgingReportAllByRange.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("UntaggedClaims.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("ClaimForm4Page2.rpt")), page("@IDNUM"));
-        write(templates_.filePath(QStringLiteral("DailyMedicareCensus.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("KSV/NotYetTransmittedAll.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("SOACompleteSummarized.rpt")),
-              QStringLiteral("parameter \"FOOTER\" text\n"
-                             "subreport \"HospitalBill\"\n  band detail height=10\n  end\nend\n"
-                             "subreport \"MedicalFee\"\n  band detail height=10\n  end\nend\n"
-                             "band detail height=20\n"
-                             "  field at=0,0 size=300,12 value=(\"Footer: \" & {?FOOTER})\n"
-                             "end\n"));
+        ViewerWindowTest::SetUp();
+        if (IsSkipped())
+            return;
+        using test::parameterPage;
+        writeTemplate("AgingReportAllByRange.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("UntaggedClaims.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("ClaimForm4Page2.rpt", parameterPage("@IDNUM"));
+        writeTemplate("DailyMedicareCensus.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("KSV/NotYetTransmittedAll.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("SOACompleteSummarized.rpt",
+                      QStringLiteral("parameter \"FOOTER\" text\n"
+                                     "subreport \"HospitalBill\"\n  band detail height=10\n  end\nend\n"
+                                     "subreport \"MedicalFee\"\n  band detail height=10\n  end\nend\n"
+                                     "band detail height=20\n"
+                                     "  field at=0,0 size=300,12 value=(\"Footer: \" & {?FOOTER})\n"
+                                     "end\n"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, SOAFooter) VALUES "
                                     "('1001', 'H1', 'Saved footer'), ('1002', 'H1', NULL)"));
         db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H1', ?)"),
                      {QDateTime(QDate(2024, 3, 1), QTime(8, 0))});
     }
-    void TearDown() override
-    {
-        ui::unloadAll();
-        frmViewInputs().clear();
-        report::TemplateLocator::setRoot({});
-        QSettings().remove(QLatin1String(ExportFolderSetting));
-        ui::programPrinter().setOutputFileName({});
-        ProgramTest::TearDown();
-    }
 
     // Sets the inputs as a caller does and loads a viewer of its own.
-    frmView &open(std::initializer_list<std::pair<const char *, QVariant>> inputs)
-    {
-        for (const auto &[name, value] : inputs)
-            frmViewInputs().set(QString::fromLatin1(name), value);
-        auto &window = ui::instance<frmView>();
-        window.load();
-        return window;
-    }
-
-    QStringList exported() const { return QDir(exports_.path()).entryList(QDir::Files); }
-
-    QTemporaryDir templates_;
-    QTemporaryDir exports_;
-    test::ScriptedUi ui_;
+    frmView &open(const Inputs &inputs) { return openViewer<frmView>(nav::Viewer::frmView, inputs); }
 };
 
 TEST_P(FrmViewTest, AReportShowsUnderItsCaption)

@@ -19,17 +19,6 @@ using namespace test;
 const QVariant Start = QStringLiteral("03/01/2024");
 const QVariant End = QStringLiteral("03/31/2024");
 
-// The petty-cash window behind the viewer, with the voucher it has just saved.
-struct PettyCashWindow : ReportDialogValues {
-    QString Patient() const override { return QStringLiteral("CRUZ, JUAN"); }
-    QString PayFor() const override { return QStringLiteral("Refund of excess payment"); }
-    QString DateNow() const override { return QStringLiteral("03/05/2024"); }
-    double Amount() const override { return 1500.50; }
-    QString Entry() const override { return QStringLiteral("Cash in bank"); }
-    QString ORandDate() const override { return QStringLiteral("OR 5521 03/01/2024"); }
-    QString DatePrint() const override { return QStringLiteral("03/06/2024"); }
-};
-
 class SecondCatalogueTest : public CatalogueTest {
 protected:
     SecondCatalogueTest() : CatalogueTest(nav::Viewer::frmView2) {}

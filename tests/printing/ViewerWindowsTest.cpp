@@ -14,8 +14,7 @@
 #include "printing/ui/CatalogueViewer.h"
 #include "printing/ui/PlainReportViewer.h"
 #include "tests/support/ExportReading.h"
-#include "tests/support/ProgramTest.h"
-#include "tests/support/ScriptedUi.h"
+#include "tests/printing/ViewerWindowCases.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -33,86 +32,30 @@ namespace {
 const QString Unable = QStringLiteral("Unable to open the report! Please contact EDP personell for assistance.");
 const QString AskExport = QStringLiteral("Do you wish to export the report?");
 
-void write(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text.toUtf8());
-}
-
-// A page that shows one parameter, over a table that follows the log-on
-// (or, with a location without a ".", one that cannot).
-QString page(const char *parameter, const char *table = "Medicare.dbo.tbMedPatient")
-{
-    return QStringLiteral("parameter \"%1\" text\n"
-                          "table T = %2\n"
-                          "band detail height=20\n"
-                          "  field at=0,0 size=300,12 value=(\"%1 is \" & {?%1})\n"
-                          "end\n")
-        .arg(QLatin1String(parameter), QLatin1String(table));
-}
-
-using Inputs = std::vector<std::pair<const char *, QVariant>>;
-
-class ViewerWindowsTest : public test::ProgramTest {
+class ViewerWindowsTest : public test::ViewerWindowTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        ViewerWindowTest::SetUp();
         if (IsSkipped())
             return;
-        ASSERT_TRUE(templates_.isValid());
-        ASSERT_TRUE(exports_.isValid());
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        g.gUser->setConnection(fresh().openAnother());
-        g.gCompanyName = QStringLiteral("Bayanihan General Hospital");
-        g.gSiteCode = QStringLiteral("DEMO");
-        frmView2Inputs().clear();
-        frmView3Inputs().clear();
-        report::TemplateLocator::setRoot(templates_.path());
-        QSettings().setValue(QLatin1String(ExportFolderSetting), exports_.path());
-        write(templates_.filePath(QStringLiteral("UnreceivedClaims.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("ClaimsWithoutPayments.rpt")), page("UNUSED"));
-        write(templates_.filePath(QStringLiteral("MonthlyPHICReport.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("OR_Report.rpt")), page("@STARTDATE"));
-        write(templates_.filePath(QStringLiteral("PatientAccount.rpt")), page("@HOSPNUM"));
-        write(templates_.filePath(QStringLiteral("CMReport.rpt")), page("@STARTDATE", "tbMedPatient"));
-        write(templates_.filePath(QStringLiteral("KSV/TotalPHICReceivable.rpt")), page("@TYPE"));
-    }
-    void TearDown() override
-    {
-        ui::unloadAll();
-        frmView2Inputs().clear();
-        frmView3Inputs().clear();
-        report::TemplateLocator::setRoot({});
-        QSettings().remove(QLatin1String(ExportFolderSetting));
-        ui::programPrinter().setOutputFileName({});
-        ProgramTest::TearDown();
+        using test::parameterPage;
+        writeTemplate("UnreceivedClaims.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("ClaimsWithoutPayments.rpt", parameterPage("UNUSED"));
+        writeTemplate("MonthlyPHICReport.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("OR_Report.rpt", parameterPage("@STARTDATE"));
+        writeTemplate("PatientAccount.rpt", parameterPage("@HOSPNUM"));
+        writeTemplate("CMReport.rpt", parameterPage("@STARTDATE", "tbMedPatient"));
+        writeTemplate("KSV/TotalPHICReceivable.rpt", parameterPage("@TYPE"));
     }
 
-    // Sets the inputs as a caller does and loads the viewer's window.
     template <class Window>
     Window &open(const Inputs &inputs)
     {
-        ViewerInputState &state = viewerRules(std::is_same_v<Window, frmView2> ? nav::Viewer::frmView2
-                                                                               : nav::Viewer::frmView3)
-                                      .inputs();
-        for (const auto &[name, value] : inputs)
-            state.set(QString::fromLatin1(name), value);
-        auto &window = ui::instance<Window>();
-        window.load();
-        return window;
+        return openViewer<Window>(std::is_same_v<Window, frmView2> ? nav::Viewer::frmView2 : nav::Viewer::frmView3, inputs);
     }
 
-    QStringList exported() const { return QDir(exports_.path()).entryList(QDir::Files); }
     QString text(const CatalogueViewer &w) const { return w.CRViewer1->document().plainText(); }
-
-    QTemporaryDir templates_;
-    QTemporaryDir exports_;
-    test::ScriptedUi ui_;
 };
 
 TEST_P(ViewerWindowsTest, EachViewerSaysItsOwnFailure)
