@@ -46,6 +46,15 @@ void InsertTransmittalLogs(db::Database &db, const QString &userId, const QStrin
                {userId, remarks, idNum, ModVersionText(QCoreApplication::applicationVersion())});
 }
 
+void InsertPatientInfoUpdate(db::Database &db, const QString &hospNum, const QString &idNum, const QString &userId,
+                             const QString &remarks, const QString &programVersion)
+{
+    db.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate (Hospnum, IDNum, TransDate, UserID, "
+                              "Remarks, Module, Version) VALUES (?, ?, %1, ?, ?, ?, ?)")
+                   .arg(db.sql().now()),
+               {hospNum, idNum, userId, remarks, QStringLiteral("PhilHealth"), ModVersionText(programVersion)});
+}
+
 QString GetReportDescription(db::Database &db, const QString &reportId)
 {
     bool ok = false;

@@ -25,6 +25,14 @@ bool InsertLogs(const QString &userId, const QString &remarks, const QString &id
 void InsertTransmittalLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum);
 void InsertTransmittalLogs(const QString &userId, const QString &remarks, const QString &idNum);
 
+// One row of Patient_Data.tbAdmPatientInfoUpdate, the record of a change the
+// claims desk made to the hospital's patient data: hospital number, claim,
+// user, remark, module "PhilHealth", the program's version (ModVersionText
+// of the version given) and the server's time. Failures pass to the caller,
+// whose change the row belongs to.
+void InsertPatientInfoUpdate(db::Database &db, const QString &hospNum, const QString &idNum, const QString &userId,
+                             const QString &remarks, const QString &programVersion);
+
 // The program's version as the transmittal log keeps it: major, minor and
 // revision as plain numbers joined by "." ("6.01.0163" gives "6.1.163").
 QString ModVersionText(const QString &version);

@@ -4,6 +4,7 @@
 // search for one constant finds every rule of that site.
 namespace cd::site {
 
+inline constexpr char GAXU[] = "GAXU";
 inline constexpr char GRIPAX[] = "GRIPAX";
 inline constexpr char FYRN[] = "FYRN";
 inline constexpr char HOVEK[] = "HOVEK";

@@ -90,10 +90,8 @@ bool setTherapyFlag(db::Database &db, const QString &idNum, TherapyFlag flag, bo
     if (db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, column), {value, idNum}) == 0)
         return false;
     // A change of the hospital's patient data is recorded with it.
-    db.execute(QStringLiteral("INSERT INTO Patient_Data.tbAdmPatientInfoUpdate "
-                              "(Hospnum, IDNum, UserID, Remarks, Module, Version) VALUES (?, ?, ?, ?, ?, ?)"),
-               {hospNum, idNum, userId, QStringLiteral("%1 set to %2").arg(column).arg(value), QStringLiteral("PhilHealth"),
-                modTemp::ModVersionText(programVersion)});
+    modTemp::InsertPatientInfoUpdate(db, hospNum, idNum, userId, QStringLiteral("%1 set to %2").arg(column).arg(value),
+                                     programVersion);
     t.commit();
     return true;
 }

@@ -2,6 +2,7 @@
 // the patient of a claim as Claim Form 1 shows it.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/fmt/DateText.h"
 #include "procedures/SharedServicesSupport.h"
 
 // The claim's footer remarks ("" when none was saved); no row for a claim
@@ -51,6 +52,6 @@ CLAIMSDESK_PROCEDURE(Medic_GetForm1PatientInfo)
                                     rs.text(QStringLiteral("MiddleName"))),
                  shared::dayText(admitted) + u'-' + shared::dayText(rs.dateTime(QStringLiteral("DcrDate")).date()),
                  rs.text(QStringLiteral("HospNum")), rs.text(QStringLiteral("IDNum")), shared::dayText(birth),
-                 shared::ageInYears(birth, admitted), rs.text(QStringLiteral("RoomID")),
+                 fmt::ageInYears(birth, admitted), rs.text(QStringLiteral("RoomID")),
                  rs.text(QStringLiteral("Kelmundo"))}});
 }

@@ -90,7 +90,7 @@ CLAIMSDESK_PROCEDURE(Fn_GetAge)
 {
     const auto birth = fmt::readDate(call.text(0).trimmed());
     const auto onDay = call.has(1) ? fmt::readDate(call.text(1).trimmed()) : std::optional<QDateTime>(call.db.serverNow());
-    const QString age = birth && onDay ? cd::shared::ageInYears(birth->date(), onDay->date()) : QString();
+    const QString age = birth && onDay ? cd::fmt::ageInYears(birth->date(), onDay->date()) : QString();
     return db::Recordset({QStringLiteral("Age")}, {db::Row{age.isEmpty() ? QVariant() : QVariant(age)}});
 }
 

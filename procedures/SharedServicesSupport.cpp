@@ -29,16 +29,6 @@ QString dayText(const QDate &day)
     return day.isValid() ? fmt::formatDate(day, QStringLiteral("mm/dd/yyyy")) : QString();
 }
 
-QString ageInYears(const QDate &birth, const QDate &onDay)
-{
-    if (!birth.isValid() || !onDay.isValid() || birth > onDay)
-        return {};
-    int years = onDay.year() - birth.year();
-    if (onDay.month() < birth.month() || (onDay.month() == birth.month() && onDay.day() < birth.day()))
-        --years;
-    return QString::number(years);
-}
-
 int confinementDays(const QDate &admitted, const QDate &discharged, bool visit, const QDate &from, const QDate &to,
                     const QDate &today)
 {

@@ -37,10 +37,6 @@ QString startsWithPattern(const QString &typed);
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
 
-// Whole years of age on the day; "" for a birth date that is unknown or
-// after the day.
-QString ageInYears(const QDate &birth, const QDate &onDay);
-
 // Days of one confinement inside [from, to]: the nights from the admission
 // day to the discharge day, a stay still open counting to today; a stay that
 // begins and ends on one day counts one day, and so does an out-patient

@@ -144,7 +144,7 @@ std::optional<PatientHeader> patientHeader(db::Database &db, const QString &idNu
     const QDateTime admitted = rs.dateTime(QStringLiteral("AdmDate"));
     const QDateTime discharged = rs.dateTime(QStringLiteral("DcrDate"));
     h.accountNum = rs.text(QStringLiteral("AccountNum")).trimmed();
-    h.age = shared::ageInYears(rs.dateTime(QStringLiteral("BirthDate")).date(), admitted.date());
+    h.age = fmt::ageInYears(rs.dateTime(QStringLiteral("BirthDate")).date(), admitted.date());
     h.patientName = shared::personName(rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
                                        rs.text(QStringLiteral("MiddleName")));
     QStringList address;

@@ -22,6 +22,30 @@ struct PatientStay {
     struct AccountObject {
         QString Company;
     } Account;
+    // The discharge; the zero date (12/30/1899) while not discharged.
+    QDateTime DischargeDate;
+    // The patient: "F" or "M", whole years on the day of admission ("" when
+    // the birth date is unknown), the SSS or GSIS number, the address.
+    QString Sex;
+    QString Age;
+    QString SSSGSIS;
+    struct AddressObject {
+        QString HouseStreet;
+        QString Barangay;
+        QString ZipCode;
+        QString Province;
+    } Address;
+    // An admission's only: how it ended ("4" expired, "1" discharged, ""
+    // not yet), the admitting diagnosis of its history, and the attending
+    // doctor (code and "LASTNAME, FIRSTNAME MIDDLENAME").
+    QString Condition;
+    struct HistoryObject {
+        QString AdmittingDiagnosis;
+    } History;
+    struct DoctorObject {
+        QString code;
+        QString CompleteName;
+    } AttendingDoctor1;
 };
 
 class PatientComponent;
@@ -47,7 +71,9 @@ private:
 
 struct AdmissionObject : StayObject {
     explicit AdmissionObject(const PatientComponent &owner) : StayObject(owner, false) {}
-    bool OpenAdmission(const QString &idNum) { return open(idNum); }
+    bool OpenAdmission(const QString &idNum) { return Found = open(idNum); }
+    // The last opening found the admission.
+    bool Found = false;
 };
 
 struct OutPatientObject : StayObject {

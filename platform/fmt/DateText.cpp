@@ -37,6 +37,16 @@ QString generalDate(const QDate &value)
     return QStringLiteral("%1/%2/%3").arg(value.month()).arg(value.day()).arg(value.year());
 }
 
+QString ageInYears(const QDate &birth, const QDate &onDay)
+{
+    if (!birth.isValid() || !onDay.isValid() || birth > onDay)
+        return {};
+    int years = onDay.year() - birth.year();
+    if (onDay.month() < birth.month() || (onDay.month() == birth.month() && onDay.day() < birth.day()))
+        --years;
+    return QString::number(years);
+}
+
 QString storageDateTime(const QDateTime &value)
 {
     if (!value.isValid())

@@ -19,6 +19,10 @@ QString generalDate(const QDate &value);
 // A time of day without a date is a time on this day.
 inline QDate zeroDate() { return QDate(1899, 12, 30); }
 
+// Whole years of age on the day; "" for a birth date that is unknown or
+// after the day.
+QString ageInYears(const QDate &birth, const QDate &onDay);
+
 // The stored form of a date-time in the database: "2024-01-05 14:07:09"
 // (milliseconds only when there are some: "2024-01-05 23:59:59.990").
 QString storageDateTime(const QDateTime &value);

@@ -167,7 +167,8 @@ const ExpectedTable kTables[] = {
     {"Medicare", "tbMedLetterOfUnderpaid",
       "Idnum:T Document:T"},
     {"Medicare", "tbQualityObjective",
-      "IDNum:T CancelForm1:T Remarks:T"},
+      "IDNum:T CancelForm1:T Remarks:T MemberNumber:T Step1Date:D Step1UserName:T Step1UserID:T "
+      "Step2Date:D Step2UserName:T Step2UserID:T Step3Date:D Step3UserName:T Step3UserID:T"},
     {"Medicare", "tbMedLogs",
       "userid:T remarks:T loginperiod:D IDNum:T"},
     {"Medicare", "tbMedTransmittalLogs",
@@ -229,11 +230,12 @@ const ExpectedTable kTables[] = {
     {"Patient_Data", "tbPatientProcedure",
       "IDNum:T ProcNum:I ICDCode:T Description:T"},
     {"Patient_Data", "tbMaster",
-      "hospnum:T LastName:T FirstName:T MiddleName:T BirthDate:D Own_PHICMemberNumber:T"},
+      "hospnum:T LastName:T FirstName:T MiddleName:T BirthDate:D Own_PHICMemberNumber:T Sex:T "
+      "HouseStreet:T Barangay:T ZipCode:T Province:T SSSGSIS:T"},
     {"Patient_Data", "tbPatient",
       "IDNum:T HospNum:T AdmDate:D DcrDate:D RoomID:T Kelmundo:T AccountNum:T hospPlan:T "
       "Invoicenumber:T isAdjust:B IsHemodialysis:B IsChemo:B IsRadiotherapy:B "
-      "Used_PHICMemberNumber:T Condition:T"},
+      "Used_PHICMemberNumber:T Condition:T AttendingDoctor:T"},
     {"Patient_Data", "tbOutPatient",
       "IDNum:T HospNum:T AdmDate:D DcrDate:D ERNum:T HemoNum:T Kelmundo:T AccountNum:T "
       "hospPlan:T Invoicenumber:T isAdjust:B ishemodialysis:B IsChemo:B IsRadiotherapy:B "

@@ -65,7 +65,7 @@ TEST(SharedNames, AgeInWholeYears)
         {{}, {2024, 3, 15}, ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(shared::ageInYears(c.birth, c.on), QLatin1String(c.age)) << c.birth.toString().toStdString();
+        EXPECT_EQ(fmt::ageInYears(c.birth, c.on), QLatin1String(c.age)) << c.birth.toString().toStdString();
 }
 
 class SharedServices : public test::EngineTest {

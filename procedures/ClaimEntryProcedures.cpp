@@ -1,0 +1,54 @@
+// The procedures that the Claim Form 2 entry window calls besides the claim
+// data's: the member's details and sex, and the quality objective's steps.
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+
+// The member of a member number (as given, trimmed): names, address, birth
+// date, employer number and sex ("F" or "M"). No row for an unknown member.
+CLAIMSDESK_PROCEDURE(Medic_MemberInfo)
+{
+    return call.db.query(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, "
+                                        "Province, BirthDate, EmployerNum AS EmployerNumber, MemberSex "
+                                        "FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                         {call.text(0).trimmed()});
+}
+
+// Stores the member's sex. A member number the table does not hold changes
+// nothing: the claim record's save writes the member first.
+CLAIMSDESK_PROCEDURE(Medic_UpdateMemberSex)
+{
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = ? WHERE MemberNumber = ?"),
+                    {call.text(1).trimmed(), call.text(0).trimmed()});
+    return {};
+}
+
+// Records a step of a claim's quality objective, the hospital's measure of
+// how long a claim takes from Claim Form 1 to Claim Form 2: step "1" Claim
+// Form 1 saved, "2" computation saved, "3" Claim Form 2 entered. Each step
+// keeps when it was last done and by whom (the user's name and code); a
+// member number given is kept as the claim's. Arguments: claim key, user
+// name, step, member number, user code.
+CLAIMSDESK_PROCEDURE(sp_Medic_UpdateQualityObjective)
+{
+    using namespace cd;
+    const QString key = call.text(0).trimmed();
+    const QString step = call.text(2).trimmed();
+    if (step != u"1" && step != u"2" && step != u"3")
+        throw db::DbError(QStringLiteral("The quality objective has no step '%1'.").arg(step));
+    if (key.isEmpty())
+        throw db::DbError(QStringLiteral("The quality objective of a step needs its claim."));
+    db::Database &db = call.db;
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective WHERE IDNum = ?"), {key}).toInt() == 0)
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum) VALUES (?)"), {key});
+    // The step's columns are named by the step checked above, never by the text given.
+    const QString prefix = QStringLiteral("Step") + step;
+    db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET %1Date = %2, %1UserName = ?, %1UserID = ? "
+                              "WHERE IDNum = ?")
+                   .arg(prefix, db.sql().now()),
+               {call.text(1), call.text(4), key});
+    const QString member = call.text(3).trimmed();
+    if (!member.isEmpty())
+        db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET MemberNumber = ? WHERE IDNum = ?"),
+                   {member, key});
+    return {};
+}
