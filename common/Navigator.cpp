@@ -231,6 +231,20 @@ void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoc
                                                     {QStringLiteral("HideDoctor"), hideDoctor}}));
 }
 
+void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values)
+{
+    QList<Input> inputs{{QStringLiteral("IDNum"), idNum},
+                        {QStringLiteral("FormType"), formType},
+                        {QStringLiteral("HideDoctor"), hideDoctor},
+                        {QStringLiteral("PrePrinted"), values.prePrinted}};
+    if (values.maternityPackage)
+        inputs.append({QStringLiteral("MaternityPackage"), *values.maternityPackage});
+    inputs.append({QStringLiteral("TransDates"), values.transDates});
+    inputs.append({QStringLiteral("PayTo"), values.payTo});
+    inputs.append({QStringLiteral("PayService"), values.payService});
+    openIfAllowed(request(QStringLiteral("PrintClaimForm2"), inputs));
+}
+
 void Navigator::printBlankForm2(int formType)
 {
     openIfAllowed(request(QStringLiteral("PrintBlankForm2"), {{QStringLiteral("FormType"), formType}}));

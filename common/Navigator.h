@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 namespace cd::nav {
 
@@ -65,6 +66,30 @@ struct Cf4Entry {
     QString employeecode;
 };
 
+// An entry window that Claim Form 2 printing closes, through its "&Close",
+// after the form has been shown when the settings ask for it
+// (isPart34onEntry, for an admission on or after the All Case Rates date).
+class PrintingWindow {
+public:
+    virtual void cmdCancel_Click() = 0;
+
+protected:
+    ~PrintingWindow() = default;
+};
+
+// What an entry window hands Claim Form 2 printing besides the claim, the
+// form type and the hide-doctor flag. The window's tracking-number choice
+// travels in the settings store ("QUELBY", "MEDICARE",
+// "printTrackingNumberForm2").
+struct Form2Values {
+    bool prePrinted = false;              // the pre-printed templates
+    std::optional<bool> maternityPackage; // the maternity variant; none: as the printer last had it
+    QString transDates;                   // the transaction dates printed; "" none
+    QString payTo;                        // "Pay to the Doctor" or "Pay to the Chief"
+    QString payService;                   // "Pay" or "Service"
+    PrintingWindow *window = nullptr;     // the window that printed
+};
+
 class Navigator {
 public:
     virtual ~Navigator() = default;
@@ -107,6 +132,10 @@ public:
                                    int reportType);
     // Claim Form 2 and the blank claim form pages (the claim form printer).
     virtual void printClaimForm2(const QString &idNum, int formType, bool hideDoctor);
+    // Claim Form 2 from an entry window, with the values the window sets for
+    // the printer. A navigator that overrides one printClaimForm2 overrides
+    // both.
+    virtual void printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values);
     virtual void printBlankForm2(int formType);
     // The user ID and password dialog of department "46": OKCharge.
     virtual bool askPassword();

@@ -72,6 +72,9 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
 DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules)
 {
     DoctorsGridLayout l;
+    l.rows = 17;
+    l.cols = 8;
+    l.lookupColumn = doc::Code;
     l.formatString = QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient "
                                     "|<Services Performed |<Date Performed");
     const int code = num::toInt32(widthTwips / 10.0);
@@ -173,15 +176,23 @@ void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &g, int row
 void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor, const Stay &stay,
                     const EntryRules &rules)
 {
+    LoadDoctorInfo(db, idNum, g, doctor, PlacementTable::InPatient, &stay, rules);
+}
+
+int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor, PlacementTable table,
+                   const Stay *stay, const EntryRules &rules)
+{
     db::Recordset rs = db.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
-    DoctorPlacement placement(PlacementTable::InPatient, rules);
-    for (; !rs.eof(); rs.moveNext()) {
+    DoctorPlacement placement(table, rules);
+    int listed = 0;
+    for (; !rs.eof(); rs.moveNext(), ++listed) {
         const int row = placement.next(rs.text(QStringLiteral("DocType")));
         if (!doctor.LoadDoctor(rs.text(QStringLiteral("DoctorID"))) || row == 0)
             continue;
-        fillComputedDoctor(db, idNum, g, row, doctor, &stay, rules);
+        fillComputedDoctor(db, idNum, g, row, doctor, stay, rules);
         placement.take(row);
     }
+    return listed;
 }
 
 void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor,

@@ -27,18 +27,9 @@ inline constexpr int Category = 0, Code = 1, Name = 2, Actual = 3, Medicare = 4,
 
 // The layout of the doctors grid as the window gives it to its grid-entry
 // control: shape, header, widths (twips, from the control's width), the
-// longest entries, input kinds, locked columns and the slot captions.
-struct DoctorsGridLayout {
-    int rows = 17;
-    int cols = 8;
-    QString formatString;
-    std::vector<int> colWidths;    // column 0 first
-    std::vector<int> colMaxLength; // 0 for none
-    std::vector<int> colInputType; // 0 not set, 1 text, 2 number
-    std::vector<bool> colLocked;
-    int lookupColumn = doc::Code;
-    QStringList rowCaptions; // rows 1 to 16
-};
+// longest entries, input kinds, locked columns, the lookup column (Code) and
+// the slot captions.
+using DoctorsGridLayout = GridLayout;
 DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate,
                                    const EntryRules &rules = entryRules());
 
@@ -89,6 +80,10 @@ void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &geDoctors,
 // doctor component does not know is skipped.
 void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
                     const Stay &stay, const EntryRules &rules = entryRules());
+// The same by either table, the physicians' services from the stay when
+// one is given; answers how many doctors the computation lists.
+int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
+                   PlacementTable table, const Stay *stay, const EntryRules &rules = entryRules());
 
 // The cardiologists' rows: the claim's saved cardiologists (at most four
 // shown; a fee only when above 0, the date as "mm/dd/yyyy"), or when it has

@@ -1,5 +1,8 @@
 #include "entry/Grid.h"
 
+#include "platform/fmt/Format.h"
+#include "platform/num/Currency.h"
+
 #include <stdexcept>
 
 namespace cd::entry {
@@ -29,6 +32,14 @@ void Grid::setTextMatrix(int row, int col, const QString &text)
     if (row < 0 || row >= rows() || col < 0 || col >= cols_)
         throw std::out_of_range("grid cell outside the grid");
     cells_[static_cast<size_t>(row)][col] = text;
+}
+
+void Grid::sumColumn(int col, int totalRow, int targetCol)
+{
+    num::Currency total;
+    for (int r = 1; r < totalRow; ++r)
+        total += num::Currency::fromDouble(fmt::leadingNumber(textMatrix(r, col)));
+    setTextMatrix(totalRow, targetCol, QString::number(total.toDouble(), 'f', 2));
 }
 
 void ComboBox::choose(int index)

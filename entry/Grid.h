@@ -28,11 +28,36 @@ public:
     const QString &text() const { return textMatrix(row, col); }
     void setText(const QString &text) { setTextMatrix(row, col, text); }
 
+    // Cell (totalRow, targetCol) takes the total of column col over the rows
+    // from 1 to totalRow - 1, each cell read as the number it begins with,
+    // written with two decimals.
+    void sumColumn(int col, int totalRow, int targetCol);
+
     bool operator==(const Grid &) const = default;
 
 private:
     std::vector<QStringList> cells_;
     int cols_ = 1;
+};
+
+// How the window lays out one of its grid-entry controls: shape, header
+// string, widths in twips (column 0 first), the longest entries (0 none),
+// input kinds (0 not set, 1 text, 2 number), locked columns and rows, the
+// column that offers a lookup (-1 none) and the captions of column 0 from
+// row 1 on.
+struct GridLayout {
+    int rows = 2;
+    int cols = 2;
+    int fixedRows = 1;
+    int fixedCols = 1;
+    QString formatString;
+    std::vector<int> colWidths;
+    std::vector<int> colMaxLength;
+    std::vector<int> colInputType;
+    std::vector<bool> colLocked;
+    std::vector<int> lockedRows;
+    int lookupColumn = -1;
+    QStringList rowCaptions;
 };
 
 // A combo box: its list, the chosen position (-1 none) and its text.

@@ -1,0 +1,493 @@
+#include "entry/ClaimLoad.h"
+
+#include "common/BillingLookups.h"
+#include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "entry/ClaimCategories.h"
+#include "entry/DiagnosisData.h"
+#include "entry/DoctorSlots.h"
+#include "entry/EntryOpening.h"
+#include "entry/PackageAndMemberLoaders.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/components/PatientComponent.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+
+#include <initializer_list>
+
+namespace cd::entry {
+
+namespace {
+
+const QString kSavedMask = QStringLiteral("#########0.00");
+const QString kNewMask = QStringLiteral("########0.00");
+
+bool atSite(const QString &siteCode, std::initializer_list<const char *> sites)
+{
+    for (const char *s : sites)
+        if (siteCode == QLatin1String(s))
+            return true;
+    return false;
+}
+
+QTime timeOf(const QDateTime &value)
+{
+    return value.isValid() ? value.time() : QTime();
+}
+
+// A date-time from its text; nothing for a text that is none.
+std::optional<QDateTime> dateFrom(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return fmt::readDate(text);
+}
+
+// The pickers of the claim key's kind: which the clerk may change.
+void pickerStates(const QString &siteCode, bool outPatient, EntryForm &f)
+{
+    using namespace site;
+    if (outPatient) {
+        f.dtpAdmEnabled = f.dtpDcrEnabled = f.dpAdmTimeEnabled = true;
+        f.dpDcrTimeEnabled = atSite(siteCode, {TXAV, FYRN, JOX, WQT, GAXU, VEQ, YIR});
+        return;
+    }
+    f.dtpAdmEnabled = false;
+    f.dtpDcrEnabled = false;
+    f.dpAdmTimeEnabled = siteCode == QLatin1String(VEQ);
+    if (atSite(siteCode, {TXAV, FYRN, JOX, VEQ, YIR})) {
+        f.dpDcrTimeEnabled = true;
+        f.dtpDcrEnabled = true;
+    } else {
+        f.dpDcrTimeEnabled = false;
+    }
+}
+
+void selectRelationship(const QString &code, ClaimFields &c)
+{
+    if (code.isEmpty())
+        c.optRel = 0;
+    else if (code == u"S")
+        c.optRel = 1;
+    else if (code == u"C")
+        c.optRel = 2;
+    else if (code == u"P")
+        c.optRel = 3;
+}
+
+void selectCase(const QString &code, ClaimFields &c)
+{
+    static const char *const codes[] = {"O", "I", "C", "D"};
+    for (int i = 0; i < 4; ++i)
+        if (code == QLatin1String(codes[i]))
+            c.optCase = i;
+}
+
+void selectSex(const QString &code, ClaimFields &c)
+{
+    c.optPatFemale = code == u"F";
+    c.optPatMale = !c.optPatFemale;
+}
+
+// The member found in the claim record into the member and employer boxes.
+enum class EmployerNumber { Shown, Kept };
+void showMember(const ClaimRecord &claim, ClaimFields &c, EmployerNumber employerNumber)
+{
+    const auto &m = claim.Member;
+    c.txtMemNumber = m.MemberPIN;
+    c.txtMember[0] = m.LastName;
+    c.txtMember[7] = m.FirstName;
+    c.txtMember[8] = m.MiddleName;
+    c.txtMember[1] = m.Street;
+    c.txtMember[2] = m.Barangay;
+    c.txtMember[3] = m.ZipCode;
+    c.txtMember[4] = m.Province;
+    if (employerNumber == EmployerNumber::Shown)
+        c.txtEmplrNumber = m.Employer.EmployerNumber;
+    c.txtMember[5] = m.Employer.EmployerName;
+    c.txtMember[6] = m.Employer.EmployerAddress;
+    c.dtpBday = m.BirthDate;
+}
+
+void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)
+{
+    Grid &g = f.claim.geDx;
+    // Every diagnosis has its row, more than the grid's when the claim has them.
+    if (g.rows() <= shown)
+        g.setRows(shown + 1);
+    for (int i = 1; i <= shown; ++i) {
+        const auto &d = claim.Diagnoses.List.Item(i);
+        g.setTextMatrix(i, dx::FinalDiagnosis, d.Diagnosis);
+        g.setTextMatrix(i, dx::ICDCode, d.ICDCode);
+        GetDiagnosisLaterality(x.db, f.claim.txtPatInfo[0], QString::number(d.DiagID), i, g);
+    }
+}
+
+void showSavedCharges(const LoadContext &x, EntryForm &f)
+{
+    Grid &g = f.claim.geCharges;
+    auto &summary = x.claim.Charges.Summary;
+    const bool saved = summary.Load(x.idNum);
+    const ClaimRecord::CategoryCharges &four = saved ? static_cast<const ClaimRecord::CategoryCharges &>(summary)
+                                                     : static_cast<const ClaimRecord::CategoryCharges &>(
+                                                           x.claim.Charges.Amounts);
+    const num::Currency cells[4][3] = {{four.RoomActual, four.RoomHospital, four.RoomPatient},
+                                       {four.DrugsActual, four.DrugsHospital, four.DrugsPatient},
+                                       {four.XrayLabActual, four.XrayLabHospital, four.XrayLabPatient},
+                                       {four.ORFeeActual, four.ORFeeHospital, four.ORFeePatient}};
+    const num::Currency outside[3] = {summary.OutsideActual, summary.OutsideHospital, summary.OutsidePatient};
+    for (int col = 1; col <= 3; ++col) {
+        for (int row = 1; row <= 4; ++row)
+            g.setTextMatrix(row, col, fmt::formatAmount(cells[row - 1][col - 1], kSavedMask));
+        if (saved)
+            g.setTextMatrix(5, col, fmt::formatAmount(outside[col - 1], kSavedMask));
+    }
+}
+
+void sumCharges(Grid &g)
+{
+    for (int col = 1; col <= 3; ++col)
+        g.sumColumn(col, 6, col);
+}
+
+void showSavedDoctors(const ClaimRecord::DoctorCollection &doctors, DoctorFamily::Kind kind, Grid &g,
+                      const EntryRules &rules)
+{
+    for (int j = 1; j <= doctors.Count(); ++j) {
+        const int row = savedDoctorRow(rules, kind, j);
+        if (row == 0)
+            break;
+        const ClaimRecord::DoctorRow &d = doctors.Item(j);
+        g.setTextMatrix(row, doc::Code, d.DoctorCode);
+        if (d.DoctorCode.isEmpty())
+            continue;
+        g.setTextMatrix(row, doc::Name, d.DoctorName);
+        const std::pair<int, double> fees[] = {
+            {doc::Actual, d.ActualPF}, {doc::Medicare, d.MedicarePF}, {doc::Patient, d.PatientPF}};
+        for (const auto &[col, fee] : fees)
+            if (fee > 0)
+                g.setTextMatrix(row, col, fmt::numberText(fee));
+        g.setTextMatrix(row, doc::Services, d.ServicePerformed);
+        g.setTextMatrix(row, doc::DatePerformed, fmt::formatDate(d.DatePerformed, QStringLiteral("mm/dd/yyyy")));
+    }
+}
+
+// A saved claim, for the key's kind.
+void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRules &rules)
+{
+    ClaimRecord &claim = x.claim;
+    ClaimFields &c = f.claim;
+    c.txtPatInfo[0] = claim.IDNum;
+    c.txtPatInfo[1] = claim.HospNum;
+    c.dtpAdm = claim.AdmissionDate;
+    if (outPatient) {
+        c.dpAdmTime = timeOf(claim.AdmissionDate);
+        if (c.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == u"12:00:00")
+            c.dpAdmTime = QTime::fromString(mdlMembers::GetAdmissionTime(x.db, x.idNum), QStringLiteral("HH:mm:ss"));
+        // No discharge saved: the visit's day.
+        const QString saved = claim.DischargeDate;
+        const auto discharged = dateFrom(saved);
+        if (saved == u"01/01/1900" || !discharged) {
+            c.dtpDcr = claim.AdmissionDate;
+        } else {
+            c.dtpDcr = *discharged;
+            c.dpDcrTime = QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss"));
+        }
+    } else {
+        mdlMembers::GetDischargeDate(x.db, x.idNum);
+        const DischargePickers pickers =
+            savedDischarge(claim.DischargeDate, claim.AdmissionDate, globals().gDischargeDate, x.siteCode, x.now);
+        if (pickers.set) {
+            c.dtpDcr = pickers.dtpDcr;
+            c.dpDcrTime = pickers.dpDcrTime;
+        }
+        c.dpAdmTime = timeOf(claim.AdmissionDate);
+    }
+
+    const int savedDays = x.isAllowEditPatientDays ? GetSavedPatientDays(x.db, x.idNum) : 0;
+    f.txtDays = QString::number(savedDays > 0 ? savedDays : confinementDays(c.dtpAdm, c.dtpDcr));
+
+    c.txtPatInfo[2] = claim.LastName;
+    c.txtPatInfo[8] = claim.FirstName;
+    c.txtPatInfo[9] = claim.MiddleName;
+    c.txtPatInfo[3] = claim.Street;
+    c.txtPatInfo[4] = claim.Barangay;
+    c.txtPatInfo[5] = claim.ZipCode;
+    c.txtPatInfo[6] = claim.Province;
+    const int type = static_cast<int>(fmt::leadingNumber(claim.Member.MemberType));
+    c.cmbType.choose(type == 0 ? 0 : type - 1);
+    selectSex(claim.Sex, c);
+    selectRelationship(claim.Relationship, c);
+    if (outPatient)
+        f.fraConditionEnabled = true;
+    c.optCondition = claim.Condition == u"D" ? 0 : 1;
+    selectCase(claim.CaseType, c);
+    c.optPTBYes = claim.PTB;
+    c.optPTBNo = !claim.PTB;
+    c.txtPatInfo[7] = claim.Age;
+
+    const QString pin = claim.Member.MemberPIN;
+    if (!pin.isEmpty() && claim.Member.LoadMember(pin)) {
+        showMember(claim, c, EmployerNumber::Shown);
+    } else {
+        c.txtMemNumber.clear();
+        for (int i : {0, 1, 2, 3, 4})
+            c.txtMember[static_cast<size_t>(i)].clear();
+        c.txtEmplrNumber.clear();
+        c.txtMember[5].clear();
+        c.txtMember[6].clear();
+    }
+
+    c.txtAdmDx = claim.Diagnoses.AdmittingDiagnosis;
+    if (!outPatient && c.txtAdmDx.trimmed().isEmpty())
+        c.txtAdmDx = mdlMembers::GetAdmittingDiagnosis(x.db, x.idNum);
+    const int diagnoses = claim.Diagnoses.List.Count();
+    if (outPatient) {
+        if (diagnoses > 0)
+            showDiagnoses(x, claim, std::min(diagnoses, 5), f);
+        else
+            GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
+    } else {
+        if (x.siteCode == QLatin1String(site::ZUNTA))
+            GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
+        showDiagnoses(x, claim, diagnoses, f);
+    }
+
+    if (x.isAllowCashMeds)
+        f.chkCashMeds = mdlMembers::IsCashMeds(x.db, x.idNum);
+
+    showSavedCharges(x, f);
+    sumCharges(c.geCharges);
+
+    showSavedDoctors(claim.Doctors.Physicians, DoctorFamily::Physicians, c.geDoctors, rules);
+    showSavedDoctors(claim.Doctors.Surgeons, DoctorFamily::Surgeons, c.geDoctors, rules);
+    showSavedDoctors(claim.Doctors.Anesthesiologists, DoctorFamily::Anesthesiologists, c.geDoctors, rules);
+    LoadCardiologistInfo(x.db, x.idNum, c.geDoctors, x.doctor, rules);
+    GetRVSInfo(x.db, x.idNum, true, f.txtRVS, f.txtIllnessCode);
+}
+
+// The attending doctor of an admission without computed doctors: code and
+// name in the first physician's row, with the whole fee as the patient's.
+void showAttendingDoctor(const LoadContext &x, const PatientComponent::AdmissionObject &admission, Grid &g,
+                         const EntryRules &rules)
+{
+    const auto &attending = admission.AttendingDoctor1;
+    if (attending.code.isEmpty())
+        return;
+    const int row = rules.physicianRows.front();
+    g.setTextMatrix(row, doc::Code, attending.code);
+    g.setTextMatrix(row, doc::Name, attending.CompleteName);
+    g.setTextMatrix(row, doc::Patient,
+                    fmt::formatAmount(modTemp::GetDoctorPF(x.db, x.idNum.trimmed(), attending.code, 1), kNewMask));
+    g.setTextMatrix(row, doc::Actual,
+                    fmt::formatNumber(fmt::leadingNumber(g.textMatrix(row, doc::Patient)) +
+                                          fmt::leadingNumber(g.textMatrix(row, doc::Medicare)),
+                                      kNewMask));
+    if (x.siteCode != QLatin1String(site::WQT)) {
+        g.setTextMatrix(row, doc::Services, QStringLiteral("Daily Visit"));
+        return;
+    }
+    const QString mdy = QStringLiteral("mm/dd/yyyy");
+    const bool admitted = admission.DischargeDate.date() == fmt::zeroDate();
+    const QDateTime until = admitted ? x.now : dateFrom(globals().gDischargeDate).value_or(QDateTime());
+    g.setTextMatrix(row, doc::Services,
+                    fmt::formatDate(admission.AdmissionDate, mdy) + u'-' + fmt::formatDate(until, mdy));
+}
+
+// A claim never saved: from the admission or visit.
+bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRules &rules)
+{
+    ClaimFields &c = f.claim;
+    PatientComponent::StayObject *stay = nullptr;
+    if (outPatient) {
+        if (!x.patient.clsOutPatient.OpenOutPatient(x.idNum))
+            return false;
+        stay = &x.patient.clsOutPatient;
+    } else {
+        x.patient.clsAdmission.OpenAdmission(x.idNum);
+        if (!x.patient.clsAdmission.Found)
+            return false;
+        stay = &x.patient.clsAdmission;
+    }
+    const PatientComponent::PatientObject &p = stay->Patient;
+    c.txtPatInfo[0] = stay->IDNumber;
+    c.txtPatInfo[1] = stay->HospitalNumber;
+
+    if (outPatient) {
+        c.dtpAdm = stay->AdmissionDate;
+        c.dtpDcr = stay->AdmissionDate;
+        c.dpAdmTime = timeOf(stay->AdmissionDate);
+        f.dtpDcrEnabled = true;
+        f.dpDcrTimeEnabled = true;
+        if (!modTemp::GetERTag(x.db, x.idNum).isEmpty())
+            c.dpDcrTime = timeOf(stay->DischargeDate);
+    } else {
+        c.dtpAdm = stay->AdmissionDate;
+        c.dpAdmTime = timeOf(stay->AdmissionDate);
+        const QString discharged = mdlMembers::GetDischargeDate(x.db, x.idNum);
+        const QDateTime until = discharged.isEmpty() ? x.now : dateFrom(discharged).value_or(x.now);
+        c.dtpDcr = QDateTime(until.date(), QTime(0, 0));
+        c.dpDcrTime = until.time();
+        f.dtpDcrEnabled = false;
+        f.txtDays = QString::number(confinementDays(c.dtpAdm, c.dtpDcr));
+    }
+
+    c.txtPatInfo[2] = p.LastName;
+    c.txtPatInfo[8] = p.FirstName;
+    c.txtPatInfo[9] = p.MiddleName;
+    c.txtPatInfo[3] = p.Address.HouseStreet;
+    c.txtPatInfo[4] = p.Address.Barangay;
+    c.txtPatInfo[5] = p.Address.ZipCode;
+    c.txtPatInfo[6] = p.Address.Province;
+    selectSex(p.Sex, c);
+    c.optRel = -1;
+    if (outPatient) {
+        f.fraConditionEnabled = false;
+        c.optCondition = 0;
+    } else {
+        c.optCondition = x.patient.clsAdmission.Condition == u"4" ? 1 : 0;
+    }
+    QString computedPTB;
+    selectCase(GetCaseType(x.db, x.idNum, computedPTB), c);
+    // The computation's "N" answers Yes here.
+    c.optPTBYes = computedPTB == u"N";
+    c.optPTBNo = !c.optPTBYes;
+    c.txtPatInfo[7] = p.Age;
+    c.cmbType.choose(mdlMembers::GetMemberType(x.db, x.idNum) - 1);
+
+    if (!p.SSSGSIS.isEmpty() && x.claim.Member.LoadMember(p.SSSGSIS)) {
+        showMember(x.claim, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
+    } else {
+        for (int i = 0; i <= 6; ++i)
+            c.txtMember[static_cast<size_t>(i)].clear();
+    }
+
+    c.txtAdmDx = outPatient ? QString() : x.patient.clsAdmission.History.AdmittingDiagnosis;
+    GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
+    if (modTemp::HasHemoNum(x.db, x.idNum.trimmed())) {
+        c.geDx.setTextMatrix(1, dx::FinalDiagnosis, QStringLiteral("ESRD ON HD"));
+        c.geDx.setTextMatrix(1, dx::ICDCode, QStringLiteral("N-18.0"));
+        c.txtAdmDx = QStringLiteral("ESRD ON HD");
+    }
+
+    auto &amounts = x.claim.Charges.Amounts;
+    if (amounts.Load(x.idNum)) {
+        const num::Currency cells[4][3] = {{amounts.RoomActual, amounts.RoomHospital, amounts.RoomPatient},
+                                           {amounts.DrugsActual, amounts.DrugsHospital, amounts.DrugsPatient},
+                                           {amounts.XrayLabActual, amounts.XrayLabHospital, amounts.XrayLabPatient},
+                                           {amounts.ORFeeActual, amounts.ORFeeHospital, amounts.ORFeePatient}};
+        for (int col = 1; col <= 3; ++col)
+            for (int row = 1; row <= 4; ++row)
+                c.geCharges.setTextMatrix(row, col, fmt::formatAmount(cells[row - 1][col - 1], kNewMask));
+    }
+    sumCharges(c.geCharges);
+
+    if (mdlMembers::LoadRelationship(x.db, x.idNum.trimmed(), QString())) {
+        const QString code = globals().gRelationship;
+        c.optRel = code == u"S" ? 1 : code == u"C" ? 2 : code == u"P" ? 3 : 0;
+    }
+    GetRVSInfo(x.db, x.idNum, false, f.txtRVS, f.txtIllnessCode);
+
+    if (outPatient) {
+        LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, PlacementTable::OutPatient, nullptr, rules);
+    } else {
+        const Stay dates{c.dtpAdm.date(), c.dtpDcr.date()};
+        if (LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, PlacementTable::InPatient, &dates, rules) == 0)
+            showAttendingDoctor(x, x.patient.clsAdmission, c.geDoctors, rules);
+    }
+    return false;
+}
+
+} // namespace
+
+void LoadMemberDetails(db::Database &db, EntryForm &f)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_MemberInfo"), {f.claim.txtMemNumber.trimmed()});
+    if (rs.isEmpty())
+        return;
+    ClaimFields &c = f.claim;
+    const std::pair<int, const char *> boxes[] = {{0, "LastName"}, {7, "FirstName"}, {8, "MiddleName"},
+                                                  {1, "HouseStreet"}, {2, "Barangay"}, {3, "ZipCode"},
+                                                  {4, "Province"}};
+    for (const auto &[box, column] : boxes)
+        c.txtMember[static_cast<size_t>(box)] = rs.text(QLatin1String(column));
+    const QDateTime birth = rs.dateTime(QStringLiteral("BirthDate"));
+    f.txtBday = fmt::formatDate(birth, QStringLiteral("mm/dd/yyyy"));
+    if (birth.isValid())
+        c.dtpBday = birth.date();
+    c.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
+    f.optPat = rs.text(QStringLiteral("MemberSex")) == u"F" ? 1 : 0;
+}
+
+QString chargesTotalCaption(const QString &siteCode, const QString &firstPackageId)
+{
+    const bool packageSite = siteCode == QLatin1String(site::QUMBA) || siteCode == QLatin1String(site::KSV);
+    if (packageSite && firstPackageId != u"1")
+        return QStringLiteral("Benefit Package");
+    return QStringLiteral("TOTAL");
+}
+
+int savedDoctorRow(const EntryRules &rules, DoctorFamily::Kind kind, int j)
+{
+    // The record's doctors of a role past its slots stay in the record; the
+    // grid shows its slots only, so a later doctor never overwrites one.
+    const std::vector<int> &rows = kind == DoctorFamily::Physicians ? rules.physicianRows
+                                   : kind == DoctorFamily::Surgeons ? rules.surgeonRows
+                                                                    : rules.anesthesiologistRows;
+    return j >= 1 && j <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(j - 1)] : 0;
+}
+
+int confinementDays(const QDateTime &admitted, const QDateTime &discharged)
+{
+    if (!admitted.isValid() || !discharged.isValid())
+        return 0;
+    return static_cast<int>(admitted.date().daysTo(discharged.date()));
+}
+
+DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted, const QString &hospitalDischarge,
+                                const QString &siteCode, const QDateTime &now)
+{
+    DischargePickers p;
+    auto show = [&p](const QDateTime &value) {
+        p.set = true;
+        p.dtpDcr = value;
+        p.dpDcrTime = value.time();
+    };
+    const auto savedDate = dateFrom(saved);
+    const auto hospitalDate = dateFrom(hospitalDischarge);
+    if (savedDate && saved == hospitalDischarge) {
+        show(*savedDate);
+    } else if (!savedDate || *savedDate < admitted) {
+        // The saved date stands for none (01/01/1900, or nothing saved).
+        if (!hospitalDate) {
+            p.set = true;
+            p.dtpDcr = QDateTime(now.date(), QTime(0, 0));
+            p.dpDcrTime = now.time();
+        } else {
+            show(*hospitalDate);
+        }
+    } else if (siteCode == QLatin1String(site::FYRN)) {
+        show(*savedDate);
+    } else if (hospitalDate) {
+        show(*hospitalDate);
+    }
+    return p;
+}
+
+bool LoadInfo(const LoadContext &x, EntryForm &f, const EntryRules &rules)
+{
+    f.claim.geCharges.setTextMatrix(6, 0, chargesTotalCaption(x.siteCode, f.packages[0].cmbPackageIDText));
+    const bool outPatient = isOutPatientKey(x.idNum);
+    pickerStates(x.siteCode, outPatient, f);
+    if (x.claim.LoadClaim(x.idNum)) {
+        loadSaved(x, outPatient, f, rules);
+        return true;
+    }
+    return loadNew(x, outPatient, f, rules);
+}
+
+} // namespace cd::entry

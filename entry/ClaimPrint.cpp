@@ -1,0 +1,80 @@
+#include "entry/ClaimPrint.h"
+
+#include "common/ActivityLog.h"
+#include "common/ClaimLookups.h"
+#include "common/Sites.h"
+#include "entry/DiagnosisData.h"
+#include "entry/DoctorSlots.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
+
+namespace cd::entry {
+
+int form2Type(const PrintOptions &o)
+{
+    // Printed, pre-printed for each layout; layout "#2" has them the other way.
+    static const int types[4][2] = {{3, 4}, {5, 6}, {10, 9}, {12, 11}};
+    const int row = o.layout == 0 ? (o.chkMaternity ? 1 : 0) : o.layout == 1 ? 2 : 3;
+    return types[row][o.OptPrint == 0 ? 1 : 0];
+}
+
+Form2Print form2Print(const PrintOptions &o)
+{
+    Form2Print p;
+    p.formType = form2Type(o);
+    p.hideDoctor = o.chkHideDoctor;
+    p.values.prePrinted = o.OptPrint == 0;
+    if (o.layout == 0)
+        p.values.maternityPackage = o.chkMaternity;
+    p.values.transDates.clear();
+    p.values.payTo = o.optDC == 0 ? QStringLiteral("Pay to the Doctor") : QStringLiteral("Pay to the Chief");
+    p.values.payService = o.optPS == 0 ? QStringLiteral("Pay") : QStringLiteral("Service");
+    p.printTrackingNumber = o.chkprintTrackingNumberForm2 ? QStringLiteral("1") : QStringLiteral("0");
+    return p;
+}
+
+void SaveForPrint(const SaveContext &x, EntryForm &f)
+{
+    ClaimFields &c = f.claim;
+    const QString key = x.idNum.trimmed();
+    const QString admissionNo = c.txtPatInfo[0];
+
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode});
+    x.claim.SaveClaim();
+    SavePhysician(x.db, admissionNo, c.geDoctors);
+    SaveDiagnosis(x.db, admissionNo, c.geDx);
+    SaveConfinementInfo(x.db, admissionNo, f.special);
+    SaveCardiologist(x.db, admissionNo, c.geDoctors);
+    SaveConsentInfo(x.db, x.idNum, f.consent);
+
+    writeHeaderCodes(x, f);
+    x.claim.UpdateClaimUser(key, x.employeeCode);
+    SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
+                 {f.packages[0].cmbPackageIDText, f.packages[1].cmbPackageIDText, key});
+    writePatientDays(x, f);
+}
+
+bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString &idNum)
+{
+    return siteCode == QLatin1String(site::WQT) && !mdlMembers::IsForm2Printed(db, idNum.trimmed());
+}
+
+void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, bool markPrinted)
+{
+    const QString key = x.idNum.trimmed();
+    // Marked printed only now that the printer returned.
+    if (markPrinted)
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});
+    writeMemberUpdates(x, shown);
+    modTemp::InsertLogs(x.db, x.employeeCode,
+                        QStringLiteral("Data Entry/CF2: Save ") + key + QStringLiteral(" Generate Report"), key);
+    writePatientAudit(x, shown);
+    modTemp::InsertLogs(x.db, x.employeeCode,
+                        QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmPHICType: ") +
+                            shown.admittingType.txtMedDescription.trimmed() + QStringLiteral(", Update PHICType: ") +
+                            shown.claim.cmbType.text.trimmed(),
+                        key);
+}
+
+} // namespace cd::entry

@@ -1,0 +1,43 @@
+#pragma once
+// Printing Claim Form 2 from the entry window: the form type and the values
+// the print options give the printer, the save that comes before the print
+// and the writes after it, each in the caller's transaction.
+#include "common/Navigator.h"
+#include "entry/ClaimSave.h"
+
+namespace cd::entry {
+
+// The form type of the options: layout "#1" 3 printed, 4 pre-printed (5 and
+// 6 for the maternity package); "#2" 10 printed, 9 pre-printed; "#3" 12
+// printed, 11 pre-printed.
+int form2Type(const PrintOptions &options);
+
+// What the printer is handed: the form type, the hide-doctor flag and the
+// values (the pre-printed and maternity choices, pay to and pay or service,
+// no transaction dates), with the tracking-number choice for the settings
+// store ("1" checked, "0" not).
+struct Form2Print {
+    int formType = 3;
+    bool hideDoctor = true;
+    nav::Form2Values values;
+    QString printTrackingNumber;
+};
+Form2Print form2Print(const PrintOptions &options);
+
+// The print's save, in its order: the claim record and the claim's data,
+// the claim's codes, the claim's user, the footer remarks, the case rates'
+// packages and the days. Runs in the caller's transaction.
+void SaveForPrint(const SaveContext &context, EntryForm &form);
+
+// At WQT the print asks whether the claim leaves the Unprinted List, unless
+// it is marked printed already.
+bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString &idNum);
+inline const QString kUnprintedListQuestion = QStringLiteral("Do you want to delete this patient to the Unprinted List");
+
+// The writes once the printer returned, from the values shown when Print was
+// pressed: the member's sex and numbers, the hearing screening, the log and
+// audit rows, and the claim marked printed when the clerk said so. Runs in
+// the caller's transaction.
+void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, bool markPrinted);
+
+} // namespace cd::entry

@@ -1,0 +1,206 @@
+#include "entry/ClaimSave.h"
+
+#include "common/ActivityLog.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "common/Switches.h"
+#include "common/TextUtils.h"
+#include "entry/DiagnosisData.h"
+#include "entry/DoctorSlots.h"
+#include "entry/EntryError.h"
+#include "entry/EntryOpening.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::entry {
+
+namespace {
+
+Refusal plain(const QString &message, const QString &redControl)
+{
+    return Refusal{message, {}, false, redControl, {}};
+}
+
+Refusal informed(const QString &message)
+{
+    return Refusal{message, QStringLiteral("MESSAGE"), true, {}, {}};
+}
+
+QString withoutDashes(QString text)
+{
+    modUtils::ReplaceText(text, QStringLiteral("-"), QString());
+    return text;
+}
+
+// An admission's number reads as a number; a visit's ends in "B".
+bool isAdmissionNumber(const QString &text)
+{
+    return fmt::readNumber(text.trimmed()).has_value();
+}
+
+} // namespace
+
+std::optional<Refusal> entryRefusal(const EntryForm &f, const QString &siteCode)
+{
+    const ClaimFields &c = f.claim;
+    const SpecialConsiderations &s = f.special;
+    if (siteCode == QLatin1String(site::QJ)) {
+        if (f.admittingType.txtMedCode.isEmpty())
+            return Refusal{{}, {}, false, {}, QStringLiteral("txtMedCode")};
+        if (f.admittingType.txtMedDescription.isEmpty())
+            return Refusal{{}, {}, false, {}, QStringLiteral("txtMedDescription")};
+    }
+    const QString &code = f.admittingType.txtMedCode;
+    if (code == u"NN" || code.isEmpty())
+        return plain(QStringLiteral("Admitting Medicare/PhilHealth Type is required. It must not be blank or Non-PHIC."),
+                     QStringLiteral("Frame1"));
+    if (s.optReferred == 0 && s.txtReferredIHCPAccreCode.isEmpty())
+        return plain(QStringLiteral("Referred IHCP Accreditation Code is required."), QStringLiteral("Label20"));
+    if (s.optDisposition == 5) {
+        const QString message = QStringLiteral("Referred HCI Informations are required.");
+        if (s.txtReferringHCI.trimmed().isEmpty())
+            return plain(message, QStringLiteral("lblMember(4)"));
+        if (s.txtReferringHCIAddress.trimmed().isEmpty())
+            return plain(message, QStringLiteral("lblMember(9)"));
+        if (s.txtReferralReason.trimmed().isEmpty())
+            return plain(message, QStringLiteral("lblMember(10)"));
+    }
+    if (c.txtMemNumber.trimmed().isEmpty())
+        return plain(QStringLiteral("Philhealth Number is required."), QStringLiteral("lblMemNum"));
+    if (s.optTBDots >= 0 && s.txtNTPCardNo.isEmpty())
+        return plain(QStringLiteral("NTP Card No. is required!"), QStringLiteral("Label21"));
+    return std::nullopt;
+}
+
+std::optional<Refusal> daysRefusal(bool isEntryValid, const QString &strInvalidEntry)
+{
+    if (isEntryValid)
+        return std::nullopt;
+    return informed(QStringLiteral("Unable to save. Please check ") + strInvalidEntry + u'!');
+}
+
+std::optional<Refusal> pbefRefusal(const EntryForm &f, const QString &siteCode, const QDateTime &pbefImplementation,
+                                   Operation operation)
+{
+    const PbefOptions &p = f.pbef;
+    if (p.OptYes || p.OptNo || p.OptNone || !pbefApplies(siteCode, f.claim.dtpAdm, pbefImplementation))
+        return std::nullopt;
+    return informed(operation == Operation::Save ? QStringLiteral("Unable to save. PBEF field is required!")
+                                                 : QStringLiteral("Unable to print. PBEF field is required!"));
+}
+
+QString memberSexCode(const EntryForm &f)
+{
+    return f.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F");
+}
+
+QString pbefValue(const PbefOptions &p)
+{
+    if (p.OptYes && !p.OptNo && !p.OptNone)
+        return QStringLiteral("1");
+    if (p.OptNone && !p.OptYes && !p.OptNo)
+        return QStringLiteral("2");
+    return QStringLiteral("0");
+}
+
+void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
+{
+    const QString key = x.idNum.trimmed();
+    if (x.isAllowCashMeds)
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"),
+                     {f.chkCashMeds, key});
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
+                 {f.txtIllnessCode.trimmed(), f.txtRVS.trimmed(), key});
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                 {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed(), key});
+    if (pbefApplies(x.siteCode, f.claim.dtpAdm, x.pbefImplementation))
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = ? WHERE IDNum = ?"),
+                     {pbefValue(f.pbef), key});
+}
+
+void writeMemberUpdates(const SaveContext &x, const EntryForm &f)
+{
+    const ClaimFields &c = f.claim;
+    const QString memberNumber = c.txtMemNumber.trimmed();
+    x.db.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, memberSexCode(f)});
+    x.db.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE hospnum = ?"),
+                 {withoutDashes(c.txtPatInfo[10].trimmed()), c.txtPatInfo[1].trimmed()});
+    // The number goes as text: an empty or lettered number is stored as it is.
+    const QString stay = c.txtPatInfo[0].trimmed();
+    x.db.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                     .arg(isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient")
+                                                  : QStringLiteral("Patient_Data.tbOutPatient")),
+                 {withoutDashes(memberNumber), stay});
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
+                                "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
+                                "WHERE IDNum = ?"),
+                 {f.special.txtNHSRegCardNo.trimmed(), hearingResult(f.special, Ear::Right),
+                  hearingResult(f.special, Ear::Left), x.idNum.trimmed()});
+}
+
+void writePatientDays(const SaveContext &x, const EntryForm &f)
+{
+    if (!x.IsAllowEditPatientDays)
+        return;
+    const QString days = f.txtDays.trimmed();
+    bool whole = false;
+    const int n = days.toInt(&whole);
+    if (!whole)
+        throw EntryError(QStringLiteral("The days of confinement must be a whole number: %1").arg(days));
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                 {n, x.idNum.trimmed()});
+}
+
+void writePatientAudit(const SaveContext &x, const EntryForm &f)
+{
+    const ClaimFields &c = f.claim;
+    const QString key = x.idNum.trimmed();
+    const QString hospNum = c.txtPatInfo[1].trimmed();
+    const QString admDx = c.txtAdmDx.trimmed();
+    auto audit = [&](const QString &remarks) {
+        modTemp::InsertPatientInfoUpdate(x.db, hospNum, key, x.employeeCode, remarks, x.programVersion);
+    };
+    audit(QStringLiteral("Update Own_PHICMemberNumber: ") + withoutDashes(c.txtPatInfo[10]));
+    audit(QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(c.txtMemNumber.trimmed()));
+    x.db.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
+                 {admDx, c.txtPatInfo[0].trimmed()});
+    audit(QStringLiteral("Update AdmDiagnosis: ") + admDx);
+    modTemp::InsertLogs(x.db, x.employeeCode,
+                        QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmDiagnosis: ") + admDx,
+                        key);
+}
+
+void SaveEntries(const SaveContext &x, EntryForm &f)
+{
+    ClaimFields &c = f.claim;
+    const QString key = x.idNum.trimmed();
+    const QString admissionNo = c.txtPatInfo[0];
+
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode});
+    x.claim.SaveClaim();
+    SaveDiagnosis(x.db, admissionNo, c.geDx);
+    SavePhysician(x.db, admissionNo, c.geDoctors);
+    SaveCardiologist(x.db, admissionNo, c.geDoctors);
+    SaveConfinementInfo(x.db, admissionNo, f.special);
+    SaveConsentInfo(x.db, x.idNum, f.consent);
+
+    SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
+    if (modTemp::GetSwitch(x.db, QStringLiteral("4")))
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
+                     {composedDateTime(c.dtpDcr, c.dpDcrTime), key});
+    if (x.siteCode == QLatin1String(site::WQT))
+        x.db.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                  {key, modTemp::GetUserName(x.db, x.employeeCode), QStringLiteral("3"), c.txtMemNumber.trimmed(),
+                   x.employeeCode});
+    writeHeaderCodes(x, f);
+    writeMemberUpdates(x, f);
+    writePatientDays(x, f);
+    if (x.siteCode == QLatin1String(site::KSV))
+        UpdateTransmittalCategory(x.db, x.idNum, f.transmittal, c.cmbType.text);
+    modTemp::InsertLogs(x.db, x.employeeCode, QStringLiteral("Data Entry: Updated ") + key + QStringLiteral(" Data"),
+                        QString());
+    writePatientAudit(x, f);
+}
+
+} // namespace cd::entry

@@ -1,0 +1,86 @@
+#pragma once
+// Saving the claim from the entry window: the checks of the clerk's entries
+// in their order, and the writes of the save in theirs, which run inside the
+// caller's transaction so that a save stopped anywhere leaves nothing of it.
+#include "entry/EntryForm.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace cd {
+class ClaimRecord;
+class DoctorComponent;
+namespace db {
+class Database;
+}
+} // namespace cd
+
+namespace cd::entry {
+
+// A refused entry: the message (none: the focus only moves), its box (an
+// information icon and a title, or OK alone under the program's title),
+// the label or frame that turns red and the control that takes the focus.
+struct Refusal {
+    QString message;
+    QString title;
+    bool information = false;
+    QString redControl;
+    QString focusControl;
+    bool operator==(const Refusal &) const = default;
+};
+
+// The checks before the supervisor's approval, in order; the first that
+// fails. At QJ an admitting membership type without its code or its
+// description only takes the focus there.
+std::optional<Refusal> entryRefusal(const EntryForm &form, const QString &siteCode);
+// The checks after the approval: the days of confinement (as the days
+// check left isEntryValid), then the PBEF answer where it applies; the
+// print asks for the PBEF answer alone, in its own words.
+std::optional<Refusal> daysRefusal(bool isEntryValid, const QString &strInvalidEntry);
+enum class Operation { Save, Print };
+std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCode, const QDateTime &pbefImplementation,
+                                   Operation operation);
+
+// The codes the save writes: the member's sex ("M" for "Male", else "F")
+// and the PBEF answer ("1" Yes, "0" No, "2" None; "0" for none or more
+// than one).
+QString memberSexCode(const EntryForm &form);
+QString pbefValue(const PbefOptions &pbef);
+
+struct SaveContext {
+    db::Database &db;
+    ClaimRecord &claim; // gClaim
+    DoctorComponent &doctor;
+    QString idNum;      // the window's claim key
+    QString siteCode;
+    QString employeeCode;
+    QString programVersion;
+    bool isAllowCashMeds = false;
+    bool IsAllowEditPatientDays = false;
+    QDateTime pbefImplementation;
+};
+
+// Save's writes, in order: the claim record and the claim's data, the
+// footer remarks, the discharge (switch "4"), the quality objective (WQT),
+// the claim's codes, the member's sex and numbers, the hearing screening,
+// the days, the transmittal category (KSV), the activity log and the
+// patient-data audit. Every value is bound; the member number used goes as
+// text, whatever it holds. Runs in the caller's transaction.
+void SaveEntries(const SaveContext &context, EntryForm &form);
+
+// The parts that Save and the print write alike.
+// The claim's header codes: cash medicines, illness code and RVS, the case
+// rates' codes and, where it applies, the PBEF answer.
+void writeHeaderCodes(const SaveContext &context, const EntryForm &form);
+// The member's sex, the patient's own and used PhilHealth numbers (dashes
+// removed) and the newborn hearing screening.
+void writeMemberUpdates(const SaveContext &context, const EntryForm &form);
+// The days of confinement, when the setting keeps them with the claim; a
+// text that is no whole number stops the save.
+void writePatientDays(const SaveContext &context, const EntryForm &form);
+// The audit rows of the two numbers, the admitting diagnosis with its own
+// row, and its activity row.
+void writePatientAudit(const SaveContext &context, const EntryForm &form);
+
+} // namespace cd::entry

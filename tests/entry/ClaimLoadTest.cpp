@@ -1,0 +1,485 @@
+// Loading a claim into the entry window's form, on both engines: a saved
+// claim comes back in every tab (the days by the setting, the member found
+// or not, the charges from the claim's table or the computation's amounts,
+// the doctors' fee cells, a visit's differences); a claim never saved starts
+// from the admission or the visit, the member, the computation and its
+// doctors, or the attending doctor.
+#include "common/Globals.h"
+#include "entry/ClaimLoad.h"
+#include "entry/ClaimSave.h"
+#include "entry/DiagnosisData.h"
+#include "entry/DoctorSlots.h"
+#include "entry/PackageAndMemberLoaders.h"
+#include "platform/components/PatientComponent.h"
+#include "tests/entry/EntryFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::entry;
+using test::on;
+
+namespace {
+
+class ClaimLoad : public test::EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        resetGlobals();
+        ASSERT_TRUE(patientComponent.InitConnection([this]() -> db::Database & { return db(); }));
+        for (const auto &[code, name] : {std::pair{1, "SSS"}, {2, "GSIS"}, {3, "OWWA"}, {4, "Indigent"}})
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)"),
+                         {code, QString::fromLatin1(name)});
+    }
+    void TearDown() override
+    {
+        resetGlobals();
+        EntryTest::TearDown();
+    }
+
+    // The form as the window holds it when it loads the claim.
+    EntryForm opened()
+    {
+        EntryForm f;
+        LoadMemberInfo(f.claim.cmbType, types);
+        f.packages[0].cmbPackageIDText = QStringLiteral("1");
+        return f;
+    }
+    LoadContext context(const QString &key)
+    {
+        return LoadContext{db(), claim, patientComponent, doctor, key, site, editDays, cashMeds, now};
+    }
+    bool load(const QString &key, EntryForm &f) { return LoadInfo(context(key), f); }
+
+    void member(const QString &number, const QString &last, const QString &employer = {})
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
+                                    "BirthDate, HouseStreet, Barangay, ZipCode, Province, EmployerNum) "
+                                    "VALUES (?, ?, 'PEDRO', 'LIM', ?, '12 Rizal St', 'Maunlad', '4024', 'Laguna', ?)"),
+                     {number, last, QDate(1970, 2, 3), employer.isEmpty() ? QVariant() : QVariant(employer)});
+        if (!employer.isEmpty())
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                        "VALUES (?, 'Rice Mill', 'Bay, Laguna')"),
+                         {employer});
+    }
+    void setPatient(const QString &hospNum, const QString &sex, const QString &sssGsis)
+    {
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Sex = ?, SSSGSIS = ?, HouseStreet = '5 Mabini', "
+                                    "Barangay = 'Poblacion', ZipCode = '4025', Province = 'Laguna' WHERE hospnum = ?"),
+                     {sex, sssGsis, hospNum});
+    }
+    // A saved computation's insurer amounts, with the hospital's actual charges.
+    void computedAmounts(const QString &key)
+    {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = 1000, MedDrug = 2500.5, "
+                                    "MedOthers = 300, MedOR = 0 WHERE IDNum = ?"),
+                     {key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
+                                    "ActualOR, isForm2Charges) VALUES (?, 1500, 4000, 300, 0, 0)"),
+                     {key});
+    }
+
+    // Saves a claim as the window's Save does.
+    void save(EntryForm f)
+    {
+        db::Transaction unit(db());
+        SaveEntries(SaveContext{db(), claim, doctor, f.claim.txtPatInfo[0], site, QStringLiteral("E001"),
+                                QStringLiteral("1.0.0"), cashMeds, editDays, QDateTime()},
+                    f);
+        unit.commit();
+    }
+
+    PatientComponent patientComponent;
+    QString site = QStringLiteral("GRIPAX");
+    bool editDays = false;
+    bool cashMeds = false;
+    QDateTime now = on(2024, 3, 9, 14, 30, 5);
+};
+
+// A claim as a clerk completes it.
+EntryForm completed(const QString &key)
+{
+    EntryForm f;
+    ClaimFields &c = f.claim;
+    c.cmbType.list = {QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA")};
+    c.cmbType.choose(2);
+    c.txtPatInfo[0] = key;
+    c.txtPatInfo[1] = QStringLiteral("H1");
+    c.txtPatInfo[2] = QStringLiteral("DELA CRUZ");
+    c.txtPatInfo[8] = QStringLiteral("MARIA");
+    c.txtPatInfo[7] = QStringLiteral("34");
+    c.dtpAdm = on(2024, 3, 1);
+    c.dpAdmTime = QTime(8, 15);
+    c.dtpDcr = on(2024, 3, 5, 10);
+    c.dpDcrTime = QTime(10, 0);
+    c.optPatFemale = true;
+    c.optRel = 1;
+    c.optCondition = 0;
+    c.optCase = 2;
+    c.optPTBYes = true;
+    c.txtMemNumber = QStringLiteral("190501234567");
+    c.txtMember[0] = QStringLiteral("DELA CRUZ");
+    c.txtMember[7] = QStringLiteral("JUAN");
+    c.txtEmplrNumber = QStringLiteral("EMP-1");
+    c.txtMember[5] = QStringLiteral("Rice Mill");
+    c.dtpBday = QDate(1970, 2, 3);
+    c.txtAdmDx = QStringLiteral("FEVER");
+    c.geDx.setTextMatrix(1, dx::FinalDiagnosis, QStringLiteral("DENGUE FEVER"));
+    c.geDx.setTextMatrix(1, dx::ICDCode, QStringLiteral("A90"));
+    c.geDx.setTextMatrix(1, dx::Right, QStringLiteral("X"));
+    c.geDx.setTextMatrix(2, dx::FinalDiagnosis, QStringLiteral("ANEMIA"));
+    c.geCharges.setTextMatrix(1, 1, QStringLiteral("1,500.00"));
+    c.geCharges.setTextMatrix(2, 1, QStringLiteral("4000"));
+    c.geCharges.setTextMatrix(5, 3, QStringLiteral("250.25"));
+    c.geDoctors.setTextMatrix(1, doc::Code, QStringLiteral("D01"));
+    c.geDoctors.setTextMatrix(1, doc::Actual, QStringLiteral("1500.50"));
+    c.geDoctors.setTextMatrix(1, doc::Medicare, QStringLiteral("0"));
+    c.geDoctors.setTextMatrix(1, doc::Services, QStringLiteral("DAILY VISIT"));
+    c.geDoctors.setTextMatrix(2, doc::Code, QStringLiteral("D02"));
+    c.geDoctors.setTextMatrix(2, doc::Actual, QStringLiteral("8000"));
+    f.txtDays = QStringLiteral("4");
+    f.txtRVS = QStringLiteral("47562");
+    f.txtIllnessCode = QStringLiteral("ILL-1");
+    f.admittingType = {QStringLiteral("S"), QStringLiteral("SSS")};
+    return f;
+}
+
+TEST_P(ClaimLoad, ASavedAdmissionComesBackInEveryTab)
+{
+    const QString key = QStringLiteral("1001");
+    doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+    doctorMaster(QStringLiteral("D02"), QStringLiteral("REYES"));
+    admission(key, QStringLiteral("H1"), on(2024, 3, 1, 8, 15), on(2024, 3, 5, 10));
+    patient(QStringLiteral("H1"), QStringLiteral("DELA CRUZ"));
+    member(QStringLiteral("190501234567"), QStringLiteral("DELA CRUZ"), QStringLiteral("EMP-1"));
+    computation(key);
+    cashMeds = true;
+    save(completed(key));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = 1 WHERE IDNum = ?"), {key});
+
+    EntryForm f = opened();
+    ASSERT_TRUE(load(key, f));
+    const ClaimFields &c = f.claim;
+    EXPECT_EQ(c.txtPatInfo[0], key);
+    EXPECT_EQ(c.txtPatInfo[2], QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(c.txtPatInfo[7], QStringLiteral("34"));
+    EXPECT_EQ(c.dtpAdm, on(2024, 3, 1, 8, 15));
+    EXPECT_EQ(c.dpAdmTime, QTime(8, 15));
+    // The saved discharge is the hospital's.
+    EXPECT_EQ(c.dtpDcr, on(2024, 3, 5, 10));
+    EXPECT_EQ(f.txtDays, QStringLiteral("4"));
+    EXPECT_EQ(c.cmbType.listIndex, 2);
+    EXPECT_TRUE(c.optPatFemale);
+    EXPECT_FALSE(c.optPatMale);
+    EXPECT_EQ(c.optRel, 1);
+    EXPECT_EQ(c.optCondition, 0);
+    EXPECT_EQ(c.optCase, 2);
+    EXPECT_TRUE(c.optPTBYes);
+    EXPECT_EQ(c.txtMemNumber, QStringLiteral("190501234567"));
+    EXPECT_EQ(c.txtMember[0], QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(c.txtEmplrNumber, QStringLiteral("EMP-1"));
+    EXPECT_EQ(c.txtMember[5], QStringLiteral("Rice Mill"));
+    EXPECT_EQ(c.txtAdmDx, QStringLiteral("FEVER"));
+    EXPECT_EQ(c.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("DENGUE FEVER"));
+    EXPECT_EQ(c.geDx.textMatrix(1, dx::ICDCode), QStringLiteral("A90"));
+    EXPECT_EQ(c.geDx.textMatrix(1, dx::Right), QStringLiteral("X"));
+    EXPECT_EQ(c.geDx.textMatrix(2, dx::FinalDiagnosis), QStringLiteral("ANEMIA"));
+    EXPECT_TRUE(f.chkCashMeds);
+    // The claim's own charges table, its totals recomputed.
+    EXPECT_EQ(c.geCharges.textMatrix(1, 1), QStringLiteral("1500.00"));
+    EXPECT_EQ(c.geCharges.textMatrix(5, 3), QStringLiteral("250.25"));
+    EXPECT_EQ(c.geCharges.textMatrix(6, 1), QStringLiteral("5500.00"));
+    EXPECT_EQ(c.geCharges.textMatrix(6, 0), QStringLiteral("TOTAL"));
+    // Fees above 0 as plain numbers; a fee of 0 leaves its cell.
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Code), QStringLiteral("D01"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Name), QStringLiteral("SANTOS, JOSE"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Actual), QStringLiteral("1500.5"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Medicare), QString());
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Services), QStringLiteral("DAILY VISIT"));
+    EXPECT_EQ(c.geDoctors.textMatrix(2, doc::Actual), QStringLiteral("8000"));
+    EXPECT_EQ(f.txtRVS, QStringLiteral("47562"));
+    EXPECT_EQ(f.txtIllnessCode, QStringLiteral("ILL-1"));
+    EXPECT_FALSE(f.dtpAdmEnabled);
+    EXPECT_FALSE(f.dtpDcrEnabled);
+    EXPECT_FALSE(f.dpDcrTimeEnabled);
+}
+
+TEST_P(ClaimLoad, SavedDaysMemberAndChargesByTheirRules)
+{
+    const QString key = QStringLiteral("1002");
+    admission(key, QStringLiteral("H2"), on(2024, 3, 1, 8), on(2024, 3, 5, 9));
+    patient(QStringLiteral("H2"), QStringLiteral("SANTOS"));
+    computation(key);
+    computedAmounts(key);
+    // A header alone: no charges table, a member the member data do not know.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, dcrdate, MemberNumber, "
+                                "PatientDays, MemberType) VALUES (?, 'H2', ?, ?, '999', 12, '0')"),
+                 {key, on(2024, 3, 1, 8), on(2024, 3, 5, 9)});
+
+    for (const bool setting : {true, false}) {
+        editDays = setting;
+        EntryForm f = opened();
+        f.claim.txtMember[7] = QStringLiteral("KEPT");
+        f.claim.txtMember[4] = QStringLiteral("CLEARED");
+        f.claim.dtpBday = QDate(1980, 1, 1);
+        f.claim.geCharges.setTextMatrix(5, 1, QStringLiteral("77.00"));
+        ASSERT_TRUE(load(key, f));
+        EXPECT_EQ(f.txtDays, setting ? QStringLiteral("12") : QStringLiteral("4"));
+        EXPECT_EQ(f.claim.cmbType.listIndex, 0);
+        EXPECT_EQ(f.claim.txtMemNumber, QString());
+        EXPECT_EQ(f.claim.txtMember[4], QString());
+        EXPECT_EQ(f.claim.txtMember[7], QStringLiteral("KEPT"));
+        EXPECT_EQ(f.claim.dtpBday, QDate(1980, 1, 1));
+        // The computation's amounts in rows 1 to 4; row 5 as it was.
+        EXPECT_EQ(f.claim.geCharges.textMatrix(1, 1), QStringLiteral("1500.00"));
+        EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QStringLiteral("2500.50"));
+        EXPECT_EQ(f.claim.geCharges.textMatrix(2, 3), QStringLiteral("1499.50"));
+        EXPECT_EQ(f.claim.geCharges.textMatrix(5, 1), QStringLiteral("77.00"));
+        EXPECT_EQ(f.claim.geCharges.textMatrix(6, 1), QStringLiteral("5877.00"));
+    }
+    // Saved PatientDays of 0: the days of the pickers.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = 0 WHERE IDNum = ?"), {key});
+    editDays = true;
+    EntryForm f = opened();
+    ASSERT_TRUE(load(key, f));
+    EXPECT_EQ(f.txtDays, QStringLiteral("4"));
+}
+
+TEST_P(ClaimLoad, ASavedVisitShowsFiveDiagnosesTheVisitsTimeAndItsDay)
+{
+    const QString key = QStringLiteral("2001B");
+    visit(key, QStringLiteral("H3"), on(2024, 3, 2, 9, 40));
+    patient(QStringLiteral("H3"), QStringLiteral("REYES"));
+    // Saved at noon, without a discharge.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, Condition) "
+                                "VALUES (?, 'H3', ?, 'D')"),
+                 {key, on(2024, 3, 2, 12)});
+    for (int i = 1; i <= 7; ++i)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, "
+                                    "Laterality) VALUES (?, ?, ?, ?, 'L')"),
+                     {key, i, QStringLiteral("DX %1").arg(i), QStringLiteral("C%1").arg(i)});
+    site = QStringLiteral("WQT");
+    EntryForm f = opened();
+    f.claim.dpDcrTime = QTime(17, 0);
+    f.fraConditionEnabled = false;
+    ASSERT_TRUE(load(key, f));
+    EXPECT_EQ(f.claim.dpAdmTime, QTime(9, 40));
+    EXPECT_EQ(f.claim.dtpDcr, on(2024, 3, 2, 12));
+    EXPECT_EQ(f.claim.dpDcrTime, QTime(17, 0));
+    EXPECT_TRUE(f.fraConditionEnabled);
+    EXPECT_TRUE(f.dtpAdmEnabled && f.dtpDcrEnabled && f.dpAdmTimeEnabled);
+    EXPECT_TRUE(f.dpDcrTimeEnabled);
+    EXPECT_EQ(f.claim.geDx.textMatrix(5, dx::FinalDiagnosis), QStringLiteral("DX 5"));
+    EXPECT_EQ(f.claim.geDx.textMatrix(5, dx::Left), QStringLiteral("X"));
+    EXPECT_EQ(f.claim.geDx.textMatrix(6, dx::FinalDiagnosis), QString());
+
+    // None saved: the medical records' history instead.
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {key});
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) "
+                                "VALUES (?, 'URTI', 'J06.9')"),
+                 {key});
+    site = QStringLiteral("GRIPAX");
+    f = opened();
+    ASSERT_TRUE(load(key, f));
+    EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("URTI(J06.9)"));
+    EXPECT_FALSE(f.dpDcrTimeEnabled);
+}
+
+TEST_P(ClaimLoad, MoreDiagnosesThanTheGridHasRowsGetARowEach)
+{
+    const QString key = QStringLiteral("1003");
+    header(key);
+    for (int i = 1; i <= 33; ++i)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES (?, ?, ?)"),
+                     {key, i, QStringLiteral("DX %1").arg(i)});
+    EntryForm f = opened();
+    ASSERT_TRUE(load(key, f));
+    EXPECT_EQ(f.claim.geDx.rows(), 34);
+    EXPECT_EQ(f.claim.geDx.textMatrix(33, dx::FinalDiagnosis), QStringLiteral("DX 33"));
+}
+
+TEST_P(ClaimLoad, ANewAdmissionStartsFromTheHospitalsRecords)
+{
+    const QString key = QStringLiteral("1004");
+    admission(key, QStringLiteral("H4"), on(2024, 3, 1, 23, 50));
+    patient(QStringLiteral("H4"), QStringLiteral("GARCIA"), QDate(1990, 6, 15));
+    setPatient(QStringLiteral("H4"), QStringLiteral("F"), QStringLiteral("3301234567"));
+    member(QStringLiteral("3301234567"), QStringLiteral("GARCIA"), QStringLiteral("EMP-9"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DischargeCondition = '4' WHERE IDNum = ?"), {key});
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) "
+                                "VALUES (?, 'CHEST PAIN', 'ACUTE MI; HYPERTENSION')"),
+                 {key});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                "VALUES (?, '3301234567', 'S')"),
+                 {key});
+    computation(key, QStringLiteral("I"), QStringLiteral("N"));
+    computedAmounts(key);
+    doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+    doctorMaster(QStringLiteral("D02"), QStringLiteral("REYES"));
+    doctorMaster(QStringLiteral("D03"), QStringLiteral("LIM"));
+    computedDoctor(key, QStringLiteral("D01"), QStringLiteral("P"), 1, 3000, 1200);
+    computedDoctor(key, QStringLiteral("D02"), QStringLiteral("S"), 2, 9000, 6000);
+    computedDoctor(key, QStringLiteral("D03"), QStringLiteral("P2"), 3, 1000, 400);
+
+    EntryForm f = opened();
+    f.claim.optRel = 2;
+    f.claim.geDoctors.setTextMatrix(5, doc::Services, QStringLiteral("ROUNDS"));
+    EXPECT_FALSE(load(key, f));
+    const ClaimFields &c = f.claim;
+    EXPECT_EQ(c.txtPatInfo[0], key);
+    EXPECT_EQ(c.txtPatInfo[1], QStringLiteral("H4"));
+    EXPECT_EQ(c.txtPatInfo[2], QStringLiteral("GARCIA"));
+    EXPECT_EQ(c.txtPatInfo[3], QStringLiteral("5 Mabini"));
+    EXPECT_EQ(c.txtPatInfo[7], QStringLiteral("33"));
+    EXPECT_EQ(c.dpAdmTime, QTime(23, 50));
+    // Still admitted: discharged today at the current time, days to today.
+    EXPECT_EQ(c.dtpDcr.date(), now.date());
+    EXPECT_EQ(c.dpDcrTime, now.time());
+    EXPECT_EQ(f.txtDays, QStringLiteral("8"));
+    EXPECT_FALSE(f.dtpDcrEnabled);
+    EXPECT_TRUE(c.optPatFemale);
+    EXPECT_EQ(c.optCondition, 1); // expired
+    EXPECT_EQ(c.optCase, 1);
+    EXPECT_TRUE(c.optPTBYes); // the computation's "N"
+    EXPECT_EQ(c.cmbType.listIndex, 0);
+    EXPECT_EQ(c.txtMemNumber, QStringLiteral("3301234567"));
+    EXPECT_EQ(c.txtEmplrNumber, QStringLiteral("EMP-9"));
+    EXPECT_EQ(c.txtMember[6], QStringLiteral("Bay, Laguna"));
+    EXPECT_EQ(c.dtpBday, QDate(1970, 2, 3));
+    EXPECT_EQ(c.txtAdmDx, QStringLiteral("CHEST PAIN"));
+    EXPECT_EQ(c.geDx.textMatrix(2, dx::FinalDiagnosis), QStringLiteral("HYPERTENSION"));
+    EXPECT_EQ(c.geCharges.textMatrix(2, 2), QStringLiteral("2500.50"));
+    EXPECT_EQ(c.geCharges.textMatrix(6, 3), QStringLiteral("1999.50"));
+    EXPECT_EQ(c.optRel, 1);
+    EXPECT_EQ(f.txtRVS, QStringLiteral("47562"));
+    // The computation's doctors in their slots with their fees and stay.
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Name), QStringLiteral("SANTOS, JOSE"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Actual), QStringLiteral("3000.00"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Medicare), QStringLiteral("1200.00"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Patient), QStringLiteral("1800.00"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Services), QStringLiteral("DAILY VISIT 03/01/2024-03/09/2024"));
+    EXPECT_EQ(c.geDoctors.textMatrix(2, doc::Code), QStringLiteral("D02"));
+    EXPECT_EQ(c.geDoctors.textMatrix(2, doc::Services), QString());
+    EXPECT_EQ(c.geDoctors.textMatrix(5, doc::Code), QStringLiteral("D03"));
+    EXPECT_EQ(c.geDoctors.textMatrix(5, doc::Services), QStringLiteral("ROUNDS"));
+}
+
+TEST_P(ClaimLoad, AnAdmissionWithoutComputedDoctorsGetsItsAttendingDoctor)
+{
+    const QString key = QStringLiteral("1005");
+    admission(key, QStringLiteral("H5"), on(2024, 3, 1, 8), on(2024, 3, 4, 11));
+    patient(QStringLiteral("H5"), QStringLiteral("TAN"));
+    doctorMaster(QStringLiteral("D07"), QStringLiteral("VILLA"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AttendingDoctor = 'D07' WHERE IDNum = ?"), {key});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
+                                "VALUES (?, 'D07', 'P', 2500, 0)"),
+                 {key});
+    const struct {
+        const char *site;
+        const char *services;
+    } sites[] = {{"GRIPAX", "Daily Visit"}, {"WQT", "03/01/2024-03/04/2024"}};
+    for (const auto &s : sites) {
+        site = QString::fromLatin1(s.site);
+        EntryForm f = opened();
+        f.claim.geDoctors.setTextMatrix(1, doc::Medicare, QStringLiteral("500.00"));
+        load(key, f);
+        const Grid &g = f.claim.geDoctors;
+        EXPECT_EQ(g.textMatrix(1, doc::Code), QStringLiteral("D07")) << s.site;
+        EXPECT_EQ(g.textMatrix(1, doc::Name), QStringLiteral("VILLA, JOSE")) << s.site;
+        EXPECT_EQ(g.textMatrix(1, doc::Patient), QStringLiteral("2500.00")) << s.site;
+        EXPECT_EQ(g.textMatrix(1, doc::Actual), QStringLiteral("3000.00")) << s.site;
+        EXPECT_EQ(g.textMatrix(1, doc::Services), QLatin1String(s.services)) << s.site;
+    }
+    // At WQT, with the patient still admitted, the stay runs to today.
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = ?"), {key});
+    EntryForm f = opened();
+    load(key, f);
+    EXPECT_EQ(f.claim.geDoctors.textMatrix(1, doc::Services), QStringLiteral("03/01/2024-03/09/2024"));
+}
+
+TEST_P(ClaimLoad, ANewVisitStartsFromTheVisit)
+{
+    const QString key = QStringLiteral("2002B");
+    visit(key, QStringLiteral("H6"), on(2024, 3, 3, 7, 5));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET DcrDate = ?, ERNum = 'ER-1', HemoNum = 'HD-3' "
+                                "WHERE IDNum = ?"),
+                 {on(2024, 3, 3, 11, 45), key});
+    patient(QStringLiteral("H6"), QStringLiteral("BAUTISTA"));
+    setPatient(QStringLiteral("H6"), QStringLiteral("M"), QStringLiteral("3307654321"));
+    member(QStringLiteral("3307654321"), QStringLiteral("BAUTISTA"), QStringLiteral("EMP-7"));
+    computation(key);
+    doctorMaster(QStringLiteral("D02"), QStringLiteral("REYES"));
+    computedDoctor(key, QStringLiteral("D02"), QStringLiteral("S2"), 1, 800, 300);
+
+    EntryForm f = opened();
+    f.claim.txtEmplrNumber = QStringLiteral("KEPT");
+    f.claim.txtAdmDx = QStringLiteral("OLD");
+    EXPECT_FALSE(load(key, f));
+    const ClaimFields &c = f.claim;
+    EXPECT_EQ(c.dtpAdm, on(2024, 3, 3, 7, 5));
+    EXPECT_EQ(c.dtpDcr, on(2024, 3, 3, 7, 5));
+    EXPECT_EQ(c.dpDcrTime, QTime(11, 45)); // an emergency-room visit
+    EXPECT_TRUE(f.dtpDcrEnabled && f.dpDcrTimeEnabled);
+    EXPECT_EQ(f.txtDays, QString());
+    EXPECT_FALSE(f.fraConditionEnabled);
+    EXPECT_EQ(c.optCondition, 0);
+    EXPECT_TRUE(c.optPatMale);
+    EXPECT_EQ(c.txtMemNumber, QStringLiteral("3307654321"));
+    EXPECT_EQ(c.txtEmplrNumber, QStringLiteral("KEPT"));
+    EXPECT_EQ(c.txtMember[5], QStringLiteral("Rice Mill"));
+    // A hemodialysis visit.
+    EXPECT_EQ(c.txtAdmDx, QStringLiteral("ESRD ON HD"));
+    EXPECT_EQ(c.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("ESRD ON HD"));
+    EXPECT_EQ(c.geDx.textMatrix(1, dx::ICDCode), QStringLiteral("N-18.0"));
+    // No relationship recorded: none chosen.
+    EXPECT_EQ(c.optRel, -1);
+    // "S2" counts as a physician at a visit, without a stay.
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Code), QStringLiteral("D02"));
+    EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Services), QString());
+
+    // Without the emergency-room tag the discharge time stays.
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = NULL WHERE IDNum = ?"), {key});
+    f = opened();
+    f.claim.dpDcrTime = QTime(6, 0);
+    load(key, f);
+    EXPECT_EQ(f.claim.dpDcrTime, QTime(6, 0));
+}
+
+TEST_P(ClaimLoad, AKeyNobodyKnowsChangesOnlyThePickersAndTheTotalCaption)
+{
+    site = QStringLiteral("KSV");
+    EntryForm f = opened();
+    f.packages[0].cmbPackageIDText = QStringLiteral("12");
+    f.claim.txtPatInfo[2] = QStringLiteral("KEPT");
+    EXPECT_FALSE(load(QStringLiteral("9999"), f));
+    EXPECT_EQ(f.claim.txtPatInfo[2], QStringLiteral("KEPT"));
+    EXPECT_EQ(f.claim.geCharges.textMatrix(6, 0), QStringLiteral("Benefit Package"));
+    EXPECT_FALSE(f.dtpAdmEnabled);
+}
+
+TEST_P(ClaimLoad, TheMembersDetailsOfItsNumber)
+{
+    member(QStringLiteral("1905"), QStringLiteral("LOPEZ"), QStringLiteral("EMP-2"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'F' WHERE MemberNumber = '1905'"));
+    EntryForm f;
+    f.claim.txtMemNumber = QStringLiteral(" 1905 ");
+    LoadMemberDetails(db(), f);
+    EXPECT_EQ(f.claim.txtMember[0], QStringLiteral("LOPEZ"));
+    EXPECT_EQ(f.claim.txtMember[4], QStringLiteral("Laguna"));
+    EXPECT_EQ(f.txtBday, QStringLiteral("02/03/1970"));
+    EXPECT_EQ(f.claim.dtpBday, QDate(1970, 2, 3));
+    EXPECT_EQ(f.claim.txtEmplrNumber, QStringLiteral("EMP-2"));
+    EXPECT_EQ(f.optPat, 1);
+    // Unknown: nothing changes.
+    EntryForm unknown;
+    unknown.claim.txtMemNumber = QStringLiteral("77");
+    unknown.optPat = 0;
+    LoadMemberDetails(db(), unknown);
+    EXPECT_EQ(unknown.optPat, 0);
+    EXPECT_EQ(unknown.claim.txtMember[0], QString());
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimLoad);
+
+} // namespace
