@@ -8,6 +8,7 @@
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/MedComputationACR.h"
+#include "entry/ui/EntryACR.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 #include "printing/ui/CatalogueViewer.h"
@@ -71,6 +72,15 @@ void ProgramNavigator::showWindow(const QString &window)
         return;
     }
     Navigator::showWindow(window);
+}
+
+void ProgramNavigator::showEntry(const QString &window, const QString &idNum)
+{
+    if (window == QLatin1String("frmEntryACR")) {
+        openEntryACR(idNum);
+        return;
+    }
+    Navigator::showEntry(window, idNum);
 }
 
 void ProgramNavigator::showRTHList()

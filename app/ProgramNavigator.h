@@ -28,6 +28,7 @@ private:
 class ProgramNavigator : public Navigator {
 public:
     void showWindow(const QString &window) override;
+    void showEntry(const QString &window, const QString &idNum) override;
     void showRTHList() override;
     void showPatientAccount(const QString &hospNum, bool hospNumGiven) override;
     void showMemberAccount() override;

@@ -23,6 +23,7 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ui/CatalogueViewer.h"
 #include "printing/ui/frmView.h"
+#include "entry/ui/EntryACR.h"
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
 #include "tests/support/WidgetFinder.h"
@@ -70,13 +71,13 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
 {
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
         EXPECT_EQ(child<QLabel>(&d, QStringLiteral("lblWindow"))->text(),
-                  QStringLiteral("frmEntryACR is not available yet."));
+                  QStringLiteral("frmEntry is not available yet."));
         auto *inputs = child<QTableWidget>(&d, QStringLiteral("grdInputs"));
         ASSERT_EQ(inputs->rowCount(), 1);
         EXPECT_EQ(inputs->item(0, 0)->text(), QStringLiteral("IdNum"));
         EXPECT_EQ(inputs->item(0, 1)->text(), QStringLiteral("1001"));
     });
-    program_.showEntry(QStringLiteral("frmEntryACR"), QStringLiteral("1001"));
+    program_.showEntry(QStringLiteral("frmEntry"), QStringLiteral("1001"));
     ui_.verify();
     // A placeholder saves nothing: the list keeps its row.
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
@@ -85,6 +86,22 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
 
 TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
 {
+    Globals &g = globals();
+    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+    g.gClaim = std::make_unique<ClaimRecord>();
+    g.gPatient = std::make_unique<PatientComponent>();
+    g.gDoctor = std::make_unique<DoctorComponent>();
+    g.gMembershipType = std::make_unique<MembershipTypes>();
+    ASSERT_TRUE(g.gClaim->InitConnection(shared) && g.gPatient->InitConnection(shared) &&
+                g.gDoctor->InitConnection(shared) && g.gMembershipType->InitConnection(shared));
+    ui_.expectDialog<frmEntryACR>([](frmEntryACR &d) {
+        EXPECT_EQ(d.IdNum(), QStringLiteral("1001"));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Medicare Data Entry"));
+    });
+    program_.showEntry(QStringLiteral("frmEntryACR"), QStringLiteral("1001"));
+    ui_.verify();
+    ui::unloadAll();
+
     ui_.expectDialog<frmRTHList>([](frmRTHList &) {});
     program_.showRTHList();
     ui_.expectDialog<frmPatientAccount>([](frmPatientAccount &) {

@@ -10,6 +10,7 @@
 #include "entry/SpecialConsiderations.h"
 #include "platform/db/DbError.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/WriteStops.h"
 
 #include <gtest/gtest.h>
 
@@ -19,73 +20,14 @@ using test::on;
 
 namespace {
 
-const char *const kWritten[] = {"tbMedPatient", "tbMedMember",          "tbMedEmployer", "tbMedDiagnosis",
-                                "tbMedClaim",   "tbMedClaimDoctor",     "tbMedConfinementInfo",
-                                "tbMedActual"};
+const QStringList kWritten = {
+    QStringLiteral("Medicare.tbMedPatient"),     QStringLiteral("Medicare.tbMedMember"),
+    QStringLiteral("Medicare.tbMedEmployer"),    QStringLiteral("Medicare.tbMedDiagnosis"),
+    QStringLiteral("Medicare.tbMedClaim"),       QStringLiteral("Medicare.tbMedClaimDoctor"),
+    QStringLiteral("Medicare.tbMedConfinementInfo"), QStringLiteral("Medicare.tbMedActual")};
 
 class SaveStopped : public test::EntryTest {
 protected:
-    void TearDown() override
-    {
-        if (engine() == db::Engine::PostgreSQL) {
-            for (const char *t : kWritten)
-                db().execute(QStringLiteral("DROP TRIGGER IF EXISTS stop_write ON Medicare.%1").arg(QLatin1String(t)));
-            db().execute(QStringLiteral("DROP FUNCTION IF EXISTS Medicare.stop_write()"));
-            db().execute(QStringLiteral("DROP TABLE IF EXISTS Medicare.stop_at"));
-        }
-        EntryTest::TearDown();
-    }
-
-    // Every row written to the save's tables counts; the k-th fails.
-    void installStops()
-    {
-        if (engine() == db::Engine::SQLite) {
-            db().execute(QStringLiteral("CREATE TEMP TABLE stop_at (n INTEGER, k INTEGER)"));
-            for (const char *t : kWritten)
-                for (const char *event : {"INSERT", "UPDATE"})
-                    db().execute(QStringLiteral("CREATE TEMP TRIGGER stop_%1_%2 BEFORE %2 ON Medicare.%1 BEGIN "
-                                                "UPDATE stop_at SET n = n + 1; "
-                                                "SELECT RAISE(ABORT, 'stopped here') FROM stop_at WHERE n = k; END")
-                                     .arg(QLatin1String(t), QLatin1String(event)));
-        } else {
-            db().execute(QStringLiteral("CREATE TABLE Medicare.stop_at (n INT, k INT)"));
-            db().execute(QStringLiteral(
-                "CREATE FUNCTION Medicare.stop_write() RETURNS trigger AS $$ BEGIN "
-                "UPDATE Medicare.stop_at SET n = n + 1; "
-                "IF EXISTS (SELECT 1 FROM Medicare.stop_at WHERE n = k) THEN RAISE EXCEPTION 'stopped here'; END IF; "
-                "RETURN NEW; END $$ LANGUAGE plpgsql"));
-            for (const char *t : kWritten)
-                db().execute(QStringLiteral("CREATE TRIGGER stop_write BEFORE INSERT OR UPDATE ON Medicare.%1 "
-                                            "FOR EACH ROW EXECUTE FUNCTION Medicare.stop_write()")
-                                 .arg(QLatin1String(t)));
-        }
-        stopAt(0);
-    }
-    void stopAt(int k)
-    {
-        db().execute(QStringLiteral("DELETE FROM stop_at"));
-        db().execute(QStringLiteral("INSERT INTO stop_at (n, k) VALUES (0, ?)"), {k});
-    }
-
-    // The rows of the save's tables, as text, in a fixed order.
-    QStringList digest()
-    {
-        QStringList all;
-        for (const char *t : kWritten) {
-            db::Recordset rs = db().query(QStringLiteral("SELECT * FROM Medicare.%1").arg(QLatin1String(t)));
-            QStringList rows;
-            for (; !rs.eof(); rs.moveNext()) {
-                QStringList cells;
-                for (int c = 0; c < rs.fieldCount(); ++c)
-                    cells << (rs.value(c).isNull() ? QStringLiteral("<null>") : rs.text(c));
-                rows << cells.join(u'|');
-            }
-            rows.sort();
-            all << QLatin1String(t) << rows;
-        }
-        return all;
-    }
-
     // The claim's data as Save writes it, in Save's order, in one unit.
     void save(const QString &lastName, const QString &diagnosis)
     {
@@ -136,32 +78,11 @@ protected:
         unit.commit();
     }
 
-    // Saves with the k-th write failing, k = 1, 2, ..., each leaving the
-    // tables as they were, until one save writes everything; the number of
-    // writes of that save.
-    int stopAtEveryWrite(const QString &lastName, const QString &diagnosis)
+    int stopAtEveryWrite(test::WriteStops &stops, const QString &lastName, const QString &diagnosis)
     {
-        const QStringList before = digest();
-        for (int k = 1; k < 500; ++k) {
-            stopAt(k);
-            bool stopped = false;
-            try {
-                save(lastName, diagnosis);
-            } catch (const db::DbError &) {
-                stopped = true;
-            } catch (const EntryError &) {
-                stopped = true;
-            }
-            if (!stopped) {
-                // Every write before this one was the failing one once.
-                EXPECT_EQ(db().scalar(QStringLiteral("SELECT n FROM stop_at")).toInt(), k - 1);
-                return k - 1;
-            }
-            EXPECT_EQ(digest(), before) << "stopped at write " << k;
-            claim.LoadClaim(QStringLiteral("1001")); // the window loads the claim again
-        }
-        ADD_FAILURE() << "the save never got through";
-        return 0;
+        // The window loads the claim again after a failed save.
+        return stops.stopAtEveryWrite([&] { save(lastName, diagnosis); },
+                                      [&] { claim.LoadClaim(QStringLiteral("1001")); });
     }
 };
 
@@ -169,13 +90,13 @@ TEST_P(SaveStopped, AFirstAndASecondSaveStoppedAtEveryWriteLeaveNothingOfThem)
 {
     doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
     computation(QStringLiteral("1001"));
-    installStops();
+    test::WriteStops stops(db(), kWritten);
     // The claim's first save, then a second that changes it.
-    const int first = stopAtEveryWrite(test::kNasty, QStringLiteral("Dx "));
+    const int first = stopAtEveryWrite(stops, test::kNasty, QStringLiteral("Dx "));
     EXPECT_GT(first, 40);
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
     EXPECT_EQ(claim.LastName, test::kNasty);
-    const int second = stopAtEveryWrite(QStringLiteral("REYES"), QStringLiteral("Other "));
+    const int second = stopAtEveryWrite(stops, QStringLiteral("REYES"), QStringLiteral("Other "));
     EXPECT_GT(second, 40);
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
     EXPECT_EQ(claim.LastName, QStringLiteral("REYES"));

@@ -1,0 +1,1444 @@
+#include "entry/ui/EntryACR.h"
+
+#include "common/ClaimLookups.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "common/ui/ApprovalDialog.h"
+#include "entry/ClaimLoad.h"
+#include "entry/ClaimPrint.h"
+#include "entry/ClaimSave.h"
+#include "entry/DiagnosisData.h"
+#include "entry/DoctorSlots.h"
+#include "entry/EntryError.h"
+#include "entry/EntryOpening.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/SettingsStore.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace cd {
+
+using namespace entry;
+
+namespace {
+
+// Widths of the design, in twips, that the grids' columns are worked out from.
+constexpr int kChargesGridWidth = 10000;
+constexpr int kDoctorsGridWidth = 14500;
+const QColor kRed(255, 0, 0);
+
+QString nameOf(const char *name, int index)
+{
+    return ui::arrayName(QLatin1String(name), index);
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *f = ui::make<QGroupBox>(parent, name);
+    f->setTitle(caption);
+    return f;
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, int maxLength = 0)
+{
+    auto *t = ui::make<QLineEdit>(parent, name);
+    if (maxLength > 0)
+        t->setMaxLength(maxLength);
+    return t;
+}
+
+ui::DatePicker *picker(QWidget *parent, const QString &name, bool time = false)
+{
+    auto *p = ui::make<ui::DatePicker>(parent, name);
+    if (time)
+        p->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    return p;
+}
+
+// Option buttons name(0), name(1), ... in a row of their own container, so
+// that choosing one clears only its siblings.
+std::vector<QRadioButton *> options(QWidget *container, const char *name, const QStringList &captions,
+                                    bool vertical = false)
+{
+    QBoxLayout *l = vertical ? static_cast<QBoxLayout *>(new QVBoxLayout(container))
+                             : static_cast<QBoxLayout *>(new QHBoxLayout(container));
+    std::vector<QRadioButton *> out;
+    for (int i = 0; i < captions.size(); ++i) {
+        out.push_back(ui::make<QRadioButton>(container, nameOf(name, i), captions[i]));
+        l->addWidget(out.back());
+    }
+    return out;
+}
+
+std::vector<QCheckBox *> boxes(QWidget *container, QBoxLayout *l, const char *name, const QStringList &captions)
+{
+    std::vector<QCheckBox *> out;
+    for (int i = 0; i < captions.size(); ++i) {
+        out.push_back(ui::make<QCheckBox>(container, nameOf(name, i), captions[i]));
+        l->addWidget(out.back());
+    }
+    return out;
+}
+
+void setForeColor(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+// No option of a group chosen.
+void unchoose(QRadioButton *o)
+{
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+}
+
+QString failureText(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    return QString::fromUtf8(e.what());
+}
+
+// A failed step of a save or a print: its text, the program's way.
+void showFailure(const std::exception &e)
+{
+    if (const auto *refused = dynamic_cast<const EntryError *>(&e)) {
+        ui::msgBox(refused->text(), ui::Buttons::OK | ui::Icon::Critical,
+                   refused->title().isEmpty() ? QStringLiteral("Message") : refused->title());
+        return;
+    }
+    ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical,
+               QStringLiteral("Message"));
+}
+
+// The window's controls by name, for the form's values.
+class Controls {
+public:
+    explicit Controls(QWidget *window)
+    {
+        for (QObject *o : window->findChildren<QObject *>())
+            if (!o->objectName().isEmpty())
+                byName_.insert(o->objectName(), o);
+    }
+    template <class T>
+    T *get(const QString &name) const
+    {
+        return qobject_cast<T *>(byName_.value(name));
+    }
+    QWidget *widget(const QString &name) const { return get<QWidget>(name); }
+    // The buttons of an option array, index 0 first.
+    std::vector<QRadioButton *> group(const QString &name) const
+    {
+        std::vector<QRadioButton *> out;
+        for (int i = 0;; ++i) {
+            auto *o = get<QRadioButton>(ui::arrayName(name, i));
+            if (!o)
+                return out;
+            out.push_back(o);
+        }
+    }
+
+private:
+    QHash<QString, QObject *> byName_;
+};
+
+QStringList itemsOf(const QComboBox *c)
+{
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    return items;
+}
+
+void copyGrid(const ui::GridEntry *from, Grid &to)
+{
+    to = Grid(from->rows(), from->cols());
+    for (int r = 0; r < from->rows(); ++r)
+        for (int c = 0; c < from->cols(); ++c)
+            to.setTextMatrix(r, c, from->textMatrix(r, c));
+    to.row = from->row();
+    to.col = from->col();
+}
+
+void copyGrid(const Grid &from, ui::GridEntry *to)
+{
+    if (to->rows() != from.rows())
+        to->setRows(from.rows());
+    for (int r = 0; r < from.rows(); ++r)
+        for (int c = 0; c < std::min(from.cols(), to->cols()); ++c)
+            if (to->textMatrix(r, c) != from.textMatrix(r, c))
+                to->setTextMatrix(r, c, from.textMatrix(r, c));
+}
+
+// Reads every control into the form.
+struct Reader {
+    const Controls &w;
+
+    void operator()(const QString &name, int &option) const
+    {
+        option = -1;
+        const auto group = w.group(name);
+        for (size_t i = 0; i < group.size(); ++i)
+            if (group[i]->isChecked())
+                option = static_cast<int>(i);
+    }
+    void operator()(const QString &name, bool &value) const
+    {
+        if (auto *b = w.get<QAbstractButton>(name))
+            value = b->isChecked();
+    }
+    void operator()(const QString &name, QString &text) const
+    {
+        if (auto *t = w.get<QLineEdit>(name))
+            text = t->text();
+        else if (auto *c = w.get<QComboBox>(name))
+            text = c->currentText();
+    }
+    void operator()(const QString &name, QDate &date) const { date = w.get<ui::DatePicker>(name)->date(); }
+    void operator()(const QString &name, QDateTime &date) const { date = w.get<ui::DatePicker>(name)->dateTime(); }
+    void operator()(const QString &name, QTime &time) const { time = w.get<ui::DatePicker>(name)->time(); }
+    void operator()(const QString &name, Grid &grid) const { copyGrid(w.get<ui::GridEntry>(name), grid); }
+    void operator()(const QString &name, ComboBox &combo) const
+    {
+        const auto *c = w.get<QComboBox>(name);
+        combo.list = itemsOf(c);
+        combo.listIndex = c->currentIndex();
+        combo.text = c->currentText();
+    }
+    void operator()(const QString &name, EnabledOf e) const { e.value = ui::isOwnEnabled(w.widget(name)); }
+    void operator()(const QString &name, VisibleOf v) const { v.value = ui::isShown(w.widget(name)); }
+    void operator()(const QString &name, CaptionOf c) const
+    {
+        if (auto *g = w.get<QGroupBox>(name))
+            c.value = g->title();
+        else if (auto *b = w.get<QAbstractButton>(name))
+            c.value = b->text();
+    }
+    void operator()(const QString &name, ListAndText l) const
+    {
+        const auto *c = w.get<QComboBox>(name);
+        l.list = itemsOf(c);
+        l.text = c->currentText();
+    }
+};
+
+// The addresses of a form's values in visiting order, to compare another
+// form with it value by value.
+struct Collector {
+    std::vector<const void *> refs;
+    template <class T>
+    void operator()(const QString &, T &value)
+    {
+        refs.push_back(&value);
+    }
+    void operator()(const QString &, EnabledOf e) { refs.push_back(&e.value); }
+    void operator()(const QString &, VisibleOf v) { refs.push_back(&v.value); }
+    void operator()(const QString &, CaptionOf c) { refs.push_back(&c.value); }
+    void operator()(const QString &, ListAndText l)
+    {
+        refs.push_back(&l.list);
+        refs.push_back(&l.text);
+    }
+};
+
+// Sets into the controls the values that differ from the form before; each
+// change runs the control's handler.
+struct Writer {
+    const Controls &w;
+    const std::vector<const void *> &before;
+    size_t next = 0;
+
+    template <class T>
+    bool changed(const T &value)
+    {
+        const T &old = *static_cast<const T *>(before[next++]);
+        return !(old == value);
+    }
+
+    void operator()(const QString &name, int &option)
+    {
+        if (!changed(option))
+            return;
+        const auto group = w.group(name);
+        if (option >= 0 && option < static_cast<int>(group.size())) {
+            group[static_cast<size_t>(option)]->setChecked(true);
+            return;
+        }
+        for (QRadioButton *o : group)
+            if (o->isChecked())
+                unchoose(o);
+    }
+    void operator()(const QString &name, bool &value)
+    {
+        if (!changed(value))
+            return;
+        if (auto *o = w.get<QRadioButton>(name)) {
+            if (value)
+                o->setChecked(true);
+            else if (o->isChecked())
+                unchoose(o);
+        } else if (auto *b = w.get<QAbstractButton>(name)) {
+            b->setChecked(value);
+        }
+    }
+    void operator()(const QString &name, QString &text)
+    {
+        if (!changed(text))
+            return;
+        if (auto *t = w.get<QLineEdit>(name)) {
+            if (t->text() != text)
+                t->setText(text);
+        } else if (auto *c = w.get<QComboBox>(name)) {
+            c->setEditText(text);
+        }
+    }
+    void operator()(const QString &name, QDate &date)
+    {
+        if (changed(date) && date.isValid())
+            w.get<ui::DatePicker>(name)->setDate(date);
+    }
+    void operator()(const QString &name, QDateTime &date)
+    {
+        if (changed(date) && date.isValid())
+            w.get<ui::DatePicker>(name)->setDateTime(date);
+    }
+    void operator()(const QString &name, QTime &time)
+    {
+        if (changed(time) && time.isValid())
+            w.get<ui::DatePicker>(name)->setTime(time);
+    }
+    void operator()(const QString &name, Grid &grid)
+    {
+        if (changed(grid))
+            copyGrid(grid, w.get<ui::GridEntry>(name));
+    }
+    void operator()(const QString &name, ComboBox &combo)
+    {
+        if (!changed(combo))
+            return;
+        auto *c = w.get<QComboBox>(name);
+        if (itemsOf(c) != combo.list) {
+            ui::Silently quiet{c};
+            c->clear();
+            ui::addItems(c, combo.list);
+            c->setCurrentIndex(-1);
+        }
+        if (c->currentIndex() != combo.listIndex)
+            c->setCurrentIndex(combo.listIndex);
+    }
+    void operator()(const QString &name, EnabledOf e)
+    {
+        if (changed(e.value))
+            w.widget(name)->setEnabled(e.value);
+    }
+    void operator()(const QString &name, VisibleOf v)
+    {
+        if (changed(v.value))
+            w.widget(name)->setVisible(v.value);
+    }
+    void operator()(const QString &name, CaptionOf c)
+    {
+        if (!changed(c.value))
+            return;
+        if (auto *g = w.get<QGroupBox>(name))
+            g->setTitle(c.value);
+        else if (auto *b = w.get<QAbstractButton>(name))
+            b->setText(c.value);
+    }
+    void operator()(const QString &name, ListAndText l)
+    {
+        const bool listChanged = changed(l.list);
+        const bool textChanged = changed(l.text);
+        auto *c = w.get<QComboBox>(name);
+        if (listChanged) {
+            ui::Silently quiet{c};
+            c->clear();
+            ui::addItems(c, l.list);
+        }
+        if (textChanged || listChanged)
+            c->setEditText(l.text);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Layout
+
+frmEntryACR::frmEntryACR()
+{
+    setObjectName(QStringLiteral("frmEntryACR"));
+    setWindowTitle(QStringLiteral("Medicare Data Entry"));
+    auto *layout = new QVBoxLayout(this);
+    buildHeader(this);
+
+    stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
+    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
+    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
+    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
+    stMed->addTab(buildSpecialTab(), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(buildConsentTab(), QStringLiteral("&6. Consent to APRs"));
+    layout->addWidget(findChild<QGroupBox *>(QStringLiteral("fraPatInfo")));
+    layout->addWidget(stMed, 1);
+    buildBottomBar(this);
+    buildHiddenFrames();
+
+    connect(stMed, &QTabWidget::currentChanged, this, [this] { stMed_Click(); });
+    ui::onGotFocus(stMed->tabBar(), [this] { stMed_GotFocus(); });
+    ui::onClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::onClick(cmdPrintClaim, [this] { cmdPrintClaim_Click(); });
+    ui::onClick(cmdPrint, [this] { cmdPrint_Click(); });
+    ui::onClick(cmdCancel, [this] { cmdCancel_Click(); });
+    ui::onClick(Command3, [this] { Command3_Click(); });
+    ui::onChange(txtDays, [this] { txtDays_Change(); });
+
+    // Enter moves on in the text boxes, the pickers and the header's options.
+    ui::enterMovesOnInTextBoxes(this);
+    for (QWidget *w : {static_cast<QWidget *>(dtpAdm), static_cast<QWidget *>(dpAdmTime),
+                       static_cast<QWidget *>(dtpDcr), static_cast<QWidget *>(dpDcrTime),
+                       static_cast<QWidget *>(optPTBNo), static_cast<QWidget *>(optPTBYes)})
+        ui::enterMovesOn(w);
+    for (const char *group : {"optCase", "optCondition"})
+        for (int i = 0; QRadioButton *o = findChild<QRadioButton *>(nameOf(group, i)); ++i)
+            ui::enterMovesOn(o);
+}
+
+void frmEntryACR::buildHeader(QWidget *parent)
+{
+    auto *fraPatInfo = frame(parent, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
+    auto *g = new QGridLayout(fraPatInfo);
+    const char *const captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay",
+                                    "&Zip Code", "", "A&ge", "&First Name", "&Middle Name", "Patient PIN "};
+    const int limits[] = {10, 10, 0, 0, 0, 4, 0, 3, 0, 0, 0};
+    const int places[][2] = {{0, 0}, {0, 2}, {1, 0}, {2, 0}, {2, 2}, {2, 4}, {2, 6}, {1, 6}, {1, 2}, {1, 4}, {0, 4}};
+    for (int i = 0; i <= 10; ++i) {
+        txtPatInfo[static_cast<size_t>(i)] = textBox(fraPatInfo, nameOf("txtPatInfo", i), limits[i]);
+        auto *label = ui::make<QLabel>(fraPatInfo, nameOf("lblPatInfo", i), QString::fromLatin1(captions[i]));
+        label->setBuddy(txtPatInfo[static_cast<size_t>(i)]);
+        g->addWidget(label, places[i][0], places[i][1]);
+        g->addWidget(txtPatInfo[static_cast<size_t>(i)], places[i][0], places[i][1] + 1);
+    }
+    txtPatInfo[0]->setReadOnly(true);
+    txtPatInfo[1]->setReadOnly(true);
+    txtPatInfo[6]->setEnabled(false);
+    for (int i : {2, 8, 9})
+        txtPatInfo[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Lastname, First Name MiddleName"));
+    g->addWidget(ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("...")), 2, 8);
+
+    g->addWidget(new QLabel(QStringLiteral("Birth Date"), fraPatInfo), 3, 0);
+    g->addWidget(picker(fraPatInfo, QStringLiteral("dpbdate(5)")), 3, 1);
+    dtpAdm = picker(fraPatInfo, QStringLiteral("dtpAdm"));
+    dpAdmTime = picker(fraPatInfo, QStringLiteral("dpAdmTime"), true);
+    dtpDcr = picker(fraPatInfo, QStringLiteral("dtpDcr"));
+    dpDcrTime = picker(fraPatInfo, QStringLiteral("dpDcrTime"), true);
+    const std::pair<const char *, ui::DatePicker *> pickers[] = {
+        {"Date Admi&tted", dtpAdm}, {"T&ime Admitted", dpAdmTime}, {"Date &Discharged", dtpDcr},
+        {"Tim&e Discharged", dpDcrTime}};
+    int col = 2;
+    for (const auto &[caption, p] : pickers) {
+        auto *label = new QLabel(QString::fromLatin1(caption), fraPatInfo);
+        label->setBuddy(p);
+        g->addWidget(label, 3 + (col > 4), col % 4 == 2 ? 2 : 4);
+        g->addWidget(p, 3 + (col > 4), (col % 4 == 2 ? 2 : 4) + 1);
+        col += 2;
+    }
+
+    Frame3 = frame(fraPatInfo, QStringLiteral("Frame3"), QStringLiteral("   Conf."));
+    auto *days = new QHBoxLayout(Frame3);
+    txtDays = textBox(Frame3, QStringLiteral("txtDays"));
+    days->addWidget(txtDays);
+    days->addWidget(ui::make<QLabel>(Frame3, nameOf("lblPatInfo", 14), QStringLiteral("Days")));
+    g->addWidget(Frame3, 3, 6, 2, 2);
+
+    chkFiled = ui::make<QCheckBox>(fraPatInfo, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
+    g->addWidget(chkFiled, 0, 6);
+    cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
+    auto *typeLabel = new QLabel(QStringLiteral("T&ype"), fraPatInfo);
+    typeLabel->setBuddy(cmbType);
+    g->addWidget(typeLabel, 0, 8);
+    g->addWidget(cmbType, 0, 9);
+
+    auto *row = new QHBoxLayout;
+    auto *fraSex = frame(fraPatInfo, QStringLiteral("fraSex"), QStringLiteral("Se&x"));
+    auto *sex = new QHBoxLayout(fraSex);
+    sex->addWidget(ui::make<QRadioButton>(fraSex, QStringLiteral("optPatMale"), QStringLiteral("Male")));
+    sex->addWidget(ui::make<QRadioButton>(fraSex, QStringLiteral("optPatFemale"), QStringLiteral("Female")));
+    row->addWidget(fraSex);
+
+    // The PTB frame keeps its design places: the options move up when "Cash
+    // Meds." is not used.
+    fraPTB = frame(fraPatInfo, QStringLiteral("fraPTB"), QStringLiteral("&PTB"));
+    fraPTB->setMinimumSize(ui::twipsToPixels(1300), ui::twipsToPixels(1000));
+    chkCashMeds = ui::make<QCheckBox>(fraPTB, QStringLiteral("chkCashMeds"), QStringLiteral("Cash Meds."));
+    chkCashMeds->move(ui::twipsToPixels(120), ui::twipsToPixels(270));
+    optPTBYes = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBYes"), QStringLiteral("Yes"));
+    optPTBNo = ui::make<QRadioButton>(fraPTB, QStringLiteral("optPTBNo"), QStringLiteral("No"));
+    optPTBYes->move(ui::twipsToPixels(120), ui::twipsToPixels(620));
+    optPTBNo->move(ui::twipsToPixels(700), ui::twipsToPixels(620));
+    row->addWidget(fraPTB);
+
+    auto *fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
+    options(fraCase, "optCase", {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    row->addWidget(fraCase);
+    auto *fraRel = frame(fraPatInfo, QStringLiteral("fraRel"), QStringLiteral("&Relationship"));
+    const auto rel = options(fraRel, "optRel",
+                             {QStringLiteral("Self"), QStringLiteral("Spouse"), QStringLiteral("Child"),
+                              QStringLiteral("Parent")});
+    std::copy(rel.begin(), rel.end(), optRel.begin());
+    row->addWidget(fraRel);
+    auto *fraCondition = frame(fraPatInfo, QStringLiteral("fraCondition"), QStringLiteral("&Condition"));
+    options(fraCondition, "optCondition", {QStringLiteral("Discharged"), QStringLiteral("Expired")});
+    row->addWidget(fraCondition);
+    row->addStretch(1);
+    g->addLayout(row, 5, 0, 1, 10);
+}
+
+QWidget *frmEntryACR::buildMemberTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 0));
+    frmMain[0] = main;
+    pageLayout->addWidget(main);
+    auto *g = new QGridLayout(main);
+
+    auto *fraMember = frame(main, QStringLiteral("fraMember"), QStringLiteral("&Member Information"));
+    auto *m = new QGridLayout(fraMember);
+    m->addWidget(ui::make<QLabel>(fraMember, QStringLiteral("lblMemNum"), QStringLiteral("Philhealth #")), 0, 0);
+    txtMemNumber = textBox(fraMember, QStringLiteral("txtMemNumber"), 20);
+    m->addWidget(txtMemNumber, 0, 1);
+    m->addWidget(ui::make<QPushButton>(fraMember, QStringLiteral("cmdMemberList"), QStringLiteral("...")), 0, 2);
+    const std::pair<int, const char *> memberBoxes[] = {{0, "Last Name"}, {7, "First Name"}, {8, "Middle Name"},
+                                                        {1, "Street"},    {2, "Barangay"},   {3, "Zip Code"},
+                                                        {4, "Province"}};
+    int r = 1;
+    for (const auto &[i, caption] : memberBoxes) {
+        txtMember[static_cast<size_t>(i)] = textBox(fraMember, nameOf("txtMember", i), i == 3 ? 4 : i == 4 ? 0 : 60);
+        m->addWidget(new QLabel(QString::fromLatin1(caption), fraMember), r, 0);
+        m->addWidget(txtMember[static_cast<size_t>(i)], r, 1);
+        ++r;
+    }
+    txtMember[4]->setEnabled(false);
+    m->addWidget(ui::make<QPushButton>(fraMember, QStringLiteral("cmdMemFindZip"), QStringLiteral("...")), 6, 2);
+    m->addWidget(new QLabel(QStringLiteral("Birthdate"), fraMember), r, 0);
+    m->addWidget(picker(fraMember, QStringLiteral("dtpBday")), r, 1);
+    auto *txtBday = textBox(fraMember, QStringLiteral("txtBday"));
+    txtBday->setReadOnly(true);
+    txtBday->hide();
+    ++r;
+    auto *fraMemberSex = frame(fraMember, QStringLiteral("fraMemberSex"), QStringLiteral("Sex"));
+    options(fraMemberSex, "optPat", {QStringLiteral("Male"), QStringLiteral("Female")});
+    m->addWidget(fraMemberSex, r++, 0, 1, 3);
+    fraTrans = frame(fraMember, QStringLiteral("fraTrans"), QStringLiteral("SSS -Transmittal Category"));
+    options(fraTrans, "optOptions",
+            {QStringLiteral("Employed"), QStringLiteral("Pensioner"), QStringLiteral("Self Employed")});
+    fraTrans->hide();
+    m->addWidget(fraTrans, r++, 0, 1, 3);
+    g->addWidget(fraMember, 0, 0, 3, 1);
+
+    auto *Frame1 = frame(main, QStringLiteral("Frame1"), QStringLiteral("Update Admitting Medicare Type"));
+    auto *u = new QHBoxLayout(Frame1);
+    u->addWidget(textBox(Frame1, QStringLiteral("txtMedCode")));
+    auto *description = textBox(Frame1, QStringLiteral("txtMedDescription"));
+    description->setReadOnly(true);
+    u->addWidget(description, 1);
+    u->addWidget(ui::make<QPushButton>(Frame1, QStringLiteral("cmdHelp"), QStringLiteral("...")));
+    u->addWidget(ui::make<QPushButton>(Frame1, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update")));
+    g->addWidget(Frame1, 3, 0);
+
+    auto *fraEmployer = frame(main, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
+    auto *e = new QGridLayout(fraEmployer);
+    e->addWidget(new QLabel(QStringLiteral("Employer #"), fraEmployer), 0, 0);
+    e->addWidget(textBox(fraEmployer, QStringLiteral("txtEmplrNumber"), 20), 0, 1);
+    e->addWidget(ui::make<QPushButton>(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("...")), 0, 2);
+    txtMember[5] = textBox(fraEmployer, nameOf("txtMember", 5), 60);
+    txtMember[6] = textBox(fraEmployer, nameOf("txtMember", 6), 100);
+    e->addWidget(new QLabel(QStringLiteral("Employer"), fraEmployer), 1, 0);
+    e->addWidget(txtMember[5], 1, 1, 1, 2);
+    e->addWidget(new QLabel(QStringLiteral("Address"), fraEmployer), 2, 0);
+    e->addWidget(txtMember[6], 2, 1, 1, 2);
+    g->addWidget(fraEmployer, 4, 0);
+
+    auto *referred = frame(main, QStringLiteral("fraReferred"),
+                           QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
+    auto *rf = new QGridLayout(referred);
+    auto *referredOptions = new QWidget(referred);
+    options(referredOptions, "optReferred", {QStringLiteral("YES"), QStringLiteral("NO")});
+    rf->addWidget(referredOptions, 0, 0, 1, 2);
+    rf->addWidget(new QLabel(QStringLiteral(" HCI Name/Address:"), referred), 1, 0);
+    rf->addWidget(textBox(referred, QStringLiteral("txtReferredHCIName"), 300), 1, 1);
+    rf->addWidget(ui::make<QLabel>(referred, QStringLiteral("Label20"), QStringLiteral("ReferredIHCPAccreCode:")), 2, 0);
+    rf->addWidget(textBox(referred, QStringLiteral("txtReferredIHCPAccreCode"), 20), 2, 1);
+    g->addWidget(referred, 0, 1);
+
+    auto *disposition = frame(main, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
+    auto *d = new QGridLayout(disposition);
+    auto *dispositionOptions = new QWidget(disposition);
+    options(dispositionOptions, "optDisposition",
+            {QStringLiteral("Improved"), QStringLiteral("Recovered"),
+             QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
+             QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")},
+            true);
+    d->addWidget(dispositionOptions, 0, 0, 1, 2);
+    const std::pair<int, const char *> referring[] = {{4, "txtReferringHCI"}, {9, "txtReferringHCIAddress"},
+                                                      {10, "txtReferralReason"}};
+    const char *const referringCaptions[] = {"Name of Referral HCI : ", "Address : ", "Reason/s for Referral : "};
+    for (int i = 0; i < 3; ++i) {
+        d->addWidget(ui::make<QLabel>(disposition, nameOf("lblMember", referring[i].first),
+                                      QString::fromLatin1(referringCaptions[i])),
+                     i + 1, 0);
+        auto *t = textBox(disposition, QString::fromLatin1(referring[i].second), 60);
+        t->setReadOnly(true);
+        d->addWidget(t, i + 1, 1);
+    }
+    g->addWidget(disposition, 1, 1);
+
+    auto *accommodation = frame(main, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
+    options(accommodation, "optAccomodation",
+            {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
+    g->addWidget(accommodation, 2, 1);
+    auto *pbef = frame(main, QStringLiteral("fraPBEF"), QStringLiteral("PBEF(Philhealth Benefit Eligibilty Form)"));
+    auto *p = new QHBoxLayout(pbef);
+    for (const char *name : {"OptYes", "OptNo", "OptNone"})
+        p->addWidget(ui::make<QRadioButton>(pbef, QString::fromLatin1(name), QString::fromLatin1(name + 3)));
+    g->addWidget(pbef, 3, 1);
+    ZORB[1] = frame(main, nameOf("ZORB", 1), QString());
+    options(ZORB[1], "optDC", {QStringLiteral("Pay to the Doctor"), QStringLiteral("Pay to the Chief")});
+    ZORB[1]->hide();
+    g->addWidget(ZORB[1], 4, 1);
+    return page;
+}
+
+QWidget *frmEntryACR::buildDiagnosisTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 1));
+    frmMain[1] = main;
+    pageLayout->addWidget(main);
+    auto *g = new QGridLayout(main);
+    auto *admission = frame(main, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
+    auto *a = new QHBoxLayout(admission);
+    txtAdmDx = textBox(admission, QStringLiteral("txtAdmDx"));
+    a->addWidget(txtAdmDx);
+    g->addWidget(admission, 0, 0, 1, 3);
+    auto *codes = frame(main, QStringLiteral("fraICDRVS"), QStringLiteral("ICD 10  or RVS Code"));
+    auto *c = new QFormLayout(codes);
+    txtICDFirst = textBox(codes, QStringLiteral("txtICDFirst"));
+    txtICDSecond = textBox(codes, QStringLiteral("txtICDSecond"));
+    c->addRow(QStringLiteral("First Case Rate :"), txtICDFirst);
+    c->addRow(QStringLiteral("Second Case Rate : "), txtICDSecond);
+    g->addWidget(codes, 1, 0);
+    auto *rvs = new QFormLayout;
+    rvs->addRow(QStringLiteral("Relative Values Scale"), textBox(main, QStringLiteral("txtRVS")));
+    rvs->addRow(QStringLiteral("Illness Code"), textBox(main, QStringLiteral("txtIllnessCode")));
+    g->addLayout(rvs, 1, 1);
+    auto *buttons = new QVBoxLayout;
+    cmdMedDiag = ui::make<QPushButton>(main, QStringLiteral("cmdMedDiag"), QStringLiteral("&Medical Records Diagnosis"));
+    buttons->addWidget(cmdMedDiag);
+    buttons->addWidget(ui::make<QPushButton>(main, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search")));
+    g->addLayout(buttons, 1, 2);
+    auto *dxFrame = frame(main, QStringLiteral("fraDx"), QStringLiteral("&Diagnosis"));
+    auto *dl = new QVBoxLayout(dxFrame);
+    geDx = ui::make<ui::GridEntry>(dxFrame, QStringLiteral("geDx"));
+    dl->addWidget(geDx);
+    g->addWidget(dxFrame, 2, 0, 1, 3);
+    auto *dx2Frame = frame(main, QStringLiteral("fraDx2"), QStringLiteral("&2nd Case Rate Diagnosis"));
+    auto *d2 = new QVBoxLayout(dx2Frame);
+    geDx2 = ui::make<ui::GridEntry>(dx2Frame, QStringLiteral("geDx2"));
+    d2->addWidget(geDx2);
+    g->addWidget(dx2Frame, 3, 0, 1, 3);
+    g->setRowStretch(2, 3);
+    g->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget *frmEntryACR::buildChargesTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 2));
+    frmMain[2] = main;
+    pageLayout->addWidget(main);
+    auto *g = new QGridLayout(main);
+    auto *charges = frame(main, QStringLiteral("fraCharges"), QStringLiteral("&Actual Charges and Medicare Claim Entry"));
+    auto *cl = new QVBoxLayout(charges);
+    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
+    geCharges->setMinimumWidth(ui::twipsToPixels(kChargesGridWidth));
+    cl->addWidget(geCharges);
+    g->addWidget(charges, 0, 0, 1, 2);
+    auto *paid = frame(main, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
+    auto *pl = new QVBoxLayout(paid);
+    boxes(paid, pl, "optPaidBy",
+          {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
+           QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")});
+    g->addWidget(paid, 1, 0);
+    auto *outside = frame(main, QStringLiteral("fraOutside"),
+                          QStringLiteral("Purchases/Expenses NOT included in the Health Care Institution Charges "));
+    auto *ol = new QVBoxLayout(outside);
+    ol->addWidget(new QLabel(
+        QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), outside));
+    ol->addWidget(textBox(outside, QStringLiteral("txtTotalDrugs")));
+    ol->addWidget(new QLabel(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), outside));
+    ol->addWidget(textBox(outside, QStringLiteral("txtTotalLab")));
+    g->addWidget(outside, 1, 1);
+    auto *footer = new QFormLayout;
+    footer->addRow(QStringLiteral("Footer Remarks"), textBox(main, QStringLiteral("txtFooter")));
+    g->addLayout(footer, 2, 0, 1, 2);
+    return page;
+}
+
+QWidget *frmEntryACR::buildDoctorsTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 3));
+    frmMain[3] = main;
+    pageLayout->addWidget(main);
+    auto *l = new QVBoxLayout(main);
+    geDoctors = ui::make<ui::GridEntry>(main, QStringLiteral("geDoctors"));
+    geDoctors->setMinimumWidth(ui::twipsToPixels(kDoctorsGridWidth));
+    l->addWidget(geDoctors, 1);
+    auto *row = new QHBoxLayout;
+    row->addWidget(ui::make<QPushButton>(main, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures")));
+    row->addWidget(ui::make<QPushButton>(main, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices")));
+    row->addWidget(ui::make<QPushButton>(main, QStringLiteral("cmdOrder"), QStringLiteral("Update Order")));
+    auto *paid = frame(main, QStringLiteral("fraDocPaidBy"), QStringLiteral("Paid by:"));
+    auto *pl = new QHBoxLayout(paid);
+    boxes(paid, pl, "optDocPaidBy",
+          {QStringLiteral("Member/Patient"), QStringLiteral("HMO"),
+           QStringLiteral("(Others i.e., PCSO, Promissory note, etc.")});
+    row->addWidget(paid, 1);
+    l->addLayout(row);
+    return page;
+}
+
+QWidget *frmEntryACR::buildSpecialTab()
+{
+    auto *page = ui::make<QWidget>(nullptr, QStringLiteral("fraSpecial"));
+    auto *g = new QGridLayout(page);
+
+    auto *procedures = frame(page, QStringLiteral("fraProcedures"),
+                             QStringLiteral(" For the ff. repetitive procedures, Check box that applies and enumerate "
+                                            "the procedure/session dates [mm-dd-yyyy]"));
+    auto *pl = new QGridLayout(procedures);
+    const char *const procedureCaptions[] = {"Hemodialysis",          "Peritoneal Dialysis", "Radiotherapy (LINAC)",
+                                             "Radiotherapy (COBALT)", "Blood Transfusion",   "Brachytherapy",
+                                             "Chemotheraphy",         "Simple Debridement",  "Radiotherapy (IMRT)"};
+    for (int i = 0; i < 9; ++i) {
+        pl->addWidget(ui::make<QCheckBox>(procedures, nameOf("chkProcedure", i), QString::fromLatin1(procedureCaptions[i])),
+                      i % 5, (i / 5) * 2);
+        auto *dates = textBox(procedures, nameOf("txtProcedures", i));
+        dates->setReadOnly(true);
+        pl->addWidget(dates, i % 5, (i / 5) * 2 + 1);
+    }
+    g->addWidget(procedures, 0, 0, 1, 2);
+
+    auto *animal = frame(page, QStringLiteral("fraAnimalBite"), QStringLiteral("For Animal Bite Package"));
+    auto *al = new QFormLayout(animal);
+    const char *const biteCaptions[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
+    for (int i = 0; i < 5; ++i)
+        al->addRow(QString::fromLatin1(biteCaptions[i]), picker(animal, nameOf("dpABPackage", i)));
+    g->addWidget(animal, 1, 0);
+
+    auto *hiv = frame(page, QStringLiteral("fraHIV"), QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
+    auto *hl = new QFormLayout(hiv);
+    hl->addRow(QStringLiteral("Laboratory No. :"), textBox(hiv, QStringLiteral("txtLaboratoryNumber")));
+    g->addWidget(hiv, 2, 0);
+
+    auto *essential = frame(page, QStringLiteral("fraEssentialNBCare"),
+                            QStringLiteral("For Essential Newborn Care, (Check applicable boxes)"));
+    auto *el = new QVBoxLayout(essential);
+    boxes(essential, el, "chkEssentialNBCare",
+          {QStringLiteral("Immediate drying of newborn"), QStringLiteral("Early skin-to-skin contact"),
+           QStringLiteral("Timely cord clamping"), QStringLiteral("Eye prophylaxis"),
+           QStringLiteral("Weighing of the newborn"), QStringLiteral("Vitamin K administration"),
+           QStringLiteral("BCG vaccination"),
+           QStringLiteral("Non-separation of mother/baby for early breastfeeding initiation"),
+           QStringLiteral("Hepatitis B vaccination")});
+    g->addWidget(essential, 3, 0, 2, 1);
+
+    auto *cataract = frame(page, QStringLiteral("fraCataract"), QStringLiteral("Cataract Info"));
+    auto *cl = new QFormLayout(cataract);
+    cl->addRow(QStringLiteral("Cataract Pre-Auth No. : "), textBox(cataract, nameOf("txtCataract", 0)));
+    cl->addRow(QStringLiteral("Left Eye IOL Sticker Number : "), textBox(cataract, nameOf("txtCataract", 1)));
+    cl->addRow(QStringLiteral("Left Eye IOL Expiry Date : "), picker(cataract, nameOf("dtpCataractExpiryDate", 0)));
+    cl->addRow(QStringLiteral("Right Eye IOL Sticker Number : "), textBox(cataract, nameOf("txtCataract", 2)));
+    cl->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), picker(cataract, nameOf("dtpCataractExpiryDate", 1)));
+    g->addWidget(cataract, 1, 1, 2, 1);
+
+    auto *mcp = frame(page, QStringLiteral("fraMCP"), QStringLiteral("For MCP Package "));
+    auto *ml = new QFormLayout(mcp);
+    for (int i = 0; i < 4; ++i)
+        ml->addRow(QStringLiteral("%1 : ").arg(i + 1), picker(mcp, nameOf("dpMCPPackage", i)));
+    g->addWidget(mcp, 3, 1);
+
+    auto *zBenefit = frame(page, QStringLiteral("fraZBenefit"), QStringLiteral("For Z-Benefit Package"));
+    auto *zl = new QFormLayout(zBenefit);
+    zl->addRow(QStringLiteral("Z-Benefit Package Code:"), textBox(zBenefit, QStringLiteral("txtZBenefit")));
+    g->addWidget(zBenefit, 0, 2);
+
+    auto *tbDots = frame(page, QStringLiteral("fraTBDots"), QStringLiteral("For TB DOTS Package"));
+    auto *tl = new QGridLayout(tbDots);
+    auto *phases = new QWidget(tbDots);
+    options(phases, "optTBDots", {QStringLiteral("Intensive Phase"), QStringLiteral("Maintenance Phase")});
+    tl->addWidget(phases, 0, 0, 1, 2);
+    tl->addWidget(ui::make<QLabel>(tbDots, QStringLiteral("Label21"), QStringLiteral("NTP Card No. : ")), 1, 0);
+    auto *ntp = textBox(tbDots, QStringLiteral("txtNTPCardNo"));
+    ntp->setEnabled(false);
+    tl->addWidget(ntp, 1, 1);
+    g->addWidget(tbDots, 1, 2);
+
+    auto *newborn = frame(page, QStringLiteral("fraNewbornCP"), QStringLiteral("For Newborn Care Package"));
+    auto *nl = new QGridLayout(newborn);
+    const char *const careCaptions[] = {"Essential Newborn Care", "Newborn Screening Test",
+                                        "Newborn Hearing Screening Test"};
+    for (int i = 0; i < 3; ++i) {
+        chkNewbornCP[static_cast<size_t>(i)] =
+            ui::make<QCheckBox>(newborn, nameOf("chkNewbornCP", i), QString::fromLatin1(careCaptions[i]));
+        nl->addWidget(chkNewbornCP[static_cast<size_t>(i)], i, 0, 1, 3);
+    }
+    auto *filter = textBox(newborn, QStringLiteral("txtFilterCardNo"));
+    filter->setEnabled(false);
+    nl->addWidget(new QLabel(QStringLiteral("FIlter Card No. : "), newborn), 3, 0);
+    nl->addWidget(filter, 3, 1, 1, 2);
+    txtNHSRegCardNo = textBox(newborn, QStringLiteral("txtNHSRegCardNo"));
+    txtNHSRegCardNo->setEnabled(false);
+    nl->addWidget(new QLabel(QStringLiteral("Registry Card No. : "), newborn), 4, 0);
+    nl->addWidget(txtNHSRegCardNo, 4, 1, 1, 2);
+    nl->addWidget(new QLabel(QStringLiteral("Right Ear"), newborn), 5, 1);
+    nl->addWidget(new QLabel(QStringLiteral("Left Ear"), newborn), 5, 2);
+    const std::pair<const char *, const char *> ears[] = {{"chkNHSTRightEarP", "chkNHSTLeftEarP"},
+                                                          {"chkNHSTRightEarR", "chkNHSTLeftEarR"},
+                                                          {"chkNHSTRightEarNP", "chkNHSTLeftEarNP"}};
+    const char *const earCaptions[] = {"Pass", "Refer", "Not Performed"};
+    for (int i = 0; i < 3; ++i) {
+        nl->addWidget(ui::make<QCheckBox>(newborn, QString::fromLatin1(ears[i].first), QString::fromLatin1(earCaptions[i])),
+                      6 + i, 1);
+        nl->addWidget(ui::make<QCheckBox>(newborn, QString::fromLatin1(ears[i].second), QString::fromLatin1(earCaptions[i])),
+                      6 + i, 2);
+    }
+    g->addWidget(newborn, 2, 2, 2, 1);
+
+    auto *lmp = frame(page, QStringLiteral("fraLMP"), QStringLiteral("for LMP(Last Menstrual Period) Package"));
+    auto *ll = new QHBoxLayout(lmp);
+    ll->addWidget(picker(lmp, QStringLiteral("dpLMP")));
+    g->addWidget(lmp, 4, 2);
+    return page;
+}
+
+QWidget *frmEntryACR::buildConsentTab()
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    auto *consent = frame(page, QStringLiteral("fraConsent"), QStringLiteral("Consent to Access Patients Record/s"));
+    pageLayout->addWidget(consent);
+    auto *g = new QGridLayout(consent);
+    g->addWidget(new QLabel(QStringLiteral("Date Signed : "), consent), 0, 0);
+    g->addWidget(picker(consent, QStringLiteral("dtpConsentDateSigned")), 0, 1);
+    g->addWidget(new QLabel(QStringLiteral("Consent Signed By :"), consent), 1, 0);
+    auto *signedBy = new QWidget(consent);
+    const auto sb = options(signedBy, "OptConsentSB", {QStringLiteral("Patient"), QStringLiteral("Representative")});
+    std::copy(sb.begin(), sb.end(), OptConsentSB.begin());
+    g->addWidget(signedBy, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("Name of Authorized Representative:"), consent), 2, 0);
+    txtConsentARName = textBox(consent, QStringLiteral("txtConsentARName"));
+    g->addWidget(txtConsentARName, 2, 1);
+    auto *thumb = frame(consent, QStringLiteral("fraThumbMark"), QStringLiteral("Thumbmark"));
+    options(thumb, "optThumbMark", {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
+    g->addWidget(thumb, 3, 0, 1, 2);
+    auto *reason = frame(consent, QStringLiteral("fraReasonForSigning"),
+                         QStringLiteral("Reason for signing on behalf of member/patient"));
+    auto *rl = new QVBoxLayout(reason);
+    auto *reasons = new QWidget(reason);
+    options(reasons, "optResonForSigning",
+            {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
+    rl->addWidget(reasons);
+    auto *other = textBox(reason, QStringLiteral("txtReasonforSigning"));
+    other->setEnabled(false);
+    rl->addWidget(other);
+    g->addWidget(reason, 4, 0, 1, 2);
+    auto *relation = frame(consent, QStringLiteral("fraRepresentativeRel"),
+                           QStringLiteral("Relationship of the representative to the member/patient"));
+    auto *ql = new QVBoxLayout(relation);
+    auto *relations = new QWidget(relation);
+    options(relations, "optRepresentativeRel",
+            {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"), QStringLiteral("Sibling"),
+             QStringLiteral("Others"), QStringLiteral("N/A")});
+    ql->addWidget(relations);
+    auto *description = textBox(relation, QStringLiteral("txtRelationshipDescription"));
+    description->setEnabled(false);
+    ql->addWidget(description);
+    g->addWidget(relation, 5, 0, 1, 2);
+    pageLayout->addStretch(1);
+    return page;
+}
+
+void frmEntryACR::buildBottomBar(QWidget *parent)
+{
+    auto *bar = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *label = new QLabel(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"), parent);
+        bar->addWidget(label);
+        auto *id = ui::make<QComboBox>(parent, nameOf("cmbPackageID", i));
+        id->setEditable(true);
+        cmbpackage[static_cast<size_t>(i)] = ui::make<QComboBox>(parent, nameOf("cmbpackage", i));
+        cmbpackage[static_cast<size_t>(i)]->setEditable(true);
+        bar->addWidget(id);
+        bar->addWidget(cmbpackage[static_cast<size_t>(i)], 1);
+        for (const char *name : {"cmbTotalPF", "cmbTotalMedicare"}) {
+            auto *amount = ui::make<QComboBox>(parent, nameOf(name, i));
+            amount->setEditable(true);
+            bar->addWidget(amount);
+        }
+    }
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addLayout(bar);
+
+    auto *buttons = new QHBoxLayout;
+    lblStatus = ui::make<ui::Label>(parent, QStringLiteral("lblStatus"));
+    buttons->addWidget(lblStatus, 1);
+    buttons->addWidget(ui::make<QCheckBox>(parent, QStringLiteral("chkMaternity"), QStringLiteral("Maternity Care Package")));
+    lblTrackingNumber = ui::make<QLabel>(parent, QStringLiteral("lblTrackingNumber"), QStringLiteral("Tracking Number"));
+    lblTrackingNumber->hide();
+    buttons->addWidget(lblTrackingNumber);
+    cmdChkMDR = ui::make<QPushButton>(parent, QStringLiteral("cmdChkMDR"), QStringLiteral("E-Claims"));
+    cmdChkMDR->setToolTip(QStringLiteral("Check MDR and Generate Tracking No."));
+    cmdChkMDR->hide();
+    cmdSave = ui::make<QPushButton>(parent, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdPrintClaim = ui::make<QPushButton>(parent, QStringLiteral("cmdPrintClaim"), QStringLiteral("&Print Form 2"));
+    cmdPrintClaim->setToolTip(QStringLiteral("Print Form II"));
+    cmdCharges = ui::make<QPushButton>(parent, QStringLiteral("cmdCharges"), QStringLiteral("Print &Charges"));
+    cmdCharges->setToolTip(QStringLiteral("Statement of Accounts"));
+    cmdCancel = ui::make<QPushButton>(parent, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    for (QPushButton *b : {cmdChkMDR, cmdSave, cmdPrintClaim, cmdCharges, cmdCancel})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+}
+
+void frmEntryACR::buildHiddenFrames()
+{
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    fraPrint = frame(this, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
+    auto *p = new QHBoxLayout(fraPrint);
+    auto *kind = new QWidget(fraPrint);
+    const auto printKinds = options(kind, "OptPrint", {QStringLiteral("Pre-printed"), QStringLiteral("Printed")});
+    printKinds[1]->setChecked(true);
+    p->addWidget(kind);
+    auto *layouts = new QWidget(fraPrint);
+    const auto hemo = options(layouts, "optHemo", {QStringLiteral("#1"), QStringLiteral("#2"), QStringLiteral("#3")});
+    std::copy(hemo.begin(), hemo.end(), optHemo.begin());
+    optHemo[0]->setChecked(true);
+    p->addWidget(layouts);
+    chkHideDoctor = ui::make<QCheckBox>(fraPrint, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
+    chkHideDoctor->setChecked(true);
+    p->addWidget(chkHideDoctor);
+    chkprintTrackingNumberForm2 =
+        ui::make<QCheckBox>(fraPrint, QStringLiteral("chkprintTrackingNumberForm2"), QStringLiteral("w/ Tracking Number"));
+    chkprintTrackingNumberForm2->setChecked(true);
+    p->addWidget(chkprintTrackingNumberForm2);
+    cmdPrint = ui::make<QPushButton>(fraPrint, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    Command3 = ui::make<QPushButton>(fraPrint, QStringLiteral("Command3"), QStringLiteral("&Cancel"));
+    p->addWidget(cmdPrint);
+    p->addWidget(Command3);
+    fraPrint->hide();
+    layout->addWidget(fraPrint);
+
+    ZORB[0] = frame(this, nameOf("ZORB", 0), QString());
+    options(ZORB[0], "optPS", {QStringLiteral("PAY"), QStringLiteral("SERVICE")});
+    ZORB[0]->hide();
+    layout->addWidget(ZORB[0]);
+
+    // Over the window, out of its layout.
+    fraWait = frame(this, QStringLiteral("fraWait"), QString());
+    auto *w = new QVBoxLayout(fraWait);
+    w->addWidget(new QLabel(QStringLiteral("Please Wait... Connecting to internet database."), fraWait));
+    fraWait->hide();
+}
+
+void frmEntryACR::applyLayout(ui::GridEntry *grid, const GridLayout &l)
+{
+    grid->setRows(l.rows);
+    grid->setCols(l.cols);
+    grid->setFixedRows(l.fixedRows);
+    grid->setFixedCols(l.fixedCols);
+    grid->setFormatString(l.formatString);
+    for (size_t c = 0; c < l.colWidths.size(); ++c)
+        grid->setColWidth(static_cast<int>(c), l.colWidths[c]);
+    for (size_t c = 0; c < l.colMaxLength.size(); ++c)
+        grid->setColMaxLength(static_cast<int>(c), l.colMaxLength[c]);
+    for (size_t c = 0; c < l.colInputType.size(); ++c)
+        if (l.colInputType[c] != 0)
+            grid->setColInputType(static_cast<int>(c), l.colInputType[c]);
+    for (size_t c = 0; c < l.colLocked.size(); ++c)
+        grid->setColLocked(static_cast<int>(c), l.colLocked[c]);
+    for (int r : l.lockedRows)
+        grid->setRowLocked(r, true);
+    if (l.lookupColumn >= 0)
+        grid->setColStyle(l.lookupColumn, ui::GridEntry::Lookup);
+    for (int r = 0; r < l.rowCaptions.size(); ++r)
+        grid->setTextMatrix(r + 1, 0, l.rowCaptions[r]);
+}
+
+// ---------------------------------------------------------------------------
+// The form's values and the controls
+
+QString frmEntryACR::IdNum() const
+{
+    return globals().gIDNum;
+}
+
+void frmEntryACR::setIdNum(const QString &idNum)
+{
+    globals().gIDNum = idNum;
+}
+
+EntryForm frmEntryACR::readForm() const
+{
+    EntryForm f;
+    const Controls controls(const_cast<frmEntryACR *>(this));
+    forEachField(f, Reader{controls});
+    f.blnICDFromText = blnICDFromText_;
+    return f;
+}
+
+void frmEntryACR::writeChanges(const EntryForm &before, EntryForm &after)
+{
+    Collector collector;
+    forEachField(const_cast<EntryForm &>(before), collector);
+    const Controls controls(this);
+    Writer writer{controls, collector.refs};
+    forEachField(after, writer);
+    blnICDFromText_ = after.blnICDFromText;
+}
+
+void frmEntryACR::step(const std::function<void(EntryForm &)> &body)
+{
+    const EntryForm before = readForm();
+    EntryForm after = before;
+    body(after);
+    writeChanges(before, after);
+}
+
+// ---------------------------------------------------------------------------
+// Opening
+
+void frmEntryACR::formLoad()
+{
+    Globals &g = globals();
+    db::Database &db = g.db();
+    if (!g.gClaim || !g.gPatient || !g.gDoctor || !g.gMembershipType)
+        throw db::DbError(QStringLiteral("The claim, patient, doctor and membership type components are not "
+                                         "connected."));
+    const QString key = IdNum();
+    const QString trimmed = key.trimmed();
+    const OpeningSwitches switches =
+        openingSwitches({key, g.gSiteCode, g.ActivatePhase1_2, g.settings.isAllowCashMeds});
+
+    if (g.ActivatePhase1_2) {
+        chkprintTrackingNumberForm2->setChecked(switches.trackingNumberChecked);
+        chkprintTrackingNumberForm2->setEnabled(switches.trackingNumberEnabled);
+        cmdPrintClaim->setVisible(switches.cmdPrintClaimVisible);
+        cmdChkMDR->setVisible(switches.cmdChkMDRVisible);
+        lblTrackingNumber->setVisible(switches.lblTrackingNumberVisible);
+    }
+    for (QRadioButton *o : optHemo)
+        o->hide();
+    chkHideDoctor->hide();
+    chkprintTrackingNumberForm2->hide();
+    mdlMembers::GetClaimUserID(db, key);
+    step([&](EntryForm &f) { GetICDRVSInfo(db, key, f.txtICDFirst, f.txtICDSecond); });
+
+    if (const QScreen *screen = this->screen())
+        move(static_cast<int>(screen->geometry().width() / 2.0 - width() / 2.0), 0);
+    fraWait->setGeometry(ui::twipsToPixels(2730), ui::twipsToPixels(2940), ui::twipsToPixels(5000),
+                         ui::twipsToPixels(900));
+
+    isEmployerFocus_ = false;
+    isEmployerNameFocus_ = false;
+    isFirstTabEvent_ = true;
+    lblStatus->setText(QString());
+    isSaved_ = false;
+
+    applyLayout(geDx, diagnosisGridLayout());
+    for (int c = 1; c <= 5; ++c)
+        geDx->setTextMatrix(geDx->row(), c, QString());
+    geCharges->setCols(4);
+    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+    applyLayout(geCharges, chargesGridLayout(kChargesGridWidth, geCharges->colWidth(1), key));
+    applyLayout(geDoctors, DoctorsGrid_Init(kDoctorsGridWidth, g.settings.IsAllowShowPerformedDate));
+
+    step([&](EntryForm &f) { LoadMemberInfo(f.claim.cmbType, *g.gMembershipType); });
+    cmdMedDiag->setEnabled(GetDiagnosis(db, key));
+    step([&](EntryForm &f) {
+        LoadFirstPackageList(db, f.packages[0]);
+        LoadFirstPackageInfo(db, QString::number(mdlMembers::GetPackageID(db, trimmed)), f.packages[0]);
+        LoadSecondPackageList(db, f.packages[1]);
+        LoadSecondPackageInfo(db, QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed)), f.packages[1]);
+    });
+    step([&](EntryForm &f) { LoadInfo(f); });
+    cmbpackage_Click(0);
+    step([&](EntryForm &f) { entry::LoadMemberDetails(db, f); });
+    chkFiled->setChecked(modTemp::IsFiled(db, key));
+    step([&](EntryForm &f) { f.txtFooter = GetFooterRemarks(db, key); });
+    step([&](EntryForm &f) { LoadMemberType(db, key, f.claim.cmbType, *g.gMembershipType); });
+    step([&](EntryForm &f) { f.admittingType = LoadAdmMedicareType(db, key); });
+    step([&](EntryForm &f) { LoadPatientBirthday(db, f.claim.txtPatInfo[0], f.dpbdate5); });
+    if (txtMemNumber->text().isEmpty())
+        for (QRadioButton *o : optRel)
+            o->setEnabled(true);
+
+    const PbefLoads pbef = pbefLoads(g.gSiteCode, dtpAdm->dateTime(), g.settings.IsPBEFImplementationdate);
+    if (pbef.before)
+        step([&](EntryForm &f) { LoadPBEFnfo(db, key, f.pbef); });
+    step([&](EntryForm &f) { LoadConfinementInfo(db, key, f.special); });
+    if (pbef.after)
+        step([&](EntryForm &f) { LoadPBEFnfo(db, key, f.pbef); });
+
+    stMed->setCurrentIndex(0);
+    if (!switches.chkCashMedsVisible) {
+        chkCashMeds->hide();
+        optPTBNo->move(optPTBNo->x(), ui::twipsToPixels(switches.ptbOptionsTop));
+        optPTBYes->move(optPTBYes->x(), ui::twipsToPixels(switches.ptbOptionsTop));
+    }
+    if (switches.fraTransVisible) {
+        step([&](EntryForm &f) {
+            Medic_GetTransmittalCategory(db, trimmed, f.claim.cmbType.text.trimmed(), f.transmittal);
+        });
+        fraTrans->show();
+    }
+    if (switches.payFramesVisible)
+        for (QGroupBox *z : ZORB)
+            z->show();
+    CheckConfinementDays();
+    dtpDcr->setEnabled(switches.dischargePickersEnabled);
+    dpDcrTime->setEnabled(switches.dischargePickersEnabled);
+    CheckConfinementDays();
+
+    const bool hearing = chkNewbornCP[2]->isChecked();
+    if (!hearing)
+        txtNHSRegCardNo->clear();
+    txtNHSRegCardNo->setEnabled(hearing);
+    for (const char *ear : {"chkNHSTRightEarP", "chkNHSTRightEarR", "chkNHSTLeftEarP", "chkNHSTLeftEarR",
+                            "chkNHSTRightEarNP", "chkNHSTLeftEarNP"})
+        findChild<QCheckBox *>(QLatin1String(ear))->setEnabled(hearing);
+    txtConsentARName->setEnabled(false);
+    for (QRadioButton *o : OptConsentSB)
+        o->setEnabled(false);
+
+    try {
+        step([&](EntryForm &f) {
+            LoadPatientPIN(db, f.claim.txtPatInfo[1], f.claim.txtPatInfo[10], f.consent.dtpConsentDateSigned,
+                           g.gServerDate());
+        });
+    } catch (const db::DbError &e) {
+        ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Critical);
+    }
+    step([&](EntryForm &f) { LoadConsentInfo(db, key, f.consent, g.gServerDate()); });
+}
+
+void frmEntryACR::LoadInfo(EntryForm &f)
+{
+    Globals &g = globals();
+    const LoadContext context{g.db(),
+                              *g.gClaim,
+                              *g.gPatient,
+                              *g.gDoctor,
+                              IdNum(),
+                              g.gSiteCode,
+                              g.settings.IsAllowEditPatientDays,
+                              g.settings.isAllowCashMeds,
+                              g.gServerDate()};
+    entry::LoadInfo(context, f);
+}
+
+void frmEntryACR::cmbpackage_Click(int)
+{
+    // The diagnosis tab's choice of a case-rate package acts here.
+}
+
+// ---------------------------------------------------------------------------
+// The tab strip, the days check and closing
+
+void frmEntryACR::stMed_Click()
+{
+    const int tab = stMed->currentIndex();
+    for (int i = 0; i < 4; ++i)
+        frmMain[static_cast<size_t>(i)]->setEnabled(i == tab);
+    if (isFirstTabEvent_) {
+        isFirstTabEvent_ = false;
+        return;
+    }
+    moveFocusToTab(tab);
+}
+
+void frmEntryACR::stMed_GotFocus()
+{
+    if (isFirstTabEvent_) {
+        isFirstTabEvent_ = false;
+        return;
+    }
+    moveFocusToTab(stMed->currentIndex());
+}
+
+void frmEntryACR::moveFocusToTab(int tab)
+{
+    const QString name = tabFocusControl(tab);
+    if (name.isEmpty())
+        return;
+    if (auto *w = findChild<QWidget *>(name); w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void frmEntryACR::txtDays_Change()
+{
+    const bool missing = daysMissing(txtDays->text());
+    const QColor color = missing ? kRed : QColor(Qt::black);
+    setForeColor(Frame3, color);
+    setForeColor(findChild<QLabel *>(nameOf("lblPatInfo", 14)), color);
+    if (missing) {
+        isEntryValid_ = false;
+        strInvalidEntry_ = kInvalidDays;
+    }
+}
+
+void frmEntryACR::CheckConfinementDays()
+{
+    isEntryValid_ = true;
+    txtDays_Change();
+}
+
+void frmEntryACR::cmdCancel_Click()
+{
+    txtICDFirst->clear();
+    txtICDSecond->clear();
+    unload();
+}
+
+void frmEntryACR::Command3_Click()
+{
+    fraPrint->hide();
+}
+
+void frmEntryACR::queryUnload(bool &cancel)
+{
+    if (isSaved_)
+        return;
+    if (ui::msgBox(kCloseQuestion, ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("Medicare")) !=
+        ui::Answer::Yes) {
+        cancel = true;
+        return;
+    }
+    txtICDFirst->clear();
+    txtICDSecond->clear();
+}
+
+// ---------------------------------------------------------------------------
+// Save and print
+
+void frmEntryACR::refuse(const Refusal &r)
+{
+    if (r.message.isEmpty()) {
+        if (auto *w = findChild<QWidget *>(r.focusControl))
+            w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (auto *w = findChild<QWidget *>(r.redControl))
+        setForeColor(w, kRed);
+    if (r.information)
+        ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Information, r.title);
+    else
+        ui::msgBox(r.message, ui::Buttons::OK);
+}
+
+namespace {
+
+SaveContext saveContext(const QString &idNum)
+{
+    Globals &g = globals();
+    return SaveContext{g.db(),
+                       *g.gClaim,
+                       *g.gDoctor,
+                       idNum,
+                       g.gSiteCode,
+                       g.gUser ? g.gUser->employeecode : QString(),
+                       QCoreApplication::applicationVersion(),
+                       g.settings.isAllowCashMeds,
+                       g.settings.IsAllowEditPatientDays,
+                       g.settings.IsPBEFImplementationdate};
+}
+
+// The hourglass and a status text while a save or a print writes; both come
+// back however it ends.
+class Busy {
+public:
+    Busy(ui::Label *status, const QString &text) : status_(status) { status_->setText(text); }
+    ~Busy() { status_->setText(QString()); }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    ui::WaitCursor wait_;
+    ui::Label *status_;
+};
+
+// Runs writes in one transaction; a failure is shown and nothing of them stays.
+bool inOneTransaction(const std::function<void(db::Database &)> &writes)
+{
+    db::Database &db = globals().db();
+    try {
+        db::Transaction unit(db);
+        writes(db);
+        unit.commit();
+        return true;
+    } catch (const std::exception &e) {
+        showFailure(e);
+        return false;
+    }
+}
+
+} // namespace
+
+void frmEntryACR::cmdSave_Click()
+{
+    Globals &g = globals();
+    EntryForm f = readForm();
+    if (const auto r = entryRefusal(f, g.gSiteCode)) {
+        refuse(*r);
+        return;
+    }
+    if (!askSupervisorApproval(QStringLiteral("Save CF2")))
+        return;
+    CheckConfinementDays();
+    if (const auto r = daysRefusal(isEntryValid_, strInvalidEntry_)) {
+        refuse(*r);
+        return;
+    }
+    if (const auto r = pbefRefusal(f, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Save)) {
+        refuse(*r);
+        return;
+    }
+    bool saved = false;
+    {
+        Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
+        const SaveContext context = saveContext(IdNum());
+        saved = inOneTransaction([&](db::Database &) { SaveEntries(context, f); });
+    }
+    if (!saved)
+        return;
+    isSaved_ = true;
+    txtICDFirst->clear();
+    txtICDSecond->clear();
+    unload();
+}
+
+void frmEntryACR::cmdPrintClaim_Click()
+{
+    fraPrint->show();
+}
+
+void frmEntryACR::cmdPrint_Click()
+{
+    Globals &g = globals();
+    if (!askSupervisorApproval(QStringLiteral("Print CF2")))
+        return;
+    // The values shown now are the ones written after the printer returns,
+    // whatever becomes of the window meanwhile.
+    const EntryForm shown = readForm();
+    if (const auto r = pbefRefusal(shown, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Print)) {
+        refuse(*r);
+        return;
+    }
+    const QString key = IdNum();
+    const SaveContext context = saveContext(key);
+    // Hidden again however the print ends.
+    struct HidePrintFrame {
+        QGroupBox *frame;
+        ~HidePrintFrame() { frame->hide(); }
+    } hideFrame{fraPrint};
+    Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
+
+    EntryForm saved = shown;
+    if (!inOneTransaction([&](db::Database &) { SaveForPrint(context, saved); }))
+        return;
+    isSaved_ = true;
+    const EntryForm before = readForm();
+    EntryForm after = before;
+    after.special.txtTotalDrugs = saved.special.txtTotalDrugs;
+    after.special.txtTotalLab = saved.special.txtTotalLab;
+    writeChanges(before, after);
+
+    bool markPrinted = false;
+    try {
+        if (asksUnprintedList(g.db(), g.gSiteCode, key))
+            markPrinted = ui::msgBox(kUnprintedListQuestion, ui::Buttons::YesNo, QStringLiteral("OPTION")) ==
+                          ui::Answer::Yes;
+    } catch (const std::exception &e) {
+        showFailure(e);
+        return;
+    }
+    lblStatus->setText(QStringLiteral("Generating Form II..."));
+    Form2Print print = form2Print(shown.print);
+    ui::saveSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"), QStringLiteral("printTrackingNumberForm2"),
+                    print.printTrackingNumber);
+    print.values.window = this;
+    try {
+        nav::navigator().printClaimForm2(shown.claim.txtPatInfo[0], print.formType, print.hideDoctor, print.values);
+    } catch (const std::exception &e) {
+        showFailure(e);
+        return;
+    }
+    inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, markPrinted); });
+}
+
+void frmEntryACR::closeAfterFailedOpening()
+{
+    isSaved_ = true;
+    unload();
+}
+
+// ---------------------------------------------------------------------------
+
+void openEntryACR(const QString &idNum)
+{
+    auto &window = ui::instance<frmEntryACR>();
+    window.setIdNum(idNum);
+    try {
+        window.load();
+    } catch (const std::exception &e) {
+        ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical,
+                   QStringLiteral("Message"));
+        window.closeAfterFailedOpening();
+        return;
+    }
+    ui::showModal(window);
+}
+
+} // namespace cd

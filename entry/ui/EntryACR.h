@@ -1,0 +1,176 @@
+#pragma once
+// The All Case Rates entry window (frmEntryACR, "Medicare Data Entry"): a
+// claims clerk completes Claim Form 2 of one claim in six tabs, saves it or
+// prints it. The main window sets IdNum (kept in gIDNum) and shows it
+// modally through openEntryACR.
+//
+// The window is a thin layer over the entry core: its controls carry the
+// names of entry::EntryForm's values (entry::forEachField), and each step of
+// the opening, the save and the print reads the controls into a form, runs
+// the core and sets back what the core changed, so that a control's handler
+// runs when a value set from code changes it, as a clerk's change would.
+// The tabs' own handlers and the online member check connect to the
+// controls made here.
+#include "common/Navigator.h"
+#include "entry/EntryForm.h"
+#include "platform/ui/Windows.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace cd {
+
+namespace db {
+class Database;
+}
+
+namespace entry {
+struct Refusal;
+}
+
+namespace ui {
+class DatePicker;
+class GridEntry;
+class Label;
+} // namespace ui
+
+class frmEntryACR : public ui::Dialog, public nav::PrintingWindow {
+    Q_OBJECT
+public:
+    frmEntryACR();
+
+    // The claim key; it lives in gIDNum, so it stays after the window closes.
+    QString IdNum() const;
+    void setIdNum(const QString &idNum);
+
+    // "&Close": empties the case rates' codes, then closes (the question of
+    // an unsaved window included). Claim Form 2 printing calls it too.
+    void cmdCancel_Click() override;
+    void cmdSave_Click();
+    void cmdPrintClaim_Click();
+    void cmdPrint_Click();
+    void Command3_Click();
+    void stMed_Click();
+    void stMed_GotFocus();
+    // The days check: an empty box turns its frame and label red and makes
+    // the entries invalid until the next CheckConfinementDays.
+    void txtDays_Change();
+    void CheckConfinementDays();
+
+    // The window's state that Save, the print and closing read.
+    bool isSaved() const { return isSaved_; }
+    bool isEntryValid() const { return isEntryValid_; }
+    const QString &strInvalidEntry() const { return strInvalidEntry_; }
+    bool isFirstTabEvent() const { return isFirstTabEvent_; }
+
+    // Everything the window shows, as the core's values.
+    entry::EntryForm readForm() const;
+    // An opening that failed: the window goes without its question.
+    void closeAfterFailedOpening();
+
+    // The controls the code of the window reaches; the others are found by
+    // their names.
+    std::array<QLineEdit *, 11> txtPatInfo{};
+    std::array<QLineEdit *, 9> txtMember{};
+    QLineEdit *txtMemNumber;
+    QLineEdit *txtDays;
+    QLineEdit *txtICDFirst;
+    QLineEdit *txtICDSecond;
+    QLineEdit *txtAdmDx;
+    QLineEdit *txtNHSRegCardNo;
+    QLineEdit *txtConsentARName;
+    ui::DatePicker *dtpAdm;
+    ui::DatePicker *dpAdmTime;
+    ui::DatePicker *dtpDcr;
+    ui::DatePicker *dpDcrTime;
+    QCheckBox *chkFiled;
+    QCheckBox *chkCashMeds;
+    QCheckBox *chkprintTrackingNumberForm2;
+    QCheckBox *chkHideDoctor;
+    QComboBox *cmbType;
+    std::array<QComboBox *, 2> cmbpackage{};
+    std::array<QRadioButton *, 4> optRel{};
+    std::array<QRadioButton *, 2> OptConsentSB{};
+    std::array<QCheckBox *, 3> chkNewbornCP{};
+    std::array<QRadioButton *, 3> optHemo{};
+    QRadioButton *optPTBYes;
+    QRadioButton *optPTBNo;
+    QTabWidget *stMed;
+    std::array<QWidget *, 4> frmMain{};
+    ui::GridEntry *geDx;
+    ui::GridEntry *geDx2;
+    ui::GridEntry *geCharges;
+    ui::GridEntry *geDoctors;
+    QGroupBox *Frame3;
+    QGroupBox *fraPTB;
+    QGroupBox *fraTrans;
+    QGroupBox *fraPrint;
+    QGroupBox *fraWait;
+    std::array<QGroupBox *, 2> ZORB{};
+    QLabel *lblTrackingNumber;
+    ui::Label *lblStatus;
+    QPushButton *cmdSave;
+    QPushButton *cmdPrintClaim;
+    QPushButton *cmdPrint;
+    QPushButton *cmdCancel;
+    QPushButton *cmdCharges;
+    QPushButton *cmdChkMDR;
+    QPushButton *cmdMedDiag;
+    QPushButton *Command3;
+
+protected:
+    void formLoad() override;
+    void queryUnload(bool &cancel) override;
+
+private:
+    void buildHeader(QWidget *parent);
+    QWidget *buildMemberTab();
+    QWidget *buildDiagnosisTab();
+    QWidget *buildChargesTab();
+    QWidget *buildDoctorsTab();
+    QWidget *buildSpecialTab();
+    QWidget *buildConsentTab();
+    void buildBottomBar(QWidget *parent);
+    void buildHiddenFrames();
+
+    // One step of the opening, the save or the print: the controls into a
+    // form, the step on it, and back what the step changed.
+    void step(const std::function<void(entry::EntryForm &)> &body);
+    void writeChanges(const entry::EntryForm &before, entry::EntryForm &after);
+    void applyLayout(ui::GridEntry *grid, const entry::GridLayout &layout);
+
+    // The diagnosis tab's package choice; the opening runs it for the first
+    // case rate once the claim is loaded.
+    void cmbpackage_Click(int index);
+    void LoadInfo(entry::EntryForm &form);
+    // A refused entry: its label red and its message, or the focus moved.
+    void refuse(const entry::Refusal &refusal);
+    void moveFocusToTab(int tab);
+
+    bool isSaved_ = false;
+    bool isFirstTabEvent_ = true;
+    bool isEntryValid_ = true;
+    QString strInvalidEntry_;
+    // The member tab's focus flags.
+    bool isEmployerFocus_ = false;
+    bool isEmployerNameFocus_ = false;
+    // The medical records' history came with its codes.
+    bool blnICDFromText_ = false;
+};
+
+// Opens the window on a claim, modally. An opening that fails shows its
+// text and closes the window.
+void openEntryACR(const QString &idNum);
+
+} // namespace cd

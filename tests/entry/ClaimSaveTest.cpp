@@ -1,0 +1,289 @@
+// The entry window's Save and print writes, on both engines: the statements
+// by site and setting with their codes, the member numbers as text, the
+// activity and audit rows with their texts; the print's save and its writes
+// after the printer; and a save or a print stopped at any of its writes
+// leaving nothing of it.
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "entry/ClaimPrint.h"
+#include "entry/ClaimSave.h"
+#include "entry/DoctorSlots.h"
+#include "tests/entry/EntryFixtures.h"
+#include "tests/entry/WriteStops.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::entry;
+using test::on;
+
+namespace {
+
+class ClaimSave : public test::EntryTest {
+protected:
+    void SetUp() override
+    {
+        EntryTest::SetUp();
+        resetGlobals();
+        admission(QStringLiteral("1001"), QStringLiteral("H1"), on(2024, 3, 1, 8), on(2024, 3, 5, 10));
+        patient(QStringLiteral("H1"), QStringLiteral("DELA CRUZ"));
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) VALUES ('1001', 'OLD')"));
+        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                    "VALUES ('E001', 'RAMOS', 'LIZA', 'MAGNO')"));
+        computation(QStringLiteral("1001"));
+        doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+    }
+    void TearDown() override
+    {
+        resetGlobals();
+        EntryTest::TearDown();
+    }
+
+    SaveContext context(const QString &key = QStringLiteral("1001"))
+    {
+        return SaveContext{db(), claim, doctor, key, site, QStringLiteral("E001"), QStringLiteral("6.01.0163"),
+                           cashMeds, editDays, on(2024, 3, 1)};
+    }
+
+    // The form a clerk saves: an admission with a member, a hearing
+    // screening, codes with blanks around them.
+    EntryForm form(const QString &key = QStringLiteral("1001"))
+    {
+        EntryForm f;
+        ClaimFields &c = f.claim;
+        c.cmbType.list = {QStringLiteral("SSS"), QStringLiteral("GSIS")};
+        c.cmbType.choose(0);
+        c.txtPatInfo[0] = key;
+        c.txtPatInfo[1] = QStringLiteral(" H1 ");
+        c.txtPatInfo[2] = QStringLiteral("DELA CRUZ");
+        c.txtPatInfo[10] = QStringLiteral(" 12-3456-789 ");
+        c.dtpAdm = on(2024, 3, 1);
+        c.dpAdmTime = QTime(8, 0);
+        c.dtpDcr = on(2024, 3, 5);
+        c.dpDcrTime = QTime(10, 30);
+        c.optCase = 0;
+        c.txtMemNumber = QStringLiteral(" 1905-0123-4567 ");
+        c.txtMember[0] = QStringLiteral("DELA CRUZ");
+        c.txtAdmDx = QStringLiteral(" FEVER'S ");
+        f.optPat = 0;
+        f.chkCashMeds = true;
+        f.txtDays = QStringLiteral(" 4 ");
+        f.txtRVS = QStringLiteral(" 47562 ");
+        f.txtIllnessCode = QStringLiteral(" ILL ");
+        f.txtICDFirst = QStringLiteral(" A90 ");
+        f.txtICDSecond = QStringLiteral(" J18.9 ");
+        f.txtFooter = QStringLiteral(" Paid in cash ");
+        f.pbef.OptNone = true;
+        f.admittingType = {QStringLiteral("S"), QStringLiteral("SSS")};
+        f.special.chkNHSTRightEarR = true;
+        f.special.chkNHSTLeftEarNP = true;
+        f.special.txtNHSRegCardNo = QStringLiteral(" NHS-1 ");
+        f.transmittal.optOptions = 1;
+        f.packages[0].cmbPackageIDText = QStringLiteral("37");
+        f.packages[1].cmbPackageIDText = QStringLiteral("1");
+        return f;
+    }
+
+    void save(EntryForm f)
+    {
+        db::Transaction unit(db());
+        SaveEntries(context(f.claim.txtPatInfo[0]), f);
+        unit.commit();
+    }
+
+    QVariant headerValue(const char *column, const QString &key = QStringLiteral("1001"))
+    {
+        return db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)),
+                           {key});
+    }
+    QStringList column(const QString &statement)
+    {
+        QStringList out;
+        for (db::Recordset rs = db().query(statement); !rs.eof(); rs.moveNext())
+            out << rs.text(0);
+        return out;
+    }
+
+    QString site = QStringLiteral("GRIPAX");
+    bool cashMeds = true;
+    bool editDays = true;
+};
+
+TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
+{
+    save(form());
+    EXPECT_EQ(headerValue("isCashMeds").toInt(), 1);
+    EXPECT_EQ(headerValue("IllnessCode").toString(), QStringLiteral("ILL"));
+    EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
+    EXPECT_EQ(headerValue("FirstICDRVS").toString(), QStringLiteral("A90"));
+    EXPECT_EQ(headerValue("SecondICDRVS").toString(), QStringLiteral("J18.9"));
+    EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
+    EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("Paid in cash"));
+    EXPECT_TRUE(headerValue("isPBEF").isNull()); // not a PBEF site
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                         "'1905-0123-4567'")),
+              QVariant(QStringLiteral("M")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE hospnum = 'H1'")),
+              QVariant(QStringLiteral("123456789")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("190501234567")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("FEVER'S")));
+    const db::Recordset ears = db().query(
+        QStringLiteral("SELECT NewbornHearingScreeningRegistryCardNo, NewbornHearingScreeningTestRightEar, "
+                       "NewbornHearingScreeningTestLeftEar FROM Medicare.tbMedConfinementInfo WHERE IDNum = '1001'"));
+    EXPECT_EQ(ears.text(0), QStringLiteral("NHS-1"));
+    EXPECT_EQ(ears.text(1), QStringLiteral("R"));
+    EXPECT_EQ(ears.text(2), QStringLiteral("X"));
+    EXPECT_EQ(column(QStringLiteral("SELECT remarks || '|' || IDNum || '|' || userid FROM Medicare.tbMedLogs "
+                                    "ORDER BY remarks")),
+              (QStringList{"Data Entry: Updated 1001 Data||E001", "Data Entry: Updated 1001Update AdmDiagnosis: FEVER'S|1001|E001"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Hospnum || '|' || IDNum || '|' || UserID || '|' || Remarks || '|' || "
+                                    "Module || '|' || Version FROM Patient_Data.tbAdmPatientInfoUpdate ORDER BY Remarks")),
+              (QStringList{"H1|1001|E001|Update AdmDiagnosis: FEVER'S|PhilHealth|6.1.163",
+                           "H1|1001|E001|Update Own_PHICMemberNumber:  123456789 |PhilHealth|6.1.163",
+                           "H1|1001|E001|Update Used_PHICMemberNumber: 190501234567|PhilHealth|6.1.163"}));
+    // Away from WQT and KSV, with the discharge switch off.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 0);
+    EXPECT_TRUE(headerValue("TransMemberType").isNull() || headerValue("TransMemberType").toString().isEmpty());
+    EXPECT_EQ(headerValue("dcrdate").toDateTime(), on(2024, 3, 5)); // the claim record's, without the time
+}
+
+TEST_P(ClaimSave, WhatTheSitesAndSettingsAdd)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('4', 1)"));
+    site = QString::fromLatin1(site::WQT);
+    cashMeds = false;
+    editDays = false;
+    EntryForm f = form();
+    f.chkCashMeds = true;
+    f.txtDays = QStringLiteral("12.5"); // not written with the setting off
+    save(f);
+    EXPECT_TRUE(headerValue("isCashMeds").isNull() || headerValue("isCashMeds").toInt() == 0);
+    EXPECT_TRUE(headerValue("PatientDays").isNull());
+    EXPECT_EQ(headerValue("dcrdate").toDateTime(), on(2024, 3, 5, 10, 30));
+    const db::Recordset qo = db().query(QStringLiteral("SELECT MemberNumber, Step3UserName, Step3UserID, Step3Date "
+                                                       "FROM Medicare.tbQualityObjective WHERE IDNum = '1001'"));
+    ASSERT_FALSE(qo.isEmpty());
+    EXPECT_EQ(qo.text(0), QStringLiteral("1905-0123-4567"));
+    EXPECT_EQ(qo.text(1), QStringLiteral("LIZA M. RAMOS"));
+    EXPECT_EQ(qo.text(2), QStringLiteral("E001"));
+    EXPECT_TRUE(qo.dateTime(QStringLiteral("Step3Date")).isValid());
+
+    site = QString::fromLatin1(site::KSV);
+    save(form());
+    EXPECT_EQ(headerValue("TransMemberType").toString(), QStringLiteral("P"));
+
+    site = QString::fromLatin1(site::HOVEK);
+    save(form());
+    EXPECT_EQ(headerValue("isPBEF").toString(), QStringLiteral("2"));
+}
+
+TEST_P(ClaimSave, TheMemberNumberUsedGoesAsTextWhateverItHolds)
+{
+    visit(QStringLiteral("2001B"), QStringLiteral("H1"), on(2024, 3, 2, 9));
+    for (const char *number : {"", "AB-12'; DROP TABLE Patient_Data.tbOutPatient; --"}) {
+        EntryForm f = form(QStringLiteral("2001B"));
+        f.claim.txtMemNumber = QString::fromLatin1(number);
+        save(f);
+        QString expected = QString::fromLatin1(number);
+        expected.remove(u'-');
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient "
+                                             "WHERE IDNum = '2001B'")),
+                  QVariant(expected));
+    }
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient "
+                                           "WHERE IDNum = '1001'")).isNull());
+}
+
+TEST_P(ClaimSave, DaysThatAreNoWholeNumberStopTheSave)
+{
+    EntryForm f = form();
+    f.txtDays = QStringLiteral("12.5");
+    EXPECT_THROW(save(f), EntryError);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 0);
+}
+
+TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
+{
+    EntryForm f = form();
+    {
+        db::Transaction unit(db());
+        SaveForPrint(context(), f);
+        unit.commit();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PackageID || '/' || PackageIDSecondary FROM Medicare.tbMedActual "
+                                         "WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("37/1")));
+    EXPECT_EQ(headerValue("EncoderID").toString(), QStringLiteral("E001"));
+    EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
+    EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
+    // Nothing of the member numbers, the screening or the logs yet.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")).toInt(), 0);
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient")).isNull());
+    EXPECT_FALSE(asksUnprintedList(db(), QStringLiteral("GRIPAX"), QStringLiteral("1001")));
+    EXPECT_TRUE(asksUnprintedList(db(), QStringLiteral("WQT"), QStringLiteral("1001")));
+
+    {
+        db::Transaction unit(db());
+        WriteAfterPrint(context(), f, true);
+        unit.commit();
+    }
+    EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
+    EXPECT_FALSE(asksUnprintedList(db(), QStringLiteral("WQT"), QStringLiteral("1001")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("190501234567")));
+    EXPECT_EQ(column(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs ORDER BY remarks")),
+              (QStringList{"Data Entry/CF2: Save 1001 Generate Report", "Data Entry: Updated 1001Update AdmDiagnosis: FEVER'S",
+                           "Data Entry: Updated 1001Update AdmPHICType: SSS, Update PHICType: SSS"}));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate")).toInt(), 3);
+}
+
+// Every table a save or a print writes but the activity log, whose rows a
+// failure does not stop.
+const QStringList kWritten = {
+    QStringLiteral("Medicare.tbMedPatient"),           QStringLiteral("Medicare.tbMedMember"),
+    QStringLiteral("Medicare.tbMedEmployer"),          QStringLiteral("Medicare.tbMedDiagnosis"),
+    QStringLiteral("Medicare.tbMedClaim"),             QStringLiteral("Medicare.tbMedClaimDoctor"),
+    QStringLiteral("Medicare.tbMedConfinementInfo"),   QStringLiteral("Medicare.tbMedActual"),
+    QStringLiteral("Medicare.tbQualityObjective"),     QStringLiteral("Patient_Data.tbMaster"),
+    QStringLiteral("Patient_Data.tbPatient"),          QStringLiteral("Patient_Data.tbPatientHistory"),
+    QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")};
+
+TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
+{
+    site = QString::fromLatin1(site::WQT);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('4', 1)"));
+    test::WriteStops stops(db(), kWritten);
+    const QStringList logs = {QStringLiteral("Medicare.tbMedLogs")};
+    auto reload = [&] { claim.LoadClaim(QStringLiteral("1001")); };
+    EntryForm f = form();
+    f.claim.geDoctors.setTextMatrix(1, doc::Code, QStringLiteral("D01"));
+    f.claim.geDoctors.setTextMatrix(9, doc::Code, QStringLiteral("D01"));
+    f.claim.geDx.setTextMatrix(1, 1, test::kNasty);
+    EXPECT_GT(stops.stopAtEveryWrite([&] { save(f); }, reload, logs), 40);
+    EXPECT_EQ(column(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs ORDER BY remarks")).size(), 2);
+
+    // The print's save, then its writes after the printer, each its own unit.
+    auto printSave = [&] {
+        EntryForm p = form();
+        p.claim.txtPatInfo[2] = QStringLiteral("REYES");
+        db::Transaction unit(db());
+        SaveForPrint(context(), p);
+        unit.commit();
+    };
+    EXPECT_GT(stops.stopAtEveryWrite(printSave, reload, logs), 30);
+    EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("REYES"));
+    auto afterPrint = [&] {
+        db::Transaction unit(db());
+        WriteAfterPrint(context(), form(), true);
+        unit.commit();
+    };
+    EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);
+    EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);
+
+} // namespace

@@ -1,0 +1,493 @@
+// The All Case Rates entry window offscreen, on both engines: its opening
+// (switches, the PBEF loads, the tab strip, Enter and Esc, a failing
+// opening), the close question on every way of closing, Save (refusals,
+// approval, a failing save, a saved claim) and the print (the printer's
+// request and values, the tracking-number setting, the Unprinted List, a
+// failing printer, the window closed by the printer).
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "common/ui/ApprovalDialog.h"
+#include "entry/ui/EntryACR.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridEntry.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/SettingsStore.h"
+#include "tests/entry/WriteStops.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+QDateTime on(int y, int m, int d, int h = 0, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
+
+class EntryWindow : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E001");
+        g.gUser->setConnection(fresh().openAnother());
+        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+        g.gClaim = std::make_unique<ClaimRecord>();
+        g.gPatient = std::make_unique<PatientComponent>();
+        g.gDoctor = std::make_unique<DoctorComponent>();
+        g.gMembershipType = std::make_unique<MembershipTypes>();
+        ASSERT_TRUE(g.gClaim->InitConnection(shared) && g.gPatient->InitConnection(shared) &&
+                    g.gDoctor->InitConnection(shared) && g.gMembershipType->InitConnection(shared));
+        g.gSiteCode = QStringLiteral("GRIPAX");
+        g.settings.ACRFormsImplementationDate = on(2011, 9, 1);
+        g.settings.IsPBEFImplementationdate = on(2014, 6, 1);
+        g.settings.isAllowCashMeds = true;
+        g.freezeServerDate(on(2024, 3, 9, 14, 30));
+        for (const auto &[code, name] : {std::pair{1, "SSS"}, {2, "GSIS"}})
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)"),
+                         {code, QString::fromLatin1(name)});
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+
+    // An admission of a patient who is the member, with a computation.
+    void admission(const QString &key, const QDateTime &admitted = on(2024, 3, 1, 8))
+    {
+        const bool visit = key.endsWith(u'B');
+        db().execute(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate, DcrDate, Kelmundo) "
+                                    "VALUES (?, 'H1', ?, ?, 'SSS')")
+                         .arg(visit ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient")),
+                     {key, admitted, admitted.addDays(visit ? 0 : 4)});
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster")).toInt() == 0) {
+            db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, Sex, SSSGSIS) "
+                                        "VALUES ('H1', 'DELA CRUZ', 'JUAN', 'M', '190501234567')"));
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberSex) "
+                                        "VALUES ('190501234567', 'DELA CRUZ', 'JUAN', 'M')"));
+        }
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES (?, 'E001', 'O')"),
+                     {key});
+    }
+
+    frmEntryACR &opened(const QString &key)
+    {
+        auto &w = ui::instance<frmEntryACR>();
+        w.setIdNum(key);
+        w.load();
+        return w;
+    }
+    template <class T>
+    static T *named(frmEntryACR &w, const QString &name)
+    {
+        return child<T>(&w, name);
+    }
+    static bool red(QWidget *w) { return w->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
+    QVariant value(const QString &statement) { return db().scalar(statement); }
+    int count(const QString &table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+
+    ScriptedUi ui;
+    RecordingNavigator navigator;
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+TEST_P(EntryWindow, OpensANewAdmissionWithItsSwitches)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Medicare Data Entry"));
+    EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("190501234567"));
+    EXPECT_EQ(named<QLineEdit>(w, QStringLiteral("txtMedCode"))->text(), QStringLiteral("SSS"));
+    EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
+    EXPECT_EQ(w.stMed->count(), 6);
+    EXPECT_EQ(w.stMed->tabText(5), QStringLiteral("&6. Consent to APRs"));
+    EXPECT_EQ(w.geDx->textMatrix(25, 0), QStringLiteral("25"));
+    EXPECT_EQ(w.geCharges->textMatrix(1, 0), QStringLiteral("a. Room and Board"));
+    EXPECT_EQ(w.geCharges->textMatrix(6, 0), QStringLiteral("TOTAL"));
+    EXPECT_EQ(w.geDoctors->textMatrix(16, 0), QStringLiteral("Anesthesiologist 4"));
+    EXPECT_FALSE(w.geCharges->rowLocked(1));
+    EXPECT_TRUE(w.geCharges->rowLocked(6));
+    EXPECT_FALSE(ui::isOwnEnabled(w.dtpDcr));
+    EXPECT_FALSE(ui::isOwnEnabled(w.dpDcrTime));
+    EXPECT_TRUE(ui::isShown(w.cmdPrintClaim));
+    EXPECT_FALSE(ui::isShown(w.cmdChkMDR));
+    EXPECT_FALSE(ui::isShown(w.optHemo[0]) || ui::isShown(w.chkHideDoctor) || ui::isShown(w.chkprintTrackingNumberForm2));
+    EXPECT_FALSE(ui::isShown(w.fraTrans));
+    EXPECT_FALSE(ui::isShown(w.ZORB[0]) || ui::isShown(w.ZORB[1]));
+    EXPECT_FALSE(ui::isOwnEnabled(w.txtConsentARName));
+    EXPECT_FALSE(ui::isOwnEnabled(w.OptConsentSB[0]));
+    EXPECT_FALSE(ui::isOwnEnabled(w.txtNHSRegCardNo));
+    EXPECT_TRUE(w.isEntryValid());
+    EXPECT_FALSE(w.isSaved());
+    EXPECT_TRUE(ui::isShown(w.chkCashMeds));
+}
+
+TEST_P(EntryWindow, SwitchesOfThePhaseSettingsSiteAndAVisit)
+{
+    Globals &g = globals();
+    g.ActivatePhase1_2 = true;
+    g.settings.isAllowCashMeds = false;
+    g.gSiteCode = QString::fromLatin1(site::ZORB);
+    admission(QStringLiteral("2001B"));
+    frmEntryACR &w = opened(QStringLiteral("2001B"));
+    EXPECT_FALSE(ui::isShown(w.cmdPrintClaim));
+    EXPECT_TRUE(ui::isShown(w.cmdChkMDR));
+    EXPECT_TRUE(ui::isShown(w.lblTrackingNumber));
+    EXPECT_TRUE(w.chkprintTrackingNumberForm2->isChecked());
+    EXPECT_FALSE(ui::isOwnEnabled(w.chkprintTrackingNumberForm2));
+    EXPECT_FALSE(ui::isShown(w.chkCashMeds));
+    EXPECT_EQ(w.optPTBYes->y(), ui::twipsToPixels(370));
+    EXPECT_EQ(w.optPTBNo->y(), ui::twipsToPixels(370));
+    EXPECT_TRUE(ui::isShown(w.ZORB[0]) && ui::isShown(w.ZORB[1]));
+    EXPECT_TRUE(ui::isOwnEnabled(w.dtpDcr));
+    EXPECT_TRUE(ui::isOwnEnabled(w.dpDcrTime));
+    EXPECT_TRUE(w.geCharges->rowLocked(1));
+    ui::unloadAll();
+
+    g.gSiteCode = QString::fromLatin1(site::KSV);
+    admission(QStringLiteral("1001"));
+    frmEntryACR &k = opened(QStringLiteral("1001"));
+    EXPECT_TRUE(ui::isShown(k.fraTrans));
+    EXPECT_EQ(k.fraTrans->title(), QStringLiteral("SSS - Transmittal Category"));
+}
+
+TEST_P(EntryWindow, ThePbefAnswerLoadsBySiteAndDate)
+{
+    Globals &g = globals();
+    admission(QStringLiteral("1001"), on(2014, 6, 1, 8));
+    admission(QStringLiteral("1002"), on(2014, 5, 31, 8));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, isPBEF) VALUES "
+                                "('1001', 'H1', ?, '2')"),
+                 {on(2014, 6, 1, 8)});
+    const struct {
+        const char *site;
+        const char *key;
+        int loads;
+    } cases[] = {{"YUF", "1001", 2}, {"HOVEK", "1001", 1}, {"YUF", "1002", 0}, {"GRIPAX", "1001", 0}};
+    for (const auto &c : cases) {
+        g.gSiteCode = QString::fromLatin1(c.site);
+        int loads = 0;
+        g.db().setTrace([&loads](const QString &statement, const db::Params &) {
+            if (statement.contains(QStringLiteral("SELECT isPBEF FROM")))
+                ++loads;
+        });
+        frmEntryACR &w = opened(QString::fromLatin1(c.key));
+        g.db().setTrace({});
+        EXPECT_EQ(loads, c.loads) << c.site << " " << c.key;
+        if (c.loads > 0)
+            EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("OptNone"))->isChecked()) << c.site;
+        ui::unloadAll();
+    }
+}
+
+TEST_P(EntryWindow, TheTabStripsFirstEventEnterAndEsc)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_TRUE(w.isFirstTabEvent());
+    w.txtPatInfo[2]->setFocus();
+    w.stMed->setCurrentIndex(2);
+    EXPECT_FALSE(w.isFirstTabEvent());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ui::isOwnEnabled(w.frmMain[static_cast<size_t>(i)]), i == 2) << i;
+    EXPECT_EQ(QApplication::focusWidget(), w.txtPatInfo[2]) << "the first event moves no focus";
+    w.stMed->setCurrentIndex(3);
+    EXPECT_EQ(QApplication::focusWidget(), w.geDoctors);
+    w.stMed->setCurrentIndex(0);
+    EXPECT_EQ(QApplication::focusWidget(), w.txtMemNumber);
+
+    // Enter in a text box moves on like Tab.
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
+    EXPECT_NE(QApplication::focusWidget(), w.txtMemNumber);
+
+    // Esc asks first; No keeps the window and its case-rate codes.
+    w.txtICDFirst->setText(QStringLiteral("A90"));
+    ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::No).withTitle(QStringLiteral("Medicare"));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    ui.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.txtICDFirst->text(), QStringLiteral("A90"));
+}
+
+TEST_P(EntryWindow, TheCloseQuestionOnEveryWayOfClosing)
+{
+    admission(QStringLiteral("1001"));
+    {
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        w.txtICDFirst->setText(QStringLiteral("A90"));
+        w.txtICDSecond->setText(QStringLiteral("J18.9"));
+        // "&Close" empties the codes before it asks.
+        ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::No);
+        w.cmdCancel_Click();
+        ui.verify();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.txtICDFirst->text(), QString());
+        // The close box keeps them on No.
+        w.txtICDFirst->setText(QStringLiteral("A90"));
+        ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::No);
+        w.close();
+        ui.verify();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(w.txtICDFirst->text(), QStringLiteral("A90"));
+        // Yes closes.
+        ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+        w.close();
+        ui.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
+        EXPECT_EQ(w.txtICDFirst->text(), QString());
+    }
+    // A saved window closes without the question.
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(w.isSaved());
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
+    EXPECT_EQ(globals().gIDNum, QStringLiteral("1001"));
+}
+
+TEST_P(EntryWindow, AFailingOpeningShowsItsTextAndCloses)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')"));
+    // The claim's doctors cannot be read.
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedClaimDoctor RENAME TO tbMedClaimDoctorAway"));
+    ui.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+    openEntryACR(QStringLiteral("1001"));
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedClaimDoctorAway RENAME TO tbMedClaimDoctor"));
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
+}
+
+TEST_P(EntryWindow, SaveRefusesWithRedLabelsAndAsksForApproval)
+{
+    Globals &g = globals();
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *code = named<QLineEdit>(w, QStringLiteral("txtMedCode"));
+    code->setText(QStringLiteral("NN"));
+    ui.expectMessage(QStringLiteral("It must not be blank or Non-PHIC.")).withProgramTitle();
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(red(named<QGroupBox>(w, QStringLiteral("Frame1"))));
+    code->setText(QStringLiteral("S"));
+    w.txtMemNumber->setText(QStringLiteral("  "));
+    ui.expectMessage(QStringLiteral("Philhealth Number is required."));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(red(named<QLabel>(w, QStringLiteral("lblMemNum"))));
+    EXPECT_TRUE(red(named<QGroupBox>(w, QStringLiteral("Frame1")))) << "red until the window closes";
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+
+    // A refused approval ends the save without a word of its own.
+    g.isAllowUserVerification = true;
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) { d.reject(); });
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    EXPECT_TRUE(w.isLoaded());
+
+    // Empty days: refused after the approval, the days frame red.
+    g.isAllowUserVerification = false;
+    w.txtDays->setText(QString());
+    EXPECT_TRUE(red(w.Frame3));
+    ui.expectMessage(QStringLiteral("Unable to save. Please check (Confinement Days)!")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_FALSE(w.isEntryValid());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+
+    // At YUF from the PBEF date on, the answer is required.
+    g.gSiteCode = QString::fromLatin1(site::YUF);
+    g.settings.IsPBEFImplementationdate = on(2024, 3, 1);
+    w.txtDays->setText(QStringLiteral("4"));
+    ui.expectMessage(QStringLiteral("Unable to save. PBEF field is required!")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+}
+
+TEST_P(EntryWindow, AFailingSaveLeavesNothingAndTheWindowAsItWas)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.txtPatInfo[2]->setText(QStringLiteral("CHANGED"));
+    {
+        // The first audit row, near the save's end, fails (on the window's connection).
+        WriteStops stops(globals().db(), {QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")});
+        stops.stopAt(1);
+        ui.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+        w.cmdSave_Click();
+        ui.verify();
+    }
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.isSaved());
+    EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("CHANGED"));
+    EXPECT_EQ(w.lblStatus->text(), QString());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+    EXPECT_TRUE(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient")).isNull());
+    // Still asked when closed.
+    ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+    w.cmdCancel_Click();
+}
+
+TEST_P(EntryWindow, ASavedClaimComesBackInTheWindow)
+{
+    admission(QStringLiteral("1001"));
+    {
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        w.txtPatInfo[8]->setText(QStringLiteral("JUANITO"));
+        named<QRadioButton>(w, QStringLiteral("optCase(2)"))->setChecked(true);
+        w.geDx->setTextMatrix(1, 1, QStringLiteral("PNEUMONIA"));
+        named<QLineEdit>(w, QStringLiteral("txtFooter"))->setText(QStringLiteral("Settled"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE IDNum = ''")),
+              QVariant(QStringLiteral("Data Entry: Updated 1001 Data")));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    EXPECT_EQ(w.txtPatInfo[8]->text(), QStringLiteral("JUANITO"));
+    EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("optCase(2)"))->isChecked());
+    EXPECT_EQ(w.geDx->textMatrix(1, 1), QStringLiteral("PNEUMONIA"));
+    EXPECT_EQ(named<QLineEdit>(w, QStringLiteral("txtFooter"))->text(), QStringLiteral("Settled"));
+    EXPECT_EQ(w.dtpDcr->dateTime(), on(2024, 3, 5, 8));
+}
+
+TEST_P(EntryWindow, PrintHandsTheClaimToThePrinterAndWritesAfterIt)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.cmdPrintClaim_Click();
+    EXPECT_TRUE(ui::isShown(w.fraPrint));
+    named<QRadioButton>(w, QStringLiteral("OptPrint(0)"))->setChecked(true);
+    named<QCheckBox>(w, QStringLiteral("chkMaternity"))->setChecked(true);
+    w.chkprintTrackingNumberForm2->setChecked(false);
+    QString statusWhilePrinting;
+    navigator.whileOpen = [&](const nav::WindowRequest &) { statusWhilePrinting = w.lblStatus->text(); };
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take(),
+              QStringList{"PrintClaimForm2(IDNum=1001, FormType=6, HideDoctor=true, PrePrinted=true, "
+                          "MaternityPackage=true, TransDates=, PayTo=Pay to the Chief, PayService=Service)"});
+    EXPECT_EQ(statusWhilePrinting, QStringLiteral("Generating Form II..."));
+    EXPECT_EQ(ui::getSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"),
+                             QStringLiteral("printTrackingNumberForm2")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(w.isSaved());
+    EXPECT_TRUE(w.isLoaded()) << "the print keeps the window";
+    EXPECT_FALSE(ui::isShown(w.fraPrint));
+    EXPECT_EQ(w.lblStatus->text(), QString());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = "
+                                   "'Data Entry/CF2: Save 1001 Generate Report'")).toInt(), 1);
+    EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 3);
+    // Cancel of the frame only hides it; closing asks nothing now.
+    w.cmdPrintClaim_Click();
+    w.Command3_Click();
+    EXPECT_FALSE(ui::isShown(w.fraPrint));
+    w.cmdCancel_Click();
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
+}
+
+TEST_P(EntryWindow, TheUnprintedListAndAFailingPrinter)
+{
+    globals().gSiteCode = QString::fromLatin1(site::WQT);
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.cmdPrintClaim_Click();
+    navigator.whileOpen = [](const nav::WindowRequest &) { throw std::runtime_error("The printer is out of paper."); };
+    ui.expectMessage(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::Answer::Yes)
+        .withTitle(QStringLiteral("OPTION"));
+    ui.expectMessage(QStringLiteral("ERROR : The printer is out of paper.")).withTitle(QStringLiteral("Message"));
+    w.cmdPrint_Click();
+    ui.verify();
+    // Saved, not marked printed, nothing of after the printer.
+    EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(isForm2Printed, 0) FROM Medicare.tbMedPatient")).toInt(), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+    EXPECT_EQ(w.lblStatus->text(), QString());
+    EXPECT_FALSE(ui::isShown(w.fraPrint));
+
+    // The printer gets through: marked printed, not asked again.
+    navigator.whileOpen = {};
+    ui.expectMessage(QStringLiteral("Do you want to delete this patient to the Unprinted List"), ui::Answer::Yes);
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(value(QStringLiteral("SELECT isForm2Printed FROM Medicare.tbMedPatient")).toInt(), 1);
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 3);
+}
+
+TEST_P(EntryWindow, APrintRefusedChangesNothing)
+{
+    Globals &g = globals();
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.cmdPrintClaim_Click();
+    g.isAllowUserVerification = true;
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) { d.reject(); });
+    w.cmdPrint_Click();
+    ui.verify();
+    g.isAllowUserVerification = false;
+    g.gSiteCode = QString::fromLatin1(site::HOVEK);
+    g.settings.IsPBEFImplementationdate = on(2024, 3, 1);
+    ui.expectMessage(QStringLiteral("Unable to print. PBEF field is required!")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    EXPECT_TRUE(ui::isShown(w.fraPrint));
+    EXPECT_FALSE(w.isSaved());
+}
+
+TEST_P(EntryWindow, ThePrinterClosesTheWindowAndTheWritesUseTheValuesShown)
+{
+    globals().settings.isPart34onEntry = true;
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.txtMemNumber->setText(QStringLiteral("1905-0000-0001"));
+    w.cmdPrintClaim_Click();
+    navigator.whileOpen = [&w](const nav::WindowRequest &) {
+        w.txtMemNumber->setText(QStringLiteral("CHANGED"));
+        w.cmdCancel_Click(); // as the printer does for an admission on or after the All Case Rates date
+    };
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
+    EXPECT_EQ(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("190500000001")));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '1001'")).toInt(), 3);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(EntryWindow);
+
+} // namespace
