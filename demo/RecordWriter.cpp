@@ -202,6 +202,7 @@ private:
     void people();
     void confinement(size_t index, const Confinement &c);
     void claim(Random &rng, const Confinement &c, const Condition &cond);
+    QVariant attendingDoctor(const Confinement &c) const;
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
     void claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond);
     void specialConsiderations(Random &rng, const Confinement &c, const Condition &cond);
@@ -235,12 +236,12 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                      "HouseStreet", "Barangay", "ZipCode", "Province", "EmployerNum"})),
       master_(db, QStringLiteral("Patient_Data.tbMaster"),
               cols({"hospnum", "LastName", "FirstName", "MiddleName", "BirthDate", "Own_PHICMemberNumber", "Sex",
-                    "HouseStreet", "Barangay", "ZipCode", "Province"})),
+                    "HouseStreet", "Barangay", "ZipCode", "Province", "SSSGSIS"})),
       names_(db, QStringLiteral("Medicare.tbMaster"), cols({"HospNum", "LastName", "FirstName", "Middlename"})),
       admissions_(db, QStringLiteral("Patient_Data.tbPatient"),
                   cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "RoomID", "Kelmundo", "Invoicenumber", "isAdjust",
                         "IsHemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
-                        "hospPlan"})),
+                        "hospPlan", "DischargeCondition", "AttendingDoctor"})),
       visits_(db, QStringLiteral("Patient_Data.tbOutPatient"),
               cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "ERNum", "HemoNum", "Kelmundo", "Invoicenumber",
                     "isAdjust", "ishemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
@@ -319,10 +320,11 @@ void RecordWriter::people()
     }
     for (const Patient &p : h_.patients) {
         const bool own = p.member >= 0 && p.relation == ' ';
-        master_.add({p.hospNum, p.lastName, p.firstName, p.middleName, day(p.birth),
-                     own ? QVariant(h_.members[static_cast<size_t>(p.member)].number) : QVariant(),
+        // A member's SSS or GSIS number is the one the member is insured by.
+        const QVariant number = own ? QVariant(h_.members[static_cast<size_t>(p.member)].number) : QVariant();
+        master_.add({p.hospNum, p.lastName, p.firstName, p.middleName, day(p.birth), number,
                      QString(QChar::fromLatin1(p.sex)), p.street, p.barangay, text(p.town->zipCode),
-                     text(p.town->province)});
+                     text(p.town->province), number});
         names_.add({p.hospNum, p.lastName, p.firstName, p.middleName});
     }
 }
@@ -349,9 +351,11 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
     const QVariant plan = company ? QVariant(QStringLiteral("C")) : QVariant();
 
     if (c.kind == Confinement::Admission) {
+        // Discharged improved ("1"); the attending doctor is the first physician or surgeon.
         admissions_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), c.roomId, optional(c.admittingCode),
                          invoice, invoice.isNull() ? QVariant() : flag(false), flag(false), flag(false), flag(false),
-                         pin, account, plan});
+                         pin, account, plan, c.discharged.isValid() ? QVariant(QStringLiteral("1")) : QVariant(),
+                         attendingDoctor(c)});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
                       c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
         for (const BillLine &l : billOf(rng, h_, c, cond))
@@ -406,17 +410,20 @@ QVariant RecordWriter::medicalRecordsProcedures(const Confinement &c, const Cond
     return cond->anesthesia ? QVariant(operation + QStringLiteral(" UNDER ANESTHESIA")) : QVariant(operation);
 }
 
+QVariant RecordWriter::attendingDoctor(const Confinement &c) const
+{
+    for (const DoctorPart &d : c.doctors)
+        if (d.role == 'P' || d.role == 'S')
+            return h_.doctors[static_cast<size_t>(d.doctor)].id;
+    return {};
+}
+
 void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &cond)
 {
     const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
     const Member &m = h_.members[static_cast<size_t>(p.member)];
     const QVariant employer = m.employer >= 0 ? QVariant(h_.employers[static_cast<size_t>(m.employer)].number) : QVariant();
-    int attending = -1;
-    for (const DoctorPart &d : c.doctors)
-        if (attending < 0 && (d.role == 'P' || d.role == 'S'))
-            attending = d.doctor;
-    const QVariant attendingId =
-        attending >= 0 ? QVariant(h_.doctors[static_cast<size_t>(attending)].id) : QVariant();
+    const QVariant attendingId = attendingDoctor(c);
     const QString relation = p.relation == ' ' ? QString() : QString(QChar::fromLatin1(p.relation));
 
     if (c.form1) {

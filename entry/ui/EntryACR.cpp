@@ -138,12 +138,7 @@ void showFailure(const std::exception &e)
 // The window's controls by name, for the form's values.
 class Controls {
 public:
-    explicit Controls(QWidget *window)
-    {
-        for (QObject *o : window->findChildren<QObject *>())
-            if (!o->objectName().isEmpty())
-                byName_.insert(o->objectName(), o);
-    }
+    explicit Controls(const QHash<QString, QObject *> &byName) : byName_(byName) {}
     template <class T>
     T *get(const QString &name) const
     {
@@ -163,7 +158,7 @@ public:
     }
 
 private:
-    QHash<QString, QObject *> byName_;
+    const QHash<QString, QObject *> &byName_;
 };
 
 QStringList itemsOf(const QComboBox *c)
@@ -426,6 +421,10 @@ frmEntryACR::frmEntryACR()
     for (const char *group : {"optCase", "optCondition"})
         for (int i = 0; QRadioButton *o = findChild<QRadioButton *>(nameOf(group, i)); ++i)
             ui::enterMovesOn(o);
+
+    for (QObject *o : findChildren<QObject *>())
+        if (!o->objectName().isEmpty())
+            controlsByName_.insert(o->objectName(), o);
 }
 
 void frmEntryACR::buildHeader(QWidget *parent)
@@ -1023,7 +1022,7 @@ void frmEntryACR::setIdNum(const QString &idNum)
 EntryForm frmEntryACR::readForm() const
 {
     EntryForm f;
-    const Controls controls(const_cast<frmEntryACR *>(this));
+    const Controls controls(controlsByName_);
     forEachField(f, Reader{controls});
     f.blnICDFromText = blnICDFromText_;
     return f;
@@ -1033,7 +1032,7 @@ void frmEntryACR::writeChanges(const EntryForm &before, EntryForm &after)
 {
     Collector collector;
     forEachField(const_cast<EntryForm &>(before), collector);
-    const Controls controls(this);
+    const Controls controls(controlsByName_);
     Writer writer{controls, collector.refs};
     forEachField(after, writer);
     blnICDFromText_ = after.blnICDFromText;

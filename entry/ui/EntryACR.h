@@ -15,6 +15,7 @@
 #include "entry/EntryForm.h"
 #include "platform/ui/Windows.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <functional>
@@ -167,6 +168,8 @@ private:
     bool isEmployerNameFocus_ = false;
     // The medical records' history came with its codes.
     bool blnICDFromText_ = false;
+    // The controls by their names, for the form's values.
+    QHash<QString, QObject *> controlsByName_;
 };
 
 // Opens the window on a claim, modally. An opening that fails shows its

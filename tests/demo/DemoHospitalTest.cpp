@@ -632,6 +632,35 @@ TEST_P(DemoHospitalTest, ClaimsEnteredInFullAndComputedClaimsAwaitingEntry)
     EXPECT_FALSE(db().call(QStringLiteral("Medic_ListActualDoctor"), {waiting}).isEmpty());
 }
 
+TEST_P(DemoHospitalTest, AllCaseRatesClaimsAtEveryStageOfTheirEntry)
+{
+    auto options = small();
+    options.admissions = 600;
+    demo::generate(db(), options);
+    // Admissions of the All Case Rates period, by how far their claim came.
+    const QString acr = QStringLiteral("FROM Patient_Data.tbPatient a WHERE a.AdmDate >= "
+                                       "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) AND ");
+    const QString computed = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedActual c WHERE c.IDNum = a.IDNum)");
+    const QString entered = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = a.IDNum");
+    const struct {
+        const char *stage;
+        QString where;
+    } stages[] = {
+        {"no claim", QStringLiteral("NOT ") + computed},
+        {"computed", computed + QStringLiteral(" AND NOT ") + entered + u')'},
+        {"saved", entered + QStringLiteral(" AND COALESCE(p.isForm2Printed, 0) = 0)")},
+        {"printed", entered + QStringLiteral(" AND p.isForm2Printed = 1)")},
+    };
+    for (const auto &s : stages)
+        EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) ") + acr + s.where), 1) << s.stage;
+    // A new claim starts from its admission: its attending doctor and the
+    // patient's SSS or GSIS number that finds the member.
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) ") + acr + QStringLiteral("a.AttendingDoctor IS NOT NULL")), 0);
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster m JOIN Medicare.tbMedMember b "
+                                         "ON b.MemberNumber = m.SSSGSIS")),
+              0);
+}
+
 TEST(DemoHospitalEngines, OneSeedGivesTheSameHospitalOnBothEngines)
 {
     QString why;

@@ -199,8 +199,9 @@ TEST_P(EntryWindow, ThePbefAnswerLoadsBySiteAndDate)
         frmEntryACR &w = opened(QString::fromLatin1(c.key));
         g.db().setTrace({});
         EXPECT_EQ(loads, c.loads) << c.site << " " << c.key;
-        if (c.loads > 0)
+        if (c.loads > 0) {
             EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("OptNone"))->isChecked()) << c.site;
+        }
         ui::unloadAll();
     }
 }

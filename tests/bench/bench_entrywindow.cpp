@@ -1,0 +1,124 @@
+// Benchmark: opening the All Case Rates entry window on a saved claim of the
+// demo hospital, against the reads the opening makes run bare.
+//
+//   bench_entrywindow [runs] --sqlite DATA_FOLDER
+//   bench_entrywindow [runs] --postgres SOCKET_FOLDER DATABASE
+//
+// The database must hold the demo hospital (tests/bench/entry-window.sh
+// makes it and runs this). The claim is an All Case Rates claim entered in
+// full: special considerations, physicians 3 and 4, cardiologists.
+//   window  the window created and loaded as the main window opens it (its
+//           controls, grids, the load of every tab), then closed;
+//   bare    the statements the opening ran, recorded as they ran, through
+//           the driver alone, every value of every row read;
+//   and what building the window's controls and closing it take alone.
+// One warm-up run, then the median of the runs (default 5).
+#include "common/Globals.h"
+#include "common/HospitalSettings.h"
+#include "entry/ui/EntryACR.h"
+#include "platform/ui/Windows.h"
+#include "tests/bench/BenchSupport.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+using namespace cd;
+using benchmark::median;
+using benchmark::msSince;
+
+namespace {
+
+struct Traced {
+    QString sql;
+    db::Params params;
+};
+
+// The program's state as start-up leaves it, on the demo's connection.
+void startProgram(std::unique_ptr<db::Database> connection)
+{
+    Globals &g = globals();
+    g.gUser = std::make_unique<CurrentUser>();
+    g.gUser->employeecode = QStringLiteral("E001");
+    g.gUser->setConnection(std::move(connection));
+    db::Database &d = g.db();
+    mdlMembers::LoadHospitalSettings(d);
+    mdlMembers::LoadServerDate(d);
+    modTemp::LoadHospitalInfo(d);
+    modTemp::LoadActivatePhases(d);
+    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+    g.gClaim = std::make_unique<ClaimRecord>();
+    g.gPatient = std::make_unique<PatientComponent>();
+    g.gDoctor = std::make_unique<DoctorComponent>();
+    g.gMembershipType = std::make_unique<MembershipTypes>();
+    if (!g.gClaim->InitConnection(shared) || !g.gPatient->InitConnection(shared) ||
+        !g.gDoctor->InitConnection(shared) || !g.gMembershipType->InitConnection(shared))
+        throw std::runtime_error("the components did not connect");
+}
+
+// Opens the window on the claim and closes it again.
+void openAndClose(const QString &key)
+{
+    auto &w = ui::instance<frmEntryACR>();
+    w.setIdNum(key);
+    w.load();
+    ui::unloadAll();
+}
+
+void bench(std::unique_ptr<db::Database> connection, const char *engine, int runs)
+{
+    startProgram(std::move(connection));
+    db::Database &d = globals().db();
+    const QString key =
+        d.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
+                                "JOIN Medicare.tbMedConfinementInfo i ON i.IDNum = c.IDNum WHERE c.GridRow = 13"))
+            .toString();
+    if (key.isEmpty())
+        throw std::runtime_error("no claim entered in full: create the demo hospital first");
+
+    openAndClose(key);
+    std::vector<Traced> statements;
+    d.setTrace([&statements](const QString &sql, const db::Params &params) { statements.push_back({sql, params}); });
+    openAndClose(key);
+    d.setTrace({});
+
+    std::vector<double> bare, window;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        for (const Traced &s : statements)
+            benchmark::runBare(d, s.sql, s.params);
+        const double bareMs = msSince(t);
+        t.restart();
+        openAndClose(key);
+        const double windowMs = msSince(t);
+        if (run == 0)
+            continue;
+        bare.push_back(bareMs);
+        window.push_back(windowMs);
+    }
+    const double bm = median(bare), wm = median(window);
+    std::printf("entry window on %s on %s: median of %d runs after one warm-up\n", key.toLatin1().constData(), engine,
+                runs);
+    std::printf("  %10s %10s %10s %10s\n", "statements", "bare ms", "window ms", "window/bare");
+    std::printf("  %10zu %10.2f %10.2f %10.2f\n", statements.size(), bm, wm, bm > 0 ? wm / bm : 0.0);
+    // What building the controls and closing the window take of it.
+    std::vector<double> build;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        ui::instance<frmEntryACR>();
+        ui::unloadAll();
+        build.push_back(msSince(t));
+    }
+    std::printf("  of which the controls built and closed: %.2f ms\n", median(build));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return benchmark::runOnDemo(argc, argv, "bench_entrywindow",
+                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
+                                    bench(std::move(d), demo.engine(), demo.runs);
+                                });
+}
