@@ -4,7 +4,6 @@
 #include "common/ClaimLookups.h"
 #include "common/Sites.h"
 #include "entry/DiagnosisData.h"
-#include "entry/DoctorSlots.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 
@@ -35,17 +34,8 @@ Form2Print form2Print(const PrintOptions &o)
 
 void SaveForPrint(const SaveContext &x, EntryForm &f)
 {
-    ClaimFields &c = f.claim;
     const QString key = x.idNum.trimmed();
-    const QString admissionNo = c.txtPatInfo[0];
-
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode});
-    x.claim.SaveClaim();
-    SavePhysician(x.db, admissionNo, c.geDoctors);
-    SaveDiagnosis(x.db, admissionNo, c.geDx);
-    SaveConfinementInfo(x.db, admissionNo, f.special);
-    SaveCardiologist(x.db, admissionNo, c.geDoctors);
-    SaveConsentInfo(x.db, x.idNum, f.consent);
+    saveClaimParts(x, f, Operation::Print);
 
     writeHeaderCodes(x, f);
     x.claim.UpdateClaimUser(key, x.employeeCode);

@@ -171,19 +171,31 @@ void writePatientAudit(const SaveContext &x, const EntryForm &f)
                         key);
 }
 
+void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
+{
+    ClaimFields &c = f.claim;
+    const QString admissionNo = c.txtPatInfo[0];
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode});
+    x.claim.SaveClaim();
+    if (operation == Operation::Save) {
+        SaveDiagnosis(x.db, admissionNo, c.geDx);
+        SavePhysician(x.db, admissionNo, c.geDoctors);
+        SaveCardiologist(x.db, admissionNo, c.geDoctors);
+        SaveConfinementInfo(x.db, admissionNo, f.special);
+    } else {
+        SavePhysician(x.db, admissionNo, c.geDoctors);
+        SaveDiagnosis(x.db, admissionNo, c.geDx);
+        SaveConfinementInfo(x.db, admissionNo, f.special);
+        SaveCardiologist(x.db, admissionNo, c.geDoctors);
+    }
+    SaveConsentInfo(x.db, x.idNum, f.consent);
+}
+
 void SaveEntries(const SaveContext &x, EntryForm &f)
 {
     ClaimFields &c = f.claim;
     const QString key = x.idNum.trimmed();
-    const QString admissionNo = c.txtPatInfo[0];
-
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode});
-    x.claim.SaveClaim();
-    SaveDiagnosis(x.db, admissionNo, c.geDx);
-    SavePhysician(x.db, admissionNo, c.geDoctors);
-    SaveCardiologist(x.db, admissionNo, c.geDoctors);
-    SaveConfinementInfo(x.db, admissionNo, f.special);
-    SaveConsentInfo(x.db, x.idNum, f.consent);
+    saveClaimParts(x, f, Operation::Save);
 
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
     if (modTemp::GetSwitch(x.db, QStringLiteral("4")))

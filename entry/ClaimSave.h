@@ -70,6 +70,10 @@ struct SaveContext {
 void SaveEntries(const SaveContext &context, EntryForm &form);
 
 // The parts that Save and the print write alike.
+// The claim record, then the claim's parts saved apart from it (diagnoses,
+// the slots saved apart, special considerations, consent), in the order of
+// the operation.
+void saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
 // rates' codes and, where it applies, the PBEF answer.
 void writeHeaderCodes(const SaveContext &context, const EntryForm &form);

@@ -60,6 +60,17 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption)
     return f;
 }
 
+// One control in a frame of its own; the frame is the control's parent.
+template <class T>
+T *framed(QWidget *parent, const QString &frameName, const QString &caption, const QString &name)
+{
+    auto *f = frame(parent, frameName, caption);
+    auto *l = new QVBoxLayout(f);
+    T *control = ui::make<T>(f, name);
+    l->addWidget(control);
+    return control;
+}
+
 QLineEdit *textBox(QWidget *parent, const QString &name, int maxLength = 0)
 {
     auto *t = ui::make<QLineEdit>(parent, name);
@@ -427,6 +438,16 @@ frmEntryACR::frmEntryACR()
             controlsByName_.insert(o->objectName(), o);
 }
 
+QWidget *frmEntryACR::tabPage(int index, QWidget *&main)
+{
+    auto *page = new QWidget;
+    auto *pageLayout = new QVBoxLayout(page);
+    main = ui::make<QWidget>(page, nameOf("frmMain", index));
+    frmMain[static_cast<size_t>(index)] = main;
+    pageLayout->addWidget(main);
+    return page;
+}
+
 void frmEntryACR::buildHeader(QWidget *parent)
 {
     auto *fraPatInfo = frame(parent, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
@@ -519,11 +540,8 @@ void frmEntryACR::buildHeader(QWidget *parent)
 
 QWidget *frmEntryACR::buildMemberTab()
 {
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
-    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 0));
-    frmMain[0] = main;
-    pageLayout->addWidget(main);
+    QWidget *main = nullptr;
+    QWidget *page = tabPage(0, main);
     auto *g = new QGridLayout(main);
 
     auto *fraMember = frame(main, QStringLiteral("fraMember"), QStringLiteral("&Member Information"));
@@ -635,17 +653,12 @@ QWidget *frmEntryACR::buildMemberTab()
 
 QWidget *frmEntryACR::buildDiagnosisTab()
 {
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
-    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 1));
-    frmMain[1] = main;
-    pageLayout->addWidget(main);
+    QWidget *main = nullptr;
+    QWidget *page = tabPage(1, main);
     auto *g = new QGridLayout(main);
-    auto *admission = frame(main, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"));
-    auto *a = new QHBoxLayout(admission);
-    txtAdmDx = textBox(admission, QStringLiteral("txtAdmDx"));
-    a->addWidget(txtAdmDx);
-    g->addWidget(admission, 0, 0, 1, 3);
+    txtAdmDx = framed<QLineEdit>(main, QStringLiteral("fraAdmDx"), QStringLiteral("&Admission Diagnosis"),
+                                 QStringLiteral("txtAdmDx"));
+    g->addWidget(txtAdmDx->parentWidget(), 0, 0, 1, 3);
     auto *codes = frame(main, QStringLiteral("fraICDRVS"), QStringLiteral("ICD 10  or RVS Code"));
     auto *c = new QFormLayout(codes);
     txtICDFirst = textBox(codes, QStringLiteral("txtICDFirst"));
@@ -662,16 +675,11 @@ QWidget *frmEntryACR::buildDiagnosisTab()
     buttons->addWidget(cmdMedDiag);
     buttons->addWidget(ui::make<QPushButton>(main, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search")));
     g->addLayout(buttons, 1, 2);
-    auto *dxFrame = frame(main, QStringLiteral("fraDx"), QStringLiteral("&Diagnosis"));
-    auto *dl = new QVBoxLayout(dxFrame);
-    geDx = ui::make<ui::GridEntry>(dxFrame, QStringLiteral("geDx"));
-    dl->addWidget(geDx);
-    g->addWidget(dxFrame, 2, 0, 1, 3);
-    auto *dx2Frame = frame(main, QStringLiteral("fraDx2"), QStringLiteral("&2nd Case Rate Diagnosis"));
-    auto *d2 = new QVBoxLayout(dx2Frame);
-    geDx2 = ui::make<ui::GridEntry>(dx2Frame, QStringLiteral("geDx2"));
-    d2->addWidget(geDx2);
-    g->addWidget(dx2Frame, 3, 0, 1, 3);
+    geDx = framed<ui::GridEntry>(main, QStringLiteral("fraDx"), QStringLiteral("&Diagnosis"), QStringLiteral("geDx"));
+    g->addWidget(geDx->parentWidget(), 2, 0, 1, 3);
+    geDx2 = framed<ui::GridEntry>(main, QStringLiteral("fraDx2"), QStringLiteral("&2nd Case Rate Diagnosis"),
+                                  QStringLiteral("geDx2"));
+    g->addWidget(geDx2->parentWidget(), 3, 0, 1, 3);
     g->setRowStretch(2, 3);
     g->setRowStretch(3, 1);
     return page;
@@ -679,18 +687,14 @@ QWidget *frmEntryACR::buildDiagnosisTab()
 
 QWidget *frmEntryACR::buildChargesTab()
 {
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
-    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 2));
-    frmMain[2] = main;
-    pageLayout->addWidget(main);
+    QWidget *main = nullptr;
+    QWidget *page = tabPage(2, main);
     auto *g = new QGridLayout(main);
-    auto *charges = frame(main, QStringLiteral("fraCharges"), QStringLiteral("&Actual Charges and Medicare Claim Entry"));
-    auto *cl = new QVBoxLayout(charges);
-    geCharges = ui::make<ui::GridEntry>(charges, QStringLiteral("geCharges"));
+    geCharges = framed<ui::GridEntry>(main, QStringLiteral("fraCharges"),
+                                      QStringLiteral("&Actual Charges and Medicare Claim Entry"),
+                                      QStringLiteral("geCharges"));
     geCharges->setMinimumWidth(ui::twipsToPixels(kChargesGridWidth));
-    cl->addWidget(geCharges);
-    g->addWidget(charges, 0, 0, 1, 2);
+    g->addWidget(geCharges->parentWidget(), 0, 0, 1, 2);
     auto *paid = frame(main, QStringLiteral("fraPaidBy"), QStringLiteral("Paid by:"));
     auto *pl = new QVBoxLayout(paid);
     boxes(paid, pl, "optPaidBy",
@@ -714,11 +718,8 @@ QWidget *frmEntryACR::buildChargesTab()
 
 QWidget *frmEntryACR::buildDoctorsTab()
 {
-    auto *page = new QWidget;
-    auto *pageLayout = new QVBoxLayout(page);
-    auto *main = ui::make<QWidget>(page, nameOf("frmMain", 3));
-    frmMain[3] = main;
-    pageLayout->addWidget(main);
+    QWidget *main = nullptr;
+    QWidget *page = tabPage(3, main);
     auto *l = new QVBoxLayout(main);
     geDoctors = ui::make<ui::GridEntry>(main, QStringLiteral("geDoctors"));
     geDoctors->setMinimumWidth(ui::twipsToPixels(kDoctorsGridWidth));
@@ -844,10 +845,9 @@ QWidget *frmEntryACR::buildSpecialTab()
     }
     g->addWidget(newborn, 2, 2, 2, 1);
 
-    auto *lmp = frame(page, QStringLiteral("fraLMP"), QStringLiteral("for LMP(Last Menstrual Period) Package"));
-    auto *ll = new QHBoxLayout(lmp);
-    ll->addWidget(picker(lmp, QStringLiteral("dpLMP")));
-    g->addWidget(lmp, 4, 2);
+    auto *lmp = framed<ui::DatePicker>(page, QStringLiteral("fraLMP"),
+                                       QStringLiteral("for LMP(Last Menstrual Period) Package"), QStringLiteral("dpLMP"));
+    g->addWidget(lmp->parentWidget(), 4, 2);
     return page;
 }
 

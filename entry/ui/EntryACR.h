@@ -135,6 +135,9 @@ protected:
     void queryUnload(bool &cancel) override;
 
 private:
+    // A tab's page with its frame frmMain(index), which the tab strip
+    // enables while its tab is shown.
+    QWidget *tabPage(int index, QWidget *&main);
     void buildHeader(QWidget *parent);
     QWidget *buildMemberTab();
     QWidget *buildDiagnosisTab();

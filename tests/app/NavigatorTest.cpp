@@ -1,6 +1,7 @@
 // The program's navigator: the windows that are built open, the others a
 // placeholder that names the window and lists its inputs.
 #include "app/ProgramNavigator.h"
+#include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
@@ -86,14 +87,7 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
 
 TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
 {
-    Globals &g = globals();
-    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-    g.gClaim = std::make_unique<ClaimRecord>();
-    g.gPatient = std::make_unique<PatientComponent>();
-    g.gDoctor = std::make_unique<DoctorComponent>();
-    g.gMembershipType = std::make_unique<MembershipTypes>();
-    ASSERT_TRUE(g.gClaim->InitConnection(shared) && g.gPatient->InitConnection(shared) &&
-                g.gDoctor->InitConnection(shared) && g.gMembershipType->InitConnection(shared));
+    ASSERT_TRUE(connectEntryComponents());
     ui_.expectDialog<frmEntryACR>([](frmEntryACR &d) {
         EXPECT_EQ(d.IdNum(), QStringLiteral("1001"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Medicare Data Entry"));

@@ -18,6 +18,7 @@
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Windows.h"
 #include "tests/bench/BenchSupport.h"
+#include "tests/support/EntryComponents.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
@@ -45,13 +46,7 @@ void startProgram(std::unique_ptr<db::Database> connection)
     mdlMembers::LoadServerDate(d);
     modTemp::LoadHospitalInfo(d);
     modTemp::LoadActivatePhases(d);
-    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-    g.gClaim = std::make_unique<ClaimRecord>();
-    g.gPatient = std::make_unique<PatientComponent>();
-    g.gDoctor = std::make_unique<DoctorComponent>();
-    g.gMembershipType = std::make_unique<MembershipTypes>();
-    if (!g.gClaim->InitConnection(shared) || !g.gPatient->InitConnection(shared) ||
-        !g.gDoctor->InitConnection(shared) || !g.gMembershipType->InitConnection(shared))
+    if (!test::connectEntryComponents())
         throw std::runtime_error("the components did not connect");
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/GridFormat.h"
 #include "platform/ui/SettingsStore.h"
 #include "tests/entry/WriteStops.h"
+#include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -52,13 +53,7 @@ protected:
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
         g.gUser->setConnection(fresh().openAnother());
-        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-        g.gClaim = std::make_unique<ClaimRecord>();
-        g.gPatient = std::make_unique<PatientComponent>();
-        g.gDoctor = std::make_unique<DoctorComponent>();
-        g.gMembershipType = std::make_unique<MembershipTypes>();
-        ASSERT_TRUE(g.gClaim->InitConnection(shared) && g.gPatient->InitConnection(shared) &&
-                    g.gDoctor->InitConnection(shared) && g.gMembershipType->InitConnection(shared));
+        ASSERT_TRUE(connectEntryComponents());
         g.gSiteCode = QStringLiteral("GRIPAX");
         g.settings.ACRFormsImplementationDate = on(2011, 9, 1);
         g.settings.IsPBEFImplementationdate = on(2014, 6, 1);
