@@ -1152,14 +1152,19 @@ void frmEntryACR::formLoad()
     for (QRadioButton *o : OptConsentSB)
         o->setEnabled(false);
 
-    try {
-        step([&](EntryForm &f) {
+    // A patient number that cannot be read is told; the consent date set
+    // before it stays and the opening goes on.
+    QString pinFailure;
+    step([&](EntryForm &f) {
+        try {
             LoadPatientPIN(db, f.claim.txtPatInfo[1], f.claim.txtPatInfo[10], f.consent.dtpConsentDateSigned,
                            g.gServerDate());
-        });
-    } catch (const db::DbError &e) {
-        ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Critical);
-    }
+        } catch (const db::DbError &e) {
+            pinFailure = e.message();
+        }
+    });
+    if (!pinFailure.isEmpty())
+        ui::msgBox(pinFailure, ui::Buttons::OK | ui::Icon::Critical);
     step([&](EntryForm &f) { LoadConsentInfo(db, key, f.consent, g.gServerDate()); });
 }
 
