@@ -241,7 +241,7 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       admissions_(db, QStringLiteral("Patient_Data.tbPatient"),
                   cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "RoomID", "Kelmundo", "Invoicenumber", "isAdjust",
                         "IsHemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
-                        "hospPlan", "DischargeCondition", "AttendingDoctor"})),
+                        "hospPlan", "AttendingDoctor"})),
       visits_(db, QStringLiteral("Patient_Data.tbOutPatient"),
               cols({"IDNum", "HospNum", "AdmDate", "DcrDate", "ERNum", "HemoNum", "Kelmundo", "Invoicenumber",
                     "isAdjust", "ishemodialysis", "IsChemo", "IsRadiotherapy", "Used_PHICMemberNumber", "AccountNum",
@@ -351,11 +351,10 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
     const QVariant plan = company ? QVariant(QStringLiteral("C")) : QVariant();
 
     if (c.kind == Confinement::Admission) {
-        // Discharged improved ("1"); the attending doctor is the first physician or surgeon.
+        // The attending doctor is the first physician or surgeon.
         admissions_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), c.roomId, optional(c.admittingCode),
                          invoice, invoice.isNull() ? QVariant() : flag(false), flag(false), flag(false), flag(false),
-                         pin, account, plan, c.discharged.isValid() ? QVariant(QStringLiteral("1")) : QVariant(),
-                         attendingDoctor(c)});
+                         pin, account, plan, attendingDoctor(c)});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
                       c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
         for (const BillLine &l : billOf(rng, h_, c, cond))

@@ -272,8 +272,7 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
 
 // The attending doctor of an admission without computed doctors: code and
 // name in the first physician's row, with the whole fee as the patient's.
-void showAttendingDoctor(const LoadContext &x, const PatientComponent::AdmissionObject &admission, Grid &g,
-                         const EntryRules &rules)
+void showAttendingDoctor(const LoadContext &x, const PatientStay &admission, Grid &g, const EntryRules &rules)
 {
     const auto &attending = admission.AttendingDoctor1;
     if (attending.code.isEmpty())
@@ -302,32 +301,27 @@ void showAttendingDoctor(const LoadContext &x, const PatientComponent::Admission
 bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRules &rules)
 {
     ClaimFields &c = f.claim;
-    PatientComponent::StayObject *stay = nullptr;
-    if (outPatient) {
-        if (!x.patient.clsOutPatient.OpenOutPatient(x.idNum))
-            return false;
-        stay = &x.patient.clsOutPatient;
-    } else {
-        x.patient.clsAdmission.OpenAdmission(x.idNum);
-        if (!x.patient.clsAdmission.Found)
-            return false;
-        stay = &x.patient.clsAdmission;
-    }
-    const PatientComponent::PatientObject &p = stay->Patient;
-    c.txtPatInfo[0] = stay->IDNumber;
-    c.txtPatInfo[1] = stay->HospitalNumber;
+    StayObject &opened = outPatient ? static_cast<StayObject &>(x.patient.clsOutPatient)
+                                    : static_cast<StayObject &>(x.patient.clsAdmission);
+    const bool found = outPatient ? x.patient.clsOutPatient.OpenOutPatient(x.idNum)
+                                  : x.patient.clsAdmission.OpenAdmission(x.idNum);
+    if (!found)
+        return false;
+    const PatientStay &p = opened.record();
+    c.txtPatInfo[0] = p.IDNumber;
+    c.txtPatInfo[1] = p.HospitalNumber;
 
     if (outPatient) {
-        c.dtpAdm = stay->AdmissionDate;
-        c.dtpDcr = stay->AdmissionDate;
-        c.dpAdmTime = timeOf(stay->AdmissionDate);
+        c.dtpAdm = p.AdmissionDate;
+        c.dtpDcr = p.AdmissionDate;
+        c.dpAdmTime = timeOf(p.AdmissionDate);
         f.dtpDcrEnabled = true;
         f.dpDcrTimeEnabled = true;
         if (!modTemp::GetERTag(x.db, x.idNum).isEmpty())
-            c.dpDcrTime = timeOf(stay->DischargeDate);
+            c.dpDcrTime = timeOf(p.DischargeDate);
     } else {
-        c.dtpAdm = stay->AdmissionDate;
-        c.dpAdmTime = timeOf(stay->AdmissionDate);
+        c.dtpAdm = p.AdmissionDate;
+        c.dpAdmTime = timeOf(p.AdmissionDate);
         const QString discharged = mdlMembers::GetDischargeDate(x.db, x.idNum);
         const QDateTime until = discharged.isEmpty() ? x.now : dateFrom(discharged).value_or(x.now);
         c.dtpDcr = QDateTime(until.date(), QTime(0, 0));
@@ -349,7 +343,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
         f.fraConditionEnabled = false;
         c.optCondition = 0;
     } else {
-        c.optCondition = x.patient.clsAdmission.Condition == u"4" ? 1 : 0;
+        c.optCondition = p.Condition == u"4" ? 1 : 0;
     }
     QString computedPTB;
     selectCase(GetCaseType(x.db, x.idNum, computedPTB), c);
@@ -366,7 +360,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
             c.txtMember[static_cast<size_t>(i)].clear();
     }
 
-    c.txtAdmDx = outPatient ? QString() : x.patient.clsAdmission.History.AdmittingDiagnosis;
+    c.txtAdmDx = outPatient ? QString() : p.History.AdmittingDiagnosis;
     GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
     if (modTemp::HasHemoNum(x.db, x.idNum.trimmed())) {
         c.geDx.setTextMatrix(1, dx::FinalDiagnosis, QStringLiteral("ESRD ON HD"));
@@ -397,7 +391,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     } else {
         const Stay dates{c.dtpAdm.date(), c.dtpDcr.date()};
         if (LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, PlacementTable::InPatient, &dates, rules) == 0)
-            showAttendingDoctor(x, x.patient.clsAdmission, c.geDoctors, rules);
+            showAttendingDoctor(x, p, c.geDoctors, rules);
     }
     return false;
 }

@@ -306,7 +306,7 @@ TEST_P(ClaimLoad, ANewAdmissionStartsFromTheHospitalsRecords)
     patient(QStringLiteral("H4"), QStringLiteral("GARCIA"), QDate(1990, 6, 15));
     setPatient(QStringLiteral("H4"), QStringLiteral("F"), QStringLiteral("3301234567"));
     member(QStringLiteral("3301234567"), QStringLiteral("GARCIA"), QStringLiteral("EMP-9"));
-    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DischargeCondition = '4' WHERE IDNum = ?"), {key});
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Condition = 'E' WHERE IDNum = ?"), {key});
     db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) "
                                 "VALUES (?, 'CHEST PAIN', 'ACUTE MI; HYPERTENSION')"),
                  {key});
