@@ -102,6 +102,22 @@ std::vector<QRadioButton *> options(QWidget *container, const char *name, const 
     return out;
 }
 
+// A frame of options with the "Specify : " box of the option "Others",
+// disabled until that option is chosen.
+QGroupBox *specifiedOptions(QWidget *parent, const QString &frameName, const QString &caption, const char *name,
+                            const QStringList &captions, const QString &specifyName)
+{
+    auto *f = frame(parent, frameName, caption);
+    auto *l = new QVBoxLayout(f);
+    auto *group = new QWidget(f);
+    options(group, name, captions);
+    l->addWidget(group);
+    auto *specify = ui::make<QLineEdit>(f, specifyName);
+    specify->setEnabled(false);
+    l->addWidget(specify);
+    return f;
+}
+
 std::vector<QCheckBox *> boxes(QWidget *container, QBoxLayout *l, const char *name, const QStringList &captions)
 {
     std::vector<QCheckBox *> out;
@@ -871,29 +887,19 @@ QWidget *frmEntryACR::buildConsentTab()
     auto *thumb = frame(consent, QStringLiteral("fraThumbMark"), QStringLiteral("Thumbmark"));
     options(thumb, "optThumbMark", {QStringLiteral("Member/Patient"), QStringLiteral("Representative"), QStringLiteral("N/A")});
     g->addWidget(thumb, 3, 0, 1, 2);
-    auto *reason = frame(consent, QStringLiteral("fraReasonForSigning"),
-                         QStringLiteral("Reason for signing on behalf of member/patient"));
-    auto *rl = new QVBoxLayout(reason);
-    auto *reasons = new QWidget(reason);
-    options(reasons, "optResonForSigning",
-            {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"), QStringLiteral("N/A")});
-    rl->addWidget(reasons);
-    auto *other = textBox(reason, QStringLiteral("txtReasonforSigning"));
-    other->setEnabled(false);
-    rl->addWidget(other);
-    g->addWidget(reason, 4, 0, 1, 2);
-    auto *relation = frame(consent, QStringLiteral("fraRepresentativeRel"),
-                           QStringLiteral("Relationship of the representative to the member/patient"));
-    auto *ql = new QVBoxLayout(relation);
-    auto *relations = new QWidget(relation);
-    options(relations, "optRepresentativeRel",
-            {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"), QStringLiteral("Sibling"),
-             QStringLiteral("Others"), QStringLiteral("N/A")});
-    ql->addWidget(relations);
-    auto *description = textBox(relation, QStringLiteral("txtRelationshipDescription"));
-    description->setEnabled(false);
-    ql->addWidget(description);
-    g->addWidget(relation, 5, 0, 1, 2);
+    g->addWidget(specifiedOptions(consent, QStringLiteral("fraReasonForSigning"),
+                                  QStringLiteral("Reason for signing on behalf of member/patient"), "optResonForSigning",
+                                  {QStringLiteral("Patient is Incapacitated"), QStringLiteral("Others"),
+                                   QStringLiteral("N/A")},
+                                  QStringLiteral("txtReasonforSigning")),
+                 4, 0, 1, 2);
+    g->addWidget(specifiedOptions(consent, QStringLiteral("fraRepresentativeRel"),
+                                  QStringLiteral("Relationship of the representative to the member/patient"),
+                                  "optRepresentativeRel",
+                                  {QStringLiteral("Spouse"), QStringLiteral("Child"), QStringLiteral("Parent"),
+                                   QStringLiteral("Sibling"), QStringLiteral("Others"), QStringLiteral("N/A")},
+                                  QStringLiteral("txtRelationshipDescription")),
+                 5, 0, 1, 2);
     pageLayout->addStretch(1);
     return page;
 }

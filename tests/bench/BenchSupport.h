@@ -54,6 +54,33 @@ inline int runBare(db::Database &d, const QString &sql, const db::Params &params
     return rows;
 }
 
+// A statement as an operation ran it, recorded to be run again bare.
+struct Traced {
+    QString sql;
+    db::Params params;
+};
+
+// The statements an operation runs, recorded as it runs them.
+inline std::vector<Traced> traced(db::Database &d, const std::function<void()> &operation)
+{
+    std::vector<Traced> out;
+    d.setTrace([&out](const QString &sql, const db::Params &params) { out.push_back({sql, params}); });
+    operation();
+    d.setTrace({});
+    return out;
+}
+
+// Recorded statements through the driver alone, in one transaction when asked.
+inline void runBare(db::Database &d, const std::vector<Traced> &statements, bool inOneTransaction = false)
+{
+    if (inOneTransaction && !d.connection().transaction())
+        throw std::runtime_error("no transaction");
+    for (const Traced &s : statements)
+        runBare(d, s.sql, s.params);
+    if (inOneTransaction && !d.connection().commit())
+        throw std::runtime_error("commit failed");
+}
+
 // Before the QApplication: no screen needed, and the program's time zone.
 inline void prepareProgram()
 {

@@ -44,21 +44,7 @@ namespace {
 using benchmark::median;
 using benchmark::msSince;
 
-struct Traced {
-    QString sql;
-    db::Params params;
-};
-
-// The recorded statements through the driver alone.
-void runBare(db::Database &d, const std::vector<Traced> &statements, bool inOneTransaction)
-{
-    if (inOneTransaction && !d.connection().transaction())
-        throw std::runtime_error("no transaction");
-    for (const Traced &s : statements)
-        benchmark::runBare(d, s.sql, s.params);
-    if (inOneTransaction && !d.connection().commit())
-        throw std::runtime_error("commit failed");
-}
+using benchmark::Traced;
 
 class Bench {
 public:
@@ -114,15 +100,7 @@ public:
         unit.commit();
     }
 
-    // The statements an operation runs, recorded as it runs them.
-    std::vector<Traced> trace(const std::function<void()> &operation)
-    {
-        std::vector<Traced> out;
-        d_.setTrace([&out](const QString &sql, const db::Params &params) { out.push_back({sql, params}); });
-        operation();
-        d_.setTrace({});
-        return out;
-    }
+    std::vector<Traced> trace(const std::function<void()> &operation) { return benchmark::traced(d_, operation); }
 
 private:
     db::Database &d_;
@@ -157,7 +135,7 @@ void bench(db::Database &d, const char *engine, int runs)
         for (int run = 0; run <= runs; ++run) {
             QElapsedTimer t;
             t.start();
-            runBare(d, c.statements, c.unit);
+            benchmark::runBare(d, c.statements, c.unit);
             const double bareMs = msSince(t);
             t.restart();
             c.run();

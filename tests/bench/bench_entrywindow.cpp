@@ -29,11 +29,6 @@ using benchmark::msSince;
 
 namespace {
 
-struct Traced {
-    QString sql;
-    db::Params params;
-};
-
 // The program's state as start-up leaves it, on the demo's connection.
 void startProgram(std::unique_ptr<db::Database> connection)
 {
@@ -71,17 +66,13 @@ void bench(std::unique_ptr<db::Database> connection, const char *engine, int run
         throw std::runtime_error("no claim entered in full: create the demo hospital first");
 
     openAndClose(key);
-    std::vector<Traced> statements;
-    d.setTrace([&statements](const QString &sql, const db::Params &params) { statements.push_back({sql, params}); });
-    openAndClose(key);
-    d.setTrace({});
+    const std::vector<benchmark::Traced> statements = benchmark::traced(d, [&key] { openAndClose(key); });
 
     std::vector<double> bare, window;
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer t;
         t.start();
-        for (const Traced &s : statements)
-            benchmark::runBare(d, s.sql, s.params);
+        benchmark::runBare(d, statements);
         const double bareMs = msSince(t);
         t.restart();
         openAndClose(key);
