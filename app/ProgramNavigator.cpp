@@ -14,6 +14,7 @@
 #include "printing/ui/CatalogueViewer.h"
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
+#include "transmittal/ui/TransmittalWindows.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -69,6 +70,11 @@ void ProgramNavigator::showWindow(const QString &window)
     if (window == QLatin1String("frmMandatory")) {
         if (mayOpen(window))
             ui::showModal(ui::instance<frmMandatory>());
+        return;
+    }
+    if (transmittal::isWindow(window)) {
+        if (mayOpen(window))
+            transmittal::showWindow(window);
         return;
     }
     Navigator::showWindow(window);

@@ -281,6 +281,12 @@ void Navigator::writePatientXml()
     openIfAllowed(request(QStringLiteral("InitializeXML")));
 }
 
+void Navigator::showClaimXml(int medicType, const QString &transDate)
+{
+    openIfAllowed(request(QStringLiteral("frmXML"), {{QStringLiteral("MedicType"), medicType},
+                                                     {QStringLiteral("TransDate"), transDate}}));
+}
+
 namespace {
 Navigator *installed = nullptr;
 Navigator *fallback = nullptr;

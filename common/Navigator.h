@@ -146,6 +146,9 @@ public:
     virtual void showExamResults(const QString &idNum, const QString &hospNum);
     // The single-patient claim XML file.
     virtual void writePatientXml();
+    // The claim XML file of a transmittal (frmXML): the member type as the
+    // 0-based position in the type list, and the transmittal date as text.
+    virtual void showClaimXml(int medicType, const QString &transDate);
 
 protected:
     // Every call above ends here, once mayOpen let it through.

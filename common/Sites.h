@@ -4,12 +4,16 @@
 // search for one constant finds every rule of that site.
 namespace cd::site {
 
+inline constexpr char BRUQ[] = "BRUQ";
 inline constexpr char GAXU[] = "GAXU";
 inline constexpr char GRIPAX[] = "GRIPAX";
 inline constexpr char FYRN[] = "FYRN";
 inline constexpr char HOVEK[] = "HOVEK";
 inline constexpr char JOX[] = "JOX";
 inline constexpr char KLUV[] = "KLUV";
+// KLUV after it revised its transmittal numbering (four counters); a site
+// whose code is plain KLUV keeps the common scheme.
+inline constexpr char KLUV_Revised[] = "KLUV-Revised";
 inline constexpr char KSV[] = "KSV";
 inline constexpr char MELQ[] = "MELQ";
 inline constexpr char NEFT[] = "NEFT";

@@ -400,6 +400,14 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
     return true;
 }
 
+void ClaimRecord::PrepareTransmittal(const QString &employeeCode, const QDate &transDate)
+{
+    // A letter is one transmittal: whatever an earlier letter of the user
+    // left (of this date or another) is no part of the next one.
+    Q_UNUSED(transDate);
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalReport WHERE UserID = ?"), {employeeCode.trimmed()});
+}
+
 void ClaimRecord::SaveClaim()
 {
     db::Database &d = db();

@@ -85,6 +85,8 @@ public:
 
     QString IDNum; // the claim key
     QString HospNum;
+    // The patient's full name as the lists show it.
+    QString PatientName() const { return listName(LastName, FirstName, MiddleName); }
     QString LastName;
     QString FirstName;
     QString MiddleName;
@@ -243,6 +245,13 @@ public:
 
     // Records the user who last printed or changed the claim.
     void UpdateClaimUser(const QString &idNum, const QString &employeeCode);
+
+    // Starts the user's transmittal letter afresh: the rows the letter reads
+    // (Medicare.tbMedTransmittalReport) are the claims recorded in a
+    // transmittal by that user since, so the call goes before the claims are
+    // recorded and again once the letter has been shown. Runs inside the
+    // caller's transaction when there is one.
+    void PrepareTransmittal(const QString &employeeCode, const QDate &transDate);
 
     // The saved computation of a claim, for Parts 3 and 4.
     class ComputationObject {

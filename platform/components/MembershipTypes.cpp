@@ -16,4 +16,23 @@ QStringList MembershipTypes::MemberTypes()
     return names;
 }
 
+bool MembershipTypes::LoadRates(const QString &memberTypeCode)
+{
+    TypeDescription.clear();
+    Address1.clear();
+    Address2.clear();
+    bool ok = false;
+    const int code = memberTypeCode.trimmed().toInt(&ok);
+    if (!ok)
+        return false;
+    const db::Recordset rs = db().query(
+        QStringLiteral("SELECT Name, Address1, Address2 FROM Medicare.tbmedtype WHERE code = ?"), {code});
+    if (rs.isEmpty())
+        return false;
+    TypeDescription = rs.text(QStringLiteral("Name"));
+    Address1 = rs.text(QStringLiteral("Address1"));
+    Address2 = rs.text(QStringLiteral("Address2"));
+    return true;
+}
+
 } // namespace cd

@@ -15,6 +15,14 @@ public:
     // order of their codes: position 1 is the first. Lists that take a type
     // by its position here (the Posted list's filter) rely on that order.
     QStringList MemberTypes();
+
+    // Selects the membership type of that code (its position, "1" upward):
+    // its description and the two address lines its transmittal letter is
+    // sent to. False, with the three texts empty, when there is no such type.
+    bool LoadRates(const QString &memberTypeCode);
+    QString TypeDescription;
+    QString Address1;
+    QString Address2;
 };
 
 } // namespace cd

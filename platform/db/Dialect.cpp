@@ -75,6 +75,11 @@ QString Dialect::ciOrder(const QString &expr) const
     return QStringLiteral("lower(%1)").arg(expr);
 }
 
+QString Dialect::forUpdate() const
+{
+    return lite(engine_) ? QString() : QStringLiteral(" FOR UPDATE");
+}
+
 namespace {
 
 QString escapedLike(const QString &typed)

@@ -35,6 +35,11 @@ public:
     QString asText(const QString &expr) const;
     // Ordering of text columns without regard to case.
     QString ciOrder(const QString &expr) const;
+    // Appended to a SELECT inside a transaction: the rows read stay locked
+    // against other writers until the transaction ends (" FOR UPDATE" on the
+    // server; nothing on SQLite, whose transaction holds the write lock from
+    // its start).
+    QString forUpdate() const;
 
 private:
     Engine engine_;

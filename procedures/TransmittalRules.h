@@ -1,0 +1,52 @@
+#pragma once
+// The hospital's grouping of claims by case type at the sites that stage
+// transmittals by case type (ZORB, YUF), as conditions on a claim header
+// aliased A (Medicare.tbMedPatient). The transmittal procedures and the
+// Transmittal Report window's lookups state it here once.
+//
+//   an operation     the claim has an operating-room record, or an
+//                    operating-room charge above 0
+//   no package       its computation names no package ('1', or none)
+//   member type 5    the one membership type the hospitals group apart
+//
+//   group 1 (medical)    no operating-room record and a charge of exactly 0
+//                        (a claim without charges is in neither group)
+//   group 2 (surgical)   an operation, except member type 5 without package
+//   group 3              an operation of member type 5 without package
+#include <QString>
+
+namespace cd::transmittal_rules {
+
+inline QString orRecord()
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM Station.tbORMasterFile o WHERE o.IdNum = A.IDNum)");
+}
+
+inline QString orCharge(const QString &comparison)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedClaim c WHERE c.IDNum = A.IDNum AND c.ActualOR %1)")
+        .arg(comparison);
+}
+
+inline QString operation()
+{
+    return QStringLiteral("(%1 OR %2)").arg(orRecord(), orCharge(QStringLiteral("> 0")));
+}
+
+// The package of the claim's computation, '1' when it has none.
+inline QString package()
+{
+    return QStringLiteral("COALESCE((SELECT d.PackageID FROM Medicare.tbMedActual d WHERE d.IDNum = A.IDNum), '1')");
+}
+
+inline QString caseTypeGroup(const QString &code)
+{
+    if (code.trimmed() == QLatin1String("1"))
+        return QStringLiteral("(NOT %1 AND %2)").arg(orRecord(), orCharge(QStringLiteral("= 0")));
+    if (code.trimmed() == QLatin1String("2"))
+        return QStringLiteral("(%1 AND (A.MemberType <> '5' OR (%2 <> '1' AND A.MemberType = '5')))")
+            .arg(operation(), package());
+    return QStringLiteral("(%1 AND %2 = '1' AND A.MemberType = '5')").arg(operation(), package());
+}
+
+} // namespace cd::transmittal_rules

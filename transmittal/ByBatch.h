@@ -1,0 +1,61 @@
+#pragma once
+// The Transmittal by Batch window's data: the batches (transmittal numbers)
+// of a transmittal date, the claims of the marked batch and the claims of
+// the date without a number, the exclusion of a claim from its batch, the
+// allocation of a batch's number to unnumbered claims, and the batch's
+// registration before its letter.
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
+#include "transmittal/Generation.h"
+#include "transmittal/Lists.h"
+
+#include <QString>
+#include <vector>
+
+namespace cd::transmittal {
+
+inline const QString kNoBatchTicked =
+    QStringLiteral("No batch number is marked. Mark check the batch number the patients are to take, then click UPDATE.");
+
+// The window's inputs and its own choices at a reload.
+struct BatchList {
+    QString site;
+    QDate pbefDate;
+    ByBatchInputs inputs;
+    int patientOption = 0;  // optAll: 0 All, 1 I.P., 2 O.P., 3 Package
+    bool withNoCaseRate = false; // chkNoCR: claims whose package has case type 0, or none, count too
+};
+
+// The batch numbers of the date in the window's grouping, in number order.
+// The I.P. and O.P. lists are the All list narrowed to the batches that hold
+// admissions, or other claims.
+std::vector<QString> batchNumbers(db::Database &db, const BatchList &b);
+
+// The claims of the marked batch (an empty number: the claims of the date
+// without a number), by site.
+Call claimsOfBatch(const BatchList &b, const QString &batchNumber);
+// The claims of the date without a number, for the allocation tab.
+Call unnumberedClaims(const BatchList &b);
+
+// Takes the claim out of its batch (the batch's kind: refiled or not).
+void excludeClaim(db::Database &db, const QString &idNum, bool refiled);
+
+struct Allocation {
+    std::vector<QString> allocated;
+    // Claims another workstation numbered since the list was read: left as
+    // they are.
+    std::vector<QString> numberedMeanwhile;
+};
+// Gives the ticked claims the batch's number (refiled: the refiled number),
+// in one transaction; only claims still without one are written.
+Allocation allocate(db::Database &db, const QString &batchNumber, const std::vector<QString> &claims, bool refiled);
+// "These claims were given a number meanwhile and keep it: ..."
+QString numberedMeanwhileMessage(const std::vector<QString> &claims);
+
+// Registers the batch's claims again for the user and date before its
+// letter, in one transaction.
+void registerBatch(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
+                   const QString &employeeCode, const QDate &transDate, bool refiled, int patientClass, int pbef,
+                   const QDate &pbefDate);
+
+} // namespace cd::transmittal

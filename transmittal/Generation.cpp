@@ -1,0 +1,354 @@
+#include "transmittal/Generation.h"
+
+#include "common/ActivityLog.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "transmittal/Lists.h"
+#include "transmittal/Numbering.h"
+
+namespace cd::transmittal {
+
+std::vector<QString> participating(const GridClaims &rows)
+{
+    std::vector<QString> claims;
+    for (const QString &r : rows)
+        if (!r.isEmpty())
+            claims.push_back(r.trimmed());
+    return claims;
+}
+
+bool kindMismatch(const Choices &c, const GridClaims &rows)
+{
+    bool inPatient = false, outPatient = false;
+    for (const QString &r : rows) {
+        if (r.isEmpty())
+            continue;
+        (isAdmissionNumber(r) ? inPatient : outPatient) = true;
+    }
+    return (c.patientOption == 1 && outPatient) || (c.patientOption == 2 && inPatient);
+}
+
+bool asksForNumber(bool newBatch, bool listed)
+{
+    return !newBatch && !listed;
+}
+
+QString Plan::letterNumber(const QString &newNumber) const
+{
+    QString current;
+    for (const PlannedClaim &p : claims)
+        if (p.fullSteps)
+            current = p.withNewNumber ? newNumber : p.number;
+    return current.trimmed();
+}
+
+Plan planGeneration(const PlanInput &in, int claimCount)
+{
+    Plan plan;
+    const bool qumba = in.site == QLatin1String(site::QUMBA);
+    const bool several = in.batchCount > 1;
+    plan.batchWindow = several && !qumba;
+    // Joining a date that holds several batches, the claims are only
+    // registered: the batch window gives them their batch.
+    const bool registerOnly = !in.newBatch && several && !qumba;
+    for (int i = 0; i < claimCount; ++i) {
+        PlannedClaim p;
+        if (!registerOnly) {
+            p.fullSteps = true;
+            if (in.newBatch || (!in.listed && in.numberAsked)) {
+                p.stamp = p.withNewNumber = true;
+            } else if (in.listed) {
+                const QString own = i < static_cast<int>(in.carried.size()) ? in.carried[size_t(i)] : QString();
+                if (!own.isEmpty()) {
+                    p.number = own;
+                } else {
+                    for (int above = i - 1; above >= 0 && p.number.isEmpty(); --above)
+                        p.number = in.carried[size_t(above)];
+                    for (int below = i + 1; below < static_cast<int>(in.carried.size()) && p.number.isEmpty(); ++below)
+                        p.number = in.carried[size_t(below)];
+                    p.stamp = !p.number.isEmpty();
+                }
+            }
+        }
+        plan.needsNumber = plan.needsNumber || p.withNewNumber;
+        plan.claims.push_back(p);
+    }
+    return plan;
+}
+
+void UpdateTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
+                       bool refiled, int patientClass, const QString &batchType)
+{
+    db.call(QStringLiteral("Medic_UpdateTransmittal"),
+            {idNum.trimmed(), employeeCode, transDate, refiled, patientClass, batchType});
+}
+
+namespace {
+
+void record(db::Database &db, const QString &procedure, const QString &idNum, const QString &employeeCode,
+            const QDate &transDate, bool refiled, int batchTrans, int pbef, const QDate &pbefDate)
+{
+    db::Params args{idNum.trimmed(), employeeCode, transDate, refiled, batchTrans};
+    if (onOrAfterPbef(transDate, pbefDate)) {
+        args.push_back(pbef);
+        db.call(procedure + QStringLiteral("_PBEF"), args);
+    } else {
+        db.call(procedure, args);
+    }
+}
+
+} // namespace
+
+void InsertTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
+                       bool refiled, int batchTrans, int pbef, const QDate &pbefDate)
+{
+    record(db, QStringLiteral("Medic_InsertTransmittal"), idNum, employeeCode, transDate, refiled, batchTrans, pbef,
+           pbefDate);
+}
+
+void InsertTentativeTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode,
+                                const QDate &transDate, bool refiled, int batchTrans, int pbef, const QDate &pbefDate)
+{
+    record(db, QStringLiteral("Medic_InsertTentativeTransmittal"), idNum, employeeCode, transDate, refiled, batchTrans,
+           pbef, pbefDate);
+}
+
+GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in)
+{
+    const Choices &c = in.choices;
+    const QString user = in.employeeCode.trimmed();
+    GenerationResult r;
+    db::Transaction run(db);
+
+    PlanInput planIn = in.plan;
+    if (!planIn.newBatch && planIn.listed) {
+        planIn.carried.clear();
+        for (const QString &id : in.claims)
+            planIn.carried.push_back(transmittalNumberOf(db, id, c.refiled));
+    }
+    r.plan = planGeneration(planIn, static_cast<int>(in.claims.size()));
+    claim.PrepareTransmittal(in.employeeCode, c.transDate);
+    if (r.plan.needsNumber)
+        r.number = in.source == NumberSource::Typed ? in.typedNumber.trimmed() : drawNumber(db, c);
+
+    r.indexNumber = in.indexNumber;
+    if (in.allowIndexNumber && r.indexNumber.isEmpty() && !in.claims.empty()) {
+        r.indexNumber = LoadIndexNumber(db, in.claims.front());
+        if (r.indexNumber.isEmpty())
+            r.indexNumber = NextIndexNumber(db, c.transDate);
+    }
+
+    const QString number = numberColumn(c.refiled);
+    const int patient = patientClass(c);
+    for (size_t i = 0; i < in.claims.size(); ++i) {
+        const QString &id = in.claims[i];
+        const PlannedClaim &p = r.plan.claims[i];
+        UpdateTransmittal(db, id, user, c.transDate, c.refiled, patient, generationBatchType(c));
+        if (!p.fullSteps)
+            continue;
+        if (p.stamp) {
+            const QString stamped = (p.withNewNumber ? r.number : p.number).trimmed();
+            db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(number),
+                       {stamped, id});
+            modTemp::InsertTransmittalLogs(db, in.employeeCode,
+                                           (c.refiled ? QStringLiteral("Generated Refiled Transmittal Number: ")
+                                                      : QStringLiteral("Generated Transmittal Number: ")) +
+                                               stamped,
+                                           id);
+        }
+        if (in.allowIndexNumber)
+            db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?"),
+                       {r.indexNumber.trimmed(), id});
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = ? WHERE IDNum = ?"),
+                   {caseRateType(c), id});
+        InsertTransmittal(db, id, user, c.transDate, c.refiled, patient, generationPbefChoice(c), c.pbefDate);
+    }
+    r.letterNumber = r.plan.letterNumber(r.number);
+    modTemp::InsertLogs(db, in.employeeCode,
+                        r.plan.batchWindow ? QStringLiteral("Open Transmittal Report By Batch")
+                                           : QStringLiteral("Trans#: %1 - Generate Transmittal Report").arg(r.letterNumber),
+                        QString());
+    run.commit();
+    return r;
+}
+
+void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
+                       const QString &employeeCode)
+{
+    const QString user = employeeCode.trimmed();
+    db::Transaction run(db);
+    claim.PrepareTransmittal(employeeCode, c.transDate);
+    for (const QString &id : claims) {
+        UpdateTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationBatchType(c));
+        InsertTentativeTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationPbefChoice(c),
+                                   c.pbefDate);
+    }
+    run.commit();
+}
+
+void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, const QString &employeeCode,
+                 const QDate &transDate, const GridClaims &rows, bool qualityObjective)
+{
+    db::Transaction after(db);
+    claim.PrepareTransmittal(employeeCode, transDate);
+    if (qualityObjective && site == QLatin1String(site::WQT)) {
+        const QString userName = modTemp::GetUserName(db, employeeCode);
+        for (const QString &id : rows)
+            if (!id.isEmpty())
+                db.call(QStringLiteral("sp_Medic_UpdateQOTransmittal"), {id, userName, transDate});
+    }
+    after.commit();
+}
+
+// ---------------------------------------------------------------------------
+
+int letterCount(const Choices &c, const GridClaims &rows)
+{
+    int n = 0;
+    for (const QString &r : rows) {
+        if (r.isEmpty())
+            continue;
+        switch (c.patientOption) {
+        case 0: ++n; break;
+        case 1: n += isAdmissionNumber(r) ? 1 : 0; break;
+        case 2: n += isAdmissionNumber(r) ? 0 : 1; break;
+        default: break;
+        }
+    }
+    return n;
+}
+
+namespace {
+
+// The inputs of the letters, each letter setting its own in its own order.
+enum class Field {
+    ReportOption, IsPBEF, WhatReport, StartCount, TypeTexts, ZuntaType, CaptionName, Title, UserName, UserID,
+    Signatory, OffCap, DateSigned, Direct, Refiled, TransmittalNum, PatientType, TrackingNumber,
+};
+
+const std::vector<Field> &fieldsOf(Letter letter)
+{
+    using F = Field;
+    static const std::vector<Field> generation{
+        F::ReportOption, F::WhatReport, F::StartCount, F::TypeTexts, F::ZuntaType, F::CaptionName,
+        F::Title, F::UserName, F::UserID, F::Signatory, F::OffCap, F::DateSigned, F::Direct, F::Refiled,
+        F::TransmittalNum, F::PatientType, F::TrackingNumber, F::IsPBEF};
+    // The tentative letter names no number, and its own refiled, patient
+    // type and tracking values rather than the last letter's.
+    static const std::vector<Field> tentative{
+        F::ReportOption, F::WhatReport, F::StartCount, F::TypeTexts, F::ZuntaType, F::CaptionName, F::Title,
+        F::IsPBEF, F::UserName, F::UserID, F::Signatory, F::OffCap, F::DateSigned, F::Direct, F::Refiled,
+        F::TransmittalNum, F::PatientType, F::TrackingNumber, F::IsPBEF};
+    static const std::vector<Field> batch{
+        F::ReportOption, F::IsPBEF, F::WhatReport, F::StartCount, F::TypeTexts, F::ZuntaType, F::CaptionName,
+        F::Title, F::UserName, F::UserID, F::Signatory, F::OffCap, F::DateSigned, F::Direct, F::Refiled,
+        F::PatientType, F::TransmittalNum, F::TrackingNumber};
+    static const std::vector<Field> list{F::WhatReport, F::StartCount, F::TypeTexts, F::Title, F::UserName,
+                                         F::UserID, F::Signatory, F::OffCap, F::DateSigned};
+    switch (letter) {
+    case Letter::Generation: return generation;
+    case Letter::Tentative: return tentative;
+    case Letter::Batch: return batch;
+    case Letter::List: return list;
+    }
+    return generation;
+}
+
+} // namespace
+
+nav::ViewerInputs letterInputs(const LetterInput &in)
+{
+    const Choices &c = in.choices;
+    const bool list = in.letter == Letter::List;
+    const bool byType = list || !c.byCaseType();
+    nav::ViewerInputs v;
+    for (const Field f : fieldsOf(in.letter)) {
+        switch (f) {
+        case Field::ReportOption:
+            if (c.patientOption >= 0 && c.patientOption <= 3)
+                v.set(QStringLiteral("ReportOption"), c.patientOption);
+            break;
+        case Field::IsPBEF:
+            if (c.at(site::HOVEK) || c.at(site::KSV))
+                v.set(QStringLiteral("isPBEF"), QString::number(in.pbef));
+            break;
+        case Field::WhatReport: v.set(QStringLiteral("WhatReport"), 3); break;
+        case Field::StartCount:
+            v.set(QStringLiteral("StartCount"), QString::number(list ? 0 : letterCount(c, in.rows)));
+            break;
+        case Field::TypeTexts:
+            if (byType) {
+                v.set(QStringLiteral("Address1"), in.address1)
+                    .set(QStringLiteral("Address2"), in.address2)
+                    .set(QStringLiteral("MedicType"), in.typeDescription.trimmed());
+            } else if (in.letter == Letter::Batch) {
+                v.set(QStringLiteral("CaseTypeName"), c.typeText)
+                    .set(QStringLiteral("isVoluntary"), c.voluntary)
+                    .set(QStringLiteral("isHemo"), c.hemo);
+            } else {
+                v.set(QStringLiteral("CaseTypeName"), c.typeText.trimmed())
+                    .set(QStringLiteral("isHemo"), c.hemo)
+                    .set(QStringLiteral("isVoluntary"), c.voluntary);
+            }
+            break;
+        case Field::ZuntaType:
+            if (c.at(site::ZUNTA) && c.cancerOption == 0)
+                v.set(QStringLiteral("MedicType"), QStringLiteral("HEMODIALYSIS"));
+            else if (c.at(site::ZUNTA) && c.cancerOption == 2)
+                v.set(QStringLiteral("MedicType"), QStringLiteral("CHEMOTHERAPY"));
+            break;
+        case Field::CaptionName: {
+            const QString first = in.rows.empty() ? QString() : in.rows.front();
+            v.set(QStringLiteral("CaptionName"), in.outRight                ? QStringLiteral("Outright Deduction")
+                                                 : isAdmissionNumber(first) ? QString()
+                                                                            : QStringLiteral("OUTPATIENT"));
+            break;
+        }
+        case Field::Title:
+            if (byType)
+                v.set(QStringLiteral("Title"),
+                      QStringLiteral("Transmittal Letter (%1 Members)").arg(in.typeDescription.trimmed()));
+            break;
+        case Field::UserName: v.set(QStringLiteral("UserName"), in.employeeName); break;
+        case Field::UserID: v.set(QStringLiteral("UserID"), in.employeeCode); break;
+        case Field::Signatory: v.set(QStringLiteral("Signatory"), in.signatoryName.toUpper()); break;
+        case Field::OffCap: v.set(QStringLiteral("OffCap"), in.signatoryCapacity); break;
+        case Field::DateSigned:
+            v.set(QStringLiteral("DateSigned"),
+                  in.dateSigned.isValid() ? in.dateSigned.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+            break;
+        case Field::Direct: v.set(QStringLiteral("Direct"), in.direct); break;
+        case Field::Refiled: v.set(QStringLiteral("Refiled"), in.refiled); break;
+        case Field::TransmittalNum: v.set(QStringLiteral("TransmittalNum"), in.number.trimmed()); break;
+        case Field::PatientType: v.set(QStringLiteral("PatientType"), QString::number(patientClass(c))); break;
+        case Field::TrackingNumber:
+            v.set(QStringLiteral("TrackingNumber"), c.eClaims ? QStringLiteral("True") : QStringLiteral("False"));
+            break;
+        }
+    }
+    return v;
+}
+
+void handOver(ByBatchInputs &inputs, const Choices &c)
+{
+    if (c.byCaseType()) {
+        inputs.CaseType = c.typeIndex;
+        inputs.isHemo = c.hemo;
+        inputs.isVoluntary = c.voluntary;
+        inputs.CaseTypeName = c.typeText;
+    } else {
+        inputs.MedicType = c.typeIndex;
+        inputs.TransMemType = memberSubType(c);
+    }
+    inputs.TransDate = c.transDate;
+    inputs.PatientType = patientClass(c);
+    inputs.BatchType = generationBatchType(c);
+    inputs.DirectFile = c.direct;
+    inputs.OutRightDeduction = c.outRight;
+    inputs.Refiled = c.refiled ? 1 : 0;
+    inputs.TrackingNumber = c.eClaims;
+    if ((c.at(site::HOVEK) || c.at(site::KSV)) && onOrAfterPbef(c))
+        inputs.intPBEF = generationPbefChoice(c);
+}
+
+} // namespace cd::transmittal

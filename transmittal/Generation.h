@@ -1,0 +1,187 @@
+#pragma once
+// The generation of a transmittal: the plan (which claim gets which number,
+// and whether the letter prints or the batch window opens), its run in one
+// transaction, and the inputs of the transmittal letter, one builder for
+// the letters of the Transmittal Report window (final and tentative), the
+// batch window and the transmittal list window.
+//
+// Prompts come before the run: the number question and the typed number.
+// The run registers, numbers, stamps, records and logs every claim in one
+// transaction with the draw of the number: it is written whole or not at
+// all, counter included, and committed before the letter or the batch
+// window shows.
+#include "common/Navigator.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/db/Database.h"
+#include "transmittal/Codes.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace cd::transmittal {
+
+inline const QString kNotMatching = QStringLiteral("Data entered does not match");
+inline const QString kNoEntries = QStringLiteral("There are not entries.");
+inline const QString kAskNumber = QStringLiteral("Do you want to create Transmittal Number?");
+inline const QString kNoTypedNumber =
+    QStringLiteral("No transmittal number was entered. The transmittal was not generated.");
+inline const QString kNoTransType =
+    QStringLiteral("Choose Fee For Service or Case Rate for the transmittal number. The transmittal was not generated.");
+
+// One row of the staging grid: its admission number (column 1) as shown.
+using GridClaims = std::vector<QString>;
+
+// The claims that take part: the trimmed admission numbers of the rows that
+// hold one, in row order.
+std::vector<QString> participating(const GridClaims &rows);
+
+// "Data entered does not match": I.P. with a claim that is no admission
+// number, or O.P. with one that is.
+bool kindMismatch(const Choices &c, const GridClaims &rows);
+
+// Where the number of the generation comes from.
+enum class NumberSource {
+    None,  // no number (No to the question, or none needed)
+    Typed, // typed by the clerk (QJ, TXAV)
+    Drawn, // drawn from the counter
+};
+
+// The number question is asked when the claims join no numbered list and
+// start no new batch.
+bool asksForNumber(bool newBatch, bool listed);
+
+struct PlanInput {
+    QString site;
+    bool newBatch = false;  // strBatchStatus "NEW"
+    bool listed = false;    // the list shows numbered claims (CheckRow)
+    bool numberAsked = false; // Yes to the number question
+    int batchCount = 0;
+    // The numbers the claims carry, in the claims' order (read only when
+    // they join a listed transmittal).
+    std::vector<QString> carried;
+};
+
+struct PlannedClaim {
+    bool fullSteps = false; // numbered, stamped or not, and recorded; else registered only
+    bool stamp = false;
+    bool withNewNumber = false; // stamped with the generation's number
+    QString number;             // the number stamped, or carried
+};
+
+struct Plan {
+    std::vector<PlannedClaim> claims;
+    bool batchWindow = false; // several batches on the date: the batch window instead of the letter
+    bool needsNumber = false; // some claim is stamped with the generation's number
+    // The number on the letter: the number of the last claim numbered.
+    QString letterNumber(const QString &newNumber) const;
+};
+
+// Which claim gets which number. A claim joining a listed transmittal keeps
+// the number it carries; one without takes the number of the nearest
+// numbered claim above it, else of the first below.
+Plan planGeneration(const PlanInput &in, int claimCount);
+
+struct GenerationInput {
+    Choices choices;
+    std::vector<QString> claims; // participating
+    PlanInput plan;
+    NumberSource source = NumberSource::None;
+    QString typedNumber;
+    QString employeeCode;
+    bool allowIndexNumber = false;
+    QString indexNumber; // the window's, kept for its opening
+};
+
+struct GenerationResult {
+    Plan plan;
+    QString number;      // the generation's number (drawn or typed), empty when none
+    QString letterNumber;
+    QString indexNumber;
+};
+
+// Runs the plan in one transaction and commits it. Throws db::DbError
+// (NumberingError for a number that cannot be drawn) with nothing written.
+GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
+
+// Records the claims of a tentative transmittal (registered, recorded as
+// tentative, no number) in one transaction.
+void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
+                       const QString &employeeCode);
+
+// InsertTransmittal: the record of one claim in a transmittal, in the PBEF
+// form from the PBEF date (the date itself included), at every site.
+void InsertTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
+                       bool refiled, int batchTrans, int pbef, const QDate &pbefDate);
+void InsertTentativeTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode,
+                                const QDate &transDate, bool refiled, int batchTrans, int pbef, const QDate &pbefDate);
+// Medic_UpdateTransmittal: the registration of a claim for the date.
+void UpdateTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
+                       bool refiled, int patientClass, const QString &batchType);
+
+// ---------------------------------------------------------------------------
+// The letter
+// ---------------------------------------------------------------------------
+
+enum class Letter {
+    Generation, // the Transmittal Report window's letter
+    Tentative,  // its tentative letter
+    Batch,      // the batch window's letter of the marked batch
+    List,       // the transmittal list window's letter
+};
+
+struct LetterInput {
+    Letter letter = Letter::Generation;
+    Choices choices;             // the window's choices (the batch window's own options)
+    GridClaims rows;             // the claims listed, column 1
+    QString number;              // the transmittal number
+    bool direct = false;         // direct filing
+    bool outRight = false;       // outright deduction
+    bool refiled = false;
+    int pbef = 0;                // the PBEF choice the letter names (HOVEK, KSV)
+    QString address1, address2, typeDescription; // the membership type's
+    QString employeeName, employeeCode;
+    QString signatoryName, signatoryCapacity;
+    QDate dateSigned;
+};
+
+// The number of claims the letter counts: All every claim, I.P. the
+// admission numbers, O.P. the others, Case Rate none.
+int letterCount(const Choices &c, const GridClaims &rows);
+// The first report viewer's inputs of the letter (report 3), in the order
+// each letter sets them.
+nav::ViewerInputs letterInputs(const LetterInput &in);
+
+// After a letter has been shown: the user's letter is prepared afresh and,
+// at WQT (qualityObjective), each listed claim's quality objective records
+// its transmittal with the user's name. One transaction.
+void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, const QString &employeeCode,
+                 const QDate &transDate, const GridClaims &rows, bool qualityObjective);
+
+// ---------------------------------------------------------------------------
+// The batch window's inputs
+// ---------------------------------------------------------------------------
+
+struct ByBatchInputs {
+    int MedicType = 0;   // 0-based position of the membership type
+    QString TransMemType;
+    int CaseType = 0;    // case-type sites: 0-based position of the case type
+    bool isHemo = false;
+    bool isVoluntary = false;
+    QString CaseTypeName;
+    QDate TransDate;
+    int PatientType = 1;
+    QString BatchType = QStringLiteral("O");
+    bool DirectFile = false;
+    bool OutRightDeduction = false;
+    int Refiled = 0;
+    bool TrackingNumber = false;
+    int intPBEF = 0;
+};
+
+// Hands the generation's choices over to the batch window's inputs: what the
+// generation sets, by site; the rest keeps what an earlier opening set.
+void handOver(ByBatchInputs &inputs, const Choices &c);
+
+} // namespace cd::transmittal

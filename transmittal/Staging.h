@@ -1,0 +1,121 @@
+#pragma once
+// Staging a claim for a transmittal: the checks of a typed claim (Add) and of
+// a claim picked in the for-transmittal window (Pick), in their order with
+// their messages; the staging row by site, written with the clearing of the
+// claim's old number and its log row in one transaction; the type options
+// the staged claim selects; the removal of a staged claim.
+//
+// Nothing is written before the checks have passed: a refused claim keeps
+// the number it carries.
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
+#include "transmittal/Codes.h"
+
+#include <QString>
+#include <vector>
+
+namespace cd::transmittal {
+
+inline const QString kMessageTitle = QStringLiteral("MESSAGE");
+inline const QString kAlreadyAdded = QStringLiteral("Patient is already added.");
+inline const QString kNotInGroup =
+    QStringLiteral("Record does not belong in this group or you have not entered data for member.");
+inline const QString kNoPbefChoice =
+    QStringLiteral("Choose Yes, No or None under PBEF before adding the claim.");
+
+enum class Way {
+    Add,  // typed into the admission number box (cmdAdd, Enter)
+    Pick, // picked in the for-transmittal window (AddForTransmittal)
+};
+
+struct CheckOutcome {
+    bool accepted = false;   // the claim may be staged (Add) or shown as picked (Pick)
+    bool clearEntry = false; // the admission number box is emptied
+    bool reload = false;     // Add: the list is reloaded afterwards
+    bool picked = false;     // Pick: blnAddForTransmittal
+    bool showOnGrid = false; // Pick: the claim fills the grid's entry row
+    bool zuntaBypass = false; // Add at ZUNTA: Hemo or Chemo with All skip the group test
+};
+
+// The checks of a claim, showing each refusal's message. `typed` is the box's
+// text as it stands (the checks use it trimmed); `line` the line of the
+// claim on the list, 0 when it is not there. The claim record is loaded
+// with the claim.
+CheckOutcome checkClaim(db::Database &db, ClaimRecord &claim, const Choices &c, Way way, const QString &typed,
+                        int line);
+
+// "Do you want to create another batch?" is asked when a server list with
+// claims is shown and the list's batch status is empty; at ZUNTA's Hemo and
+// Chemo bypass whenever a server list with claims is shown.
+bool asksForNewBatch(const QString &batchStatus, bool listHasRows, bool zuntaBypass);
+
+// What the staging wrote.
+enum class StageResult { Staged, AlreadyAdded, Refused };
+
+// The claim's facts the staging row carries.
+struct ClaimFacts {
+    bool found = false;
+    QString packageId;
+    QString trackingNumber;
+    QString caseType;
+    bool memberType5 = false;
+    int pbef = 0; // the header's PBEF state (HOVEK, YUF from the PBEF date)
+};
+ClaimFacts claimFacts(db::Database &db, const Choices &c, const QString &idNum);
+
+// The staging row of the site: columns and values in the order written.
+struct StagingRow {
+    std::vector<QString> columns;
+    db::Params values;
+};
+StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &patientName, const ClaimFacts &facts,
+                      bool hasHemoNumber, const QString &employeeCode);
+
+struct Staged {
+    StageResult result = StageResult::Refused;
+    ClaimFacts facts;
+};
+
+// Stages the claim (AddPatientToGrid): refuses a claim that KSV cannot stage
+// without a PBEF choice, then in one transaction writes the staging row
+// (a claim staged already, by anyone, is refused with "Patient is already
+// added."), clears the claim's old number of the kind and logs the staging.
+// idNum is stored as given; the lookups use it trimmed.
+Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const QString &idNum,
+                  const QString &employeeCode);
+
+// The option a staged claim selects: by its rule generation (admission date
+// against ACRFormsImplementationDate; no admission date counts as before),
+// a case-type option (0 Medical, 1 Procedural, 3 All Case Rate) or a
+// transmittal-type option (1 Fee For Service, 2 Case Rate) with its effect
+// on "&Case Rate". The index becomes gTransType.
+struct TypeOption {
+    enum class Group { CaseType, TransType } group = Group::CaseType;
+    int index = 0;
+    bool caseRate = false;    // TransType: "&Case Rate" selected (else cleared)
+};
+TypeOption typeOptionAfterStaging(db::Database &db, const Choices &c, const QString &idNum, const ClaimFacts &facts,
+                                  const QDate &acrDate);
+
+// The hospital claim of the loaded claim: the four hospital-claim amounts of
+// its charges table (outside purchases not counted), each rounded to two
+// decimals.
+double ClaimAmount(ClaimRecord &claim);
+
+// The cells a pick writes into the grid's entry row: admission number and
+// patient name, at WEXO also the member's name, the confinement and the
+// claim amount (plain number).
+struct PickedLine {
+    QString idNum;
+    QString patientName;
+    QString memberName;
+    QString confinement;
+    QString claims;
+};
+PickedLine pickedLine(ClaimRecord &claim, const QString &siteCode);
+
+// Takes a claim off the staging list and out of its transmittal (Delete),
+// with its transmittal log rows, in one transaction.
+void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QString &employeeCode);
+
+} // namespace cd::transmittal

@@ -1,0 +1,899 @@
+#include "transmittal/ui/TransmittalReportWindow.h"
+
+#include "common/ActivityLog.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "common/ui/ApprovalDialog.h"
+#include "coding/ui/DialogSupport.h"
+#include "platform/fmt/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/Ui.h"
+#include "transmittal/Lists.h"
+#include "transmittal/Numbering.h"
+#include "transmittal/Staging.h"
+#include "transmittal/ui/ForTransmittalWindow.h"
+#include "transmittal/ui/TransmittalByBatchWindow.h"
+#include "transmittal/ui/TransmittalUi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace cd {
+
+using namespace transmittal;
+using ui_support::place;
+
+namespace {
+
+const QString kCloseQuestion = QStringLiteral("Are sure to close Transmittal Report windows?");
+
+void inform(const QString &text)
+{
+    ui::msgBox(text, ui::Buttons::OK | ui::Icon::Information, kMessageTitle);
+}
+
+QString employeeCode()
+{
+    return globals().gUser ? globals().gUser->employeecode : QString();
+}
+
+db::Database &database()
+{
+    return globals().db();
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, bool bold = true)
+{
+    auto *box = ui::make<QGroupBox>(parent, name, caption);
+    if (bold) {
+        QFont f = box->font();
+        f.setBold(true);
+        box->setFont(f);
+    }
+    return box;
+}
+
+} // namespace
+
+// ---- frmTransmittalNumEntry ------------------------------------------------
+
+frmTransmittalNumEntry::frmTransmittalNumEntry()
+{
+    setObjectName(QStringLiteral("frmTransmittalNumEntry"));
+    setWindowTitle(QStringLiteral("Transmittal #"));
+    Picture1 = ui::make<QLabel>(this, QStringLiteral("Picture1"));
+    place(Picture1, 0, 0, 3600, 1200);
+    Label1 = ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Enter Transmittal #"));
+    place(Label1, 240, 120, 3120, 255);
+    txtTransmittalNum = ui::make<QLineEdit>(this, QStringLiteral("txtTransmittalNum"));
+    txtTransmittalNum->setFont(QFont(QStringLiteral("Arial")));
+    place(txtTransmittalNum, 240, 420, 2160, 330);
+    btnOK = ui::make<QPushButton>(this, QStringLiteral("btnOK"), QStringLiteral("OK"));
+    btnOK->setFlat(true);
+    btnOK->setStyleSheet(QStringLiteral("QPushButton#btnOK { background: palette(dark); color: #c0c0ff; }"
+                                        "QPushButton#btnOK:hover { background: #698afa; color: #ff0000; }"));
+    place(btnOK, 2520, 420, 840, 330);
+    setFixedSize(ui::twipsToPixels(3600, this), ui::twipsToPixels(1000, this));
+    ui::onClick(btnOK, [this] { btnOK_Click(); });
+    ui::onKeyPress(txtTransmittalNum, [this](int &key) {
+        if (key == ui::keys::Enter) {
+            key = 0;
+            btnOK_Click();
+        }
+    });
+}
+
+void frmTransmittalNumEntry::formLoad()
+{
+    typed_.clear();
+}
+
+void frmTransmittalNumEntry::btnOK_Click()
+{
+    typed_ = txtTransmittalNum->text().trimmed();
+    unload();
+}
+
+// ---- frmTransmittalReport --------------------------------------------------
+
+int frmTransmittalReport::gTransType = 2;
+
+frmTransmittalReport::frmTransmittalReport()
+{
+    setObjectName(QStringLiteral("frmTransmittalReport"));
+    setWindowTitle(QStringLiteral("Transmittal Report"));
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    setFixedSize(ui::twipsToPixels(6630, this), ui::twipsToPixels(8340, this));
+
+    auto button = [this](QWidget *parent, const char *name, const char *caption, int l, int t, int w, int h) {
+        auto *b = ui::make<QPushButton>(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
+        place(b, l, t, w, h);
+        return b;
+    };
+    auto option = [](QWidget *parent, const QString &name, const char *caption, int l, int t, int w, int h) {
+        auto *o = ui::make<QRadioButton>(parent, name, QString::fromLatin1(caption));
+        place(o, l, t, w, h);
+        return o;
+    };
+    auto check = [](QWidget *parent, const char *name, const char *caption, int l, int t, int w, int h) {
+        auto *c = ui::make<QCheckBox>(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
+        place(c, l, t, w, h);
+        return c;
+    };
+    auto arrayName = [](const char *name, int i) { return ui::arrayName(QString::fromLatin1(name), i); };
+
+    cmdGenerateXML = button(this, "cmdGenerateXML", "Generate &XML", 120, 7980, 2655, 315);
+    cmdGenerateXML->setEnabled(false);
+    cmdGenerate = button(this, "cmdGenerate", "&Generate Transmittal Report", 120, 7650, 2655, 315);
+    optAll[3] = option(this, arrayName("optAll", 3), "&Case Rate", 3570, 8040, 1185, 225);
+    optAll[2] = option(this, arrayName("optAll", 2), "&O.P.", 3570, 7710, 675, 255);
+    optAll[1] = option(this, arrayName("optAll", 1), "&I.P.", 2880, 7710, 615, 255);
+    optAll[0] = option(this, arrayName("optAll", 0), "&All", 2880, 8010, 615, 255);
+    cmdClose = button(this, "cmdClose", "&Close", 5450, 7920, 1095, 345);
+    Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("SSS -Type"));
+    Frame5->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; }"));
+    place(Frame5, 90, 8550, 6435, 495);
+    optOptions[0] = option(Frame5, arrayName("optOptions", 0), "Employed", 1320, 180, 1335, 255);
+    optOptions[1] = option(Frame5, arrayName("optOptions", 1), "Pensioner", 2880, 180, 1335, 255);
+    optOptions[2] = option(Frame5, arrayName("optOptions", 2), "Self Employed", 4620, 180, 1635, 255);
+    optOptions[0]->setChecked(true);
+    cmdGenerateNew = button(this, "cmdGenerateNew", "&Tentative Transmittal Report", 4130, 6960, 2385, 315);
+    cmdGenerateNew->setFont(QFont(QStringLiteral("Arial"), 8));
+    cmdGenerateNew->hide();
+    Frame3 = frame(this, QStringLiteral("Frame3"), QStringLiteral("&4. Medicare Type"));
+    place(Frame3, 4650, 0, 1875, 705);
+    cmbType = ui::make<QComboBox>(Frame3, QStringLiteral("cmbType"));
+    cmbType->setEditable(true);
+    cmbType->setEditText(QStringLiteral("Combo1"));
+    place(cmbType, 120, 300, 1515, 345);
+    Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date"));
+    place(Frame2, 2760, 0, 1875, 705);
+    dpTransDate = ui::make<ui::DatePicker>(Frame2, QStringLiteral("dpTransDate"));
+    place(dpTransDate, 120, 240, 1605, 315);
+    Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("&1. Admission No. Entry"));
+    place(Frame1, 60, 0, 2685, 705);
+    cmdAdd = button(Frame1, "cmdAdd", "&Add", 1440, 300, 1035, 315);
+    txtAdmNum = ui::make<QLineEdit>(Frame1, QStringLiteral("txtAdmNum"));
+    txtAdmNum->setMaxLength(10);
+    place(txtAdmNum, 120, 300, 1215, 330);
+
+    Frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal"));
+    place(Frame4, 60, 660, 6465, 6250);
+    Frame8 = frame(Frame4, QStringLiteral("Frame8"), QStringLiteral("PBEF"));
+    place(Frame8, 120, 5640, 2655, 550);
+    OptNone = option(Frame8, QStringLiteral("OptNone"), "None", 1680, 240, 855, 255);
+    OptNo = option(Frame8, QStringLiteral("OptNo"), "No", 1020, 240, 615, 255);
+    OptYes = option(Frame8, QStringLiteral("OptYes"), "Yes", 240, 240, 735, 225);
+    // Lies to the right of the frame's width: set and read by code only.
+    Frame6 = ui::make<QWidget>(Frame4, QStringLiteral("Frame6"));
+    place(Frame6, 6540, 4860, 6255, 555);
+    fraZORB = ui::make<QWidget>(Frame6, QStringLiteral("fraZORB"));
+    place(fraZORB, 4260, 270, 1455, 255);
+    chkVoluntary = check(fraZORB, "chkVoluntary", "Voluntary", 0, 120, 1485, 225);
+    chkVoluntary->hide();
+    chkHemo = check(fraZORB, "chkHemo", "Hemodialysis", 0, 60, 1485, 225);
+    chkHemo->hide();
+    chkEClaims = check(Frame6, "chkEClaims", "E-Claims", 4260, 60, 1815, 255);
+    chkEClaims->hide();
+    optTransType[2] = option(Frame6, arrayName("optTransType", 2), "Case Rate", 1800, 300, 2145, 210);
+    optTransType[1] = option(Frame6, arrayName("optTransType", 1), "Fee For Service", 1800, 60, 2145, 210);
+    cmdForTransmittal = button(Frame4, "cmdForTransmittal", "Patient For Transmittal ", 2580, 5000, 2025, 345);
+    cmdForTransmittal->hide();
+    OptCancer[4] = option(Frame4, arrayName("OptCancer", 4), "TP", 5250, 5400, 615, 225);
+    OptCancer[2] = option(Frame4, arrayName("OptCancer", 2), "Chemo", 2220, 5400, 1095, 225);
+    OptCancer[1] = option(Frame4, arrayName("OptCancer", 1), "Radio Therapy", 3420, 5400, 1755, 225);
+    OptCancer[0] = option(Frame4, arrayName("OptCancer", 0), "Hemo", 1200, 5400, 915, 225);
+    chkAlphabetically = check(Frame4, "chkAlphabetically", "Alphabetically Arranged", 120, 5060, 2475, 225);
+    cmdClear = button(Frame4, "cmdClear", "&Clear", 5340, 4980, 975, 375);
+    chkTransmitted = check(Frame4, "chkTransmitted", "Show Transmitted Claims", 2550, 4780, 2595, 225);
+    chkOutRight = check(Frame4, "chkOutRight", "Outright Deduction", 120, 4530, 1995, 315);
+    chkDirect = check(Frame4, "chkDirect", "Direct Filing", 2550, 4590, 1395, 255);
+    chkRefiled = check(Frame4, "chkRefiled", "Refiled", 120, 4780, 1485, 315);
+    chkRefiled->setStyleSheet(QStringLiteral("QCheckBox { color: #800000; font: bold 11pt \"Arial\"; }"));
+    cmdDelete = button(Frame4, "cmdDelete", "&Delete", 5340, 4560, 975, 375);
+    flexMSHEntry = ui::make<ui::ListGrid>(Frame4, QStringLiteral("flexMSHEntry"));
+    flexMSHEntry->setFixedRows(1);
+    flexMSHEntry->setFixedCols(1);
+    place(flexMSHEntry, 120, 240, 6195, 4245);
+    OptCancer[3] = option(Frame4, arrayName("OptCancer", 3), "Other", 120, 5400, 855, 225);
+    Frame7 = frame(this, QStringLiteral("Frame7"), QString());
+    place(Frame7, 60, 6840, 6465, 765);
+    OptCaseType[3] = option(Frame7, arrayName("OptCaseType", 3), "All Case Rate", 2310, 240, 2175, 225);
+    OptCaseType[0] = option(Frame7, arrayName("OptCaseType", 0), "Medical Case Rate", 150, 480, 1875, 255);
+    OptCaseType[1] = option(Frame7, arrayName("OptCaseType", 1), "Procedural Case Rate", 2310, 480, 2175, 225);
+    OptCaseType[2] = option(Frame7, arrayName("OptCaseType", 2), "Transmitted", 120, 240, 1725, 210);
+    OptCaseType[2]->setStyleSheet(QStringLiteral("QRadioButton { color: #0000ff; }"));
+    OptCaseType[2]->setChecked(true);
+
+    // Handlers.
+    ui::onClick(cmdGenerate, [this] { cmdGenerate_Click(); });
+    ui::onClick(cmdGenerateNew, [this] { cmdGenerateNew_Click(); });
+    ui::onClick(cmdGenerateXML, [this] { cmdGenerateXML_Click(); });
+    ui::onClick(cmdClose, [this] { cmdClose_Click(); });
+    ui::onClick(cmdAdd, [this] { cmdAdd_Click(); });
+    ui::onClick(cmdDelete, [this] { cmdDelete_Click(); });
+    ui::onClick(cmdClear, [this] { cmdClear_Click(); });
+    ui::onClick(cmdForTransmittal, [this] { cmdForTransmittal_Click(); });
+    for (int i = 0; i < 4; ++i) {
+        ui::onClick(optAll[size_t(i)], [this, i] { optAll_Click(i); });
+        ui::onClick(OptCaseType[size_t(i)], [this, i] { optCaseType_Click(i); });
+    }
+    for (int i = 1; i <= 2; ++i)
+        ui::onClick(optTransType[size_t(i)], [this, i] { optTransType_Click(i); });
+    for (QRadioButton *o : OptCancer)
+        ui::onClick(o, [this] { refresh(); });
+    for (QRadioButton *o : {OptNo, OptNone, OptYes})
+        ui::onClick(o, [this] { refresh(); });
+    ui::onClick(chkRefiled, [this] { refresh(); });
+    for (QCheckBox *box : {chkAlphabetically, chkVoluntary, chkHemo, chkEClaims})
+        ui::onClick(box, [this] { optTransType_Click(gTransType); });
+    for (int i = 0; i < 3; ++i)
+        ui::onClick(optOptions[size_t(i)], [this] { LoadList(false); });
+    ui::onClick(cmbType, [this] { cmbType_Click(); });
+    connect(cmbType->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbType_Change(); });
+    ui::onChange(dpTransDate, [this] { dpTransDate_Change(); });
+    ui::onChange(txtAdmNum, [this] {
+        if (cmdAdd->text() == QLatin1String("&Add"))
+            cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
+    });
+    ui::onKeyPress(txtAdmNum, [this](int &key) {
+        if (key == ui::keys::Enter) {
+            key = 0;
+            cmdAdd_Click();
+        } else if (key >= ui::keys::Space) {
+            key = QChar(key).toUpper().unicode();
+        }
+    });
+    connect(flexMSHEntry, &ui::ListGrid::cellClick, this, [this] { flexMSHEntry_Click(); });
+    connect(flexMSHEntry, &ui::ListGrid::enterCell, this, [this] { flexMSHEntry_Click(); });
+    ui::onGotFocus(flexMSHEntry, [this] { flexMSHEntry_Click(); });
+}
+
+int frmTransmittalReport::typeIndex() const
+{
+    const int i = cmbType->currentIndex();
+    return i >= 0 && cmbType->itemText(i) == cmbType->currentText() ? i : -1;
+}
+
+transmittal::Choices frmTransmittalReport::choices() const
+{
+    const Globals &g = globals();
+    Choices c;
+    c.site = g.gSiteCode;
+    c.pbefDate = g.settings.IsPBEFImplementationdate.date();
+    c.typeIndex = typeIndex();
+    c.typeText = cmbType->currentText();
+    for (int i = 0; i < 3; ++i)
+        if (optOptions[size_t(i)]->isChecked())
+            c.subTypeOption = i;
+    c.cancerOption = -1;
+    for (int i = 0; i < 5; ++i)
+        if (OptCancer[size_t(i)]->isChecked())
+            c.cancerOption = i;
+    c.direct = chkDirect->isChecked();
+    c.patientOption = -1;
+    for (int i = 0; i < 4; ++i)
+        if (optAll[size_t(i)]->isChecked())
+            c.patientOption = i;
+    c.alphabetical = chkAlphabetically->isChecked();
+    c.refiled = chkRefiled->isChecked();
+    c.transDate = dpTransDate->date();
+    c.pbef = OptYes->isChecked() ? PbefOption::Yes
+             : OptNo->isChecked() ? PbefOption::No
+             : OptNone->isChecked() ? PbefOption::None
+                                    : PbefOption::Nothing;
+    c.transTypeOption = optTransType[1]->isChecked() ? 1 : optTransType[2]->isChecked() ? 2 : 0;
+    c.caseTypeOption = -1;
+    for (int i = 0; i < 4; ++i)
+        if (OptCaseType[size_t(i)]->isChecked())
+            c.caseTypeOption = i;
+    c.outRight = chkOutRight->isChecked();
+    c.eClaims = chkEClaims->isChecked();
+    c.hemo = chkHemo->isChecked();
+    c.voluntary = chkVoluntary->isChecked();
+    return c;
+}
+
+// ---- Opening and closing ----------------------------------------------------
+
+void frmTransmittalReport::LoadCaseTypes()
+{
+    const db::Recordset rs = database().query(QStringLiteral("SELECT Code, Name FROM Medicare.tbCaseType"));
+    QStringList names;
+    for (const db::Row &row : rs.rows())
+        names << db::Recordset::toText(row[1]);
+    ui::addItems(cmbType, names);
+}
+
+void frmTransmittalReport::formLoad()
+{
+    const Globals &g = globals();
+    const QString &site = g.gSiteCode;
+    const bool byCaseType = site == QLatin1String(site::ZORB) || site == QLatin1String(site::YUF);
+    ui_support::reported([&] {
+        cmdGenerateXML->hide();
+        cmdForTransmittal->setVisible(site != QLatin1String(site::BRUQ));
+        Frame3->setTitle(byCaseType ? QStringLiteral("&4. Case Type") : QStringLiteral("&4. Medicare Type"));
+        fraZORB->setVisible(site == QLatin1String(site::ZORB));
+        gTransType = 2;
+        if (site != QLatin1String(site::QJ))
+            dpTransDate->setMaximumDate(QDate::currentDate());
+        dpTransDate->setValue(QDate::currentDate());
+        cmdAdd->setEnabled(false);
+        cmdDelete->setEnabled(g.settings.IsAllowDeleteTransmittal);
+        if (!byCaseType) {
+            const QStringList types = g.gMembershipType ? g.gMembershipType->MemberTypes() : QStringList();
+            ui::addItems(cmbType, types);
+            cmbType->setEditText(types.value(0));
+            cmbType->setCurrentIndex(types.isEmpty() ? -1 : 0);
+        } else {
+            LoadCaseTypes();
+            cmbType->setEditText(QStringLiteral("Medical"));
+        }
+        txtAdmNum->clear();
+        strBatchStatus.clear();
+        strIndexNumber.clear();
+        blnNoClosePrompt = false;
+        optAll[0]->setChecked(true);
+        cmdGenerateNew->setVisible(g.settings.isAllowTentativeTransmittal);
+        if (site != QLatin1String(site::WQT)) {
+            OptCancer[3]->hide();
+            OptCancer[1]->hide();
+            OptCancer[4]->hide();
+            OptCancer[0]->move(ui::twipsToPixels(90, this), OptCancer[0]->y());
+            OptCancer[2]->move(ui::twipsToPixels(1140, this), OptCancer[2]->y());
+        }
+    });
+}
+
+void frmTransmittalReport::queryUnload(bool &cancel)
+{
+    if (blnNoClosePrompt)
+        return;
+    cancel = ui::msgBox(kCloseQuestion, ui::Buttons::YesNo | ui::Icon::Question, kMessageTitle) == ui::Answer::No;
+}
+
+void frmTransmittalReport::cmdClose_Click()
+{
+    // The exit is logged once the clerk has confirmed it.
+    if (unload())
+        modTemp::InsertLogs(employeeCode(), QStringLiteral("Exit Transmittal Report"), QString());
+}
+
+// ---- Option and box handlers --------------------------------------------
+
+void frmTransmittalReport::optAll_Click(int index)
+{
+    if (globals().gSiteCode == QLatin1String(site::WQT) && (index == 1 || index == 2)) {
+        OptCancer[3]->setChecked(true);
+        return;
+    }
+    refresh();
+}
+
+void frmTransmittalReport::cmbType_Change()
+{
+    strBatchStatus.clear();
+    refresh();
+}
+
+void frmTransmittalReport::cmbType_Click()
+{
+    cmbType_Change();
+    if (globals().gSiteCode != QLatin1String(site::KSV))
+        return;
+    const QString text = cmbType->currentText();
+    if (text != QLatin1String("SSS") && text != QLatin1String("GSIS")) {
+        Frame5->hide();
+        return;
+    }
+    Frame5->show();
+    const bool sss = text == QLatin1String("SSS");
+    Frame5->setTitle(sss ? QStringLiteral("SSS-Type") : QStringLiteral("GSIS-Type"));
+    optOptions[2]->setText(sss ? QStringLiteral("Self Employed") : QStringLiteral("Indigent"));
+}
+
+void frmTransmittalReport::dpTransDate_Change()
+{
+    const QDate pbef = globals().settings.IsPBEFImplementationdate.date();
+    const bool after = pbef.isValid() && dpTransDate->date() > pbef;
+    Frame8->setEnabled(after);
+    if (after)
+        Frame8->show();
+    coding::unchoose({OptYes, OptNo});
+    refresh();
+}
+
+void frmTransmittalReport::flexMSHEntry_Click()
+{
+    if (flexMSHEntry->rows() == flexMSHEntry->row() + 1) {
+        cmdAdd->setText(QStringLiteral("&Add"));
+        cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
+        cmdDelete->setEnabled(false);
+    } else {
+        cmdAdd->setText(QStringLiteral("&Change"));
+        cmdAdd->setEnabled(true);
+        cmdDelete->setEnabled(globals().settings.IsAllowDeleteTransmittal);
+    }
+    ui::setGridColor(*flexMSHEntry);
+}
+
+// ---- Lists ------------------------------------------------------------------
+
+void frmTransmittalReport::ClearGrid()
+{
+    flexMSHEntry->clear();
+    flexMSHEntry->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."));
+    flexMSHEntry->setCols(7);
+    flexMSHEntry->setRows(2);
+    const int w = flexMSHEntry->widthTwips() / 10;
+    for (const auto &[col, width] : std::vector<std::pair<int, int>>{{0, w}, {1, 2 * w}, {2, 7 * w}, {3, 7 * w},
+                                                                    {4, 0}, {5, 0}, {6, 0}})
+        flexMSHEntry->setColWidth(col, width);
+    ui_support::numberRows(*flexMSHEntry);
+}
+
+void frmTransmittalReport::ClearGridNew()
+{
+    flexMSHEntry->clear();
+    flexMSHEntry->setFormatString(
+        QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"));
+    flexMSHEntry->setCols(7);
+    flexMSHEntry->setRows(2);
+    const int w = flexMSHEntry->widthTwips() / 10;
+    for (const auto &[col, width] : std::vector<std::pair<int, int>>{
+             {0, w}, {1, 2 * w}, {2, 7 * w}, {3, 7 * w}, {4, 0}, {5, 7 * w}, {6, flexMSHEntry->widthTwips() / 8}})
+        flexMSHEntry->setColWidth(col, width);
+    ui_support::numberRows(*flexMSHEntry);
+}
+
+void frmTransmittalReport::clearGridBySite()
+{
+    if (globals().gSiteCode == QLatin1String(site::WEXO))
+        ClearGridNew();
+    else
+        ClearGrid();
+}
+
+void frmTransmittalReport::LoadList(bool pbefLoader)
+{
+    const Choices c = choices();
+    ui::RedrawPaused paused(*flexMSHEntry);
+    clearGridBySite();
+    const db::Recordset rs = serverList(c, pbefLoader).run(database());
+    if (rs.isEmpty()) {
+        clearGridBySite();
+        flexMSHEntry->setTextMatrix(1, 0, QStringLiteral("1"));
+        strBatchStatus = QStringLiteral("NEW");
+        blnListHasRows = false;
+    } else {
+        flexMSHEntry->bind(rs);
+        flexMSHEntry->setRows(flexMSHEntry->rows() + 1);
+        flexMSHEntry->setCols(5);
+        flexMSHEntry->setColWidth(4, 0);
+        blnListHasRows = true;
+        strBatchStatus.clear();
+    }
+    ui_support::numberRows(*flexMSHEntry);
+    flexMSHEntry->setRow(flexMSHEntry->rows() - 1);
+    ui::setGridColor(*flexMSHEntry);
+    cmdAdd->setText(QStringLiteral("&Add"));
+    cmdDelete->setEnabled(false);
+}
+
+int frmTransmittalReport::SearchFromList(const QString &admNum) const
+{
+    for (int r = 1; r < flexMSHEntry->rows(); ++r)
+        if (flexMSHEntry->textMatrix(r, 1).trimmed() == admNum.trimmed())
+            return r;
+    return 0;
+}
+
+void frmTransmittalReport::listOpening(int index)
+{
+    const Choices c = choices();
+    const bool offered = pbefOffered(c);
+    Frame8->setVisible(offered);
+    for (QRadioButton *o : {OptYes, OptNo, OptNone}) {
+        o->setEnabled(offered);
+        o->setVisible(offered);
+    }
+    cmdForTransmittal->setEnabled(true);
+    strBatchStatus = QStringLiteral("NEW");
+    ClearGrid();
+    cmdGenerate->setEnabled(true);
+    gTransType = index;
+}
+
+void frmTransmittalReport::optCaseType_Click(int index)
+{
+    ui_support::reported([&] {
+        cmdGenerateNew->setEnabled(!OptCaseType[2]->isChecked());
+        listOpening(index);
+        if (index == 2) {
+            cmdForTransmittal->setEnabled(false);
+            LoadList(pbefOffered(choices()));
+            cmdGenerateXML->setEnabled(!flexMSHEntry->textMatrix(1, 1).isEmpty());
+            return;
+        }
+        cmdGenerateXML->setEnabled(false);
+        showStaged(static_cast<int>(Refresh::CaseType));
+    });
+}
+
+void frmTransmittalReport::optTransType_Click(int index)
+{
+    ui_support::reported([&] {
+        listOpening(index);
+        showStaged(static_cast<int>(Refresh::TransType));
+    });
+}
+
+void frmTransmittalReport::showStaged(int refresh)
+{
+    const Query q = stagingQuery(choices(), static_cast<Refresh>(refresh), gTransType);
+    // Selecting "&Case Rate" runs its own refresh first; the staging list
+    // below then replaces it when it has claims.
+    if (q.caseRate == CaseRateOption::Select && !optAll[3]->isChecked())
+        optAll[3]->setChecked(true);
+    else if (q.caseRate == CaseRateOption::Deselect)
+        coding::unchoose({optAll[3]});
+    const db::Recordset rs = stagedClaims(database(), q);
+    ui::RedrawPaused paused(*flexMSHEntry);
+    if (!rs.isEmpty()) {
+        flexMSHEntry->bind(rs);
+        flexMSHEntry->setRows(flexMSHEntry->rows() + 1);
+    }
+    ui_support::numberRows(*flexMSHEntry);
+    ui::setGridColor(*flexMSHEntry);
+}
+
+// ---- Staging ----------------------------------------------------------------
+
+void frmTransmittalReport::clearEntry()
+{
+    txtAdmNum->clear();
+    txtAdmNum->setFocus();
+}
+
+void frmTransmittalReport::cmdAdd_Click()
+{
+    const QString typed = txtAdmNum->text();
+    if (typed.isEmpty())
+        return;
+    ui_support::reported([&] {
+        const Choices c = choices();
+        ClaimRecord &claim = *globals().gClaim;
+        const CheckOutcome out = checkClaim(database(), claim, c, Way::Add, typed, SearchFromList(typed.trimmed()));
+        if (out.accepted) {
+            if (asksForNewBatch(strBatchStatus, blnListHasRows, out.zuntaBypass)) {
+                if (ui::msgBox(QStringLiteral("Do you want to create another batch?"), ui::Buttons::YesNo) ==
+                    ui::Answer::Yes) {
+                    strBatchStatus = QStringLiteral("NEW");
+                    chkTransmitted->setChecked(false);
+                    clearGridBySite();
+                } else {
+                    strBatchStatus.clear();
+                }
+            } else {
+                strBatchStatus = QStringLiteral("NEW");
+            }
+            AddPatientToGrid(typed);
+        }
+        if (out.clearEntry)
+            clearEntry();
+        if (out.accepted || out.reload) {
+            refresh();
+            clearEntry();
+        }
+    });
+}
+
+void frmTransmittalReport::AddPatientToGrid(const QString &idNum)
+{
+    ui_support::reported([&] {
+        const Choices c = choices();
+        const Staged staged = stageClaim(database(), *globals().gClaim, c, idNum, employeeCode());
+        if (staged.result == StageResult::AlreadyAdded)
+            clearEntry();
+        if (staged.result != StageResult::Staged)
+            return;
+        const TypeOption t = typeOptionAfterStaging(database(), c, idNum, staged.facts,
+                                                    globals().settings.ACRFormsImplementationDate.date());
+        if (t.group == TypeOption::Group::CaseType) {
+            if (t.index != 3)
+                OptCaseType[size_t(t.index)]->setChecked(true);
+            gTransType = t.index;
+        } else {
+            optTransType[size_t(t.index)]->setChecked(true);
+            gTransType = t.index;
+            if (t.caseRate)
+                optAll[3]->setChecked(true);
+            else
+                coding::unchoose({optAll[3]});
+        }
+    });
+}
+
+bool frmTransmittalReport::AddForTransmittal(const QString &idNum)
+{
+    txtAdmNum->setText(idNum.trimmed());
+    blnAddForTransmittal = true;
+    ui_support::reported([&] {
+        const QString n = txtAdmNum->text().trimmed();
+        ClaimRecord &claim = *globals().gClaim;
+        const CheckOutcome out = checkClaim(database(), claim, choices(), Way::Pick, txtAdmNum->text(), SearchFromList(n));
+        blnAddForTransmittal = out.picked;
+        if (out.clearEntry)
+            txtAdmNum->clear();
+        if (!out.showOnGrid)
+            return;
+        const PickedLine line = pickedLine(claim, globals().gSiteCode);
+        const int r = flexMSHEntry->rows() - 1;
+        ui::setGridColor(*flexMSHEntry);
+        flexMSHEntry->setTextMatrix(r, 1, line.idNum);
+        flexMSHEntry->setTextMatrix(r, 2, line.patientName);
+        if (globals().gSiteCode == QLatin1String(site::WEXO)) {
+            if (flexMSHEntry->cols() < 7)
+                flexMSHEntry->setCols(7);
+            flexMSHEntry->setTextMatrix(r, 3, line.memberName);
+            flexMSHEntry->setTextMatrix(r, 5, line.confinement);
+            flexMSHEntry->setTextMatrix(r, 6, line.claims);
+        }
+        flexMSHEntry->setRows(flexMSHEntry->rows() + 1);
+        const int last = flexMSHEntry->rows() - 1;
+        flexMSHEntry->setTextMatrix(last, 0, QStringLiteral(" %1").arg(last));
+        flexMSHEntry->setRow(last);
+        ui::setGridColor(*flexMSHEntry);
+        txtAdmNum->clear();
+    });
+    return blnAddForTransmittal;
+}
+
+int frmTransmittalReport::GetRow(const QString &idNum)
+{
+    for (int r = 1; r < flexMSHEntry->rows(); ++r)
+        if (flexMSHEntry->textMatrix(r, 1).trimmed() == idNum.trimmed()) {
+            flexMSHEntry->setRow(r);
+            return r;
+        }
+    return 0;
+}
+
+void frmTransmittalReport::RemoveRow(int row)
+{
+    flexMSHEntry->removeItem(row);
+    RowNumber();
+}
+
+void frmTransmittalReport::RowNumber()
+{
+    ui_support::numberRows(*flexMSHEntry, true);
+}
+
+std::vector<QStringList> frmTransmittalReport::StagedRows() const
+{
+    std::vector<QStringList> rows;
+    for (int r = 1; r < flexMSHEntry->rows(); ++r) {
+        if (flexMSHEntry->textMatrix(r, 1).isEmpty())
+            continue;
+        QStringList cells;
+        for (int col = 0; col < 4; ++col)
+            cells << flexMSHEntry->textMatrix(r, col);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+bool frmTransmittalReport::CheckRow() const
+{
+    for (int r = 1; r < flexMSHEntry->rows(); ++r)
+        if (flexMSHEntry->cols() > 4 && !flexMSHEntry->textMatrix(r, 4).isEmpty())
+            return true;
+    return false;
+}
+
+bool frmTransmittalReport::ThereAreEntries() const
+{
+    return !participating(gridClaims()).empty();
+}
+
+transmittal::GridClaims frmTransmittalReport::gridClaims() const
+{
+    GridClaims rows;
+    for (int r = 1; r < flexMSHEntry->rows(); ++r)
+        rows.push_back(flexMSHEntry->textMatrix(r, 1));
+    return rows;
+}
+
+void frmTransmittalReport::cmdDelete_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Delete patient for transmittal")))
+        return;
+    if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::Buttons::YesNo | ui::Icon::Question, kMessageTitle) !=
+        ui::Answer::Yes)
+        return;
+    const int row = flexMSHEntry->row();
+    const QString id = flexMSHEntry->textMatrix(row, 1).trimmed();
+    if (id.isEmpty())
+        return;
+    if (!ui_support::reported([&] { deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode()); }))
+        return;
+    flexMSHEntry->removeItem(row);
+    ui_support::numberRows(*flexMSHEntry);
+}
+
+void frmTransmittalReport::cmdClear_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Created another batch for transmittal")))
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want enter another batch? Yes/No"), ui::Buttons::YesNo) != ui::Answer::Yes)
+        return;
+    strBatchStatus = QStringLiteral("NEW");
+    chkTransmitted->setChecked(false);
+    clearGridBySite();
+}
+
+void frmTransmittalReport::cmdForTransmittal_Click()
+{
+    const Choices c = choices();
+    ForTransmittalInputs &in = frmForTransmittal::Inputs();
+    cmdAdd->setText(QStringLiteral("&Add"));
+    in.Refiled = c.refiled;
+    in.PatientType = gTransType;
+    if (!c.byCaseType()) {
+        in.MemberSubType = memberSubType(c);
+        in.MemberType = memberTypeCode(c);
+    } else {
+        in.CaseType = memberTypeCode(c);
+        in.CaseTypeName = cmbType->currentText().trimmed();
+        in.isHemo = c.hemo;
+        in.isVoluntary = c.voluntary;
+    }
+    in.Transmittal = this;
+    ui::showModal(ui::instance<frmForTransmittal>());
+}
+
+// ---- Generation ---------------------------------------------------------------
+
+transmittal::LetterInput frmTransmittalReport::letter(transmittal::Letter kind, const transmittal::Choices &c) const
+{
+    const Globals &g = globals();
+    LetterInput in;
+    in.letter = kind;
+    in.choices = c;
+    in.rows = gridClaims();
+    in.direct = c.direct;
+    in.outRight = c.outRight;
+    in.refiled = c.refiled;
+    in.pbef = generationPbefChoice(c);
+    if (g.gMembershipType) {
+        in.address1 = g.gMembershipType->Address1;
+        in.address2 = g.gMembershipType->Address2;
+        in.typeDescription = g.gMembershipType->TypeDescription;
+    }
+    in.employeeName = g.gUser ? g.gUser->EmployeeName : QString();
+    in.employeeCode = employeeCode();
+    in.signatoryName = g.gClaim->Signatory.SignatoryName;
+    in.signatoryCapacity = g.gClaim->Signatory.OfficialCapacity;
+    in.dateSigned = c.transDate;
+    return in;
+}
+
+void frmTransmittalReport::afterLetter(const transmittal::Choices &c, bool qualityObjective)
+{
+    ui_support::reported([&] {
+        transmittal::afterLetter(database(), *globals().gClaim, c.site, employeeCode(), c.transDate, gridClaims(),
+                                 qualityObjective);
+    });
+}
+
+void frmTransmittalReport::cmdGenerate_Click()
+{
+    const Choices c = choices();
+    const GridClaims rows = gridClaims();
+    if (kindMismatch(c, rows)) {
+        ui::msgBox(kNotMatching);
+        return;
+    }
+    // Nothing is drawn for a list without claims.
+    if (!ThereAreEntries()) {
+        inform(kNoEntries);
+        txtAdmNum->setFocus();
+        refresh();
+        return;
+    }
+    GenerationInput in;
+    in.choices = c;
+    in.claims = participating(rows);
+    in.employeeCode = employeeCode();
+    in.allowIndexNumber = globals().settings.IsAllowIndexNumber;
+    in.indexNumber = strIndexNumber;
+    in.plan.site = c.site;
+    in.plan.newBatch = strBatchStatus == QLatin1String("NEW");
+    in.plan.listed = CheckRow();
+    if (!ui_support::reported([&] { in.plan.batchCount = batchCount(database(), c, in.employeeCode); }))
+        return;
+
+    bool wantNumber = in.plan.newBatch;
+    if (asksForNumber(in.plan.newBatch, in.plan.listed)) {
+        in.plan.numberAsked = ui::msgBox(kAskNumber, ui::Buttons::YesNo) == ui::Answer::Yes;
+        wantNumber = in.plan.numberAsked;
+    }
+    if (wantNumber) {
+        if (schemeOf(c.site) == Scheme::Typed) {
+            auto &entry = ui::instance<frmTransmittalNumEntry>();
+            ui::showModal(entry);
+            in.typedNumber = entry.TransmittalNum().trimmed();
+            if (in.typedNumber.isEmpty()) {
+                inform(kNoTypedNumber);
+                return;
+            }
+            in.source = NumberSource::Typed;
+        } else if (counterColumn(c).isEmpty()) {
+            inform(kNoTransType);
+            return;
+        } else {
+            in.source = NumberSource::Drawn;
+        }
+    }
+
+    GenerationResult result;
+    const bool done = ui_support::reported([&] {
+        if (!c.byCaseType() && globals().gMembershipType)
+            globals().gMembershipType->LoadRates(memberTypeCode(c));
+        result = generate(database(), *globals().gClaim, in);
+    });
+    if (done) {
+        strIndexNumber = result.indexNumber;
+        if (result.plan.batchWindow) {
+            handOver(frmTransmittalByBatch::Inputs(), c);
+            blnNoClosePrompt = true;
+            ui::showModal(ui::instance<frmTransmittalByBatch>());
+        } else {
+            LetterInput l = letter(Letter::Generation, c);
+            l.number = result.letterNumber;
+            nav::navigator().showViewer(nav::Viewer::frmView, letterInputs(l), true);
+            afterLetter(c, true);
+        }
+        refresh();
+    }
+}
+
+void frmTransmittalReport::cmdGenerateNew_Click()
+{
+    const Choices c = choices();
+    const GridClaims rows = gridClaims();
+    if (kindMismatch(c, rows)) {
+        ui::msgBox(kNotMatching);
+        return;
+    }
+    if (!ThereAreEntries()) {
+        inform(kNoEntries);
+        txtAdmNum->setFocus();
+        return;
+    }
+    const bool done = ui_support::reported([&] {
+        if (!c.byCaseType() && globals().gMembershipType)
+            globals().gMembershipType->LoadRates(memberTypeCode(c));
+        generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode());
+    });
+    if (!done)
+        return;
+    nav::navigator().showViewer(nav::Viewer::frmView, letterInputs(letter(Letter::Tentative, c)), true);
+    afterLetter(c, false);
+}
+
+void frmTransmittalReport::cmdGenerateXML_Click()
+{
+    nav::navigator().showClaimXml(cmbType->currentIndex(), fmt::generalDate(dpTransDate->date()));
+}
+
+} // namespace cd

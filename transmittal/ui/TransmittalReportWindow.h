@@ -1,0 +1,156 @@
+#pragma once
+// The Transmittal Report window (frmTransmittalReport): the claims of one
+// transmittal date and member type are staged, listed and generated into a
+// transmittal; and the number entry dialog of the sites that type their
+// transmittal numbers (frmTransmittalNumEntry).
+#include "platform/ui/DateControls.h"
+#include "platform/ui/ListGrid.h"
+#include "platform/ui/Windows.h"
+#include "transmittal/Codes.h"
+#include "transmittal/Generation.h"
+#include "transmittal/TransmittalTarget.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cd {
+
+class frmTransmittalNumEntry : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmTransmittalNumEntry();
+
+    // The number typed, trimmed; "" when the dialog was left with Esc.
+    QString TransmittalNum() const { return typed_; }
+    void btnOK_Click();
+
+    QLabel *Label1;
+    QLineEdit *txtTransmittalNum;
+    QLabel *Picture1;
+    QPushButton *btnOK;
+
+protected:
+    void formLoad() override;
+
+private:
+    QString typed_;
+};
+
+class frmTransmittalReport : public ui::Dialog, public transmittal::TransmittalTarget {
+    Q_OBJECT
+public:
+    frmTransmittalReport();
+
+    QPushButton *cmdGenerateXML;
+    QPushButton *cmdGenerate;
+    std::array<QRadioButton *, 4> optAll{};
+    QPushButton *cmdClose;
+    QGroupBox *Frame5;
+    std::array<QRadioButton *, 3> optOptions{};
+    QPushButton *cmdGenerateNew;
+    QGroupBox *Frame3;
+    QComboBox *cmbType;
+    QGroupBox *Frame2;
+    ui::DatePicker *dpTransDate;
+    QGroupBox *Frame1;
+    QPushButton *cmdAdd;
+    QLineEdit *txtAdmNum;
+    QGroupBox *Frame4;
+    QGroupBox *Frame8;
+    QRadioButton *OptNone;
+    QRadioButton *OptNo;
+    QRadioButton *OptYes;
+    QWidget *Frame6;
+    QWidget *fraZORB;
+    QCheckBox *chkVoluntary;
+    QCheckBox *chkHemo;
+    QCheckBox *chkEClaims;
+    std::array<QRadioButton *, 3> optTransType{}; // indexes 1 and 2
+    QPushButton *cmdForTransmittal;
+    std::array<QRadioButton *, 5> OptCancer{};
+    QCheckBox *chkAlphabetically;
+    QPushButton *cmdClear;
+    QCheckBox *chkTransmitted;
+    QCheckBox *chkOutRight;
+    QCheckBox *chkDirect;
+    QCheckBox *chkRefiled;
+    QPushButton *cmdDelete;
+    ui::ListGrid *flexMSHEntry;
+    QGroupBox *Frame7;
+    std::array<QRadioButton *, 4> OptCaseType{};
+
+    // The index of the last list selection (the case-type or the
+    // transmittal-type option, or the option a staged claim selected).
+    static int gTransType;
+
+    // State of the window.
+    bool blnAddForTransmittal = false;
+    QString strBatchStatus; // "NEW": the next claims start a new batch
+    bool blnListHasRows = false;
+    bool blnNoClosePrompt = false;
+    QString strIndexNumber;
+
+    // The choices of the controls, as the rules read them.
+    transmittal::Choices choices() const;
+
+    // Lists (the server list, the staging list's two refreshes).
+    void LoadList(bool pbefLoader);
+    void ClearGrid();
+    void ClearGridNew();
+    int SearchFromList(const QString &admNum) const;
+    void optCaseType_Click(int index);
+    void optTransType_Click(int index);
+
+    // Staging and the grid.
+    void cmdAdd_Click();
+    void cmdDelete_Click();
+    void cmdClear_Click();
+    void cmdForTransmittal_Click();
+    void RowNumber();
+    bool CheckRow() const;
+    bool ThereAreEntries() const;
+
+    // Generation.
+    void cmdGenerate_Click();
+    void cmdGenerateNew_Click();
+    void cmdGenerateXML_Click();
+    void cmdClose_Click();
+
+    // TransmittalTarget: what the for-transmittal window does here.
+    bool AddForTransmittal(const QString &idNum) override;
+    int GetRow(const QString &idNum) override;
+    void RemoveRow(int row) override;
+    void AddPatientToGrid(const QString &idNum) override;
+    std::vector<QStringList> StagedRows() const override;
+
+protected:
+    void formLoad() override;
+    void queryUnload(bool &cancel) override;
+
+private:
+    void optAll_Click(int index);
+    void cmbType_Click();
+    void cmbType_Change();
+    void dpTransDate_Change();
+    void flexMSHEntry_Click();
+    void refresh() { optCaseType_Click(gTransType); }
+    void listOpening(int index);
+    void showStaged(int refresh);
+    void clearGridBySite();
+    void clearEntry();
+    void LoadCaseTypes();
+    int typeIndex() const;
+    transmittal::GridClaims gridClaims() const;
+    transmittal::LetterInput letter(transmittal::Letter kind, const transmittal::Choices &c) const;
+    void afterLetter(const transmittal::Choices &c, bool qualityObjective);
+    bool closingByButton_ = false;
+};
+
+} // namespace cd

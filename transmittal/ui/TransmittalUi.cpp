@@ -1,0 +1,74 @@
+#include "transmittal/ui/TransmittalUi.h"
+
+#include "coding/ui/DialogSupport.h"
+#include "platform/ui/GridFormat.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace cd::transmittal::ui_support {
+
+void place(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(cd::ui::twipsToPixels(left, control), cd::ui::twipsToPixels(top, control),
+                         cd::ui::twipsToPixels(width, control), cd::ui::twipsToPixels(height, control));
+}
+
+namespace {
+
+QPixmap boxed(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap picture(20, 18);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkGray, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(2, 1, 15, 15);
+    draw(p);
+    return picture;
+}
+
+} // namespace
+
+QPixmap markPicture(bool marked)
+{
+    return boxed([marked](QPainter &p) {
+        if (marked) {
+            p.setPen(QPen(QColor(0, 150, 0), 2));
+            p.drawLine(5, 9, 8, 13);
+            p.drawLine(8, 13, 14, 4);
+        } else {
+            p.setPen(QPen(QColor(200, 0, 0), 2));
+            p.drawLine(6, 5, 13, 12);
+            p.drawLine(13, 5, 6, 12);
+        }
+    });
+}
+
+QPixmap pickPicture(int status)
+{
+    if (status == 1)
+        return markPicture(true);
+    if (status == 2)
+        return boxed([](QPainter &p) {
+            p.setPen(QPen(QColor(0, 0, 160), 2));
+            p.drawLine(5, 9, 8, 13);
+            p.drawLine(8, 13, 14, 4);
+            p.drawLine(5, 5, 14, 5);
+        });
+    return boxed([](QPainter &) {});
+}
+
+void numberRows(cd::ui::GridBase &grid, bool signPlace)
+{
+    for (int r = 1; r < grid.rows(); ++r)
+        grid.setTextMatrix(r, 0, (signPlace ? QStringLiteral(" ") : QString()) + QString::number(r));
+}
+
+bool reported(const std::function<void()> &operation)
+{
+    return coding::reportingFailure(operation);
+}
+
+} // namespace cd::transmittal::ui_support

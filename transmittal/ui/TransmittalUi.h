@@ -1,0 +1,33 @@
+#pragma once
+// What the transmittal windows share: controls placed where the original's
+// layouts put them (twips), the pictures of the marked and unmarked rows, the
+// list grid's numbering, and a failure report.
+#include "platform/ui/ListGrid.h"
+
+#include <QPixmap>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace cd::transmittal::ui_support {
+
+// Left, top, width and height in twips inside the parent.
+void place(QWidget *control, int left, int top, int width, int height);
+
+// The marked picture (a green check mark in a box) and the unmarked one (a
+// red cross in a box).
+QPixmap markPicture(bool marked);
+// The for-transmittal window's pictures: picked here, not picked, already
+// on the staging list.
+QPixmap pickPicture(int status);
+
+// Column 0 of rows 1 to the last numbered "1", "2", ... (or, in the form a
+// number takes with a sign place, " 1", " 2", ...).
+void numberRows(cd::ui::GridBase &grid, bool signPlace = false);
+
+// Runs an operation and reports a failure ("ERROR : " and its text); false
+// when it failed.
+bool reported(const std::function<void()> &operation);
+
+} // namespace cd::transmittal::ui_support

@@ -1,0 +1,26 @@
+#include "transmittal/ui/TransmittalWindows.h"
+
+#include "platform/ui/Ui.h"
+#include "transmittal/ui/TBDotsWindow.h"
+#include "transmittal/ui/TransmittalReportWindow.h"
+#include "transmittal/ui/TransmittalUi.h"
+
+namespace cd::transmittal {
+
+bool isWindow(const QString &name)
+{
+    return name == QLatin1String("frmTransmittalReport") || name == QLatin1String("frmTransmittalTBDots");
+}
+
+bool showWindow(const QString &name)
+{
+    if (name == QLatin1String("frmTransmittalReport"))
+        ui_support::reported([] { ui::showModal(ui::instance<frmTransmittalReport>()); });
+    else if (name == QLatin1String("frmTransmittalTBDots"))
+        ui_support::reported([] { ui::showModal(ui::instance<frmTransmittalTBDots>()); });
+    else
+        return false;
+    return true;
+}
+
+} // namespace cd::transmittal
