@@ -317,18 +317,20 @@ CLAIMSDESK_PROCEDURE(Medic_InsertTentativeTransmittal_PBEF)
     return {};
 }
 
-// Takes the claim out of its transmittal: off the staging list, its number
-// of the kind (refiled flag 1: the refiled number) cleared and its records
-// of that kind removed. The registration on the date stays, so that the
-// claim can be given the number of another batch of the date.
+// Takes the claim out of its transmittal: off the staging list, and of the
+// kind (refiled flag 1: the refiling) its number, date, tag and patient
+// class cleared and its records removed, so that it is ready for a
+// transmittal again.
 // Arguments: IDNum, refiled flag 0 or 1.
 CLAIMSDESK_PROCEDURE(Medic_DeleteTransmittal)
 {
     const QString idNum = call.text(0).trimmed();
     const bool refiled = call.flag(1);
+    const Filing &f = filing(refiled);
     call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE TRIM(IdNum) = ?"), {idNum});
-    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
-                        .arg(column(filing(refiled).number)),
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL, %2 = NULL, %3 = 0, %4 = NULL "
+                                   "WHERE IDNum = ?")
+                        .arg(column(f.number), column(f.date), column(f.tag), column(f.batch)),
                     {idNum});
     call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND isRefiled = ?"),
                     {idNum, refiled});

@@ -166,6 +166,19 @@ StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &pat
     return row;
 }
 
+bool writeStagingRow(db::Database &db, const StagingRow &row)
+{
+    QStringList marks;
+    for (size_t i = 0; i < row.values.size(); ++i)
+        marks << QStringLiteral("?");
+    QStringList columns;
+    for (const QString &column : row.columns)
+        columns << column;
+    return db.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (%1) VALUES (%2) ON CONFLICT DO NOTHING")
+                          .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                      row.values) > 0;
+}
+
 Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const QString &idNum,
                   const QString &employeeCode)
 {
@@ -182,19 +195,8 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
         stagingRow(c, idNum, patient, out.facts, c.at(site::ZORB) && modTemp::HasHemoNum(db, key), employeeCode);
 
     db::Transaction staging(db);
-    QStringList marks;
-    for (size_t i = 0; i < row.values.size(); ++i)
-        marks << QStringLiteral("?");
-    QStringList columns;
-    for (const QString &col : row.columns)
-        columns << col;
-    // The staged claim is unique: of two clerks staging it at once, the
-    // second writes nothing.
-    const int written = db.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (%1) VALUES (%2) "
-                                                  "ON CONFLICT DO NOTHING")
-                                       .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                                   row.values);
-    if (written == 0) {
+    const bool written = writeStagingRow(db, row);
+    if (!written) {
         staging.rollback();
         inform(kAlreadyAdded);
         out.result = StageResult::AlreadyAdded;

@@ -71,6 +71,10 @@ struct StagingRow {
 StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &patientName, const ClaimFacts &facts,
                       bool hasHemoNumber, const QString &employeeCode);
 
+// Writes the staging row; false, writing nothing, when the claim is staged
+// already: of two clerks staging it at once, the second writes nothing.
+bool writeStagingRow(db::Database &db, const StagingRow &row);
+
 struct Staged {
     StageResult result = StageResult::Refused;
     ClaimFacts facts;

@@ -1,0 +1,167 @@
+#pragma once
+// The transmittal windows and rules on a fresh database: a logged-in clerk,
+// the claim record and membership type components connected, approvals
+// off, the prompts answered by a script and the other windows recorded
+// instead of shown; and a small hospital of claims to stage and send.
+#include "common/Globals.h"
+#include "common/ui/ApprovalDialog.h"
+#include "platform/components/Encryption.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
+#include "transmittal/Codes.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+// Membership types 1 SSS, 2 GSIS, 3 OWWA, 4 Indigent, 5 Voluntary.
+inline const QStringList kMemberTypes{QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA"),
+                                      QStringLiteral("Indigent"), QStringLiteral("Voluntary")};
+
+// A claim of the fixture hospital.
+struct ClaimRow {
+    QString idNum;
+    QString lastName = QStringLiteral("DELA CRUZ");
+    QString firstName = QStringLiteral("JUAN");
+    QString memberType = QStringLiteral("1");
+    QString memberNumber = QStringLiteral("01-234567890-1");
+    QString packageId = QStringLiteral("1"); // '1' none; a package of case type packageCaseType
+    QString packageCaseType = QStringLiteral("1");
+    bool computed = true;
+    QDate admitted = QDate(2024, 3, 1);
+    QDate discharged = QDate(2024, 3, 5);
+    bool tbDots = false;
+    double orCharge = -1;   // a tbMedClaim row with this operating-room charge; none below 0
+    bool orRecord = false;
+};
+
+class TransmittalTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("0801");
+        g.gUser->EmployeeName = QStringLiteral("Maria Santos");
+        g.gUser->setConnection(fresh().openAnother());
+        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+        g.gClaim = std::make_unique<ClaimRecord>();
+        ASSERT_TRUE(g.gClaim->InitConnection(shared));
+        g.gMembershipType = std::make_unique<MembershipTypes>();
+        ASSERT_TRUE(g.gMembershipType->InitConnection(shared));
+        g.gClaim->Signatory.SignatoryName = QStringLiteral("Dr. Ana Reyes");
+        g.gClaim->Signatory.OfficialCapacity = QStringLiteral("Medical Director");
+        g.isAllowUserVerification = false;
+        g.gUserValidated = true;
+        g.gSiteCode = QStringLiteral("DEMO");
+        g.settings.ACRFormsImplementationDate = QDateTime(QDate(2011, 9, 1), QTime(0, 0));
+        g.settings.IsPBEFImplementationdate = QDateTime(QDate(2030, 1, 1), QTime(0, 0));
+        for (int i = 0; i < kMemberTypes.size(); ++i)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name, Address1, Address2) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {i + 1, kMemberTypes[i], kMemberTypes[i] + QStringLiteral(" office"),
+                          QStringLiteral("Manila")});
+        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
+                                    "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
+                     {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+    }
+
+    void TearDown() override
+    {
+        ui_.verify();
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+
+    // The shared connection, as the windows see the database.
+    db::Database &shared() { return globals().db(); }
+
+    int count(const QString &statement, const db::Params &params = {})
+    {
+        return db().scalar(statement, params).toInt();
+    }
+    QString text(const QString &statement, const db::Params &params = {})
+    {
+        return db::Recordset::toText(db().scalar(statement, params));
+    }
+
+    void addClaim(const ClaimRow &c)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                                    "AdmDate, dcrdate, MemberType, MemberNumber, isTBDotsPatient) "
+                                    "VALUES (?, ?, ?, ?, 'M', ?, ?, ?, ?, ?)"),
+                     {c.idNum, QStringLiteral("H") + c.idNum, c.lastName, c.firstName, c.admitted, c.discharged,
+                      c.memberType, c.memberNumber, c.tbDots ? 1 : 0});
+        const bool visit = !transmittal::isAdmissionNumber(c.idNum);
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.%1 (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)")
+                         .arg(visit ? QStringLiteral("tbOutPatient") : QStringLiteral("tbPatient")),
+                     {c.idNum, QStringLiteral("H") + c.idNum, c.admitted, c.discharged});
+        if (!c.memberNumber.isEmpty() &&
+            count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {c.memberNumber}) == 0)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MiddleName) "
+                                        "VALUES (?, 'DELA CRUZ', 'PEDRO', 'S')"),
+                         {c.memberNumber});
+        if (c.computed)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES (?, ?)"),
+                         {c.idNum, c.packageId});
+        if (c.packageId != QLatin1String("1") &&
+            count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPackage WHERE PackageID = ?"), {c.packageId}) == 0)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType) VALUES (?, ?, ?)"),
+                         {c.packageId, QStringLiteral("Package ") + c.packageId, c.packageCaseType});
+        if (c.orCharge >= 0)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES (?, ?)"),
+                         {c.idNum, c.orCharge});
+        if (c.orRecord)
+            db().execute(QStringLiteral("INSERT INTO Station.tbORMasterFile (IdNum) VALUES (?)"), {c.idNum});
+    }
+
+    void addClaims(std::initializer_list<QString> ids)
+    {
+        for (const QString &id : ids)
+            addClaim({.idNum = id});
+    }
+
+    // The claim transmitted on the day with that number (and patient class 1, batch type O).
+    void transmitted(const QString &idNum, const QDate &day, const QString &number, bool refiled = false,
+                     const QString &user = QStringLiteral("0801"))
+    {
+        db().execute(refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledDate = ?, TagRefiled = 1, "
+                                              "RefiledNum = ?, transuserid = ? WHERE IDNum = ?")
+                             : QStringLiteral("UPDATE Medicare.tbMedPatient SET TransDate = ?, TagTransmittal = 1, "
+                                              "TransmittalNum = ?, transuserid = ? WHERE IDNum = ?"),
+                     {QDateTime(day, QTime(15, 0)), number.isEmpty() ? QVariant() : QVariant(number), user, idNum});
+    }
+
+    void counter(const QString &transNum, const QString &refiledNum = QStringLiteral("1"))
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum, RefiledNum, TransNumFFS, "
+                                    "RefiledNumFFS, TransNumCaseRate, RefiledNumCaseRate, Sequence, YearNow) "
+                                    "VALUES (1, ?, ?, '30', '40', '50', '60', '15', ?)"),
+                     {transNum, refiledNum, QDate::currentDate().year()});
+    }
+
+    // Approvals on; the next approval answered by the supervisor (or refused).
+    void expectApproval(bool given, const QString &remarks)
+    {
+        globals().isAllowUserVerification = true;
+        ui_.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
+            EXPECT_EQ(d.Remarks, remarks);
+            if (!given) {
+                d.reject();
+                return;
+            }
+            d.txtUserID->setText(QStringLiteral("SUP8"));
+            d.txtAccessCode->setText(QStringLiteral("pass8"));
+            d.CheckAccessCode();
+        });
+    }
+
+    ScriptedUi ui_;
+    RecordingNavigator nav_;
+};
+
+} // namespace cd::test
