@@ -588,9 +588,11 @@ CLAIMSDESK_PROCEDURE(Medic_TBDotsTransmittalList)
 {
     const QDate day = dayArgument(call, 0);
     db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT %1, T.UserID FROM Medicare.tbMedTransmittal T JOIN %2 ON A.IDNum = T.IDNum "
+        QStringLiteral("SELECT %1, T.UserID FROM Medicare.tbMedTransmittal T "
+                       "JOIN Medicare.tbMedPatient A ON A.IDNum = T.IDNum "
+                       "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
                        "WHERE T.TransDate = ? AND COALESCE(A.isTBDotsPatient, 0) = 1 ORDER BY T.DateRecorded, A.IDNum")
-            .arg(kClaimColumns, kClaimTables),
+            .arg(kClaimColumns),
         {dayStart(day)});
     std::vector<db::Row> rows;
     for (; !rs.eof(); rs.moveNext())

@@ -1,0 +1,353 @@
+#include "tests/transmittal/TransmittalFixture.h"
+#include "transmittal/Generation.h"
+#include "transmittal/Numbering.h"
+#include "transmittal/TBDots.h"
+
+// The generation's run: what it writes, in which order, all or nothing; the
+// letters' inputs; the tentative and TB-DOTS transmittals.
+
+using namespace cd;
+using namespace cd::transmittal;
+
+namespace {
+
+const QDate kDay(2024, 5, 31);
+
+QString joined(const nav::ViewerInputs &v)
+{
+    QStringList parts;
+    for (const nav::Input &i : v.inputs())
+        parts << i.name + u'=' + i.value.toString();
+    return parts.join(QStringLiteral(", "));
+}
+
+class GenerationTest : public test::TransmittalTest {
+protected:
+    void SetUp() override
+    {
+        TransmittalTest::SetUp();
+        shared().setTrace([this](const QString &statement, const db::Params &params) {
+            const QString step = describe(statement, params);
+            if (!step.isEmpty())
+                steps_ << step;
+        });
+    }
+    void TearDown() override
+    {
+        shared().setTrace({});
+        TransmittalTest::TearDown();
+    }
+
+    // The writes of a run, one line each, as "what: values".
+    static QString describe(const QString &s, const db::Params &p)
+    {
+        auto v = [&p](size_t i) { return i < p.size() ? db::Recordset::toText(p[i]) : QString(); };
+        if (s.startsWith(QLatin1String("DELETE FROM Medicare.tbMedTransmittalReport WHERE UserID = ?")) && p.size() == 1)
+            return QStringLiteral("prepare");
+        if (s.startsWith(QLatin1String("UPDATE Medicare.tbMedIndexNumber SET")))
+            return QStringLiteral("counter: ") + v(0);
+        if (s.contains(QLatin1String("SET TransDate = ?")) || s.contains(QLatin1String("SET RefiledDate = ?")))
+            return QStringLiteral("register: %1 %2 %3").arg(v(4), v(1), v(2));
+        if (s.startsWith(QLatin1String("UPDATE Medicare.tbMedPatient SET TransmittalNum = ?")) ||
+            s.startsWith(QLatin1String("UPDATE Medicare.tbMedPatient SET RefiledNum = ?")))
+            return QStringLiteral("stamp: %1 %2").arg(v(1), v(0));
+        if (s.contains(QLatin1String("SET IndexNumber")))
+            return QStringLiteral("index: %1 %2").arg(v(1), v(0));
+        if (s.contains(QLatin1String("SET CaseRateType")))
+            return QStringLiteral("case rate type: %1 %2").arg(v(1), v(0));
+        if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedTransmittalLogs")))
+            return QStringLiteral("transmittal log: %1 %2").arg(v(2), v(1));
+        if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedTransmittal ")))
+            return QStringLiteral("record: %1 %2 %3").arg(v(0), v(4), v(5));
+        if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedTentativeTransmittal ")))
+            return QStringLiteral("tentative: %1 %2 %3").arg(v(0), v(4), v(5));
+        if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedLogs")))
+            return QStringLiteral("log: ") + v(1);
+        return {};
+    }
+
+    GenerationInput input(std::vector<QString> claims, const char *site = "DEMO")
+    {
+        GenerationInput in;
+        in.choices.site = QString::fromLatin1(site);
+        in.choices.pbefDate = QDate(2024, 6, 1);
+        in.choices.transDate = kDay;
+        in.choices.typeIndex = 0;
+        in.choices.caseTypeOption = 0;
+        in.claims = std::move(claims);
+        in.plan.site = in.choices.site;
+        in.employeeCode = QStringLiteral("0801");
+        return in;
+    }
+
+    int rows(const char *table) { return count(QStringLiteral("SELECT COUNT(*) FROM Medicare.%1").arg(QLatin1String(table))); }
+
+    QStringList steps_;
+};
+
+TEST_P(GenerationTest, ANewBatchIsDrawnStampedRecordedAndLoggedInOrder)
+{
+    addClaims({QStringLiteral("1001"), QStringLiteral("2002B")});
+    counter(QStringLiteral("125"));
+    GenerationInput in = input({QStringLiteral("1001"), QStringLiteral("2002B")});
+    in.plan.newBatch = true;
+    in.source = NumberSource::Drawn;
+    in.allowIndexNumber = true;
+    const GenerationResult r = generate(shared(), *globals().gClaim, in);
+    EXPECT_EQ(r.number, QStringLiteral("125"));
+    EXPECT_EQ(r.letterNumber, QStringLiteral("125"));
+    EXPECT_EQ(r.indexNumber, QStringLiteral("20240531-01"));
+    EXPECT_EQ(steps_, (QStringList{
+                          QStringLiteral("prepare"),
+                          QStringLiteral("counter: 126"),
+                          QStringLiteral("register: 1001 1 O"),
+                          QStringLiteral("stamp: 1001 125"),
+                          QStringLiteral("transmittal log: 1001 Generated Transmittal Number: 125"),
+                          QStringLiteral("index: 1001 20240531-01"),
+                          QStringLiteral("case rate type: 1001 1"),
+                          QStringLiteral("record: 1001 1 "),
+                          QStringLiteral("register: 2002B 1 O"),
+                          QStringLiteral("stamp: 2002B 125"),
+                          QStringLiteral("transmittal log: 2002B Generated Transmittal Number: 125"),
+                          QStringLiteral("index: 2002B 20240531-01"),
+                          QStringLiteral("case rate type: 2002B 1"),
+                          QStringLiteral("record: 2002B 1 "),
+                          QStringLiteral("log: Trans#: 125 - Generate Transmittal Report"),
+                      }));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransmittalNum = '125' AND "
+                                   "TagTransmittal = 1 AND transuserid = '0801'")),
+              2);
+    EXPECT_EQ(rows("tbMedTransmittalReport"), 2);
+}
+
+TEST_P(GenerationTest, RefiledPbefAndTypedNumbers)
+{
+    addClaim({.idNum = QStringLiteral("1001")});
+    GenerationInput in = input({QStringLiteral("1001")}, "QJ");
+    in.choices.refiled = true;
+    in.choices.transDate = in.choices.pbefDate; // the PBEF record from the date itself
+    in.choices.patientOption = 3;
+    in.choices.caseTypeOption = 1;
+    in.plan.numberAsked = true;
+    in.plan.batchCount = 1;
+    in.source = NumberSource::Typed;
+    in.typedNumber = QStringLiteral(" R-7 ");
+    generate(shared(), *globals().gClaim, in);
+    EXPECT_EQ(steps_, (QStringList{
+                          QStringLiteral("prepare"),
+                          QStringLiteral("register: 1001 4 O"),
+                          QStringLiteral("stamp: 1001 R-7"),
+                          QStringLiteral("transmittal log: 1001 Generated Refiled Transmittal Number: R-7"),
+                          QStringLiteral("case rate type: 1001 2"),
+                          QStringLiteral("record: 1001 4 0"),
+                          QStringLiteral("log: Trans#: R-7 - Generate Transmittal Report"),
+                      }));
+    EXPECT_EQ(text(QStringLiteral("SELECT RefiledNum FROM Medicare.tbMedPatient")), QStringLiteral("R-7"));
+}
+
+TEST_P(GenerationTest, JoiningAListedTransmittalTakesItsNumberNotAnEarlierOne)
+{
+    addClaims({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("31"));
+    counter(QStringLiteral("50"));
+    GenerationInput in = input({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+    in.plan.listed = true;
+    in.plan.batchCount = 1;
+    const GenerationResult r = generate(shared(), *globals().gClaim, in);
+    EXPECT_EQ(r.letterNumber, QStringLiteral("31"));
+    EXPECT_FALSE(steps_.contains(QStringLiteral("stamp: 1002 31")));
+    EXPECT_TRUE(steps_.contains(QStringLiteral("stamp: 1001 31")));
+    EXPECT_TRUE(steps_.contains(QStringLiteral("stamp: 1003 31")));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("50"));
+}
+
+TEST_P(GenerationTest, NoNumberOrSeveralBatchesStampNothing)
+{
+    addClaims({QStringLiteral("1001")});
+    counter(QStringLiteral("50"));
+    GenerationInput no = input({QStringLiteral("1001")});
+    no.plan.batchCount = 1;
+    EXPECT_EQ(generate(shared(), *globals().gClaim, no).letterNumber, QString());
+    EXPECT_EQ(steps_.filter(QStringLiteral("stamp")), QStringList());
+    EXPECT_TRUE(steps_.contains(QStringLiteral("record: 1001 1 ")));
+
+    // Several batches on the date: registered only, and no number drawn.
+    steps_.clear();
+    GenerationInput several = input({QStringLiteral("1001")});
+    several.plan.numberAsked = true;
+    several.plan.batchCount = 2;
+    several.source = NumberSource::Drawn;
+    const GenerationResult r = generate(shared(), *globals().gClaim, several);
+    EXPECT_TRUE(r.plan.batchWindow);
+    EXPECT_EQ(steps_, (QStringList{QStringLiteral("prepare"), QStringLiteral("register: 1001 1 O"),
+                                   QStringLiteral("log: Open Transmittal Report By Batch")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("50"));
+}
+
+TEST_P(GenerationTest, AFailureAtAnyClaimLeavesNothingCounterIncluded)
+{
+    for (int failing = 0; failing < 3; ++failing) {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedIndexNumber"));
+        counter(QStringLiteral("7"));
+        std::vector<QString> claims;
+        for (int i = 0; i < 3; ++i) {
+            claims.push_back(QStringLiteral("10%1").arg(i));
+            if (i != failing)
+                db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES (?)"), {claims.back()});
+        }
+        GenerationInput in = input(claims);
+        in.plan.newBatch = true;
+        in.source = NumberSource::Drawn;
+        EXPECT_THROW(generate(shared(), *globals().gClaim, in), db::DbError) << failing;
+        EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("7")) << failing;
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL "
+                                       "OR TagTransmittal = 1")),
+                  0)
+            << failing;
+        for (const char *table : {"tbMedTransmittal", "tbMedTransmittalLogs", "tbMedLogs", "tbMedTransmittalReport"})
+            EXPECT_EQ(rows(table), 0) << failing << " " << table;
+    }
+    // A counter that cannot be drawn stops the generation the same way.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET TransNum = 'X'"));
+    GenerationInput in = input({QStringLiteral("100"), QStringLiteral("101")});
+    in.plan.newBatch = true;
+    in.source = NumberSource::Drawn;
+    EXPECT_THROW(generate(shared(), *globals().gClaim, in), NumberingError);
+    EXPECT_EQ(rows("tbMedTransmittal"), 0);
+}
+
+TEST_P(GenerationTest, TheTentativeTransmittalRecordsNoNumber)
+{
+    addClaims({QStringLiteral("1001"), QStringLiteral("1002")});
+    Choices c = input({}).choices;
+    c.transDate = c.pbefDate;
+    c.site = QStringLiteral("DEMO");
+    generateTentative(shared(), *globals().gClaim, c, {QStringLiteral("1001"), QStringLiteral("1002")},
+                      QStringLiteral("0801"));
+    EXPECT_EQ(steps_, (QStringList{QStringLiteral("prepare"), QStringLiteral("register: 1001 1 O"),
+                                   QStringLiteral("tentative: 1001 1 0"), QStringLiteral("register: 1002 1 O"),
+                                   QStringLiteral("tentative: 1002 1 0")}));
+    EXPECT_EQ(rows("tbMedTransmittal"), 0);
+    EXPECT_EQ(rows("tbMedTransmittalLogs"), 0);
+    EXPECT_EQ(rows("tbMedLogs"), 0);
+}
+
+TEST_P(GenerationTest, TheLettersInputsBySiteGroup)
+{
+    LetterInput l;
+    l.choices.pbefDate = QDate(2024, 6, 1);
+    l.choices.transDate = kDay;
+    l.choices.typeIndex = 0;
+    l.choices.typeText = QStringLiteral(" Medical ");
+    l.choices.patientOption = 0;
+    l.choices.cancerOption = 0;
+    l.rows = {QStringLiteral("2002B"), QStringLiteral("1001"), QString()};
+    l.number = QStringLiteral(" 125 ");
+    l.pbef = 2;
+    l.address1 = QStringLiteral("SSS office");
+    l.address2 = QStringLiteral("Manila");
+    l.typeDescription = QStringLiteral("SSS ");
+    l.employeeName = QStringLiteral("Maria Santos");
+    l.employeeCode = QStringLiteral("0801");
+    l.signatoryName = QStringLiteral("Dr. Ana Reyes");
+    l.signatoryCapacity = QStringLiteral("Medical Director");
+    l.dateSigned = kDay;
+    const QString people = QStringLiteral("UserName=Maria Santos, UserID=0801, Signatory=DR. ANA REYES, "
+                                          "OffCap=Medical Director, DateSigned=05/31/2024");
+    struct Case {
+        const char *site;
+        Letter letter;
+        QString expected;
+    } cases[] = {
+        {"DEMO", Letter::Generation,
+         QStringLiteral("ReportOption=0, WhatReport=3, StartCount=2, Address1=SSS office, Address2=Manila, MedicType=SSS, "
+                        "CaptionName=OUTPATIENT, Title=Transmittal Letter (SSS Members), ") + people +
+             QStringLiteral(", Direct=false, Refiled=false, TransmittalNum=125, PatientType=1, TrackingNumber=False")},
+        {"ZORB", Letter::Generation,
+         QStringLiteral("ReportOption=0, WhatReport=3, StartCount=2, CaseTypeName=Medical, isHemo=false, "
+                        "isVoluntary=false, CaptionName=OUTPATIENT, ") + people +
+             QStringLiteral(", Direct=false, Refiled=false, TransmittalNum=125, PatientType=1, TrackingNumber=False")},
+        {"ZUNTA", Letter::Generation,
+         QStringLiteral("ReportOption=0, WhatReport=3, StartCount=2, Address1=SSS office, Address2=Manila, MedicType=SSS, "
+                        "MedicType=HEMODIALYSIS, CaptionName=OUTPATIENT, Title=Transmittal Letter (SSS Members), ") +
+             people +
+             QStringLiteral(", Direct=false, Refiled=false, TransmittalNum=125, PatientType=1, TrackingNumber=False")},
+        {"HOVEK", Letter::Generation,
+         QStringLiteral("ReportOption=0, WhatReport=3, StartCount=2, Address1=SSS office, Address2=Manila, MedicType=SSS, "
+                        "CaptionName=OUTPATIENT, Title=Transmittal Letter (SSS Members), ") + people +
+             QStringLiteral(", Direct=false, Refiled=false, TransmittalNum=125, PatientType=1, TrackingNumber=False, "
+                            "isPBEF=2")},
+        // The tentative letter names no number and its own flags.
+        {"KSV", Letter::Tentative,
+         QStringLiteral("ReportOption=0, WhatReport=3, StartCount=2, Address1=SSS office, Address2=Manila, MedicType=SSS, "
+                        "CaptionName=OUTPATIENT, Title=Transmittal Letter (SSS Members), isPBEF=2, ") + people +
+             QStringLiteral(", Direct=false, Refiled=false, TransmittalNum=, PatientType=1, TrackingNumber=False, "
+                            "isPBEF=2")},
+        {"YUF", Letter::Batch,
+         QStringLiteral("ReportOption=0, WhatReport=3, StartCount=2, CaseTypeName= Medical , isVoluntary=false, "
+                        "isHemo=false, CaptionName=OUTPATIENT, ") + people +
+             QStringLiteral(", Direct=false, Refiled=false, PatientType=1, TransmittalNum=125, TrackingNumber=False")},
+        {"ZORB", Letter::List,
+         QStringLiteral("WhatReport=3, StartCount=0, Address1=SSS office, Address2=Manila, MedicType=SSS, "
+                        "Title=Transmittal Letter (SSS Members), ") + people},
+    };
+    for (const Case &k : cases) {
+        LetterInput in = l;
+        in.letter = k.letter;
+        in.choices.site = QString::fromLatin1(k.site);
+        if (k.letter == Letter::Tentative)
+            in.number.clear();
+        EXPECT_EQ(joined(letterInputs(in)), k.expected) << k.site;
+    }
+    LetterInput outRight = l;
+    outRight.outRight = true;
+    EXPECT_TRUE(joined(letterInputs(outRight)).contains(QLatin1String("CaptionName=Outright Deduction")));
+    outRight.outRight = false;
+    outRight.rows = {QStringLiteral("1001")};
+    EXPECT_TRUE(joined(letterInputs(outRight)).contains(QLatin1String("CaptionName=, ")));
+}
+
+TEST_P(GenerationTest, TBDotsClaimsAreCheckedAndSentWithoutANumber)
+{
+    addClaim({.idNum = QStringLiteral("7001D"), .tbDots = true});
+    addClaim({.idNum = QStringLiteral("7002D")});
+    addClaim({.idNum = QStringLiteral("7003D"), .memberNumber = QString(), .tbDots = true});
+    addClaim({.idNum = QStringLiteral("7004D"), .tbDots = true});
+    transmitted(QStringLiteral("7004D"), kDay, QString());
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isTBDotsPatient) VALUES ('7005D', NULL)"));
+    struct Case {
+        QString id;
+        int line;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("7001D"), 2, QStringLiteral("7001D is already in line number 2.")},
+        {QStringLiteral("7004D"), 0, QStringLiteral("Patients already transmitted.! 05/31/2024")},
+        {QStringLiteral("7002D"), 0, kNotTBDots},
+        {QStringLiteral("7005D"), 0, kNotTBDots},
+        {QStringLiteral("7009D"), 0, kNotTBDots},
+        {QStringLiteral("7003D"), 0, kNoMember},
+    };
+    for (const Case &k : cases) {
+        ui_.expectMessage(k.message).withTitle(QStringLiteral("MESSAGE"));
+        EXPECT_FALSE(checkTBDotsClaim(shared(), *globals().gClaim, k.id, k.line)) << k.id.toStdString();
+    }
+    EXPECT_TRUE(checkTBDotsClaim(shared(), *globals().gClaim, QStringLiteral(" 7001D"), 0));
+
+    for (int i = 0; i < 2; ++i)
+        generateTBDots(shared(), *globals().gClaim, {QStringLiteral("7001D")}, QStringLiteral("0801"), kDay);
+    EXPECT_EQ(steps_.filter(QStringLiteral("record")),
+              (QStringList{QStringLiteral("record: 7001D 1 "), QStringLiteral("record: 7001D 1 ")}));
+    EXPECT_EQ(steps_.filter(QStringLiteral("stamp")), QStringList());
+    EXPECT_EQ(rows("tbMedTransmittal"), 1);
+    const db::Recordset list = shared().call(QStringLiteral("Medic_TBDotsTransmittalList"), {kDay});
+    ASSERT_EQ(list.recordCount(), 1);
+    EXPECT_EQ(list.text(QStringLiteral("Adm. #")), QStringLiteral("7001D"));
+    EXPECT_EQ(joined(tbDotsLetter(QStringLiteral("0801"), QStringLiteral("Dr. Ana Reyes"), QStringLiteral("Director"))),
+              QStringLiteral("WhatReport=13, Title=Transmittal Letter, UserID=0801, Signatory=DR. ANA REYES, "
+                             "OffCap=Director"));
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(GenerationTest);
