@@ -28,6 +28,8 @@
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
 #include "tests/support/WidgetFinder.h"
+#include "transmittal/ui/TBDotsWindow.h"
+#include "transmittal/ui/TransmittalReportWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -352,6 +354,26 @@ TEST_P(ProgramNavigatorTest, TheSecondAndThirdViewersOpenWithTheirInputs)
     report::TemplateLocator::setRoot({});
     printing::frmView2Inputs().clear();
     printing::frmView3Inputs().clear();
+}
+
+// The transmittal windows open under their menu items' rights; the claim XML
+// window of a transmittal is a placeholder for now.
+TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
+{
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmTransmittalReport"));
+    for (const char *right : {"20", "37", "187"})
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', ?, 1)"),
+                     {QString::fromLatin1(right)});
+    ui_.expectDialog<frmTransmittalReport>([](frmTransmittalReport &) {});
+    program_.showWindow(QStringLiteral("frmTransmittalReport"));
+    ui_.expectDialog<frmTransmittalTBDots>([](frmTransmittalTBDots &) {});
+    program_.showWindow(QStringLiteral("frmTransmittalTBDots"));
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
+        EXPECT_EQ(d.request().describe(), QStringLiteral("frmXML(MedicType=1, TransDate=5/31/2024)"));
+    });
+    program_.showClaimXml(1, QStringLiteral("5/31/2024"));
+    ui_.verify();
 }
 
 } // namespace

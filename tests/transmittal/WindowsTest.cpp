@@ -1,0 +1,413 @@
+#include "tests/transmittal/TransmittalFixture.h"
+#include "transmittal/ByBatch.h"
+#include "transmittal/Generation.h"
+#include "transmittal/Staging.h"
+#include "transmittal/TBDots.h"
+#include "transmittal/ui/ForTransmittalWindow.h"
+#include "transmittal/ui/TBDotsWindow.h"
+#include "transmittal/ui/TransmittalByBatchWindow.h"
+#include "transmittal/ui/TransmittalListWindow.h"
+#include "transmittal/ui/TransmittalReportWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+// The transmittal windows offscreen: what the clerk does and sees, with the
+// report viewers and the claim XML window recorded instead of shown.
+
+using namespace cd;
+using namespace cd::transmittal;
+
+namespace {
+
+const QDate kDay(2024, 5, 31);
+const QString kClose = QStringLiteral("Are sure to close Transmittal Report windows?");
+
+class WindowsTest : public test::TransmittalTest {
+protected:
+    // A claim under the case rates with a package of the medical case type.
+    void addReady(const QString &id, const QString &lastName = QStringLiteral("DELA CRUZ"))
+    {
+        addClaim({.idNum = id, .lastName = lastName, .packageId = QStringLiteral("8")});
+    }
+
+    frmTransmittalReport &report()
+    {
+        auto &w = ui::loaded<frmTransmittalReport>();
+        w.dpTransDate->setValue(kDay);
+        return w;
+    }
+
+    void typeAndAdd(frmTransmittalReport &w, const QString &id)
+    {
+        w.txtAdmNum->setText(id);
+        w.cmdAdd_Click();
+    }
+
+    int staged() { return count(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpTransmittal")); }
+    int logged(const QString &remarks)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ?"), {remarks});
+    }
+};
+
+TEST_P(WindowsTest, AClaimTypedIsStagedListedAndGeneratedIntoALetter)
+{
+    addReady(QStringLiteral("1001"));
+    counter(QStringLiteral("125"));
+    auto &w = report();
+    EXPECT_FALSE(w.cmdGenerateXML->isVisible());
+    EXPECT_EQ(w.cmbType->currentText(), QStringLiteral("SSS"));
+    typeAndAdd(w, QStringLiteral("1001"));
+    EXPECT_EQ(staged(), 1);
+    EXPECT_TRUE(w.OptCaseType[0]->isChecked());
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 2), QStringLiteral("DELA CRUZ, JUAN M"));
+    EXPECT_EQ(w.txtAdmNum->text(), QString());
+
+    w.cmdGenerate_Click();
+    EXPECT_EQ(nav_.take(),
+              QStringList{QStringLiteral(
+                  "frmView(ReportOption=0, WhatReport=3, StartCount=1, Address1=SSS office, Address2=Manila, "
+                  "MedicType=SSS, CaptionName=, Title=Transmittal Letter (SSS Members), UserName=Maria Santos, "
+                  "UserID=0801, Signatory=DR. ANA REYES, OffCap=Medical Director, DateSigned=05/31/2024, Direct=false, "
+                  "Refiled=false, TransmittalNum=125, PatientType=1, TrackingNumber=False)")});
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("125"));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("126"));
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 125 - Generate Transmittal Report")), 1);
+    // The letter's rows are prepared afresh once it has been shown.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittalReport")), 0);
+
+    // "Transmitted" lists the date's transmittal with its number.
+    w.OptCaseType[2]->setChecked(true);
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 4), QStringLiteral("125"));
+    EXPECT_TRUE(w.CheckRow());
+    EXPECT_TRUE(w.cmdGenerateXML->isEnabled());
+    EXPECT_FALSE(w.cmdGenerateXML->isVisible());
+    w.cmdGenerateXML_Click();
+    EXPECT_EQ(nav_.take(), QStringList{QStringLiteral("frmXML(MedicType=0, TransDate=5/31/2024)")});
+}
+
+TEST_P(WindowsTest, NothingIsDrawnOrWrittenForAGenerationThatCannotGo)
+{
+    addReady(QStringLiteral("1001"));
+    counter(QStringLiteral("125"));
+    auto &w = report();
+    ui_.expectMessage(kNoEntries).withTitle(kMessageTitle);
+    w.cmdGenerate_Click();
+    ui_.verify();
+
+    // An admission listed while O.P. is chosen.
+    typeAndAdd(w, QStringLiteral("1001"));
+    w.optAll[2]->setChecked(true);
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001"));
+    ui_.expectMessage(kNotMatching).withProgramTitle();
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("125"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1")), 0);
+    EXPECT_TRUE(nav_.take().isEmpty());
+}
+
+TEST_P(WindowsTest, ATypedNumberIsAskedFirstAndAnEmptyOneStopsTheGeneration)
+{
+    globals().gSiteCode = QStringLiteral("QJ");
+    addReady(QStringLiteral("1001"));
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1001"));
+    ui_.expectDialog<frmTransmittalNumEntry>([](frmTransmittalNumEntry &) {}); // Esc
+    ui_.expectMessage(kNoTypedNumber);
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1")), 0);
+    EXPECT_TRUE(nav_.take().isEmpty());
+
+    ui_.expectDialog<frmTransmittalNumEntry>([](frmTransmittalNumEntry &d) {
+        d.txtTransmittalNum->setText(QStringLiteral(" Q-17 "));
+        d.btnOK_Click();
+    });
+    w.cmdGenerate_Click();
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient")), QStringLiteral("Q-17"));
+    ASSERT_EQ(nav_.requests.size(), 1);
+    EXPECT_TRUE(nav_.requests.first().contains(QLatin1String("TransmittalNum=Q-17")));
+}
+
+TEST_P(WindowsTest, TheRevisedSchemeWithoutATransmittalTypeStopsTheGeneration)
+{
+    globals().gSiteCode = QStringLiteral("KLUV-Revised");
+    addReady(QStringLiteral("1001"));
+    counter(QStringLiteral("125"));
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1001"));
+    ui_.expectMessage(kNoTransType);
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1")), 0);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNumFFS || '/' || TransNumCaseRate FROM Medicare.tbMedIndexNumber")),
+              QStringLiteral("30/50"));
+}
+
+TEST_P(WindowsTest, DeleteAndClearAskASupervisorAndARefusalDoesNothing)
+{
+    addReady(QStringLiteral("1001"));
+    globals().settings.IsAllowDeleteTransmittal = true;
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1001"));
+    w.flexMSHEntry->setRow(1);
+
+    expectApproval(false, QStringLiteral("Delete patient for transmittal"));
+    w.cmdDelete_Click();
+    EXPECT_EQ(staged(), 1);
+    expectApproval(true, QStringLiteral("Delete patient for transmittal"));
+    ui_.expectMessage(QStringLiteral("Are you sure to delete?"), ui::Answer::No);
+    w.cmdDelete_Click();
+    EXPECT_EQ(staged(), 1);
+    expectApproval(true, QStringLiteral("Delete patient for transmittal"));
+    ui_.expectMessage(QStringLiteral("Are you sure to delete?"), ui::Answer::Yes).withTitle(kMessageTitle);
+    w.cmdDelete_Click();
+    EXPECT_EQ(staged(), 0);
+    EXPECT_EQ(w.flexMSHEntry->rows(), 2);
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QString());
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 0), QStringLiteral("1"));
+
+    w.strBatchStatus.clear();
+    expectApproval(false, QStringLiteral("Created another batch for transmittal"));
+    w.cmdClear_Click();
+    EXPECT_EQ(w.strBatchStatus, QString());
+    expectApproval(true, QStringLiteral("Created another batch for transmittal"));
+    ui_.expectMessage(QStringLiteral("Do you want enter another batch? Yes/No"), ui::Answer::Yes).withProgramTitle();
+    w.cmdClear_Click();
+    EXPECT_EQ(w.strBatchStatus, QStringLiteral("NEW"));
+}
+
+TEST_P(WindowsTest, ClosingAsksAndTheExitIsLoggedOnlyOnceConfirmed)
+{
+    auto &w = report();
+    ui_.expectMessage(kClose, ui::Answer::No).withTitle(kMessageTitle);
+    w.cmdClose_Click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(logged(QStringLiteral("Exit Transmittal Report")), 0);
+    ui_.expectMessage(kClose, ui::Answer::Yes);
+    w.cmdClose_Click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(logged(QStringLiteral("Exit Transmittal Report")), 1);
+}
+
+TEST_P(WindowsTest, SeveralBatchesOnTheDateOpenTheBatchWindow)
+{
+    addReady(QStringLiteral("1001"));
+    addReady(QStringLiteral("1002"));
+    addReady(QStringLiteral("1003"));
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("13"));
+    counter(QStringLiteral("14"));
+    auto &w = report();
+    // The date's transmittals are listed: the claim starts another batch.
+    EXPECT_TRUE(w.blnListHasRows);
+    ui_.expectMessage(QStringLiteral("Do you want to create another batch?"), ui::Answer::Yes).withProgramTitle();
+    typeAndAdd(w, QStringLiteral("1003"));
+    ui_.expectDialog<frmTransmittalByBatch>([](frmTransmittalByBatch &b) {
+        EXPECT_EQ(frmTransmittalByBatch::Inputs().TransDate, kDay);
+        EXPECT_EQ(b.grdBatch->textMatrix(1, 1), QStringLiteral("12"));
+        EXPECT_EQ(b.grdBatch->textMatrix(3, 1), QStringLiteral("14"));
+    });
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(w.blnNoClosePrompt);
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
+              QStringLiteral("14"));
+    EXPECT_EQ(logged(QStringLiteral("Open Transmittal Report By Batch")), 1);
+    // Closing asks nothing any more.
+    EXPECT_TRUE(w.unload());
+}
+
+TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)
+{
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        addReady(QString::fromLatin1(id));
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("12"));
+    transmitted(QStringLiteral("1003"), kDay, QStringLiteral("13"));
+    transmitted(QStringLiteral("1004"), kDay, QString());
+    globals().settings.IsAllowDeleteTransmittal = true;
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    EXPECT_EQ(b.markedBatch(), QStringLiteral("12"));
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(2, 1), QStringLiteral("1002"));
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(2, 6), QStringLiteral("1"));
+    EXPECT_TRUE(b.tabTransmittal->isTabEnabled(1));
+    EXPECT_EQ(b.tabTransmittal->currentIndex(), 1);
+    EXPECT_EQ(b.grdTransmittalList2->textMatrix(1, 1), QStringLiteral("1004"));
+
+    // Another batch marked; its only claim excluded on the second asking.
+    b.grdBatch->setRow(2);
+    b.grdBatch_Click();
+    EXPECT_EQ(b.grdBatch->textMatrix(1, 2), QStringLiteral("0"));
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QStringLiteral("1003"));
+    b.grdTransmittalList->setRow(1);
+    ui_.expectMessage(QStringLiteral("Are you sure you want to exclude this patient?"), ui::Answer::No)
+        .withTitle(QStringLiteral("WARNING"));
+    b.grdTransmittalList_Click();
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 6), QStringLiteral("1"));
+    ui_.expectMessage(QStringLiteral("Are you sure you want to exclude this patient?"), ui::Answer::Yes);
+    b.grdTransmittalList_Click();
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QString());
+    EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
+              QStringLiteral("-"));
+
+    // Update without a ticked batch writes nothing.
+    b.grdTransmittalList2->setRow(1);
+    b.grdTransmittalList2_Click();
+    ui_.expectMessage(kNoBatchTicked);
+    b.cmdUpdate_Click();
+    EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient WHERE IDNum = '1004'")),
+              QStringLiteral("-"));
+    // Ticked: the claim takes the batch's number, the batch becomes the
+    // marked one, and no unnumbered claim is left.
+    b.grdBatch2->setRow(1);
+    b.grdBatch2_Click();
+    b.cmdUpdate_Click();
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1004'")),
+              QStringLiteral("12"));
+    EXPECT_EQ(b.markedBatch(), QStringLiteral("12"));
+    EXPECT_FALSE(b.tabTransmittal->isTabEnabled(1));
+    EXPECT_EQ(b.tabTransmittal->currentIndex(), 0);
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(3, 1), QStringLiteral("1004"));
+
+    b.optAll[1]->setChecked(true);
+    b.cmdGenerate_Click();
+    const QStringList letters = nav_.take();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_TRUE(letters.first().startsWith(QLatin1String("frmView(ReportOption=1, WhatReport=3, StartCount=3")));
+    EXPECT_TRUE(letters.first().contains(QLatin1String("PatientType=2, TransmittalNum=12, TrackingNumber=False)")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE BatchTrans = 2")), 3);
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 1);
+    b.cmdClose_Click();
+    EXPECT_EQ(logged(QStringLiteral("Exit Transmittal Report by Batch")), 1);
+}
+
+TEST_P(WindowsTest, ClaimsPickedForTransmittalAreStagedHoweverTheWindowCloses)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1003"));
+    ui_.expectDialog<frmForTransmittal>([&w](frmForTransmittal &d) {
+        ui::ListGrid &list = *d.grdForTransmittal;
+        ASSERT_EQ(list.textMatrix(3, 1), QStringLiteral("1003"));
+        EXPECT_EQ(list.textMatrix(1, 5), QStringLiteral("0"));
+        EXPECT_EQ(list.textMatrix(3, 5), QStringLiteral("2"));
+        EXPECT_EQ(d.lblMemberType->text(), QStringLiteral("SSS"));
+        auto click = [&](int row) {
+            list.setRow(row);
+            d.grdForTransmittal_Click();
+        };
+        click(1);
+        EXPECT_EQ(list.textMatrix(1, 5), QStringLiteral("1"));
+        EXPECT_EQ(w.flexMSHEntry->textMatrix(2, 1), QStringLiteral("1001"));
+        click(1); // taken back
+        EXPECT_EQ(list.textMatrix(1, 5), QStringLiteral("0"));
+        EXPECT_EQ(w.GetRow(QStringLiteral("1001")), 0);
+        click(2);
+        click(3);
+        // The search by admission number.
+        d.cmbSearch->setCurrentIndex(1);
+        d.txtSearch->setText(QStringLiteral("1002"));
+        EXPECT_EQ(list.row(), 2);
+        // A period whose end comes first is refused.
+        d.dtpStartDate->setValue(QDate(2024, 6, 1));
+        d.dtpEndDate->setValue(QDate(2024, 5, 1));
+        EXPECT_FALSE(d.periodValid(true));
+        EXPECT_EQ(d.dtpEndDate->date(), QDate::currentDate());
+        d.reject(); // the close box
+    });
+    ui_.expectMessage(QStringLiteral("Patient already selected!")).withProgramTitle();
+    ui_.expectMessage(kEndBeforeStart).withTitle(QStringLiteral("NOTIFICATION"));
+    w.cmdForTransmittal_Click();
+    ui_.verify();
+    EXPECT_EQ(staged(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpTransmittal WHERE IdNum = '1002'")), 1);
+}
+
+TEST_P(WindowsTest, TheTentativeTransmittalPrintsWithoutANumber)
+{
+    globals().settings.isAllowTentativeTransmittal = true;
+    addReady(QStringLiteral("1001"));
+    counter(QStringLiteral("125"));
+    auto &w = report();
+    EXPECT_FALSE(w.cmdGenerateNew->isHidden());
+    w.chkRefiled->setChecked(true);
+    typeAndAdd(w, QStringLiteral("1001"));
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001"));
+    w.cmdGenerateNew_Click();
+    const QStringList letters = nav_.take();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_TRUE(letters.first().contains(QLatin1String("Refiled=true, TransmittalNum=, PatientType=1, TrackingNumber=False")));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTentativeTransmittal")), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(RefiledNum, '-') FROM Medicare.tbMedPatient")), QStringLiteral("-"));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("125"));
+}
+
+TEST_P(WindowsTest, TheTBDotsWindowAddsDeletesAndSendsTwice)
+{
+    addClaim({.idNum = QStringLiteral("7001D"), .tbDots = true});
+    addClaim({.idNum = QStringLiteral("7002D")});
+    auto &w = ui::loaded<frmTransmittalTBDots>();
+    w.dpTransDate->setValue(kDay);
+    ui_.expectMessage(kNoEntries).withTitle(kMessageTitle);
+    w.cmdGenerate_Click();
+    ui_.verify();
+    w.txtAdmNum->setText(QStringLiteral("7002D"));
+    ui_.expectMessage(kNotTBDots);
+    w.cmdAdd_Click();
+    EXPECT_EQ(w.txtAdmNum->text(), QString());
+    w.txtAdmNum->setText(QStringLiteral("7001D"));
+    w.cmdAdd_Click();
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("7001D"));
+    EXPECT_EQ(w.flexMSHEntry->rows(), 3);
+    w.cmdGenerate_Click();
+    w.cmdGenerate_Click();
+    const QString letter = QStringLiteral("frmView2(WhatReport=13, Title=Transmittal Letter, UserID=0801, "
+                                          "Signatory=DR. ANA REYES, OffCap=Medical Director)");
+    EXPECT_EQ(nav_.take(), (QStringList{letter, letter}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal")), 1);
+
+    // The date's transmittal comes back from the server; a line deleted goes.
+    w.dpTransDate->setValue(kDay.addDays(-1));
+    w.dpTransDate->setValue(kDay);
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("7001D"));
+    w.flexMSHEntry->setRow(1);
+    ui_.expectMessage(QStringLiteral("Are you sure to delete?"), ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal")), 0);
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QString());
+    ui_.expectMessage(kClose, ui::Answer::Yes);
+    EXPECT_TRUE(w.unload());
+}
+
+TEST_P(WindowsTest, TheTransmittalListWindowPrintsItsLetter)
+{
+    auto &w = ui::loaded<frmTransmittalList>();
+    w.setMedType(2);
+    w.setTransDate(QStringLiteral("05/31/2024"));
+    w.cmdPrint_Click();
+    EXPECT_EQ(nav_.take(),
+              QStringList{QStringLiteral(
+                  "frmView(WhatReport=3, StartCount=0, Address1=GSIS office, Address2=Manila, MedicType=GSIS, "
+                  "Title=Transmittal Letter (GSIS Members), UserName=Maria Santos, UserID=0801, "
+                  "Signatory=DR. ANA REYES, OffCap=Medical Director, DateSigned=05/31/2024)")});
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(WindowsTest);
