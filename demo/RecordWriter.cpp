@@ -474,7 +474,7 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
     header.insert(header.end(), consent.begin(), consent.end());
     const bool returned = c.returnedOn.isValid();
     const db::Params tail = {
-        sent ? QVariant(sent->number) : QVariant(), sent ? when(sent->when) : QVariant(),
+        sent && !sent->number.isEmpty() ? QVariant(sent->number) : QVariant(), sent ? when(sent->when) : QVariant(),
         sent ? QVariant(sent->clerk) : QVariant(), sent ? flag(true) : QVariant(),
         sent ? QVariant(QString(QChar::fromLatin1(batch))) : QVariant(),
         sent && caseRates && hasPackage ? QVariant(QLatin1String(first->caseType) == QLatin1String("1")
@@ -604,7 +604,7 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
     }
     logs_.add({c.clerk, QStringLiteral("Adm#: %1 - Click Save Computation").arg(c.idNum), when(c.computed), c.idNum});
 
-    if (sent)
+    if (sent && !sent->number.isEmpty())
         transmittalLogs_.add({c.idNum, sent->clerk, QStringLiteral("Generated Transmittal Number: %1").arg(sent->number),
                               when(sent->when), QStringLiteral("1.0.0")});
     if (again)
@@ -816,7 +816,8 @@ int RecordWriter::run()
 
     int transmittals = 0, refiled = 0;
     for (const Transmittal &t : h_.transmittals)
-        ++(t.refiled ? refiled : transmittals);
+        if (!t.number.isEmpty())
+            ++(t.refiled ? refiled : transmittals);
     db_.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum, RefiledNum, Sequence, YearNow, XMLNum) "
                                "VALUES (1, ?, ?, ?, ?, ?)"),
                 {QString::number(transmittals + 1), QString::number(refiled + 1), QStringLiteral("0"),

@@ -93,13 +93,17 @@ int writeSettings(db::Database &db)
 
 int writeMembershipTypes(db::Database &db)
 {
-    BulkWriter types(db, QStringLiteral("Medicare.tbmedtype"), {QStringLiteral("code"), QStringLiteral("Name")});
+    BulkWriter types(db, QStringLiteral("Medicare.tbmedtype"),
+                     {QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Address1"),
+                      QStringLiteral("Address2")});
     BulkWriter codes(db, QStringLiteral("Medicare.tbAdmPHICtable"),
                      {QStringLiteral("PHICCode"), QStringLiteral("PHICDescription"), QStringLiteral("Member"),
                       QStringLiteral("Sequence"), QStringLiteral("status")});
     int sequence = 0;
     for (const MembershipType &t : membershipTypes()) {
-        types.add({number(t.position), text(t.name)});
+        // The insurer's regional office that receives the type's transmittals.
+        types.add({number(t.position), text(t.name), QStringLiteral("PhilHealth Regional Office - NCR"),
+                   QStringLiteral("Quezon City, Metro Manila")});
         codes.add({text(t.memberCode), QString::fromUtf8(t.description) + QStringLiteral(" - Member"), flag(true),
                    number(++sequence), QStringLiteral("1")});
         codes.add({text(t.dependentCode), QString::fromUtf8(t.description) + QStringLiteral(" - Dependent"),

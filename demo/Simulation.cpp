@@ -1280,20 +1280,39 @@ void Simulation::numberTransmittals()
             return !a.refiled;
         return a.batch < b.batch;
     });
+    // On the last three Fridays the desk sent its ordinary claims in two
+    // batches, and the last claim of the latest one is still without its
+    // number (the batch window allocates it).
+    std::map<QDate, int> ordinaryOn;
+    for (const Sending &s : sendings_)
+        if (!s.refiled && s.batch == 'O')
+            ++ordinaryOn[s.friday];
+    std::map<QDate, int> split;
+    for (auto it = ordinaryOn.rbegin(); it != ordinaryOn.rend() && split.size() < 3; ++it)
+        if (it->second >= 4)
+            split.insert(*it);
+    const QDate latest = split.empty() ? QDate() : split.rbegin()->first;
     Random rng = root_.fork(7);
     int ordinary = 0, refiled = 0;
     QDate lastDay;
     int onDay = 0;
+    int inBatch = 0;
     for (size_t i = 0; i < sendings_.size(); ++i) {
         const Sending &s = sendings_[i];
-        const bool opens = i == 0 || s.friday != sendings_[i - 1].friday || s.batch != sendings_[i - 1].batch ||
-                           s.refiled != sendings_[i - 1].refiled;
+        const bool sameGroup = i > 0 && s.friday == sendings_[i - 1].friday && s.batch == sendings_[i - 1].batch &&
+                               s.refiled == sendings_[i - 1].refiled;
+        inBatch = sameGroup ? inBatch + 1 : 0;
+        const bool splitGroup = !s.refiled && s.batch == 'O' && split.count(s.friday);
+        const int size = splitGroup ? split.at(s.friday) : 0;
+        const bool unnumbered = splitGroup && s.friday == latest && inBatch == size - 1;
+        const bool opens = !sameGroup || (splitGroup && inBatch == size / 2) || unnumbered;
         if (opens) {
             onDay = s.friday == lastDay ? onDay + 1 : 0;
             lastDay = s.friday;
             Transmittal t;
             t.refiled = s.refiled;
-            t.number = QString::number(s.refiled ? ++refiled : ++ordinary);
+            if (!unnumbered)
+                t.number = QString::number(s.refiled ? ++refiled : ++ordinary);
             t.when = QDateTime(s.friday, QTime(15, 0).addSecs(onDay * 900 + rng.between(0, 600)));
             t.clerk = clerkOn(rng, s.friday);
             h_.transmittals.push_back(t);
