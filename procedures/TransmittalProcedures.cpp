@@ -91,19 +91,6 @@ QString memberName(const db::Recordset &rs)
                               rs.text(QStringLiteral("MemberMiddle")));
 }
 
-// Texts that hold whole numbers order as numbers, others after them as text.
-bool numberBefore(const QString &a, const QString &b)
-{
-    bool okA = false, okB = false;
-    const qint64 na = a.toLongLong(&okA);
-    const qint64 nb = b.toLongLong(&okB);
-    if (okA && okB)
-        return na < nb;
-    if (okA != okB)
-        return okA;
-    return a < b;
-}
-
 // ---------------------------------------------------------------------------
 // The case-type group of a claim
 // ---------------------------------------------------------------------------
@@ -193,7 +180,7 @@ db::Recordset claimsOfDate(db::ProcedureCall &call, bool refiled, Grouping group
         if (a.staged != b.staged)
             return !a.staged;
         if (a.number != b.number)
-            return numberBefore(a.number, b.number);
+            return rules::numberBefore(a.number, b.number);
         return a.idNum < b.idNum;
     });
     std::vector<db::Row> rows;
@@ -258,20 +245,19 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateTransmittal)
     return {};
 }
 
-// Records the claim in a transmittal table once per claim and date (a claim
+// Records the claim in the transmittals once per claim and date (a claim
 // sent again on the date changes nothing) and puts it on the user's letter
 // (once: a claim already there is replaced), with its number of the kind
 // sent, none for a tentative transmittal.
-void recordClaim(db::ProcedureCall &call, const QString &table, bool tentative, bool withPbef)
+void recordClaim(db::ProcedureCall &call, bool tentative, bool withPbef)
 {
     const QString idNum = call.text(0).trimmed();
     const QString user = call.text(1).trimmed();
     const QDate day = dayArgument(call, 2);
     const bool refiled = call.flag(3);
-    call.db.execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, UserID, isRefiled, BatchTrans, isPBEF) "
-                                   "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING")
-                        .arg(table),
-                    {idNum, dayStart(day), user, refiled, call.integer(4, 1),
+    call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                   "isRefiled, BatchTrans, isPBEF) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+                    {idNum, dayStart(day), tentative, user, refiled, call.integer(4, 1),
                      withPbef ? QVariant(call.integer(5, 0)) : QVariant()});
 
     const db::Recordset rs = call.db.query(QStringLiteral("SELECT %1, A.%2 AS Number FROM %3 WHERE A.IDNum = ?")
@@ -294,26 +280,26 @@ void recordClaim(db::ProcedureCall &call, const QString &table, bool tentative, 
 // Arguments: IDNum, employee code, date, refiled, patient class.
 CLAIMSDESK_PROCEDURE(Medic_InsertTransmittal)
 {
-    recordClaim(call, QStringLiteral("Medicare.tbMedTransmittal"), false, false);
+    recordClaim(call, false, false);
     return {};
 }
 
 // The same with the PBEF choice (1 yes, 0 no, 2 none, 3 none chosen) last.
 CLAIMSDESK_PROCEDURE(Medic_InsertTransmittal_PBEF)
 {
-    recordClaim(call, QStringLiteral("Medicare.tbMedTransmittal"), false, true);
+    recordClaim(call, false, true);
     return {};
 }
 
 CLAIMSDESK_PROCEDURE(Medic_InsertTentativeTransmittal)
 {
-    recordClaim(call, QStringLiteral("Medicare.tbMedTentativeTransmittal"), true, false);
+    recordClaim(call, true, false);
     return {};
 }
 
 CLAIMSDESK_PROCEDURE(Medic_InsertTentativeTransmittal_PBEF)
 {
-    recordClaim(call, QStringLiteral("Medicare.tbMedTentativeTransmittal"), true, true);
+    recordClaim(call, true, true);
     return {};
 }
 
@@ -591,7 +577,8 @@ CLAIMSDESK_PROCEDURE(Medic_TBDotsTransmittalList)
         QStringLiteral("SELECT %1, T.UserID FROM Medicare.tbMedTransmittal T "
                        "JOIN Medicare.tbMedPatient A ON A.IDNum = T.IDNum "
                        "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = A.MemberNumber "
-                       "WHERE T.TransDate = ? AND COALESCE(A.isTBDotsPatient, 0) = 1 ORDER BY T.DateRecorded, A.IDNum")
+                       "WHERE T.TransDate = ? AND T.isTentative = 0 AND COALESCE(A.isTBDotsPatient, 0) = 1 "
+                       "ORDER BY T.DateRecorded, A.IDNum")
             .arg(kClaimColumns),
         {dayStart(day)});
     std::vector<db::Row> rows;

@@ -49,4 +49,18 @@ inline QString caseTypeGroup(const QString &code)
     return QStringLiteral("(%1 AND %2 = '1' AND A.MemberType = '5')").arg(operation(), package());
 }
 
+// Transmittal numbers in order: whole numbers as numbers, other texts
+// after them as texts.
+inline bool numberBefore(const QString &a, const QString &b)
+{
+    bool okA = false, okB = false;
+    const qint64 na = a.toLongLong(&okA);
+    const qint64 nb = b.toLongLong(&okB);
+    if (okA && okB)
+        return na < nb;
+    if (okA != okB)
+        return okA;
+    return a < b;
+}
+
 } // namespace cd::transmittal_rules

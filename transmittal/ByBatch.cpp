@@ -24,19 +24,6 @@ bool byCaseType(const BatchList &b)
     return at(b, site::ZORB) || at(b, site::YUF);
 }
 
-// Whole numbers in order, other texts after them.
-bool numberBefore(const QString &a, const QString &b)
-{
-    bool okA = false, okB = false;
-    const qint64 na = a.toLongLong(&okA);
-    const qint64 nb = b.toLongLong(&okB);
-    if (okA && okB)
-        return na < nb;
-    if (okA != okB)
-        return okA;
-    return a < b;
-}
-
 } // namespace
 
 std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
@@ -89,7 +76,7 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
     std::vector<QString> numbers;
     for (const auto &entry : batches)
         numbers.push_back(entry.first);
-    std::sort(numbers.begin(), numbers.end(), numberBefore);
+    std::sort(numbers.begin(), numbers.end(), rules::numberBefore);
     return numbers;
 }
 

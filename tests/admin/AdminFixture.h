@@ -9,6 +9,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/SupervisorApproval.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QApplication>
@@ -42,9 +43,7 @@ protected:
         g.gCodeSearch->Connection = shared;
         g.isAllowUserVerification = false;
         g.gUserValidated = true;
-        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
-                                    "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
-                     {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+        addSupervisor(db());
     }
 
     void TearDown() override
@@ -98,20 +97,7 @@ protected:
     }
 
     // Approvals on; the next approval answered by the supervisor (or refused).
-    void expectApproval(bool given, const QString &remarks)
-    {
-        globals().isAllowUserVerification = true;
-        ui_.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
-            EXPECT_EQ(d.Remarks, remarks);
-            if (!given) {
-                d.reject();
-                return;
-            }
-            d.txtUserID->setText(QStringLiteral("SUP8"));
-            d.txtAccessCode->setText(QStringLiteral("pass8"));
-            d.CheckAccessCode();
-        });
-    }
+    void expectApproval(bool given, const QString &remarks) { test::expectApproval(ui_, given, remarks); }
 
     static void typeInto(QWidget *box, const QString &text)
     {

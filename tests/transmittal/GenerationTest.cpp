@@ -58,9 +58,10 @@ protected:
         if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedTransmittalLogs")))
             return QStringLiteral("transmittal log: %1 %2").arg(v(2), v(1));
         if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedTransmittal ")))
-            return QStringLiteral("record: %1 %2 %3").arg(v(0), v(4), v(5));
-        if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedTentativeTransmittal ")))
-            return QStringLiteral("tentative: %1 %2 %3").arg(v(0), v(4), v(5));
+            return QStringLiteral("%1: %2 %3 %4")
+                .arg(v(2) == QLatin1String("1") || v(2) == QLatin1String("true") ? QStringLiteral("tentative")
+                                                                                   : QStringLiteral("record"),
+                     v(0), v(5), v(6));
         if (s.startsWith(QLatin1String("INSERT INTO Medicare.tbMedLogs")))
             return QStringLiteral("log: ") + v(1);
         return {};
@@ -228,7 +229,7 @@ TEST_P(GenerationTest, TheTentativeTransmittalRecordsNoNumber)
     EXPECT_EQ(steps_, (QStringList{QStringLiteral("prepare"), QStringLiteral("register: 1001 1 O"),
                                    QStringLiteral("tentative: 1001 1 0"), QStringLiteral("register: 1002 1 O"),
                                    QStringLiteral("tentative: 1002 1 0")}));
-    EXPECT_EQ(rows("tbMedTransmittal"), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE isTentative = 0")), 0);
     EXPECT_EQ(rows("tbMedTransmittalLogs"), 0);
     EXPECT_EQ(rows("tbMedLogs"), 0);
 }

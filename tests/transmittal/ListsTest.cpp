@@ -362,7 +362,7 @@ TEST_P(ListsTest, RecordingAClaimTwiceOnADateChangesNothing)
               QStringLiteral("DELA CRUZ, JUAN M|DELA CRUZ, PEDRO S|12"));
     shared().call(QStringLiteral("Medic_InsertTentativeTransmittal"),
                   {QStringLiteral("1001"), QStringLiteral("0802"), kDay, false, 1});
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTentativeTransmittal")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE isTentative = 1")), 1);
     EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '') FROM Medicare.tbMedTransmittalReport "
                                   "WHERE UserID = '0802'")),
               QString());

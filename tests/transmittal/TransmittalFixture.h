@@ -9,6 +9,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/SupervisorApproval.h"
 #include "tests/support/WidgetFinder.h"
 #include "transmittal/Codes.h"
 
@@ -65,9 +66,7 @@ protected:
                                         "VALUES (?, ?, ?, ?)"),
                          {i + 1, kMemberTypes[i], kMemberTypes[i] + QStringLiteral(" office"),
                           QStringLiteral("Manila")});
-        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
-                                    "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
-                     {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+        addSupervisor(db());
     }
 
     void TearDown() override
@@ -145,20 +144,7 @@ protected:
     }
 
     // Approvals on; the next approval answered by the supervisor (or refused).
-    void expectApproval(bool given, const QString &remarks)
-    {
-        globals().isAllowUserVerification = true;
-        ui_.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
-            EXPECT_EQ(d.Remarks, remarks);
-            if (!given) {
-                d.reject();
-                return;
-            }
-            d.txtUserID->setText(QStringLiteral("SUP8"));
-            d.txtAccessCode->setText(QStringLiteral("pass8"));
-            d.CheckAccessCode();
-        });
-    }
+    void expectApproval(bool given, const QString &remarks) { test::expectApproval(ui_, given, remarks); }
 
     ScriptedUi ui_;
     RecordingNavigator nav_;

@@ -353,7 +353,7 @@ TEST_P(WindowsTest, TheTentativeTransmittalPrintsWithoutANumber)
     const QStringList letters = nav_.take();
     ASSERT_EQ(letters.size(), 1);
     EXPECT_TRUE(letters.first().contains(QLatin1String("Refiled=true, TransmittalNum=, PatientType=1, TrackingNumber=False")));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTentativeTransmittal")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE isTentative = 1")), 1);
     EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(RefiledNum, '-') FROM Medicare.tbMedPatient")), QStringLiteral("-"));
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("125"));
 }

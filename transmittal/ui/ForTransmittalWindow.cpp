@@ -201,9 +201,7 @@ void frmForTransmittal::grdTransmittal_Init()
     const std::vector<QStringList> staged =
         Inputs().Transmittal ? Inputs().Transmittal->StagedRows() : std::vector<QStringList>();
     grdTransmittal->setRows(static_cast<int>(staged.size()) + 2);
-    const int w = grdTransmittal->widthTwips() / 10;
-    for (const auto &[col, width] : std::vector<std::pair<int, int>>{{0, w}, {1, 2 * w}, {2, 7 * w}, {3, 7 * w}})
-        grdTransmittal->setColWidth(col, width);
+    ui_support::tenthWidths(*grdTransmittal, {1, 2, 7, 7});
     for (size_t r = 0; r < staged.size(); ++r)
         for (int c = 0; c < 4 && c < staged[r].size(); ++c)
             grdTransmittal->setTextMatrix(static_cast<int>(r) + 1, c, staged[r][c]);

@@ -101,9 +101,7 @@ void frmTransmittalTBDots::ClearGrid()
     flexMSHEntry->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name"));
     flexMSHEntry->setCols(5);
     flexMSHEntry->setRows(2);
-    const int w = flexMSHEntry->widthTwips() / 10;
-    for (const auto &[col, width] : std::vector<std::pair<int, int>>{{0, w}, {1, 2 * w}, {2, 7 * w}, {3, 7 * w}, {4, 0}})
-        flexMSHEntry->setColWidth(col, width);
+    ui_support::tenthWidths(*flexMSHEntry, {1, 2, 7, 7, 0});
     ui_support::numberRows(*flexMSHEntry);
 }
 

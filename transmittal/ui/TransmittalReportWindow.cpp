@@ -433,10 +433,7 @@ void frmTransmittalReport::ClearGrid()
     flexMSHEntry->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."));
     flexMSHEntry->setCols(7);
     flexMSHEntry->setRows(2);
-    const int w = flexMSHEntry->widthTwips() / 10;
-    for (const auto &[col, width] : std::vector<std::pair<int, int>>{{0, w}, {1, 2 * w}, {2, 7 * w}, {3, 7 * w},
-                                                                    {4, 0}, {5, 0}, {6, 0}})
-        flexMSHEntry->setColWidth(col, width);
+    ui_support::tenthWidths(*flexMSHEntry, {1, 2, 7, 7, 0, 0, 0});
     ui_support::numberRows(*flexMSHEntry);
 }
 
@@ -447,10 +444,8 @@ void frmTransmittalReport::ClearGridNew()
         QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"));
     flexMSHEntry->setCols(7);
     flexMSHEntry->setRows(2);
-    const int w = flexMSHEntry->widthTwips() / 10;
-    for (const auto &[col, width] : std::vector<std::pair<int, int>>{
-             {0, w}, {1, 2 * w}, {2, 7 * w}, {3, 7 * w}, {4, 0}, {5, 7 * w}, {6, flexMSHEntry->widthTwips() / 8}})
-        flexMSHEntry->setColWidth(col, width);
+    ui_support::tenthWidths(*flexMSHEntry, {1, 2, 7, 7, 0, 7});
+    flexMSHEntry->setColWidth(6, flexMSHEntry->widthTwips() / 8);
     ui_support::numberRows(*flexMSHEntry);
 }
 
@@ -795,21 +790,36 @@ void frmTransmittalReport::afterLetter(const transmittal::Choices &c, bool quali
     });
 }
 
+bool frmTransmittalReport::mayGenerate(const transmittal::Choices &c, const transmittal::GridClaims &rows,
+                                       bool refreshWhenEmpty)
+{
+    if (kindMismatch(c, rows)) {
+        ui::msgBox(kNotMatching);
+        return false;
+    }
+    if (!ThereAreEntries()) {
+        inform(kNoEntries);
+        txtAdmNum->setFocus();
+        if (refreshWhenEmpty)
+            refresh();
+        return false;
+    }
+    return true;
+}
+
+void frmTransmittalReport::loadRates(const transmittal::Choices &c)
+{
+    if (!c.byCaseType() && globals().gMembershipType)
+        globals().gMembershipType->LoadRates(memberTypeCode(c));
+}
+
 void frmTransmittalReport::cmdGenerate_Click()
 {
     const Choices c = choices();
     const GridClaims rows = gridClaims();
-    if (kindMismatch(c, rows)) {
-        ui::msgBox(kNotMatching);
-        return;
-    }
     // Nothing is drawn for a list without claims.
-    if (!ThereAreEntries()) {
-        inform(kNoEntries);
-        txtAdmNum->setFocus();
-        refresh();
+    if (!mayGenerate(c, rows, true))
         return;
-    }
     GenerationInput in;
     in.choices = c;
     in.claims = participating(rows);
@@ -847,8 +857,7 @@ void frmTransmittalReport::cmdGenerate_Click()
 
     GenerationResult result;
     const bool done = ui_support::reported([&] {
-        if (!c.byCaseType() && globals().gMembershipType)
-            globals().gMembershipType->LoadRates(memberTypeCode(c));
+        loadRates(c);
         result = generate(database(), *globals().gClaim, in);
     });
     if (done) {
@@ -871,18 +880,10 @@ void frmTransmittalReport::cmdGenerateNew_Click()
 {
     const Choices c = choices();
     const GridClaims rows = gridClaims();
-    if (kindMismatch(c, rows)) {
-        ui::msgBox(kNotMatching);
+    if (!mayGenerate(c, rows, false))
         return;
-    }
-    if (!ThereAreEntries()) {
-        inform(kNoEntries);
-        txtAdmNum->setFocus();
-        return;
-    }
     const bool done = ui_support::reported([&] {
-        if (!c.byCaseType() && globals().gMembershipType)
-            globals().gMembershipType->LoadRates(memberTypeCode(c));
+        loadRates(c);
         generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode());
     });
     if (!done)

@@ -150,6 +150,9 @@ private:
     transmittal::GridClaims gridClaims() const;
     transmittal::LetterInput letter(transmittal::Letter kind, const transmittal::Choices &c) const;
     void afterLetter(const transmittal::Choices &c, bool qualityObjective);
+    // The generation's checks of the list: the patient kind, and claims to send.
+    bool mayGenerate(const transmittal::Choices &c, const transmittal::GridClaims &rows, bool refreshWhenEmpty);
+    void loadRates(const transmittal::Choices &c);
     bool closingByButton_ = false;
 };
 

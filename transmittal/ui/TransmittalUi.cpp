@@ -66,6 +66,13 @@ void numberRows(cd::ui::GridBase &grid, bool signPlace)
         grid.setTextMatrix(r, 0, (signPlace ? QStringLiteral(" ") : QString()) + QString::number(r));
 }
 
+void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths)
+{
+    const int tenth = grid.widthTwips() / 10;
+    for (size_t col = 0; col < tenths.size(); ++col)
+        grid.setColWidth(static_cast<int>(col), tenths[col] * tenth);
+}
+
 bool reported(const std::function<void()> &operation)
 {
     return coding::reportingFailure(operation);

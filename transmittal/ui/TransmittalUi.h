@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +26,9 @@ QPixmap pickPicture(int status);
 // Column 0 of rows 1 to the last numbered "1", "2", ... (or, in the form a
 // number takes with a sign place, " 1", " 2", ...).
 void numberRows(cd::ui::GridBase &grid, bool signPlace = false);
+
+// Column widths as multiples of a tenth of the grid's width, from column 0.
+void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths);
 
 // Runs an operation and reports a failure ("ERROR : " and its text); false
 // when it failed.

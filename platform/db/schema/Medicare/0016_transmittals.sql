@@ -16,31 +16,20 @@ CREATE UNIQUE INDEX ux_Medic_DumpTransmittal_IdNum ON Medicare.Medic_DumpTransmi
 -- claim sent again on the same date changes nothing. BatchTrans is the
 -- patient class (1 all, 2 in-patients, 3 out-patients, 4 case rate); isPBEF
 -- the PBEF choice (1 yes, 0 no, 2 none, 3 none chosen), NULL before the
--- PBEF forms.
+-- PBEF forms. A tentative transmittal's claims are kept apart (isTentative):
+-- it gives no number and may be made final afterwards.
 CREATE TABLE Medicare.tbMedTransmittal (
     IDNum TEXT NOT NULL,
     TransDate DATETIME NOT NULL,
+    isTentative BIT NOT NULL DEFAULT 0,
     UserID TEXT,
     isRefiled BIT,
     BatchTrans INT,
     isPBEF INT,
     DateRecorded DATETIME DEFAULT NOW_LOCAL,
-    PRIMARY KEY (IDNum, TransDate)
+    PRIMARY KEY (IDNum, TransDate, isTentative)
 );
 CREATE INDEX ix_tbMedTransmittal_TransDate ON Medicare.tbMedTransmittal (TransDate);
-
--- The claims of the tentative transmittals, kept apart: a tentative
--- transmittal gives no number and may be made final afterwards.
-CREATE TABLE Medicare.tbMedTentativeTransmittal (
-    IDNum TEXT NOT NULL,
-    TransDate DATETIME NOT NULL,
-    UserID TEXT,
-    isRefiled BIT,
-    BatchTrans INT,
-    isPBEF INT,
-    DateRecorded DATETIME DEFAULT NOW_LOCAL,
-    PRIMARY KEY (IDNum, TransDate)
-);
 
 -- The rows of a user's transmittal letter: the claims recorded by that user
 -- since the letter was last prepared, as the letter prints them.

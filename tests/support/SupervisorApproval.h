@@ -1,0 +1,38 @@
+#pragma once
+// A supervisor who may approve guarded operations, and the script of the
+// next approval dialog: answered by that supervisor, or refused.
+#include "common/Globals.h"
+#include "common/ui/ApprovalDialog.h"
+#include "platform/components/Encryption.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+// SUP8 of department 8 with both right codes, access code "pass8".
+inline void addSupervisor(db::Database &db)
+{
+    db.execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
+                              "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
+               {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+}
+
+// Approvals on; the next approval answered by the supervisor (or refused).
+inline void expectApproval(ScriptedUi &ui, bool given, const QString &remarks)
+{
+    globals().isAllowUserVerification = true;
+    ui.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
+        EXPECT_EQ(d.Remarks, remarks);
+        if (!given) {
+            d.reject();
+            return;
+        }
+        d.txtUserID->setText(QStringLiteral("SUP8"));
+        d.txtAccessCode->setText(QStringLiteral("pass8"));
+        d.CheckAccessCode();
+    });
+}
+
+} // namespace cd::test
