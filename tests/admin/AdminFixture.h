@@ -9,7 +9,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/SupervisorApproval.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QApplication>
@@ -30,19 +30,13 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("0801")));
         Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("0801");
-        g.gUser->setConnection(fresh().openAnother());
-        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-        g.gClaim = std::make_unique<ClaimRecord>();
-        ASSERT_TRUE(g.gClaim->InitConnection(shared));
+        const ConnectionSource shared = sharedConnection();
         g.gBuildFiles = std::make_unique<BuildFiles>();
         ASSERT_TRUE(g.gBuildFiles->InitConnection(shared));
         g.gCodeSearch = std::make_unique<CodeSearch>();
         g.gCodeSearch->Connection = shared;
-        g.isAllowUserVerification = false;
-        g.gUserValidated = true;
         addSupervisor(db());
     }
 

@@ -4,12 +4,10 @@
 // off, the prompts answered by a script and the other windows recorded
 // instead of shown; and a small hospital of claims to stage and send.
 #include "common/Globals.h"
-#include "common/ui/ApprovalDialog.h"
-#include "platform/components/Encryption.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
-#include "tests/support/SupervisorApproval.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/WidgetFinder.h"
 #include "transmittal/Codes.h"
 
@@ -44,20 +42,13 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("0801")));
         Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("0801");
         g.gUser->EmployeeName = QStringLiteral("Maria Santos");
-        g.gUser->setConnection(fresh().openAnother());
-        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-        g.gClaim = std::make_unique<ClaimRecord>();
-        ASSERT_TRUE(g.gClaim->InitConnection(shared));
         g.gMembershipType = std::make_unique<MembershipTypes>();
-        ASSERT_TRUE(g.gMembershipType->InitConnection(shared));
+        ASSERT_TRUE(g.gMembershipType->InitConnection(sharedConnection()));
         g.gClaim->Signatory.SignatoryName = QStringLiteral("Dr. Ana Reyes");
         g.gClaim->Signatory.OfficialCapacity = QStringLiteral("Medical Director");
-        g.isAllowUserVerification = false;
-        g.gUserValidated = true;
         g.gSiteCode = QStringLiteral("DEMO");
         g.settings.ACRFormsImplementationDate = QDateTime(QDate(2011, 9, 1), QTime(0, 0));
         g.settings.IsPBEFImplementationdate = QDateTime(QDate(2030, 1, 1), QTime(0, 0));

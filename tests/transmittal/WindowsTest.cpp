@@ -9,7 +9,9 @@
 #include "transmittal/ui/TransmittalListWindow.h"
 #include "transmittal/ui/TransmittalReportWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,8 +373,14 @@ TEST_P(WindowsTest, TheTBDotsWindowAddsDeletesAndSendsTwice)
     ui_.expectMessage(kNotTBDots);
     w.cmdAdd_Click();
     EXPECT_EQ(w.txtAdmNum->text(), QString());
-    w.txtAdmNum->setText(QStringLiteral("7001D"));
-    w.cmdAdd_Click();
+    // Typed in lower case, the number arrives in capitals; Enter adds it.
+    for (const QChar c : QStringLiteral("7001d")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w.txtAdmNum, &press);
+    }
+    EXPECT_TRUE(w.cmdAdd->isEnabled());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w.txtAdmNum, &enter);
     EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("7001D"));
     EXPECT_EQ(w.flexMSHEntry->rows(), 3);
     w.cmdGenerate_Click();

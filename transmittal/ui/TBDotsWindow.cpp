@@ -61,18 +61,7 @@ frmTransmittalTBDots::frmTransmittalTBDots()
     ui::onClick(cmdGenerate, [this] { cmdGenerate_Click(); });
     ui::onClick(cmdClose, [this] { unload(); });
     ui::onChange(dpTransDate, [this] { LoadList(dpTransDate->date()); });
-    ui::onKeyPress(txtAdmNum, [this](int &key) {
-        if (key == ui::keys::Enter) {
-            key = 0;
-            cmdAdd_Click();
-        } else if (key >= ui::keys::Space) {
-            key = QChar(key).toUpper().unicode();
-        }
-    });
-    ui::onChange(txtAdmNum, [this] {
-        if (cmdAdd->text() == QLatin1String("&Add"))
-            cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
-    });
+    ui_support::admissionNumberBox(txtAdmNum, cmdAdd, [this] { cmdAdd_Click(); });
     connect(flexMSHEntry, &ui::ListGrid::cellClick, this, [this] { currentRowChanged(); });
     connect(flexMSHEntry, &ui::ListGrid::enterCell, this, [this] { currentRowChanged(); });
     ui::onGotFocus(flexMSHEntry, [this] { currentRowChanged(); });

@@ -239,18 +239,7 @@ frmTransmittalReport::frmTransmittalReport()
     ui::onClick(cmbType, [this] { cmbType_Click(); });
     connect(cmbType->lineEdit(), &QLineEdit::textEdited, this, [this] { cmbType_Change(); });
     ui::onChange(dpTransDate, [this] { dpTransDate_Change(); });
-    ui::onChange(txtAdmNum, [this] {
-        if (cmdAdd->text() == QLatin1String("&Add"))
-            cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
-    });
-    ui::onKeyPress(txtAdmNum, [this](int &key) {
-        if (key == ui::keys::Enter) {
-            key = 0;
-            cmdAdd_Click();
-        } else if (key >= ui::keys::Space) {
-            key = QChar(key).toUpper().unicode();
-        }
-    });
+    ui_support::admissionNumberBox(txtAdmNum, cmdAdd, [this] { cmdAdd_Click(); });
     connect(flexMSHEntry, &ui::ListGrid::cellClick, this, [this] { flexMSHEntry_Click(); });
     connect(flexMSHEntry, &ui::ListGrid::enterCell, this, [this] { flexMSHEntry_Click(); });
     ui::onGotFocus(flexMSHEntry, [this] { flexMSHEntry_Click(); });

@@ -1,9 +1,12 @@
 #include "transmittal/ui/TransmittalUi.h"
 
 #include "coding/ui/DialogSupport.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/GridFormat.h"
 
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 namespace cd::transmittal::ui_support {
@@ -71,6 +74,22 @@ void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths)
     const int tenth = grid.widthTwips() / 10;
     for (size_t col = 0; col < tenths.size(); ++col)
         grid.setColWidth(static_cast<int>(col), tenths[col] * tenth);
+}
+
+void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<void()> &addClick)
+{
+    cd::ui::onChange(box, [box, add] {
+        if (add->text() == QLatin1String("&Add"))
+            add->setEnabled(!box->text().isEmpty());
+    });
+    cd::ui::onKeyPress(box, [addClick](int &key) {
+        if (key == cd::ui::keys::Enter) {
+            key = 0;
+            addClick();
+        } else if (key >= cd::ui::keys::Space) {
+            key = QChar(key).toUpper().unicode();
+        }
+    });
 }
 
 bool reported(const std::function<void()> &operation)

@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace cd::transmittal::ui_support {
@@ -29,6 +31,10 @@ void numberRows(cd::ui::GridBase &grid, bool signPlace = false);
 
 // Column widths as multiples of a tenth of the grid's width, from column 0.
 void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths);
+
+// The admission number box of a list: letters typed upper case, Enter adds,
+// and the add button (while it reads "&Add") works only with a number typed.
+void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<void()> &addClick);
 
 // Runs an operation and reports a failure ("ERROR : " and its text); false
 // when it failed.

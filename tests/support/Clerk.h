@@ -1,15 +1,38 @@
 #pragma once
-// A supervisor who may approve guarded operations, and the script of the
-// next approval dialog: answered by that supervisor, or refused.
+// A clerk logged in on a connection of the test database of its own, with
+// the claim record connected; a supervisor who may approve guarded
+// operations, and the script of the next approval dialog: answered by that
+// supervisor, or refused.
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace cd::test {
+
+// The shared connection as the components reach it.
+inline ConnectionSource sharedConnection()
+{
+    return []() -> db::Database & { return globals().db(); };
+}
+
+// The clerk (employee code) logged in, approvals off, and the claim record
+// connected to the shared connection; false when it did not connect.
+inline bool logInClerk(FreshDatabase &fresh, const QString &employeeCode)
+{
+    Globals &g = globals();
+    g.gUser = std::make_unique<CurrentUser>();
+    g.gUser->employeecode = employeeCode;
+    g.gUser->setConnection(fresh.openAnother());
+    g.gClaim = std::make_unique<ClaimRecord>();
+    g.isAllowUserVerification = false;
+    g.gUserValidated = true;
+    return g.gClaim->InitConnection(sharedConnection());
+}
 
 // SUP8 of department 8 with both right codes, access code "pass8".
 inline void addSupervisor(db::Database &db)
