@@ -34,6 +34,32 @@ inline double median(std::vector<double> v)
 
 inline double msSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1.0e6; }
 
+// The medians of the runs of two ways of doing one thing, the bare one and
+// the program's, run one after the other after one warm-up run of each.
+struct Medians {
+    double bare = 0;
+    double core = 0;
+    double ratio() const { return bare > 0 ? core / bare : 0.0; }
+};
+inline Medians timeAgainstBare(int runs, const std::function<void()> &bare, const std::function<void()> &core)
+{
+    std::vector<double> bareMs, coreMs;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer t;
+        t.start();
+        bare();
+        const double b = msSince(t);
+        t.restart();
+        core();
+        const double c = msSince(t);
+        if (run == 0)
+            continue;
+        bareMs.push_back(b);
+        coreMs.push_back(c);
+    }
+    return {median(bareMs), median(coreMs)};
+}
+
 // The statement through the driver alone: every value of every row read.
 inline int runBare(db::Database &d, const QString &sql, const db::Params &params = {})
 {

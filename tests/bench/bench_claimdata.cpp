@@ -31,7 +31,6 @@
 #include "platform/db/Database.h"
 #include "tests/bench/BenchSupport.h"
 
-#include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -40,9 +39,6 @@ using namespace cd;
 using namespace cd::entry;
 
 namespace {
-
-using benchmark::median;
-using benchmark::msSince;
 
 using benchmark::Traced;
 
@@ -131,22 +127,9 @@ void bench(db::Database &d, const char *engine, int runs)
     } cases[] = {{"load", loadStatements, false, [&] { w = b.load(); }},
                  {"save", saveStatements, true, [&] { b.save(w); }}};
     for (const auto &c : cases) {
-        std::vector<double> bare, core;
-        for (int run = 0; run <= runs; ++run) {
-            QElapsedTimer t;
-            t.start();
-            benchmark::runBare(d, c.statements, c.unit);
-            const double bareMs = msSince(t);
-            t.restart();
-            c.run();
-            const double coreMs = msSince(t);
-            if (run == 0)
-                continue;
-            bare.push_back(bareMs);
-            core.push_back(coreMs);
-        }
-        const double bm = median(bare), cm = median(core);
-        std::printf("  %-6s %10zu %10.2f %10.2f %8.2f\n", c.name, c.statements.size(), bm, cm, bm > 0 ? cm / bm : 0.0);
+        const benchmark::Medians m =
+            benchmark::timeAgainstBare(runs, [&] { benchmark::runBare(d, c.statements, c.unit); }, c.run);
+        std::printf("  %-6s %10zu %10.2f %10.2f %8.2f\n", c.name, c.statements.size(), m.bare, m.core, m.ratio());
     }
 }
 

@@ -18,7 +18,6 @@
 #include "tests/bench/BenchSupport.h"
 #include "transmittal/Generation.h"
 
-#include <QElapsedTimer>
 #include <cstdio>
 
 using namespace cd;
@@ -26,15 +25,7 @@ using namespace cd::transmittal;
 
 namespace {
 
-using benchmark::median;
-using benchmark::msSince;
-
 constexpr int kClaims = 1000;
-
-struct Traced {
-    QString sql;
-    db::Params params;
-};
 
 void bench(db::Database &d, const char *engine, int runs)
 {
@@ -66,34 +57,13 @@ void bench(db::Database &d, const char *engine, int runs)
         day = day.addDays(1);
         generate(d, claim, in);
     };
-    std::vector<Traced> statements;
-    d.setTrace([&statements](const QString &sql, const db::Params &params) { statements.push_back({sql, params}); });
-    generateOnce();
-    d.setTrace({});
+    const std::vector<benchmark::Traced> statements = benchmark::traced(d, generateOnce);
 
     std::printf("transmittal of %d claims on %s: median of %d runs after one warm-up\n", kClaims, engine, runs);
-    std::vector<double> bare, core;
-    for (int run = 0; run <= runs; ++run) {
-        QElapsedTimer t;
-        t.start();
-        if (!d.connection().transaction())
-            throw std::runtime_error("no transaction");
-        for (const Traced &s : statements)
-            benchmark::runBare(d, s.sql, s.params);
-        if (!d.connection().commit())
-            throw std::runtime_error("commit failed");
-        const double bareMs = msSince(t);
-        t.restart();
-        generateOnce();
-        const double coreMs = msSince(t);
-        if (run == 0)
-            continue;
-        bare.push_back(bareMs);
-        core.push_back(coreMs);
-    }
-    const double bm = median(bare), cm = median(core);
+    const benchmark::Medians m = benchmark::timeAgainstBare(
+        runs, [&] { benchmark::runBare(d, statements, true); }, generateOnce);
     std::printf("  %10s %10s %10s %8s\n", "statements", "bare ms", "core ms", "core/bare");
-    std::printf("  %10zu %10.2f %10.2f %8.2f\n", statements.size(), bm, cm, bm > 0 ? cm / bm : 0.0);
+    std::printf("  %10zu %10.2f %10.2f %8.2f\n", statements.size(), m.bare, m.core, m.ratio());
 }
 
 } // namespace

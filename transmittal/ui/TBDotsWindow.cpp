@@ -118,16 +118,7 @@ void frmTransmittalTBDots::LoadList(const QDate &date)
 
 void frmTransmittalTBDots::currentRowChanged()
 {
-    if (flexMSHEntry->row() == flexMSHEntry->rows() - 1) {
-        cmdAdd->setText(QStringLiteral("&Add"));
-        cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
-        cmdDelete->setEnabled(false);
-    } else {
-        cmdAdd->setText(QStringLiteral("&Change"));
-        cmdAdd->setEnabled(true);
-        cmdDelete->setEnabled(true);
-    }
-    ui::setGridColor(*flexMSHEntry);
+    ui_support::entryRowButtons(*flexMSHEntry, txtAdmNum, cmdAdd, cmdDelete, true);
 }
 
 int frmTransmittalTBDots::SearchFromList(const QString &idNum) const

@@ -402,16 +402,8 @@ void frmTransmittalReport::dpTransDate_Change()
 
 void frmTransmittalReport::flexMSHEntry_Click()
 {
-    if (flexMSHEntry->rows() == flexMSHEntry->row() + 1) {
-        cmdAdd->setText(QStringLiteral("&Add"));
-        cmdAdd->setEnabled(!txtAdmNum->text().isEmpty());
-        cmdDelete->setEnabled(false);
-    } else {
-        cmdAdd->setText(QStringLiteral("&Change"));
-        cmdAdd->setEnabled(true);
-        cmdDelete->setEnabled(globals().settings.IsAllowDeleteTransmittal);
-    }
-    ui::setGridColor(*flexMSHEntry);
+    ui_support::entryRowButtons(*flexMSHEntry, txtAdmNum, cmdAdd, cmdDelete,
+                                globals().settings.IsAllowDeleteTransmittal);
 }
 
 // ---- Lists ------------------------------------------------------------------

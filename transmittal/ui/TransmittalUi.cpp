@@ -92,6 +92,16 @@ void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<vo
     });
 }
 
+void entryRowButtons(cd::ui::GridBase &grid, QLineEdit *box, QPushButton *add, QPushButton *remove,
+                     bool deleteAllowed)
+{
+    const bool entryRow = grid.row() == grid.rows() - 1;
+    add->setText(entryRow ? QStringLiteral("&Add") : QStringLiteral("&Change"));
+    add->setEnabled(!entryRow || !box->text().isEmpty());
+    remove->setEnabled(!entryRow && deleteAllowed);
+    cd::ui::setGridColor(grid);
+}
+
 bool reported(const std::function<void()> &operation)
 {
     return coding::reportingFailure(operation);

@@ -36,6 +36,12 @@ void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths);
 // and the add button (while it reads "&Add") works only with a number typed.
 void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<void()> &addClick);
 
+// The buttons of a list whose last row is its entry row: on that row Add
+// (enabled with a number typed) and no Delete; on a claim's row Change, and
+// Delete when deleting is allowed.
+void entryRowButtons(cd::ui::GridBase &grid, QLineEdit *box, QPushButton *add, QPushButton *remove,
+                     bool deleteAllowed);
+
 // Runs an operation and reports a failure ("ERROR : " and its text); false
 // when it failed.
 bool reported(const std::function<void()> &operation);
