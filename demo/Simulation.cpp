@@ -1289,7 +1289,7 @@ void Simulation::numberTransmittals()
             ++ordinaryOn[s.friday];
     std::map<QDate, int> split;
     for (auto it = ordinaryOn.rbegin(); it != ordinaryOn.rend() && split.size() < 3; ++it)
-        if (it->second >= 4)
+        if (it->second >= 3)
             split.insert(*it);
     const QDate latest = split.empty() ? QDate() : split.rbegin()->first;
     Random rng = root_.fork(7);
