@@ -53,14 +53,14 @@ enum class NumberSource {
 bool asksForNumber(bool newBatch, bool listed);
 
 struct PlanInput {
-    QString site;
+    QString site{};
     bool newBatch = false;  // strBatchStatus "NEW"
     bool listed = false;    // the list shows numbered claims (CheckRow)
     bool numberAsked = false; // Yes to the number question
     int batchCount = 0;
     // The numbers the claims carry, in the claims' order (read only when
     // they join a listed transmittal).
-    std::vector<QString> carried;
+    std::vector<QString> carried{};
 };
 
 struct PlannedClaim {

@@ -55,9 +55,9 @@ enum class StageResult { Staged, AlreadyAdded, Refused };
 // The claim's facts the staging row carries.
 struct ClaimFacts {
     bool found = false;
-    QString packageId;
-    QString trackingNumber;
-    QString caseType;
+    QString packageId{};
+    QString trackingNumber{};
+    QString caseType{};
     bool memberType5 = false;
     int pbef = 0; // the header's PBEF state (HOVEK, YUF from the PBEF date)
 };

@@ -70,8 +70,9 @@ TEST_P(NumberingTest, EachSchemeDrawsItsCounter)
         // Only that counter moved.
         for (const char *other : {"TransNum", "RefiledNum", "TransNumFFS", "RefiledNumFFS", "TransNumCaseRate",
                                   "RefiledNumCaseRate"})
-            if (QLatin1String(other) != QLatin1String(k.column))
+            if (QLatin1String(other) != QLatin1String(k.column)) {
                 EXPECT_EQ(read(QString::fromLatin1(other)), QStringLiteral("1")) << k.column << " moved " << other;
+            }
     }
 }
 
