@@ -21,6 +21,8 @@
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
+
 namespace cd::computation {
 
 namespace {
@@ -40,15 +42,9 @@ double operationAmount(OperationOption option)
     return 0;
 }
 
-// The panels' tops and the window's heights by what the patient had.
-constexpr int kPanelTop = 3375;
-constexpr int kSecondPanelTop = 3845;
-constexpr int kNinetyDayAloneTop = 3780;
-constexpr int kBothPanelsHeight = 10020;
-constexpr int kOtherHospitalOnlyHeight = 9060;
+// The heights of the in-patient window with the 90-day notice alone, and
+// its HBPS panel's heights and top.
 constexpr int kNinetyDayOnlyHeight = 9645;
-constexpr int kOtherHospitalAloneHeight = 9720;
-// The HBPS panel's heights and top.
 constexpr int kNinetyDayWithHbpsHeight = 10995;
 constexpr int kHbpsShownHeight = 10650;
 constexpr int kHbpsTop = 8760;
@@ -107,12 +103,31 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
 {
     caption = rules_.caption;
     // The designed states: what the loading does not set.
-    for (const char *name : {"cmbpackage(1)", "cmdLookPackage(1)", "cmdDistribute", "chkPackage"})
+    for (const char *name : {"cmbpackage(1)", "cmdLookPackage(1)", "cmdDistribute", "chkPackage", "chkPTB"})
         enable(QString::fromLatin1(name), false);
-    for (const char *name : {"cmdDistribute", "Frame6", "cmdHBPS", "fraDescription", "txtHidePackage", "chkMaximize"})
+    for (const char *name : {"cmdDistribute", "cmdHBPS", "fraDescription", "txtHidePackage", "chkMaximize"})
         show(QString::fromLatin1(name), false);
+    show(rules_.hbpsFrame, false);
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
+}
+
+namespace {
+
+// The banner's name: a leading blank, the last name, a comma, the first and
+// middle names.
+QString bannerName(const PatientStay &s)
+{
+    return QStringLiteral(" ") + s.LastName.trimmed() + QStringLiteral(", ") + s.FirstName.trimmed() + u' ' +
+           s.MiddleName.trimmed();
+}
+
+} // namespace
+
+QString CaseRateComputation::ownStayKey() const
+{
+    const std::optional<PatientStay> &stay = ownStay();
+    return stay ? stay->IDNumber : IdNum.trimmed();
 }
 
 void CaseRateComputation::say(const QString &text)
@@ -145,9 +160,11 @@ void CaseRateComputation::reportError(const std::exception &e)
 std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
 {
     const HospitalSettings &settings = globals().settings;
-    std::vector<LoadStep> steps;
-    const auto step = [&steps](const char *name, std::function<void()> run) {
-        steps.push_back({QString::fromLatin1(name), std::move(run)});
+    // Every step by its name; the window's column of the rules gives the
+    // ones it runs and their order.
+    QHash<QString, std::function<void()>> byName;
+    const auto step = [&byName](const char *name, std::function<void()> run) {
+        byName.insert(QString::fromLatin1(name), std::move(run));
     };
 
     step("compensable items", [this, &settings] {
@@ -182,8 +199,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
             return;
         erVisit_ = globals().gPatient->clsOutPatient.record();
         const PatientStay &v = *erVisit_;
-        lblPatInfo[0] = QStringLiteral(" ") + v.LastName.trimmed() + QStringLiteral(", ") + v.FirstName.trimmed() +
-                        u' ' + v.MiddleName.trimmed();
+        lblPatInfo[0] = bannerName(v);
         lblPatInfo[3] = QStringLiteral(" ") + v.IDNumber;
         if (v.AdmissionDate.isValid())
             lblPatInfo[1] = QStringLiteral(" ") + fmt::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
@@ -202,8 +218,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
             return;
         admission_ = globals().gPatient->clsAdmission.record();
         const PatientStay &a = *admission_;
-        lblPatInfo[0] = QStringLiteral(" ") + a.LastName.trimmed() + QStringLiteral(", ") + a.FirstName.trimmed() +
-                        u' ' + a.MiddleName.trimmed();
+        lblPatInfo[0] = bannerName(a);
         if (a.AdmissionDate.isValid())
             lblPatInfo[1] = QStringLiteral(" ") + fmt::formatDate(a.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
         lblPatInfo[3] = QStringLiteral(" ") + a.IDNumber;
@@ -220,6 +235,21 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         setDays(QString::number(std::min<qint64>(days, rules_.daysShownAtMost)));
         lblPatInfo[4] = QStringLiteral(" ") + a.Account.Company;
         strHospNum = a.HospitalNumber.trimmed();
+    });
+    step("out-patient visit", [this] {
+        strHospNum.clear();
+        if (!globals().gPatient || !globals().gPatient->clsOutPatient.OpenOutPatient(IdNum))
+            return;
+        visit_ = globals().gPatient->clsOutPatient.record();
+        const PatientStay &v = *visit_;
+        const BannerLayout &b = rules_.banner;
+        lblPatInfo[static_cast<size_t>(b.name)] = bannerName(v);
+        lblPatInfo[static_cast<size_t>(b.account)] = v.Account.Company;
+        lblPatInfo[static_cast<size_t>(b.key)] = v.IDNumber;
+        if (v.AdmissionDate.isValid())
+            lblPatInfo[static_cast<size_t>(b.admitted)] = fmt::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
+        lblPatInfo[static_cast<size_t>(b.age)] = modTemp::GetAge(db_, modTemp::GetBirthDate(db_, v.HospitalNumber));
+        strHospNum = v.HospitalNumber;
     });
     step("saved case rates", [this] {
         const QString key = bannerKey();
@@ -257,6 +287,8 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
     });
     step("actual charges", [this] {
         const bool er = erVisit_.has_value();
+        // A visit's figures and totals come whether or not its charges were found.
+        const bool visit = er || rules_.stay == StayKind::Visit;
         if (!er)
             say(QStringLiteral("Computing Actual Charges..."));
         ClaimRecord *claim = globals().gClaim.get();
@@ -265,13 +297,13 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         if (found) {
             const num::Currency actual[] = {claim->Computation.ActualRoomBoard, claim->Computation.ActualDrugs,
                                             claim->Computation.ActualOthers, claim->Computation.ActualOR};
-            for (int r = 1; r <= 4; ++r)
-                geCompute.setText(r, kActualCol, fmt::formatAmount(actual[r - 1], kCents));
+            for (int r = 1; r <= chargeRowCount(); ++r)
+                geCompute.setText(r, kActualCol, fmt::formatAmount(actual[category(r) - 1], kCents));
         }
-        if (found || er) {
-            for (int r = 1; r <= 4; ++r)
+        if (found || visit) {
+            for (int r = 1; r <= chargeRowCount(); ++r)
                 geCompute.setText(r, kActualFiguresCol,
-                                  modTemp::GetTempActualAmount(db_, IdNum, QString::number(r), employeeCode()));
+                                  modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), employeeCode()));
             RecomputeGrid();
         }
     });
@@ -281,6 +313,8 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
     });
     step("saved case type", [this] {
         const std::optional<SavedCaseType> saved = savedCaseType(db_, IdNum);
+        if (!saved && !rules_.claimFormCaseType)
+            return;
         if (!saved) {
             const QString letter = CaseType(IdNum);
             if (letter == QLatin1String("A"))
@@ -314,6 +348,8 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         } else {
             enable(QStringLiteral("fraCM"), false);
         }
+        if (!rules_.operationOptions)
+            return;
         if (saved->operationType == QLatin1String("1"))
             selectOperation(OperationOption::Minor);
         else if (saved->operationType == QLatin1String("2"))
@@ -321,23 +357,19 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         else if (saved->operationType == QLatin1String("3"))
             selectOperation(OperationOption::Major);
     });
-    step("doctors and case type", [this] {
-        say(QString());
-        InitGridDoctor();
-        LoadAutomaticRUV(IdNum);
-        ApplyCaseType(false);
-    });
+    step("status cleared", [this] { say(QString()); });
+    step("doctors grid", [this] { InitGridDoctor(); });
+    step("RVS", [this] { LoadAutomaticRUV(IdNum); });
+    step("case type", [this] { ApplyCaseType(false); });
+    step("recompute", [this] { RecomputeGrid(); });
+    // The doctors grid holds no fees yet: its total as the window writes it.
     step("doctors' case-rate fee", [this, &settings] {
-        if (!settings.isallowSplitCaserate)
-            return;
-        double total = 0;
-        for (int r = 1; r < geDoctor.rows(); ++r)
-            total = fmt::leadingNumber(fmt::formatNumber(total + geDoctor.number(r, 3), QStringLiteral("#######0.00")));
-        txtTotalActualPF = fmt::formatNumber(total, QStringLiteral("#######0.00"));
+        if (settings.isallowSplitCaserate)
+            txtTotalActualPF = rules_.openingTotalPF;
     });
     step("manual allocation", [this] {
         const bool ksv = isSite(site::KSV);
-        show(QStringLiteral("fraCompute(4)"), ksv);
+        show(rules_.manualFrame, ksv);
         show(QStringLiteral("cmdManual"), ksv);
     });
     step("doctors' saved fees", [this, &settings] {
@@ -373,11 +405,14 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         }
         if (CheckCompensable() && caseType != CaseTypeOption::None) {
             enable(QStringLiteral("cmdDistribute"));
-            if (!isSite(site::TXAV)) {
+            if (!(rules_.txavHoldsSaveAfterReview && isSite(site::TXAV))) {
                 enable(QStringLiteral("cmdSave"));
                 enable(QStringLiteral("cmdPrint34"));
             }
         }
+        // The saved computation holds a Hosp Claim answer.
+        if (rules_.ptbBox && !mdlMembers::LoadHospitalClaimFlag(db_, bannerKey()))
+            enable(QStringLiteral("chkPTB"));
     });
     step("hospital claim", [this] { selectPTB(GetPTB() != QLatin1String("N") ? 1 : 0); });
     step("maximize and cataract", [this] {
@@ -411,11 +446,12 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
     });
     step("save by case rate", [this] {
         const bool caseRate = rows[0].caption != QLatin1String(kNoCaseRate);
+        const bool save = caseRate && rules_.caseRateOpensSave;
         if (!isSite(site::KSV)) {
             enable(QStringLiteral("cmdSave"), false);
             enable(QStringLiteral("cmdPrint34"), caseRate);
             enable(QStringLiteral("cmdSlashing"), !caseRate);
-            enable(QStringLiteral("cmdSave"), caseRate);
+            enable(QStringLiteral("cmdSave"), save);
             return;
         }
         LoadSavedPHICAmounts(IdNum);
@@ -423,8 +459,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         enable(QStringLiteral("cmdManual"), false);
         enable(QStringLiteral("cmdSave"), false);
         enable(QStringLiteral("cmdPrint34"), caseRate);
-        if (caseRate)
-            enable(QStringLiteral("cmdSave"));
+        enable(QStringLiteral("cmdSave"), save);
     });
     step("billed CF", [this] {
         if (!ComputationSaved(IdNum) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
@@ -432,17 +467,23 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
     });
     step("site frames", [this] {
         if (!isSite(site::ZORB)) {
-            for (const char *name : {"chkCM", "fraCM", "Frame5", "fraOperation"})
-                show(QString::fromLatin1(name), false);
+            for (const QString &name : rules_.zorbOnly)
+                show(name, false);
         }
     });
     step("HBPS panel", [this] {
         if (isSite(site::VIKO)) {
             show(QStringLiteral("cmdHBPS"));
-            show(QStringLiteral("Frame6"));
+            show(rules_.hbpsFrame);
         }
     });
     step("saved computation", [this] { enable(QStringLiteral("cmdSave"), !modTemp::ActualExists(db_, IdNum)); });
+
+    std::vector<LoadStep> steps;
+    for (const QString &name : rules_.loadOrder) {
+        Q_ASSERT_X(byName.contains(name), "loadSteps", "a step the rules name and the core lacks");
+        steps.push_back({name, byName.value(name)});
+    }
     return steps;
 }
 
@@ -463,18 +504,24 @@ void CaseRateComputation::Form_Load()
 void CaseRateComputation::Form_Activate()
 {
     try {
-        const int limit = rules_.yearlyDayLimit;
+        const auto philHealthLimit = [this] {
+            return rules_.hemodialysisDayLimit > 0 && mdlMembers::IsHemodialysisPatient(db_, IdNum)
+                       ? rules_.hemodialysisDayLimit
+                       : rules_.yearlyDayLimit;
+        };
         const struct {
             bool owwa;
-            const char *text;
-        } counts[] = {
-            {true, "Warning:Patient already consumed the maximum of 45 days in a year for OWWA."},
-            {false, "Warning:Patient already consumed the maximum of 45 days in a year for PhilHealth."},
-        };
+            const char *fund;
+        } counts[] = {{true, "OWWA"}, {false, "PhilHealth"}};
         for (const auto &c : counts) {
-            if (modTemp::GetPatientConfinementCount(db_, strHospNum, QString(), c.owwa) < limit)
+            const int used = modTemp::GetPatientConfinementCount(db_, strHospNum, QString(), c.owwa);
+            const int limit = c.owwa ? rules_.yearlyDayLimit : philHealthLimit();
+            if (used < limit)
                 continue;
-            if (ui::msgBox(QString::fromLatin1(c.text) + QStringLiteral("\nDo you wish to continue?"),
+            const QString text = QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for %2.")
+                                     .arg(limit)
+                                     .arg(QLatin1String(c.fund));
+            if (ui::msgBox(text + QStringLiteral("\nDo you wish to continue?"),
                            ui::Buttons::YesNo | ui::Icon::Information, QStringLiteral("Warning")) == ui::Answer::No) {
                 blnNoExitPrompt = true;
                 closeRequested = true;
@@ -485,7 +532,7 @@ void CaseRateComputation::Form_Activate()
             setCheck(chkLate, !ComputeOK());
         if (!lblRVS.isEmpty())
             LoadAutomaticRUV(IdNum);
-        if (!txtCM.isEmpty()) {
+        if (rules_.creditMemoMarksLate && !txtCM.isEmpty()) {
             enable(QStringLiteral("chkLate"));
             setCheck(chkLate, true);
         }
@@ -527,28 +574,30 @@ void CaseRateComputation::Form_Resize()
     }
     const bool here = confinements_->here;
     const bool elsewhere = confinements_->elsewhere;
-    const int daysDiffer = confinements_->daysDiffer;
-    if (here && elsewhere) {
-        if (daysDiffer <= 90) {
-            picture1Top = kPanelTop;
-            picture2Top = kSecondPanelTop;
-            windowHeight = kBothPanelsHeight;
-        } else {
-            picture1Top.reset();
-            picture2Top = kPanelTop;
-            windowHeight = kOtherHospitalOnlyHeight;
-        }
-    } else if (here) {
-        if (daysDiffer <= 90) {
-            picture1Top = kNinetyDayAloneTop;
-            picture2Top.reset();
-            windowHeight = kNinetyDayOnlyHeight;
-        }
-    } else if (elsewhere) {
-        picture1Top.reset();
-        picture2Top = kPanelTop;
-        windowHeight = kOtherHospitalAloneHeight;
-    }
+    const bool near = confinements_->daysDiffer <= 90;
+    std::optional<NoticeCase> which;
+    if (here && elsewhere)
+        which = near ? NoticeCase::BothNear : NoticeCase::BothFar;
+    else if (here)
+        which = near ? NoticeCase::HereNear : NoticeCase::HereFar;
+    else if (elsewhere)
+        which = NoticeCase::ElsewhereOnly;
+    if (!which)
+        return;
+    if (const std::optional<NoticeLayout> &layout = rules_.notices[static_cast<size_t>(*which)])
+        layOut(*layout);
+}
+
+void CaseRateComputation::layOut(const NoticeLayout &layout)
+{
+    windowHeight = layout.height;
+    const auto inView = [&layout](const std::optional<int> &top) {
+        return top && *top < layout.height ? top : std::nullopt;
+    };
+    picture1Top = inView(layout.picture1Top);
+    picture2Top = inView(layout.picture2Top);
+    for (auto it = layout.tops.cbegin(); it != layout.tops.cend(); ++it)
+        controlTops.insert(it.key(), it.value());
 }
 
 bool CaseRateComputation::queryUnload()
@@ -615,8 +664,8 @@ void CaseRateComputation::LoadSecondMultiplier(const QString &idNum) { setMultip
 
 void CaseRateComputation::LoadBenefitsList()
 {
-    const std::optional<PatientStay> &a = admission_;
-    db::Recordset rs = benefitsList(db_, rules_, a ? a->HospitalNumber : QString(), a ? a->IDNumber : QString());
+    const std::optional<PatientStay> &stay = ownStay();
+    db::Recordset rs = benefitsList(db_, rules_, stay ? stay->HospitalNumber : QString(), ownStayKey());
     if (!rs.isEmpty()) {
         enable(QStringLiteral("grdBenefits"));
         benefitsRows = std::move(rs);
@@ -692,7 +741,8 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     caseRateButtons();
     if (index != 0)
         return;
-    selectCataract(rows[0].packageId.position == kCataractPosition ? 0 : 1);
+    if (rules_.cataractFromLookup)
+        selectCataract(rows[0].packageId.position == kCataractPosition ? 0 : 1);
     enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
 }
 
@@ -705,7 +755,9 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
     row.slashing.setPosition(position);
     row.packageId.setPosition(position);
     row.amount.setPosition(position);
-    cmbzbenefit.setPosition(position);
+    // The Z-benefit flags of the second list follow those of the first.
+    const bool secondList = k == 1 && rules_.zBenefitOfSecondList && position >= 0;
+    cmbzbenefit.setPosition(secondList ? static_cast<int>(rows[0].package.list.size()) + position : position);
     // The row now holds this package once, priced as it is shown when the
     // computation is opened again; its code belonged to the package before.
     row.multiplier = 1;
@@ -718,7 +770,7 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         row.icdRvs.clear();
     showTotals();
 
-    if (k == 1)
+    if (k == 1 || rules_.masksAtEveryPick)
         ShowHidePackage();
     const std::optional<QDateTime> admitted = fmt::readDate(admissionDate);
     if (!admitted)
@@ -736,7 +788,7 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         RecomputeGrid();
     }
     if (!isSite(site::ZORB)) {
-        const std::optional<bool> review = truth(rows[0].slashing.text);
+        const std::optional<bool> review = truth(rows[rules_.pickReadsItsOwnReviewFlag ? static_cast<size_t>(k) : 0].slashing.text);
         if (!review)
             return; // a flag that is no Boolean ends the pick
         enable(QStringLiteral("cmdSlashing"), *review);
@@ -759,25 +811,42 @@ void CaseRateComputation::lookupClosed(int k, bool picked, const QString &icdRvs
 void CaseRateComputation::SplitCaseRateShare()
 {
     std::vector<int> splitRows;
-    for (int r = 1; r <= rules_.chargeRows.size(); ++r)
+    for (int r = 1; r <= chargeRowCount(); ++r)
         splitRows.push_back(r);
     double total = 0;
     for (double a : actualCharges(geCompute, splitRows))
         total += a;
+    if (total == 0 && rules_.serverAmountsAtQJ == ServerAmountsAtQJ::InsteadOfSplit)
+        return;
     const db::Recordset rs =
         db_.call(QStringLiteral("Medicare..Medic_CaseRateComputation"),
                  {rows[0].packageId.text, rows[1].packageId.text, QString::number(rows[0].multiplier),
                   QString::number(rows[1].multiplier)});
-    std::array<QString, 4> server{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
-    num::Currency share;
+    // The server's amounts by category, each to the cent.
+    std::array<double, 4> server{};
     if (!rs.isEmpty()) {
         const char *columns[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
         for (size_t i = 0; i < 4; ++i)
-            server[i] = fmt::numberText(
-                fmt::leadingNumber(fmt::formatNumber(rs.number(QString::fromLatin1(columns[i])), kCents)));
-        share = num::Currency::fromDouble(fmt::leadingNumber(server[0]));
+            server[i] = fmt::leadingNumber(fmt::formatNumber(rs.number(QString::fromLatin1(columns[i])), kCents));
     }
+    const num::Currency share = num::Currency::fromDouble(server[0]);
     const bool qj = isSite(site::QJ);
+    if (rules_.serverAmountsAtQJ == ServerAmountsAtQJ::InsteadOfSplit) {
+        if (qj && !rs.isEmpty()) {
+            // The first row takes the categories the grid has no row for
+            // (an out-patient's drugs take the room and board column).
+            for (int r = 1; r <= chargeRowCount(); ++r) {
+                double amount = server[static_cast<size_t>(category(r) - 1)];
+                for (int c = 1; r == 1 && c < category(r); ++c)
+                    amount += server[static_cast<size_t>(c - 1)];
+                geCompute.setText(r, kMedicareCol, fmt::formatNumber(amount, kCents));
+            }
+            RecomputeGrid();
+            return;
+        }
+        curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::CaseRate).partsSum;
+        return;
+    }
     if (total != 0) {
         curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::CaseRate).partsSum;
         if (!qj)
@@ -788,29 +857,31 @@ void CaseRateComputation::SplitCaseRateShare()
     }
     // At QJ the server's category amounts are what the grid shows.
     for (int c : {kMedicareCol, kActualFiguresCol})
-        for (int r = 1; r <= 4; ++r)
-            geCompute.setText(r, c, server[static_cast<size_t>(r - 1)]);
+        for (int r = 1; r <= chargeRowCount(); ++r)
+            geCompute.setText(r, c, fmt::numberText(server[static_cast<size_t>(category(r) - 1)]));
     RecomputeGrid();
 }
 
 void CaseRateComputation::SplitManualAllocation()
 {
-    const num::Currency share = manualAllocationTotal(db_, IdNum);
+    const num::Currency share = manualAllocationTotal(db_, IdNum, rules_.manualTotalLeavesOutRA);
     std::vector<int> splitRows;
-    for (int r = rules_.manualFirstRow; r <= rules_.chargeRows.size(); ++r)
+    for (int r = rules_.manualFirstRow; r <= chargeRowCount(); ++r)
         splitRows.push_back(r);
     double total = 0;
     for (double a : actualCharges(geCompute, splitRows))
         total += a;
-    if (total == 0)
+    if (total == 0 && !rules_.manualSplitSkipsFailures)
         return;
-    curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::Manual).partsSum;
-    RecomputeGrid();
+    curSplitSum =
+        proportionalSplit(geCompute, splitRows, share, rules_.manualSplit, rules_.manualSplitSkipsFailures).partsSum;
+    if (rules_.manualSplitRecomputes)
+        RecomputeGrid();
 }
 
 void CaseRateComputation::ResetPHICColumn()
 {
-    for (int r = 1; r <= rules_.chargeRows.size(); ++r) {
+    for (int r = 1; r <= chargeRowCount(); ++r) {
         geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
         geCompute.setText(r, kActualFiguresCol, QStringLiteral("0.00"));
     }
@@ -826,7 +897,7 @@ void CaseRateComputation::ShowHidePackage()
     show(QStringLiteral("txtHidePackage"), masksShown);
     // Laying each box over its cell leaves the last charge row current.
     if (masksShown)
-        geCompute.row = static_cast<int>(rules_.chargeRows.size());
+        geCompute.row = chargeRowCount();
 }
 
 void CaseRateComputation::RecomputeGrid()
@@ -848,10 +919,11 @@ void CaseRateComputation::LoadSavedPHICAmounts(const QString &idNum)
     const std::optional<std::array<double, 4>> saved = savedPHICAmounts(db_, idNum);
     if (!saved)
         return;
-    for (int r = 1; r <= 4; ++r)
-        geCompute.setText(r, kMedicareCol, fmt::formatNumber((*saved)[static_cast<size_t>(r - 1)], kCents));
-    for (int r = 1; r <= 4; ++r)
-        geCompute.setText(r, kActualFiguresCol, modTemp::GetTempActualAmount(db_, idNum, QString::number(r), employeeCode()));
+    for (int r = 1; r <= chargeRowCount(); ++r)
+        geCompute.setText(r, kMedicareCol, fmt::formatNumber((*saved)[static_cast<size_t>(category(r) - 1)], kCents));
+    for (int r = 1; r <= chargeRowCount(); ++r)
+        geCompute.setText(r, kActualFiguresCol,
+                          modTemp::GetTempActualAmount(db_, idNum, QString::number(category(r)), employeeCode()));
 }
 
 bool CaseRateComputation::ComputationSaved(const QString &idNum)
@@ -882,8 +954,11 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
     ClaimRecord *claim = globals().gClaim.get();
     const bool saved = claim ? claim->Charges.Amounts.Load(IdNum) : computationSaved(db_, IdNum);
     bool fresh = !saved;
+    // The saved amounts taken for another case type without the question.
+    bool &unasked = rules_.savedAmountsUnasked == SavedAmountsUnasked::AfterSavedLoad ? blnTempActualLoaded
+                                                                                      : FirstCaseTypeLoad;
     if (!saved) {
-        if (optCataract == 0) {
+        if (rules_.freshCaseTypeFollowsCataract && optCataract == 0) {
             enable(QStringLiteral("cmdSlashing"), false);
             enable(QStringLiteral("cmdPrint34"));
             enable(QStringLiteral("cmdSave"));
@@ -892,9 +967,9 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
     } else if (code == strSavedCaseType) {
         LoadTempActualAmount();
         blnProcessingLocked = blnCaseTypeDone = true;
-    } else if (blnTempActualLoaded) {
+    } else if (unasked) {
         LoadTempActualAmount();
-        blnTempActualLoaded = false;
+        unasked = false;
         blnProcessingLocked = blnCaseTypeDone = true;
     } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + name, ui::Buttons::YesNo,
                           QStringLiteral("REMARKS")) == ui::Answer::Yes) {
@@ -906,13 +981,14 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
         blnProcessingLocked = blnCaseTypeDone = true;
     }
     if (fresh) {
-        for (int r = 1; r <= rules_.chargeRows.size(); ++r)
+        for (int r = 1; r <= chargeRowCount(); ++r)
             geCompute.setText(r, kPatientCol,
                               fmt::formatNumber(geCompute.number(r, kActualCol) - geCompute.number(r, kMedicareCol),
                                                 QStringLiteral("#########0.00")));
     }
     geCompute.sumColumn(kActualCol, rules_.totalRow, kActualCol);
-    RecomputeGrid();
+    if (rules_.caseTypeRecomputes)
+        RecomputeGrid();
 }
 
 void CaseRateComputation::caseTypeClicked()
@@ -939,7 +1015,7 @@ void CaseRateComputation::selectOperation(OperationOption option)
 
 void CaseRateComputation::operationClicked()
 {
-    const int orRow = static_cast<int>(rules_.chargeRows.size());
+    const int orRow = chargeRowCount();
     if (geCompute.number(orRow, kActualCol) > 0 && operation != OperationOption::None)
         geCompute.setText(orRow, kMedicareCol, fmt::formatNumber(operationAmount(operation), QStringLiteral("#########0.00")));
     RecomputeGrid();
@@ -956,9 +1032,12 @@ void CaseRateComputation::selectProcessing(int index)
 
 void CaseRateComputation::optFP_Click()
 {
-    if (blnProcessingLocked)
+    const bool held = rules_.processingHeldBy == ProcessingHeldBy::CaseTypeLoad ? blnProcessingLocked
+                                                                                : blnComputationInBilling;
+    if (held)
         return;
-    for (int r = 1; r <= rules_.chargeRows.size(); ++r)
+    const int last = rules_.processingCopiesTotal ? rules_.totalRow : chargeRowCount();
+    for (int r = 1; r <= last; ++r)
         geCompute.setText(r, kActualFiguresCol, geCompute.text(r, kMedicareCol));
 }
 
@@ -977,14 +1056,16 @@ void CaseRateComputation::optPTB_Click()
 
 void CaseRateComputation::selectCataract(int index)
 {
-    if (optCataract == index)
+    int &group = index >= 2 ? optCataractSecond : optCataract;
+    if (group == index)
         return;
-    optCataract = index;
+    group = index;
     optCataract_Click();
 }
 
 void CaseRateComputation::optCataract_Click()
 {
+    // Whichever option was clicked, "Yes" of the first pair decides.
     const bool cataract = optCataract == 0;
     enable(QStringLiteral("cmdSlashing"), !cataract);
     enable(QStringLiteral("cmdPrint34"), cataract);
@@ -1034,8 +1115,9 @@ QString CaseRateComputation::CaseType(const QString &idNum)
 QString CaseRateComputation::GetPTB()
 {
     blnMaximize = blnCataract = false;
+    // The claim's own row, also when its record was not found.
     const std::optional<PatientStay> &stay = openedStay();
-    const std::optional<SavedFlags> flags = savedFlags(db_, stay ? stay->IDNumber : QString());
+    const std::optional<SavedFlags> flags = savedFlags(db_, stay ? stay->IDNumber : IdNum.trimmed());
     if (!flags)
         return {};
     blnMaximize = flags->maximize;
@@ -1050,6 +1132,9 @@ void CaseRateComputation::setCheck(bool &box, bool value)
     box = value;
     if (&box == &chkCM)
         chkCM_Click();
+    // Ticked once, the review is asked for again until the next opening.
+    if (&box == &chkRecompute && value)
+        RefreshSlashedItems = true;
 }
 
 void CaseRateComputation::setMemberType(int position)
@@ -1082,12 +1167,15 @@ void CaseRateComputation::chkCM_Click()
         return;
     }
     double *amounts[] = {&dblRoomBoard, &dblDrug, &dblOthers, &dblOR};
-    for (int r = 1; r <= 4; ++r) {
-        *amounts[r - 1] = geCompute.number(r, kMedicareCol);
+    for (int r = 1; r <= chargeRowCount(); ++r) {
+        const double amount = geCompute.number(r, kMedicareCol);
+        *amounts[category(r) - 1] = amount;
+        if (rules_.creditMemoKeepsActual)
+            geCompute.setText(r, kActualFiguresCol, fmt::numberText(amount));
         geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
         geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
     }
-    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol})
+    for (int c : rules_.creditMemoSums)
         geCompute.sumColumn(c, rules_.totalRow, c);
     for (int r = 1; r < geDoctor.rows(); ++r)
         geDoctor.setText(r, 3, QString());
@@ -1112,29 +1200,30 @@ bool CaseRateComputation::LoadAutomaticRUV(const QString &idNum)
 
 bool CaseRateComputation::CheckCompensable()
 {
-    return compensableRowsExist(db_, bannerKey(), employeeCode());
+    return compensableRowsExist(db_, bannerKey(), employeeCode(), rules_.compensableInSOA);
 }
 
 bool CaseRateComputation::CheckOtherConfinement()
 {
-    if (!admission_)
+    const std::optional<PatientStay> &stay = ownStay();
+    if (!stay)
         return false;
-    return paidStaysNear(db_, rules_, admission_->HospitalNumber, admission_->AdmissionDate.date()) > 1;
+    return paidStaysNear(db_, rules_, stay->HospitalNumber, stay->AdmissionDate.date()) > 1;
 }
 
 int CaseRateComputation::GetDaysDiffer()
 {
-    const std::optional<PatientStay> &a = admission_;
-    return daysDiffer(db_, rules_, a ? a->HospitalNumber : QString(), a ? a->IDNumber : QString());
+    const std::optional<PatientStay> &stay = ownStay();
+    return daysDiffer(db_, rules_, stay ? stay->HospitalNumber : QString(), ownStayKey());
 }
 
 void CaseRateComputation::InitGridDoctor()
 {
     const int w = static_cast<int>(num::toInteger(kDoctorGridWidth / 5.0 - 75));
-    geDoctor = CellGrid(2, 6);
+    geDoctor = CellGrid(2, rules_.doctorCols);
     geDoctor.formatString = QStringLiteral("<Code |<Doctor's Name |>Actual |>Medicare |");
     const QStringList captions = geDoctor.captions();
-    for (int c = 0; c < captions.size() && c < 6; ++c)
+    for (int c = 0; c < captions.size() && c < geDoctor.cols(); ++c)
         geDoctor.setText(0, c, captions[c]);
     geDoctor.setColMaxLength(0, 15);
     geDoctor.setColMaxLength(2, 8);
@@ -1144,14 +1233,16 @@ void CaseRateComputation::InitGridDoctor()
     geDoctor.setColWidth(1, 2 * w);
     geDoctor.setColWidth(3, w);
     geDoctor.setColWidth(4, 500);
-    geDoctor.setColWidth(5, 0);
+    if (geDoctor.cols() > 5)
+        geDoctor.setColWidth(5, 0);
     geDoctor.setColInputKind(0, 1);
     geDoctor.setColInputKind(2, 2);
     geDoctor.setColInputKind(3, 2);
     geDoctor.setColLocked(1, true);
     geDoctor.setColLocked(2, !globals().settings.isAllowUpdateDoctorPF);
     geDoctor.setColLocked(4, true);
-    geDoctor.setColLocked(5, true);
+    if (geDoctor.cols() > 5)
+        geDoctor.setColLocked(5, true);
 }
 
 bool CaseRateComputation::CheckTagUsed(const QString &tag, int row)
@@ -1167,8 +1258,15 @@ void CaseRateComputation::SaveDumpActual()
 {
     const std::optional<PatientStay> &stay = openedStay();
     db::Params args{stay ? stay->IDNumber : QString(), stay ? stay->HospitalNumber : QString()};
+    // Each category's amount, 0 for one the grid has no row for.
     for (int c : {kActualCol, kMedicareCol, kPatientCol})
-        for (int r = 1; r <= 4; ++r) {
+        for (int cat = 1; cat <= 4; ++cat) {
+            const auto row = std::find(rules_.categories.begin(), rules_.categories.end(), cat);
+            if (row == rules_.categories.end()) {
+                args.push_back(0);
+                continue;
+            }
+            const int r = static_cast<int>(row - rules_.categories.begin()) + 1;
             const auto value = geCompute.strictNumber(r, c);
             if (!value)
                 throw SplitError(QStringLiteral("Type mismatch: \"%1\"").arg(geCompute.text(r, c)).toStdString());
@@ -1297,10 +1395,9 @@ void CaseRateComputation::cmdDx_Click()
 
 void CaseRateComputation::cmdDetails_Click()
 {
-    const std::optional<PatientStay> &a = admission_;
-    const QString idNumber = a ? a->IDNumber : QString();
-    nav::navigator().showBenefitList(a ? a->HospitalNumber : QString(), idNumber,
-                                     mdlMembers::GetMemberNumber(db_, idNumber));
+    const std::optional<PatientStay> &stay = ownStay();
+    const QString key = ownStayKey();
+    nav::navigator().showBenefitList(stay ? stay->HospitalNumber : QString(), key, mdlMembers::GetMemberNumber(db_, key));
     afterDialog();
 }
 
@@ -1334,6 +1431,13 @@ void CaseRateComputation::cmdAdd_Click()
 
 void CaseRateComputation::cmdHBPS_Click()
 {
+    if (rules_.hbpsRelaysOut) {
+        // The layout that follows sets its own height while a notice shows.
+        windowHeight = blnHBPS ? kDesignHeight : kHbpsShownHeight;
+        blnHBPS = !blnHBPS;
+        Form_Resize();
+        return;
+    }
     if (!blnHBPS) {
         if (windowHeight == kNinetyDayOnlyHeight) {
             windowHeight = kNinetyDayWithHbpsHeight;

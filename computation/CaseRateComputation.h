@@ -7,7 +7,8 @@
 // handlers directly.
 //
 // What differs between the computation windows comes from the window's
-// column of the rules table (WindowRules). Choosing an option, ticking a
+// column of the rules table (WindowRules), which also gives each window's
+// own names of the members below. Choosing an option, ticking a
 // box, writing the days or choosing a list entry in code runs the
 // control's handler as the clerk's change does, when the value changes.
 //
@@ -104,6 +105,11 @@ public:
     num::Currency curSplitSum;
     QString strComputedBy;
     bool blnHBPS = false;
+    // The saved amounts may still be taken once for another case type
+    // without the question (SavedAmountsUnasked::OnceAfterOpening).
+    bool FirstCaseTypeLoad = true;
+    // The clerk asked for the review of compensable items again (chkRecompute).
+    bool RefreshSlashedItems = false;
 
     // ==== What the window shows =============================================
     QString caption;
@@ -114,6 +120,7 @@ public:
     OperationOption operation = OperationOption::None;
     int optPTB = -1;      // 0 "No", 1 "Yes", -1 none
     int optCataract = -1; // 0 "Yes", 1 "No", -1 none
+    int optCataractSecond = -1; // the second pair: 2 "No", 3 "Yes", -1 none
     int processing = -1;  // 0 optFP, 1 optMR, -1 none
     std::array<CaseRateRow, 2> rows;
     ComboText cmbzbenefit;
@@ -124,6 +131,7 @@ public:
     bool chkLate = false;
     bool chkMaximize = false;
     bool chkPackage = false;
+    bool chkPTB = false;
     QString txtCM;
     QString txtHBPS;
     QString txtTotalActualPF = QStringLiteral("0");
@@ -144,6 +152,8 @@ public:
     std::optional<int> picture1Top; // previous confinement within 90 days
     std::optional<int> picture2Top; // previous confinement in another hospital
     std::optional<int> frame6Top;
+    // The other controls the notices' layout moved, by name.
+    QHash<QString, int> controlTops;
     // The clerk's focus goes into the credit memo number.
     bool focusCreditMemo = false;
 
@@ -178,11 +188,12 @@ public:
     // Whether the window may close now; asks the close question unless told not to.
     bool queryUnload();
 
-    // The admission (or emergency-room visit) the window opened.
+    // The admission, emergency-room visit or out-patient visit the window opened.
     const std::optional<PatientStay> &admission() const { return admission_; }
     const std::optional<PatientStay> &erVisit() const { return erVisit_; }
-    // The banner's claim key (lblPatInfo(3), trimmed).
-    QString bannerKey() const { return lblPatInfo[3].trimmed(); }
+    const std::optional<PatientStay> &visit() const { return visit_; }
+    // The banner's claim key (lblPatInfo(3) or, out-patient, (2), trimmed).
+    QString bannerKey() const { return lblPatInfo[static_cast<size_t>(rules_.banner.key)].trimmed(); }
 
     // ==== Case rates =======================================================
     void ComputePackage(int index, const QString &package);
@@ -215,6 +226,7 @@ public:
     void selectCaseType(CaseTypeOption option);
     void selectOperation(OperationOption option);
     void selectPTB(int index);
+    // 0 and 1, or the second pair 2 and 3 of a window with four options.
     void selectCataract(int index);
     void selectProcessing(int index);
     void setDays(const QString &text);
@@ -290,8 +302,23 @@ private:
     void optCataract_Click();
     void optFP_Click();
     void txtDays_Change();
-    // The admission opened, or the emergency-room visit.
-    const std::optional<PatientStay> &openedStay() const { return admission_ ? admission_ : erVisit_; }
+    // The record opened: the admission, the emergency-room visit, the visit.
+    const std::optional<PatientStay> &openedStay() const
+    {
+        return admission_ ? admission_ : erVisit_ ? erVisit_ : visit_;
+    }
+    // The record of the window's own kind, of which it tells other stays.
+    const std::optional<PatientStay> &ownStay() const
+    {
+        return rules_.stay == StayKind::Visit ? visit_ : admission_;
+    }
+    // The stay's key for the procedures of other stays: its number, or the
+    // claim key when no record was found.
+    QString ownStayKey() const;
+    // The charge rows (from row 1) and the charge category of each.
+    int chargeRowCount() const { return static_cast<int>(rules_.chargeRows.size()); }
+    int category(int row) const { return rules_.categories[static_cast<size_t>(row - 1)]; }
+    void layOut(const NoticeLayout &layout);
     bool isSite(const char *code) const;
     QString employeeCode() const;
     bool approved(const QString &remarks) const;
@@ -311,6 +338,7 @@ private:
     QHash<QString, ControlState> controls_;
     std::optional<PatientStay> admission_;
     std::optional<PatientStay> erVisit_;
+    std::optional<PatientStay> visit_;
     int picks_ = 0;
     struct Confinements {
         bool here = false;

@@ -93,9 +93,10 @@ std::optional<AutomaticRUV> automaticRUV(db::Database &db, const QString &idNum)
     return AutomaticRUV{rs.text(QStringLiteral("code")), rs.text(QStringLiteral("Unit"))};
 }
 
-bool compensableRowsExist(db::Database &db, const QString &idNum, const QString &employeeCode)
+bool compensableRowsExist(db::Database &db, const QString &idNum, const QString &employeeCode, bool inSOA)
 {
-    const QString table = mdlMembers::HasPackage(db, idNum) ? QStringLiteral("Medicare.tbMedSOA") : QStringLiteral("Medicare.Medic_DumpCompensable");
+    const QString table = inSOA && mdlMembers::HasPackage(db, idNum) ? QStringLiteral("Medicare.tbMedSOA")
+                                                                     : QStringLiteral("Medicare.Medic_DumpCompensable");
     return !db.query(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ? AND UserID = ?").arg(table) + db.sql().limit(1),
                      {idNum, employeeCode})
                 .isEmpty();
@@ -174,11 +175,11 @@ void clearCompensableRows(db::Database &db, const QString &idNum, bool alsoCompe
         db.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum.trimmed()});
 }
 
-num::Currency manualAllocationTotal(db::Database &db, const QString &idNum)
+num::Currency manualAllocationTotal(db::Database &db, const QString &idNum, bool leaveOutRA)
 {
     const QVariant total = db.scalar(
-        QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM Medicare.Medic_DumpCompensable "
-                       "WHERE IDNum = ? AND RevenueID <> 'RA'"),
+        QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?") +
+            (leaveOutRA ? QStringLiteral(" AND RevenueID <> 'RA'") : QString()),
         {idNum});
     return num::Currency::fromDouble(
         fmt::leadingNumber(fmt::formatNumber(num::Currency::fromVariant(total).toDouble(), QStringLiteral("########0.00"))));

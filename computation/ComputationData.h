@@ -66,9 +66,9 @@ struct AutomaticRUV {
 std::optional<AutomaticRUV> automaticRUV(db::Database &db, const QString &idNum);
 
 // Rows the compensable-item review left for this claim and user: the
-// statement of account when the computation has a package, else the
-// review's work rows.
-bool compensableRowsExist(db::Database &db, const QString &idNum, const QString &employeeCode);
+// statement of account when the computation has a package and the window
+// looks there (inSOA), else the review's work rows.
+bool compensableRowsExist(db::Database &db, const QString &idNum, const QString &employeeCode, bool inSOA);
 
 // The patient's paid stays (the computation's amounts above 0) in the same
 // calendar year as this admission or at most 90 days before it, this one
@@ -96,7 +96,7 @@ QString transmittalNumber(db::Database &db, const QString &idNum);
 void clearCompensableRows(db::Database &db, const QString &idNum, bool alsoCompensable);
 
 // The total a manual allocation put into the review's work rows for the
-// claim, leaving out revenue RA, to the cent.
-num::Currency manualAllocationTotal(db::Database &db, const QString &idNum);
+// claim, of every user, leaving out revenue RA when asked, to the cent.
+num::Currency manualAllocationTotal(db::Database &db, const QString &idNum, bool leaveOutRA);
 
 } // namespace cd::computation

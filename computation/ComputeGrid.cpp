@@ -3,6 +3,8 @@
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
+#include <algorithm>
+
 namespace cd::computation {
 
 namespace {
@@ -36,7 +38,11 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
                                                      kMask6));
     }
 
-    if ((in.hospClaimYes && in.patientAutomaticCompute) || (!in.hospClaimYes && in.directAutomaticCompute)) {
+    const bool patientShares = rules.patientShareFollowsHospClaim
+                                   ? (in.hospClaimYes && in.patientAutomaticCompute) ||
+                                         (!in.hospClaimYes && in.directAutomaticCompute)
+                                   : in.patientAutomaticCompute;
+    if (patientShares) {
         for (int r = 1; r <= last; ++r)
             grid.setText(r, kPatientCol,
                          fmt::formatNumber(masked(grid.text(r, kActualCol), kMask8) -
@@ -52,8 +58,8 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     const num::Currency medicare = cents(grid.number(total, kMedicareCol));
     if (medicare == package)
         return false;
-    const num::Currency drugs = cents(grid.number(rules.drugsRow, kMedicareCol)) + (package - medicare);
-    grid.setText(rules.drugsRow, kMedicareCol, fmt::numberText(drugs));
+    const num::Currency topped = cents(grid.number(rules.topUpRow, kMedicareCol)) + (package - medicare);
+    grid.setText(rules.topUpRow, kMedicareCol, fmt::numberText(topped));
     return true;
 }
 
@@ -78,7 +84,7 @@ void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwi
     grid.setRowLocked(rules.totalRow, true);
     for (int c = 1; c <= 4; ++c)
         grid.setColInputKind(c, 2);
-    for (int c = 2; c <= 5; ++c)
+    for (int c = 2; c <= std::min(5, rules.computeCols - 1); ++c)
         grid.setColMaxLength(c, 12);
 }
 

@@ -3,8 +3,8 @@
 //
 // Columns: 0 category, 1 "Actual HB" (the hospital's actual charges), 2
 // "Medicare" (the insurer's share), 3 "Patient", 4 "Actual" (the user's
-// charge figures), 5 "Refund"; the charge rows from row 1, then the TOTAL
-// row (WindowRules).
+// charge figures), 5 "Refund" (in-patient); the charge rows from row 1,
+// then the TOTAL row (WindowRules).
 #include "computation/CellGrid.h"
 #include "computation/WindowRules.h"
 
@@ -39,9 +39,10 @@ struct RecomputeInputs {
 
 // RecomputeGrid: the TOTAL row of Medicare, Patient and Actual (each cell
 // rounded to the cent before it is added), the Patient column (Actual HB
-// less Medicare) when the Hosp Claim choice and its setting ask for it,
-// and, when the hospital charged more than the case rates' total, the
-// Medicare total brought onto that total through the Drugs row.
+// less Medicare) when the settings ask for it (by the Hosp Claim choice, or
+// isAllowPatientAutomaticCompute alone, as the window's rules say), and,
+// when the hospital charged more than the case rates' total, the Medicare
+// total brought onto that total through the window's top-up row.
 void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in);
 
 } // namespace cd::computation

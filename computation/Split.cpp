@@ -34,15 +34,24 @@ std::vector<double> actualCharges(const CellGrid &grid, const std::vector<int> &
     return out;
 }
 
-SplitOutcome proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share, SplitKind kind)
+SplitOutcome proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share, SplitKind kind,
+                               bool skipFailedSteps)
 {
     const std::vector<double> actual = actualCharges(grid, rows);
     double total = 0;
     for (double a : actual)
         total += a;
     SplitOutcome out;
-    if (total == 0)
+    if (total == 0 && !skipFailedSteps)
         return out; // nothing to divide by: the grid stays as it is
+    if (total == 0) {
+        // Every ratio fails and its part is passed over; the parts, none,
+        // add up to the amount, 0, after one pass.
+        out.passes = 1;
+        for (int r : rows)
+            grid.setText(r, 4, fmt::formatText(grid.text(r, 2), kCents));
+        return out;
+    }
     out.amount = share.toDouble() <= total ? share : num::Currency::fromDouble(total);
     const double amount = out.amount.toDouble();
 

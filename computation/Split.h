@@ -47,7 +47,10 @@ public:
 std::vector<double> actualCharges(const CellGrid &grid, const std::vector<int> &rows);
 
 // Splits `share` over the rows. With an actual total of 0 nothing is
-// divided and the grid stays as it is (no pass).
-SplitOutcome proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share, SplitKind kind);
+// divided and the grid stays as it is (no pass), unless the split passes
+// over its failing steps: then one pass divides nothing (no part is
+// written) and copies each row's Medicare text into its Actual column.
+SplitOutcome proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share, SplitKind kind,
+                               bool skipFailedSteps = false);
 
 } // namespace cd::computation

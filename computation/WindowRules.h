@@ -3,19 +3,76 @@
 // window is one column of this table (one WindowRules value), and the core
 // (CaseRateComputation) reads its window's column instead of repeating
 // itself per window. A twin window adds a column, not a copy of the core.
+#include "computation/Split.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace cd::computation {
 
 enum class ComputationWindow {
-    InPatientACR, // frmMedComputationACR
+    InPatientACR,  // frmMedComputationACR
+    OutPatientACR, // frmMedComputationOPACR
 };
+
+// Which record of the patient component a window opens for its claim.
+enum class StayKind { Admission, Visit };
 
 struct BenefitsLayout {
     QString header;
     std::vector<int> widths; // twips, columns 0 to last
+};
+
+// The banner's labels (lblPatInfo indexes, -1 for none) and their captions,
+// by label index.
+struct BannerLayout {
+    int name, admitted, discharged, key, account, age;
+    QStringList captions;
+};
+
+// The window laid out for the patient's other confinements: its height,
+// the tops of the two notices (nothing, or a top below the height: out of
+// view) and of the other controls it moves, in twips.
+struct NoticeLayout {
+    int height;
+    std::optional<int> picture1Top; // previous confinement within 90 days
+    std::optional<int> picture2Top; // previous confinement in another hospital
+    QHash<QString, int> tops;
+};
+
+// The cases of the layout: the patient's other paid confinement here (P)
+// within 90 days or farther, one in another hospital (O), or both. Neither
+// leaves the window as it is.
+enum class NoticeCase { BothNear, BothFar, HereNear, HereFar, ElsewhereOnly };
+
+// Where the case-rate split's category amounts stand at site QJ: written
+// over the split's parts (Medicare and Actual columns), or in place of the
+// split (the Medicare column), the first row taking the categories the grid
+// has no row for.
+enum class ServerAmountsAtQJ { AfterSplit, InsteadOfSplit };
+
+// When a saved computation's amounts are taken for a case type other than
+// the saved one without asking: after the saved amounts were loaded once
+// (its flag then cleared), or once after the window opens.
+enum class SavedAmountsUnasked { AfterSavedLoad, OnceAfterOpening };
+
+// What holds "For Processing only" from copying the Medicare column into
+// the Actual column: a saved case type's amounts taken, or a computation
+// already in billing.
+enum class ProcessingHeldBy { CaseTypeLoad, ComputedInBilling };
+
+// The names a window's Parts give to the core's members, beside the core's
+// own, so that a search for either finds the rule.
+struct OwnNames {
+    const char *ApplyCaseType, *SplitCaseRateShare, *ResetPHICColumn, *ComputationSaved, *RecomputeGrid,
+        *SaveDumpActual, *CheckTagUsed, *LoadHBPS, *InitGridDoctor, *blnNoExitPrompt, *blnSavedEntry,
+        *blnCaseTypeDone, *blnComputationInBilling, *blnTempActualLoaded, *blnMaximize, *blnCataract, *blnLoading,
+        *curSplitSum, *strHospNum, *strSavedCaseType, *intDoctorLastRow, *blnCloseAfterSave, *blnHBPS,
+        *intFirstMultiplier, *intSecondMultiplier;
 };
 
 struct WindowRules {
@@ -23,15 +80,39 @@ struct WindowRules {
     QString caption;       // its title
     QString erCaption;     // its title for an emergency-room visit ("" when it takes none)
     QString patientType;   // strPatType of the case-rate lookup
+    OwnNames names;
 
-    // The computation grid: the charge rows from row 1 (captions), the total
-    // row after them, the header string and the column count.
+    // The loading: its steps by name, in order (CaseRateComputation::loadSteps).
+    QStringList loadOrder;
+    StayKind stay;
+    BannerLayout banner;
+
+    // The computation grid: the charge rows from row 1 (captions) and the
+    // charge category of each (1 room and board, 2 drugs, 3 X-ray,
+    // laboratory and others, 4 O.R.), the total row after them, the header
+    // string and the column count.
     QStringList chargeRows;
+    std::vector<int> categories;
     int totalRow;
     QString computeHeader;
     int computeCols;
-    int drugsRow;          // the row the package-total adjustment settles on
-    int manualFirstRow;    // the first row a manual allocation is split over
+    // The row the Medicare total is topped up on to the case rates' share.
+    int topUpRow;
+    // The Patient column follows the Hosp Claim choice (Yes:
+    // isAllowPatientAutomaticCompute, No: isAllowDirectAutomaticCompute),
+    // or isAllowPatientAutomaticCompute alone.
+    bool patientShareFollowsHospClaim;
+    ServerAmountsAtQJ serverAmountsAtQJ;
+
+    // The manual allocation: the first row it is split over, how a part
+    // above its charge is treated, whether its failing steps are passed
+    // over, whether the allocation's RA rows are left out of its total, and
+    // whether the grid is recomputed after it.
+    int manualFirstRow;
+    SplitKind manualSplit;
+    bool manualSplitSkipsFailures;
+    bool manualTotalLeavesOutRA;
+    bool manualSplitRecomputes;
 
     // Which actual charges the claim record loads (1 admission, 2 visit).
     int actualChargesKind;
@@ -47,12 +128,75 @@ struct WindowRules {
     QString benefitsProcedure;
     BenefitsLayout benefitsQJ;
     BenefitsLayout benefits;
+    // The layout of each notice case (nothing: the window stays as it is).
+    std::array<std::optional<NoticeLayout>, 5> notices;
 
     QString billingDatesProcedure;
-    // Confined days a patient may use in a year.
+    // Confined days a patient may use in a year, and a hemodialysis
+    // patient's PhilHealth days (0: the same limit).
     int yearlyDayLimit;
-    // Days shown in the days box at most.
+    int hemodialysisDayLimit;
+    // Days shown in the days box at most (0: the window has no days box).
     int daysShownAtMost;
+    // A credit memo number makes the activation tick Late Submission.
+    bool creditMemoMarksLate;
+
+    // The case type: the claim form's case type when the computation has
+    // none saved, the operation options, the unasked saved amounts, the
+    // cataract buttons of a fresh computation, and the grid recomputed at
+    // the end.
+    bool claimFormCaseType;
+    bool operationOptions;
+    SavedAmountsUnasked savedAmountsUnasked;
+    bool freshCaseTypeFollowsCataract;
+    bool caseTypeRecomputes;
+    ProcessingHeldBy processingHeldBy;
+    // "For Processing only" copies the TOTAL row too.
+    bool processingCopiesTotal;
+
+    // Case-rate picks: the review flag read from the first row or from the
+    // row picked; the Medicare masks laid at every pick or only at the
+    // second row's; the Z-benefit flag of a second-row pick taken from the
+    // second list; the cataract option set by a lookup's pick.
+    bool pickReadsItsOwnReviewFlag;
+    bool masksAtEveryPick;
+    bool zBenefitOfSecondList;
+    bool cataractFromLookup;
+    // The cataract options (0 and 1 "Yes" and "No"; a second pair 2 and 3
+    // that changes nothing but the buttons).
+    int cataractOptions;
+
+    // The credit memo: the Medicare amounts it takes kept in the Actual
+    // column, and the TOTAL cells summed again after it.
+    bool creditMemoKeepsActual;
+    std::vector<int> creditMemoSums;
+
+    // The review's rows that open Save: the statement of account of a claim
+    // with a package, or the review's work rows alone.
+    bool compensableInSOA;
+    // After the review, site TXAV keeps Save and Part 3 and 4 as they are.
+    bool txavHoldsSaveAfterReview;
+    // The "&PTB" box, enabled when the saved computation has its Hosp Claim.
+    bool ptbBox;
+    // A case rate shown opens Save at the end of the loading, and a saved
+    // computation closes it; otherwise Save is off after every opening.
+    bool caseRateOpensSave;
+
+    // Frames and boxes by name: the manual allocation's frame, the controls
+    // only site ZORB shows, the HBPS frame, the Package box.
+    QString manualFrame;
+    QStringList zorbOnly;
+    QString hbpsFrame;
+    QString processingFrame;
+    bool packageBox;
+    // The HBPS button switches between the two heights and lays the window
+    // out again (else its own heights beside the 90-day notice).
+    bool hbpsRelaysOut;
+
+    // The doctors grid's columns, and the doctors' case-rate fee total the
+    // opening shows while the grid is empty.
+    int doctorCols;
+    QString openingTotalPF;
 };
 
 const WindowRules &rulesOf(ComputationWindow window);
