@@ -8,6 +8,7 @@
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationOPACR.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -137,15 +138,17 @@ void ProgramNavigator::showViewer(Viewer viewer, const ViewerInputs &inputs, boo
 
 bool ProgramNavigator::showComputation(const QString &window, const QString &idNum)
 {
-    if (window != QLatin1String("frmMedComputationACR"))
+    const bool inPatient = window == QLatin1String("frmMedComputationACR");
+    if (!inPatient && window != QLatin1String("frmMedComputationOPACR"))
         return Navigator::showComputation(window, idNum);
     if (!mayOpen(window))
         return false;
-    auto &computation = ui::instance<frmMedComputationACR>();
-    computation.IdNum = idNum;
-    computation.setStatusSink(statusSink_ ? statusSink_() : nullptr);
-    ui::showModal(computation);
-    return computation.SavedEntry();
+    CaseRateWindow *computation = inPatient ? static_cast<CaseRateWindow *>(&ui::instance<frmMedComputationACR>())
+                                            : &ui::instance<frmMedComputationOPACR>();
+    computation->IdNum = idNum;
+    computation->setStatusSink(statusSink_ ? statusSink_() : nullptr);
+    ui::showModal(*computation);
+    return computation->SavedEntry();
 }
 
 void ProgramNavigator::showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum)

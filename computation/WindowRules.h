@@ -188,7 +188,11 @@ struct WindowRules {
     QStringList zorbOnly;
     QString hbpsFrame;
     QString processingFrame;
+    QStringList processingCaptions; // optFP, optMR
+    QString recomputeBoxCaption;    // chkRecompute
     bool packageBox;
+    // The Edit menu of Save, Slashing, Exit and Part 3 and 4.
+    bool editMenu;
     // The HBPS button switches between the two heights and lays the window
     // out again (else its own heights beside the 90-day notice).
     bool hbpsRelaysOut;

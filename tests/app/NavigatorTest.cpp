@@ -19,6 +19,7 @@
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationOPACR.h"
 #include "platform/report/TemplateLocator.h"
 #include "platform/ui/StatusSink.h"
 #include "printing/ViewerInputs.h"
@@ -84,7 +85,7 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
     ui_.verify();
     // A placeholder saves nothing: the list keeps its row.
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPACR"), QStringLiteral("1001B")));
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPNew"), QStringLiteral("1001B")));
 }
 
 TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
@@ -129,6 +130,12 @@ TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
     });
     EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationACR"), QStringLiteral("1001")));
     EXPECT_EQ(bar.statusText(1), QString()) << "the loading's texts come and go";
+    // An out-patient visit opens the out-patient window.
+    ui_.expectDialog<frmMedComputationOPACR>([](frmMedComputationOPACR &w) {
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (Out-Patient)"));
+        EXPECT_EQ(w.core()->IdNum, QStringLiteral("5001B"));
+    });
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPACR"), QStringLiteral("5001B")));
 
     ui_.expectDialog<frmBenefitList>([](frmBenefitList &d) {
         EXPECT_EQ(d.HospNum, QStringLiteral("H1"));
