@@ -75,16 +75,13 @@ CLAIMSDESK_PROCEDURE(Medic_CaseRateComputation)
                                   money(zero)}});
 }
 
-// (claim key): the day the patient's bill was closed, the discharge day of
-// the admission or visit (NULL while the patient is confined), and the day
-// it is compared with: a claim is filed within 60 days of discharge, so a
-// bill closed before the server's date less those days is late. No row for
-// a key without an admission or visit.
-CLAIMSDESK_PROCEDURE(Medic_GetBillingDateAndSysDate)
+// The day a stay's bill was closed (its discharge; NULL while the patient
+// is confined) and the day it is compared with: a claim is filed within 60
+// days of discharge, so a bill closed before the server's date less those
+// days is late. No row for a key the table does not hold.
+db::Recordset billingDates(db::ProcedureCall &call, const QString &table)
 {
     const QString key = call.text(0).trimmed();
-    const QString table = isAdmissionKey(key) ? QStringLiteral("Patient_Data.tbPatient")
-                                              : QStringLiteral("Patient_Data.tbOutPatient");
     const db::Recordset rs =
         call.db.query(QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(table) + call.db.sql().limit(1), {key});
     if (rs.isEmpty())
@@ -96,30 +93,63 @@ CLAIMSDESK_PROCEDURE(Medic_GetBillingDateAndSysDate)
                                   QVariant(QDateTime(limit, QTime(0, 0)))}});
 }
 
-// (hospital number, admission number): days from the patient's latest
-// earlier paid admission (its discharge, or its admission while it has
-// none) to this admission; no row when there is none.
-CLAIMSDESK_PROCEDURE(Medic_GetConfinedDaysDiffer)
+// (claim key): the billing dates of the admission or visit.
+CLAIMSDESK_PROCEDURE(Medic_GetBillingDateAndSysDate)
+{
+    return billingDates(call, isAdmissionKey(call.text(0)) ? QStringLiteral("Patient_Data.tbPatient")
+                                                           : QStringLiteral("Patient_Data.tbOutPatient"));
+}
+
+// (visit key): the billing dates of an out-patient visit.
+CLAIMSDESK_PROCEDURE(Medic_GetBillingDateAndSysDateOP)
+{
+    return billingDates(call, QStringLiteral("Patient_Data.tbOutPatient"));
+}
+
+// (hospital number, key): days from the patient's latest earlier paid stay
+// of the table (its discharge, or its start while it has none) to this
+// one's start; no row when there is none. A stay is paid when the
+// computation's categories add up to more than 0.
+db::Recordset daysFromLatestPaid(db::ProcedureCall &call, const QString &table, const QStringList &paidColumns)
 {
     const QString hospNum = call.text(0).trimmed();
     const QString idNum = call.text(1).trimmed();
     const db::Recordset self = call.db.query(
-        QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ? AND HospNum = ?"), {idNum, hospNum});
+        QStringLiteral("SELECT AdmDate FROM %1 WHERE IDNum = ? AND HospNum = ?").arg(table), {idNum, hospNum});
     if (self.isEmpty())
         return {};
     const QDateTime admitted = self.dateTime(QStringLiteral("AdmDate"));
+    QStringList paid;
+    for (const QString &c : paidColumns)
+        paid << QStringLiteral("COALESCE(c.%1, 0)").arg(c);
     const db::Recordset earlier = call.db.query(
-        QStringLiteral("SELECT COALESCE(p.DcrDate, p.AdmDate) AS LastDay FROM Patient_Data.tbPatient p "
+        QStringLiteral("SELECT COALESCE(p.DcrDate, p.AdmDate) AS LastDay FROM %1 p "
                        "JOIN Medicare.tbMedActual c ON c.IDNum = p.IDNum "
-                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? AND "
-                       "COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + COALESCE(c.MedOthers, 0) + "
-                       "COALESCE(c.MedOR, 0) > 0 ORDER BY p.AdmDate DESC") +
+                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? AND %2 > 0 ORDER BY p.AdmDate DESC")
+                .arg(table, paid.join(QStringLiteral(" + "))) +
             call.db.sql().limit(1),
         {hospNum, idNum, admitted});
     if (earlier.isEmpty() || !admitted.isValid())
         return {};
     const qint64 days = earlier.dateTime(QStringLiteral("LastDay")).date().daysTo(admitted.date());
     return db::Recordset({"DaysDiffer"}, {db::Row{QVariant(std::max<qint64>(days, 0))}});
+}
+
+// (hospital number, admission number): days since the patient's latest
+// earlier paid admission.
+CLAIMSDESK_PROCEDURE(Medic_GetConfinedDaysDiffer)
+{
+    return daysFromLatestPaid(call, QStringLiteral("Patient_Data.tbPatient"),
+                              {QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
+                               QStringLiteral("MedOR")});
+}
+
+// (hospital number, visit key): days since the patient's latest earlier
+// computed out-patient visit, whose drugs, others and O.R. were paid.
+CLAIMSDESK_PROCEDURE(Medic_GetOPConfinedDaysDiffer)
+{
+    return daysFromLatestPaid(call, QStringLiteral("Patient_Data.tbOutPatient"),
+                              {QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")});
 }
 
 // (claim key): the relative value code saved with the claim (the

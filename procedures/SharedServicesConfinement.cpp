@@ -218,6 +218,47 @@ CLAIMSDESK_PROCEDURE(Medic_GetBenefitsList)
     return db::Recordset({"IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days"}, std::move(rows));
 }
 
+// The patient's earlier computed out-patient visits that count against
+// this visit: those of its calendar year and those at most 90 days before
+// it, the visit itself and later ones left out; with the kind of each
+// visit. Eight columns.
+CLAIMSDESK_PROCEDURE(Medic_GetBenefitsListOP)
+{
+    const QString hospNum = call.text(0).trimmed();
+    const QString idNum = call.text(1).trimmed();
+    const QDate visited =
+        call.db.scalar(QStringLiteral("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"), {idNum})
+            .toDateTime()
+            .date();
+    const QDate ref = visited.isValid() ? visited : call.db.serverNow().date();
+    const shared::CountWindow window{std::min(QDate(ref.year(), 1, 1), ref.addDays(-90)), QDate(ref.year(), 12, 31)};
+    QHash<QString, QString> kinds;
+    const db::Recordset visits = call.db.query(
+        QStringLiteral("SELECT IDNum, COALESCE(ishemodialysis, 0) AS Hemo, COALESCE(IsChemo, 0) AS Chemo, "
+                       "COALESCE(IsRadiotherapy, 0) AS Radio, COALESCE(ERNum, '') AS ERNum "
+                       "FROM Patient_Data.tbOutPatient WHERE HospNum = ?"),
+        {hospNum});
+    for (const auto &row : visits.rows()) {
+        const db::Recordset one(visits.columns(), {row});
+        const QString kind = one.flag(QStringLiteral("Hemo"))    ? QStringLiteral("HEMODIALYSIS")
+                             : one.flag(QStringLiteral("Chemo")) ? QStringLiteral("CHEMOTHERAPY")
+                             : one.flag(QStringLiteral("Radio")) ? QStringLiteral("RADIOTHERAPY")
+                             : !one.text(QStringLiteral("ERNum")).trimmed().isEmpty() ? QStringLiteral("ER")
+                                                                                       : QStringLiteral("OPD");
+        kinds.insert(one.text(QStringLiteral("IDNum")), kind);
+    }
+    std::vector<db::Row> rows;
+    for (const auto &s : shared::claimStays(call.db, shared::StayFilter::HospNum, hospNum, window, false)) {
+        if (!s.visit || s.idNum == idNum || s.admitted > ref)
+            continue;
+        if (s.room + s.drugs + s.others + s.orFee == num::Currency())
+            continue; // not computed, or nothing paid
+        rows.push_back({s.idNum, confinementText(s), money(s.room), money(s.drugs), money(s.others), money(s.orFee),
+                        qint64(s.days), kinds.value(s.idNum, QStringLiteral("OPD"))});
+    }
+    return db::Recordset({"IDNum", "Confinement", "Room", "Drugs", "Others", "OR", "Days", "Type"}, std::move(rows));
+}
+
 // This year's PhilHealth confinements of the member's other dependents: the
 // claims filed under the member number for other patients.
 CLAIMSDESK_PROCEDURE(Medic_GetOtherBenefitsList)

@@ -20,6 +20,17 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)"),
                      {QString::fromLatin1(id), QString::fromLatin1(hosp), adm, dcr});
     }
+    void visit(const char *id, const char *hosp, const QVariant &on, const char *kind = "")
+    {
+        const QString k = QString::fromLatin1(kind);
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ishemodialysis, "
+                                    "IsChemo, ERNum) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(hosp), on,
+                      on.isNull() ? QVariant() : QVariant(on.toDateTime().addSecs(3 * 3600)), k == u"hemo", k == u"chemo",
+                      k == u"er" ? QVariant(QStringLiteral("ER-1")) : QVariant()});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, MemberType) VALUES (?, ?, ?, '1')"),
+                     {QString::fromLatin1(id), QString::fromLatin1(hosp), on});
+    }
     void paid(const char *id, double drugs)
     {
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
@@ -85,6 +96,12 @@ TEST_P(ComputationProcedures, BillingDateAgainstTheFilingLimit)
         << "still confined";
     EXPECT_EQ(call("Medicare..Medic_GetBillingDateAndSysDate", {"5001B"}).dateTime(QStringLiteral("BillingDate")).date(), today);
     EXPECT_TRUE(call("Medicare..Medic_GetBillingDateAndSysDate", {"9999"}).isEmpty());
+    // The out-patient window's: a visit's bill alone.
+    const db::Recordset visit = call("Medicare..Medic_GetBillingDateAndSysDateOP", {"5001B "});
+    ASSERT_EQ(visit.recordCount(), 1);
+    EXPECT_EQ(visit.dateTime(QStringLiteral("BillingDate")).date(), today);
+    EXPECT_EQ(visit.dateTime(QStringLiteral("ServerDate")).date(), today.addDays(-60));
+    EXPECT_TRUE(call("Medicare..Medic_GetBillingDateAndSysDateOP", {"1001"}).isEmpty()) << "an admission is no visit";
 }
 
 TEST_P(ComputationProcedures, DaysFromTheLatestEarlierPaidStay)
@@ -102,6 +119,77 @@ TEST_P(ComputationProcedures, DaysFromTheLatestEarlierPaidStay)
     EXPECT_TRUE(call("Medicare..Medic_GetConfinedDaysDiffer", {"H1", "1001"}).isEmpty()) << "nothing earlier";
     EXPECT_TRUE(call("Medicare..Medic_GetConfinedDaysDiffer", {"H2", "2001"}).isEmpty());
     EXPECT_TRUE(call("Medicare..Medic_GetConfinedDaysDiffer", {"H2", "1003"}).isEmpty()) << "another patient's stay";
+}
+
+// Days since the patient's latest earlier computed visit: its drugs, others
+// and O.R. paid, room and board not counted.
+TEST_P(ComputationProcedures, DaysFromTheLatestEarlierComputedVisit)
+{
+    visit("5001B", "H1", at(2023, 12, 20));
+    visit("5002B", "H1", at(2024, 1, 15));
+    visit("5003B", "H1", at(2024, 2, 1));
+    visit("5004B", "H1", at(2024, 3, 4));
+    visit("6001B", "H2", at(2024, 3, 1));
+    admission("1001", "H1", at(2024, 2, 20), at(2024, 2, 25));
+    paid("5001B", 500);
+    paid("5002B", 800);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                "VALUES ('5003B', 900, 0, 0, 0)")); // room and board only: not a paid visit
+    paid("1001", 700);                                                // an admission: not a visit
+    struct Case {
+        const char *what, *hosp, *key;
+        int days; // -1: no row
+    };
+    const Case cases[] = {
+        {"from the latest paid visit", "H1", "5004B", 49},
+        {"across the new year", "H1", "5002B", 26},
+        {"the first visit", "H1", "5001B", -1},
+        {"another patient", "H2", "6001B", -1},
+        {"a visit of another patient's number", "H2", "5004B", -1},
+        {"an admission's key", "H1", "1001", -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const db::Recordset rs = call("Medicare..Medic_GetOPConfinedDaysDiffer", {c.hosp, c.key});
+        if (c.days < 0) {
+            EXPECT_TRUE(rs.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.integer(QStringLiteral("DaysDiffer")), c.days);
+    }
+}
+
+// The out-patient benefits list: the patient's earlier computed visits of
+// the visit's year and of the 90 days before it, with their kinds.
+TEST_P(ComputationProcedures, VisitHistoryOfTheOutPatientBenefitsList)
+{
+    visit("5001B", "H1", at(2023, 10, 1));           // more than 90 days before
+    visit("5002B", "H1", at(2023, 12, 15), "hemo");  // 81 days before, last year
+    visit("5003B", "H1", at(2024, 1, 20), "er");
+    visit("5004B", "H1", at(2024, 2, 10), "chemo");  // not computed
+    visit("5005B", "H1", at(2024, 3, 5));            // the visit itself
+    visit("5006B", "H1", at(2024, 4, 1));            // later
+    visit("6001B", "H2", at(2024, 2, 1));            // another patient
+    admission("1001", "H1", at(2024, 2, 1), at(2024, 2, 3));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, MemberType) "
+                                "VALUES ('1001', 'H1', ?, '1')"),
+                 {at(2024, 2, 1)});
+    for (const char *id : {"5001B", "5002B", "5003B", "5005B", "5006B", "6001B", "1001"})
+        paid(id, 250);
+    const db::Recordset rs = call("Medicare..Medic_GetBenefitsListOP", {"H1", "5005B"});
+    ASSERT_EQ(rs.fieldCount(), 8);
+    QStringList keys, kinds;
+    for (const db::Row &r : rs.rows()) {
+        keys << r.value(0).toString();
+        kinds << r.value(7).toString();
+    }
+    EXPECT_EQ(keys, (QStringList{"5002B", "5003B"}));
+    EXPECT_EQ(kinds, (QStringList{"HEMODIALYSIS", "ER"}));
+    EXPECT_EQ(rs.text(QStringLiteral("Confinement")), QStringLiteral("12/15/2023 - 12/15/2023"));
+    EXPECT_EQ(rs.number(QStringLiteral("Drugs")), 250);
+    EXPECT_EQ(rs.integer(QStringLiteral("Days")), 1);
+    EXPECT_TRUE(call("Medicare..Medic_GetBenefitsListOP", {"H2", "6001B"}).isEmpty());
 }
 
 TEST_P(ComputationProcedures, AutomaticRelativeValueOfTheClaim)
