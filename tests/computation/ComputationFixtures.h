@@ -52,6 +52,8 @@ protected:
                 "1980-05-01 00:00");
         stay("1001", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
         bill("1001", {5000, 3000, 1500, 500});
+        visitStay("5001B", "H1", "2024-03-12 09:00", "2024-03-12 11:00");
+        visitBill("5001B", {3000, 1500, 500});
     }
     void TearDown() override
     {
@@ -72,6 +74,23 @@ protected:
         for (size_t i = 0; i < 4; ++i)
             if (amounts[i] != 0)
                 db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, "
+                                            "Amount) VALUES (?, ?, 'X', 1, ?)"),
+                             {QString::fromLatin1(id), QString::fromLatin1(codes[i]), amounts[i]});
+    }
+    // An out-patient visit and its bill: drugs, laboratory and O.R. lines.
+    void visitStay(const char *id, const char *hosp, const char *adm, const char *dcr = nullptr,
+                   const char *account = "ACC-9")
+    {
+        visit(db(), QString::fromLatin1(id), QString::fromLatin1(hosp), adm, dcr);
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET AccountNum = ? WHERE IDNum = ?"),
+                     {QString::fromLatin1(account), QString::fromLatin1(id)});
+    }
+    void visitBill(const char *id, std::array<double, 3> amounts)
+    {
+        const char *codes[] = {"DR", "LB", "OR"};
+        for (size_t i = 0; i < 3; ++i)
+            if (amounts[i] != 0)
+                db().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Quantity, "
                                             "Amount) VALUES (?, ?, 'X', 1, ?)"),
                              {QString::fromLatin1(id), QString::fromLatin1(codes[i]), amounts[i]});
     }
@@ -100,7 +119,15 @@ protected:
 
     std::unique_ptr<computation::CaseRateComputation> open(const char *id = "1001")
     {
-        auto window = std::make_unique<computation::CaseRateComputation>(globals().db());
+        return open(id, computation::ComputationWindow::InPatientACR);
+    }
+    std::unique_ptr<computation::CaseRateComputation> openVisit(const char *id = "5001B")
+    {
+        return open(id, computation::ComputationWindow::OutPatientACR);
+    }
+    std::unique_ptr<computation::CaseRateComputation> open(const char *id, computation::ComputationWindow which)
+    {
+        auto window = std::make_unique<computation::CaseRateComputation>(globals().db(), which);
         window->IdNum = QString::fromLatin1(id);
         window->Form_Load();
         return window;
