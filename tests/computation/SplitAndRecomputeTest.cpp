@@ -224,3 +224,144 @@ TEST(RecomputeGrid, AFirstCaseRateCopiesTheCurrentRowsMedicareIntoActual)
     recomputeGrid(g, inPatient(), packages("140", "", "1"));
     EXPECT_EQ(g.text(2, 4), QString()) << "without a first case rate nothing is copied";
 }
+
+// ---------------------------------------------------------------------------
+// The out-patient window's grid: Drugs, Xray/Lab/Others and O.R., TOTAL in row 4.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const WindowRules &outPatient() { return rulesOf(ComputationWindow::OutPatientACR); }
+
+CellGrid visitGrid(const QStringList &actual, const QStringList &medicare = {})
+{
+    CellGrid g;
+    setUpComputeGrid(g, outPatient(), 7200);
+    for (int r = 0; r < actual.size(); ++r)
+        g.setText(r + 1, 1, actual[r]);
+    for (int r = 0; r < medicare.size(); ++r)
+        g.setText(r + 1, 2, medicare[r]);
+    return g;
+}
+
+} // namespace
+
+TEST(ComputeGridLayout, TheOutPatientGrid)
+{
+    const CellGrid g = visitGrid({});
+    EXPECT_EQ(g.rows(), 5);
+    EXPECT_EQ(g.cols(), 5);
+    EXPECT_EQ(column(g, 0, 0, 4), (QStringList{"Category ", "Drugs", "Xray/Lab/Others", "O.R.", "TOTAL:"}));
+    EXPECT_EQ(g.text(0, 4), QStringLiteral("Actual"));
+    EXPECT_EQ(g.colWidths[0], 2400);
+    EXPECT_EQ(g.colWidths[4], 1200);
+    EXPECT_TRUE(g.isColLocked(1));
+    EXPECT_TRUE(g.isColLocked(4));
+    EXPECT_TRUE(g.isRowLocked(4));
+    EXPECT_EQ(g.colMaxLength, (std::vector<int>{0, 0, 12, 12, 12}));
+}
+
+// The out-patient window's examples of the case-rate split over its three rows.
+TEST(ProportionalSplit, TheOutPatientExamples)
+{
+    struct Case {
+        const char *name;
+        QStringList actual;
+        double share;
+        QStringList parts;
+        int passes;
+        int precision;
+        double sum;
+    };
+    const Case cases[] = {
+        {"one pass", {"100.00", "200.00", "300.00"}, 300, {"51.00", "99.00", "150.00"}, 1, 2, 300},
+        // 0.99 three times, then 1.00 three times.
+        {"a second pass", {"1.00", "1.00", "1.00"}, 3, {"1.00", "1.00", "1.00"}, 2, 3, 3},
+        // 2.01 is above its 2.00: the next rows already use three decimals;
+        // 3.01 misses and the pass at four decimals agrees.
+        {"precision raised within a pass", {"2.00", "1.00", "0.00"}, 3, {"2.00", "1.00", "0.00"}, 2, 4, 3},
+        // The share is capped at the charges: 99.00, 99.90, then 100.00.
+        {"a share above the charges", {"33.33", "33.33", "33.34"}, 150, {"33.33", "33.33", "33.34"}, 3, 4, 100},
+        // Thirds never agree: the pass at 22 decimals ends it.
+        {"no agreement", {"1.00", "1.00", "1.00"}, 1, {"0.33", "0.33", "0.33"}, 21, 22, 0.99},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid g = visitGrid(c.actual);
+        const SplitOutcome out = proportionalSplit(g, {1, 2, 3}, num::Currency::fromDouble(c.share), SplitKind::CaseRate);
+        EXPECT_EQ(column(g, 2, 1, 3), c.parts);
+        EXPECT_EQ(column(g, 4, 1, 3), c.parts);
+        EXPECT_EQ(out.passes, c.passes);
+        EXPECT_EQ(out.precision, c.precision);
+        EXPECT_EQ(out.partsSum, num::Currency::fromDouble(c.sum));
+        EXPECT_EQ(g.text(4, 2), QString()) << "the TOTAL row is the recompute's";
+    }
+
+    // Charges of 0: the case-rate split leaves the grid; the manual split,
+    // passing over its failing steps, copies each Medicare text into Actual
+    // after one pass.
+    CellGrid zero = visitGrid({"0.00", "0.00", "0.00"}, {"10.00", "20", "abc"});
+    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500), SplitKind::CaseRate).passes, 0);
+    EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"", "", ""}));
+    const SplitOutcome manual = proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500), SplitKind::CaseRate, true);
+    EXPECT_EQ(manual.passes, 1);
+    EXPECT_EQ(manual.partsSum, num::Currency());
+    EXPECT_EQ(column(zero, 2, 1, 3), (QStringList{"10.00", "20", "abc"})) << "no part written";
+    EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"10.00", "20.00", "abc"}));
+}
+
+// The insurer's total topped up to the case rates' share on the
+// Xray/Lab/Others row, when the hospital charged more than that share.
+TEST(RecomputeGrid, TheOutPatientTopUp)
+{
+    struct Case {
+        const char *name;
+        QStringList medicare;
+        const char *actualTotal;
+        bool skip;
+        const char *others;
+        const char *total;
+    };
+    const Case cases[] = {
+        {"short of the share", {"1000.00", "2000.00", "3000.00"}, "10000.00", false, "4000", "8000.00"},
+        {"above the share", {"5000.00", "4000.00", "1000.00"}, "10000.00", false, "2000", "8000.00"},
+        {"charged no more than the share", {"1000.00", "2000.00", "3000.00"}, "8000.00", false, "2000.00", "6000.00"},
+        {"switch 8", {"1000.00", "2000.00", "3000.00"}, "10000.00", true, "2000.00", "6000.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid g = visitGrid({"5000.00", "3000.00", "2000.00"}, c.medicare);
+        g.setText(4, 1, QString::fromLatin1(c.actualTotal));
+        g.row = 0;
+        RecomputeInputs in = packages("8000");
+        in.skipAdjustment = c.skip;
+        recomputeGrid(g, outPatient(), in);
+        EXPECT_EQ(g.text(2, 2), QString::fromLatin1(c.others));
+        EXPECT_EQ(g.text(4, 2), QString::fromLatin1(c.total));
+        EXPECT_EQ(g.text(1, 2), c.medicare[0]) << "the Drugs row stays";
+    }
+}
+
+// The Patient column follows isAllowPatientAutomaticCompute alone, whatever
+// the Hosp Claim answer; its total is the one taken before.
+TEST(RecomputeGrid, TheOutPatientPatientColumn)
+{
+    struct Case {
+        bool yes, patientAuto, directAuto;
+    };
+    const Case cases[] = {{true, true, false}, {false, true, false}, {true, false, true}, {false, false, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("Yes %1, patient %2, direct %3").arg(c.yes).arg(c.patientAuto).arg(c.directAuto).toStdString());
+        CellGrid g = visitGrid({"1000.00", "500.00", "250.00"}, {"600.00", "500.00", "0.00"});
+        for (int r = 1; r <= 3; ++r)
+            g.setText(r, 3, QStringLiteral("7.00"));
+        RecomputeInputs in = packages("", "", "1");
+        in.hospClaimYes = c.yes;
+        in.patientAutomaticCompute = c.patientAuto;
+        in.directAutomaticCompute = c.directAuto;
+        recomputeGrid(g, outPatient(), in);
+        EXPECT_EQ(column(g, 3, 1, 3), c.patientAuto ? (QStringList{"400.00", "0.00", "250.00"})
+                                                     : (QStringList{"7.00", "7.00", "7.00"}));
+        EXPECT_EQ(g.text(4, 3), QStringLiteral("21.00"));
+    }
+}
