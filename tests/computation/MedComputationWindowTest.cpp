@@ -4,6 +4,7 @@
 #include "coding/CaseRateLookup.h"
 #include "coding/ui/LookUp.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationOPACR.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/StatusSink.h"
@@ -12,6 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +142,67 @@ TEST_P(MedComputationWindow, FirstShowingAndClosing)
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = 'Exit Automatic Computation'")),
               2);
+}
+
+// The out-patient window: the same window with its column of the rules.
+TEST_P(MedComputationWindow, TheOutPatientWindow)
+{
+    auto &w = ui::instance<frmMedComputationOPACR>();
+    w.IdNum = QStringLiteral("5001B");
+    w.setStatusSink(&panels_);
+    w.load();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (Out-Patient)"));
+    EXPECT_EQ(w.objectName(), QStringLiteral("frmMedComputationOPACR"));
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblPatInfo(2)"))->text(), QStringLiteral("5001B"));
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblPatInfo(3)"))->text(), QStringLiteral("03/12/2024"));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("lblPatInfo(5)")), nullptr);
+    EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("txtDays")), nullptr) << "no days box";
+    EXPECT_EQ(w.findChild<QRadioButton *>(QStringLiteral("optMajor")), nullptr) << "no operation options";
+    EXPECT_EQ(w.findChild<QCheckBox *>(QStringLiteral("chkPackage")), nullptr);
+    EXPECT_EQ(w.findChild<QMenuBar *>(), nullptr) << "no Edit menu";
+    EXPECT_FALSE(ui::isOwnEnabled(child<QCheckBox>(&w, QStringLiteral("chkPTB"))));
+    EXPECT_EQ(child<QCheckBox>(&w, QStringLiteral("chkRecompute"))->text(), QStringLiteral("&Recompute"));
+    EXPECT_EQ(child<QRadioButton>(&w, QStringLiteral("optFP"))->text(), QStringLiteral("For Processing only"));
+    auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geCompute"));
+    EXPECT_EQ(grid->rows(), 5);
+    EXPECT_EQ(grid->cols(), 5);
+    EXPECT_EQ(grid->textMatrix(4, 0), QStringLiteral("TOTAL:"));
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("3000.00"));
+    EXPECT_EQ(child<ui::GridEntry>(&w, QStringLiteral("geDoctor"))->cols(), 5);
+    EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("txtHidePackage(3)")), nullptr) << "three masks";
+    EXPECT_FALSE(ui::isOwnEnabled(child<QPushButton>(&w, QStringLiteral("cmdSave"))));
+    // The pair of cataract options the rules read is hidden; the clerk's
+    // pair switches the buttons by it.
+    EXPECT_FALSE(ui::isShown(child<QGroupBox>(&w, QStringLiteral("fraCataract"))));
+    EXPECT_TRUE(child<QRadioButton>(&w, QStringLiteral("optCataract(1)"))->isChecked());
+    child<QRadioButton>(&w, QStringLiteral("optCataract(3)"))->click();
+    EXPECT_EQ(w.core()->optCataractSecond, 3);
+    EXPECT_FALSE(ui::isOwnEnabled(child<QPushButton>(&w, QStringLiteral("cmdPrint34"))));
+
+    // The lookup asks for out-patient case rates and writes the pick.
+    ui_.expectDialog<frmLookUp>([](frmLookUp &d) {
+        EXPECT_EQ(d.strPatType, QStringLiteral("OUTPATIENT"));
+        pick(d, "15", "N18.5", "HEMODIALYSIS", "350");
+    });
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w.cmdLookPackage_Click(0);
+    ui_.verify();
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblCaseRates(0)"))->text(), QStringLiteral("HEMODIALYSIS"));
+    EXPECT_EQ(grid->textMatrix(1, 2), QStringLiteral("1350.00"));
+    EXPECT_EQ(w.core()->FirstICDRVS(), QStringLiteral("N18.5"));
+    EXPECT_FALSE(ui::isShown(child<QLineEdit>(&w, QStringLiteral("txtHidePackage(2)")))) << "a lookup's pick lays no masks";
+    w.act([&w] { w.core()->cmbpackage_Click(0, 4); });
+    EXPECT_TRUE(ui::isShown(child<QLineEdit>(&w, QStringLiteral("txtHidePackage(2)")))) << "a pick from the list does";
+
+    // The membership type changes with the mouse only.
+    auto *type = child<QComboBox>(&w, QStringLiteral("cmbType"));
+    QTest::keyClick(type, Qt::Key_Down);
+    EXPECT_EQ(w.core()->cmbType.position, 0);
+
+    ui_.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+    child<QPushButton>(&w, QStringLiteral("cmdCancel"))->click();
+    ui_.verify();
+    EXPECT_FALSE(w.isLoaded());
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(MedComputationWindow);
