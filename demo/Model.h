@@ -71,6 +71,7 @@ struct Member {
     QString street, barangay;
     const names::Town *town = nullptr;
     bool hasSpouse = false;
+    bool otherHospitalStays = false; // declared confinements in other hospitals
 };
 
 struct Patient {
@@ -152,6 +153,9 @@ struct Confinement {
     std::vector<Payment> payments;
     QString invoice;
     QString creditMemo;    // the credit memo issued at computation, "" none
+    // Computed by this case type ('O', 'I', 'C', 'D') without a case rate;
+    // 0: as the benefit period and the condition say.
+    char caseType = 0;
 
     bool isClaim() const { return condition >= 0 && insured; }
     Centavos hospitalCharges() const { return room + drugs + others + operatingRoom; }

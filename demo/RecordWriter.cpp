@@ -492,7 +492,8 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
     const db::Params form = {p.lastName, p.firstName, p.middleName, p.street, p.barangay, text(p.town->zipCode),
                              text(p.town->province), QString(QChar::fromLatin1(p.sex)),
                              QString::number(std::max(0, age)), relation, QStringLiteral("D"),
-                             QString(QChar::fromLatin1(cond.caseType)), flag(!c.hospitalClaim), m.number,
+                             QString(QChar::fromLatin1(c.caseType ? c.caseType : cond.caseType)), flag(!c.hospitalClaim),
+                             m.number,
                              text(cond.admittingDiagnosis), c.clerk,
                              rng.chance(0.05) ? QVariant(QStringLiteral("Balance settled by the patient's family"))
                                               : QVariant()};
@@ -525,7 +526,9 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
 
     // Under a case rate the computation keeps the case type its window
     // chose, ordinary unless told otherwise.
-    actual_.add({c.idNum, c.clerk, caseRates && hasPackage ? QStringLiteral("O") : QString(QChar::fromLatin1(cond.caseType)),
+    actual_.add({c.idNum, c.clerk,
+                 caseRates && hasPackage ? QStringLiteral("O")
+                                         : QString(QChar::fromLatin1(c.caseType ? c.caseType : cond.caseType)),
                  c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), cond.rvs[0] ? text(cond.rvs) : QVariant(),
                  c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
                  c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
@@ -787,7 +790,7 @@ void RecordWriter::otherHospitals()
     // Confinements in other hospitals that members declared on Claim Form 1.
     Random rng(seed_ ^ 0xC0FFEEULL);
     for (const Member &m : h_.members) {
-        if (!rng.chance(0.02))
+        if (!rng.chance(0.02) && !m.otherHospitalStays)
             continue;
         const int n = rng.between(1, 2);
         for (int k = 1; k <= n; ++k) {

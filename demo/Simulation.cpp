@@ -90,6 +90,7 @@ struct Plan {
         PaidBefore,   // computed, and the same patient is back within 90 days (AfterPaid)
         AfterPaid,    // discharged lately, not computed
         OwnDaysUsed,  // the heavy user's own stay after the year's 45 days, not computed
+        Counted,      // computed at its discharge: a day the patient used, counted at once
     };
     QDateTime admitted;
     int condition = -1;
@@ -129,6 +130,10 @@ private:
     void charge(Random &rng, Confinement &c, const Condition &cond, double fraction);
     void assignDoctors(Random &rng, Confinement &c, const Condition &cond);
     void visits(Random &rng, int count);
+    void setAdmittingCode(Confinement &c);
+    Confinement &addVisit(Random &rng, int condition, int patient, const QDateTime &when, Plan::Force force);
+    int insuredPatient(Random &rng, const QDate &on, const Condition &c);
+    void outPatientsForTheComputation(Random &rng);
     void directFilings(Random &rng, int count);
 
     // Claims.
@@ -921,15 +926,109 @@ void Simulation::visits(Random &rng, int count)
         }
         if (c.discharged > now_)
             c.discharged = QDateTime();
-        if (c.isClaim()) {
-            const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
-            const MembershipType &t =
-                membershipTypes()[static_cast<size_t>(h_.members[static_cast<size_t>(p.member)].type - 1)];
-            c.admittingCode = QString::fromLatin1(p.relation == ' ' ? t.memberCode : t.dependentCode);
-        }
+        setAdmittingCode(c);
         h_.confinements.push_back(std::move(c));
         forces_.push_back(Plan::None);
         ++h_.visits;
+    }
+}
+
+void Simulation::setAdmittingCode(Confinement &c)
+{
+    if (!c.isClaim())
+        return;
+    const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
+    const MembershipType &t = membershipTypes()[static_cast<size_t>(h_.members[static_cast<size_t>(p.member)].type - 1)];
+    c.admittingCode = QString::fromLatin1(p.relation == ' ' ? t.memberCode : t.dependentCode);
+}
+
+// One out-patient visit with its claim, at the time given.
+Confinement &Simulation::addVisit(Random &rng, int condition, int patient, const QDateTime &when, Plan::Force force)
+{
+    const Condition &cond = conditions()[static_cast<size_t>(condition)];
+    Confinement c;
+    c.kind = Confinement::Visit;
+    c.idNum = QStringLiteral("%1B").arg(500001 + h_.visits);
+    c.admitted = when;
+    c.condition = condition;
+    c.patient = patient;
+    const bool dialysis = cond.kind == CareKind::Hemodialysis;
+    if (dialysis)
+        c.hemoNum = QStringLiteral("HD-%1").arg(patient + 1, 5, 10, QChar(u'0'));
+    c.discharged = when.addSecs(dialysis ? 4 * 3600 : 2 * 3600);
+    c.insured = h_.patients[static_cast<size_t>(patient)].member >= 0;
+    charge(rng, c, cond, 1.0);
+    assignDoctors(rng, c, cond);
+    setAdmittingCode(c);
+    h_.confinements.push_back(std::move(c));
+    forces_.push_back(force);
+    ++h_.visits;
+    return h_.confinements.back();
+}
+
+// A new insured patient for the condition whose claims count as PhilHealth
+// days (not OWWA's).
+int Simulation::insuredPatient(Random &rng, const QDate &on, const Condition &c)
+{
+    int patient = newPatient(rng, on, c, true);
+    for (int tries = 0; tries < 20; ++tries) {
+        const Member &m = h_.members[static_cast<size_t>(h_.patients[static_cast<size_t>(patient)].member)];
+        if (QLatin1String(membershipTypes()[static_cast<size_t>(m.type - 1)].name) != QLatin1String("OWWA"))
+            break;
+        patient = newPatient(rng, on, c, true);
+    }
+    return patient;
+}
+
+// Out-patients in the states the out-patient computation window meets:
+// hemodialysis patients at 89 and 90 sessions of the year with a session
+// not computed yet; a patient back within 90 days of two computed visits
+// whose member was confined in other hospitals; visits within 90 days
+// across a new year; a visit of a member with other-hospital stays alone;
+// visits computed by case type without a case rate.
+void Simulation::outPatientsForTheComputation(Random &rng)
+{
+    if (options_.admissions < 40)
+        return;
+    const int hemo = conditionIndex("HEMO");
+    const int abscess = conditionIndex("ABSC");
+    const auto at = [](const QDate &day, int hour) { return QDateTime(day, QTime(hour, 0)); };
+
+    // The sessions of the year, the last ten days left free.
+    const QDate yearStart(today_.dayOfYear() >= 110 ? today_.year() : today_.year() - 1, 1, 1);
+    const QDate lastCounted = today_.dayOfYear() >= 110 ? today_.addDays(-10) : QDate(yearStart.year(), 12, 21);
+    const qint64 span = yearStart.addDays(2).daysTo(lastCounted);
+    for (const int sessions : {89, 90}) {
+        const int patient = insuredPatient(rng, yearStart, conditions()[static_cast<size_t>(hemo)]);
+        for (int k = 0; k < sessions; ++k)
+            addVisit(rng, hemo, patient, at(yearStart.addDays(2 + k * span / sessions), 7), Plan::Counted);
+        addVisit(rng, hemo, patient, at(today_.addDays(-1), 7), Plan::NotComputed);
+    }
+
+    // Back within 90 days of two computed visits, the member confined
+    // elsewhere too.
+    const Condition &minor = conditions()[static_cast<size_t>(abscess)];
+    const int back = insuredPatient(rng, today_.addDays(-70), minor);
+    h_.members[static_cast<size_t>(h_.patients[static_cast<size_t>(back)].member)].otherHospitalStays = true;
+    addVisit(rng, abscess, back, at(today_.addDays(-70), 9), Plan::Counted);
+    addVisit(rng, abscess, back, at(today_.addDays(-35), 9), Plan::Counted);
+    addVisit(rng, abscess, back, at(today_.addDays(-2), 9), Plan::NotComputed);
+
+    // Across a new year: December, January and February, each computed.
+    const QDate newYear(today_.dayOfYear() > 60 ? today_.year() : today_.year() - 1, 1, 1);
+    const int across = insuredPatient(rng, newYear.addDays(-20), minor);
+    for (const int offset : {-20, 15, 40})
+        addVisit(rng, abscess, across, at(newYear.addDays(offset), 10), Plan::Counted);
+
+    // A member with other-hospital stays, one visit not computed.
+    const int elsewhere = insuredPatient(rng, today_.addDays(-3), minor);
+    h_.members[static_cast<size_t>(h_.patients[static_cast<size_t>(elsewhere)].member)].otherHospitalStays = true;
+    addVisit(rng, abscess, elsewhere, at(today_.addDays(-3), 11), Plan::NotComputed);
+
+    // Computed by case type, ordinary and intensive, without a case rate.
+    for (const char caseType : {'O', 'I'}) {
+        const int patient = insuredPatient(rng, today_.addDays(-20), minor);
+        addVisit(rng, abscess, patient, at(today_.addDays(-20), 13), Plan::Counted).caseType = caseType;
     }
 }
 
@@ -1022,7 +1121,7 @@ void Simulation::computeClaim(Confinement &c)
     };
 
     const Package *package = nullptr;
-    if (schedule == Schedule::CaseRates)
+    if (schedule == Schedule::CaseRates && !c.caseType)
         package = findPackage(cond.caseRate);
     else if (schedule == Schedule::New)
         package = findPackage(cond.newPackage);
@@ -1049,7 +1148,7 @@ void Simulation::computeClaim(Confinement &c)
             orFee = band >= 0 ? oldOperatingRoomFee(cond.caseType, band) : 0;
         } else {
             const NewScheduleSet &set = newScheduleOn(on);
-            ceil = set.byCase[caseIndex(cond.caseType)];
+            ceil = set.byCase[caseIndex(c.caseType ? c.caseType : cond.caseType)];
             orFee = band >= 0 ? set.operatingRoom[band] : 0;
         }
         c.insRoom = std::min(c.room, Centavos(ceil.roomAndBoard) * 100 * days);
@@ -1375,6 +1474,8 @@ Hospital Simulation::run()
 
     const int admissions = std::max(0, options_.admissions);
     visits(outPatients, static_cast<int>(std::lround(admissions * 0.35)));
+    Random forcedVisits = root_.fork(6);
+    outPatientsForTheComputation(forcedVisits);
     if (admissions >= 40)
         directFilings(direct, std::max(1, admissions / 400));
 

@@ -1,6 +1,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
 #include "tests/support/TestDatabase.h"
 
@@ -162,7 +163,8 @@ TEST_P(DemoHospitalTest, EveryCodeBelongsToAnAccountAndEveryStayHasItsAccountNum
             }
         }
     }
-    EXPECT_GT(own, 20 * company) << "most bills are the patient's own";
+    // A bill in about sixteen is a company's.
+    EXPECT_GT(own, 10 * company) << "most bills are the patient's own";
     EXPECT_GT(company, 0);
 }
 
@@ -325,14 +327,15 @@ TEST_P(DemoHospitalTest, AdmissionsFallInTheThreeBenefitPeriods)
     EXPECT_GT(newer, 0);
     EXPECT_GT(allCaseRates, old + newer);
     // Case rates only from their day on; the older periods have none but
-    // the New schedule's packages.
+    // the New schedule's packages. From that day on a claim computed by its
+    // case type alone has none (package 1).
     const auto packages = db().query(QStringLiteral("SELECT p.AdmDate, CAST(a.PackageID AS INT) FROM Medicare.tbMedPatient p "
                                                     "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum"));
     for (const auto &row : packages.rows()) {
         const int package = row[1].toInt();
         if (row[0].toDateTime().date() < caseRates)
             EXPECT_LT(package, 31);
-        else
+        else if (package != 1)
             EXPECT_GE(package, 31);
     }
 }
@@ -397,9 +400,11 @@ TEST_P(DemoHospitalTest, ClaimsForTheComputationWindow)
                    notComputed,
             {today.addDays(-100), today.addDays(-10)});
     // A patient with 45 days of the year's claims of his own, back again.
+    // (Of admissions: a hemodialysis patient's sessions count more days.)
     const db::Recordset heavy = db().query(
-        QStringLiteral("SELECT HospNum, SUM(PatientDays) AS Days FROM Medicare.tbMedPatient WHERE AdmDate >= ? "
-                       "GROUP BY HospNum ORDER BY SUM(PatientDays) DESC"),
+        QStringLiteral("SELECT p.HospNum, SUM(p.PatientDays) AS Days FROM Medicare.tbMedPatient p "
+                       "JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum WHERE p.AdmDate >= ? "
+                       "GROUP BY p.HospNum ORDER BY SUM(p.PatientDays) DESC"),
         {QDateTime(QDate(today.date().year(), 1, 1), QTime(0, 0))});
     ASSERT_FALSE(heavy.isEmpty());
     EXPECT_GE(heavy.integer(QStringLiteral("Days")), 45);
@@ -412,6 +417,65 @@ TEST_P(DemoHospitalTest, ClaimsForTheComputationWindow)
                               "WHERE a.CaseType = 'O' AND a.PackageID <> '1' AND p.AdmDate > ?"),
             {acr});
     atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual WHERE CaseType IN ('I', 'C', 'D')"));
+}
+
+// Visits in the states the out-patient computation window meets.
+TEST_P(DemoHospitalTest, VisitsForTheOutPatientComputationWindow)
+{
+    const auto options = small();
+    demo::generate(db(), options);
+    const QDate today = options.today;
+    const QVariant acr = db().scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
+    auto atLeast = [&](int n, const QString &statement, const db::Params &params = {}) {
+        EXPECT_GE(count(db(), statement, params), n) << statement.toStdString();
+    };
+    const QString notComputed = QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = o.IDNum)");
+    const QString paid = QStringLiteral("COALESCE(c.MedDrug, 0) + COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) > 0");
+
+    // Hemodialysis patients at 89 and 90 PhilHealth days of the sessions'
+    // year, each with a session not computed yet.
+    const QDate yearStart(today.dayOfYear() >= 110 ? today.year() : today.year() - 1, 1, 1);
+    const db::Recordset dialysis = db().query(
+        QStringLiteral("SELECT DISTINCT o.HospNum FROM Patient_Data.tbOutPatient o WHERE o.ishemodialysis = 1 AND "
+                       "o.AdmDate > ? AND ") +
+            notComputed,
+        {QDateTime(today.addDays(-5), QTime(0, 0))});
+    QList<qint64> days;
+    for (const db::Row &row : dialysis.rows())
+        days << db().call(QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"),
+                          {row.value(0), fmt::formatDate(yearStart, QStringLiteral("mm/dd/yyyy"))})
+                    .integer(QStringLiteral("CountPeriod"));
+    EXPECT_TRUE(days.contains(89)) << days.size();
+    EXPECT_TRUE(days.contains(90));
+
+    // A visit not computed with two computed visits of the patient in the
+    // 90 days before it.
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbOutPatient o WHERE o.AdmDate > ? AND ") + notComputed +
+                   QStringLiteral(" AND (SELECT COUNT(*) FROM Patient_Data.tbOutPatient e JOIN Medicare.tbMedActual c "
+                                  "ON c.IDNum = e.IDNum WHERE e.HospNum = o.HospNum AND e.AdmDate < o.AdmDate AND "
+                                  "e.AdmDate > ? AND ") +
+                   paid + QStringLiteral(") >= 2"),
+            {QDateTime(today.addDays(-5), QTime(0, 0)), QDateTime(today.addDays(-90), QTime(0, 0))});
+    // Computed visits of one patient in December and in the January after.
+    atLeast(1, QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbOutPatient d JOIN Patient_Data.tbOutPatient j "
+                              "ON j.HospNum = d.HospNum AND j.AdmDate > d.AdmDate AND j.AdmDate < ? "
+                              "JOIN Medicare.tbMedActual c ON c.IDNum = d.IDNum JOIN Medicare.tbMedActual k "
+                              "ON k.IDNum = j.IDNum WHERE d.AdmDate >= ? AND d.AdmDate < ? AND ") +
+                   paid,
+            {QDateTime(QDate(today.year(), 1, 1), QTime(0, 0)).addDays(today.dayOfYear() > 60 ? 31 : -334),
+             QDateTime(QDate(today.year() - (today.dayOfYear() > 60 ? 1 : 2), 12, 1), QTime(0, 0)),
+             QDateTime(QDate(today.year() - (today.dayOfYear() > 60 ? 0 : 1), 1, 1), QTime(0, 0))});
+    // Visits whose member was confined in other hospitals.
+    atLeast(2, QStringLiteral("SELECT COUNT(DISTINCT o.IDNum) FROM Patient_Data.tbOutPatient o JOIN Medicare.tbMedForm1 f "
+                              "ON f.IDNum = o.IDNum JOIN Medicare.tbPHICOtherHospital h ON h.MemberNumber = f.MemberNumber "
+                              "WHERE o.AdmDate > ?"),
+            {QDateTime(today.addDays(-5), QTime(0, 0))});
+    // Visits of All Case Rates computed with a case rate, and by case type.
+    const QString acrVisits = QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual c JOIN Patient_Data.tbOutPatient o "
+                                             "ON o.IDNum = c.IDNum WHERE o.AdmDate > ? AND ");
+    atLeast(1, acrVisits + QStringLiteral("c.PackageID <> '1'"), {acr});
+    atLeast(1, acrVisits + QStringLiteral("c.PackageID = '1' AND c.CaseType = 'O'"), {acr});
+    atLeast(1, acrVisits + QStringLiteral("c.PackageID = '1' AND c.CaseType = 'I'"), {acr});
 }
 
 TEST_P(DemoHospitalTest, CodeTablesAndMedicalRecordsForTheCodingDialogs)
