@@ -1,13 +1,15 @@
-// Benchmark: opening the in-patient case-rate computation window on demo
-// claims, against the statements the opening runs, run bare.
+// Benchmark: opening the in-patient and the out-patient case-rate
+// computation windows on demo claims, against the statements the opening
+// runs, run bare.
 //
 //   bench_computation [runs] --sqlite DATA_FOLDER
 //   bench_computation [runs] --postgres SOCKET_FOLDER DATABASE
 //
 // The database must hold the demo hospital (tests/bench/computation-window.sh
-// makes it on both engines and runs this). Two claims: an All Case Rates
-// admission computed with a case rate (its saved case rates, doctors and
-// amounts come back), and one discharged lately and not computed yet.
+// makes it on both engines and runs this). Per window two claims: an All
+// Case Rates admission (visit) computed with a case rate (its saved case
+// rates, doctors and amounts come back), and one discharged lately and not
+// computed yet.
 //   bare    the statements the opening ran (its loading, the confinement
 //           notices and the activation checks), recorded as they ran,
 //           through the driver alone, every value of every row read;
@@ -19,6 +21,7 @@
 #include "common/Globals.h"
 #include "computation/CaseRateComputation.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationOPACR.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/MembershipTypes.h"
 #include "platform/components/PatientComponent.h"
@@ -51,18 +54,19 @@ struct Traced {
     db::Params params;
 };
 
-void openCore(db::Database &d, const QString &key)
+void openCore(db::Database &d, computation::ComputationWindow which, const QString &key)
 {
-    computation::CaseRateComputation core(d);
+    computation::CaseRateComputation core(d, which);
     core.IdNum = key;
     core.Form_Load();
     core.Form_Resize();
     core.Form_Activate();
 }
 
+template <class Window>
 void openWindow(const QString &key)
 {
-    auto &w = ui::instance<frmMedComputationACR>();
+    auto &w = ui::instance<Window>();
     w.IdNum = key;
     w.load();
     w.firstShowing();
@@ -70,26 +74,39 @@ void openWindow(const QString &key)
     w.unload();
 }
 
-void bench(db::Database &d, const char *engine, int runs)
+void openWindow(computation::ComputationWindow which, const QString &key)
+{
+    if (which == computation::ComputationWindow::OutPatientACR)
+        openWindow<frmMedComputationOPACR>(key);
+    else
+        openWindow<frmMedComputationACR>(key);
+}
+
+void bench(db::Database &d, const char *engine, int runs, computation::ComputationWindow which)
 {
     const QVariant acr = d.scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
+    const bool visits = which == computation::ComputationWindow::OutPatientACR;
+    const QString stays = visits ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
     const struct {
         const char *what;
         QString key;
     } claims[] = {
         {"computed, with a case rate",
-         d.scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient p "
-                                 "ON p.IDNum = a.IDNum WHERE a.PackageID <> '1' AND p.AdmDate > ?"),
+         d.scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a JOIN %1 p "
+                                 "ON p.IDNum = a.IDNum WHERE a.PackageID <> '1' AND p.AdmDate > ?")
+                      .arg(stays),
                   {acr})
              .toString()},
         {"not computed",
-         d.scalar(QStringLiteral("SELECT MAX(p.IDNum) FROM Patient_Data.tbPatient p WHERE p.DcrDate IS NOT NULL AND "
+         d.scalar(QStringLiteral("SELECT MAX(p.IDNum) FROM %1 p WHERE p.DcrDate IS NOT NULL AND "
                                  "p.AdmDate > ? AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a "
-                                 "WHERE a.IDNum = p.IDNum)"),
+                                 "WHERE a.IDNum = p.IDNum)")
+                      .arg(stays),
                   {acr})
              .toString()},
     };
-    std::printf("opening the in-patient case-rate computation on %s: median of %d runs after one warm-up\n", engine, runs);
+    std::printf("opening the %s case-rate computation on %s: median of %d runs after one warm-up\n",
+                visits ? "out-patient" : "in-patient", engine, runs);
     std::printf("  %-28s %-8s %10s %9s %9s %10s %9s %9s\n", "claim", "key", "statements", "bare ms", "core ms",
                 "window ms", "core/bare", "win/bare");
     for (const auto &c : claims) {
@@ -99,7 +116,7 @@ void bench(db::Database &d, const char *engine, int runs)
         }
         std::vector<Traced> statements;
         d.setTrace([&statements](const QString &sql, const db::Params &params) { statements.push_back({sql, params}); });
-        openCore(d, c.key);
+        openCore(d, which, c.key);
         d.setTrace({});
         std::vector<double> bare, core, window;
         for (int run = 0; run <= runs; ++run) {
@@ -109,10 +126,10 @@ void bench(db::Database &d, const char *engine, int runs)
                 benchmark::runBare(d, s.sql, s.params);
             const double bareMs = msSince(t);
             t.restart();
-            openCore(d, c.key);
+            openCore(d, which, c.key);
             const double coreMs = msSince(t);
             t.restart();
-            openWindow(c.key);
+            openWindow(which, c.key);
             const double windowMs = msSince(t);
             if (run == 0)
                 continue;
@@ -148,7 +165,8 @@ int main(int argc, char **argv)
                                     mdlMembers::LoadHospitalSettings(g.db());
                                     mdlMembers::LoadServerDate(g.db());
                                     modTemp::LoadHospitalInfo(g.db());
-                                    bench(g.db(), demo.engine(), demo.runs);
+                                    bench(g.db(), demo.engine(), demo.runs, computation::ComputationWindow::InPatientACR);
+                                    bench(g.db(), demo.engine(), demo.runs, computation::ComputationWindow::OutPatientACR);
                                     ui::unloadAll();
                                     resetGlobals();
                                     ui::install(nullptr);
