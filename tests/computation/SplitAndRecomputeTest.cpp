@@ -11,13 +11,14 @@ using namespace cd::computation;
 namespace {
 
 const WindowRules &inPatient() { return rulesOf(ComputationWindow::InPatientACR); }
+const WindowRules &outPatient() { return rulesOf(ComputationWindow::OutPatientACR); }
 
-// The in-patient grid with the actual charges of rows 1 to 4 (and, when
-// given, the Medicare cells).
-CellGrid grid(const QStringList &actual, const QStringList &medicare = {})
+// A window's grid (the in-patient's unless told) with the actual charges of
+// the rows from 1 (and, when given, the Medicare cells).
+CellGrid grid(const QStringList &actual, const QStringList &medicare = {}, const WindowRules &rules = inPatient())
 {
     CellGrid g;
-    setUpComputeGrid(g, inPatient(), 7200);
+    setUpComputeGrid(g, rules, 7200);
     for (int r = 0; r < actual.size(); ++r)
         g.setText(r + 1, 1, actual[r]);
     for (int r = 0; r < medicare.size(); ++r)
@@ -231,17 +232,9 @@ TEST(RecomputeGrid, AFirstCaseRateCopiesTheCurrentRowsMedicareIntoActual)
 
 namespace {
 
-const WindowRules &outPatient() { return rulesOf(ComputationWindow::OutPatientACR); }
-
 CellGrid visitGrid(const QStringList &actual, const QStringList &medicare = {})
 {
-    CellGrid g;
-    setUpComputeGrid(g, outPatient(), 7200);
-    for (int r = 0; r < actual.size(); ++r)
-        g.setText(r + 1, 1, actual[r]);
-    for (int r = 0; r < medicare.size(); ++r)
-        g.setText(r + 1, 2, medicare[r]);
-    return g;
+    return grid(actual, medicare, outPatient());
 }
 
 } // namespace
