@@ -427,10 +427,11 @@ TEST_P(OutPatientActions, Commands)
     auto w = openVisit();
     w->setSaving(&saving);
     nav.whileOpen = [this](const nav::WindowRequest &r) {
-        if (r.window == QLatin1String("frmView"))
+        if (r.window == QLatin1String("frmView")) {
             EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement WHERE IDNum = '5001B' "
                                                  "AND UserID = 'E001'")),
                       3);
+        }
     };
     for (int i = 0; i < 5; ++i)
         ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // each return activates the window

@@ -333,10 +333,11 @@ TEST_P(DemoHospitalTest, AdmissionsFallInTheThreeBenefitPeriods)
                                                     "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum"));
     for (const auto &row : packages.rows()) {
         const int package = row[1].toInt();
-        if (row[0].toDateTime().date() < caseRates)
+        if (row[0].toDateTime().date() < caseRates) {
             EXPECT_LT(package, 31);
-        else if (package != 1)
+        } else if (package != 1) {
             EXPECT_GE(package, 31);
+        }
     }
 }
 
