@@ -47,24 +47,34 @@ std::optional<Currency> Currency::fromDecimalText(const QString &text)
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    int i = 0;
+    qsizetype i = 0;
     bool negative = false;
     if (t[0] == u'-' || t[0] == u'+') {
         negative = t[0] == u'-';
         ++i;
     }
-    std::int64_t whole = 0;
+    // The amount is gathered in ten-thousandths as it is read; every step is
+    // checked, so a long text is too large, never a wrapped number.
+    std::int64_t raw = 0;
+    bool overflow = false;
+    auto add = [&](int digit, std::int64_t worth) {
+        std::int64_t scaled = 0;
+        overflow = overflow || __builtin_mul_overflow(std::int64_t(digit), worth, &scaled)
+                   || __builtin_add_overflow(raw, scaled, &raw);
+    };
     int digits = 0;
-    for (; i < t.size() && t[i].isDigit(); ++i, ++digits)
-        whole = whole * 10 + t[i].digitValue();
-    std::int64_t frac = 0;
+    for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
+        overflow = overflow || __builtin_mul_overflow(raw, std::int64_t(10), &raw);
+        add(t[i].digitValue(), Scale);
+    }
     int fracDigits = 0;
     bool roundUp = false;
     if (i < t.size() && t[i] == u'.') {
         ++i;
         for (; i < t.size() && t[i].isDigit(); ++i, ++digits) {
             if (fracDigits < 4) {
-                frac = frac * 10 + t[i].digitValue();
+                static constexpr std::int64_t worth[] = {1000, 100, 10, 1}; // in ten-thousandths
+                add(t[i].digitValue(), worth[fracDigits]);
                 ++fracDigits;
             } else if (fracDigits == 4) {
                 roundUp = t[i].digitValue() >= 5; // half away from zero beyond the fourth decimal
@@ -74,9 +84,10 @@ std::optional<Currency> Currency::fromDecimalText(const QString &text)
     }
     if (i != t.size() || digits == 0)
         return std::nullopt;
-    for (int k = std::min(fracDigits, 4); k < 4; ++k)
-        frac *= 10;
-    std::int64_t raw = whole * Scale + frac + (roundUp ? 1 : 0);
+    if (roundUp)
+        overflow = overflow || __builtin_add_overflow(raw, std::int64_t(1), &raw);
+    if (overflow)
+        throw OverflowError(QStringLiteral("Overflow: %1 is too large for an amount").arg(t));
     return fromRaw(negative ? -raw : raw);
 }
 
@@ -101,11 +112,12 @@ Currency Currency::fromVariant(const QVariant &value)
     default:
         break;
     }
-    if (value.canConvert<Currency>() && value.typeId() == qMetaTypeId<Currency>())
+    if (value.typeId() == qMetaTypeId<Currency>())
         return value.value<Currency>();
-    if (auto c = fromDecimalText(value.toString()))
+    const QString text = value.toString();
+    if (auto c = fromDecimalText(text))
         return *c;
-    return {};
+    throw FormatError(QStringLiteral("'%1' is not an amount").arg(text));
 }
 
 QString Currency::toDecimalText() const

@@ -42,10 +42,13 @@ public:
     static Currency fromDouble(double value);
     // Exact decimal text such as "1500.25" or "-0.0001", the database's text
     // form; a fifth decimal rounds half away from zero, as the money columns
-    // store it. nullopt when it is not one. Text a user typed or a formatted
-    // amount ("1,500.00") is read with fmt::readAmount.
+    // store it. nullopt when it is not one; OverflowError when it is one
+    // beyond the range. Text a user typed or a formatted amount ("1,500.00")
+    // is read with fmt::readAmount.
     static std::optional<Currency> fromDecimalText(const QString &text);
     // A database value: number, decimal text or null (null gives zero).
+    // Text that is no amount throws FormatError, one beyond the range
+    // OverflowError.
     static Currency fromVariant(const QVariant &value);
 
     constexpr std::int64_t raw() const { return raw_; }

@@ -13,4 +13,11 @@ public:
         : std::overflow_error(what.toStdString()) {}
 };
 
+// A text that is no number of the kind asked for ("abc" read as an amount).
+// Reported like OverflowError, never read as zero.
+class FormatError : public std::invalid_argument {
+public:
+    explicit FormatError(const QString &what) : std::invalid_argument(what.toStdString()) {}
+};
+
 } // namespace cd::num

@@ -87,3 +87,44 @@ TEST(NumCurrency, SumsOfTwoDecimalPartsAreExact)
     EXPECT_NE(dsum, 1.0);
     EXPECT_EQ(sum, Currency::fromWhole(1));
 }
+
+// The database's text form of an amount: read exactly, a text that is no
+// amount is refused and one beyond the range overflows, never wraps or
+// reads as zero.
+TEST(NumCurrency, DecimalTextReadsExactlyOrIsRefused)
+{
+    const struct {
+        const char *text;
+        std::optional<std::int64_t> raw; // nullopt: no amount
+    } cases[] = {
+        {"1500.25", 15002500},
+        {" -0.0001 ", -1},
+        {"+12", 120000},
+        {"0.00005", 1}, // a fifth decimal half away from zero
+        {"-0.00005", -1},
+        {".5", 5000},
+        {"922337203685477.5807", std::numeric_limits<std::int64_t>::max()},
+        {"-922337203685477.5807", -std::numeric_limits<std::int64_t>::max()},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1,500.00", std::nullopt}, // a mask's text: fmt::readAmount
+        {"-", std::nullopt},
+        {"99999999999999999999999999x", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const auto read = Currency::fromDecimalText(QString::fromLatin1(c.text));
+        ASSERT_EQ(read.has_value(), c.raw.has_value()) << c.text;
+        if (read)
+            EXPECT_EQ(read->raw(), *c.raw) << c.text;
+    }
+    for (const char *tooLarge : {"922337203685477.5808", "922337203685477.58075", "1000000000000000",
+                                 "99999999999999999999999999", "-99999999999999999999.5"})
+        EXPECT_THROW(Currency::fromDecimalText(QString::fromLatin1(tooLarge)), OverflowError) << tooLarge;
+
+    EXPECT_EQ(Currency::fromVariant(QStringLiteral("1500.25")).raw(), 15002500);
+    EXPECT_EQ(Currency::fromVariant(QVariant()).raw(), 0);
+    EXPECT_THROW(Currency::fromVariant(QStringLiteral("abc")), cd::num::FormatError);
+    EXPECT_THROW(Currency::fromVariant(QString()), cd::num::FormatError);
+    EXPECT_THROW(Currency::fromVariant(QStringLiteral("99999999999999999999")), OverflowError);
+}
