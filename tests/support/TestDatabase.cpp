@@ -127,16 +127,26 @@ std::unique_ptr<db::Database> FreshDatabase::openAnother() const
     return db::Database::open(settings_);
 }
 
+namespace {
+void skipWithoutServer(const QString &why)
+{
+    if (qEnvironmentVariableIntValue("CLAIMSDESK_REQUIRE_PG"))
+        FAIL() << "PostgreSQL is required: " << why.toStdString();
+    GTEST_SKIP() << why.toStdString();
+}
+} // namespace
+
+EngineTest::EngineTest()
+{
+    // A skip or failure in a fixture's constructor keeps the whole case from
+    // running; one in SetUp would let a derived fixture's SetUp go on
+    // without a database.
+    if (GetParam() == db::Engine::PostgreSQL && !postgresDatabase().ready)
+        skipWithoutServer(postgresDatabase().error);
+}
+
 void EngineTest::SetUp()
 {
-    if (GetParam() == db::Engine::PostgreSQL) {
-        auto &p = postgresDatabase();
-        if (!p.ready) {
-            if (qEnvironmentVariableIntValue("CLAIMSDESK_REQUIRE_PG"))
-                FAIL() << "PostgreSQL is required: " << p.error.toStdString();
-            GTEST_SKIP() << p.error.toStdString();
-        }
-    }
     fresh_ = std::make_unique<FreshDatabase>(GetParam());
 }
 

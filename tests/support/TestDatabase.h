@@ -36,6 +36,9 @@ private:
 // with CLAIMSDESK_ON_BOTH_ENGINES(Suite) after them.
 class EngineTest : public ::testing::TestWithParam<db::Engine> {
 protected:
+    // Without the server the PostgreSQL case is skipped here, before any
+    // fixture's SetUp runs (and fails with CLAIMSDESK_REQUIRE_PG set).
+    EngineTest();
     void SetUp() override;
     void TearDown() override;
     db::Database &db() { return fresh_->db(); }
