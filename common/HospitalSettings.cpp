@@ -78,26 +78,7 @@ const QStringList &requiredSettingDates()
 
 std::optional<bool> toTruth(const QVariant &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::LongLong:
-    case QMetaType::Int:
-    case QMetaType::Double:
-        return value.toDouble() != 0.0;
-    case QMetaType::QString: {
-        const QString s = value.toString().trimmed();
-        if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        if (const auto n = fmt::readNumber(s))
-            return *n != 0.0;
-        return std::nullopt;
-    }
-    default:
-        return std::nullopt;
-    }
+    return db::Recordset::toFlag(value);
 }
 
 std::optional<QDateTime> toSettingDate(const QVariant &value)

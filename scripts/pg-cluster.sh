@@ -23,10 +23,9 @@ start)
   if [ "$(id -u)" = 0 ]; then chown -R postgres: "$base"; chmod 755 "$base"; fi
   as_owner "$bindir/initdb" -D "$base/data" -A trust -U postgres -E UTF8 --locale=C.UTF-8 >"$base/initdb.log" 2>&1 \
     || { cat "$base/initdb.log" >&2; exit 1; }
-  # The server keeps the hospital's local time, as the tests' clock does.
-  tz=${TZ:-$(cat /etc/timezone 2>/dev/null || echo UTC)}
+  # The server runs on UTC: the program sets its session's zone when it connects.
   as_owner "$bindir/pg_ctl" -D "$base/data" -l "$base/server.log" -w -t 60 \
-    -o "-c timezone=$tz -k $base/sock -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+    -o "-c timezone=UTC -k $base/sock -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
     start >/dev/null || { cat "$base/server.log" >&2; exit 1; }
   mkdir -p "$(dirname "$info")"
   printf '%s\n' "$base" >"$info"

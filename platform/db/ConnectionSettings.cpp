@@ -43,6 +43,7 @@ ConnectionSettings ConnectionSettings::load(QSettings &store)
     if (!dbName.isEmpty())
         s.databaseName = dbName;
     s.user = store.value(QStringLiteral("User")).toString();
+    s.timeZone = store.value(QStringLiteral("TimeZone")).toString().trimmed();
     store.endGroup();
     return s;
 }
@@ -56,6 +57,10 @@ void ConnectionSettings::save(QSettings &store) const
     store.setValue(QStringLiteral("Port"), port);
     store.setValue(QStringLiteral("Database"), databaseName);
     store.setValue(QStringLiteral("User"), user);
+    if (timeZone.isEmpty())
+        store.remove(QStringLiteral("TimeZone"));
+    else
+        store.setValue(QStringLiteral("TimeZone"), timeZone);
     store.remove(QStringLiteral("Password"));
     store.endGroup();
 }

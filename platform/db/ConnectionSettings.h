@@ -25,6 +25,11 @@ struct ConnectionSettings {
     QString databaseName = QStringLiteral("claimsdesk");
     QString user;
     QString password;      // held in memory only
+    // The hospital's time zone (an IANA name such as "Asia/Manila"), which
+    // the server's session keeps, so that the server's local time
+    // (LOCALTIMESTAMP) is the program's. Empty: the zone of the machine's
+    // clock, which the program's own times follow.
+    QString timeZone;
 
     static QString defaultDataFolder();
     // Reads the group "Connection" of the settings store; empty values take defaults.

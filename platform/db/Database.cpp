@@ -10,6 +10,9 @@
 #include <QSqlQuery>
 #include <QSqlDriver>
 #include <QSqlRecord>
+#include <QTimeZone>
+#include <QSqlResult>
+#include <QSqlField>
 #include <sqlite3.h>
 #include <string>
 
@@ -25,6 +28,9 @@ DbError queryError(const QSqlQuery &q, const QString &statement)
     QString text = e.databaseText().trimmed();
     if (text.isEmpty())
         text = e.text().trimmed();
+    if (text.isEmpty()) // the driver refuses without a word when its connection is closed
+        text = q.driver() && !q.driver()->isOpen() ? QStringLiteral("The connection to the database is closed.")
+                                                   : QStringLiteral("The database refused the statement without a message.");
     return DbError(text, statement);
 }
 
@@ -48,6 +54,29 @@ bool prepareAndRun(QSqlQuery &q, const Database &db, const QString &statement, c
     return q.exec();
 }
 
+// The kind of each result column: on the server its field type, on SQLite
+// the declared type of the table column it reads (none for an expression).
+std::vector<ColumnKind> columnKinds(const QSqlQuery &q, const QSqlRecord &rec)
+{
+    std::vector<ColumnKind> kinds(static_cast<size_t>(rec.count()), ColumnKind::Value);
+    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
+        sqlite3_stmt *stmt = *static_cast<sqlite3_stmt *const *>(handle.constData());
+        for (int i = 0; i < rec.count(); ++i)
+            kinds[static_cast<size_t>(i)] = Recordset::kindOfDeclaredType(stmt ? sqlite3_column_decltype(stmt, i) : nullptr);
+        return kinds;
+    }
+    for (int i = 0; i < rec.count(); ++i) {
+        switch (rec.field(i).metaType().id()) {
+        case QMetaType::QString: kinds[static_cast<size_t>(i)] = ColumnKind::Text; break;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate: kinds[static_cast<size_t>(i)] = ColumnKind::DateTime; break;
+        default: break;
+        }
+    }
+    return kinds;
+}
+
 Recordset readAll(QSqlQuery &q)
 {
     const QSqlRecord rec = q.record();
@@ -55,13 +84,14 @@ Recordset readAll(QSqlQuery &q)
     columns.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
         columns << rec.fieldName(i);
+    const std::vector<ColumnKind> kinds = columnKinds(q, rec);
     std::vector<Row> rows;
     const int n = rec.count();
     while (q.next()) {
         Row r;
         r.reserve(n);
         for (int i = 0; i < n; ++i)
-            r.push_back(Recordset::normalise(q.value(i)));
+            r.push_back(Recordset::normalise(q.value(i), kinds[static_cast<size_t>(i)]));
         rows.push_back(std::move(r));
     }
     return Recordset(std::move(columns), std::move(rows));
@@ -184,15 +214,84 @@ void Database::openPostgres()
     db_.setConnectOptions(QStringLiteral("application_name=claimsdesk"));
     if (!db_.open())
         throw DbError(db_.lastError().text());
-    run(QStringLiteral("SET client_min_messages TO warning"));
-    run(QStringLiteral("SET search_path TO medicare"));
+    setUpSession();
 }
 
-void Database::run(const QString &statement)
+void Database::setUpSession()
 {
-    QSqlQuery q(db_);
-    if (!q.exec(statement))
-        throw queryError(q, statement);
+    run(QStringLiteral("SET client_min_messages TO warning"));
+    run(QStringLiteral("SET search_path TO medicare"));
+    // The server's local time (LOCALTIMESTAMP, the column defaults) is the
+    // hospital's, whatever zone the server itself runs on.
+    const QString zone =
+        settings_.timeZone.isEmpty() ? QString::fromUtf8(QTimeZone::systemTimeZoneId()) : settings_.timeZone;
+    try {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
+        q.addBindValue(zone);
+        if (!q.exec())
+            throw queryError(q, q.lastQuery());
+    } catch (const DbError &e) {
+        throw DbError(QStringLiteral("The database server does not know the time zone '%1' (%2). Set the "
+                                     "hospital's zone as TimeZone in the connection settings.")
+                          .arg(zone, e.message()));
+    }
+}
+
+bool Database::connectionGone() const
+{
+    // The server's driver marks itself closed when it finds the server gone,
+    // and keeps its connection handle; a connection the program closed has
+    // none, and stays closed.
+    if (engine() != Engine::PostgreSQL || db_.isOpen() || !db_.driver())
+        return false;
+    const QVariant handle = db_.driver()->handle();
+    return handle.isValid() && *static_cast<void *const *>(handle.constData()) != nullptr;
+}
+
+void Database::reconnect()
+{
+    ++epoch_;
+    depth_ = 0; // the server discarded every open unit with the old connection
+    db_.close();
+    if (!db_.open())
+        throw ConnectionLost();
+    try {
+        setUpSession();
+    } catch (const DbError &) {
+        db_.close();
+        throw ConnectionLost();
+    }
+}
+
+template <typename Work>
+auto Database::attempt(const QString &statement, bool mayRunAgain, Work &&work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const DbError &) {
+        if (!connectionGone())
+            throw;
+    }
+    reconnect();
+    if (!mayRunAgain)
+        throw ConnectionLost(statement);
+    try {
+        return work();
+    } catch (const DbError &) {
+        if (connectionGone())
+            throw ConnectionLost(statement);
+        throw;
+    }
+}
+
+void Database::run(const QString &statement, bool mayRunAgain)
+{
+    attempt(statement, mayRunAgain, [&] {
+        QSqlQuery q(db_);
+        if (!q.exec(statement))
+            throw queryError(q, statement);
+    });
 }
 
 QVariant Database::toBindable(const QVariant &value) const
@@ -222,11 +321,13 @@ Recordset Database::query(const QString &statement, const Params &params)
 {
     if (trace_)
         trace_(statement, params);
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!prepareAndRun(q, *this, statement, params))
-        throw queryError(q, statement);
-    return readAll(q);
+    return attempt(statement, depth_ == 0, [&] {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!prepareAndRun(q, *this, statement, params))
+            throw queryError(q, statement);
+        return readAll(q);
+    });
 }
 
 QVariant Database::scalar(const QString &statement, const Params &params)
@@ -241,10 +342,12 @@ int Database::execute(const QString &statement, const Params &params)
 {
     if (trace_)
         trace_(statement, params);
-    QSqlQuery q(db_);
-    if (!prepareAndRun(q, *this, statement, params))
-        throw queryError(q, statement);
-    return q.numRowsAffected();
+    return attempt(statement, depth_ == 0, [&] {
+        QSqlQuery q(db_);
+        if (!prepareAndRun(q, *this, statement, params))
+            throw queryError(q, statement);
+        return q.numRowsAffected();
+    });
 }
 
 qint64 Database::insertReturningId(const QString &insertStatement, const Params &params, const QString &idColumn)
@@ -265,7 +368,16 @@ Recordset Database::call(const QString &procedure, const Params &args)
         throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
     Transaction t(*this);
     ProcedureCall c(*this, args);
-    Recordset result = (*body)(c);
+    Recordset result;
+    try {
+        result = (*body)(c);
+    } catch (const DbError &) {
+        throw;
+    } catch (const std::exception &e) {
+        // A value the procedure cannot use (an amount too large, a text that
+        // is no number) fails the call as a statement fails.
+        throw DbError(QString::fromUtf8(e.what()), procedure);
+    }
     t.commit();
     return result;
 }
@@ -280,7 +392,8 @@ void Database::begin()
 {
     // On SQLite a writer takes its lock at the start, so that two workstations
     // saving at once wait for each other instead of failing half-way.
-    run(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    // Nothing is written yet: a lost connection is made again and the unit starts.
+    run(engine() == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), true);
 }
 
 void Database::commit()
@@ -303,6 +416,7 @@ Transaction::Transaction(Database &db) : db_(db)
     else
         db_.run(QStringLiteral("SAVEPOINT claimsdesk_%1").arg(level_));
     db_.depth_ = level_;
+    epoch_ = db_.epoch_;
 }
 
 Transaction::~Transaction()
@@ -321,6 +435,11 @@ void Transaction::commit()
 {
     if (!open_)
         throw DbError(QStringLiteral("The transaction is already finished"));
+    if (epoch_ != db_.epoch_) {
+        // The connection was made again meanwhile: this unit's work went with the old one.
+        open_ = false;
+        throw ConnectionLost();
+    }
     if (db_.depth_ != level_)
         throw DbError(QStringLiteral("An inner transaction is still open"));
     open_ = false;
@@ -336,6 +455,8 @@ void Transaction::rollback()
     if (!open_)
         return;
     open_ = false;
+    if (epoch_ != db_.epoch_)
+        return; // gone with the old connection
     db_.depth_ = level_ - 1;
     if (level_ == 1) {
         db_.rollback();
@@ -351,13 +472,23 @@ struct Statement::Impl {
     Database &db;
     QString text;
     QSqlQuery q;
+    int epoch = 0;
     Impl(Database &db, const QString &text) : db(db), text(text), q(db.connection()) {}
+    // Prepared on the current connection (again, after it was made again).
+    void prepare()
+    {
+        if (epoch == db.epoch_)
+            return;
+        q = QSqlQuery(db.connection());
+        if (!q.prepare(text))
+            throw queryError(q, text);
+        epoch = db.epoch_;
+    }
 };
 
 Statement::Statement(Database &db, const QString &statement) : d_(std::make_unique<Impl>(db, statement))
 {
-    if (!d_->q.prepare(statement))
-        throw queryError(d_->q, statement);
+    d_->db.attempt(statement, d_->db.depth_ == 0, [this] { d_->prepare(); });
 }
 
 Statement::Statement(Statement &&) noexcept = default;
@@ -365,20 +496,26 @@ Statement::~Statement() = default;
 
 int Statement::execute(const Params &params)
 {
-    bindAll(d_->q, d_->db, params);
-    if (!d_->q.exec())
-        throw queryError(d_->q, d_->text);
-    return d_->q.numRowsAffected();
+    return d_->db.attempt(d_->text, d_->db.depth_ == 0, [&] {
+        d_->prepare();
+        bindAll(d_->q, d_->db, params);
+        if (!d_->q.exec())
+            throw queryError(d_->q, d_->text);
+        return d_->q.numRowsAffected();
+    });
 }
 
 Recordset Statement::query(const Params &params)
 {
-    bindAll(d_->q, d_->db, params);
-    if (!d_->q.exec())
-        throw queryError(d_->q, d_->text);
-    Recordset rs = readAll(d_->q);
-    d_->q.finish();
-    return rs;
+    return d_->db.attempt(d_->text, d_->db.depth_ == 0, [&] {
+        d_->prepare();
+        bindAll(d_->q, d_->db, params);
+        if (!d_->q.exec())
+            throw queryError(d_->q, d_->text);
+        Recordset rs = readAll(d_->q);
+        d_->q.finish();
+        return rs;
+    });
 }
 
 } // namespace cd::db

@@ -60,6 +60,13 @@ public:
     using Trace = std::function<void(const QString &statement, const Params &params)>;
     void setTrace(Trace trace) { trace_ = std::move(trace); }
 
+    // A statement that fails because the server connection is gone makes the
+    // connection again once, with the same login and session settings, and
+    // runs again when no unit of work was open; inside one it throws
+    // ConnectionLost, as the unit's work is gone with the old connection.
+    // The connections made so far (1 after open), for tests.
+    int connectionCount() const { return epoch_; }
+
     // Converts a value to the form the engine stores (dates as text on
     // SQLite, amounts exactly, flags as 0/1).
     QVariant toBindable(const QVariant &value) const;
@@ -72,18 +79,25 @@ private:
     explicit Database(const ConnectionSettings &settings);
     void openSqlite();
     void openPostgres();
+    void setUpSession();
     void begin();
     void commit();
     void rollback();
-    void run(const QString &statement);
+    void run(const QString &statement, bool mayRunAgain = false);
+    // Runs work (which throws DbError on failure) with the rule above;
+    // mayRunAgain says whether running it a second time is safe.
+    template <typename Work>
+    auto attempt(const QString &statement, bool mayRunAgain, Work &&work) -> decltype(work());
+    bool connectionGone() const;
+    void reconnect();
 
     ConnectionSettings settings_;
     Dialect dialect_;
     QString connectionName_;
     QSqlDatabase db_;
     int depth_ = 0;
-    bool outerFailed_ = false;
     Trace trace_;
+    int epoch_ = 1;
 };
 
 // A unit of work: everything between its start and commit() is written
@@ -101,6 +115,7 @@ public:
 private:
     Database &db_;
     int level_ = 0;
+    int epoch_ = 0; // the connection the unit began on
     bool open_ = true;
 };
 

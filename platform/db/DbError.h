@@ -19,4 +19,16 @@ private:
     QString statement_;
 };
 
+// The connection to the server went away during a unit of work (or could
+// not be made again). The server has discarded what the unit wrote; the
+// connection is made again for the next action where the server allows it.
+class ConnectionLost : public DbError {
+public:
+    explicit ConnectionLost(const QString &statement = {}) : DbError(text(), statement) {}
+    static QString text()
+    {
+        return QStringLiteral("The connection to the database server was lost; nothing was saved. Try again.");
+    }
+};
+
 } // namespace cd::db

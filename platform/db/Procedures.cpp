@@ -30,6 +30,7 @@ QVariant ProcedureCall::arg(int i) const
 QString ProcedureCall::text(int i, const QString &def) const
 {
     const QVariant v = arg(i);
+    // Text stays as the caller wrote it ("2024-01-05" is not a date here).
     return v.isNull() ? def : Recordset::toText(Recordset::normalise(v));
 }
 
@@ -55,8 +56,13 @@ qint64 ProcedureCall::integer(int i, qint64 def) const
 num::Currency ProcedureCall::money(int i) const
 {
     const QVariant v = arg(i);
-    if (v.isNull() || v.typeId() != QMetaType::QString)
-        return num::Currency::fromVariant(v);
+    if (v.isNull() || v.typeId() != QMetaType::QString) {
+        try {
+            return num::Currency::fromVariant(v);
+        } catch (const num::OverflowError &) {
+            throw DbError(QStringLiteral("Argument %1 is too large for an amount: '%2'").arg(i + 1).arg(v.toString()));
+        }
+    }
     // Callers pass amounts as the text of a mask ("1,500.00") as often as
     // plain; text that is no amount is an error, never zero.
     const QString s = v.toString().trimmed();
@@ -72,12 +78,9 @@ bool ProcedureCall::flag(int i, bool def) const
     const QVariant v = arg(i);
     if (v.isNull())
         return def;
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    const QString s = v.toString().trimmed();
-    if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    return s.toDouble() != 0.0;
+    if (const auto b = Recordset::toFlag(v))
+        return *b;
+    throw DbError(QStringLiteral("Argument %1 is not a true/false value: '%2'").arg(i + 1).arg(v.toString()));
 }
 
 QDateTime ProcedureCall::dateTime(int i) const

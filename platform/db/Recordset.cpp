@@ -34,8 +34,9 @@ int Recordset::requireIndex(const QString &name) const
 
 QVariant Recordset::value(int index) const
 {
-    if (eof())
-        throw DbError(QStringLiteral("No current row: the result is at its end"));
+    if (pos_ < 0 || pos_ >= recordCount())
+        throw DbError(pos_ < 0 ? QStringLiteral("No current row: the position %1 is before the first row").arg(pos_)
+                               : QStringLiteral("No current row: the result is at its end"));
     if (index < 0 || index >= fieldCount())
         throw DbError(QStringLiteral("No field %1 in the result").arg(index));
     return rows_[static_cast<size_t>(pos_)][index];
@@ -46,7 +47,29 @@ QVariant Recordset::value(const QString &name) const
     return value(requireIndex(name));
 }
 
-QVariant Recordset::normalise(QVariant v)
+ColumnKind Recordset::kindOfDeclaredType(const char *declared)
+{
+    if (!declared || !*declared)
+        return ColumnKind::Undeclared;
+    const QByteArray t = QByteArray(declared).toUpper();
+    if (t.contains("DATETIME") || t.contains("TIMESTAMP") || t == "DATE")
+        return ColumnKind::DateTime;
+    if (t.contains("INT"))
+        return ColumnKind::Value;
+    if (t.contains("CHAR") || t.contains("CLOB") || t.contains("TEXT"))
+        return ColumnKind::Text;
+    return ColumnKind::Value;
+}
+
+namespace {
+// The whole date-time form SQLite's date functions write: date, blank, time.
+bool hasDateTimeForm(const QString &s)
+{
+    return s.size() >= 19 && s[10] == u' ' && s[13] == u':';
+}
+} // namespace
+
+QVariant Recordset::normalise(QVariant v, ColumnKind kind)
 {
     // Values already in their kind are passed on as they are: a long list
     // reads hundreds of thousands of them.
@@ -70,12 +93,17 @@ QVariant Recordset::normalise(QVariant v)
         return QVariant(QDateTime(v.toDate(), QTime(0, 0)));
     case QMetaType::QDateTime: {
         const QDateTime dt = v.toDateTime();
+        if (dt.timeSpec() == Qt::LocalTime)
+            return v;
         return QVariant(QDateTime(dt.date(), dt.time()));
     }
-    case QMetaType::QString:
-        if (auto dt = fmt::parseStorageDateTime(*static_cast<const QString *>(v.constData())))
-            return QVariant(*dt);
+    case QMetaType::QString: {
+        const QString &s = *static_cast<const QString *>(v.constData());
+        if (kind == ColumnKind::DateTime || (kind == ColumnKind::Undeclared && hasDateTimeForm(s)))
+            if (auto dt = fmt::parseStorageDateTime(s))
+                return QVariant(*dt);
         return v;
+    }
     default:
         return v;
     }
@@ -94,6 +122,32 @@ QString Recordset::toText(const QVariant &v)
         if (v.typeId() == qMetaTypeId<num::Currency>())
             return fmt::numberText(v.value<num::Currency>());
         return v.toString();
+    }
+}
+
+std::optional<bool> Recordset::toFlag(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool();
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::ULongLong:
+        return v.toLongLong() != 0;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return v.toDouble() != 0.0;
+    case QMetaType::QString:
+        return fmt::readFlag(*static_cast<const QString *>(v.constData()));
+    default:
+        if (v.typeId() == qMetaTypeId<num::Currency>())
+            return v.value<num::Currency>().raw() != 0;
+        return std::nullopt;
     }
 }
 
@@ -149,12 +203,13 @@ num::Currency Recordset::money(const QString &name, num::Currency def) const
     const QVariant v = value(name);
     if (v.isNull())
         return def;
-    if (v.typeId() == QMetaType::QString) {
-        if (auto c = num::Currency::fromDecimalText(v.toString()))
-            return *c;
-        throw DbError(QStringLiteral("Field '%1' is not an amount: '%2'").arg(name, v.toString()));
+    try {
+        return num::Currency::fromVariant(v);
+    } catch (const num::FormatError &) {
+        throw DbError(QStringLiteral("Field '%1' is not an amount: '%2'").arg(name, toText(v)));
+    } catch (const num::OverflowError &) {
+        throw DbError(QStringLiteral("Field '%1' is too large for an amount: '%2'").arg(name, toText(v)));
     }
-    return num::Currency::fromVariant(v);
 }
 
 bool Recordset::flag(const QString &name, bool def) const
@@ -162,20 +217,9 @@ bool Recordset::flag(const QString &name, bool def) const
     const QVariant v = value(name);
     if (v.isNull())
         return def;
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
-        return v.toDouble() != 0.0;
-    const QString s = v.toString().trimmed();
-    if (s.isEmpty())
-        return false;
-    if (s.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (s.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
-        return false;
-    bool ok = false;
-    const double d = s.toDouble(&ok);
-    if (!ok)
-        throw DbError(QStringLiteral("Field '%1' is not a true/false value: '%2'").arg(name, s));
-    return d != 0.0;
+    if (const auto b = toFlag(v))
+        return *b;
+    throw DbError(QStringLiteral("Field '%1' is not a true/false value: '%2'").arg(name, toText(v)));
 }
 
 QDateTime Recordset::dateTime(const QString &name, const QDateTime &def) const

@@ -6,7 +6,9 @@
 //
 // Values are normalised when read, so that both engines give the same kinds:
 // integers as qint64, other numbers as double, date-times as QDateTime,
-// text as QString, NULL as a null QVariant.
+// text as QString, NULL as a null QVariant. What a value becomes depends on
+// the kind of its column, never on how the value looks: a text column that
+// holds "2024-01-05" gives that text.
 #include "platform/num/Currency.h"
 
 #include <QDateTime>
@@ -14,11 +16,21 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace cd::db {
 
 using Row = QVariantList;
+
+// The kind of a result column, as the engine declares it: the server's field
+// type, or on SQLite the declared type of the table column it reads.
+enum class ColumnKind : quint8 {
+    Value,      // numbers, flags and the rest: as the engine gives them
+    Text,       // text stays text
+    DateTime,   // date-times, which SQLite keeps as text
+    Undeclared, // an SQLite expression: no declared type (see normalise)
+};
 
 class Recordset {
 public:
@@ -30,6 +42,8 @@ public:
     bool eof() const { return pos_ >= recordCount(); }
     void moveFirst() { pos_ = 0; }
     void moveNext() { if (pos_ < recordCount()) ++pos_; }
+    // To a row by its position from 0. A position off the rows is allowed,
+    // but reading a field there throws DbError.
     void move(int row) { pos_ = row; }
     int position() const { return pos_; }
 
@@ -40,7 +54,7 @@ public:
     int fieldIndex(const QString &name) const;
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
 
-    // Raw values of the current row; an unknown field or a read past the end
+    // Raw values of the current row; an unknown field or a read off the rows
     // throws DbError.
     QVariant value(const QString &name) const;
     QVariant value(int index) const;
@@ -60,7 +74,17 @@ public:
 
     // The conversions the typed reads use, for a value read some other way.
     static QString toText(const QVariant &v);
-    static QVariant normalise(QVariant v);
+    // A value as true or false by the program's one rule (fmt::readFlag for
+    // text, any number but 0 is true); nullopt for NULL and for anything else.
+    static std::optional<bool> toFlag(const QVariant &v);
+    // A value read from a column of that kind in the normalised kinds.
+    // Text becomes a date-time only in a DateTime column, or in an
+    // undeclared (expression) column when it has the whole form SQLite's
+    // date functions and the program's own writes give a date-time,
+    // "YYYY-MM-DD HH:MM:SS[.fff]"; a date alone stays text there.
+    static QVariant normalise(QVariant v, ColumnKind kind = ColumnKind::Value);
+    // The kind of an SQLite column by its declared type.
+    static ColumnKind kindOfDeclaredType(const char *declared);
 
 private:
     int requireIndex(const QString &name) const;

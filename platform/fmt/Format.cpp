@@ -492,6 +492,18 @@ double leadingNumber(const QString &text)
     return v;
 }
 
+std::optional<bool> readFlag(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (const auto n = readNumber(t))
+        return *n != 0.0;
+    return std::nullopt;
+}
+
 // ---------------------------------------------------------------- text to dates
 
 std::optional<QDateTime> readDate(const QString &text)

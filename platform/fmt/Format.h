@@ -37,6 +37,12 @@
 //       "12 days" -> 12, "3x" -> 3). A comma ends it only when it does not
 //       separate thousands, so an amount written with a grouping mask reads
 //       back whole: "1,500.00" -> 1500, never 1.
+//   readFlag   the one reading of a flag written as text, wherever the
+//       program meets one (procedure arguments, settings, record sets,
+//       report formulas): "True" and "False" in any letter case (a Boolean's
+//       own text), or a number ("1", "0", and "-1", the original's True): 0
+//       is false, any other number true. Anything else ("yes", "Y", "on",
+//       "") is no flag: nullopt, which the caller reports as an error.
 //
 // Dates
 //   formatDate   a pattern of the program's letters, case-insensitive:
@@ -83,5 +89,6 @@ std::optional<double> readNumber(const QString &text);
 std::optional<cd::num::Currency> readAmount(const QString &text); // four decimals, a tie beyond them to even
 double leadingNumber(const QString &text);                       // OverflowError beyond a double's range
 std::optional<QDateTime> readDate(const QString &text);
+std::optional<bool> readFlag(const QString &text);
 
 } // namespace cd::fmt

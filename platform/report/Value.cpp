@@ -112,16 +112,8 @@ std::optional<bool> toBoolean(const QVariant &v)
     case ValueType::Integer: return v.toLongLong() != 0;
     case ValueType::Number: return v.toDouble() != 0.0;
     case ValueType::Money: return v.value<num::Currency>().raw() != 0;
-    case ValueType::Text: {
-        const QString t = v.toString().trimmed();
-        if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
-            return false;
-        if (const auto n = fmt::readNumber(t))
-            return *n != 0.0;
-        return std::nullopt;
-    }
+    case ValueType::Text:
+        return fmt::readFlag(v.toString());
     default:
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Schema.h"
+#include "platform/report/Value.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +17,11 @@ namespace {
 // hospital schema.
 void makeScratch(db::Database &d)
 {
-    d.execute(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS Medicare.tbTestScratch (IDNum TEXT, Remarks TEXT, Amount %1, "
-        "TransDate %2, Flag SMALLINT)")
-                  .arg(d.engine() == Engine::SQLite ? "REAL" : "NUMERIC(19,4)",
-                       d.engine() == Engine::SQLite ? "TEXT" : "TIMESTAMP(3)"));
+    for (const QString &statement : db::Schema::translate(
+             QStringLiteral("CREATE TABLE IF NOT EXISTS Medicare.tbTestScratch (IDNum TEXT, Remarks TEXT, "
+                            "Amount MONEY, TransDate DATETIME, Flag BIT);"),
+             d.engine()))
+        d.execute(statement);
     d.execute(QStringLiteral("DELETE FROM Medicare.tbTestScratch"));
 }
 
@@ -170,12 +172,53 @@ TEST_P(DatabaseTest, ProcedureArgumentsReadAsCallersPassThem)
     EXPECT_EQ(rs.dateTime("d"), QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)));
     EXPECT_EQ(rs.money("m"), num::Currency::fromRaw(15002500));
 
+    // Text stays the caller's text, whatever it looks like.
+    rs = call({1, "2024-01-05", "-1"});
+    EXPECT_EQ(rs.text("t"), "2024-01-05");
+    EXPECT_TRUE(rs.flag("f"));
+
     rs = call({});
     EXPECT_EQ(rs.integer("n"), -1);
     EXPECT_FALSE(rs.dateTime("d").isValid());
+    EXPECT_THROW(call({1, "", "yes"}), db::DbError);
+    EXPECT_THROW(call({1, "", 0, QVariant(), "99999999999999999999"}), db::DbError);
     EXPECT_THROW(call({"1e30"}), db::DbError);
     EXPECT_THROW(call({"twelve"}), db::DbError);
     EXPECT_THROW(call({1, "", 0, QVariant(), "1,500 pesos"}), db::DbError);
+}
+
+// One reading of a flag for the whole program: a record set's field, a
+// procedure's argument and a report formula's value read the same texts
+// alike, and a text that is no flag is an error, never false.
+TEST_P(DatabaseTest, FlagsReadOneWayEverywhere)
+{
+    const struct {
+        QVariant value;
+        std::optional<bool> flag; // nullopt: an error
+    } cases[] = {
+        {QStringLiteral("True"), true},   {QStringLiteral("FALSE"), false}, {QStringLiteral(" true "), true},
+        {QStringLiteral("1"), true},      {QStringLiteral("0"), false},     {QStringLiteral("-1"), true},
+        {QStringLiteral("2"), true},      {true, true},                     {false, false},
+        {qint64(-1), true},               {0, false},                       {0.5, true},
+        {QStringLiteral("yes"), std::nullopt}, {QStringLiteral("no"), std::nullopt},
+        {QStringLiteral("Y"), std::nullopt},   {QStringLiteral("N"), std::nullopt},
+        {QStringLiteral("on"), std::nullopt},  {QStringLiteral(""), std::nullopt},
+        {QStringLiteral("1x"), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.value.toString().toStdString();
+        EXPECT_EQ(db::Recordset::toFlag(c.value), c.flag) << what;
+        EXPECT_EQ(report::toBoolean(c.value), c.flag) << what;
+        db::Recordset field({QStringLiteral("f")}, {db::Row{c.value}});
+        auto argument = [&] { return db().call(QStringLiteral("Test_ReadArguments"), {1, "", c.value}).flag("f"); };
+        if (c.flag) {
+            EXPECT_EQ(field.flag("f"), *c.flag) << what;
+            EXPECT_EQ(argument(), *c.flag) << what;
+        } else {
+            EXPECT_THROW(field.flag("f"), db::DbError) << what;
+            EXPECT_THROW(argument(), db::DbError) << what;
+        }
+    }
 }
 
 TEST_P(DatabaseTest, FailingProcedureUndoesItsWritesButNotTheCallersEarlierOnes)
@@ -216,6 +259,69 @@ TEST_P(DatabaseTest, ValuesComeBackInOneKindOnBothEngines)
     rs.moveNext();
     EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs.value("IDNum"), db::DbError);
+    // Off the rows on the other side too: an error, never a read outside them.
+    rs.move(-1);
+    EXPECT_THROW(rs.value("IDNum"), db::DbError);
+    EXPECT_THROW(rs.text("IDNum"), db::DbError);
+    rs.move(0);
+    EXPECT_EQ(rs.text("IDNum"), "K1");
+}
+
+// What a value reads as follows the kind its column is declared with, never
+// the look of the value: a text column keeps "2024-01-05" as that text, a
+// date-time column gives a date-time on both engines. An expression reads
+// as the column it is made of: the server types it; SQLite declares no type
+// for it, and reads text in the whole stored date-time form as a date-time
+// (the one case where the engines differ: such text in a text column).
+TEST_P(DatabaseTest, ValuesReadByTheKindOfTheirColumn)
+{
+    for (const QString &statement : db::Schema::translate(
+             QStringLiteral("CREATE TABLE Medicare.tbTestKinds (Txt TEXT, At DATETIME, Amount MONEY, Share DECIMAL, "
+                            "Flag BIT, Num INT);"),
+             engine()))
+        db().execute(statement);
+    const QDateTime when(QDate(2024, 1, 5), QTime(14, 7, 9));
+    const struct {
+        const char *column;
+        QVariant stored;
+        QMetaType::Type kind;
+        QString text;
+        bool alikeInExpressions = true;
+    } cases[] = {
+        {"Txt", QStringLiteral("2024-01-05"), QMetaType::QString, "2024-01-05"},
+        {"Txt", QStringLiteral("2024-01-05 14:07:09"), QMetaType::QString, "2024-01-05 14:07:09", false},
+        {"Txt", QStringLiteral("01/05/2024"), QMetaType::QString, "01/05/2024"},
+        {"Txt", QStringLiteral("42"), QMetaType::QString, "42"},
+        {"At", when, QMetaType::QDateTime, "1/5/2024 2:07:09 PM"},
+        {"At", QDate(2024, 1, 5), QMetaType::QDateTime, "1/5/2024"},
+        {"At", QDateTime(QDate(2024, 1, 5), QTime(23, 59, 59, 990)), QMetaType::QDateTime, "1/5/2024 11:59:59 PM"},
+        {"Amount", QVariant::fromValue(num::Currency::fromRaw(15002500)), QMetaType::Double, "1500.25"},
+        {"Share", 0.1, QMetaType::Double, "0.1"},
+        {"Flag", true, QMetaType::LongLong, "1"},
+        {"Num", 42, QMetaType::LongLong, "42"},
+    };
+    for (const auto &c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        const std::string what = std::string(c.column) + " " + c.stored.toString().toStdString();
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbTestKinds"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbTestKinds (%1) VALUES (?)").arg(column), {c.stored});
+        QStringList selects{column};
+        if (c.alikeInExpressions || engine() == Engine::PostgreSQL)
+            selects << QStringLiteral("MAX(%1)").arg(column);
+        for (const QString &select : selects) {
+            auto rs = db().query(QStringLiteral("SELECT %1 AS v FROM Medicare.tbTestKinds").arg(select));
+            ASSERT_EQ(rs.recordCount(), 1) << what;
+            EXPECT_EQ(rs.value("v").typeId(), c.kind) << what << " as " << select.toStdString();
+            EXPECT_EQ(rs.text("v"), c.text) << what << " as " << select.toStdString();
+        }
+    }
+    // Date functions give date-times; a date alone stays text.
+    auto rs = db().query(QStringLiteral("SELECT %1 AS n, %2 AS d, '2024-01-05' AS t")
+                             .arg(db().sql().now(), db().sql().dateOnly(db().sql().asDateTime("?"))),
+                         {when});
+    EXPECT_EQ(rs.value("n").typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(rs.value("d").toDateTime(), QDateTime(when.date(), QTime(0, 0)));
+    EXPECT_EQ(rs.text("t"), "2024-01-05");
 }
 
 TEST_P(DatabaseTest, DialectHelpersAgree)
@@ -329,6 +435,89 @@ TEST_P(DatabaseTest, PreparedStatementRunsManyTimes)
     t.commit();
     EXPECT_EQ(scratchRows(db()), 500);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SUM(Flag) FROM Medicare.tbTestScratch")).toInt(), 250);
+}
+
+// The server ends this program's session (as when it restarts): the program
+// connects again by itself. A statement outside a save runs again and
+// succeeds; a save under way fails whole with a plain message; the next
+// action works.
+TEST_P(DatabaseTest, LostServerConnectionIsMadeAgain)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "the embedded database has no server connection to lose";
+    makeScratch(db());
+    auto admin = fresh().openAnother();
+    const auto endSession = [&] {
+        const QVariant pid = db().scalar(QStringLiteral("SELECT pg_backend_pid()"));
+        ASSERT_TRUE(admin->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).toBool());
+    };
+
+    endSession();
+    EXPECT_EQ(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch")).recordCount(), 0);
+    EXPECT_EQ(db().connectionCount(), 2);
+    // The new session keeps the settings of the first one.
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT current_setting('search_path')")).toString(), "medicare");
+    EXPECT_LT(std::abs(db().serverNow().secsTo(QDateTime::currentDateTime())), 5);
+
+    // A save under way: what it wrote went with the session, and it says so.
+    try {
+        db::Transaction save(db());
+        db().execute(kInsert, {"S1", "first of the save", 1, QVariant(), 0});
+        endSession();
+        db().execute(kInsert, {"S2", "second of the save", 2, QVariant(), 0});
+        save.commit();
+        FAIL() << "the save went on without its first row";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), "The connection to the database server was lost; nothing was saved. Try again.");
+    }
+    EXPECT_EQ(scratchRows(db()), 0);
+    EXPECT_FALSE(db().inTransaction());
+    {
+        db::Transaction again(db());
+        db().execute(kInsert, {"S1", "saved again", 1, QVariant(), 0});
+        again.commit();
+    }
+    EXPECT_EQ(scratchRows(db()), 1);
+
+    // Lost at the commit itself: never reported as saved.
+    try {
+        db::Transaction save(db());
+        db().execute(kInsert, {"S3", "before the commit", 3, QVariant(), 0});
+        endSession();
+        save.commit();
+        FAIL() << "a commit on a lost session was reported as done";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), db::ConnectionLost::text());
+    }
+    EXPECT_EQ(scratchRows(db()), 1);
+
+    // Procedures and prepared statements carry on as well.
+    endSession();
+    EXPECT_EQ(db().call(QStringLiteral("Test_EchoAndStore"), {"P1", "after"}).text("Remarks"), "after");
+    db::Statement insert = db().prepare(kInsert);
+    endSession();
+    insert.execute({"P2", "prepared before", 4, QVariant(), 0});
+    EXPECT_EQ(scratchRows(db()), 3);
+}
+
+// A statement on a connection the program closed fails with a message,
+// never an empty one.
+TEST_P(DatabaseTest, FailureOnAClosedConnectionSaysSo)
+{
+    auto closed = fresh().openAnother();
+    closed->connection().close();
+    try {
+        closed->query(QStringLiteral("SELECT 1"));
+        FAIL() << "a closed connection ran a statement";
+    } catch (const db::DbError &e) {
+        EXPECT_FALSE(e.message().trimmed().isEmpty());
+    }
+    try {
+        closed->execute(QStringLiteral("DELETE FROM Medicare.tbMedLogs WHERE IDNum = ?"), {"x"});
+        FAIL() << "a closed connection ran a statement";
+    } catch (const db::DbError &e) {
+        EXPECT_FALSE(e.message().trimmed().isEmpty());
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DatabaseTest);

@@ -314,7 +314,7 @@ QString expectedCatalogType(char kind, Engine e)
     case 'B': return lite ? "SMALLINT" : "smallint";
     case 'M': return lite ? "REAL" : "numeric(19,4)";
     case 'N': return lite ? "REAL" : "numeric";
-    case 'D': return lite ? "TEXT" : "timestamp without time zone";
+    case 'D': return lite ? "DATETIME TEXT" : "timestamp without time zone";
     }
     return QStringLiteral("?");
 }

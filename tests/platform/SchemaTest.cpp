@@ -29,7 +29,7 @@ TEST(SchemaTranslate, KindsIndexesAndEngineBlocks)
     EXPECT_TRUE(lite[0].contains("Id INTEGER PRIMARY KEY AUTOINCREMENT"));
     EXPECT_TRUE(lite[0].contains("Amount REAL"));
     EXPECT_TRUE(lite[0].contains("Flag SMALLINT"));
-    EXPECT_TRUE(lite[0].contains("TransDate TEXT DEFAULT (datetime('now','localtime'))"));
+    EXPECT_TRUE(lite[0].contains("TransDate DATETIME TEXT DEFAULT (datetime('now','localtime'))"));
     EXPECT_EQ(lite[1], "CREATE INDEX Medicare.ix_tbX_Flag ON tbX (Flag)");
     EXPECT_EQ(lite[2], "SELECT 'lite only'");
 
@@ -124,5 +124,46 @@ TEST_P(SchemaTest, WorkstationsUpgradingAtOnceApplyEachScriptOnce)
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(SchemaTest);
+
+} // namespace
+
+namespace {
+
+// SQLite files made when date-time columns were declared TEXT get their
+// declarations corrected at the next upgrade: the dates read as date-times
+// again, on this connection and another workstation's, the text columns stay
+// text and nothing stored changes.
+TEST(SchemaOnSqlite, OlderFilesGetTheirDateTimeColumnsDeclared)
+{
+    test::FreshDatabase fresh(Engine::SQLite);
+    db::Database &d = fresh.db();
+    d.execute("CREATE TABLE Station.tbTestOld (Id INT, At TEXT DEFAULT (datetime('now','localtime')), Note TEXT, "
+              "Later TEXT)");
+    d.execute("CREATE INDEX Station.ix_tbTestOld_At ON tbTestOld (At)");
+    d.execute("INSERT INTO Station.tbTestOld (Id, At, Note, Later) VALUES (1, ?, ?, ?)",
+              {"2024-01-05 14:07:09", "2024-01-05 14:07:09", "2024-02-01 00:00:00"});
+    d.execute("INSERT INTO Station.tbSchemaVersion (Version, Script) VALUES (9301, '9301_old.sql'), (9302, '9302_old.sql')");
+    const std::vector<db::SchemaScript> scripts{
+        {"Station", 9301, "9301_old.sql", "CREATE TABLE Station.tbTestOld (Id INT, At DATETIME DEFAULT NOW_LOCAL, Note TEXT);"},
+        {"Station", 9302, "9302_old.sql", "ALTER TABLE Station.tbTestOld ADD COLUMN Later DATETIME;"}};
+    auto other = fresh.openAnother();
+    EXPECT_EQ(other->query("SELECT At FROM Station.tbTestOld").value("At").typeId(), QMetaType::QString);
+
+    EXPECT_EQ(db::Schema::upgrade(d, scripts), 0);
+    for (db::Database *station : {&d, other.get()}) {
+        auto rs = station->query("SELECT At, Note, Later FROM Station.tbTestOld WHERE At = ?",
+                                 {QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9))});
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.value("At").toDateTime(), QDateTime(QDate(2024, 1, 5), QTime(14, 7, 9)));
+        EXPECT_EQ(rs.value("Later").typeId(), QMetaType::QDateTime);
+        EXPECT_EQ(rs.value("Note"), QVariant(QStringLiteral("2024-01-05 14:07:09")));
+    }
+    EXPECT_EQ(d.scalar("SELECT typeof(At) FROM Station.tbTestOld").toString(), "text");
+    EXPECT_EQ(d.scalar("PRAGMA Station.integrity_check").toString(), "ok");
+    // Done once: a second upgrade finds nothing to correct.
+    const QVariant version = d.scalar("PRAGMA Station.schema_version");
+    db::Schema::upgrade(d, scripts);
+    EXPECT_EQ(d.scalar("PRAGMA Station.schema_version"), version);
+}
 
 } // namespace
