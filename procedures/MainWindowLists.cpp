@@ -95,8 +95,7 @@ QString name(const db::Recordset &rs, const Columns &c)
 
 QString day(const db::Recordset &rs, int column)
 {
-    const QDateTime at = rs.value(column).toDateTime();
-    return at.isValid() ? at.date().toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    return shared::dayText(rs.value(column).toDateTime().date());
 }
 
 QString flagText(const db::Recordset &rs, int column)
@@ -113,20 +112,19 @@ db::Recordset computedList(db::ProcedureCall &call, SearchBy by)
     const Columns c(rs, {"LastName", "FirstName", "MiddleName", "IDNum", "AccountNum", "DateComputed", "UserID",
                          "PatientKey", "CreditMemo", "Transmitted", "Filed"});
     UserNames userName(db);
-    std::vector<db::Row> rows;
-    rows.reserve(static_cast<size_t>(rs.recordCount()));
+    db::Recordset::Builder rows({QStringLiteral("PatientName"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
+                                 QStringLiteral("DateComputed"), QStringLiteral("ComputedBy"), QStringLiteral("PatientKey"),
+                                 QStringLiteral("Highlight"), QStringLiteral("Transmitted"), QStringLiteral("Filed")});
+    rows.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) {
         const QString user = rs.text(c[6]);
-        rows.push_back({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]), user.isEmpty() ? QString() : userName(user),
-                        rs.text(c[7]),
-                        // The list marks a claim with a credit memo by the word, as it always has.
-                        rs.value(c[8]).toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"),
-                        flagText(rs, c[9]), flagText(rs, c[10])});
+        rows.row({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]), user.isEmpty() ? QString() : userName(user),
+                  rs.text(c[7]),
+                  // The list marks a claim with a credit memo by the word, as it always has.
+                  rs.value(c[8]).toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"),
+                  flagText(rs, c[9]), flagText(rs, c[10])});
     }
-    return db::Recordset({QStringLiteral("PatientName"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
-                          QStringLiteral("DateComputed"), QStringLiteral("ComputedBy"), QStringLiteral("PatientKey"),
-                          QStringLiteral("Highlight"), QStringLiteral("Transmitted"), QStringLiteral("Filed")},
-                         std::move(rows));
+    return rows.finish();
 }
 
 db::Recordset postedList(db::ProcedureCall &call, SearchBy by)
@@ -137,15 +135,14 @@ db::Recordset postedList(db::ProcedureCall &call, SearchBy by)
     db::Recordset rs = db.query(st.sql, st.params);
     const Columns c(rs, {"LastName", "FirstName", "MiddleName", "MemberNumber", "Admitted", "Discharged", "IDNum",
                          "TransmittalNum", "RefiledNum", "Transmitted", "Filed"});
-    std::vector<db::Row> rows;
-    rows.reserve(static_cast<size_t>(rs.recordCount()));
+    db::Recordset::Builder rows({QStringLiteral("PatientName"), QStringLiteral("MemberNumber"), QStringLiteral("Admitted"),
+                                 QStringLiteral("Discharged"), QStringLiteral("IDNum"), QStringLiteral("Transmittal"),
+                                 QStringLiteral("Refiled"), QStringLiteral("Transmitted"), QStringLiteral("Filed")});
+    rows.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext())
-        rows.push_back({name(rs, c), rs.text(c[3]), day(rs, c[4]), day(rs, c[5]), rs.text(c[6]), rs.text(c[7]),
-                        rs.text(c[8]), flagText(rs, c[9]), flagText(rs, c[10])});
-    return db::Recordset({QStringLiteral("PatientName"), QStringLiteral("MemberNumber"), QStringLiteral("Admitted"),
-                          QStringLiteral("Discharged"), QStringLiteral("IDNum"), QStringLiteral("Transmittal"),
-                          QStringLiteral("Refiled"), QStringLiteral("Transmitted"), QStringLiteral("Filed")},
-                         std::move(rows));
+        rows.row({name(rs, c), rs.text(c[3]), day(rs, c[4]), day(rs, c[5]), rs.text(c[6]), rs.text(c[7]),
+                  rs.text(c[8]), flagText(rs, c[9]), flagText(rs, c[10])});
+    return rows.finish();
 }
 
 } // namespace

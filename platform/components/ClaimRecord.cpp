@@ -92,29 +92,26 @@ db::Recordset ClaimRecord::run(const ListQuery &query)
     const int last = rs.fieldIndex(QStringLiteral("LastName"));
     const int first = rs.fieldIndex(QStringLiteral("FirstName"));
     const int middle = rs.fieldIndex(QStringLiteral("MiddleName"));
-    std::vector<db::Row> rows;
-    rows.reserve(static_cast<size_t>(rs.recordCount()));
+    db::Recordset::Builder rows(query.columns);
+    rows.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) {
-        db::Row row;
-        row.reserve(static_cast<qsizetype>(sources.size()));
         for (const Source &s : sources) {
             switch (s.kind) {
             case Name:
-                row.append(listName(rs.text(last), rs.text(first), rs.text(middle)));
+                rows.text(listName(rs.text(last), rs.text(first), rs.text(middle)));
                 break;
             case Day: {
                 const QDateTime at = rs.value(s.column).toDateTime();
-                row.append(at.isValid() ? at.date().toString(QStringLiteral("MM/dd/yyyy")) : QString());
+                rows.text(at.isValid() ? fmt::formatDate(at.date(), QStringLiteral("mm/dd/yyyy")) : QString());
                 break;
             }
             case Text:
-                row.append(rs.text(s.column));
+                rows.text(rs.text(s.column));
                 break;
             }
         }
-        rows.push_back(std::move(row));
     }
-    return {query.columns, std::move(rows)};
+    return rows.finish();
 }
 
 ClaimRecord::ListQuery ClaimRecord::inPatientsQuery(const db::Dialect &dialect, const QString &search)

@@ -11,7 +11,6 @@
 #include <QSqlDriver>
 #include <QSqlRecord>
 #include <QTimeZone>
-#include <QSqlResult>
 #include <QSqlField>
 #include <sqlite3.h>
 #include <string>
@@ -54,18 +53,10 @@ bool prepareAndRun(QSqlQuery &q, const Database &db, const QString &statement, c
     return q.exec();
 }
 
-// The kind of each result column: on the server its field type, on SQLite
-// the declared type of the table column it reads (none for an expression).
-std::vector<ColumnKind> columnKinds(const QSqlQuery &q, const QSqlRecord &rec)
+// The kind of each result column by the server's field type.
+std::vector<ColumnKind> columnKinds(const QSqlRecord &rec)
 {
     std::vector<ColumnKind> kinds(static_cast<size_t>(rec.count()), ColumnKind::Value);
-    const QVariant handle = q.result() ? q.result()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3_stmt*") == 0) {
-        sqlite3_stmt *stmt = *static_cast<sqlite3_stmt *const *>(handle.constData());
-        for (int i = 0; i < rec.count(); ++i)
-            kinds[static_cast<size_t>(i)] = Recordset::kindOfDeclaredType(stmt ? sqlite3_column_decltype(stmt, i) : nullptr);
-        return kinds;
-    }
     for (int i = 0; i < rec.count(); ++i) {
         switch (rec.field(i).metaType().id()) {
         case QMetaType::QString: kinds[static_cast<size_t>(i)] = ColumnKind::Text; break;
@@ -84,18 +75,175 @@ Recordset readAll(QSqlQuery &q)
     columns.reserve(rec.count());
     for (int i = 0; i < rec.count(); ++i)
         columns << rec.fieldName(i);
-    const std::vector<ColumnKind> kinds = columnKinds(q, rec);
-    std::vector<Row> rows;
+    const std::vector<ColumnKind> kinds = columnKinds(rec);
+    Recordset::Builder rows(std::move(columns));
     const int n = rec.count();
-    while (q.next()) {
-        Row r;
-        r.reserve(n);
+    while (q.next())
         for (int i = 0; i < n; ++i)
-            r.push_back(Recordset::normalise(q.value(i), kinds[static_cast<size_t>(i)]));
-        rows.push_back(std::move(r));
-    }
-    return Recordset(std::move(columns), std::move(rows));
+            rows.value(Recordset::normalise(q.value(i), kinds[static_cast<size_t>(i)]));
+    return rows.finish();
 }
+
+// A statement on SQLite's own handle. Rows go once from SQLite's storage into
+// the record set: the driver's way has SQLite convert every text to UTF-16,
+// copies it into a cache and again into each value read, which for a long
+// list costs more than running the statement. Values are bound as the driver
+// binds them (a null text is NULL).
+class LiteStatement {
+public:
+    LiteStatement(sqlite3 *handle, const QString &text) : h_(handle), text_(text)
+    {
+        const QByteArray sql = text.toUtf8();
+        if (sqlite3_prepare_v2(h_, sql.constData(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw error();
+    }
+    ~LiteStatement() { sqlite3_finalize(stmt_); }
+    LiteStatement(const LiteStatement &) = delete;
+    LiteStatement &operator=(const LiteStatement &) = delete;
+
+    void bind(const Database &db, const Params &params)
+    {
+        if (!stmt_)
+            return;
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        if (params.empty())
+            return; // placeholders left unbound read as NULL, as the driver runs them
+        if (sqlite3_bind_parameter_count(stmt_) != static_cast<int>(params.size()))
+            throw DbError(QStringLiteral("Parameter count mismatch"), text_);
+        for (size_t i = 0; i < params.size(); ++i)
+            bindOne(static_cast<int>(i) + 1, db.toBindable(params[i]));
+    }
+
+    int execute()
+    {
+        if (!stmt_)
+            return 0;
+        int rc;
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+        }
+        finish(rc);
+        return sqlite3_changes(h_);
+    }
+
+    Recordset readAll()
+    {
+        if (!stmt_)
+            return {};
+        // The columns are read after the first step: a step that finds the
+        // schema changed by another connection prepares the statement again.
+        int rc = sqlite3_step(stmt_);
+        const int n = sqlite3_column_count(stmt_);
+        QStringList columns;
+        std::vector<ColumnKind> kinds;
+        columns.reserve(n);
+        kinds.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            columns << QString::fromUtf8(sqlite3_column_name(stmt_, i)).remove(u'"');
+            kinds.push_back(Recordset::kindOfDeclaredType(sqlite3_column_decltype(stmt_, i)));
+        }
+        Recordset::Builder rows(std::move(columns));
+        for (; rc == SQLITE_ROW; rc = sqlite3_step(stmt_))
+            for (int i = 0; i < n; ++i)
+                read(rows, i, kinds[static_cast<size_t>(i)]);
+        finish(rc);
+        return rows.finish();
+    }
+
+private:
+    DbError error() const { return DbError(QString::fromUtf8(sqlite3_errmsg(h_)), text_); }
+
+    void finish(int rc)
+    {
+        if (rc != SQLITE_DONE) {
+            const DbError e = error();
+            sqlite3_reset(stmt_);
+            throw e;
+        }
+        sqlite3_reset(stmt_);
+    }
+
+    void read(Recordset::Builder &rows, int i, ColumnKind kind) const
+    {
+        switch (sqlite3_column_type(stmt_, i)) {
+        case SQLITE_INTEGER:
+            rows.integer(sqlite3_column_int64(stmt_, i));
+            return;
+        case SQLITE_FLOAT:
+            rows.number(sqlite3_column_double(stmt_, i));
+            return;
+        case SQLITE_NULL:
+            rows.null();
+            return;
+        case SQLITE_BLOB: {
+            const auto *data = static_cast<const char *>(sqlite3_column_blob(stmt_, i));
+            rows.value(QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, i))));
+            return;
+        }
+        default: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, i));
+            const int bytes = sqlite3_column_bytes(stmt_, i);
+            // A date-time is read from SQLite's bytes, by the rule of
+            // Recordset::normalise, without a text in between.
+            if (kind == ColumnKind::DateTime
+                || (kind == ColumnKind::Undeclared && Recordset::hasDateTimeForm(text, bytes)))
+                if (auto dt = fmt::parseStorageDateTime(text, bytes)) {
+                    rows.dateTime(*dt);
+                    return;
+                }
+            rows.textUtf8(text, bytes);
+            return;
+        }
+        }
+    }
+
+    void bindOne(int position, const QVariant &v)
+    {
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::UnknownType:
+            rc = sqlite3_bind_null(stmt_, position);
+            break;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+            rc = v.isNull() ? sqlite3_bind_null(stmt_, position) : sqlite3_bind_int64(stmt_, position, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = v.isNull() ? sqlite3_bind_null(stmt_, position) : sqlite3_bind_double(stmt_, position, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = b.isNull() ? sqlite3_bind_null(stmt_, position)
+                            : sqlite3_bind_blob(stmt_, position, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString t = v.toString();
+            if (v.isNull() || t.isNull()) {
+                rc = sqlite3_bind_null(stmt_, position);
+            } else {
+                const QByteArray u = t.toUtf8();
+                rc = sqlite3_bind_text(stmt_, position, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+            }
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            throw error();
+    }
+
+    sqlite3 *h_;
+    QString text_;
+    sqlite3_stmt *stmt_ = nullptr;
+};
 
 // lower() and upper() for every letter, not only A to Z as SQLite's own do,
 // so that "PEÑA" matches "peña" here as it does on the server.
@@ -129,12 +277,16 @@ void sqliteLetterCase(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_text(context, out.data(), static_cast<int>(out.size()), SQLITE_TRANSIENT);
 }
 
-void registerLetterCase(QSqlDatabase &db)
+sqlite3 *sqliteHandle(QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw DbError(QStringLiteral("The embedded database driver gave no handle"));
-    sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+void registerLetterCase(sqlite3 *h)
+{
     static int upperMark = 1;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     if (sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, sqliteLetterCase, nullptr, nullptr, nullptr)
@@ -189,7 +341,8 @@ void Database::openSqlite()
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db_.open())
         throw DbError(db_.lastError().text());
-    registerLetterCase(db_);
+    lite_ = sqliteHandle(db_);
+    registerLetterCase(lite_);
     const QDir folder(settings_.dataFolder);
     for (const QString &name : hospitalDatabases()) {
         QSqlQuery q(db_);
@@ -321,6 +474,11 @@ Recordset Database::query(const QString &statement, const Params &params)
 {
     if (trace_)
         trace_(statement, params);
+    if (lite_) {
+        LiteStatement s(lite_, statement);
+        s.bind(*this, params);
+        return s.readAll();
+    }
     return attempt(statement, depth_ == 0, [&] {
         QSqlQuery q(db_);
         q.setForwardOnly(true);
@@ -342,6 +500,11 @@ int Database::execute(const QString &statement, const Params &params)
 {
     if (trace_)
         trace_(statement, params);
+    if (lite_) {
+        LiteStatement s(lite_, statement);
+        s.bind(*this, params);
+        return s.execute();
+    }
     return attempt(statement, depth_ == 0, [&] {
         QSqlQuery q(db_);
         if (!prepareAndRun(q, *this, statement, params))
@@ -472,8 +635,9 @@ struct Statement::Impl {
     Database &db;
     QString text;
     QSqlQuery q;
+    std::unique_ptr<LiteStatement> lite; // on SQLite
     int epoch = 0;
-    Impl(Database &db, const QString &text) : db(db), text(text), q(db.connection()) {}
+    Impl(Database &db, const QString &text) : db(db), text(text) {}
     // Prepared on the current connection (again, after it was made again).
     void prepare()
     {
@@ -484,11 +648,22 @@ struct Statement::Impl {
             throw queryError(q, text);
         epoch = db.epoch_;
     }
+    QSqlQuery &run(const Params &params)
+    {
+        prepare();
+        bindAll(q, db, params);
+        if (!q.exec())
+            throw queryError(q, text);
+        return q;
+    }
 };
 
 Statement::Statement(Database &db, const QString &statement) : d_(std::make_unique<Impl>(db, statement))
 {
-    d_->db.attempt(statement, d_->db.depth_ == 0, [this] { d_->prepare(); });
+    if (db.lite_)
+        d_->lite = std::make_unique<LiteStatement>(db.lite_, statement);
+    else
+        d_->db.attempt(statement, d_->db.depth_ == 0, [this] { d_->prepare(); });
 }
 
 Statement::Statement(Statement &&) noexcept = default;
@@ -496,23 +671,21 @@ Statement::~Statement() = default;
 
 int Statement::execute(const Params &params)
 {
-    return d_->db.attempt(d_->text, d_->db.depth_ == 0, [&] {
-        d_->prepare();
-        bindAll(d_->q, d_->db, params);
-        if (!d_->q.exec())
-            throw queryError(d_->q, d_->text);
-        return d_->q.numRowsAffected();
-    });
+    if (d_->lite) {
+        d_->lite->bind(d_->db, params);
+        return d_->lite->execute();
+    }
+    return d_->db.attempt(d_->text, d_->db.depth_ == 0, [&] { return d_->run(params).numRowsAffected(); });
 }
 
 Recordset Statement::query(const Params &params)
 {
+    if (d_->lite) {
+        d_->lite->bind(d_->db, params);
+        return d_->lite->readAll();
+    }
     return d_->db.attempt(d_->text, d_->db.depth_ == 0, [&] {
-        d_->prepare();
-        bindAll(d_->q, d_->db, params);
-        if (!d_->q.exec())
-            throw queryError(d_->q, d_->text);
-        Recordset rs = readAll(d_->q);
+        Recordset rs = readAll(d_->run(params));
         d_->q.finish();
         return rs;
     });

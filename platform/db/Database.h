@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+struct sqlite3;
+
 namespace cd::db {
 
 using Params = std::vector<QVariant>;
@@ -95,6 +97,7 @@ private:
     Dialect dialect_;
     QString connectionName_;
     QSqlDatabase db_;
+    sqlite3 *lite_ = nullptr; // SQLite's own handle, for reading rows without the driver
     int depth_ = 0;
     Trace trace_;
     int epoch_ = 1;

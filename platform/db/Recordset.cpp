@@ -5,23 +5,257 @@
 #include "platform/num/Rounding.h"
 #include "platform/fmt/Format.h"
 
+#include <QStringDecoder>
 #include <cmath>
+#include <mutex>
 
 namespace cd::db {
 
-Recordset::Recordset(QStringList columns, std::vector<Row> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows))
-{
-    for (int i = 0; i < columns_.size(); ++i) {
-        const QString key = columns_[i].toLower();
-        if (!index_.contains(key))
-            index_.insert(key, i); // the first of two equal labels wins
+// ---------------------------------------------------------------- storage
+
+namespace {
+// One value: its kind and either the value itself or where it is kept.
+struct Slot {
+    enum Kind : quint8 { Null, Integer, Number, Text, NullText, DateTime, Other };
+    Kind kind = Null;
+    quint32 size = 0; // a text's length
+    union {
+        qint64 integer;
+        double number;
+        quint64 at; // a text's offset in the text block, or an index
+    };
+    Slot() : integer(0) {}
+};
+} // namespace
+
+struct Recordset::Data {
+    QStringList columns;
+    QHash<QString, int> index;      // labels in lower case
+    QHash<QString, int> exactIndex; // labels as the engine gave them: most reads name them so
+    int rows = 0;
+    std::vector<Slot> cells;        // row after row
+    std::vector<char16_t> texts;    // every text, one after another
+    std::vector<QDateTime> dates;
+    std::vector<QVariant> others;   // values of other kinds, kept as they came
+    mutable std::once_flag rowsMade;
+    mutable std::vector<Row> rowList; // rows(), made on first use
+
+    explicit Data(QStringList labels) : columns(std::move(labels))
+    {
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString key = columns[i].toLower();
+            if (!index.contains(key))
+                index.insert(key, i); // the first of two equal labels wins
+        }
+        for (int i = 0; i < columns.size(); ++i)
+            if (!exactIndex.contains(columns[i]) && index.value(columns[i].toLower()) == i)
+                exactIndex.insert(columns[i], i);
     }
+    int width() const { return static_cast<int>(columns.size()); }
+    const Slot &slot(int row, int col) const
+    {
+        return cells[static_cast<size_t>(row) * static_cast<size_t>(width()) + static_cast<size_t>(col)];
+    }
+    QString textOf(const Slot &s) const
+    {
+        if (s.kind == Slot::NullText)
+            return QString();
+        return QString(reinterpret_cast<const QChar *>(texts.data() + s.at), static_cast<qsizetype>(s.size));
+    }
+    QVariant valueOf(const Slot &s) const
+    {
+        switch (s.kind) {
+        case Slot::Null: return {};
+        case Slot::Integer: return QVariant(s.integer);
+        case Slot::Number: return QVariant(s.number);
+        case Slot::Text:
+        case Slot::NullText: return QVariant(textOf(s));
+        case Slot::DateTime: return QVariant(dates[s.at]);
+        case Slot::Other: return others[s.at];
+        }
+        return {};
+    }
+};
+
+Recordset::Builder::Builder(QStringList columns) : d_(std::make_unique<Data>(std::move(columns))) {}
+
+Recordset::Builder::~Builder() = default;
+
+void Recordset::Builder::reserve(int rows)
+{
+    d_->cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(d_->width()));
+}
+
+void Recordset::Builder::null()
+{
+    d_->cells.emplace_back();
+}
+
+void Recordset::Builder::integer(qint64 v)
+{
+    Slot s;
+    s.kind = Slot::Integer;
+    s.integer = v;
+    d_->cells.push_back(s);
+}
+
+void Recordset::Builder::number(double v)
+{
+    Slot s;
+    s.kind = Slot::Number;
+    s.number = v;
+    d_->cells.push_back(s);
+}
+
+void Recordset::Builder::text(QStringView v)
+{
+    Slot s;
+    s.kind = v.isNull() ? Slot::NullText : Slot::Text;
+    s.at = d_->texts.size();
+    s.size = static_cast<quint32>(v.size());
+    d_->texts.insert(d_->texts.end(), v.utf16(), v.utf16() + v.size());
+    d_->cells.push_back(s);
+}
+
+void Recordset::Builder::textUtf8(const char *utf8, qsizetype size)
+{
+    // Decoded straight into the text block: UTF-16 never has more units than
+    // UTF-8 has bytes.
+    auto &texts = d_->texts;
+    const size_t from = texts.size();
+    texts.resize(from + static_cast<size_t>(size));
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QChar *end = decode.appendToBuffer(reinterpret_cast<QChar *>(texts.data() + from), QByteArrayView(utf8, size));
+    texts.resize(static_cast<size_t>(reinterpret_cast<char16_t *>(end) - texts.data()));
+    Slot s;
+    s.kind = Slot::Text;
+    s.at = from;
+    s.size = static_cast<quint32>(texts.size() - from);
+    d_->cells.push_back(s);
+}
+
+namespace {
+// A value kept beside the cells, the cell saying where.
+template <typename T>
+Slot keptIn(std::vector<T> &side, Slot::Kind kind, const T &v)
+{
+    Slot s;
+    s.kind = kind;
+    s.at = side.size();
+    side.push_back(v);
+    return s;
+}
+} // namespace
+
+void Recordset::Builder::dateTime(const QDateTime &v)
+{
+    d_->cells.push_back(keptIn(d_->dates, Slot::DateTime, v));
+}
+
+void Recordset::Builder::value(const QVariant &v)
+{
+    if (!v.isValid()) {
+        null();
+        return;
+    }
+    if (!v.isNull()) {
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+            integer(*static_cast<const qint64 *>(v.constData()));
+            return;
+        case QMetaType::Double:
+            number(*static_cast<const double *>(v.constData()));
+            return;
+        case QMetaType::QString:
+            text(*static_cast<const QString *>(v.constData()));
+            return;
+        case QMetaType::QDateTime:
+            dateTime(*static_cast<const QDateTime *>(v.constData()));
+            return;
+        default:
+            break;
+        }
+    }
+    d_->cells.push_back(keptIn(d_->others, Slot::Other, v));
+}
+
+void Recordset::Builder::row(const Row &values)
+{
+    const int n = d_->width();
+    for (int i = 0; i < n; ++i) {
+        if (i < values.size())
+            value(values[i]);
+        else
+            null();
+    }
+}
+
+Recordset Recordset::Builder::finish()
+{
+    const size_t width = static_cast<size_t>(d_->width());
+    if (width > 0) {
+        d_->cells.resize((d_->cells.size() + width - 1) / width * width); // a last row left short is completed with NULLs
+        d_->rows = static_cast<int>(d_->cells.size() / width);
+    }
+    d_->texts.shrink_to_fit();
+    std::shared_ptr<const Data> data(std::move(d_));
+    d_ = std::make_unique<Data>(data->columns);
+    return Recordset(std::move(data));
+}
+
+Recordset::Recordset(QStringList columns, std::vector<Row> rows)
+{
+    Builder b(std::move(columns));
+    b.reserve(static_cast<int>(rows.size()));
+    for (const Row &r : rows)
+        b.row(r);
+    *this = b.finish();
+}
+
+int Recordset::recordCount() const
+{
+    return d_ ? d_->rows : 0;
+}
+
+int Recordset::fieldCount() const
+{
+    return d_ ? d_->width() : 0;
+}
+
+const QStringList &Recordset::columns() const
+{
+    static const QStringList none;
+    return d_ ? d_->columns : none;
+}
+
+const std::vector<Row> &Recordset::rows() const
+{
+    static const std::vector<Row> none;
+    if (!d_)
+        return none;
+    std::call_once(d_->rowsMade, [this] {
+        auto &list = d_->rowList;
+        list.reserve(static_cast<size_t>(d_->rows));
+        for (int r = 0; r < d_->rows; ++r) {
+            Row row;
+            row.reserve(d_->width());
+            for (int c = 0; c < d_->width(); ++c)
+                row.append(d_->valueOf(d_->slot(r, c)));
+            list.push_back(std::move(row));
+        }
+    });
+    return d_->rowList;
 }
 
 int Recordset::fieldIndex(const QString &name) const
 {
-    return index_.value(name.toLower(), -1);
+    if (!d_)
+        return -1;
+    // The label as written finds its column without making a lower-case copy.
+    const auto exact = d_->exactIndex.constFind(name);
+    if (exact != d_->exactIndex.constEnd())
+        return *exact;
+    return d_->index.value(name.toLower(), -1);
 }
 
 int Recordset::requireIndex(const QString &name) const
@@ -32,19 +266,42 @@ int Recordset::requireIndex(const QString &name) const
     return i;
 }
 
-QVariant Recordset::value(int index) const
+int Recordset::currentRow() const
 {
     if (pos_ < 0 || pos_ >= recordCount())
         throw DbError(pos_ < 0 ? QStringLiteral("No current row: the position %1 is before the first row").arg(pos_)
                                : QStringLiteral("No current row: the result is at its end"));
+    return pos_;
+}
+
+QVariant Recordset::valueOf(int row, int index) const
+{
     if (index < 0 || index >= fieldCount())
         throw DbError(QStringLiteral("No field %1 in the result").arg(index));
-    return rows_[static_cast<size_t>(pos_)][index];
+    return d_->valueOf(d_->slot(row, index));
+}
+
+QVariant Recordset::value(int index) const
+{
+    return valueOf(currentRow(), index);
 }
 
 QVariant Recordset::value(const QString &name) const
 {
-    return value(requireIndex(name));
+    const int row = currentRow();
+    return valueOf(row, requireIndex(name));
+}
+
+QVariant Recordset::valueAt(int row, int index) const
+{
+    if (row < 0 || row >= recordCount())
+        throw DbError(QStringLiteral("No row %1 in the result").arg(row));
+    return valueOf(row, index);
+}
+
+bool Recordset::isNull(const QString &name) const
+{
+    return value(name).isNull();
 }
 
 ColumnKind Recordset::kindOfDeclaredType(const char *declared)
@@ -61,13 +318,16 @@ ColumnKind Recordset::kindOfDeclaredType(const char *declared)
     return ColumnKind::Value;
 }
 
-namespace {
 // The whole date-time form SQLite's date functions write: date, blank, time.
-bool hasDateTimeForm(const QString &s)
+bool Recordset::hasDateTimeForm(const char *utf8, qsizetype size)
 {
-    return s.size() >= 19 && s[10] == u' ' && s[13] == u':';
+    return size >= 19 && utf8[4] == '-' && utf8[10] == ' ' && utf8[13] == ':';
 }
-} // namespace
+
+bool Recordset::hasDateTimeForm(const QString &s)
+{
+    return s.size() >= 19 && s[4] == u'-' && s[10] == u' ' && s[13] == u':';
+}
 
 QVariant Recordset::normalise(QVariant v, ColumnKind kind)
 {
@@ -114,6 +374,10 @@ QString Recordset::toText(const QVariant &v)
     if (!v.isValid() || v.isNull())
         return {};
     switch (v.typeId()) {
+    case QMetaType::QString:
+        return *static_cast<const QString *>(v.constData());
+    case QMetaType::LongLong:
+        return QString::number(*static_cast<const qint64 *>(v.constData()));
     case QMetaType::QDateTime:
         return fmt::generalDate(v.toDateTime());
     case QMetaType::Double:
@@ -153,14 +417,29 @@ std::optional<bool> Recordset::toFlag(const QVariant &v)
 
 QString Recordset::text(const QString &name, const QString &def) const
 {
-    const QVariant v = value(name);
-    return v.isNull() ? def : toText(v);
+    const int row = currentRow();
+    return textOf(row, requireIndex(name), def);
 }
 
 QString Recordset::text(int index, const QString &def) const
 {
-    const QVariant v = value(index);
-    return v.isNull() ? def : toText(v);
+    return textOf(currentRow(), index, def);
+}
+
+QString Recordset::textOf(int row, int index, const QString &def) const
+{
+    if (index < 0 || index >= fieldCount())
+        throw DbError(QStringLiteral("No field %1 in the result").arg(index));
+    const Slot &s = d_->slot(row, index);
+    switch (s.kind) {
+    case Slot::Null: return def;
+    case Slot::Text:
+    case Slot::NullText: return d_->textOf(s); // no value made on the way
+    default: {
+        const QVariant v = d_->valueOf(s);
+        return v.isNull() ? def : toText(v);
+    }
+    }
 }
 
 qint64 Recordset::integer(const QString &name, qint64 def) const

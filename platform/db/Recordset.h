@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -34,11 +35,13 @@ enum class ColumnKind : quint8 {
 
 class Recordset {
 public:
+    class Builder;
+
     Recordset() = default;
     Recordset(QStringList columns, std::vector<Row> rows);
 
-    int recordCount() const { return static_cast<int>(rows_.size()); }
-    bool isEmpty() const { return rows_.empty(); }
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
     bool eof() const { return pos_ >= recordCount(); }
     void moveFirst() { pos_ = 0; }
     void moveNext() { if (pos_ < recordCount()) ++pos_; }
@@ -47,9 +50,9 @@ public:
     void move(int row) { pos_ = row; }
     int position() const { return pos_; }
 
-    int fieldCount() const { return static_cast<int>(columns_.size()); }
-    const QStringList &columns() const { return columns_; }
-    QString fieldName(int index) const { return columns_.value(index); }
+    int fieldCount() const;
+    const QStringList &columns() const;
+    QString fieldName(int index) const { return columns().value(index); }
     // -1 when there is no such field.
     int fieldIndex(const QString &name) const;
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
@@ -58,7 +61,10 @@ public:
     // throws DbError.
     QVariant value(const QString &name) const;
     QVariant value(int index) const;
-    bool isNull(const QString &name) const { return value(name).isNull(); }
+    bool isNull(const QString &name) const;
+    // Any row's value without moving (row and field from 0); DbError off the
+    // rows or fields.
+    QVariant valueAt(int row, int index) const;
 
     // Typed reads of the current row with the default for NULL.
     QString text(const QString &name, const QString &def = {}) const;
@@ -70,7 +76,8 @@ public:
 
     QString text(int index, const QString &def = {}) const;
 
-    const std::vector<Row> &rows() const { return rows_; }
+    // Every row as a list of values, made on first use.
+    const std::vector<Row> &rows() const;
 
     // The conversions the typed reads use, for a value read some other way.
     static QString toText(const QVariant &v);
@@ -85,14 +92,51 @@ public:
     static QVariant normalise(QVariant v, ColumnKind kind = ColumnKind::Value);
     // The kind of an SQLite column by its declared type.
     static ColumnKind kindOfDeclaredType(const char *declared);
+    // Whether text (UTF-8) has the whole date-time form of the rule above.
+    static bool hasDateTimeForm(const char *utf8, qsizetype size);
+    static bool hasDateTimeForm(const QString &text);
 
 private:
+    struct Data;
+    friend class Builder;
+    explicit Recordset(std::shared_ptr<const Data> data) : d_(std::move(data)) {}
     int requireIndex(const QString &name) const;
+    int currentRow() const; // the current row, or DbError off the rows
+    QVariant valueOf(int row, int index) const;
+    QString textOf(int row, int index, const QString &def) const;
 
-    QStringList columns_;
-    QHash<QString, int> index_;
-    std::vector<Row> rows_;
+    // The values in a few contiguous blocks, shared by copies: a list of
+    // tens of thousands of rows is read, handed to a grid and let go without
+    // an allocation per value.
+    std::shared_ptr<const Data> d_;
     int pos_ = 0;
+};
+
+// Fills a record set row after row, a value at a time (the readers of the
+// engines) or a row at a time; each row's values are stored as they come.
+class Recordset::Builder {
+public:
+    explicit Builder(QStringList columns);
+    ~Builder();
+    Builder(const Builder &) = delete;
+    Builder &operator=(const Builder &) = delete;
+
+    void reserve(int rows);
+    // The next value of the current row; a row is complete after
+    // fieldCount() values.
+    void null();
+    void integer(qint64 v);
+    void number(double v);
+    void text(QStringView v);
+    void textUtf8(const char *utf8, qsizetype size);
+    void dateTime(const QDateTime &v);
+    void value(const QVariant &v); // any value, kept as it is
+    void row(const Row &values);    // a whole row; missing values are NULL
+
+    Recordset finish();
+
+private:
+    std::unique_ptr<Data> d_;
 };
 
 } // namespace cd::db

@@ -23,6 +23,10 @@ inline QDate zeroDate() { return QDate(1899, 12, 30); }
 // after the day.
 QString ageInYears(const QDate &birth, const QDate &onDay);
 
+// Appends the digits of v, with zeros in front up to `width`, without an
+// allocation of its own (dates in long lists are written so).
+void appendNumber(QString &out, int v, int width = 1);
+
 // The stored form of a date-time in the database: "2024-01-05 14:07:09"
 // (milliseconds only when there are some: "2024-01-05 23:59:59.990").
 QString storageDateTime(const QDateTime &value);
@@ -30,6 +34,7 @@ QString storageDateTime(const QDateTime &value);
 // Reads the stored form back ("2024-01-05 14:07:09[.fff]", "2024-01-05",
 // also with a 'T' separator); nullopt when the text is not one.
 std::optional<QDateTime> parseStorageDateTime(const QString &text);
+std::optional<QDateTime> parseStorageDateTime(const char *utf8, qsizetype size);
 
 // Makes the process read its time zone once. Without TZ the C library looks
 // at /etc/localtime again for every local date-time it converts, and a long

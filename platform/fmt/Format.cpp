@@ -1,5 +1,7 @@
 #include "platform/fmt/Format.h"
 
+#include <QHash>
+
 #include "platform/num/Decimal.h"
 #include "platform/num/NumError.h"
 
@@ -215,38 +217,52 @@ const char *const kMonths[] = {"January", "February", "March",     "April",   "M
                                "July",    "August",   "September", "October", "November", "December"};
 const char *const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-QString twoDigits(int v)
-{
-    return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
 // The 12-hour marker at position i of a pattern, if one starts there.
 struct Marker {
     int length = 0;
-    QString am, pm;
+    QLatin1String am, pm;
 };
 
 Marker markerAt(const QString &p, int i)
 {
     const auto at = [&](const char *text) {
-        return p.mid(i, static_cast<qsizetype>(qstrlen(text))).compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+        const qsizetype n = static_cast<qsizetype>(qstrlen(text));
+        return i + n <= p.size() && QStringView(p).mid(i, n).compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
     };
+    const QChar first = p[i];
+    if (first != u'a' && first != u'A')
+        return {};
     if (at("AM/PM")) {
-        const bool lower = p[i].isLower();
-        return {5, lower ? QStringLiteral("am") : QStringLiteral("AM"), lower ? QStringLiteral("pm") : QStringLiteral("PM")};
+        const bool lower = first.isLower();
+        return {5, lower ? QLatin1String("am") : QLatin1String("AM"), lower ? QLatin1String("pm") : QLatin1String("PM")};
     }
     if (at("AMPM"))
-        return {4, QStringLiteral("AM"), QStringLiteral("PM")};
+        return {4, QLatin1String("AM"), QLatin1String("PM")};
     if (at("A/P")) {
-        const bool lower = p[i].isLower();
-        return {3, lower ? QStringLiteral("a") : QStringLiteral("A"), lower ? QStringLiteral("p") : QStringLiteral("P")};
+        const bool lower = first.isLower();
+        return {3, lower ? QLatin1String("a") : QLatin1String("A"), lower ? QLatin1String("p") : QLatin1String("P")};
     }
     return {};
 }
 
-QString applyPattern(const QDateTime &value, const QString &p)
-{
+// A pattern read once into its pieces: a list formats thousands of dates
+// with the same pattern.
+struct DatePiece {
+    enum Kind { Literal, Day, DayName, General, Month, MonthName, Minute, Year, DayOfYear, Hour, Second, AmPm };
+    Kind kind = Literal;
+    int width = 1;      // digits, or 3 for a short name and 4 for a full one, or 2/4 for the year
+    QString text;       // a literal
+    QLatin1String am, pm;
+};
+
+struct CompiledPattern {
+    std::vector<DatePiece> pieces;
     bool twelveHour = false;
+};
+
+CompiledPattern compilePattern(const QString &p)
+{
+    CompiledPattern c;
     for (int i = 0; i < p.size(); ++i) {
         if (p[i] == u'\\') {
             ++i;
@@ -254,103 +270,171 @@ QString applyPattern(const QDateTime &value, const QString &p)
             for (++i; i < p.size() && p[i] != u'"'; ++i) {
             }
         } else if (markerAt(p, i).length) {
-            twelveHour = true;
+            c.twelveHour = true;
         }
     }
-    const QDate d = value.date();
-    const QTime t = value.time();
-    QString out;
+    auto literal = [&c](QStringView text) {
+        if (c.pieces.empty() || c.pieces.back().kind != DatePiece::Literal)
+            c.pieces.push_back({DatePiece::Literal, 1, {}, {}, {}});
+        c.pieces.back().text += text;
+    };
     bool afterHour = false; // an "m" right after an hour is minutes
     for (int i = 0; i < p.size();) {
-        const QChar c = p[i];
-        if (c == u'\\') {
+        const QChar ch = p[i];
+        if (ch == u'\\') {
             if (i + 1 < p.size())
-                out += p[i + 1];
+                literal(QStringView(p).mid(i + 1, 1));
             i += 2;
             continue;
         }
-        if (c == u'"') {
-            for (++i; i < p.size() && p[i] != u'"'; ++i)
-                out += p[i];
+        if (ch == u'"') {
+            const int from = ++i;
+            while (i < p.size() && p[i] != u'"')
+                ++i;
+            literal(QStringView(p).mid(from, i - from));
             ++i;
             continue;
         }
         if (const Marker mk = markerAt(p, i); mk.length) {
-            out += t.hour() < 12 ? mk.am : mk.pm;
+            c.pieces.push_back({DatePiece::AmPm, 1, {}, mk.am, mk.pm});
             i += mk.length;
             continue;
         }
-        const QChar lc = c.toLower();
+        const QChar lc = ch.toLower();
         int run = 1;
         while (i + run < p.size() && p[i + run].toLower() == lc)
             ++run;
         int used = run;
         bool hour = false;
+        DatePiece piece;
         switch (lc.unicode()) {
         case 'd':
             if (run == 5) {
-                out += QStringLiteral("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
+                piece.kind = DatePiece::General;
             } else {
                 used = std::min(run, 4);
-                if (used == 1)
-                    out += QString::number(d.day());
-                else if (used == 2)
-                    out += twoDigits(d.day());
-                else
-                    out += QString::fromLatin1(kDays[d.dayOfWeek() - 1]).left(used == 3 ? 3 : -1);
+                piece.kind = used <= 2 ? DatePiece::Day : DatePiece::DayName;
+                piece.width = used;
             }
             break;
         case 'm':
             if (afterHour && run <= 2) {
-                out += run == 1 ? QString::number(t.minute()) : twoDigits(t.minute());
+                piece.kind = DatePiece::Minute;
+                piece.width = run;
             } else {
                 used = std::min(run, 4);
-                if (used == 1)
-                    out += QString::number(d.month());
-                else if (used == 2)
-                    out += twoDigits(d.month());
-                else
-                    out += QString::fromLatin1(kMonths[d.month() - 1]).left(used == 3 ? 3 : -1);
+                piece.kind = used <= 2 ? DatePiece::Month : DatePiece::MonthName;
+                piece.width = used;
             }
             break;
         case 'n':
             used = std::min(run, 2);
-            out += used == 1 ? QString::number(t.minute()) : twoDigits(t.minute());
+            piece.kind = DatePiece::Minute;
+            piece.width = used;
             break;
         case 'y':
             if (run >= 4) {
                 used = 4;
-                out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+                piece.kind = DatePiece::Year;
+                piece.width = 4;
             } else if (run >= 2) {
                 used = 2;
-                out += twoDigits(d.year() % 100);
+                piece.kind = DatePiece::Year;
+                piece.width = 2;
             } else {
-                out += QString::number(d.dayOfYear());
+                piece.kind = DatePiece::DayOfYear;
             }
             break;
-        case 'h': {
+        case 'h':
             used = std::min(run, 2);
+            piece.kind = DatePiece::Hour;
+            piece.width = used;
+            hour = true;
+            break;
+        case 's':
+            used = std::min(run, 2);
+            piece.kind = DatePiece::Second;
+            piece.width = used;
+            break;
+        default:
+            literal(QStringView(p).mid(i, run));
+            i += run;
+            continue; // literals keep an hour's hold on a following "m" ("hh:mm")
+        }
+        c.pieces.push_back(std::move(piece));
+        afterHour = hour;
+        i += used;
+    }
+    return c;
+}
+
+const CompiledPattern &compiled(const QString &p)
+{
+    // The program uses a handful of patterns; the cache is kept small anyway.
+    thread_local QHash<QString, CompiledPattern> cache;
+    auto it = cache.constFind(p);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 64)
+        cache.clear();
+    return *cache.insert(p, compilePattern(p));
+}
+
+QString applyPattern(const QDate &d, const QTime &t, const QString &p)
+{
+    const CompiledPattern &c = compiled(p);
+    QString out;
+    out.reserve(p.size() + 8);
+    for (const DatePiece &piece : c.pieces) {
+        switch (piece.kind) {
+        case DatePiece::Literal:
+            out += piece.text;
+            break;
+        case DatePiece::Day:
+            appendNumber(out, d.day(), piece.width);
+            break;
+        case DatePiece::DayName:
+            out += QLatin1String(kDays[d.dayOfWeek() - 1]).left(piece.width == 3 ? 3 : -1);
+            break;
+        case DatePiece::General:
+            appendNumber(out, d.month());
+            out += u'/';
+            appendNumber(out, d.day());
+            out += u'/';
+            appendNumber(out, d.year());
+            break;
+        case DatePiece::Month:
+            appendNumber(out, d.month(), piece.width);
+            break;
+        case DatePiece::MonthName:
+            out += QLatin1String(kMonths[d.month() - 1]).left(piece.width == 3 ? 3 : -1);
+            break;
+        case DatePiece::Minute:
+            appendNumber(out, t.minute(), piece.width);
+            break;
+        case DatePiece::Year:
+            appendNumber(out, piece.width == 4 ? d.year() : d.year() % 100, piece.width);
+            break;
+        case DatePiece::DayOfYear:
+            appendNumber(out, d.dayOfYear());
+            break;
+        case DatePiece::Hour: {
             int h = t.hour();
-            if (twelveHour) {
+            if (c.twelveHour) {
                 h %= 12;
                 if (h == 0)
                     h = 12;
             }
-            out += used == 1 ? QString::number(h) : twoDigits(h);
-            hour = true;
+            appendNumber(out, h, piece.width);
             break;
         }
-        case 's':
-            used = std::min(run, 2);
-            out += used == 1 ? QString::number(t.second()) : twoDigits(t.second());
+        case DatePiece::Second:
+            appendNumber(out, t.second(), piece.width);
             break;
-        default:
-            out += p.mid(i, run);
-            i += run;
-            continue; // literals keep an hour's hold on a following "m" ("hh:mm")
+        case DatePiece::AmPm:
+            out += t.hour() < 12 ? piece.am : piece.pm;
+            break;
         }
-        afterHour = hour;
-        i += used;
     }
     return out;
 }
@@ -428,14 +512,16 @@ QString formatDate(const QDateTime &value, const QString &pattern)
         return {};
     if (pattern.isEmpty())
         return generalDate(value);
-    return applyPattern(value, pattern);
+    return applyPattern(value.date(), value.time(), pattern);
 }
 
 QString formatDate(const QDate &value, const QString &pattern)
 {
     if (!value.isValid())
         return {};
-    return formatDate(QDateTime(value, QTime(0, 0)), pattern);
+    if (pattern.isEmpty())
+        return generalDate(value);
+    return applyPattern(value, QTime(0, 0), pattern);
 }
 
 QString rangeEnd(const QDate &lastDay)

@@ -196,14 +196,12 @@ void GridBase::clear()
 
 void GridBase::setRowBackColor(int row, const QColor &color)
 {
-    for (int c = 0; c < cols(); ++c)
-        model_->setBack(row, c, color);
+    model_->setRowBack(row, color);
 }
 
 void GridBase::setRowForeColor(int row, const QColor &color)
 {
-    for (int c = 0; c < cols(); ++c)
-        model_->setFore(row, c, color);
+    model_->setRowFore(row, color);
 }
 
 } // namespace cd::ui

@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <utility>
 
 namespace cd::ui {
 
 GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent)
 {
     // A new grid has two rows and two columns, one of each fixed.
-    cells_.assign(2, std::vector<Cell>(2));
+    cells_.assign(4, Cell{});
+    rows_ = 2;
     cols_ = 2;
     alignments_.assign(2, Alignment::General);
 }
@@ -28,7 +31,8 @@ void GridModel::setRows(int rows)
     if (rows == this->rows())
         return;
     beginResetModel();
-    cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(static_cast<std::size_t>(cols_)));
+    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+    rows_ = rows;
     endResetModel();
 }
 
@@ -39,8 +43,12 @@ void GridModel::setCols(int cols)
     if (cols == cols_)
         return;
     beginResetModel();
-    for (auto &row : cells_)
-        row.resize(static_cast<std::size_t>(cols));
+    std::vector<Cell> wider(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
+    const int kept = std::min(cols, cols_);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < kept; ++c)
+            wider[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) + static_cast<std::size_t>(c)] = std::move(at(r, c));
+    cells_ = std::move(wider);
     cols_ = cols;
     alignments_.resize(static_cast<std::size_t>(cols), Alignment::General);
     endResetModel();
@@ -64,10 +72,33 @@ void GridModel::setFixedCols(int fixed)
     endResetModel();
 }
 
-const GridModel::Cell &GridModel::cell(int row, int col) const
+GridModel::Cell GridModel::cell(int row, int col) const
 {
     checkCell(row, col);
-    return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    Cell c = at(row, col);
+    if (fromSource(row, col))
+        c.text = db::Recordset::toText(source_.valueAt(row - sourceRow_, col - sourceCol_));
+    return c;
+}
+
+QString GridModel::text(int row, int col) const
+{
+    checkCell(row, col);
+    if (fromSource(row, col))
+        return db::Recordset::toText(source_.valueAt(row - sourceRow_, col - sourceCol_));
+    return at(row, col).text;
+}
+
+void GridModel::detachSource()
+{
+    for (int r = sourceRow_; r < rows_; ++r)
+        for (int c = sourceCol_; c < cols_; ++c)
+            if (fromSource(r, c)) {
+                Cell &cell = at(r, c);
+                cell.text = db::Recordset::toText(source_.valueAt(r - sourceRow_, c - sourceCol_));
+                cell.written = true;
+            }
+    source_ = {};
 }
 
 void GridModel::emitCellChanged(int row, int col)
@@ -83,29 +114,56 @@ void GridModel::emitCellChanged(int row, int col)
 void GridModel::setText(int row, int col, const QString &text)
 {
     checkCell(row, col);
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text = text;
+    Cell &c = at(row, col);
+    c.text = text;
+    c.written = true;
     emitCellChanged(row, col);
 }
 
 void GridModel::setBack(int row, int col, const QColor &color)
 {
     checkCell(row, col);
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].back = color;
+    at(row, col).back = color;
     emitCellChanged(row, col);
 }
 
 void GridModel::setFore(int row, int col, const QColor &color)
 {
     checkCell(row, col);
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].fore = color;
+    at(row, col).fore = color;
     emitCellChanged(row, col);
 }
 
 void GridModel::setPicture(int row, int col, const QIcon &picture)
 {
     checkCell(row, col);
-    cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].picture = picture;
+    at(row, col).picture = picture;
     emitCellChanged(row, col);
+}
+
+void GridModel::setRowBack(int row, const QColor &color)
+{
+    checkCell(row, 0);
+    for (int c = 0; c < cols_; ++c)
+        at(row, c).back = color;
+    emitRowChanged(row);
+}
+
+void GridModel::setRowFore(int row, const QColor &color)
+{
+    checkCell(row, 0);
+    for (int c = 0; c < cols_; ++c)
+        at(row, c).fore = color;
+    emitRowChanged(row);
+}
+
+void GridModel::emitRowChanged(int row)
+{
+    if (row < fixedRowsShown()) {
+        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+        return;
+    }
+    emit dataChanged(index(row - fixedRowsShown(), 0), index(row - fixedRowsShown(), cols_ - 1));
 }
 
 Alignment GridModel::alignment(int col) const
@@ -126,19 +184,23 @@ void GridModel::setAlignment(int col, Alignment alignment)
 void GridModel::clearAll()
 {
     beginResetModel();
-    for (auto &row : cells_)
-        for (auto &c : row)
-            c = Cell{};
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    source_ = {};
     endResetModel();
 }
 
-void GridModel::assign(std::vector<std::vector<Cell>> rows, int cols)
+void GridModel::assign(std::vector<Cell> cells, int cols, const db::Recordset &source, int sourceRow, int sourceCol)
 {
+    if (cols < 1 || cells.size() % static_cast<std::size_t>(cols) != 0)
+        throw GridError(QStringLiteral("Invalid cells: %1 in rows of %2").arg(cells.size()).arg(cols).toStdString());
     beginResetModel();
-    cells_ = std::move(rows);
+    // The old cells and record set go after the view has let go of them.
+    std::vector<Cell> old = std::exchange(cells_, std::move(cells));
+    db::Recordset oldSource = std::exchange(source_, source);
+    sourceRow_ = sourceRow;
+    sourceCol_ = sourceCol;
+    rows_ = static_cast<int>(cells_.size() / static_cast<std::size_t>(cols));
     cols_ = cols;
-    for (auto &row : cells_)
-        row.resize(static_cast<std::size_t>(cols));
     alignments_.resize(static_cast<std::size_t>(cols), Alignment::General);
     endResetModel();
 }
@@ -146,18 +208,22 @@ void GridModel::assign(std::vector<std::vector<Cell>> rows, int cols)
 void GridModel::removeRow(int row)
 {
     checkCell(row, 0);
+    if (source_.recordCount() > 0)
+        detachSource(); // the rows below move up
     if (row < fixedRows_)
         throw GridError(QStringLiteral("Cannot remove fixed row %1").arg(row).toStdString());
     if (rows() <= fixedRows_ + 1) {
         // The last row beyond the fixed ones stays, emptied.
-        for (auto &c : cells_[static_cast<std::size_t>(row)])
-            c = Cell{};
+        for (int c = 0; c < cols_; ++c)
+            at(row, c) = Cell{};
         emit dataChanged(index(row - fixedRowsShown(), 0), index(row - fixedRowsShown(), cols_ - 1));
         return;
     }
     const int viewRow = row - fixedRowsShown();
     beginRemoveRows({}, viewRow, viewRow);
-    cells_.erase(cells_.begin() + row);
+    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(row) * cols_;
+    cells_.erase(first, first + cols_);
+    --rows_;
     endRemoveRows();
 }
 
@@ -201,14 +267,14 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = gridRow(index);
     const int col = index.column();
-    const Cell &c = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    const Cell &c = at(row, col);
     const bool fixed = row < fixedRows_ || col < fixedCols_;
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return c.text;
+        return text(row, col);
     case Qt::TextAlignmentRole:
-        return alignmentFor(col, c.text);
+        return alignmentFor(col, text(row, col));
     case Qt::BackgroundRole:
         if (c.back.isValid())
             return c.back;
@@ -232,10 +298,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || fixedRows_ == 0 || section < 0 || section >= cols_)
         return {};
-    const Cell &c = cells_[0][static_cast<std::size_t>(section)];
+    const Cell &c = at(0, section);
     switch (role) {
     case Qt::DisplayRole:
-        return c.text;
+        return text(0, section);
     case Qt::TextAlignmentRole:
         return alignmentFor(section, QString());
     case Qt::DecorationRole:

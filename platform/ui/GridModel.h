@@ -4,6 +4,7 @@
 // back colour, text colour and picture. The view shows the fixed row as its
 // header (so it stays in place while the rows scroll) and the fixed columns
 // as cells drawn in the header colour.
+#include "platform/db/Recordset.h"
 #include "platform/ui/GridFormat.h"
 
 #include <QAbstractTableModel>
@@ -28,11 +29,12 @@ public:
         QColor back;
         QColor fore;
         QIcon picture;
+        bool written = false; // the text was set, over a bound record set's value
     };
 
     explicit GridModel(QObject *parent = nullptr);
 
-    int rows() const { return static_cast<int>(cells_.size()); }
+    int rows() const { return rows_; }
     int cols() const { return cols_; }
     // Growing adds empty rows or columns at the end, shrinking drops them.
     // A grid keeps at least one row and column beyond its fixed ones.
@@ -44,20 +46,28 @@ public:
     void setFixedRows(int fixed);
     void setFixedCols(int fixed);
 
-    const Cell &cell(int row, int col) const;
-    QString text(int row, int col) const { return cell(row, col).text; }
+    // The cell with its text (a bound record set's value unless written).
+    Cell cell(int row, int col) const;
+    QString text(int row, int col) const;
     void setText(int row, int col, const QString &text);
     void setBack(int row, int col, const QColor &color);
     void setFore(int row, int col, const QColor &color);
     void setPicture(int row, int col, const QIcon &picture);
+    // Every cell of the row at once (columns 0 to cols() - 1).
+    void setRowBack(int row, const QColor &color);
+    void setRowFore(int row, const QColor &color);
 
     Alignment alignment(int col) const;
     void setAlignment(int col, Alignment alignment);
 
     // Every cell empty, header included; colours and pictures go too.
     void clearAll();
-    // Replaces every cell at once (the rows of a bound record set).
-    void assign(std::vector<std::vector<Cell>> rows, int cols);
+    // Replaces every cell at once, row after row, cols cells each. The texts
+    // of cells from (sourceRow, sourceCol) on that were not written are the
+    // record set's values, read when shown or asked for: a long list is
+    // bound without a text per value.
+    void assign(std::vector<Cell> cells, int cols, const db::Recordset &source = {}, int sourceRow = 0,
+                int sourceCol = 0);
     void removeRow(int row);
 
     // Cells that the user may edit; none unless the grid says so.
@@ -79,9 +89,26 @@ public:
 private:
     QVariant alignmentFor(int col, const QString &text) const;
     void emitCellChanged(int row, int col);
+    void emitRowChanged(int row);
+    // Whether the cell shows a value of the bound record set.
+    bool fromSource(int row, int col) const
+    {
+        return row >= sourceRow_ && col >= sourceCol_ && row - sourceRow_ < source_.recordCount()
+               && col - sourceCol_ < source_.fieldCount() && !at(row, col).written;
+    }
+    // Writes the bound values into the cells and lets the record set go.
+    void detachSource();
+    Cell &at(int row, int col) { return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)]; }
+    const Cell &at(int row, int col) const { return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)]; }
 
-    std::vector<std::vector<Cell>> cells_;
+    // The cells row after row in one block: a list of thousands of rows is
+    // filled and replaced without an allocation per row.
+    std::vector<Cell> cells_;
+    int rows_ = 0;
     int cols_ = 0;
+    db::Recordset source_;
+    int sourceRow_ = 0;
+    int sourceCol_ = 0;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
     std::vector<Alignment> alignments_;

@@ -29,20 +29,16 @@ void ListGrid::bind(const db::Recordset &records)
     }
     const int fields = records.fieldCount();
     const int cols = std::max(fixedCols + fields, fixedCols + 1);
-    std::vector<std::vector<GridModel::Cell>> cells;
-    cells.reserve(static_cast<std::size_t>(fixedRows + records.recordCount()));
-    for (int r = 0; r < fixedRows; ++r)
-        cells.emplace_back(static_cast<std::size_t>(cols));
+    // The rows show the record set's values as they are; only the header is written.
+    std::vector<GridModel::Cell> cells(static_cast<std::size_t>(fixedRows + records.recordCount()) *
+                                       static_cast<std::size_t>(cols));
     if (fixedRows > 0)
-        for (int f = 0; f < fields; ++f)
-            cells[0][static_cast<std::size_t>(fixedCols + f)].text = records.fieldName(f);
-    for (const db::Row &values : records.rows()) {
-        std::vector<GridModel::Cell> row(static_cast<std::size_t>(cols));
-        for (int f = 0; f < fields && f < values.size(); ++f)
-            row[static_cast<std::size_t>(fixedCols + f)].text = db::Recordset::toText(values[f]);
-        cells.push_back(std::move(row));
-    }
-    model_->assign(std::move(cells), cols);
+        for (int f = 0; f < fields; ++f) {
+            GridModel::Cell &caption = cells[static_cast<std::size_t>(fixedCols + f)];
+            caption.text = records.fieldName(f);
+            caption.written = true;
+        }
+    model_->assign(std::move(cells), cols, records, fixedRows, fixedCols);
     reapplyShape();
     moveCurrent(fixedRows, fixedCols);
     scrollToTop();

@@ -116,6 +116,38 @@ TEST(UiListGrid, BindingFillsTheRowsAfterTheFixedOnes)
     EXPECT_EQ(plain.col(), 0);
 }
 
+// The grid shows the bound values without copying them: a cell written
+// afterwards shows what was written, removing a row moves the values below
+// up, and the values stay when the caller's record set is gone.
+TEST(UiListGrid, BoundValuesGiveWayToWrittenCellsAndMoveWithRemovedRows)
+{
+    ui::ListGrid grid;
+    grid.setFixedCols(0);
+    {
+        const db::Recordset claims = threeClaims();
+        grid.bind(claims);
+    }
+    grid.setTextMatrix(2, 1, "");
+    grid.setTextMatrix(3, 0, "1003");
+    EXPECT_EQ(grid.textMatrix(2, 1), "");
+    EXPECT_EQ(grid.textMatrix(3, 0), "1003");
+    EXPECT_EQ(grid.textMatrix(1, 1), "DELA CRUZ, JUAN");
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 3), Qt::DisplayRole).toString(), "1/5/2024 2:07:09 PM");
+
+    grid.removeItem(1);
+    EXPECT_EQ(grid.rows(), 3);
+    EXPECT_EQ(grid.textMatrix(1, 0), "1002");
+    EXPECT_EQ(grid.textMatrix(1, 2), "20");
+    EXPECT_EQ(grid.textMatrix(2, 0), "1003");
+    EXPECT_EQ(grid.textMatrix(2, 1), "SANTOS, ANA");
+
+    // More rows than the record set: the new ones are empty.
+    grid.setRows(5);
+    EXPECT_EQ(grid.textMatrix(4, 0), "");
+    grid.clear();
+    EXPECT_EQ(grid.textMatrix(1, 0), "");
+}
+
 TEST(UiListGrid, EmptyResultLeavesTheHeaderRowAndOneBlankRow)
 {
     ui::ListGrid grid;
