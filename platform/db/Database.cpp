@@ -27,9 +27,8 @@ DbError queryError(const QSqlQuery &q, const QString &statement)
     QString text = e.databaseText().trimmed();
     if (text.isEmpty())
         text = e.text().trimmed();
-    if (text.isEmpty()) // the driver refuses without a word when its connection is closed
-        text = q.driver() && !q.driver()->isOpen() ? QStringLiteral("The connection to the database is closed.")
-                                                   : QStringLiteral("The database refused the statement without a message.");
+    if (text.isEmpty() && q.driver() && !q.driver()->isOpen()) // the driver refuses without a word then
+        text = QStringLiteral("The connection to the database is closed.");
     return DbError(text, statement);
 }
 

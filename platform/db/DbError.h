@@ -9,12 +9,17 @@ namespace cd::db {
 // every value is bound).
 class DbError : public std::runtime_error {
 public:
+    // A message is never empty: the user sees it in a box.
     explicit DbError(const QString &message, const QString &statement = {})
-        : std::runtime_error(message.toStdString()), message_(message), statement_(statement) {}
+        : DbError(message.trimmed().isEmpty() ? QStringLiteral("The database reported an error without a message.")
+                                              : message,
+                  statement, 0) {}
     const QString &message() const { return message_; }
     const QString &statement() const { return statement_; }
 
 private:
+    DbError(const QString &message, const QString &statement, int)
+        : std::runtime_error(message.toStdString()), message_(message), statement_(statement) {}
     QString message_;
     QString statement_;
 };

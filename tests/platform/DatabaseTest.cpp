@@ -5,6 +5,7 @@
 #include "platform/report/Value.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace cd;
@@ -500,10 +501,38 @@ TEST_P(DatabaseTest, LostServerConnectionIsMadeAgain)
     EXPECT_EQ(scratchRows(db()), 3);
 }
 
+// The server's local time is the hospital's, whatever zone the server runs
+// on (the test cluster runs on UTC): the session takes the zone of the
+// settings, or the machine's.
+TEST_P(DatabaseTest, ServerSessionKeepsTheHospitalsTimeZone)
+{
+    if (engine() != Engine::PostgreSQL)
+        GTEST_SKIP() << "the embedded database keeps the machine's time";
+    const auto zoneOf = [](db::Database &d) {
+        return d.scalar(QStringLiteral("SELECT current_setting('TimeZone')")).toString();
+    };
+    EXPECT_EQ(zoneOf(db()), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
+    EXPECT_LT(std::abs(db().serverNow().secsTo(QDateTime::currentDateTime())), 5);
+
+    db::ConnectionSettings elsewhere = fresh().settings();
+    elsewhere.timeZone = QStringLiteral("America/New_York");
+    EXPECT_EQ(zoneOf(*db::Database::open(elsewhere)), "America/New_York");
+
+    elsewhere.timeZone = QStringLiteral("Nowhere/Atlantis");
+    try {
+        db::Database::open(elsewhere);
+        FAIL() << "an unknown zone was taken";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().contains("Nowhere/Atlantis"));
+    }
+}
+
 // A statement on a connection the program closed fails with a message,
 // never an empty one.
 TEST_P(DatabaseTest, FailureOnAClosedConnectionSaysSo)
 {
+    EXPECT_FALSE(db::DbError(QString()).message().isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(db::DbError(QStringLiteral(" ")).what()).trimmed().isEmpty());
     auto closed = fresh().openAnother();
     closed->connection().close();
     try {
