@@ -115,8 +115,9 @@ TEST(NumCurrency, DecimalTextReadsExactlyOrIsRefused)
     for (const auto &c : cases) {
         const auto read = Currency::fromDecimalText(QString::fromLatin1(c.text));
         ASSERT_EQ(read.has_value(), c.raw.has_value()) << c.text;
-        if (read)
+        if (read) {
             EXPECT_EQ(read->raw(), *c.raw) << c.text;
+        }
     }
     for (const char *tooLarge : {"922337203685477.5808", "922337203685477.58075", "1000000000000000",
                                  "99999999999999999999999999", "-99999999999999999999.5"})
