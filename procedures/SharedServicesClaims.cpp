@@ -194,7 +194,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPFPayment)
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctorPFPayment (IDNum, DocCode, UserID, Amount, ORNumber) "
                                    "VALUES (?, ?, ?, ?, ?)"),
                     {call.text(0).trimmed(), call.text(1).trimmed(), call.text(2).trimmed(),
-                     QVariant::fromValue(num::Currency::fromVariant(call.text(3).trimmed())), call.text(4).trimmed()});
+                     QVariant::fromValue(call.money(3)), call.text(4).trimmed()});
     return {};
 }
 
@@ -254,7 +254,7 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
     const auto paid = fmt::readDate(datePaid);
     if (!datePaid.isEmpty() && !paid)
         throw db::DbError(QStringLiteral("The date paid '%1' is not a date").arg(datePaid));
-    auto amount = [&call](int i) { return QVariant::fromValue(num::Currency::fromVariant(call.arg(i))); };
+    auto amount = [&call](int i) { return QVariant::fromValue(call.money(i)); };
     QString sql = QStringLiteral("UPDATE Medicare.tbMedPayment SET roomboardamt = ?, drugamt = ?, othersamt = ?, "
                                  "oramt = ?, Tax = ?, DatePaid = ?, APVNum = ? WHERE IdNum = ? AND ORNumber = ?");
     db::Params params{amount(2), amount(3), amount(4), amount(5), amount(6), paid ? QVariant(*paid) : QVariant(),

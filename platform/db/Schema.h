@@ -9,7 +9,7 @@
 //   DECIMAL    an amount kept unrounded      (REAL    | NUMERIC)
 //   FLOAT      a floating number             (REAL    | DOUBLE PRECISION)
 //   BIT        a flag 0/1                    (SMALLINT on both)
-//   DATETIME   a date and time               (TEXT 'YYYY-MM-DD HH:MM:SS[.fff]' | TIMESTAMP(3))
+//   DATETIME   a date and time               (DATETIME TEXT 'YYYY-MM-DD HH:MM:SS[.fff]' | TIMESTAMP(3))
 //   IDENTITY   an identity key column        (INTEGER PRIMARY KEY AUTOINCREMENT | BIGINT GENERATED ... PRIMARY KEY)
 //   NOW_LOCAL  the server's local time, as a column default
 // Tables are always named with their database ("Medicare.tbMedLogs"),
