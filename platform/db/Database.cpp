@@ -397,6 +397,8 @@ bool Database::connectionGone() const
     // none, and stays closed.
     if (engine() != Engine::PostgreSQL || db_.isOpen() || !db_.driver())
         return false;
+    if (lost_)
+        return true; // found gone before, and not made again yet
     const QVariant handle = db_.driver()->handle();
     return handle.isValid() && *static_cast<void *const *>(handle.constData()) != nullptr;
 }
@@ -405,6 +407,7 @@ void Database::reconnect()
 {
     ++epoch_;
     depth_ = 0; // the server discarded every open unit with the old connection
+    lost_ = true;
     db_.close();
     if (!db_.open())
         throw ConnectionLost();
@@ -414,6 +417,7 @@ void Database::reconnect()
         db_.close();
         throw ConnectionLost();
     }
+    lost_ = false;
 }
 
 template <typename Work>

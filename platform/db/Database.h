@@ -101,6 +101,7 @@ private:
     int depth_ = 0;
     Trace trace_;
     int epoch_ = 1;
+    bool lost_ = false; // the server went away and the connection is not made again yet
 };
 
 // A unit of work: everything between its start and commit() is written

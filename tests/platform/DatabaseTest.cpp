@@ -447,7 +447,9 @@ TEST_P(DatabaseTest, LostServerConnectionIsMadeAgain)
     if (engine() != Engine::PostgreSQL)
         GTEST_SKIP() << "the embedded database has no server connection to lose";
     makeScratch(db());
-    auto admin = fresh().openAnother();
+    db::ConnectionSettings server = fresh().settings();
+    server.databaseName = QStringLiteral("postgres"); // the server's own, to refuse connections to ours
+    auto admin = db::Database::open(server);
     const auto endSession = [&] {
         const QVariant pid = db().scalar(QStringLiteral("SELECT pg_backend_pid()"));
         ASSERT_TRUE(admin->scalar(QStringLiteral("SELECT pg_terminate_backend(?, 5000)"), {pid}).toBool());
@@ -498,6 +500,22 @@ TEST_P(DatabaseTest, LostServerConnectionIsMadeAgain)
     db::Statement insert = db().prepare(kInsert);
     endSession();
     insert.execute({"P2", "prepared before", 4, QVariant(), 0});
+    EXPECT_EQ(scratchRows(db()), 3);
+
+    // While the server takes no connections, every action says so plainly;
+    // once it takes them again, the next action works.
+    const QString database = db().settings().databaseName;
+    admin->execute(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(database));
+    endSession();
+    for (int action = 0; action < 2; ++action) {
+        try {
+            db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch"));
+            FAIL() << "a statement ran without a server";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.message(), db::ConnectionLost::text());
+        }
+    }
+    admin->execute(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS true").arg(database));
     EXPECT_EQ(scratchRows(db()), 3);
 }
 
