@@ -74,6 +74,12 @@ int createDemo(bool onlyIfMissing, quint32 seed, int admissions, const QDate &to
 
 int runProgram(int argc, char **argv)
 {
+    // The program's clock keeps the hospital's zone when one is set, as the
+    // server's session does, so that the times it binds and the server's
+    // stamps agree whatever zone the workstation is in.
+    setIdentity();
+    if (const QString zone = connectionSettings().timeZone; !zone.isEmpty())
+        qputenv("TZ", zone.toLocal8Bit());
     fmt::settleTimeZone();
     QStringList args;
     for (int i = 0; i < argc; ++i)
