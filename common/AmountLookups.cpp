@@ -52,11 +52,16 @@ double GetDoctorsPayment(db::Database &db, const QString &idNum)
 
 double GetPaymentTotal(db::Database &db, const QString &idNum)
 {
-    const QString sum = globals().gSiteCode == QLatin1String(site::YIR)
-                            ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)")
-                            : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)");
+    const QString sum = PaymentTotalCountsTax()
+                            ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)")
+                            : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)");
     return lookup::number(db, QStringLiteral("SELECT %1 AS Amount FROM Medicare.tbMedPayment WHERE IdNum = ?").arg(sum),
                           {idNum.trimmed()}, QStringLiteral("Amount"));
+}
+
+bool PaymentTotalCountsTax()
+{
+    return globals().gSiteCode != QLatin1String(site::YIR);
 }
 
 QString GetActualOutside(db::Database &db, const QString &idNum)

@@ -38,6 +38,9 @@ double GetDoctorsPayment(const QString &idNum);
 // (payments alone at YIR).
 double GetPaymentTotal(db::Database &db, const QString &idNum);
 double GetPaymentTotal(const QString &idNum);
+// Whether the tax withheld counts in that total at this site; the claim
+// record's Payments.TotalPayments takes the same rule.
+bool PaymentTotalCountsTax();
 // Purchases outside the hospital as "#######.00" (".00" for none), "0"
 // without a claims row.
 QString GetActualOutside(db::Database &db, const QString &idNum);

@@ -288,6 +288,11 @@ void ClaimRecord::clearClaim()
     Barangay.clear();
     ZipCode.clear();
     Province.clear();
+    ClaimDate = {};
+    IsDenied = false;
+    IsRefunded = false;
+    RefundDate = {};
+    Payments.List.clear();
     Member.MemberPIN.clear();
     Member.LastName.clear();
     Member.FirstName.clear();
@@ -320,7 +325,8 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
     const db::Recordset h = db().query(
         QStringLiteral("SELECT IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, dcrdate, Relationship, "
                        "Condition, CaseType, PTB, Sex, Age, Street, Barangay, ZipCode, Province, MemberNumber, "
-                       "MemberType, AdmittingDiagnosis, EncoderID FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       "MemberType, AdmittingDiagnosis, EncoderID, TransDate, isDenied, isRefunded, RefundDate "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {key});
     if (h.isEmpty())
         return false;
@@ -354,6 +360,11 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
     Member.MemberType = h.text(QStringLiteral("MemberType"));
     Diagnoses.AdmittingDiagnosis = h.text(QStringLiteral("AdmittingDiagnosis"));
     Encoder.User.EmployeeCode = h.text(QStringLiteral("EncoderID"));
+    const QDateTime transmitted = h.dateTime(QStringLiteral("TransDate"));
+    ClaimDate = transmitted.isValid() ? transmitted : QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    IsDenied = h.flag(QStringLiteral("isDenied"));
+    IsRefunded = h.flag(QStringLiteral("isRefunded"));
+    RefundDate = h.dateTime(QStringLiteral("RefundDate"));
 
     db::Recordset dx = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
                                                  "WHERE IDNum = ? ORDER BY DiagID"),
@@ -394,6 +405,7 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
     }
 
     Charges.Amounts.Load(key);
+    Payments.Load(key);
     return true;
 }
 
@@ -403,6 +415,55 @@ void ClaimRecord::PrepareTransmittal(const QString &employeeCode, const QDate &t
     // left (of this date or another) is no part of the next one.
     Q_UNUSED(transDate);
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalReport WHERE UserID = ?"), {employeeCode.trimmed()});
+}
+
+void ClaimRecord::PaymentsObject::Load(const QString &idNum)
+{
+    List.clear();
+    db::Recordset rs = owner_.db().query(
+        QStringLiteral("SELECT ORNumber, DatePaid, Amount, Tax, PaymentOrder, APVNum FROM Medicare.tbMedPayment "
+                       "WHERE IdNum = ? ORDER BY CASE WHEN PaymentOrder IS NULL THEN 1 ELSE 0 END, PaymentOrder, "
+                       "DatePaid"),
+        {idNum.trimmed()});
+    for (; !rs.eof(); rs.moveNext())
+        List.add({rs.text(QStringLiteral("ORNumber")), rs.dateTime(QStringLiteral("DatePaid")),
+                  rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("Tax")),
+                  static_cast<int>(rs.integer(QStringLiteral("PaymentOrder"))), rs.text(QStringLiteral("APVNum"))});
+}
+
+double ClaimRecord::PaymentsObject::TotalPayments(bool withTax) const
+{
+    num::Currency total;
+    for (int i = 1; i <= List.Count(); ++i)
+        total += List.Item(i).Amount + (withTax ? List.Item(i).Tax : num::Currency());
+    return total.toDouble();
+}
+
+int ClaimRecord::PaymentsObject::AddPayment(const QString &idNum, num::Currency amount, const QDate &datePaid,
+                                            const QString &orNumber, const QString &employeeCode)
+{
+    // The payment row keeps no user: the split that follows stamps the row.
+    Q_UNUSED(employeeCode);
+    return insertPayment(owner_.db(), idNum, amount, datePaid, orNumber, std::nullopt);
+}
+
+int ClaimRecord::PaymentsObject::insertPayment(db::Database &db, const QString &idNum, num::Currency amount,
+                                               const QDate &datePaid, const QString &orNumber,
+                                               std::optional<num::Currency> tax)
+{
+    const QString key = idNum.trimmed();
+    db::Transaction insert(db);
+    const int order = static_cast<int>(
+        db.query(QStringLiteral("SELECT COALESCE(MAX(PaymentOrder), 0) + 1 AS NextOrder FROM Medicare.tbMedPayment "
+                                "WHERE IdNum = ?"),
+                 {key})
+            .integer(QStringLiteral("NextOrder"), 1));
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {key, orNumber, order, datePaid.isValid() ? QVariant(datePaid) : QVariant(), QVariant::fromValue(amount),
+                tax ? QVariant::fromValue(*tax) : QVariant()});
+    insert.commit();
+    return order;
 }
 
 void ClaimRecord::SaveClaim()

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd {
@@ -103,6 +104,14 @@ public:
     QString Barangay;
     QString ZipCode;
     QString Province;
+    // The date of the claim: the day it was transmitted to the insurer;
+    // 1/1/1900 while it has not been.
+    QDateTime ClaimDate;
+    // The follow-up marks: denied by the insurer, refunded (with the day of
+    // the refund, invalid while not refunded).
+    bool IsDenied = false;
+    bool IsRefunded = false;
+    QDateTime RefundDate;
 
     class EmployerObject {
     public:
@@ -135,6 +144,8 @@ public:
         QString Province;
         QDate BirthDate;
         QString MemberType; // position in the membership type list, "0" none
+        // The member's full name as the lists show it.
+        QString MemberName() const { return listName(LastName, FirstName, MiddleName); }
 
     private:
         ClaimRecord &owner_;
@@ -236,6 +247,52 @@ public:
         SummaryObject Summary;
         AmountsObject Amounts;
     } Charges{*this};
+
+    // The insurer's payments of the claim, in their order (Medicare.tbMedPayment).
+    struct PaymentRow {
+        QString ORNumber;
+        QDateTime DatePaid;
+        num::Currency Amount; // the net payment
+        num::Currency Tax;    // withheld on it
+        int PaymentOrder = 0; // 0 for a row recorded without one
+        QString APVNum;
+    };
+    class PaymentList {
+    public:
+        int Count() const { return static_cast<int>(rows_.size()); }
+        // Rows counted from 1.
+        const PaymentRow &Item(int index) const { return rows_.at(static_cast<size_t>(index - 1)); }
+        void add(PaymentRow row) { rows_.push_back(std::move(row)); }
+        void clear() { rows_.clear(); }
+
+    private:
+        std::vector<PaymentRow> rows_;
+    };
+    class PaymentsObject {
+    public:
+        explicit PaymentsObject(ClaimRecord &owner) : owner_(owner) {}
+        // The claim's payments, by their order (rows without one last, by
+        // the day paid).
+        PaymentList List;
+        // What the claim's payments total: their amounts, with the tax
+        // withheld on them where the hospital counts it as received.
+        double TotalPayments(bool withTax) const;
+        // Adds a payment of the claim and answers its order, the claim's
+        // next. Runs inside the caller's transaction when there is one; the
+        // caller that must not add a second payment of one receipt, or
+        // two at once, locks the claim's header first.
+        int AddPayment(const QString &idNum, num::Currency amount, const QDate &datePaid, const QString &orNumber,
+                       const QString &employeeCode);
+        // The same insert on a connection, with the tax withheld when it is
+        // known: the one way a payment row is added.
+        static int insertPayment(db::Database &db, const QString &idNum, num::Currency amount, const QDate &datePaid,
+                                 const QString &orNumber, std::optional<num::Currency> tax);
+        // Reads the claim's payments into List.
+        void Load(const QString &idNum);
+
+    private:
+        ClaimRecord &owner_;
+    } Payments{*this};
 
     struct EncoderObject {
         struct UserObject {

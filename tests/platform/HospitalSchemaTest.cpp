@@ -114,7 +114,9 @@ const ExpectedTable kTables[] = {
       "isLetterPrinted:B isTagRTH:B RTHDate:D RTHRemarks:T isLetterPrintedRTH:B VoucherNum:T "
       "DebitMemo:T TotalRefunded:M DoctorRefunded:M ForPurging:T UpdateUserID:T LastName:T FirstName:T "
       "MiddleName:T Street:T Barangay:T ZipCode:T Province:T Sex:T Age:T Relationship:T Condition:T "
-      "CaseType:T PTB:B MemberNumber:T AdmittingDiagnosis:T EncoderID:T FooterRemarks:T"},
+      "CaseType:T PTB:B MemberNumber:T AdmittingDiagnosis:T EncoderID:T FooterRemarks:T isDenied:B "
+      "DeniedRemarks:T DeniedBy:T isRefunded:B RefundDate:D DateDenied:D DateAppealMain:D DateApproved:D "
+      "DateDeniedMain:D ReasonDeniedMain:T"},
     {"Medicare", "tbMedForm1",
       "IDNum:T MemberNumber:T employernum:T doctorid:T Cancelled:T CancelledBy:T "
       "CancelledDate:D CancelledRemarks:T UncancelledBy:T UncancelledDate:D"},
