@@ -1,0 +1,233 @@
+// The server procedures of a claim's follow-up: the insurer's payments of a
+// claim and of an official receipt, the denied and refunded marks, and the
+// denial record.
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/DataComponent.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Procedures.h"
+#include "platform/fmt/Format.h"
+
+namespace {
+
+using namespace cd;
+
+// A date argument given as text ("mm/dd/yyyy", or with a time) or as a date
+// value; an empty one is no date. Text that is no date is an error, never
+// a silent null.
+QVariant dateArgument(db::ProcedureCall &call, int i)
+{
+    const QVariant v = call.arg(i);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return call.dateTime(i);
+    const QString typed = v.toString().trimmed();
+    if (typed.isEmpty())
+        return {};
+    const auto day = fmt::readDate(typed);
+    if (!day)
+        throw db::DbError(QStringLiteral("Argument %1 is not a date: '%2'").arg(i + 1).arg(typed));
+    return *day;
+}
+
+QDateTime requiredDate(db::ProcedureCall &call, int i)
+{
+    const QVariant day = dateArgument(call, i);
+    if (day.isNull())
+        throw db::DbError(QStringLiteral("Argument %1 must be a date").arg(i + 1));
+    return day.toDateTime();
+}
+
+// The tax withheld as the clerk typed it ("200.00", " 200", or nothing).
+std::optional<num::Currency> typedTax(db::ProcedureCall &call, int i)
+{
+    if (!call.has(i) || call.text(i).trimmed().isEmpty())
+        return std::nullopt;
+    return call.money(i);
+}
+
+void updateClaim(db::ProcedureCall &call, const QString &assignments, db::Params params)
+{
+    const QString key = call.text(0).trimmed();
+    params.push_back(key);
+    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = ?").arg(assignments), params) == 0)
+        throw db::DbError(QStringLiteral("The claim %1 has no saved header.").arg(key));
+}
+
+} // namespace
+
+// (claim, receipt[, order]): removes the claim's payment of that order under
+// the receipt; without an order, every payment of the claim under it.
+CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
+{
+    QString sql = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ?");
+    db::Params params{call.text(0).trimmed(), call.text(1).trimmed()};
+    if (call.has(2) && !call.text(2).trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND PaymentOrder = ?");
+        params.push_back(call.integer(2));
+    }
+    call.db.execute(sql, params);
+    return {};
+}
+
+// (receipt): a receipt that payments already use, as they recorded it
+// (DatePaid, ORNumber): its day is the day of its latest payment. The
+// receipt is found as typed or in the cashier's form ("OR" in front).
+CLAIMSDESK_PROCEDURE(Medic_ValidateORPayment)
+{
+    const QString typed = call.text(0).trimmed();
+    if (typed.isEmpty())
+        return {};
+    const QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
+    db::Recordset rs = call.db.query(QStringLiteral("SELECT ORNumber, DatePaid FROM Medicare.tbMedPayment "
+                                                    "WHERE ORNumber IN (?, ?) AND DatePaid IS NOT NULL "
+                                                    "ORDER BY DatePaid DESC") +
+                                         call.db.sql().limit(1),
+                                     {typed, cashier});
+    if (rs.isEmpty())
+        rs = call.db.query(QStringLiteral("SELECT ORNumber, DatePaid FROM Medicare.tbMedPayment WHERE ORNumber IN (?, ?)") +
+                               call.db.sql().limit(1),
+                           {typed, cashier});
+    if (rs.isEmpty())
+        return {};
+    const QDateTime latest = rs.dateTime(QStringLiteral("DatePaid"));
+    return db::Recordset({QStringLiteral("DatePaid"), QStringLiteral("ORNumber")},
+                         {db::Row{latest.isValid() ? QVariant(QDateTime(latest.date(), QTime(0, 0))) : QVariant(),
+                                  rs.text(QStringLiteral("ORNumber"))}});
+}
+
+// (receipt, day): every payment recorded under the receipt, whatever its
+// day (the receipt's remaining amount is worked out from these rows, so none
+// may be left out): the claim, its patient, confinement, the day paid, the
+// amount, the claim's hospital claim (the insurer's share of its charges
+// table), its paid status against all of its payments and their tax, and
+// the payment's order.
+CLAIMSDESK_PROCEDURE(Medic_LoadListORPayment)
+{
+    const db::Recordset rs = call.db.query(
+        QStringLiteral(
+            "SELECT y.IdNum, y.PaymentOrder, y.DatePaid, y.Amount, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.dcrdate, "
+            "COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) + "
+            "COALESCE(c.MedOutside, 0) AS Claim, "
+            "(SELECT SUM(COALESCE(z.Amount, 0) + COALESCE(z.Tax, 0)) FROM Medicare.tbMedPayment z "
+            "WHERE z.IdNum = y.IdNum) AS Paid "
+            "FROM Medicare.tbMedPayment y LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum "
+            "LEFT JOIN Medicare.tbMedClaim c ON c.IDNum = y.IdNum AND c.isForm2Charges = 1 "
+            "WHERE y.ORNumber = ? ORDER BY y.DatePaid, y.IdNum, y.PaymentOrder"),
+        {call.text(0).trimmed()});
+    auto day = [](const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
+    std::vector<db::Row> rows;
+    for (const db::Row &r : rs.rows()) {
+        const db::Recordset one(rs.columns(), {r});
+        const num::Currency claim = one.money(QStringLiteral("Claim"));
+        const num::Currency paid = one.money(QStringLiteral("Paid"));
+        const QString status = claim > paid    ? QStringLiteral("Under Paid")
+                               : claim == paid ? QStringLiteral("Fully Paid")
+                                               : QStringLiteral("Over Paid");
+        rows.push_back({one.text(QStringLiteral("IdNum")),
+                        listName(one.text(QStringLiteral("LastName")), one.text(QStringLiteral("FirstName")),
+                                 one.text(QStringLiteral("MiddleName"))),
+                        day(one.dateTime(QStringLiteral("AdmDate"))) + u'-' + day(one.dateTime(QStringLiteral("dcrdate"))),
+                        day(one.dateTime(QStringLiteral("DatePaid"))),
+                        QVariant::fromValue(one.money(QStringLiteral("Amount"))), QVariant::fromValue(claim), status,
+                        one.value(QStringLiteral("PaymentOrder"))});
+    }
+    return db::Recordset({QStringLiteral("AdmNum"), QStringLiteral("PatientName"), QStringLiteral("Confinement"),
+                          QStringLiteral("DatePaid"), QStringLiteral("Amount"), QStringLiteral("Claim"),
+                          QStringLiteral("Status"), QStringLiteral("PaymentOrder")},
+                         std::move(rows));
+}
+
+// (claim, amount, day paid, receipt, user, tax as typed): adds a payment of
+// the claim with the tax withheld on it, at the claim's next order, and
+// answers that order (PaymentOrder). The payment row keeps no user: the
+// split that follows stamps it.
+CLAIMSDESK_PROCEDURE(Medic_InsertPayment)
+{
+    const int order = ClaimRecord::PaymentsObject::insertPayment(call.db, call.text(0), call.money(1),
+                                                                 requiredDate(call, 2).date(), call.text(3).trimmed(),
+                                                                 typedTax(call, 5));
+    return db::Recordset({QStringLiteral("PaymentOrder")}, {db::Row{qint64(order)}});
+}
+
+// (claim, amount, day paid, receipt, old receipt, user, order[, tax as
+// typed]): the payment of that order (and of the old receipt, when one is
+// given) takes the amount, the day and the receipt, and the tax when it is
+// given. A payment that is not there is an error, never a silent nothing.
+CLAIMSDESK_PROCEDURE(Medic_EditPayment)
+{
+    QString set = QStringLiteral("Amount = ?, DatePaid = ?, ORNumber = ?");
+    db::Params params{QVariant::fromValue(call.money(1)), requiredDate(call, 2), call.text(3).trimmed()};
+    if (const auto tax = typedTax(call, 7)) {
+        set += QStringLiteral(", Tax = ?");
+        params.push_back(QVariant::fromValue(*tax));
+    }
+    QString where = QStringLiteral("IdNum = ?");
+    params.push_back(call.text(0).trimmed());
+    const QString oldReceipt = call.text(4).trimmed();
+    if (!oldReceipt.isEmpty()) {
+        where += QStringLiteral(" AND ORNumber = ?");
+        params.push_back(oldReceipt);
+    }
+    const QString order = call.text(6).trimmed();
+    if (!order.isEmpty() && order != u"0") {
+        where += QStringLiteral(" AND PaymentOrder = ?");
+        params.push_back(call.integer(6));
+    } else if (oldReceipt.isEmpty()) {
+        throw db::DbError(QStringLiteral("The payment to change is named by neither its order nor its receipt."));
+    }
+    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET %1 WHERE %2").arg(set, where), params) == 0)
+        throw db::DbError(QStringLiteral("The payment of claim %1 to change is not there.").arg(call.text(0).trimmed()));
+    return {};
+}
+
+// (day, receipt): every payment made on that day takes the receipt.
+CLAIMSDESK_PROCEDURE(Medic_UpdateAllPaymentsWithOR)
+{
+    const QDate day = requiredDate(call, 0).date();
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"),
+                    {call.text(1).trimmed(), QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
+    return {};
+}
+
+// (claim, mark 1 or 0, remark, user): the claim's denied mark, with the
+// remark and the user of the change.
+CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentDenied)
+{
+    updateClaim(call, QStringLiteral("isDenied = ?, DeniedRemarks = ?, DeniedBy = ?"),
+                {call.flag(1) ? 1 : 0, call.text(2), call.text(3).trimmed()});
+    return {};
+}
+
+// (claim, mark 1 or 0, refund day, amount refunded, voucher, debit memo,
+// doctors' share refunded): the claim's refunded mark and its refund.
+CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRefund)
+{
+    updateClaim(call,
+                QStringLiteral("isRefunded = ?, RefundDate = ?, TotalRefunded = ?, VoucherNum = ?, DebitMemo = ?, "
+                               "DoctorRefunded = ?"),
+                {call.flag(1) ? 1 : 0, dateArgument(call, 2), QVariant::fromValue(call.money(3)), call.text(4).trimmed(),
+                 call.text(5).trimmed(), QVariant::fromValue(call.money(6))});
+    return {};
+}
+
+// (claim): the claim's denial record; no row for a claim without a header.
+CLAIMSDESK_PROCEDURE(Medic_DeniedInfo)
+{
+    return call.db.query(QStringLiteral("SELECT DateDenied, DateAppealMain, DateDeniedMain, DateApproved, ReasonDenied, "
+                                        "ReasonDeniedMain FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                         {call.text(0).trimmed()});
+}
+
+// (claim, day denied, reason, day of appeal, day approved, day denied by
+// the main office, its reason): the claim's denial record as given; an
+// empty day is none, the reasons are kept as typed.
+CLAIMSDESK_PROCEDURE(Medic_UpdateINFODenied)
+{
+    updateClaim(call,
+                QStringLiteral("DateDenied = ?, ReasonDenied = ?, DateAppealMain = ?, DateApproved = ?, "
+                               "DateDeniedMain = ?, ReasonDeniedMain = ?"),
+                {dateArgument(call, 1), call.text(2), dateArgument(call, 3), dateArgument(call, 4), dateArgument(call, 5),
+                 call.text(6)});
+    return {};
+}
