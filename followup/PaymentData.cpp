@@ -1,0 +1,167 @@
+#include "followup/PaymentData.h"
+
+#include "common/ClaimKey.h"
+#include "common/Lookup.h"
+
+namespace cd::followup {
+
+Currency listHospitalClaim(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    const ClaimKind kind = classifyClaimKey(key);
+    if (kind == ClaimKind::DirectFiling)
+        return lookup::money(db,
+                             QStringLiteral("SELECT COALESCE(ActualRoomBoard, 0) + COALESCE(ActualDrug, 0) + "
+                                            "COALESCE(ActualOthers, 0) + COALESCE(ActualOR, 0) + "
+                                            "COALESCE(ActualOutside, 0) AS Amount FROM Medicare.tbMedClaim WHERE IDNum = ?"),
+                             {key}, QStringLiteral("Amount"));
+    return lookup::money(db,
+                         QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount FROM %1 "
+                                        "WHERE IDNum = ? AND RevenueID = 'SS'")
+                             .arg(billLinesTableOf(kind != ClaimKind::Admission)),
+                         {key}, QStringLiteral("Amount"));
+}
+
+Currency doctorsMedicarePF(db::Database &db, const QString &idNum)
+{
+    return lookup::money(db,
+                         QStringLiteral("SELECT SUM(COALESCE(MedicarePF, 0)) AS Amount FROM Medicare.tbMedDoctors "
+                                        "WHERE IDNum = ?"),
+                         {idNum.trimmed()}, QStringLiteral("Amount"));
+}
+
+QString claimAPVNum(db::Database &db, const QString &idNum)
+{
+    return lookup::text(db,
+                        QStringLiteral("SELECT APVNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND APVNum IS NOT NULL "
+                                       "ORDER BY PaymentOrder"),
+                        {idNum.trimmed()}, QStringLiteral("APVNum"));
+}
+
+std::optional<Refund> storedRefund(db::Database &db, const QString &idNum)
+{
+    const auto row = lookup::firstRow(db,
+                                      QStringLiteral("SELECT TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded "
+                                                     "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                      {idNum.trimmed()});
+    if (!row)
+        return std::nullopt;
+    return Refund{row->money(QStringLiteral("TotalRefunded")), row->text(QStringLiteral("VoucherNum")),
+                  row->text(QStringLiteral("DebitMemo")), row->money(QStringLiteral("DoctorRefunded"))};
+}
+
+namespace {
+
+const QString kPaymentColumns =
+    QStringLiteral("SELECT PaymentOrder, Amount, roomboardamt, drugamt, othersamt, oramt, Tax, outsidecharges, APVNum "
+                   "FROM Medicare.tbMedPayment ");
+
+StoredPayment paymentOf(const db::Recordset &row)
+{
+    auto m = [&row](const char *column) { return row.money(QLatin1String(column)); };
+    return {static_cast<int>(row.integer(QStringLiteral("PaymentOrder"))),
+            m("Amount"),
+            {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
+            m("outsidecharges"),
+            row.text(QStringLiteral("APVNum"))};
+}
+
+} // namespace
+
+std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+{
+    const auto row = lookup::firstRow(db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
+                                      {idNum.trimmed(), orNumber.trimmed(), order});
+    return row ? std::optional(paymentOf(*row)) : std::nullopt;
+}
+
+std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber)
+{
+    const auto row = lookup::firstRow(db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? ORDER BY PaymentOrder"),
+                                      {idNum.trimmed(), orNumber.trimmed()});
+    return row ? std::optional(paymentOf(*row)) : std::nullopt;
+}
+
+bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber)
+{
+    return lookup::exists(db, QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ?"),
+                          {idNum.trimmed(), orNumber.trimmed()});
+}
+
+QDateTime stayDischarge(db::Database &db, const QString &idNum, bool visit)
+{
+    return lookup::dateTime(db, QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(patientTableOf(visit)),
+                            {idNum.trimmed()}, QStringLiteral("DcrDate"));
+}
+
+std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
+{
+    const auto row = lookup::firstRow(db,
+                                      QStringLiteral("SELECT p.Amount, p.PF FROM Medicare.tbMedPackage p "
+                                                     "JOIN Medicare.tbMedActual a ON a.PackageID = p.PackageID "
+                                                     "WHERE a.IDNum = ? AND a.PackageID <> '1'"),
+                                      {idNum.trimmed()});
+    if (!row)
+        return std::nullopt;
+    return Package{row->money(QStringLiteral("Amount")), row->money(QStringLiteral("PF"))};
+}
+
+namespace {
+
+std::optional<db::Recordset> activePackage(db::Database &db, int packageId)
+{
+    return lookup::firstRow(db,
+                            QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage FROM Medicare.tbMedPackage "
+                                           "WHERE Status = 1 AND PackageID = ?"),
+                            {QString::number(packageId)});
+}
+
+} // namespace
+
+qint64 packageHospitalShare(db::Database &db, int packageId)
+{
+    const auto row = activePackage(db, packageId);
+    if (!row)
+        return 0;
+    return wholeShare((row->money(QStringLiteral("Amount")) - row->money(QStringLiteral("PF"))).toDouble());
+}
+
+qint64 packageHCIClaim(db::Database &db, int packageId)
+{
+    const auto row = activePackage(db, packageId);
+    if (!row)
+        return 0;
+    const double percent = row->number(QStringLiteral("HCIPercentage"));
+    const Currency base = percent == 100 ? row->money(QStringLiteral("MedRoomBoard")) : row->money(QStringLiteral("Amount"));
+    return wholeShare(base.toDouble() * (percent / 100));
+}
+
+std::optional<Currency> packageAmount(db::Database &db, int packageId)
+{
+    const auto row = activePackage(db, packageId);
+    return row ? std::optional(row->money(QStringLiteral("Amount"))) : std::nullopt;
+}
+
+std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {orNumber.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return UsedReceipt{rs.text(QStringLiteral("ORNumber")), rs.dateTime(QStringLiteral("DatePaid"))};
+}
+
+db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const QDate &day)
+{
+    return db.call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
+                   {orNumber.trimmed(), day.toString(QStringLiteral("MM/dd/yyyy"))});
+}
+
+Currency receiptApplied(db::Database &db, const QString &orNumber, const QString &exceptIdNum, int exceptOrder)
+{
+    return lookup::money(db,
+                         QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount FROM Medicare.tbMedPayment "
+                                        "WHERE ORNumber = ? AND NOT (IdNum = ? AND COALESCE(PaymentOrder, 0) = ?)"),
+                         {orNumber.trimmed(), exceptIdNum.trimmed(), exceptOrder}, QStringLiteral("Amount"));
+}
+
+} // namespace cd::followup

@@ -1,0 +1,80 @@
+#pragma once
+// What the payment windows read of a claim, a payment and a receipt. Each
+// read is one bound statement (or a procedure) on the connection given.
+#include "followup/PaymentRules.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <optional>
+
+namespace cd::followup {
+
+// ---- The payment list of a claim ---------------------------------------
+
+// The hospital's claim on the insurer as the hospital billed it: the
+// insurer's share posted on an admission's bill ('SS' lines) or on a
+// visit's, and for a direct filing the actual charges of its claim.
+Currency listHospitalClaim(db::Database &db, const QString &idNum);
+// The insurer's share of the claim's doctors' fees.
+Currency doctorsMedicarePF(db::Database &db, const QString &idNum);
+// The voucher number of the claim's payments: that of its first payment
+// with one; "" when none has.
+QString claimAPVNum(db::Database &db, const QString &idNum);
+// What was refunded of the claim, as stored with its refunded mark.
+struct Refund {
+    Currency total;
+    QString voucherNum;
+    QString debitMemo;
+    Currency doctor;
+};
+std::optional<Refund> storedRefund(db::Database &db, const QString &idNum);
+
+// ---- One payment ---------------------------------------------------------
+
+// A stored payment's split, the outside charges and its voucher number.
+struct StoredPayment {
+    int order = 0;
+    Currency amount;
+    Split split;
+    Currency outside;
+    QString apvNum;
+};
+// The payment of a claim under a receipt of that order.
+std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+// The claim's first payment under a receipt (by order).
+std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber);
+// The claim already has a payment under the receipt.
+bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
+
+// The discharge of an admission (or of a visit), invalid while there is none.
+QDateTime stayDischarge(db::Database &db, const QString &idNum, bool visit);
+
+// ---- Packages ------------------------------------------------------------
+
+// The package or case rate of the claim's computation (not the "no
+// package" code 1).
+std::optional<Package> claimPackage(db::Database &db, const QString &idNum);
+// An active package's hospital share (amount less the doctors' share) and
+// its HCI claim (the room and board share of a package paid in full, else
+// its HCI percentage of the amount), each a whole number; 0 without one.
+qint64 packageHospitalShare(db::Database &db, int packageId);
+qint64 packageHCIClaim(db::Database &db, int packageId);
+// An active package's amount.
+std::optional<Currency> packageAmount(db::Database &db, int packageId);
+
+// ---- A receipt ---------------------------------------------------------------
+
+// A receipt that payments use already: its number as stored and its day.
+struct UsedReceipt {
+    QString orNumber;
+    QDateTime datePaid;
+};
+std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber);
+// The receipt's payments as its list shows them (the claim first, the
+// amount fifth, the payment's order eighth).
+db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const QDate &day);
+// What the receipt's payments take of it, but the one payment named (a
+// payment being changed).
+Currency receiptApplied(db::Database &db, const QString &orNumber, const QString &exceptIdNum = {}, int exceptOrder = 0);
+
+} // namespace cd::followup

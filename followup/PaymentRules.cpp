@@ -1,0 +1,262 @@
+#include "followup/PaymentRules.h"
+
+#include "common/Sites.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+
+#include <map>
+
+namespace cd::followup {
+
+namespace {
+
+bool is(const QString &site, const char *code)
+{
+    return site == QLatin1String(code);
+}
+
+// A label's or a box's amount: its leading number, blanks ignored.
+Currency shown(const QString &text)
+{
+    return Currency::fromDouble(fmt::leadingNumber(text));
+}
+
+// An amount as a mask shows it and read back: what a label compares.
+Currency asShown(Currency amount)
+{
+    return shown(fmt::formatAmount(amount, QStringLiteral("#########0.00")));
+}
+
+Currency rounded(double value)
+{
+    return Currency::fromDouble(num::roundHalfEven(value, 2));
+}
+
+bool isDigit(int key)
+{
+    return key >= '0' && key <= '9';
+}
+
+} // namespace
+
+Currency withholdingTax(Currency base)
+{
+    return rounded(base.toDouble() * 0.02);
+}
+
+QString amountLabel(Currency amount)
+{
+    return u' ' + fmt::formatAmount(amount, QStringLiteral("#########0.00"));
+}
+
+PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, Currency totalRefunded)
+{
+    const Currency claim = asShown(hospitalClaim);
+    const Currency paid = hasPayments ? asShown(payments) : Currency();
+    PaidView v;
+    if (claim > paid) {
+        v.status = PaidStatus::Under;
+        v.balanceCaption = QStringLiteral("Balance");
+        v.balance = amountLabel(hospitalClaim - payments);
+    } else if (claim == paid) {
+        v.status = PaidStatus::Full;
+        v.balanceCaption = QStringLiteral("Balance");
+        v.balance = QStringLiteral(" 0.00 ");
+    } else {
+        v.status = PaidStatus::Over;
+        v.balanceCaption = QStringLiteral("Refund");
+        v.balance = amountLabel(hospitalClaim - payments + totalRefunded);
+    }
+    v.newAllowed = !(claim == paid && claim > Currency());
+    return v;
+}
+
+QString batchHospitalClaim(const QString &site, const std::optional<Package> &package, Currency chargesHospitalClaim)
+{
+    if (package && !is(site, site::HOVEK))
+        return fmt::formatAmount(package->amount - package->pf, QStringLiteral("#########0.00"));
+    return amountLabel(chargesHospitalClaim);
+}
+
+Proposal batchProposal(const QString &site, const std::optional<Package> &package, const QString &hospitalClaimLabel,
+                       Currency chargesHospitalClaim)
+{
+    const Currency claim = shown(hospitalClaimLabel);
+    Proposal p;
+    Currency tax;
+    if (is(site, site::KLUV)) {
+        // Nothing is withheld here, with a package or without one.
+        p.tax = QStringLiteral("0.00");
+    } else if (!package) {
+        tax = withholdingTax(chargesHospitalClaim);
+        p.tax = amountLabel(tax);
+    } else {
+        tax = withholdingTax(is(site, site::HOVEK) ? claim : package->amount - package->pf);
+        p.tax = fmt::formatAmount(tax, QStringLiteral("#######0.00"));
+    }
+    p.payment = fmt::formatAmount(rounded((claim - tax).toDouble()), QStringLiteral("#######0.00"));
+    return p;
+}
+
+QString batchPaymentFromSplit(const QString &site, const Split &split, const QString &hospitalClaimLabel)
+{
+    const Currency payment = is(site, site::KLUV) ? split.groups() : shown(hospitalClaimLabel) - split.tax;
+    return fmt::formatAmount(payment, QStringLiteral("######0.00"));
+}
+
+int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.size() >= maxLength)
+        return keyAscii; // the box refuses more itself
+    if (!isDigit(keyAscii) && keyAscii != '.' && keyAscii != 8)
+        return 0;
+    const qsizetype point = text.indexOf(u'.');
+    if (keyAscii == '.' && trimmed.contains(u'.'))
+        return 0;
+    if (keyAscii == 8 || point < 0)
+        return keyAscii;
+    // Digits before the point always; after it, two at most.
+    const bool beforePoint = caret < point + 1;
+    if (!beforePoint && trimmed.size() - trimmed.indexOf(u'.') - 1 > 1)
+        return 0;
+    return keyAscii;
+}
+
+bool receiptUsedUp(Currency remaining, Currency payment)
+{
+    return remaining <= payment && remaining == Currency();
+}
+
+qint64 wholeShare(double amount)
+{
+    return num::toInteger(amount);
+}
+
+std::optional<QString> entryHospitalClaim(const EntryClaimInputs &in)
+{
+    if (is(in.site, site::HOVEK))
+        return amountLabel(in.chargesHospitalClaim);
+    const bool packageSite = is(in.site, site::YIR) || is(in.site, site::KSV) || is(in.site, site::ZUNTA);
+    const bool packageClaim = in.hasPackage && in.admitted.date() > in.benefitsImplementation.date();
+    if (!packageSite || !packageClaim)
+        return amountLabel(in.computedShare);
+    if (is(in.site, site::YIR)) {
+        // Whole shares times whole multipliers; wider than the original's
+        // 16 bits, so that no package is too large to show.
+        const qint64 claim = in.firstShare * in.firstMultiplier + in.secondHciClaim * in.secondMultiplier;
+        return QString::number(claim);
+    }
+    if (!in.packageAmount)
+        return std::nullopt;
+    return u' ' + fmt::numberText(*in.packageAmount);
+}
+
+Currency entryNet(const Split &split, bool hasPackage, Currency doctorsPayments)
+{
+    const Currency net = split.groups() - split.tax;
+    return hasPackage ? net + doctorsPayments : net;
+}
+
+QString entryTaxOnEnter(const QString &site, const Split &split, bool hasPackage, Currency doctorsPayments)
+{
+    if (is(site, site::KLUV))
+        return QStringLiteral("0.00");
+    const Currency base = hasPackage ? split.groups() + doctorsPayments : split.groups();
+    return fmt::formatAmount(withholdingTax(base), QStringLiteral("#######0.00"));
+}
+
+QString entryTaxAsTyped(const Split &split)
+{
+    return fmt::formatNumber(split.groups().toDouble() * 2 / 100, QStringLiteral("#######0.00"));
+}
+
+QString entryTaxOfComputation(const QString &site, const Split &computed)
+{
+    if (is(site, site::KLUV))
+        return QStringLiteral("0.00");
+    return fmt::formatAmount(withholdingTax(computed.groups()), QStringLiteral("#######0.00"));
+}
+
+int entryAmountKey(const QString &text, int keyAscii)
+{
+    if (isDigit(keyAscii) || keyAscii == 8 || keyAscii == 127)
+        return keyAscii;
+    if (keyAscii == '.' && !text.contains(u'.'))
+        return keyAscii;
+    return 0;
+}
+
+bool receiptLocksEntry(Currency remaining, const QString &receipt)
+{
+    return remaining == Currency() || receipt.trimmed().isEmpty();
+}
+
+std::optional<Currency> typedAmount(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return Currency();
+    const auto amount = fmt::readAmount(t);
+    if (!amount || *amount < Currency())
+        return std::nullopt;
+    return amount;
+}
+
+QString refusedAmountMessage(const QString &boxCaption)
+{
+    return QStringLiteral("%1: please enter an amount of zero or more.").arg(boxCaption.trimmed());
+}
+
+db::Recordset receiptList(db::Database &db, const QString &site, const QDate &start, const QDate &end)
+{
+    QString source;
+    if (is(site, site::VEQ))
+        source = QStringLiteral("RevenueID IN ('MU', 'PM') AND IDNum = 'CASH'");
+    else if (is(site, site::TOZAVE))
+        source = QStringLiteral("RevenueID = 'CP' AND IDNum = 'P12'");
+    else
+        source = QStringLiteral("IDNum IN ('PHGS', 'PHIC', 'PHOW') AND RevenueID = 'CP'");
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT IDNum, RefNum, TransDate, Amount FROM Billing.tbBillOPDailyOut WHERE %1 "
+                       "AND TransDate BETWEEN ? AND ? ORDER BY RefNum, IDNum")
+            .arg(source),
+        {QDateTime(start, QTime(0, 0)), fmt::rangeEndTime(end)});
+    // One row per receipt and cashier account, as the cashier's rows add up.
+    struct Receipt {
+        QString refNum, date;
+        Currency amount;
+    };
+    std::map<std::pair<QString, QString>, Receipt> receipts;
+    std::vector<std::pair<QString, QString>> order;
+    for (const db::Row &row : rs.rows()) {
+        const db::Recordset one(rs.columns(), {row});
+        const std::pair<QString, QString> key{one.text(QStringLiteral("IDNum")), one.text(QStringLiteral("RefNum"))};
+        auto [it, added] = receipts.try_emplace(key, Receipt{key.second, QString(), Currency()});
+        if (added)
+            order.push_back(key);
+        const QString day = fmt::formatDate(one.dateTime(QStringLiteral("TransDate")), QStringLiteral("mm/dd/yyyy"));
+        if (day > it->second.date) // the largest date text, compared as text
+            it->second.date = day;
+        it->second.amount += one.money(QStringLiteral("Amount"));
+    }
+    std::vector<db::Row> rows;
+    for (const auto &key : order) {
+        const Receipt &r = receipts.at(key);
+        rows.push_back({r.refNum, r.date, fmt::formatAmount(r.amount, QStringLiteral("0.00"))});
+    }
+    return db::Recordset({QStringLiteral("RefNum"), QStringLiteral("TransDate"), QStringLiteral("Amount")},
+                         std::move(rows));
+}
+
+DenialDate denialDate(const QString &boxText)
+{
+    if (boxText == QLatin1String("  /  /    "))
+        return {true, QString()};
+    const auto day = fmt::readDate(boxText.trimmed());
+    if (!day || day->date() < QDate(1995, 1, 1))
+        return {false, boxText};
+    return {true, boxText};
+}
+
+} // namespace cd::followup

@@ -1,0 +1,159 @@
+#pragma once
+// The rules of the payment windows, without a screen: the hospital claim
+// each window shows, the withholding tax and the net payment it proposes,
+// the paid status of a claim, the key filters of the amount boxes, the check
+// of typed amounts, the receipt picker's list and the denial dates.
+//
+// The insurer withholds 2% of what it pays the hospital. "Rounded" is to
+// the cent, a half to the even cent (num::roundHalfEven); the boxes and
+// labels show amounts through the windows' masks. Site rules compare the
+// site code given with the constants of common/Sites.h.
+#include "platform/db/Database.h"
+#include "platform/num/Currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace cd::followup {
+
+using num::Currency;
+
+// A payment split over the four charge groups, and the tax withheld on it.
+struct Split {
+    Currency roomBoard;
+    Currency drugs;
+    Currency others;
+    Currency orFee; // the operating room's fee
+    Currency tax;
+    // The four groups together, without the tax.
+    Currency groups() const { return roomBoard + drugs + others + orFee; }
+    friend bool operator==(const Split &, const Split &) = default;
+};
+
+// 2% of an amount, rounded to the cent.
+Currency withholdingTax(Currency base);
+
+// ---- The payment list of a claim ---------------------------------------
+
+enum class PaidStatus { Under, Full, Over };
+
+// What the list shows below its payments once a claim is loaded. The claim
+// and the payments are compared as the labels show them (to the cent); a
+// claim without payments counts none.
+struct PaidView {
+    PaidStatus status = PaidStatus::Under;
+    QString balanceCaption; // "Balance", or "Refund" when over paid
+    QString balance;        // the label under it
+    bool newAllowed = true; // no new payment of a claim fully paid
+};
+PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, Currency totalRefunded);
+
+// An amount label of the payment windows: one blank, then "#########0.00".
+QString amountLabel(Currency amount);
+
+// ---- Payment entry by official receipt (batch) ---------------------------
+
+// The package or case rate of a claim's computation: its amount and the
+// doctors' share of it.
+struct Package {
+    Currency amount;
+    Currency pf;
+};
+
+// The "Hospital Claim" label: the package less its doctors' share, at every
+// site but HOVEK, for a claim with one; else the Hospital Claim column of
+// the claim's charges table.
+QString batchHospitalClaim(const QString &site, const std::optional<Package> &package, Currency chargesHospitalClaim);
+
+// ">>>": the tax box and the payment box as proposed.
+struct Proposal {
+    QString tax;
+    QString payment;
+};
+// KLUV withholds nothing; HOVEK 2% of the Hospital Claim shown; the others
+// 2% of the package less its doctors' share, or of the charges table's
+// Hospital Claim for a claim without a package. The payment is the
+// Hospital Claim shown less the tax.
+Proposal batchProposal(const QString &site, const std::optional<Package> &package, const QString &hospitalClaimLabel,
+                       Currency chargesHospitalClaim);
+// The payment box after the split boxes changed: at KLUV the four groups,
+// elsewhere the Hospital Claim shown less the tax.
+QString batchPaymentFromSplit(const QString &site, const Split &split, const QString &hospitalClaimLabel);
+// The key filter of the payment box: the key to type, or 0 to drop it.
+// Digits, "." and Backspace only; one decimal point; two decimals after it.
+int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength);
+// Nothing left on the receipt for this payment: the receipt's remaining
+// amount is zero.
+bool receiptUsedUp(Currency remaining, Currency payment);
+
+// ---- Payment entry of one claim ----------------------------------------
+
+// What the "Total Hospital Claim" label is worked out from.
+struct EntryClaimInputs {
+    QString site;
+    QDateTime admitted;
+    QDateTime benefitsImplementation; // BenefitsImplementationDate
+    bool hasPackage = false;
+    Currency chargesHospitalClaim; // the charges table's Hospital Claim, rows a. to e.
+    Currency computedShare;        // the computation's insurer shares of the four groups
+    // YIR: the first package's hospital share and the second's HCI claim,
+    // each a whole number, with the computation's multipliers.
+    qint64 firstShare = 0;
+    qint64 secondHciClaim = 0;
+    int firstMultiplier = 1;
+    int secondMultiplier = 1;
+    // KSV and ZUNTA: the first package's amount, none when it has no row.
+    std::optional<Currency> packageAmount;
+};
+// The label's caption, or nothing when it stays as it is.
+std::optional<QString> entryHospitalClaim(const EntryClaimInputs &in);
+// A package's share as the hospital claims it: a whole number, a half to
+// the even one.
+qint64 wholeShare(double amount);
+
+// The net payment: the four groups less the tax, with the doctors'
+// payments for a claim with a package.
+Currency entryNet(const Split &split, bool hasPackage, Currency doctorsPayments);
+// The tax proposed when Enter leaves the O.R. fee box.
+QString entryTaxOnEnter(const QString &site, const Split &split, bool hasPackage, Currency doctorsPayments);
+// QJ: the tax follows every change of the four groups (2% shown, not
+// rounded first).
+QString entryTaxAsTyped(const Split &split);
+// The tax of the automatic split from the saved computation.
+QString entryTaxOfComputation(const QString &site, const Split &computed);
+// The key filter of the split boxes: digits, Backspace, one decimal point;
+// 0 drops the key. Enter is the caller's.
+int entryAmountKey(const QString &text, int keyAscii);
+// The split boxes and the payment lock while the receipt has nothing left
+// or none is chosen.
+bool receiptLocksEntry(Currency remaining, const QString &receipt);
+
+// ---- Typed amounts -------------------------------------------------------
+
+// An amount box's text: empty is 0; a text that is no amount, or a negative
+// one, is refused (nothing).
+std::optional<Currency> typedAmount(const QString &text);
+// The message that refuses a box's text.
+QString refusedAmountMessage(const QString &boxCaption);
+
+// ---- The receipt picker ----------------------------------------------------
+
+// The cashier's receipts of a period, one row per receipt (and cashier
+// account): RefNum, TransDate (the largest "mm/dd/yyyy" of its rows, as
+// text), Amount (their sum, "0.00"). The site chooses which rows are the
+// insurer's receipts.
+db::Recordset receiptList(db::Database &db, const QString &site, const QDate &start, const QDate &end);
+
+// ---- Denial dates ----------------------------------------------------------
+
+// A date box of the denial window: empty ("  /  /    "), a date from
+// 01/01/1995 on, or refused.
+struct DenialDate {
+    bool valid = false;
+    QString text; // what is sent: "" for an empty box, else the box's text
+};
+DenialDate denialDate(const QString &boxText);
+
+} // namespace cd::followup

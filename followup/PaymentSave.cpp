@@ -1,0 +1,140 @@
+#include "followup/PaymentSave.h"
+
+#include "common/ActivityLog.h"
+#include "common/AmountLookups.h"
+#include "common/Sites.h"
+#include "followup/PaymentData.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::followup {
+
+namespace {
+
+// The claim's header row, locked until the save ends: another workstation
+// saving a payment of the claim waits here.
+void lockClaim(db::Database &db, const QString &idNum)
+{
+    db.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?") + db.sql().forUpdate(), {idNum});
+}
+
+// An activity row that belongs to a save: a row that cannot be written is
+// reported and left out (its savepoint undone), and the save goes on.
+void logInside(db::Database &db, const QString &user, const QString &remarks, const QString &idNum)
+{
+    db::Transaction row(db);
+    if (modTemp::InsertLogs(db, user, remarks, idNum))
+        row.commit();
+}
+
+QString dayText(const QDate &day)
+{
+    return day.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+} // namespace
+
+SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &s)
+{
+    const QString key = s.idNum.trimmed();
+    const QString receipt = s.orNumber.trimmed();
+    const bool yir = s.site == QLatin1String(site::YIR);
+    db::Transaction save(db);
+    lockClaim(db, key);
+
+    SaveResult result;
+    if (s.mode == PaymentSave::Mode::Insert && !s.allowSameReceipt && receiptUsed(db, key, receipt)) {
+        result.outcome = SaveOutcome::ReceiptUsed;
+        return result;
+    }
+    if (s.receiptAmount) {
+        const bool editing = s.mode == PaymentSave::Mode::Edit;
+        const Currency remaining =
+            *s.receiptAmount - receiptApplied(db, receipt, editing ? key : QString(), editing ? s.order : 0);
+        if (receiptUsedUp(remaining, s.amount)) {
+            result.outcome = SaveOutcome::ReceiptUsedUp;
+            return result;
+        }
+    }
+
+    if (s.mode == PaymentSave::Mode::Insert) {
+        if (yir) {
+            const db::Recordset added = db.call(QStringLiteral("Medicare..Medic_InsertPayment"),
+                                                {key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.user, s.taxText});
+            result.order = static_cast<int>(added.integer(QStringLiteral("PaymentOrder")));
+        } else {
+            result.order = claim.Payments.AddPayment(key, s.amount, s.datePaid, receipt, s.user);
+        }
+        if (s.updateAllOfDay)
+            db.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {dayText(s.datePaid), receipt});
+    } else {
+        db::Params args{key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.oldORNumber.trimmed(), s.user,
+                        QString::number(s.order)};
+        if (yir)
+            args.push_back(s.taxText);
+        db.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
+        result.order = s.order;
+    }
+    if (!s.logRemarks.isEmpty())
+        logInside(db, s.user, s.logRemarks, key);
+
+    const Split &p = s.split;
+    if (!modTemp::UpdatePaymentRoomDrugOthers(db, key, receipt, p.roomBoard.toDouble(), p.drugs.toDouble(),
+                                              p.others.toDouble(), p.orFee.toDouble(), p.tax.toDouble(),
+                                              dayText(s.datePaid), s.user, QString::number(result.order),
+                                              s.apvNum.trimmed())) {
+        result.outcome = SaveOutcome::SplitFailed;
+        return result;
+    }
+    save.commit();
+    return result;
+}
+
+void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+{
+    db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
+            {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
+}
+
+void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const QString &user)
+{
+    const QString mark = denied ? QStringLiteral("1") : QStringLiteral("0");
+    db::Transaction save(db);
+    db.call(QStringLiteral("Medic_UpdatePaymentDenied"), {idNum, mark, QString(), user});
+    logInside(db, user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click for Denied as ") + mark, idNum);
+    save.commit();
+}
+
+void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r)
+{
+    db.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+            {idNum, r.refunded ? 1 : 0, r.refundDate.isValid() ? QVariant(dayText(r.refundDate)) : QVariant(),
+             QVariant::fromValue(r.amount), r.voucherNum.trimmed(), r.debitMemo.trimmed(), QVariant::fromValue(r.doctor)});
+}
+
+std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medic_DeniedInfo"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    auto day = [&rs](const char *column) {
+        return fmt::formatDate(rs.dateTime(QLatin1String(column)), QStringLiteral("mm/dd/yyyy"));
+    };
+    return DenialRecord{day("DateDenied"),     rs.text(QStringLiteral("ReasonDenied")),
+                        day("DateAppealMain"), day("DateApproved"),
+                        day("DateDeniedMain"), rs.text(QStringLiteral("ReasonDeniedMain"))};
+}
+
+void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &r)
+{
+    db.call(QStringLiteral("Medic_UpdateINFODenied"), {idNum.trimmed(), r.dateDenied, r.reasonDenied, r.dateAppealMain,
+                                                       r.dateApproved, r.dateDeniedMain, r.reasonDeniedMain});
+}
+
+void markLetterPrinted(db::Database &db, const QString &idNum, Letter letter)
+{
+    const QString column =
+        letter == Letter::ReturnedToHospital ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted");
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = 1 WHERE IDNum = ?").arg(column), {idNum.trimmed()});
+}
+
+} // namespace cd::followup

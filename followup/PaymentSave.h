@@ -1,0 +1,109 @@
+#pragma once
+// The writes of the payment windows: a payment saved (by claim or under a
+// receipt for many claims, one code), a payment deleted, the denied and
+// refunded marks, and the denial record with its letter marker.
+//
+// A payment save is one transaction. It first locks the claim's header row,
+// so that two workstations saving a payment of one claim take turns; then,
+// for a new payment, it tests whether the claim has a payment under the
+// receipt already and whether the receipt has anything left, draws the
+// claim's next payment order and inserts; then it writes the split over
+// the charge groups, the tax and the voucher number. A step that fails
+// rolls every step back. A unique index on the claim and the order backs
+// the lock.
+#include "followup/PaymentRules.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace cd::followup {
+
+// Interface of the payment list of a claim: the payment entry it opens
+// reloads it after a save.
+class PaymentListTarget {
+public:
+    virtual void LoadList() = 0;
+
+protected:
+    ~PaymentListTarget() = default;
+};
+
+struct PaymentSave {
+    enum class Mode { Insert, Edit };
+    Mode mode = Mode::Insert;
+    QString site;        // the site code: YIR inserts with its tax through its procedure
+    QString idNum;       // the claim
+    QString orNumber;    // the receipt on screen
+    QString oldORNumber; // Edit: the payment's receipt before the change
+    int order = 0;       // Edit: the payment's order
+    Currency amount;     // the net payment
+    QDate datePaid;
+    Split split;
+    QString taxText; // the tax box as typed (YIR's insert and edit)
+    QString apvNum;
+    QString user; // employee code
+    // Insert: the clerk accepted a further payment under a receipt the claim
+    // has one under already.
+    bool allowSameReceipt = false;
+    // Insert: every payment of the day takes the receipt.
+    bool updateAllOfDay = false;
+    // The receipt's amount, when the receipt must have something left for
+    // the payment (the entry by receipt).
+    std::optional<Currency> receiptAmount;
+    // An activity row that belongs to the save.
+    QString logRemarks;
+};
+
+enum class SaveOutcome {
+    Saved,
+    ReceiptUsed,   // Insert: the claim has a payment under the receipt already
+    ReceiptUsedUp, // the receipt has nothing left
+    SplitFailed,   // the split was refused (its error shown); nothing written
+};
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Saved;
+    int order = 0; // the payment's order
+};
+
+// The claim record adds a new payment (on the same connection as db).
+// Failures other than the outcomes pass to the caller, nothing written.
+SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &save);
+
+// Removes the claim's payment of that order under the receipt.
+void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+
+// The claim's denied mark, with its activity row, in one transaction.
+void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const QString &user);
+// The claim's refunded mark with the refund.
+struct RefundSave {
+    bool refunded = false;
+    QDate refundDate;
+    Currency amount;
+    QString voucherNum;
+    QString debitMemo;
+    Currency doctor;
+};
+void saveRefund(db::Database &db, const QString &idNum, const RefundSave &refund);
+
+// The denial record of a claim, as the denial window shows it: the four
+// dates as "MM/dd/yyyy" (empty for none) and the two reasons.
+struct DenialRecord {
+    QString dateDenied;
+    QString reasonDenied;
+    QString dateAppealMain;
+    QString dateApproved;
+    QString dateDeniedMain;
+    QString reasonDeniedMain;
+};
+// Nothing for a claim without a header.
+std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum);
+void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &record);
+// The letter printed for the claim: the returned-to-hospital letter or the
+// denial letter.
+enum class Letter { ReturnedToHospital, Denied };
+void markLetterPrinted(db::Database &db, const QString &idNum, Letter letter);
+
+} // namespace cd::followup
