@@ -2,6 +2,7 @@
 
 #include "admin/ui/AdminWindows.h"
 #include "coding/ui/BuildICD.h"
+#include "coding/ui/DoctorListPatient.h"
 #include "coding/ui/MedicalRecordsViewers.h"
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/BenefitList.h"
@@ -10,6 +11,8 @@
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
 #include "entry/ui/EntryACR.h"
+#include "followup/ui/PaymentBatchEntry.h"
+#include "followup/ui/PaymentList.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 #include "printing/ui/CatalogueViewer.h"
@@ -78,6 +81,11 @@ void ProgramNavigator::showWindow(const QString &window)
             transmittal::showWindow(window);
         return;
     }
+    if (window == QLatin1String("frmPaymentBatchEntry")) {
+        if (mayOpen(window))
+            ui::showModal(ui::instance<frmPaymentBatchEntry>());
+        return;
+    }
     Navigator::showWindow(window);
 }
 
@@ -131,6 +139,15 @@ void ProgramNavigator::showLoadSignatory(const QString &patientName, const QStri
     admin::showLoadSignatory(patientName, idNum, userId, reportType);
 }
 
+void ProgramNavigator::showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber)
+{
+    auto &doctors = ui::instance<frmDoctorListPatient>();
+    doctors.IDNumber = idNumber;
+    doctors.DatePaid = datePaid;
+    doctors.ORNumber = orNumber;
+    ui::showModal(doctors);
+}
+
 void ProgramNavigator::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal)
 {
     printing::showViewer(viewer, inputs, modal);
@@ -170,6 +187,12 @@ void ProgramNavigator::showClaimWindow(const QString &window, const QString &idN
         auto &diagnosis = ui::instance<frmDiagnosis>();
         diagnosis.IdNum = idNum;
         ui::showModal(diagnosis);
+    } else if (window == QLatin1String("frmPaymentList")) {
+        if (!mayOpen(window))
+            return;
+        auto &list = ui::instance<frmPaymentList>();
+        list.IdNum = idNum;
+        ui::showModal(list);
     } else {
         Navigator::showClaimWindow(window, idNum);
     }

@@ -38,6 +38,7 @@ public:
     void showUserSetting() override;
     void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                            int reportType) override;
+    void showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber) override;
     // The report viewers: a modeless showing is a window of its own, a modal
     // one the viewer's single instance.
     void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal) override;

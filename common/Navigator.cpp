@@ -224,6 +224,13 @@ void Navigator::showLoadSignatory(const QString &patientName, const QString &idN
                                                      {QStringLiteral("ReportType"), reportType}}));
 }
 
+void Navigator::showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber)
+{
+    openIfAllowed(request(QStringLiteral("frmDoctorListPatient"), {{QStringLiteral("IDNumber"), idNumber},
+                                                                   {QStringLiteral("DatePaid"), datePaid},
+                                                                   {QStringLiteral("ORNumber"), orNumber}}));
+}
+
 void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor)
 {
     openIfAllowed(request(QStringLiteral("PrintClaimForm2"), {{QStringLiteral("IDNum"), idNum},

@@ -12,6 +12,7 @@
 // of the system that builds its window puts it behind its call there. Tests
 // install a navigator that records the requests.
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -130,6 +131,9 @@ public:
     virtual void showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate);
     virtual void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                                    int reportType);
+    // The doctors' payments of a claim under an official receipt and its
+    // date (frmDoctorListPatient), modal.
+    virtual void showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber);
     // Claim Form 2 and the blank claim form pages (the claim form printer).
     virtual void printClaimForm2(const QString &idNum, int formType, bool hideDoctor);
     // Claim Form 2 from an entry window, with the values the window sets for

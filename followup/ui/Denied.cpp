@@ -1,0 +1,208 @@
+#include "followup/ui/Denied.h"
+
+#include "common/Navigator.h"
+#include "common/ServiceError.h"
+#include "common/ui/ApprovalDialog.h"
+#include "followup/PaymentRules.h"
+#include "followup/PaymentSave.h"
+#include "followup/ui/FollowUpUi.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/Ui.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+namespace {
+
+const QString kDateMask = QStringLiteral("##/##/####");
+
+} // namespace
+
+frmDenied::frmDenied()
+{
+    setObjectName(QStringLiteral("frmDenied"));
+    setWindowTitle(QStringLiteral("Denied Claims"));
+    auto *layout = new QVBoxLayout(this);
+    auto *banner = new QGridLayout;
+    const char *captions[] = {"Name", "Adm. #"};
+    for (int i = 0; i < 2; ++i) {
+        banner->addWidget(ui::make<QLabel>(this, ui::arrayName(QStringLiteral("lblCaption"), i),
+                                           QString::fromLatin1(captions[i])),
+                          i, 0);
+        lblPatInfo[i] = ui::make<QLabel>(this, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        lblPatInfo[i]->setFrameShape(QFrame::Panel);
+        lblPatInfo[i]->setFrameShadow(QFrame::Sunken);
+        banner->addWidget(lblPatInfo[i], i, 1);
+    }
+    layout->addLayout(banner);
+
+    auto *fields = new QGridLayout;
+    int row = 0;
+    auto date = [&](const QString &name, const QString &caption) {
+        fields->addWidget(ui::make<QLabel>(this, name + QStringLiteral("Caption"), caption), row, 0);
+        auto *box = ui::make<ui::MaskedEdit>(this, name, kDateMask);
+        fields->addWidget(box, row++, 1);
+        return box;
+    };
+    auto reason = [&](const QString &name, const QString &caption) {
+        fields->addWidget(ui::make<QLabel>(this, name + QStringLiteral("Caption"), caption), row, 0);
+        auto *box = ui::make<QLineEdit>(this, name);
+        box->setMaxLength(100);
+        fields->addWidget(box, row++, 1);
+        return box;
+    };
+    dtDenied = date(QStringLiteral("dtDenied"), QStringLiteral("Date of Denial from Regional Office"));
+    txtReasonForDenial = reason(QStringLiteral("txtReasonForDenial"), QStringLiteral("Reason of Denial"));
+    dtAppeal = date(QStringLiteral("dtAppeal"), QStringLiteral("Date of Appeal to Manila"));
+    dtApproved = date(QStringLiteral("dtApproved"), QStringLiteral("Date of Approval"));
+    dtDeniedMan = date(QStringLiteral("dtDeniedMan"), QStringLiteral("Date Denied"));
+    txtReasonDenied = reason(QStringLiteral("txtReasonDenied"), QStringLiteral("Reason of Denial"));
+    layout->addLayout(fields);
+
+    auto *bottom = new QHBoxLayout;
+    auto *letter = ui::make<QGroupBox>(this, QStringLiteral("fraLetter"), QStringLiteral("Type of Letter"));
+    auto *letterLayout = new QHBoxLayout(letter);
+    optLetter[0] = ui::make<QRadioButton>(letter, ui::arrayName(QStringLiteral("optLetter"), 0), QStringLiteral("RTH"));
+    optLetter[1] = ui::make<QRadioButton>(letter, ui::arrayName(QStringLiteral("optLetter"), 1), QStringLiteral("Denied"));
+    letterLayout->addWidget(optLetter[0]);
+    letterLayout->addWidget(optLetter[1]);
+    bottom->addWidget(letter);
+    Command1 = ui::make<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("&Print"));
+    Command1->setToolTip(QStringLiteral("Save Entries"));
+    bottom->addWidget(Command1);
+    bottom->addStretch(1);
+    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    bottom->addWidget(cmdSave);
+    bottom->addWidget(cmdCancel);
+    layout->addLayout(bottom);
+
+    QWidget *entryOrder[] = {dtDenied, txtReasonForDenial, dtAppeal, dtApproved, dtDeniedMan, txtReasonDenied, cmdSave,
+                             cmdCancel};
+    for (size_t i = 1; i < std::size(entryOrder); ++i)
+        setTabOrder(entryOrder[i - 1], entryOrder[i]);
+    // Enter moves on in entry order; a date is checked once the focus left it.
+    for (size_t i = 0; i + 2 < std::size(entryOrder); ++i) {
+        QWidget *field = entryOrder[i];
+        QWidget *next = entryOrder[i + 1];
+        auto *dateBox = qobject_cast<ui::MaskedEdit *>(field);
+        ui::onKeyPress(field, [field, next, dateBox](int &key) {
+            if (key != ui::keys::Enter)
+                return;
+            key = 0;
+            next->setFocus();
+            if (dateBox && !followup::denialDate(dateBox->text()).valid) {
+                ui::msgBox(QStringLiteral("Invalid date!"), ui::Buttons::OK | ui::Icon::Exclamation);
+                field->setFocus();
+            }
+        });
+    }
+    ui::onClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(cmdCancel, [this] { cmdCancel_Click(); });
+    resize(ui::twipsToPixels(7500), ui::twipsToPixels(5200));
+}
+
+void frmDenied::formLoad()
+{
+    lblPatInfo[0]->setText(PatientName);
+    lblPatInfo[1]->setText(IdNum);
+    optLetter[0]->setChecked(true);
+    for (ui::MaskedEdit *box : {dtDenied, dtAppeal, dtApproved, dtDeniedMan})
+        box->setMask(kDateMask);
+    txtReasonForDenial->clear();
+    txtReasonDenied->clear();
+    // A record that cannot be read keeps the window from opening.
+    std::optional<followup::DenialRecord> record;
+    try {
+        record = followup::loadDenial(followup::sharedDb(), IdNum);
+    } catch (const db::DbError &e) {
+        throw ServiceError(QStringLiteral("frmDenied.LoadInfo"), e);
+    }
+    if (!record)
+        return;
+    auto show = [](ui::MaskedEdit *box, const QString &day) {
+        if (!day.isEmpty())
+            box->setText(day);
+    };
+    show(dtDenied, record->dateDenied);
+    show(dtAppeal, record->dateAppealMain);
+    show(dtApproved, record->dateApproved);
+    show(dtDeniedMan, record->dateDeniedMain);
+    txtReasonForDenial->setText(record->reasonDenied);
+    txtReasonDenied->setText(record->reasonDeniedMain);
+}
+
+bool frmDenied::save(bool printing)
+{
+    const bool rth = optLetter[0]->isChecked();
+    if (!askSupervisorApproval(QStringLiteral("Print Letter - ") + (rth ? QStringLiteral("RTH") : QStringLiteral("Denied"))))
+        return false;
+    followup::DenialDate dates[4];
+    bool valid = true;
+    ui::MaskedEdit *boxes[] = {dtDenied, dtAppeal, dtApproved, dtDeniedMan};
+    for (int i = 0; i < 4; ++i) {
+        dates[i] = followup::denialDate(boxes[i]->text());
+        if (!dates[i].valid) {
+            ui::msgBox(QStringLiteral("Invalid date!"), ui::Buttons::OK | ui::Icon::Exclamation);
+            boxes[i]->setFocus();
+            valid = false;
+        }
+    }
+    if (!valid)
+        return false;
+    const QString key = lblPatInfo[1]->text().trimmed();
+    const followup::DenialRecord record{dates[0].text, txtReasonForDenial->text(), dates[1].text,
+                                        dates[2].text, dates[3].text,               txtReasonDenied->text()};
+    const bool saved = followup::reportingFailure([&] {
+        db::Database &db = followup::sharedDb();
+        db::Transaction write(db);
+        followup::saveDenial(db, key, record);
+        if (printing)
+            followup::markLetterPrinted(db, key,
+                                        rth ? followup::Letter::ReturnedToHospital : followup::Letter::Denied);
+        write.commit();
+    });
+    if (saved)
+        unload();
+    return saved;
+}
+
+bool frmDenied::cmdSave_Click()
+{
+    return save(false);
+}
+
+void frmDenied::Command1_Click()
+{
+    ui::WaitCursor wait;
+    const bool rth = optLetter[0]->isChecked();
+    const QString key = lblPatInfo[1]->text().trimmed();
+    if (!save(true))
+        return;
+    nav::ViewerInputs inputs;
+    inputs.set(QStringLiteral("ReportType"), rth ? 1 : 2)
+        .set(QStringLiteral("IdNum"), key)
+        .set(QStringLiteral("WhatReport"), 29);
+    nav::navigator().showViewer(nav::Viewer::frmView2, inputs, true);
+}
+
+void frmDenied::cmdCancel_Click()
+{
+    unload();
+}
+
+} // namespace cd

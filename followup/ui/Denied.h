@@ -1,0 +1,59 @@
+#pragma once
+// The denial of one claim (frmDenied, "Denied Claims"): the regional
+// office's denial and its reason, the appeal to the main office, the
+// approval, and the main office's own denial and reason; and the letter
+// that goes with the claim (returned to hospital, or denied), printed after
+// the record is saved and marked on the claim.
+#include "platform/ui/Windows.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace cd {
+
+namespace ui {
+class MaskedEdit;
+}
+
+class frmDenied : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmDenied();
+
+    QString IdNum;
+    QString PatientName;
+
+    // Saves the record after the approval and the date checks, and closes;
+    // false when nothing was written.
+    bool cmdSave_Click();
+    // Saves the record and marks the letter in one, then shows the letter;
+    // nothing is printed when nothing was saved.
+    void Command1_Click();
+    void cmdCancel_Click();
+
+    QLabel *lblPatInfo[2] = {};
+    ui::MaskedEdit *dtDenied = nullptr;
+    QLineEdit *txtReasonForDenial = nullptr;
+    ui::MaskedEdit *dtAppeal = nullptr;
+    ui::MaskedEdit *dtApproved = nullptr;
+    ui::MaskedEdit *dtDeniedMan = nullptr;
+    QLineEdit *txtReasonDenied = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *Command1 = nullptr;
+    QRadioButton *optLetter[2] = {};
+
+protected:
+    void formLoad() override;
+
+private:
+    // The checks and the write; the letter, when given, is marked in the
+    // same transaction.
+    bool save(bool printing);
+};
+
+} // namespace cd

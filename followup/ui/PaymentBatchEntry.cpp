@@ -1,0 +1,624 @@
+#include "followup/ui/PaymentBatchEntry.h"
+
+#include "common/ActivityLog.h"
+#include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
+#include "common/Globals.h"
+#include "common/Navigator.h"
+#include "common/Sites.h"
+#include "common/ui/ApprovalDialog.h"
+#include "common/ui/ListPatients.h"
+#include "common/ui/PasswordDialogs.h"
+#include "followup/PaymentData.h"
+#include "followup/PaymentSave.h"
+#include "followup/ui/FollowUpUi.h"
+#include "platform/fmt/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/ListGrid.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+namespace {
+
+using followup::reportingFailure;
+using num::Currency;
+
+const QString kListFormat = QStringLiteral(
+    "    |<Adm #      |<Patient Name                         |<Confinement                    |<Date Paid        "
+    "|Amount              |Claim                 |Status               |Order");
+constexpr int kClaimColumn = 1;
+constexpr int kAmountColumn = 5;
+constexpr int kOrderColumn = 8;
+
+bool siteIs(const char *code)
+{
+    return globals().gSiteCode == QLatin1String(code);
+}
+
+void capitals(int &key)
+{
+    key = QChar(key).toUpper().unicode();
+}
+
+} // namespace
+
+frmPaymentBatchEntry::frmPaymentBatchEntry()
+{
+    setObjectName(QStringLiteral("frmPaymentBatchEntry"));
+    setWindowTitle(QStringLiteral("Medicare Payment Entry"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *receiptLine = new QHBoxLayout;
+    receiptLine->addWidget(ui::make<QLabel>(this, QStringLiteral("lblORNumber"), QStringLiteral("&OR Number")));
+    txtPayment = ui::make<QLineEdit>(this, QStringLiteral("txtPayment"));
+    txtPayment->setMaxLength(15);
+    receiptLine->addWidget(txtPayment);
+    receiptLine->addWidget(ui::make<QLabel>(this, QStringLiteral("lblDate"), QStringLiteral("&Date")));
+    dtPayment = ui::make<ui::DatePicker>(this, QStringLiteral("dtPayment"));
+    receiptLine->addWidget(dtPayment);
+    cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("&Ok"));
+    receiptLine->addWidget(cmdOK);
+    receiptLine->addStretch(1);
+    layout->addLayout(receiptLine);
+
+    Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral(" Patient Information"));
+    auto *frame = new QGridLayout(Frame1);
+    auto *search = new QHBoxLayout;
+    search->addWidget(ui::make<QLabel>(Frame1, QStringLiteral("lblSearch"), QStringLiteral("Adm. #")));
+    txtSearch = ui::make<QLineEdit>(Frame1, QStringLiteral("txtSearch"));
+    txtSearch->setMaxLength(10);
+    search->addWidget(txtSearch);
+    cmdSearch = ui::make<QPushButton>(Frame1, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    cmdSearch->setFlat(true);
+    cmdSearch->setToolTip(QStringLiteral("Click here to search patient"));
+    cmdSearch->setEnabled(false);
+    search->addWidget(cmdSearch);
+    chkRefunded = ui::make<QCheckBox>(Frame1, QStringLiteral("chkRefunded"), QStringLiteral("No Deductions"));
+    search->addWidget(chkRefunded);
+    search->addStretch(1);
+    frame->addLayout(search, 0, 0, 1, 4);
+    const char *captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    for (int i = 0; i < 6; ++i) {
+        frame->addWidget(ui::make<QLabel>(Frame1, ui::arrayName(QStringLiteral("lblCaption"), i),
+                                          QString::fromLatin1(captions[i])),
+                         1 + i, 0);
+        lblPatInfo[i] = ui::make<QLabel>(Frame1, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        lblPatInfo[i]->setFrameShape(QFrame::Panel);
+        lblPatInfo[i]->setFrameShadow(QFrame::Sunken);
+        frame->addWidget(lblPatInfo[i], 1 + i, 1);
+    }
+    int row = 1;
+    auto box = [&](const QString &name, const QString &caption, QLabel **label = nullptr) {
+        auto *l = ui::make<QLabel>(Frame1, name + QStringLiteral("Caption"), caption);
+        if (label)
+            *label = l;
+        frame->addWidget(l, row, 2);
+        auto *edit = ui::make<QLineEdit>(Frame1, name);
+        frame->addWidget(edit, row++, 3);
+        return edit;
+    };
+    const char *paymentCaptions[] = {"Hospital Claim", "Total Payments"};
+    for (int i = 0; i < 2; ++i) {
+        frame->addWidget(ui::make<QLabel>(Frame1, QStringLiteral("lblPaymentCaption%1").arg(i),
+                                          QString::fromLatin1(paymentCaptions[i])),
+                         row, 2);
+        lblPayment[i] = ui::make<QLabel>(Frame1, ui::arrayName(QStringLiteral("lblPayment"), i));
+        frame->addWidget(lblPayment[i], row++, 3);
+    }
+    txtAPVNum = box(QStringLiteral("txtAPVNum"), QStringLiteral("APV Number "));
+    txtAPVNum->setMaxLength(100);
+    txtRoomBoard = box(QStringLiteral("txtRoomBoard"), QStringLiteral("&Room and Board"));
+    txtDrugs = box(QStringLiteral("txtDrugs"), QStringLiteral("&Drugs"));
+    txtOthers = box(QStringLiteral("txtOthers"), QStringLiteral("&Xray/Lab/Others"));
+    txtORAmt = box(QStringLiteral("txtORAmt"), QStringLiteral("&OR"));
+    txtOutside = box(QStringLiteral("txtOutside"), QStringLiteral("Outside Charges"));
+    txtTax = box(QStringLiteral("txtTax"), QStringLiteral("&Tax"), &lblTax);
+    Compute = ui::make<QPushButton>(Frame1, QStringLiteral("Compute"), QStringLiteral(">>>"));
+    frame->addWidget(Compute, row - 1, 4);
+    txtEntry = box(QStringLiteral("txtEntry"), QStringLiteral("&Payment"));
+    for (QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry})
+        b->setMaxLength(10);
+    cmdSave = ui::make<QPushButton>(Frame1, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    frame->addWidget(cmdSave, row - 1, 4);
+    txtORAmount = box(QStringLiteral("txtORAmount"), QStringLiteral("&OR Amount:"));
+    txtORAmount->setReadOnly(true);
+    Frame1->setEnabled(false);
+    layout->addWidget(Frame1);
+
+    flexMSHList = ui::make<ui::ListGrid>(this, QStringLiteral("flexMSHList"));
+    flexMSHList->setFixedRows(1);
+    flexMSHList->setFixedCols(1);
+    layout->addWidget(flexMSHList, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(ui::make<QLabel>(this, QStringLiteral("lblTotalAmount"), QStringLiteral("Total Amount")));
+    txtTotalAmount = ui::make<QLineEdit>(this, QStringLiteral("txtTotalAmount"));
+    txtTotalAmount->setReadOnly(true);
+    bottom->addWidget(txtTotalAmount);
+    bottom->addStretch(1);
+    cmdDoc = ui::make<QPushButton>(this, QStringLiteral("cmdDoc"), QStringLiteral("View Doctor"));
+    cmdDelete = ui::make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdPrint = ui::make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("&Print"));
+    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    for (QPushButton *b : {cmdDoc, cmdDelete, cmdPrint, cmdCancel})
+        bottom->addWidget(b);
+    layout->addLayout(bottom);
+    resize(ui::twipsToPixels(13500), ui::twipsToPixels(9000));
+
+    ui::onKeyPress(txtPayment, [this](int &key) {
+        if (key == ui::keys::Enter) {
+            key = 0;
+            cmdOK_Click();
+        } else {
+            capitals(key);
+        }
+    });
+    ui::onChange(txtPayment, [this] { cmdSave->setEnabled(!txtPayment->text().isEmpty()); });
+    ui::onKeyPress(txtSearch, [this](int &key) {
+        if (key == ui::keys::Enter) {
+            key = 0;
+            txtSearch_Enter();
+        } else {
+            capitals(key);
+        }
+    });
+    ui::onGotFocus(txtSearch, [this] { txtSearch->selectAll(); });
+    ui::onChange(txtSearch, [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
+    ui::onClick(cmdSearch, [this] {
+        txtSearch->setFocus();
+        txtSearch_Enter();
+    });
+    ui::onClick(chkRefunded, [this] {
+        if (chkRefunded->isChecked() && txtSearch->text().trimmed().size() > 1)
+            txtSearch_Enter();
+    });
+    // The split boxes: Enter moves on as Tab does, and the payment follows.
+    for (QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
+        ui::onKeyPress(b, [this](int &key) {
+            if (key != ui::keys::Enter)
+                return;
+            key = 0;
+            focusNextChild();
+            ComputeTotalEntry();
+        });
+        ui::onLostFocus(b, [this] { ComputeTotalEntry(); });
+    }
+    ui::onKeyPress(txtEntry, [this](int &key) { txtEntry_KeyPress(key); });
+    ui::onClick(cmdOK, [this] { cmdOK_Click(); });
+    ui::onClick(Compute, [this] { Compute_Click(); });
+    ui::onClick(cmdSave, [this] { cmdSave_Click(); });
+    connect(flexMSHList, &ui::ListGrid::cellDblClick, this, [this] { flexMSHList_DblClick(); });
+    ui::onClick(cmdDelete, [this] { cmdDelete_Click(); });
+    ui::onClick(cmdDoc, [this] { cmdDoc_Click(); });
+    ui::onClick(cmdPrint, [this] { cmdPrint_Click(); });
+    ui::onClick(cmdCancel, [this] { cmdCancel_Click(); });
+}
+
+void frmPaymentBatchEntry::formLoad()
+{
+    dtPayment->setValue(globals().gServerDate());
+    txtPayment->clear();
+    cmdSave->setEnabled(false);
+    if (siteIs(site::KLUV)) {
+        txtTax->hide();
+        lblTax->hide();
+    }
+    flexMSHList->setFormatString(kListFormat);
+    flexMSHList->setColWidth(kOrderColumn, 0);
+    txtPayment->setFocus();
+}
+
+QString frmPaymentBatchEntry::receipt() const
+{
+    return txtPayment->text().trimmed();
+}
+
+void frmPaymentBatchEntry::cmdOK_Click()
+{
+    const QString number = receipt();
+    if (number.isEmpty()) {
+        txtPayment->setFocus();
+        return;
+    }
+    reportingFailure([&] {
+        if (!mdlMembers::LoadORAmount(followup::sharedDb(), number)) {
+            ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::OK);
+            return;
+        }
+        receiptAmount_ = Currency::fromDouble(fmt::leadingNumber(globals().gORAmount));
+        if (ui::msgBox(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. "
+                                      "Do you wish to continue?"),
+                       ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("Message")) == ui::Answer::Yes) {
+            Frame1->setEnabled(true);
+            if (ValidateOR(number) && LoadORListPayments(receipt()))
+                ComputeTotal();
+            txtSearch->setFocus();
+        } else {
+            txtPayment->setEnabled(true);
+            txtPayment->setFocus();
+        }
+        LoadORAmount();
+        modTemp::InsertLogs(followup::userCode(), QStringLiteral("OR#:") + number + QStringLiteral(" - Click Ok OR# By Batch"),
+                            QString());
+    });
+}
+
+bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
+{
+    const auto used = followup::usedReceipt(followup::sharedDb(), orNumber);
+    // Once accepted, the receipt is no longer edited.
+    txtPayment->setEnabled(false);
+    if (!used)
+        return false;
+    dtPayment->setValue(used->datePaid);
+    txtPayment->setText(used->orNumber);
+    return true;
+}
+
+bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
+{
+    const db::Recordset rows = followup::receiptPayments(followup::sharedDb(), orNumber, dtPayment->date());
+    flexMSHList->bind(rows);
+    flexMSHList->setFormatString(kListFormat);
+    flexMSHList->setColWidth(kOrderColumn, 0);
+    return !rows.isEmpty();
+}
+
+void frmPaymentBatchEntry::ComputeTotal()
+{
+    Currency total;
+    for (int r = 1; r < flexMSHList->rows(); ++r)
+        if (!flexMSHList->textMatrix(r, kClaimColumn).isEmpty())
+            total += Currency::fromDouble(fmt::leadingNumber(flexMSHList->textMatrix(r, kAmountColumn)));
+    txtTotalAmount->setText(fmt::formatAmount(total, QStringLiteral("###,###,#00.00")));
+}
+
+void frmPaymentBatchEntry::LoadORAmount()
+{
+    Currency applied;
+    for (int r = 1; r < flexMSHList->rows(); ++r)
+        if (!flexMSHList->textMatrix(r, kClaimColumn).trimmed().isEmpty())
+            applied += Currency::fromDouble(fmt::leadingNumber(flexMSHList->textMatrix(r, kAmountColumn)));
+    txtORAmount->setText(
+        fmt::formatAmount(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)) - applied,
+                          QStringLiteral("#######0.00")));
+}
+
+void frmPaymentBatchEntry::refreshReceipt()
+{
+    LoadORListPayments(receipt());
+    ComputeTotal();
+    LoadORAmount();
+}
+
+void frmPaymentBatchEntry::leaveUpdateMode()
+{
+    // A payment taken out of the list for an update that was not saved
+    // goes back to it.
+    if (!updateMode())
+        return;
+    updateOrder_ = 0;
+    updateMode_ = false;
+    cmdSave->setText(QStringLiteral("Save"));
+    refreshReceipt();
+}
+
+void frmPaymentBatchEntry::clearBanner()
+{
+    for (QLabel *l : lblPatInfo)
+        l->clear();
+    for (QLabel *l : lblPayment)
+        l->clear();
+}
+
+void frmPaymentBatchEntry::txtSearch_Enter()
+{
+    reportingFailure([this] {
+        leaveUpdateMode();
+        lookUp(false);
+    });
+}
+
+void frmPaymentBatchEntry::lookUp(bool forUpdate)
+{
+    const QString typed = txtSearch->text().trimmed();
+    if (chkRefunded->isChecked() && !forUpdate) {
+        Load_PatientPersonal(typed);
+        return;
+    }
+    QString key = typed;
+    if (!globals().gClaim->LoadClaim(typed))
+        key = modTemp::gListPatients().ShowList(typed, QStringLiteral("1"));
+    IdNum = key;
+    txtSearch->setText(key);
+    if (key.isEmpty()) {
+        txtSearch->setFocus();
+        return;
+    }
+    if (LoadClaimDetails())
+        txtRoomBoard->setFocus();
+    else
+        clearBanner();
+}
+
+bool frmPaymentBatchEntry::LoadClaimDetails()
+{
+    dtPayment->setMaximumDate(followup::today());
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    ClaimRecord &claim = *globals().gClaim;
+    if (!claim.LoadClaim(IdNum))
+        return false;
+    claim.Charges.Summary.Load(IdNum);
+    lblPatInfo[0]->setText(u' ' + claim.PatientName());
+    lblPatInfo[1]->setText(u' ' + claim.HospNum);
+    lblPatInfo[2]->setText(
+        u' ' + fmt::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) + u'-' +
+        fmt::formatDate(fmt::readDate(claim.DischargeDate).value_or(QDateTime()), QStringLiteral("mm/dd/yyyy")));
+    lblPatInfo[3]->setText(u' ' + claim.Member.MemberName());
+    lblPatInfo[4]->setText(u' ' + claim.Member.MemberPIN);
+    if (Payment > 0)
+        txtEntry->setText(fmt::formatNumber(Payment, QStringLiteral("#########0.00")));
+    lblPatInfo[5]->setText(claim.ClaimDate.date() == QDate(1900, 1, 1) ? QString()
+                                                                       : u' ' + fmt::generalDate(claim.ClaimDate.date()));
+    const auto &s = claim.Charges.Summary;
+    chargesHospitalClaim_ = s.RoomHospital + s.DrugsHospital + s.XrayLabHospital + s.ORFeeHospital + s.OutsideHospital;
+    db::Database &db = followup::sharedDb();
+    lblPayment[0]->setText(
+        followup::batchHospitalClaim(globals().gSiteCode, followup::claimPackage(db, claim.IDNum), chargesHospitalClaim_));
+    lblPayment[1]->setText(followup::amountLabel(
+        Currency::fromDouble(claim.Payments.TotalPayments(modTemp::PaymentTotalCountsTax()))));
+    // The payment worked on: in update mode the one chosen from the list;
+    // otherwise a new one.
+    paymentOrder_ = updateOrder_;
+    return true;
+}
+
+void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
+{
+    clearBanner();
+    const PatientComponent &patients = *globals().gPatient;
+    const bool admission = !idNum.isEmpty() && idNum.back().isDigit();
+    const auto stay = admission ? patients.OpenAdmission(idNum) : patients.OpenOutPatient(idNum);
+    if (stay) {
+        lblPatInfo[0]->setText(u' ' + stay->LastName.trimmed() + QStringLiteral(", ") + stay->FirstName.trimmed() + u' ' +
+                               stay->MiddleName.trimmed());
+        const QString admitted = fmt::generalDate(stay->AdmissionDate);
+        if (admission) {
+            if (stay->AdmissionDate.isValid())
+                lblPatInfo[2]->setText(u' ' + admitted + u'-' +
+                                       fmt::generalDate(followup::stayDischarge(followup::sharedDb(), idNum, false)));
+            txtSearch->setText(u' ' + stay->IDNumber);
+            lblPatInfo[1]->setText(stay->HospitalNumber.trimmed());
+        } else {
+            lblPatInfo[2]->setText(u' ' + admitted);
+            lblPatInfo[1]->setText(stay->HospitalNumber);
+            txtSearch->setText(stay->IDNumber);
+        }
+        IdNum = stay->IDNumber;
+    }
+    txtEntry->clear();
+    txtEntry->setFocus();
+}
+
+void frmPaymentBatchEntry::flexMSHList_DblClick()
+{
+    const int row = flexMSHList->row();
+    const QString claim = flexMSHList->textMatrix(row, kClaimColumn);
+    if (row < 1 || claim.isEmpty())
+        return;
+    if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
+                   QStringLiteral("Message")) != ui::Answer::Yes)
+        return;
+    reportingFailure([&] {
+        leaveUpdateMode();
+        const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+        updateMode_ = true;
+        updateOrder_ = order;
+        cmdSave->setText(QStringLiteral("Update"));
+        txtSearch->setText(claim);
+        txtSearch->setFocus();
+        lookUp(true);
+        // The payment chosen, with its own amount and split.
+        const auto stored = followup::storedPayment(followup::sharedDb(), claim, receipt(), order);
+        flexMSHList->removeItem(row);
+        LoadORAmount();
+        for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtOthers, txtDrugs, txtORAmt, txtOutside, txtTax})
+            b->clear();
+        if (!stored)
+            return;
+        txtEntry->setText(fmt::formatAmount(stored->amount, QStringLiteral("#########0.00")));
+        txtAPVNum->setText(stored->apvNum);
+        txtRoomBoard->setText(fmt::numberText(stored->split.roomBoard));
+        txtOthers->setText(fmt::numberText(stored->split.others));
+        txtDrugs->setText(fmt::numberText(stored->split.drugs));
+        txtORAmt->setText(fmt::numberText(stored->split.orFee));
+        txtOutside->setText(fmt::numberText(stored->outside));
+        txtTax->setText(fmt::numberText(stored->split.tax));
+    });
+}
+
+void frmPaymentBatchEntry::cmdDelete_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Delete Payment - Batch")))
+        return;
+    const int row = flexMSHList->row();
+    const QString claim = row >= 1 ? flexMSHList->textMatrix(row, kClaimColumn).trimmed() : QString();
+    if (claim.isEmpty()) {
+        ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::OK);
+        return;
+    }
+    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+    auto &password = ui::instance<DeletePasswordDialog>();
+    ui::showModal(password);
+    if (password.OKCharge)
+        reportingFailure([&] { followup::deletePayment(followup::sharedDb(), claim, receipt(), order); });
+    else
+        ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
+    reportingFailure([this] {
+        updateOrder_ = 0;
+        if (updateMode_) {
+            updateMode_ = false;
+            cmdSave->setText(QStringLiteral("Save"));
+        }
+        refreshReceipt();
+    });
+}
+
+void frmPaymentBatchEntry::cmdDoc_Click()
+{
+    const QString key = txtSearch->text().trimmed();
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Doctor Payment by Batch"),
+                        key);
+    nav::navigator().showDoctorListPatient(key, dtPayment->date(), txtPayment->text());
+}
+
+void frmPaymentBatchEntry::cmdPrint_Click()
+{
+    ui::WaitCursor wait;
+    nav::ViewerInputs inputs;
+    inputs.set(QStringLiteral("WhatReport"), 27)
+        .set(QStringLiteral("ReportDate"), dtPayment->date().toString(QStringLiteral("MM/dd/yyyy")))
+        .set(QStringLiteral("ORNumber"), receipt());
+    nav::navigator().showViewer(nav::Viewer::frmView, inputs, true);
+}
+
+void frmPaymentBatchEntry::cmdCancel_Click()
+{
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Close Payment Batch Entry"), QString());
+    EntryChanged = false;
+    unload();
+}
+
+void frmPaymentBatchEntry::Compute_Click()
+{
+    reportingFailure([this] {
+        const auto proposal = followup::batchProposal(globals().gSiteCode,
+                                                      followup::claimPackage(followup::sharedDb(), IdNum.trimmed()),
+                                                      lblPayment[0]->text(), chargesHospitalClaim_);
+        txtTax->setText(proposal.tax);
+        txtEntry->setText(proposal.payment);
+    });
+    txtTax->setEnabled(false);
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+}
+
+void frmPaymentBatchEntry::ComputeTotalEntry()
+{
+    const auto amounts = followup::typedAmounts({{txtRoomBoard, QStringLiteral("Room and Board")},
+                                                 {txtDrugs, QStringLiteral("Drugs")},
+                                                 {txtOthers, QStringLiteral("Xray/Lab/Others")},
+                                                 {txtORAmt, QStringLiteral("OR")},
+                                                 {txtTax, QStringLiteral("Tax")}});
+    if (!amounts)
+        return;
+    const followup::Split split{(*amounts)[0], (*amounts)[1], (*amounts)[2], (*amounts)[3], (*amounts)[4]};
+    txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, split, lblPayment[0]->text()));
+    LoadORAmount();
+}
+
+void frmPaymentBatchEntry::txtEntry_KeyPress(int &keyAscii)
+{
+    if (keyAscii == ui::keys::Enter) {
+        keyAscii = 0;
+        cmdSave_Click();
+        return;
+    }
+    keyAscii = followup::batchPaymentKey(txtEntry->text(), txtEntry->cursorPosition(), keyAscii, txtEntry->maxLength());
+}
+
+void frmPaymentBatchEntry::cmdSave_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Save Payment - Batch")))
+        return;
+    if (txtEntry->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::OK);
+        return;
+    }
+    if (txtAPVNum->text().trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Please enter APV Number!"), ui::Buttons::OK);
+        return;
+    }
+    const auto amounts = followup::typedAmounts({{txtRoomBoard, QStringLiteral("Room and Board")},
+                                                 {txtDrugs, QStringLiteral("Drugs")},
+                                                 {txtOthers, QStringLiteral("Xray/Lab/Others")},
+                                                 {txtORAmt, QStringLiteral("OR")},
+                                                 {txtTax, QStringLiteral("Tax")},
+                                                 {txtEntry, QStringLiteral("Payment")}});
+    if (!amounts)
+        return;
+    const Currency payment = (*amounts)[5];
+    const QString usedUp = QStringLiteral("You have already reached the maximum OR Amount!");
+    if (followup::receiptUsedUp(Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())), payment)) {
+        ui::msgBox(usedUp, ui::Buttons::OK);
+        return;
+    }
+    if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
+        ui::Answer::Yes)
+        return;
+    const QString key = IdNum.trimmed();
+    followup::PaymentSave save;
+    save.mode = updateMode() ? followup::PaymentSave::Mode::Edit : followup::PaymentSave::Mode::Insert;
+    save.site = globals().gSiteCode;
+    save.idNum = key;
+    save.orNumber = receipt();
+    save.oldORNumber = updateMode() ? receipt() : QString(); // the payment's own receipt
+    save.order = updateOrder_;
+    save.amount = payment;
+    save.datePaid = dtPayment->date();
+    save.split = {(*amounts)[0], (*amounts)[1], (*amounts)[2], (*amounts)[3], (*amounts)[4]};
+    save.taxText = txtTax->text();
+    save.apvNum = txtAPVNum->text();
+    save.user = followup::userCode();
+    save.receiptAmount = receiptAmount_;
+    save.logRemarks = QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Payment By Batch");
+    followup::SaveResult result;
+    if (!reportingFailure([&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
+        return;
+    switch (result.outcome) {
+    case followup::SaveOutcome::ReceiptUsed:
+        ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return;
+    case followup::SaveOutcome::ReceiptUsedUp:
+        ui::msgBox(usedUp, ui::Buttons::OK);
+        return;
+    case followup::SaveOutcome::SplitFailed:
+        return; // its error was shown; the boxes keep their values
+    case followup::SaveOutcome::Saved:
+        break;
+    }
+    paymentOrder_ = result.order;
+    updateOrder_ = 0;
+    if (updateMode_) {
+        updateMode_ = false;
+        cmdSave->setText(QStringLiteral("Save"));
+    }
+    for (QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
+        b->clear();
+    reportingFailure([this] {
+        if (LoadORListPayments(receipt()))
+            ComputeTotal();
+        LoadORAmount();
+    });
+    clearBanner();
+    txtEntry->clear();
+    txtSearch->clear();
+    txtSearch->setFocus();
+}
+
+} // namespace cd

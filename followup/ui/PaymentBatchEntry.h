@@ -1,0 +1,108 @@
+#pragma once
+// The insurer's payments under one official receipt, over many claims
+// (frmPaymentBatchEntry, "Medicare Payment Entry"). The clerk enters the
+// receipt and its date once; the receipt must be one of the cashier's, and
+// its payments are listed with what is left of it. Then claim after claim
+// is looked up, its payment proposed with the tax withheld, split over the
+// charge groups and saved under the receipt; a listed payment is changed
+// after a double-click (update mode), or deleted with the password.
+#include "followup/PaymentRules.h"
+#include "platform/ui/Windows.h"
+
+#include <QDate>
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cd {
+
+namespace ui {
+class DatePicker;
+class ListGrid;
+} // namespace ui
+
+class frmPaymentBatchEntry : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmPaymentBatchEntry();
+
+    // The claim loaded last.
+    QString IdNum;
+    // Inputs no caller sets: a payment above zero is proposed at each claim.
+    double Payment = 0;
+    bool EntryChanged = false;
+    // The order of the claim's payment worked on.
+    int paymentOrder() const { return paymentOrder_; }
+    bool updateMode() const { return updateOrder_ > 0 || updateMode_; }
+
+    void cmdOK_Click();
+    bool ValidateOR(const QString &orNumber);
+    bool LoadORListPayments(const QString &orNumber);
+    void ComputeTotal();
+    void LoadORAmount();
+    // Enter in the admission number box.
+    void txtSearch_Enter();
+    bool LoadClaimDetails();
+    void Load_PatientPersonal(const QString &idNum);
+    void flexMSHList_DblClick();
+    void cmdDelete_Click();
+    void cmdDoc_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+    void Compute_Click();
+    void ComputeTotalEntry();
+    void txtEntry_KeyPress(int &keyAscii);
+    void cmdSave_Click();
+
+    QLineEdit *txtPayment = nullptr;
+    ui::DatePicker *dtPayment = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLineEdit *txtSearch = nullptr;
+    QPushButton *cmdSearch = nullptr;
+    QCheckBox *chkRefunded = nullptr;
+    QLabel *lblPatInfo[6] = {};
+    QLabel *lblPayment[2] = {};
+    QLineEdit *txtEntry = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QLineEdit *txtORAmount = nullptr;
+    QLineEdit *txtAPVNum = nullptr;
+    QLineEdit *txtRoomBoard = nullptr;
+    QLineEdit *txtDrugs = nullptr;
+    QLineEdit *txtOthers = nullptr;
+    QLineEdit *txtORAmt = nullptr;
+    QLineEdit *txtOutside = nullptr;
+    QLabel *lblTax = nullptr;
+    QLineEdit *txtTax = nullptr;
+    QPushButton *Compute = nullptr;
+    ui::ListGrid *flexMSHList = nullptr;
+    QLineEdit *txtTotalAmount = nullptr;
+    QPushButton *cmdDoc = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdPrint = nullptr;
+    QPushButton *cmdCancel = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    void lookUp(bool forUpdate);
+    void clearBanner();
+    void leaveUpdateMode();
+    // The receipt's payments and its totals read again.
+    void refreshReceipt();
+    QString receipt() const;
+
+    num::Currency receiptAmount_; // the cashier's amount of the receipt accepted
+    num::Currency chargesHospitalClaim_;
+    int paymentOrder_ = 0;
+    // Update mode: the payment changed, by its order.
+    int updateOrder_ = 0;
+    bool updateMode_ = false;
+};
+
+} // namespace cd

@@ -1,0 +1,504 @@
+#include "followup/ui/PaymentEntry.h"
+
+#include "common/ActivityLog.h"
+#include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
+#include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "common/Navigator.h"
+#include "common/ServiceError.h"
+#include "common/Sites.h"
+#include "common/ui/ApprovalDialog.h"
+#include "followup/PaymentData.h"
+#include "followup/PaymentSave.h"
+#include "followup/ui/FollowUpUi.h"
+#include "followup/ui/SearchOR.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/Ui.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+namespace {
+
+using followup::reportingFailure;
+using num::Currency;
+
+bool siteIs(const char *code)
+{
+    return globals().gSiteCode == QLatin1String(code);
+}
+
+Currency boxAmount(const QLineEdit *box)
+{
+    return Currency::fromDouble(fmt::leadingNumber(box->text()));
+}
+
+QString net(Currency amount)
+{
+    return fmt::formatAmount(amount, QStringLiteral("#######0.00"));
+}
+
+// The claim has a payment under the receipt (frmPayment.ORExists).
+bool ORExists(const QString &idNum, const QString &orNumber)
+{
+    try {
+        return followup::receiptUsed(followup::sharedDb(), idNum, orNumber);
+    } catch (const db::DbError &e) {
+        throw ServiceError(QStringLiteral("frmPayment.ORExists"), e);
+    }
+}
+
+} // namespace
+
+frmPayment::Inputs &frmPayment::inputs()
+{
+    static Inputs kept;
+    return kept;
+}
+
+frmPayment::frmPayment()
+{
+    setObjectName(QStringLiteral("frmPayment"));
+    setWindowTitle(QStringLiteral("Medicare Payment Entry"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *patient = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
+    auto *patientGrid = new QGridLayout(patient);
+    const char *captions[] = {"Name", "Hospital #", "Confinement", "Member", "Number", "Date of Claim"};
+    for (int i = 0; i < 6; ++i) {
+        auto *caption = ui::make<QLabel>(patient, ui::arrayName(QStringLiteral("lblCaption"), i),
+                                         QString::fromLatin1(captions[i]));
+        if (i == 5)
+            lblDateOfClaim = caption;
+        patientGrid->addWidget(caption, i, 0);
+        lblPatInfo[i] = ui::make<QLabel>(patient, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        lblPatInfo[i]->setFrameShape(QFrame::Panel);
+        lblPatInfo[i]->setFrameShadow(QFrame::Sunken);
+        patientGrid->addWidget(lblPatInfo[i], i, 1);
+    }
+    layout->addWidget(patient);
+
+    auto *entry = ui::make<QGroupBox>(this, QStringLiteral("fraEntry"), QStringLiteral("Hospital Payment Entry"));
+    auto *grid = new QGridLayout(entry);
+    int row = 0;
+    auto line = [&](const QString &name, const QString &caption, QLabel **label = nullptr) {
+        auto *l = ui::make<QLabel>(entry, name + QStringLiteral("Caption"), caption);
+        if (label)
+            *label = l;
+        grid->addWidget(l, row, 0);
+        auto *box = ui::make<QLineEdit>(entry, name);
+        grid->addWidget(box, row, 1);
+        ++row;
+        return box;
+    };
+    txtPayment = line(QStringLiteral("txtPayment"), QStringLiteral("&OR Number"));
+    txtPayment->setMaxLength(15);
+    cmdSearch = ui::make<QPushButton>(entry, QStringLiteral("cmdSearch"), QStringLiteral("..."));
+    grid->addWidget(cmdSearch, row - 1, 2);
+    cmdAutoAllocate = ui::make<QPushButton>(entry, QStringLiteral("cmdAutoAllocate"), QStringLiteral("<<<"));
+    grid->addWidget(cmdAutoAllocate, row - 1, 3);
+    grid->addWidget(ui::make<QLabel>(entry, QStringLiteral("dtPaymentCaption"), QStringLiteral("Payment &Date")), row, 0);
+    dtPayment = ui::make<ui::DatePicker>(entry, QStringLiteral("dtPayment"));
+    grid->addWidget(dtPayment, row++, 1);
+    txtRoomBoard = line(QStringLiteral("txtRoomBoard"), QStringLiteral("Room and Board "));
+    txtDrugs = line(QStringLiteral("txtDrugs"), QStringLiteral("Drugs "));
+    txtOthers = line(QStringLiteral("txtOthers"), QStringLiteral("Xray/Lab/Others "));
+    txtORAmt = line(QStringLiteral("txtORAmt"), QStringLiteral("OR "));
+    txtTax = line(QStringLiteral("txtTax"), QStringLiteral("Tax"), &lblTax);
+    txtEntry = line(QStringLiteral("txtEntry"), QStringLiteral("&Payment"));
+    txtEntry->setReadOnly(true);
+    txtAPVNum = line(QStringLiteral("txtAPVNum"), QStringLiteral("APV Number "));
+    txtAPVNum->setMaxLength(100);
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry})
+        box->setMaxLength(10);
+    grid->addWidget(ui::make<QLabel>(entry, QStringLiteral("lblPaymentCaption0"), QStringLiteral("Total Hospital Claim")),
+                    row, 0);
+    lblPayment[0] = ui::make<QLabel>(entry, ui::arrayName(QStringLiteral("lblPayment"), 0));
+    grid->addWidget(lblPayment[0], row++, 1);
+    grid->addWidget(ui::make<QLabel>(entry, QStringLiteral("lblPaymentCaption1"), QStringLiteral("Total Payments")), row, 0);
+    lblPayment[1] = ui::make<QLabel>(entry, ui::arrayName(QStringLiteral("lblPayment"), 1));
+    grid->addWidget(lblPayment[1], row++, 1);
+    txtORAmount = line(QStringLiteral("txtORAmount"), QStringLiteral("OR Amount "));
+    txtORAmount->setReadOnly(true);
+    layout->addWidget(entry);
+
+    auto *buttons = new QHBoxLayout;
+    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setToolTip(QStringLiteral("Save Entries"));
+    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Close"));
+    cmdCancel->setToolTip(QStringLiteral("Close Window"));
+    cmdDoctorsPayment = ui::make<QPushButton>(this, QStringLiteral("cmdDoctorsPayment"), QStringLiteral("View Doctor"));
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdDoctorsPayment);
+    layout->addLayout(buttons);
+
+    QWidget *order[] = {txtPayment, cmdSearch, cmdAutoAllocate, dtPayment, txtRoomBoard, txtDrugs, txtOthers,
+                        txtORAmt,   txtTax,    txtEntry,        txtAPVNum, cmdSave,      cmdCancel, cmdDoctorsPayment};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    ui::onKeyPress(txtPayment, [this](int &key) { txtPayment_KeyPress(key); });
+    ui::onKeyPress(txtAPVNum, [](int &key) { key = QChar(key).toUpper().unicode(); });
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
+        ui::onKeyPress(box, [this, box](int &key) {
+            if (key == ui::keys::Enter) {
+                key = 0;
+                if (box == txtORAmt)
+                    txtORAmt_Enter();
+                focusNextChild();
+                return;
+            }
+            key = followup::entryAmountKey(box->text(), key);
+        });
+    }
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt})
+        ui::onChange(box, [this] { groupChanged(); });
+    ui::onChange(txtTax, [this] { sumORAmount(); });
+    ui::enterMovesOn(txtEntry);
+    ui::enterMovesOn(txtAPVNum);
+    ui::enterMovesOn(dtPayment);
+    ui::onGotFocus(cmdSearch, [this] {
+        if (!txtPayment->text().trimmed().isEmpty())
+            txtRoomBoard->setFocus();
+    });
+    ui::onClick(cmdSearch, [this] { cmdSearch_Click(); });
+    ui::onClick(cmdAutoAllocate, [this] { cmdAutoAllocate_Click(); });
+    ui::onClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::onClick(cmdCancel, [this] { cmdCancel_Click(); });
+    ui::onClick(cmdDoctorsPayment, [this] { cmdDoctorsPayment_Click(); });
+}
+
+void frmPayment::formLoad()
+{
+    const Inputs &in = inputs();
+    if (siteIs(site::QJ)) {
+        lblDateOfClaim->hide();
+        lblPatInfo[5]->hide();
+    }
+    if (siteIs(site::KLUV)) {
+        lblTax->hide();
+        txtTax->hide();
+    }
+    dtPayment->setMaximumDate(followup::today());
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdSearch->setEnabled(newMode());
+    allowSameOR_ = false;
+    cmdAutoAllocate->setEnabled(false);
+    reportingFailure([&] {
+        db::Database &db = followup::sharedDb();
+        ClaimRecord &claim = *globals().gClaim;
+        if (!claim.LoadClaim(in.IdNum))
+            return;
+        hasPackage_ = mdlMembers::HasPackage(db, in.IdNum);
+        doctorsPayments_ = Currency::fromDouble(modTemp::GetDoctorsPayment(db, in.IdNum));
+        const QString values[] = {
+            claim.PatientName(), claim.HospNum,
+            fmt::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) + u'-' +
+                fmt::formatDate(fmt::readDate(claim.DischargeDate).value_or(QDateTime()), QStringLiteral("mm/dd/yyyy")),
+            claim.Member.MemberName(), claim.Member.MemberPIN, fmt::generalDate(claim.ClaimDate.date())};
+        for (int i = 0; i < 6; ++i)
+            lblPatInfo[i]->setText(u' ' + values[i]);
+        txtPayment->setText(in.ORNumber);
+        txtAPVNum->setText(in.APVNum);
+        if (in.Payment > 0) {
+            txtEntry->setText(fmt::formatNumber(in.Payment, QStringLiteral("#########0.00")));
+            if (mdlMembers::LoadORAmount(db, in.ORNumber))
+                receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
+            loadPaymentDetails();
+        }
+        // A payment dated after today still shows its day.
+        if (in.DatePaid.isValid() && in.DatePaid > dtPayment->maximumDate())
+            dtPayment->setMaximumDate(in.DatePaid);
+        dtPayment->setValue(in.DatePaid);
+        hospitalClaim();
+        lblPayment[1]->setText(followup::amountLabel(
+            Currency::fromDouble(claim.Payments.TotalPayments(modTemp::PaymentTotalCountsTax()))));
+    });
+    cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    cmdAutoAllocate->setEnabled(false);
+}
+
+void frmPayment::hospitalClaim()
+{
+    db::Database &db = followup::sharedDb();
+    ClaimRecord &claim = *globals().gClaim;
+    const QString key = inputs().IdNum.trimmed();
+    claim.Charges.Summary.Load(key);
+    const auto &s = claim.Charges.Summary;
+    const auto &a = claim.Charges.Amounts;
+    followup::EntryClaimInputs in;
+    in.site = globals().gSiteCode;
+    in.admitted = fmt::readDate(mdlMembers::GetAdmissionDate(db, key)).value_or(QDateTime());
+    in.benefitsImplementation = globals().settings.BenefitsImplementationDate;
+    in.hasPackage = hasPackage_;
+    in.chargesHospitalClaim = s.RoomHospital + s.DrugsHospital + s.XrayLabHospital + s.ORFeeHospital + s.OutsideHospital;
+    in.computedShare = a.RoomHospital + a.DrugsHospital + a.XrayLabHospital + a.ORFeeHospital;
+    if (siteIs(site::YIR) && hasPackage_) {
+        in.firstShare = followup::packageHospitalShare(db, mdlMembers::GetPackageID(db, key));
+        in.secondHciClaim = followup::packageHCIClaim(db, mdlMembers::GetSecondaryPackageID(db, key));
+        in.firstMultiplier = mdlMembers::GetFirstMultiplier(db, key);
+        in.secondMultiplier = mdlMembers::GetSecondMultiplier(db, key);
+    } else if ((siteIs(site::KSV) || siteIs(site::ZUNTA)) && hasPackage_) {
+        in.packageAmount = followup::packageAmount(db, mdlMembers::GetPackageID(db, key));
+    }
+    if (const auto caption = followup::entryHospitalClaim(in))
+        lblPayment[0]->setText(*caption);
+}
+
+followup::Split frmPayment::split() const
+{
+    return {boxAmount(txtRoomBoard), boxAmount(txtDrugs), boxAmount(txtOthers), boxAmount(txtORAmt), boxAmount(txtTax)};
+}
+
+void frmPayment::groupChanged()
+{
+    if (siteIs(site::QJ))
+        txtTax->setText(followup::entryTaxAsTyped(split())); // its change runs the totals
+    sumORAmount();
+}
+
+void frmPayment::sumORAmount()
+{
+    const Currency payment = followup::entryNet(split(), hasPackage_, doctorsPayments_);
+    txtEntry->setText(net(payment));
+    txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
+    cmdSave->setEnabled(boxAmount(txtEntry) > Currency() && !txtPayment->text().isEmpty());
+}
+
+void frmPayment::txtORAmt_Enter()
+{
+    txtTax->setText(followup::entryTaxOnEnter(globals().gSiteCode, split(), hasPackage_, doctorsPayments_));
+}
+
+void frmPayment::receiptBalance(Currency receiptAmount)
+{
+    const Inputs &in = inputs();
+    const double applied =
+        mdlMembers::GetORAppliedAmount(followup::sharedDb(), txtPayment->text(), newMode() ? QString() : in.IdNum);
+    txtORAmount->setText(net(receiptAmount - Currency::fromDouble(applied)));
+    orRemaining_ = boxAmount(txtORAmount);
+    lockEntry(followup::receiptLocksEntry(orRemaining_, txtPayment->text()));
+}
+
+void frmPayment::lockEntry(bool locked)
+{
+    // Locked while the receipt has nothing left; another receipt with a
+    // balance opens the boxes again.
+    if (locked)
+        cmdAutoAllocate->setEnabled(false);
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt})
+        box->setReadOnly(locked);
+}
+
+void frmPayment::loadPaymentDetails()
+{
+    const Inputs &in = inputs();
+    const auto stored = followup::storedPayment(followup::sharedDb(), in.IdNum, in.ORNumber, in.PaymentOrder.toInt());
+    if (!stored)
+        return;
+    const QString mask = QStringLiteral("#######.00");
+    const followup::Split &s = stored->split;
+    txtRoomBoard->setText(fmt::formatAmount(s.roomBoard, mask));
+    txtDrugs->setText(fmt::formatAmount(s.drugs, mask));
+    txtOthers->setText(fmt::formatAmount(s.others, mask));
+    txtORAmt->setText(fmt::formatAmount(s.orFee, mask));
+    txtTax->setText(fmt::formatAmount(s.tax, mask)); // the stored tax, written last, stands
+    txtAPVNum->setText(stored->apvNum);
+}
+
+void frmPayment::txtPayment_KeyPress(int &keyAscii)
+{
+    if (keyAscii != ui::keys::Enter && keyAscii != ui::keys::Tab) {
+        keyAscii = QChar(keyAscii).toUpper().unicode();
+        cmdSave->setEnabled(false);
+        return;
+    }
+    keyAscii = 0;
+    reportingFailure([this] {
+        const QString typed = txtPayment->text().trimmed();
+        if (ORExists(inputs().IdNum, typed)) {
+            QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
+            if (siteIs(site::ZORB) && !cashier.endsWith(u'N'))
+                cashier += u'N';
+            txtPayment->setText(cashier);
+            if (askSameReceipt() && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed()))
+                receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
+            return;
+        }
+        if (mdlMembers::LoadORAmount(followup::sharedDb(), typed)) {
+            receiptChosen(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
+            return;
+        }
+        ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::OK);
+        txtPayment->setFocus();
+        cmdSave->setEnabled(false);
+    });
+}
+
+bool frmPayment::askSameReceipt()
+{
+    if (ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
+                   ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
+        return false;
+    focusNextChild();
+    allowSameOR_ = true;
+    cmdSave->setEnabled(true);
+    return true;
+}
+
+void frmPayment::receiptChosen(Currency receiptAmount)
+{
+    const Inputs &in = inputs();
+    // The payment edited (of an order above 1) under the receipt keeps its
+    // own split: no automatic one.
+    const bool hasPayment =
+        in.PaymentOrder.toInt() > 1 && followup::receiptUsed(followup::sharedDb(), in.IdNum, in.ORNumber);
+    cmdAutoAllocate->setEnabled(!hasPayment);
+    focusNextChild();
+    receiptBalance(receiptAmount);
+    cmdSave->setEnabled(true);
+}
+
+void frmPayment::cmdSearch_Click()
+{
+    auto &picker = ui::instance<frmSearchOR>();
+    ui::showModal(picker);
+    reportingFailure([&] {
+        const Inputs &in = inputs();
+        if (picker.OK) {
+            txtPayment->setText(picker.ORNumber.trimmed());
+            // A picked receipt is tested as a typed one: a further payment
+            // under a receipt the claim has one under is the clerk's choice.
+            allowSameOR_ = false;
+            if (ORExists(in.IdNum, txtPayment->text()))
+                askSameReceipt();
+            receiptBalance(Currency::fromDouble(picker.ORAmount));
+        }
+        const bool hasPayment =
+            in.PaymentOrder.toInt() > 1 && followup::receiptUsed(followup::sharedDb(), in.IdNum, in.ORNumber);
+        if (!followup::receiptLocksEntry(orRemaining_, txtPayment->text()))
+            cmdAutoAllocate->setEnabled(!hasPayment);
+    });
+}
+
+void frmPayment::cmdAutoAllocate_Click()
+{
+    reportingFailure([this] {
+        ClaimRecord &claim = *globals().gClaim;
+        if (!claim.Charges.Amounts.Load(inputs().IdNum.trimmed()))
+            return;
+        const auto &a = claim.Charges.Amounts;
+        txtRoomBoard->setText(fmt::numberText(a.RoomHospital));
+        txtDrugs->setText(fmt::numberText(a.DrugsHospital));
+        txtOthers->setText(fmt::numberText(a.XrayLabHospital));
+        txtORAmt->setText(fmt::numberText(a.ORFeeHospital));
+        txtTax->setText(followup::entryTaxOfComputation(
+            globals().gSiteCode, {a.RoomHospital, a.DrugsHospital, a.XrayLabHospital, a.ORFeeHospital, Currency()}));
+        const followup::Split s = split();
+        txtEntry->setText(net(Currency::fromDouble(num::roundHalfEven((s.groups() - s.tax).toDouble(), 2))));
+        cmdSave->setEnabled(!txtPayment->text().isEmpty());
+    });
+}
+
+void frmPayment::cmdSave_Click()
+{
+    Inputs &in = inputs();
+    const QString user = followup::userCode();
+    bool close = false;
+    const bool approved = askSupervisorApproval(QStringLiteral("Save/Edit Payment - Individual"));
+    [&] {
+        if (txtAPVNum->text().trimmed().isEmpty()) {
+            ui::msgBox(QStringLiteral("Please enter the APV number!"), ui::Buttons::OK);
+            return;
+        }
+        if (!approved)
+            return;
+        const auto amounts = followup::typedAmounts({{txtRoomBoard, QStringLiteral("Room and Board")},
+                                                     {txtDrugs, QStringLiteral("Drugs")},
+                                                     {txtOthers, QStringLiteral("Xray/Lab/Others")},
+                                                     {txtORAmt, QStringLiteral("OR")},
+                                                     {txtTax, QStringLiteral("Tax")},
+                                                     {txtEntry, QStringLiteral("Payment")}});
+        if (!amounts)
+            return;
+        const QDate day = dtPayment->date();
+        const bool updateAll =
+            ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
+                           day.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + txtPayment->text(),
+                       ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) == ui::Answer::Yes;
+        followup::PaymentSave save;
+        save.mode = newMode() ? followup::PaymentSave::Mode::Insert : followup::PaymentSave::Mode::Edit;
+        save.site = globals().gSiteCode;
+        save.idNum = in.IdNum;
+        save.orNumber = txtPayment->text();
+        save.oldORNumber = in.ORNumber;
+        save.order = in.PaymentOrder.toInt();
+        save.amount = (*amounts)[5];
+        save.datePaid = day;
+        save.split = {(*amounts)[0], (*amounts)[1], (*amounts)[2], (*amounts)[3], (*amounts)[4]};
+        save.taxText = txtTax->text();
+        save.apvNum = txtAPVNum->text();
+        save.user = user;
+        save.allowSameReceipt = allowSameOR_;
+        save.updateAllOfDay = newMode() && updateAll;
+        followup::SaveResult result;
+        if (!reportingFailure([&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
+            return;
+        if (result.outcome == followup::SaveOutcome::ReceiptUsed) {
+            txtPayment->setFocus();
+            return;
+        }
+        if (result.outcome != followup::SaveOutcome::Saved)
+            return; // the split's error was shown; the boxes keep their values
+        in.PaymentOrder = QString::number(result.order);
+        for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
+            box->clear();
+        if (opener_)
+            reportingFailure([this] { opener_->LoadList(); });
+        // At VEQ the window stays open for the next payment.
+        close = !siteIs(site::VEQ);
+    }();
+    // Every attempt is logged, on its own: a refused save leaves this row.
+    modTemp::InsertLogs(user, QStringLiteral("Adm#: ") + in.IdNum + QStringLiteral(" - Save Payment Entry"),
+                        in.IdNum.trimmed());
+    if (close)
+        unload();
+}
+
+void frmPayment::cmdDoctorsPayment_Click()
+{
+    const QString key = inputs().IdNum.trimmed();
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Doctors Payment"),
+                        key);
+    nav::navigator().showDoctorListPatient(key, dtPayment->date(), txtPayment->text());
+    // What the doctors received counts in the running totals.
+    reportingFailure([&] {
+        doctorsPayments_ = Currency::fromDouble(modTemp::GetDoctorsPayment(followup::sharedDb(), key));
+        if (hasPackage_)
+            sumORAmount();
+    });
+}
+
+void frmPayment::cmdCancel_Click()
+{
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Exit Payment Entry"), QString());
+    unload();
+}
+
+} // namespace cd

@@ -1,0 +1,109 @@
+#pragma once
+// The payment entry of one claim (frmPayment, "Medicare Payment Entry"):
+// the official receipt (typed, or picked from the cashier's receipts), the
+// payment date, the split of the payment over the four charge groups, the
+// withholding tax and the voucher (APV) number, with the claim's patient,
+// its hospital claim, its payments so far and what is left of the receipt.
+// The payment list of the claim opens it, new (EntryMode 1) or to edit a
+// payment (2), and is reloaded by it after a save.
+#include "followup/PaymentRules.h"
+#include "platform/ui/Windows.h"
+
+#include <QDate>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace cd {
+
+namespace followup {
+class PaymentListTarget;
+}
+
+namespace ui {
+class DatePicker;
+}
+
+class frmPayment : public ui::Dialog {
+    Q_OBJECT
+public:
+    // What the caller sets before a showing; kept from one showing to the
+    // next, as the callers expect.
+    struct Inputs {
+        QString IdNum;
+        int EntryMode = 1; // 1 new, any other edit
+        QString ORNumber;  // the receipt of the payment edited
+        double Payment = 0;
+        QDate DatePaid;
+        QString APVNum;
+        QString PaymentOrder; // the payment edited, by its order
+    };
+    static Inputs &inputs();
+
+    frmPayment();
+    // The list that opened it, for this showing.
+    void setOpener(followup::PaymentListTarget *opener) { opener_ = opener; }
+
+    bool AllowSameOR() const { return allowSameOR_; }
+    num::Currency ORRemaining() const { return orRemaining_; }
+
+    // The receipt box: Enter (or Tab) tests the receipt; other keys type
+    // capitals and disable Save.
+    void txtPayment_KeyPress(int &keyAscii);
+    void cmdSearch_Click();
+    void cmdAutoAllocate_Click();
+    void txtORAmt_Enter();
+    void cmdSave_Click();
+    void cmdDoctorsPayment_Click();
+    void cmdCancel_Click();
+
+    QLabel *lblPatInfo[6] = {};
+    QLabel *lblDateOfClaim = nullptr;
+    QLineEdit *txtPayment = nullptr;
+    QPushButton *cmdSearch = nullptr;
+    ui::DatePicker *dtPayment = nullptr;
+    QLineEdit *txtRoomBoard = nullptr;
+    QLineEdit *txtDrugs = nullptr;
+    QLineEdit *txtOthers = nullptr;
+    QLineEdit *txtORAmt = nullptr;
+    QLabel *lblTax = nullptr;
+    QLineEdit *txtTax = nullptr;
+    QLineEdit *txtEntry = nullptr;
+    QLineEdit *txtAPVNum = nullptr;
+    QLabel *lblPayment[2] = {};
+    QLineEdit *txtORAmount = nullptr;
+    QPushButton *cmdAutoAllocate = nullptr;
+    QPushButton *cmdSave = nullptr;
+    QPushButton *cmdCancel = nullptr;
+    QPushButton *cmdDoctorsPayment = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    bool newMode() const { return inputs().EntryMode == 1; }
+    followup::Split split() const;
+    // The receipt's balance: its amount less what payments took of it.
+    void receiptBalance(num::Currency receiptAmount);
+    void lockEntry(bool locked);
+    // Running totals after a change of a split box.
+    void sumORAmount();
+    void groupChanged();
+    void loadPaymentDetails();
+    // The receipt chosen is one the claim has a payment under already: the
+    // clerk may insert a further one.
+    bool askSameReceipt();
+    // A receipt typed or picked, found among the cashier's receipts.
+    void receiptChosen(num::Currency receiptAmount);
+    void hospitalClaim();
+
+    followup::PaymentListTarget *opener_ = nullptr;
+    bool allowSameOR_ = false;
+    num::Currency orRemaining_;
+    bool hasPackage_ = false;
+    num::Currency doctorsPayments_;
+};
+
+} // namespace cd

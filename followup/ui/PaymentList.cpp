@@ -1,0 +1,595 @@
+#include "followup/ui/PaymentList.h"
+
+#include "common/ActivityLog.h"
+#include "common/AmountLookups.h"
+#include "common/Globals.h"
+#include "common/LateSubmission.h"
+#include "common/Sites.h"
+#include "common/ui/ApprovalDialog.h"
+#include "common/ui/PasswordDialogs.h"
+#include "followup/PaymentData.h"
+#include "followup/ui/Denied.h"
+#include "followup/ui/FollowUpUi.h"
+#include "followup/ui/PaymentEntry.h"
+#include "platform/fmt/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace cd {
+
+namespace {
+
+using followup::amountLabel;
+using followup::reportingFailure;
+
+QLabel *value(QWidget *parent, const QString &name)
+{
+    auto *l = ui::make<QLabel>(parent, name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(ui::twipsToPixels(1800));
+    return l;
+}
+
+QLabel *sign(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = ui::make<QLabel>(parent, name, text);
+    QFont font(QStringLiteral("Arial"), 18);
+    font.setBold(true);
+    l->setFont(font);
+    l->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    l->hide();
+    return l;
+}
+
+// The day of a payment as the list shows it: the date alone.
+QString dayShown(const QDateTime &day)
+{
+    return day.isValid() ? fmt::generalDate(day.date()) : QString();
+}
+
+} // namespace
+
+frmPaymentList::frmPaymentList()
+{
+    setObjectName(QStringLiteral("frmPaymentList"));
+    setWindowTitle(QStringLiteral("Payment List"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *top = new QHBoxLayout;
+    lblRefunded = sign(this, QStringLiteral("lblRefunded"), QStringLiteral("Refunded!"));
+    lblLate = sign(this, QStringLiteral("lblLate"), QStringLiteral("Late!"));
+    top->addWidget(lblRefunded);
+    top->addStretch(1);
+    top->addWidget(lblLate);
+    layout->addLayout(top);
+
+    auto *body = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    auto *patient = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral(" Patient Information"));
+    auto *patientGrid = new QGridLayout(patient);
+    const char *captions[] = {"Name", "Adm. #", "Confinement", "Member", "Number", "Date of Claim", "Acc. #"};
+    for (int i = 0; i < 7; ++i) {
+        auto *caption = ui::make<QLabel>(patient, ui::arrayName(QStringLiteral("lblCaption"), i),
+                                         QString::fromLatin1(captions[i]));
+        if (i == 5)
+            lblDateOfClaim = caption;
+        patientGrid->addWidget(caption, i, 0);
+        lblPatInfo[i] = value(patient, ui::arrayName(QStringLiteral("lblPatInfo"), i));
+        patientGrid->addWidget(lblPatInfo[i], i, 1);
+    }
+    left->addWidget(patient);
+
+    auto *statusRow = new QHBoxLayout;
+    fraStatus = ui::make<QGroupBox>(this, QStringLiteral("fraStatus"));
+    auto *statusLayout = new QVBoxLayout(fraStatus);
+    statusLayout->addWidget(ui::make<QLabel>(fraStatus, QStringLiteral("Label2"), QStringLiteral(" Status ")));
+    optUnder = ui::make<QRadioButton>(fraStatus, QStringLiteral("optUnder"), QStringLiteral("Under Paid"));
+    optFull = ui::make<QRadioButton>(fraStatus, QStringLiteral("optFull"), QStringLiteral("Fully Paid"));
+    optOver = ui::make<QRadioButton>(fraStatus, QStringLiteral("optOver"), QStringLiteral("Over Paid"));
+    for (QRadioButton *o : {optUnder, optFull, optOver})
+        statusLayout->addWidget(o);
+    fraStatus->setEnabled(false); // the clerk cannot change the status
+    statusRow->addWidget(fraStatus);
+
+    auto *details = ui::make<QGroupBox>(this, QStringLiteral("fraDetails"), QStringLiteral("Details"));
+    auto *detailsGrid = new QGridLayout(details);
+    detailsGrid->addWidget(ui::make<QLabel>(details, ui::arrayName(QStringLiteral("Label1"), 4),
+                                            QStringLiteral("Total Hospital Claim")), 0, 0);
+    detailsGrid->addWidget(ui::make<QLabel>(details, ui::arrayName(QStringLiteral("Label1"), 5),
+                                            QStringLiteral("Total Deduction")), 1, 0);
+    lblBalanceCaption = ui::make<QLabel>(details, ui::arrayName(QStringLiteral("Label1"), 6), QStringLiteral("Balance"));
+    detailsGrid->addWidget(lblBalanceCaption, 2, 0);
+    for (int i = 0; i < 2; ++i) {
+        lblDetails[i] = value(details, ui::arrayName(QStringLiteral("lblDetails"), i));
+        detailsGrid->addWidget(lblDetails[i], i, 1);
+    }
+    lblBalance = ui::make<ui::Label>(details, ui::arrayName(QStringLiteral("lblDetails"), 2));
+    lblBalance->setFrameShape(QFrame::Panel);
+    lblBalance->setFrameShadow(QFrame::Sunken);
+    detailsGrid->addWidget(lblBalance, 2, 1);
+    statusRow->addWidget(details);
+
+    auto *doctors = ui::make<QGroupBox>(this, QStringLiteral("FrameDoctor"), QStringLiteral("PF Details"));
+    auto *doctorsGrid = new QGridLayout(doctors);
+    doctorsGrid->addWidget(ui::make<QLabel>(doctors, QStringLiteral("lblPFClaim"), QStringLiteral("Claim")), 0, 0);
+    doctorsGrid->addWidget(ui::make<QLabel>(doctors, QStringLiteral("lblPFDeduction"), QStringLiteral("Deduction")), 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        lblPFDetails[i] = value(doctors, ui::arrayName(QStringLiteral("lblPFDetails"), i));
+        doctorsGrid->addWidget(lblPFDetails[i], i, 1);
+    }
+    statusRow->addWidget(doctors);
+    left->addLayout(statusRow);
+
+    auto *payments =
+        ui::make<QGroupBox>(this, QStringLiteral("fraPayments"), QStringLiteral("List of Payments for &Hospital Claim"));
+    auto *paymentsLayout = new QVBoxLayout(payments);
+    lvPayment = ui::make<QTreeWidget>(payments, QStringLiteral("lvPayment"));
+    lvPayment->setRootIsDecorated(false);
+    lvPayment->setColumnCount(3);
+    lvPayment->setHeaderLabels({QStringLiteral("OR Number"), QStringLiteral("Date of Payment"), QStringLiteral("Amount")});
+    const int widths[] = {1440, 2000, 1440};
+    for (int c = 0; c < 3; ++c)
+        lvPayment->setColumnWidth(c, ui::twipsToPixels(widths[c]));
+    paymentsLayout->addWidget(lvPayment);
+    auto *buttons = new QHBoxLayout;
+    cmdDelete = ui::make<QPushButton>(payments, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdEdit = ui::make<QPushButton>(payments, QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
+    cmdNew = ui::make<QPushButton>(payments, QStringLiteral("cmdNew"), QStringLiteral("&New"));
+    cmdClose = ui::make<QPushButton>(payments, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    for (QPushButton *b : {cmdDelete, cmdEdit, cmdNew, cmdClose})
+        buttons->addWidget(b);
+    paymentsLayout->addLayout(buttons);
+    left->addWidget(payments, 1);
+
+    auto *marks = new QHBoxLayout;
+    auto *denied = new QVBoxLayout;
+    chkDenied = ui::make<QCheckBox>(this, QStringLiteral("chkDenied"), QStringLiteral("&Denied"));
+    denied->addWidget(chkDenied);
+    fraReason = ui::make<QGroupBox>(this, QStringLiteral("fraReason"));
+    auto *reasonLayout = new QVBoxLayout(fraReason);
+    Command1 = ui::make<QPushButton>(fraReason, QStringLiteral("Command1"), QStringLiteral("Enter Details for Denial"));
+    reasonLayout->addWidget(Command1);
+    fraReason->setEnabled(false);
+    denied->addWidget(fraReason);
+    marks->addLayout(denied);
+    auto *refund = new QVBoxLayout;
+    chkRefund = ui::make<QCheckBox>(this, QStringLiteral("chkRefund"), QStringLiteral("&Refunded"));
+    refund->addWidget(chkRefund);
+    fraRefund = ui::make<QGroupBox>(this, QStringLiteral("fraRefund"));
+    auto *refundLayout = new QHBoxLayout(fraRefund);
+    dpRefund = ui::make<ui::DatePicker>(fraRefund, QStringLiteral("dpRefund"));
+    refundLayout->addWidget(dpRefund);
+    refund->addWidget(fraRefund);
+    auto *refundButtons = new QHBoxLayout;
+    cmdActivate = ui::make<QPushButton>(this, QStringLiteral("cmdActivate"), QStringLiteral("&Activate"));
+    cmdSaveRefunded = ui::make<QPushButton>(this, QStringLiteral("cmdSaveRefunded"), QStringLiteral("&Save"));
+    cmdSaveRefunded->setEnabled(false);
+    refundButtons->addWidget(cmdActivate);
+    refundButtons->addWidget(cmdSaveRefunded);
+    refund->addLayout(refundButtons);
+    marks->addLayout(refund);
+    left->addLayout(marks);
+    body->addLayout(left, 1);
+
+    picRefunded = ui::make<QWidget>(this, QStringLiteral("picRefunded"));
+    auto *panel = new QGridLayout(picRefunded);
+    auto box = [&](const QString &name, const QString &caption, int row) {
+        panel->addWidget(ui::make<QLabel>(picRefunded, name + QStringLiteral("Caption"), caption), row, 0);
+        auto *edit = ui::make<QLineEdit>(picRefunded, name);
+        panel->addWidget(edit, row, 1);
+        return edit;
+    };
+    txtRefund = box(QStringLiteral("txtRefund"), QStringLiteral("Amount Refunded "), 0);
+    txtVoucherNum = box(QStringLiteral("txtVoucherNum"), QStringLiteral("Voucher Number"), 1);
+    txtDebitMemo = box(QStringLiteral("txtDebitMemo"), QStringLiteral("Debit Memo Number"), 2);
+    txtDoctorRefunded = box(QStringLiteral("txtDoctorRefunded"), QStringLiteral("Doctor Refunded "), 3);
+    cmdOk = ui::make<QPushButton>(picRefunded, QStringLiteral("cmdOk"), QStringLiteral("&Ok"));
+    panel->addWidget(cmdOk, 4, 1);
+    picRefunded->hide();
+    body->addWidget(picRefunded);
+    layout->addLayout(body, 1);
+
+    Timer1 = ui::make<QTimer>(this, QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer2 = ui::make<QTimer>(this, QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+
+    ui::onClick(cmdNew, [this] { cmdNew_Click(); });
+    ui::onClick(cmdEdit, [this] { cmdEdit_Click(); });
+    ui::onClick(cmdDelete, [this] { cmdDelete_Click(); });
+    ui::onClick(cmdClose, [this] { cmdClose_Click(); });
+    ui::onClick(chkDenied, [this] { chkDenied_Click(); });
+    ui::onClick(Command1, [this] { Command1_Click(); });
+    ui::onClick(cmdActivate, [this] { cmdActivate_Click(); });
+    ui::onClick(chkRefund, [this] { chkRefund_Click(); });
+    ui::onClick(cmdOk, [this] { cmdOk_Click(); });
+    ui::onClick(cmdSaveRefunded, [this] { cmdSaveRefunded_Click(); });
+    ui::onClick(optUnder, [this] { statusChanged(); });
+    ui::onClick(optFull, [this] { statusChanged(); });
+    ui::onClick(optOver, [this] { statusChanged(); });
+    ui::onChange(lblBalance, [this] { balanceChanged(); });
+    ui::onKeyPress(txtRefund, [this](int &key) {
+        if (key == ui::keys::Enter) {
+            key = 0;
+            txtRefund_Enter();
+        }
+    });
+    ui::onKeyPress(txtDoctorRefunded, [this](int &key) {
+        if (key == ui::keys::Enter) {
+            key = 0;
+            txtDoctorRefunded_Enter();
+        }
+    });
+    resize(ui::twipsToPixels(11500), ui::twipsToPixels(7800));
+}
+
+void frmPaymentList::formLoad()
+{
+    blnShowRefunded_ = false;
+    blnLateClaim_ = false;
+    blnSuppressRefundPanel_ = true;
+    if (globals().gSiteCode == QLatin1String(site::QJ)) {
+        lblDateOfClaim->hide();
+        lblPatInfo[5]->hide();
+    }
+    reportingFailure([this] {
+        ClaimRecord &claim = *globals().gClaim;
+        if (claim.LoadClaim(IdNum)) {
+            readTotals();
+            const QString account = modTemp::GetAccountNum(IdNum);
+            const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
+            const QString values[] = {
+                claim.PatientName(),
+                claim.IDNum,
+                fmt::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) + u'-' +
+                    fmt::formatDate(fmt::readDate(claim.DischargeDate).value_or(QDateTime()), QStringLiteral("mm/dd/yyyy")),
+                claim.Member.MemberName(),
+                claim.Member.MemberPIN,
+                claim.ClaimDate.date() == none.date() ? QString() : fmt::generalDate(claim.ClaimDate.date()),
+                account};
+            for (int i = 0; i < 7; ++i)
+                lblPatInfo[i]->setText(u' ' + values[i]);
+            // The stored marks, shown without their rules: opening asks for
+            // no approval and writes nothing.
+            ui::Silently quiet{chkDenied, chkRefund};
+            fraReason->setEnabled(claim.IsDenied);
+            chkDenied->setChecked(claim.IsDenied);
+            if (claim.IsRefunded) {
+                dpRefund->setValue(claim.RefundDate);
+                chkRefund->setChecked(true);
+                TotalRefunded();
+                blnShowRefunded_ = true;
+            } else {
+                const QDateTime now = globals().gServerDate();
+                dpRefund->setValue(now);
+                dpRefund->setMaximumDateTime(now);
+                chkRefund->setChecked(false);
+                txtRefund->setText(QStringLiteral("0.00"));
+            }
+            blnLateClaim_ = modTemp::gLateSubmission().LateSubmissionInfo(IdNum);
+        }
+        LoadList();
+    });
+    chkRefund->setEnabled(false);
+    fraRefund->setEnabled(false);
+    Timer1->start();
+    Timer2->start();
+}
+
+void frmPaymentList::readTotals()
+{
+    db::Database &db = followup::sharedDb();
+    BillingMedicareAmount = followup::listHospitalClaim(db, IdNum);
+    MedicarePaymentAmount = num::Currency::fromDouble(modTemp::GetPaymentTotal(db, IdNum));
+    DoctorMedicareAmount = followup::doctorsMedicarePF(db, IdNum);
+    DoctorPaymentAmount = num::Currency::fromDouble(modTemp::GetDoctorsPayment(db, IdNum));
+}
+
+QString frmPaymentList::claimKey() const
+{
+    return lblPatInfo[1]->text().trimmed();
+}
+
+void frmPaymentList::LoadList()
+{
+    lvPayment->clear();
+    for (QLabel *l : lblDetails)
+        l->clear();
+    lblBalance->setText(QString());
+    for (QLabel *l : lblPFDetails)
+        l->clear();
+    ClaimRecord &claim = *globals().gClaim;
+    if (claim.LoadClaim(IdNum)) {
+        const auto &list = claim.Payments.List;
+        for (int i = 1; i <= list.Count(); ++i) {
+            const auto &p = list.Item(i);
+            auto *row = new QTreeWidgetItem(
+                lvPayment, {p.ORNumber, dayShown(p.DatePaid), fmt::formatAmount(p.Amount, QStringLiteral("#########0.00"))});
+            row->setData(0, Qt::UserRole, p.PaymentOrder);
+        }
+        const bool hasPayments = list.Count() > 0;
+        if (hasPayments) {
+            lblDetails[1]->setText(amountLabel(MedicarePaymentAmount));
+            lblPFDetails[1]->setText(amountLabel(DoctorPaymentAmount));
+        }
+        lblDetails[0]->setText(amountLabel(BillingMedicareAmount));
+        lblPFDetails[0]->setText(amountLabel(DoctorMedicareAmount));
+        lblBalance->setText(amountLabel(BillingMedicareAmount - MedicarePaymentAmount));
+        const followup::PaidView view =
+            followup::paidView(BillingMedicareAmount, MedicarePaymentAmount, hasPayments, dblTotalRefunded);
+        QRadioButton *status = view.status == followup::PaidStatus::Under ? optUnder
+                               : view.status == followup::PaidStatus::Full ? optFull
+                                                                          : optOver;
+        status->setChecked(true);
+        lblBalanceCaption->setText(view.balanceCaption);
+        lblBalance->setText(view.balance);
+    }
+    if (lvPayment->topLevelItemCount() > 0)
+        lvPayment->setCurrentItem(lvPayment->topLevelItem(0));
+    cmdEdit->setEnabled(lvPayment->topLevelItemCount() > 0);
+}
+
+void frmPaymentList::statusChanged()
+{
+    // Over paid: the refund may be entered.
+    const bool over = optOver->isChecked();
+    chkRefund->setEnabled(over);
+    fraRefund->setEnabled(over);
+}
+
+void frmPaymentList::balanceChanged()
+{
+    const num::Currency claim = num::Currency::fromDouble(fmt::leadingNumber(lblDetails[0]->text()));
+    const num::Currency paid = num::Currency::fromDouble(fmt::leadingNumber(lblDetails[1]->text()));
+    cmdNew->setEnabled(!(claim == paid && claim > num::Currency()));
+}
+
+void frmPaymentList::TotalRefunded()
+{
+    const auto refund = followup::storedRefund(followup::sharedDb(), IdNum);
+    if (!refund)
+        return;
+    txtRefund->setText(fmt::formatAmount(refund->total, QStringLiteral("#######0.00")));
+    txtVoucherNum->setText(refund->voucherNum);
+    txtDebitMemo->setText(refund->debitMemo);
+    txtDoctorRefunded->setText(fmt::formatAmount(refund->doctor, QStringLiteral("#######0.00")));
+    dblTotalRefunded = refund->total;
+}
+
+int frmPaymentList::selectedRow() const
+{
+    const QTreeWidgetItem *item = lvPayment->currentItem();
+    return item && item->isSelected() ? lvPayment->indexOfTopLevelItem(const_cast<QTreeWidgetItem *>(item)) : -1;
+}
+
+void frmPaymentList::cmdNew_Click()
+{
+    const QString key = IdNum.trimmed();
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click New Payment Entry"),
+                        key);
+    // A new payment starts afresh: nothing of an earlier payment's voucher
+    // or order.
+    frmPayment::inputs() = {IdNum, 1, QString(), 0.0, followup::today(), QString(), QString()};
+    auto &entry = ui::instance<frmPayment>();
+    entry.setOpener(this);
+    ui::showModal(entry);
+    if (lvPayment->isEnabled())
+        lvPayment->setFocus();
+    reportingFailure([this] {
+        readTotals();
+        LoadList();
+    });
+}
+
+void frmPaymentList::cmdEdit_Click()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    const QTreeWidgetItem *item = lvPayment->topLevelItem(row);
+    const QString key = IdNum.trimmed();
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Edit Payment Entry"),
+                        key);
+    QString apv;
+    if (!reportingFailure([&] { apv = followup::claimAPVNum(followup::sharedDb(), IdNum); }))
+        return;
+    // The payment chosen, by its order.
+    const int order = item->data(0, Qt::UserRole).toInt();
+    frmPayment::inputs() = {IdNum,
+                            2,
+                            item->text(0),
+                            fmt::leadingNumber(item->text(2)),
+                            fmt::readDate(item->text(1)).value_or(QDateTime()).date(),
+                            apv,
+                            order > 0 ? QString::number(order) : QString()};
+    auto &entry = ui::instance<frmPayment>();
+    entry.setOpener(this);
+    ui::showModal(entry);
+    if (lvPayment->isEnabled())
+        lvPayment->setFocus();
+    reportingFailure([this] {
+        readTotals();
+        LoadList();
+    });
+}
+
+void frmPaymentList::cmdDelete_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Delete Payment")))
+        return;
+    const int row = selectedRow();
+    if (row < 0) {
+        ui::msgBox(QStringLiteral("Sorry.. No payments to delete."), ui::Buttons::OK | ui::Icon::Information,
+                   QStringLiteral("Message"));
+        return;
+    }
+    const QTreeWidgetItem *item = lvPayment->topLevelItem(row);
+    const QString receipt = item->text(0);
+    const int order = item->data(0, Qt::UserRole).toInt();
+    auto &password = ui::instance<DeletePasswordDialog>();
+    ui::showModal(password);
+    if (!password.OKCharge) {
+        ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
+    const QString key = IdNum.trimmed();
+    reportingFailure([&] {
+        db::Database &db = followup::sharedDb();
+        db::Transaction remove(db);
+        followup::deletePayment(db, key, receipt, order);
+        modTemp::InsertLogs(db, followup::userCode(),
+                            QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
+        remove.commit();
+    });
+    reportingFailure([this] {
+        readTotals();
+        LoadList();
+    });
+}
+
+void frmPaymentList::cmdClose_Click()
+{
+    modTemp::InsertLogs(followup::userCode(), QStringLiteral("Close Payment Entry"), IdNum.trimmed());
+    unload();
+}
+
+void frmPaymentList::chkDenied_Click()
+{
+    const bool denied = chkDenied->isChecked();
+    if (!askSupervisorApproval(QStringLiteral("Tagged as Denied"))) {
+        // Refused: the mark stays as stored.
+        ui::Silently quiet{chkDenied};
+        chkDenied->setChecked(!denied);
+        return;
+    }
+    cmdEdit->setEnabled(!denied);
+    cmdNew->setEnabled(!denied);
+    fraReason->setEnabled(denied);
+    reportingFailure([&] { followup::saveDeniedMark(followup::sharedDb(), claimKey(), denied, followup::userCode()); });
+}
+
+void frmPaymentList::Command1_Click()
+{
+    auto &denied = ui::instance<frmDenied>();
+    denied.IdNum = claimKey();
+    denied.PatientName = lblPatInfo[0]->text().trimmed();
+    reportingFailure([&] { ui::showModal(denied); });
+}
+
+void frmPaymentList::cmdActivate_Click()
+{
+    chkRefund->setEnabled(true);
+    cmdSaveRefunded->setEnabled(true);
+    if (chkRefund->isChecked()) {
+        fraRefund->setEnabled(true);
+        picRefunded->show();
+    } else {
+        blnSuppressRefundPanel_ = false;
+    }
+}
+
+void frmPaymentList::chkRefund_Click()
+{
+    if (chkRefund->isChecked()) {
+        chkDenied->setChecked(false); // the Denied rule runs for the change
+        fraRefund->setEnabled(true);
+        cmdEdit->setEnabled(false);
+        cmdNew->setEnabled(false);
+        if (!blnSuppressRefundPanel_) {
+            picRefunded->show();
+            txtVoucherNum->setFocus();
+        }
+    } else {
+        fraRefund->setEnabled(false);
+        cmdEdit->setEnabled(true);
+        cmdNew->setEnabled(true);
+    }
+    blnSuppressRefundPanel_ = false;
+}
+
+void frmPaymentList::cmdOk_Click()
+{
+    picRefunded->hide();
+}
+
+void frmPaymentList::txtRefund_Enter()
+{
+    txtRefund->setText(fmt::formatNumber(fmt::leadingNumber(txtRefund->text()), QStringLiteral("######0.00")));
+}
+
+void frmPaymentList::txtDoctorRefunded_Enter()
+{
+    txtDoctorRefunded->setText(
+        fmt::formatNumber(fmt::leadingNumber(txtDoctorRefunded->text()), QStringLiteral("######0.00")));
+    picRefunded->hide();
+}
+
+void frmPaymentList::cmdSaveRefunded_Click()
+{
+    if (!askSupervisorApproval(QStringLiteral("Refunded")))
+        return;
+    const auto amounts = followup::typedAmounts(
+        {{txtRefund, QStringLiteral("Amount Refunded")}, {txtDoctorRefunded, QStringLiteral("Doctor Refunded")}});
+    if (!amounts)
+        return;
+    // Nothing is refunded beyond what was paid.
+    if ((*amounts)[0] > MedicarePaymentAmount || (*amounts)[1] > DoctorPaymentAmount) {
+        ui::msgBox(QStringLiteral("The amount refunded is more than what PhilHealth paid."),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return;
+    }
+    const bool refunded = chkRefund->isChecked();
+    const bool saved = reportingFailure([&] {
+        followup::saveRefund(followup::sharedDb(), claimKey(),
+                             {refunded, dpRefund->date(), (*amounts)[0], txtVoucherNum->text(), txtDebitMemo->text(),
+                              (*amounts)[1]});
+    });
+    if (!saved)
+        return;
+    fraRefund->setEnabled(false);
+    chkRefund->setEnabled(false);
+    picRefunded->hide();
+    cmdSaveRefunded->setEnabled(false);
+    reportingFailure([this] {
+        TotalRefunded();
+        LoadList();
+    });
+    // "Refunded!" blinks while the claim is stored as refunded.
+    blnShowRefunded_ = refunded;
+    if (!refunded)
+        lblRefunded->hide();
+}
+
+void frmPaymentList::Timer1_Timer()
+{
+    if (blnLateClaim_)
+        lblLate->setVisible(lblLate->isHidden());
+}
+
+void frmPaymentList::Timer2_Timer()
+{
+    if (blnShowRefunded_)
+        lblRefunded->setVisible(lblRefunded->isHidden());
+}
+
+} // namespace cd

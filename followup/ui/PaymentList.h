@@ -1,0 +1,126 @@
+#pragma once
+// The payments of one claim (frmPaymentList, "Payment List"): the patient,
+// the official receipts recorded against the claim, the hospital claim
+// against the payments received, the doctors' fee claim against their
+// payments, and the paid status. From it the clerk adds, edits and deletes
+// payments (frmPayment), marks the claim denied (with the denial's details,
+// frmDenied) or refunded and records the refund. "Late!" blinks for a late
+// claim, "Refunded!" while the claim is stored as refunded.
+//
+// Opening shows the stored marks and asks nothing; the rules of the marks
+// run for the clerk's changes only.
+#include "followup/PaymentSave.h"
+#include "platform/num/Currency.h"
+#include "platform/ui/Windows.h"
+
+#include <QString>
+
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QTreeWidget;
+class QWidget;
+
+namespace cd {
+
+namespace ui {
+class DatePicker;
+class Label;
+} // namespace ui
+
+class frmPaymentList : public ui::Dialog, public followup::PaymentListTarget {
+    Q_OBJECT
+public:
+    frmPaymentList();
+
+    // The claim; set before the window is shown.
+    QString IdNum;
+
+    // The claim's totals as last read.
+    num::Currency BillingMedicareAmount; // the hospital's claim
+    num::Currency dblTotalRefunded;      // the stored total refunded
+    num::Currency MedicarePaymentAmount; // the payments received
+    num::Currency DoctorMedicareAmount;  // the doctors' fee claim
+    num::Currency DoctorPaymentAmount;   // the doctors' payments
+
+    // Refills the list, the details and the status.
+    void LoadList() override;
+    // The stored refund into the panel and dblTotalRefunded.
+    void TotalRefunded();
+
+    void cmdNew_Click();
+    void cmdEdit_Click();
+    void cmdDelete_Click();
+    void cmdClose_Click();
+    void chkDenied_Click();
+    void Command1_Click();
+    void cmdActivate_Click();
+    void chkRefund_Click();
+    void cmdOk_Click();
+    void txtRefund_Enter();
+    void txtDoctorRefunded_Enter();
+    void cmdSaveRefunded_Click();
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    bool lateClaim() const { return blnLateClaim_; }
+    bool showRefunded() const { return blnShowRefunded_; }
+
+    QLabel *lblRefunded = nullptr;
+    QLabel *lblLate = nullptr;
+    QLabel *lblPatInfo[7] = {};
+    QLabel *lblDateOfClaim = nullptr; // the caption of lblPatInfo(5)
+    QGroupBox *fraStatus = nullptr;
+    QRadioButton *optUnder = nullptr;
+    QRadioButton *optFull = nullptr;
+    QRadioButton *optOver = nullptr;
+    QLabel *lblDetails[2] = {};
+    ui::Label *lblBalance = nullptr; // lblDetails(2)
+    QLabel *lblBalanceCaption = nullptr; // Label1(6)
+    QLabel *lblPFDetails[2] = {};
+    QWidget *picRefunded = nullptr;
+    QLineEdit *txtRefund = nullptr;
+    QLineEdit *txtVoucherNum = nullptr;
+    QLineEdit *txtDebitMemo = nullptr;
+    QLineEdit *txtDoctorRefunded = nullptr;
+    QPushButton *cmdOk = nullptr;
+    QTreeWidget *lvPayment = nullptr;
+    QPushButton *cmdDelete = nullptr;
+    QPushButton *cmdEdit = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdClose = nullptr;
+    QCheckBox *chkDenied = nullptr;
+    QGroupBox *fraReason = nullptr;
+    QPushButton *Command1 = nullptr;
+    QCheckBox *chkRefund = nullptr;
+    QGroupBox *fraRefund = nullptr;
+    ui::DatePicker *dpRefund = nullptr;
+    QPushButton *cmdActivate = nullptr;
+    QPushButton *cmdSaveRefunded = nullptr;
+    QTimer *Timer1 = nullptr;
+    QTimer *Timer2 = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    // The claim's totals read again.
+    void readTotals();
+    // The claim key as the banner shows it.
+    QString claimKey() const;
+    void statusChanged();
+    void balanceChanged();
+    // The selected payment: its row, or nullptr.
+    int selectedRow() const;
+
+    bool blnLateClaim_ = false;
+    bool blnSuppressRefundPanel_ = false;
+    bool blnShowRefunded_ = false;
+};
+
+} // namespace cd
