@@ -1,0 +1,232 @@
+// The payment windows' rules without a screen: each window's hospital
+// claim, the tax and net payment by site and package with the examples of
+// the billing office, the paid status, the key filters, typed amounts and
+// the denial dates.
+#include "followup/PaymentRules.h"
+#include "platform/fmt/Format.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::followup;
+
+namespace {
+
+Currency money(const char *text)
+{
+    return *Currency::fromDecimalText(QString::fromLatin1(text));
+}
+
+Split groups(const char *room, const char *drugs = "0", const char *others = "0", const char *orFee = "0",
+             const char *tax = "0")
+{
+    return {money(room), money(drugs), money(others), money(orFee), money(tax)};
+}
+
+TEST(PaymentRules, WithholdingTaxIsTwoPercentRoundedToTheEvenCent)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"10000", "200"},  {"1234.56", "24.69"}, {"1234.25", "24.68"}, // 24.685: a tie, to the even cent
+        {"1234.75", "24.70"}, {"0", "0"}, {"0.24", "0"},                // 0.0048 rounds to nothing
+    };
+    for (const auto &[base, tax] : cases)
+        EXPECT_EQ(withholdingTax(money(base)), money(tax)) << base;
+}
+
+TEST(PaymentRules, PaidStatusOfTheClaimAndWhatTheListShows)
+{
+    struct Case {
+        const char *claim, *paid;
+        bool hasPayments;
+        const char *refunded;
+        PaidStatus status;
+        const char *caption, *balance;
+        bool newAllowed;
+    };
+    const Case cases[] = {
+        {"10000", "0", false, "0", PaidStatus::Under, "Balance", " 10000.00", true},
+        {"0", "0", false, "0", PaidStatus::Full, "Balance", " 0.00 ", true}, // nothing claimed: New stays
+        {"10000", "10000", true, "0", PaidStatus::Full, "Balance", " 0.00 ", false},
+        {"10000", "9800", true, "0", PaidStatus::Under, "Balance", " 200.00", true},
+        {"10000", "10500", true, "0", PaidStatus::Over, "Refund", " -500.00", true},
+        {"10000", "10500", true, "500", PaidStatus::Over, "Refund", " 0.00", true},
+        // Compared as the labels show them: to the cent.
+        {"10000.004", "10000", true, "0", PaidStatus::Full, "Balance", " 0.00 ", false},
+        // Payments that are not listed count none.
+        {"10000", "10000", false, "0", PaidStatus::Under, "Balance", " 0.00", true},
+    };
+    for (const Case &c : cases) {
+        const PaidView v = paidView(money(c.claim), money(c.paid), c.hasPayments, money(c.refunded));
+        EXPECT_EQ(v.status, c.status) << c.claim << " " << c.paid;
+        EXPECT_EQ(v.balanceCaption, QString::fromLatin1(c.caption)) << c.claim << " " << c.paid;
+        EXPECT_EQ(v.balance, QString::fromLatin1(c.balance)) << c.claim << " " << c.paid;
+        EXPECT_EQ(v.newAllowed, c.newAllowed) << c.claim << " " << c.paid;
+    }
+}
+
+TEST(PaymentRules, EntryByReceiptProposesTaxAndPaymentBySiteAndPackage)
+{
+    struct Case {
+        const char *site;
+        std::optional<Package> package;
+        const char *charges; // the charges table's Hospital Claim
+        const char *claimLabel, *tax, *payment;
+    };
+    const Package caseRate{money("32000"), money("9600")};
+    const Case cases[] = {
+        {"DEMO", std::nullopt, "10000", " 10000.00", " 200.00", "9800.00"},
+        {"DEMO", caseRate, "25000", "22400.00", "448.00", "21952.00"},
+        {"KLUV", caseRate, "25000", "22400.00", "0.00", "22400.00"},
+        // Nothing is withheld at KLUV, with a package or without.
+        {"KLUV", std::nullopt, "10000", " 10000.00", "0.00", "10000.00"},
+        // HOVEK claims the charges table and withholds 2% of it.
+        {"HOVEK", caseRate, "25000", " 25000.00", "500.00", "24500.00"},
+        {"HOVEK", std::nullopt, "1234.56", " 1234.56", " 24.69", "1209.87"},
+    };
+    for (const Case &c : cases) {
+        const QString site = QString::fromLatin1(c.site);
+        const QString label = batchHospitalClaim(site, c.package, money(c.charges));
+        EXPECT_EQ(label, QString::fromLatin1(c.claimLabel)) << c.site;
+        const Proposal p = batchProposal(site, c.package, label, money(c.charges));
+        EXPECT_EQ(p.tax, QString::fromLatin1(c.tax)) << c.site;
+        EXPECT_EQ(p.payment, QString::fromLatin1(c.payment)) << c.site;
+    }
+    // After the split boxes change: the four groups at KLUV, whatever the
+    // Hospital Claim; elsewhere the Hospital Claim less the tax.
+    EXPECT_EQ(batchPaymentFromSplit(QStringLiteral("KLUV"), groups("100", "100", "100", "100"), QStringLiteral(" 22400.00")),
+              QStringLiteral("400.00"));
+    EXPECT_EQ(batchPaymentFromSplit(QStringLiteral("DEMO"), groups("100", "100", "100", "100", "448"),
+                                    QStringLiteral("22400.00")),
+              QStringLiteral("21952.00"));
+    EXPECT_EQ(batchPaymentFromSplit(QStringLiteral("DEMO"), groups("0"), QString()), QStringLiteral("0.00"));
+}
+
+TEST(PaymentRules, ReceiptWithNothingLeftRefusesThePayment)
+{
+    EXPECT_TRUE(receiptUsedUp(money("0"), money("500")));
+    EXPECT_TRUE(receiptUsedUp(money("0"), money("0")));
+    EXPECT_FALSE(receiptUsedUp(money("100"), money("500"))) << "more than what is left is not refused";
+    EXPECT_FALSE(receiptUsedUp(money("-50"), money("500")));
+}
+
+TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
+{
+    auto type = [](QString text, int caret, const char *keys) {
+        for (const char *k = keys; *k; ++k) {
+            const int key = batchPaymentKey(text, caret, *k, 10);
+            if (key == 0)
+                continue;
+            text.insert(caret, QChar(key));
+            ++caret;
+        }
+        return text;
+    };
+    EXPECT_EQ(type(QString(), 0, "1234.567"), QStringLiteral("1234.56"));
+    EXPECT_EQ(type(QString(), 0, "12.3.4"), QStringLiteral("12.34"));
+    EXPECT_EQ(type(QString(), 0, "1a2-3"), QStringLiteral("123"));
+    // Digits before the point are always taken.
+    EXPECT_EQ(type(QStringLiteral("5.25"), 0, "9"), QStringLiteral("95.25"));
+    EXPECT_EQ(batchPaymentKey(QStringLiteral("5.25"), 4, 8, 10), 8) << "Backspace";
+    // A full box leaves the key to the box itself.
+    EXPECT_EQ(batchPaymentKey(QStringLiteral("1234567890"), 10, 'x', 10), 'x');
+
+    EXPECT_EQ(entryAmountKey(QStringLiteral("12"), '.'), '.');
+    EXPECT_EQ(entryAmountKey(QStringLiteral("12.5"), '.'), 0);
+    EXPECT_EQ(entryAmountKey(QStringLiteral("12"), 'a'), 0);
+    EXPECT_EQ(entryAmountKey(QStringLiteral("12"), '-'), 0);
+    EXPECT_EQ(entryAmountKey(QStringLiteral("12"), 8), 8);
+}
+
+TEST(PaymentRules, EntryOfOneClaimTaxAndNet)
+{
+    // No package: 2% of the four groups when Enter leaves the O.R. fee box.
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1234.56"), false, {}), QStringLiteral("24.69"));
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("KLUV"), groups("1234.56"), false, {}), QStringLiteral("0.00"));
+    // A package: the doctors' payments count in the net and in the tax.
+    const Currency doctors = money("500");
+    EXPECT_EQ(entryNet(groups("1000"), true, doctors), money("1500"));
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1000"), true, doctors), QStringLiteral("30.00"));
+    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), true, doctors), money("1470"));
+    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), false, doctors), money("970"));
+    // QJ: the tax follows the groups as typed.
+    EXPECT_EQ(entryTaxAsTyped(groups("1000")), QStringLiteral("20.00"));
+    EXPECT_EQ(entryTaxAsTyped(groups("0.25")), QStringLiteral("0.01")) << "shown by the mask, not rounded first";
+    // The automatic split from the computation.
+    EXPECT_EQ(entryTaxOfComputation(QStringLiteral("DEMO"), groups("5000", "3000", "2000", "0")), QStringLiteral("200.00"));
+    EXPECT_EQ(entryTaxOfComputation(QStringLiteral("KLUV"), groups("5000", "3000", "2000", "0")), QStringLiteral("0.00"));
+    // Locked while the receipt has nothing left or none is chosen.
+    EXPECT_TRUE(receiptLocksEntry(money("0"), QStringLiteral("OR1")));
+    EXPECT_TRUE(receiptLocksEntry(money("100"), QStringLiteral("  ")));
+    EXPECT_FALSE(receiptLocksEntry(money("100"), QStringLiteral("OR1")));
+}
+
+TEST(PaymentRules, EntryHospitalClaimBySiteDateAndPackage)
+{
+    auto inputs = [](const char *site, bool package, int admittedYear = 2024) {
+        EntryClaimInputs in;
+        in.site = QString::fromLatin1(site);
+        in.admitted = QDateTime(QDate(admittedYear, 3, 1), QTime(10, 0));
+        in.benefitsImplementation = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+        in.hasPackage = package;
+        in.chargesHospitalClaim = money("12000");
+        in.computedShare = money("11000");
+        in.firstShare = 15000;
+        in.secondHciClaim = 0;
+        in.packageAmount = money("15000.5");
+        return in;
+    };
+    EXPECT_EQ(entryHospitalClaim(inputs("HOVEK", true)), QStringLiteral(" 12000.00"));
+    EXPECT_EQ(entryHospitalClaim(inputs("DEMO", true)), QStringLiteral(" 11000.00"));
+    EXPECT_EQ(entryHospitalClaim(inputs("YIR", false)), QStringLiteral(" 11000.00"));
+    EXPECT_EQ(entryHospitalClaim(inputs("YIR", true, 2019)), QStringLiteral(" 11000.00")) << "admitted before the date";
+    EXPECT_EQ(entryHospitalClaim(inputs("YIR", true)), QStringLiteral("15000")) << "plain, no blank";
+    EXPECT_EQ(entryHospitalClaim(inputs("KSV", true)), QStringLiteral(" 15000.5"));
+    EXPECT_EQ(entryHospitalClaim(inputs("ZUNTA", true)), QStringLiteral(" 15000.5"));
+    EntryClaimInputs none = inputs("KSV", true);
+    none.packageAmount.reset();
+    EXPECT_EQ(entryHospitalClaim(none), std::nullopt) << "no package row: the label stays";
+    // The day of the implementation date itself is not after it.
+    EntryClaimInputs onTheDay = inputs("YIR", true);
+    onTheDay.admitted = QDateTime(QDate(2020, 1, 1), QTime(23, 0));
+    EXPECT_EQ(entryHospitalClaim(onTheDay), QStringLiteral(" 11000.00"));
+    // YIR's shares times their multipliers, beyond 16 bits.
+    EntryClaimInputs large = inputs("YIR", true);
+    large.firstShare = 40000;
+    large.firstMultiplier = 2;
+    large.secondHciClaim = 9000;
+    large.secondMultiplier = 1;
+    EXPECT_EQ(entryHospitalClaim(large), QStringLiteral("89000"));
+    EXPECT_EQ(wholeShare(20000.5), 20000);
+    EXPECT_EQ(wholeShare(20001.5), 20002);
+    EXPECT_EQ(wholeShare(70000.4), 70000);
+}
+
+TEST(PaymentRules, TypedAmountsEmptyIsZeroAndTheRestMustBeAnAmountOfZeroOrMore)
+{
+    const std::pair<const char *, std::optional<const char *>> cases[] = {
+        {"", "0"},        {"   ", "0"},        {" 12.50 ", "12.5"}, {"1,500.00", "1500"}, {".50", "0.5"},
+        {"abc", std::nullopt}, {"12abc", std::nullopt}, {"-5", std::nullopt}, {"1,50", std::nullopt},
+    };
+    for (const auto &[text, amount] : cases) {
+        const auto read = typedAmount(QString::fromLatin1(text));
+        if (amount)
+            EXPECT_EQ(read, money(*amount)) << "'" << text << "'";
+        else
+            EXPECT_EQ(read, std::nullopt) << "'" << text << "'";
+    }
+    EXPECT_TRUE(refusedAmountMessage(QStringLiteral("Room and Board ")).startsWith(QStringLiteral("Room and Board:")));
+}
+
+TEST(PaymentRules, DenialDatesFrom1995OnOrNone)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"  /  /    ", true}, {"01/01/1995", true}, {"12/31/1994", false}, {"02/30/2023", false},
+        {"13/01/2023", false}, {"06/15/2024", true}, {"06/15/    ", false},
+    };
+    for (const auto &[text, valid] : cases)
+        EXPECT_EQ(denialDate(QString::fromLatin1(text)).valid, valid) << text;
+    EXPECT_EQ(denialDate(QStringLiteral("  /  /    ")).text, QString()) << "an empty box sends nothing";
+    EXPECT_EQ(denialDate(QStringLiteral("06/15/2024")).text, QStringLiteral("06/15/2024"));
+}
+
+} // namespace

@@ -1,0 +1,422 @@
+// The follow-up procedures on small fixtures, and the payment save that both
+// payment windows run: insert, edit, a further payment under one receipt,
+// a receipt used up, every payment of a day moved to a receipt, YIR's own
+// insert; a failure at any statement writing nothing; two workstations
+// saving one claim at once making one payment. On both engines.
+#include "followup/PaymentData.h"
+#include "followup/PaymentSave.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/DbError.h"
+#include "tests/followup/PaymentFixtures.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <QThread>
+#include <atomic>
+#include <exception>
+#include <thread>
+
+using namespace cd;
+using namespace cd::test;
+using followup::Currency;
+
+namespace {
+
+Currency money(const char *text)
+{
+    return *Currency::fromDecimalText(QString::fromLatin1(text));
+}
+
+QDate march(int day)
+{
+    return QDate(2024, 3, day);
+}
+
+// The claim's payments as "receipt/order/amount/tax", by order.
+QStringList paymentsOf(db::Database &db, const QString &idNum)
+{
+    QStringList out;
+    db::Recordset rs = db.query(QStringLiteral("SELECT ORNumber, PaymentOrder, Amount, Tax FROM Medicare.tbMedPayment "
+                                               "WHERE IdNum = ? ORDER BY PaymentOrder"),
+                                {idNum});
+    for (; !rs.eof(); rs.moveNext())
+        out << QStringLiteral("%1/%2/%3/%4")
+                   .arg(rs.text(QStringLiteral("ORNumber")), rs.text(QStringLiteral("PaymentOrder")),
+                        rs.text(QStringLiteral("Amount")), rs.text(QStringLiteral("Tax")));
+    return out;
+}
+
+class PaymentProcedures : public EngineTest {};
+
+TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
+{
+    claim(db(), "1001");
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", march(4));
+    payment(db(), "1001", "OR0150001", 2, "4900", "100", march(4));
+    payment(db(), "1002", "OR0150001", 1, "3000", "0", march(4));
+    followup::deletePayment(db(), "1001", "OR0150001", 2);
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/4900/100"}) << "the other payment of the receipt stays";
+    // Without an order, every payment of the claim under the receipt.
+    payment(db(), "1001", "OR0150001", 3, "100", "0", march(4));
+    db().call("Medicare..Medic_DeletePayments", {" 1001 ", "OR0150001"});
+    EXPECT_TRUE(paymentsOf(db(), "1001").isEmpty());
+    EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/3000/0"});
+}
+
+TEST_P(PaymentProcedures, UsedReceiptGivesItsLatestDayAsADateAndItsNumberAsStored)
+{
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", march(4));
+    db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount) VALUES (?, ?, 1, ?, ?)",
+                 {"1002", "OR0150001", QDateTime(march(20), QTime(14, 30)), amount("100")});
+    for (const char *typed : {"OR0150001", "0150001", " OR0150001 "}) {
+        const auto used = followup::usedReceipt(db(), QString::fromLatin1(typed));
+        ASSERT_TRUE(used) << typed;
+        EXPECT_EQ(used->orNumber, QStringLiteral("OR0150001"));
+        EXPECT_EQ(used->datePaid, QDateTime(march(20), QTime(0, 0))) << "the latest day, as a date";
+    }
+    EXPECT_FALSE(followup::usedReceipt(db(), "OR0150002"));
+    EXPECT_FALSE(followup::usedReceipt(db(), "  "));
+}
+
+TEST_P(PaymentProcedures, ReceiptListHasEveryPaymentOfTheReceiptWithItsClaimStatusAndOrder)
+{
+    claim(db(), "1001", "DELA CRUZ", "JUAN");
+    claim(db(), "1002", "O'NEIL", "ANA");
+    claim(db(), "1003", "REYES", "JOSE");
+    chargesTable(db(), "1001", "6000", "3000", "1000", "0");    // claims 10000
+    chargesTable(db(), "1002", "2000", "1000", "0", "0");       // claims 3000
+    chargesTable(db(), "1003", "1000", "0", "0", "0");          // claims 1000
+    payment(db(), "1001", "OR0150001", 1, "9800", "200", march(4)); // with its tax, the whole claim
+    payment(db(), "1002", "OR0150001", 2, "2000", "0", march(6)); // another day, its second payment
+    payment(db(), "1002", "OR0140000", 1, "500", "0", march(1));
+    payment(db(), "1003", "OR0150001", 1, "1500", "0", march(4));
+    payment(db(), "1004", "OR0150009", 1, "50", "0", march(4));
+    const db::Recordset rs = followup::receiptPayments(db(), "OR0150001", march(4));
+    ASSERT_EQ(rs.fieldCount(), 8);
+    QStringList rows;
+    for (const db::Row &row : rs.rows()) {
+        QStringList cells;
+        for (const QVariant &v : row)
+            cells << db::Recordset::toText(v);
+        rows << cells.join(u'|');
+    }
+    EXPECT_EQ(rows, (QStringList{
+                        "1001|DELA CRUZ, JUAN S|03/01/2024-03/05/2024|03/04/2024|9800|10000|Fully Paid|1",
+                        "1003|REYES, JOSE S|03/01/2024-03/05/2024|03/04/2024|1500|1000|Over Paid|1",
+                        "1002|O'NEIL, ANA S|03/01/2024-03/05/2024|03/06/2024|2000|3000|Under Paid|2",
+                    }));
+    EXPECT_EQ(followup::receiptApplied(db(), "OR0150001"), money("13300"));
+    EXPECT_EQ(followup::receiptApplied(db(), "OR0150001", "1002", 2), money("11300"));
+}
+
+TEST_P(PaymentProcedures, InsertTakesTheClaimsNextOrderAndTheIndexRefusesATakenOne)
+{
+    payment(db(), "1001", "OR1", 1, "100", "0", march(4));
+    payment(db(), "1001", "OR2", 3, "100", "0", march(4));
+    payment(db(), "1002", "OR1", 7, "100", "0", march(4));
+    const db::Recordset added =
+        db().call("Medicare..Medic_InsertPayment", {"1001", "9800", "03/04/2024", "OR3", "E001", " 200.00"});
+    EXPECT_EQ(added.integer("PaymentOrder"), 4);
+    EXPECT_EQ(ClaimRecord::PaymentsObject::insertPayment(db(), "1003", money("50"), march(4), "OR3", std::nullopt), 1);
+    EXPECT_EQ(paymentsOf(db(), "1001").last(), QStringLiteral("OR3/4/9800/200"));
+    EXPECT_EQ(paymentsOf(db(), "1003"), QStringList{"OR3/1/50/"});
+    EXPECT_THROW(payment(db(), "1001", "OR9", 4, "1", "0", march(4)), db::DbError);
+    EXPECT_THROW(db().call("Medic_InsertPayment", {"1001", "1", "", "OR3", "E001", ""}), db::DbError) << "no day";
+}
+
+TEST_P(PaymentProcedures, EditChangesThePaymentOfItsOrderAndReceipt)
+{
+    payment(db(), "1001", "OR1", 1, "4900", "100", march(4));
+    payment(db(), "1001", "OR1", 2, "4900", "100", march(4));
+    db().call("Medicare..Medic_EditPayment", {"1001", "5000", "03/06/2024", "OR2", "OR1", "E001", "2"});
+    EXPECT_EQ(paymentsOf(db(), "1001"), (QStringList{"OR1/1/4900/100", "OR2/2/5000/100"}));
+    EXPECT_EQ(db().scalar("SELECT DatePaid FROM Medicare.tbMedPayment WHERE PaymentOrder = 2").toDateTime().date(), march(6));
+    // YIR's tax as typed, as an eighth argument.
+    db().call("Medicare..Medic_EditPayment", {"1001", "4800", "03/06/2024", "OR1", "OR1", "E001", "1", "96.00"});
+    EXPECT_EQ(paymentsOf(db(), "1001").first(), QStringLiteral("OR1/1/4800/96"));
+    // A payment that is not there is an error, not a silent nothing.
+    EXPECT_THROW(db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "OR9", "E001", "1"}), db::DbError);
+    EXPECT_THROW(db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "", "E001", ""}), db::DbError);
+}
+
+TEST_P(PaymentProcedures, EveryPaymentOfTheDayTakesTheReceipt)
+{
+    payment(db(), "1001", "", 1, "100", "0", march(4));
+    db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount) VALUES (?, ?, 1, ?, ?)",
+                 {"1002", "OR7", QDateTime(march(4), QTime(23, 59, 59)), amount("200")});
+    payment(db(), "1003", "OR8", 1, "300", "0", march(5));
+    db().call("Medic_UpdateAllPaymentsWithOR", {"03/04/2024", "OR9"});
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR9/1/100/0"});
+    EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR9/1/200/"});
+    EXPECT_EQ(paymentsOf(db(), "1003"), QStringList{"OR8/1/300/0"});
+}
+
+TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
+{
+    claim(db(), "1001");
+    ClaimRecord record;
+    ASSERT_TRUE(record.InitConnection([this]() -> db::Database & { return db(); }));
+    followup::saveDeniedMark(db(), "1001", true, "E001");
+    ASSERT_TRUE(record.LoadClaim("1001"));
+    EXPECT_TRUE(record.IsDenied);
+    EXPECT_FALSE(record.IsRefunded);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ? AND IDNum = ?",
+                    {"Adm#: 1001 - Click for Denied as 1", "1001"}),
+              1);
+    followup::saveRefund(db(), "1001", {true, march(20), money("500"), " V-1 ", "DM-2", money("120.5")});
+    followup::saveDeniedMark(db(), "1001", false, "E001");
+    ASSERT_TRUE(record.LoadClaim("1001"));
+    EXPECT_FALSE(record.IsDenied);
+    EXPECT_TRUE(record.IsRefunded);
+    EXPECT_EQ(record.RefundDate, QDateTime(march(20), QTime(0, 0)));
+    const auto refund = followup::storedRefund(db(), "1001");
+    ASSERT_TRUE(refund);
+    EXPECT_EQ(refund->total, money("500"));
+    EXPECT_EQ(refund->voucherNum, QStringLiteral("V-1"));
+    EXPECT_EQ(refund->debitMemo, QStringLiteral("DM-2"));
+    EXPECT_EQ(refund->doctor, money("120.5"));
+    // A remark of the batch denial is kept with the mark.
+    db().call("Medic_UpdatePaymentDenied", {"1001", 1, "2019 Downwards", "E002"});
+    EXPECT_EQ(db().scalar("SELECT DeniedRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toString(),
+              QStringLiteral("2019 Downwards"));
+    // A claim without a header has nothing to mark.
+    EXPECT_THROW(followup::saveDeniedMark(db(), "9999", true, "E001"), db::DbError);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '9999'"), 0) << "nor a log row";
+}
+
+TEST_P(PaymentProcedures, DenialRecordKeepsItsDatesAndReasonsAsTyped)
+{
+    claim(db(), "1001");
+    EXPECT_EQ(followup::loadDenial(db(), "1001")->dateDenied, QString());
+    followup::saveDenial(db(), "1001", {"06/15/2024", "MEMBER'S CONTRIBUTIONS LACKING ", "", "07/01/2024", "", "IT'S LATE"});
+    const auto record = followup::loadDenial(db(), " 1001 ");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->dateDenied, QStringLiteral("06/15/2024"));
+    EXPECT_EQ(record->reasonDenied, QStringLiteral("MEMBER'S CONTRIBUTIONS LACKING "));
+    EXPECT_EQ(record->dateAppealMain, QString());
+    EXPECT_EQ(record->dateApproved, QStringLiteral("07/01/2024"));
+    EXPECT_EQ(record->dateDeniedMain, QString());
+    EXPECT_EQ(record->reasonDeniedMain, QStringLiteral("IT'S LATE"));
+    EXPECT_TRUE(db().query("SELECT DateAppealMain FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("DateAppealMain"));
+    EXPECT_THROW(followup::saveDenial(db(), "1001", {"02/30/2023", "", "", "", "", ""}), db::DbError);
+    EXPECT_FALSE(followup::loadDenial(db(), "9999"));
+    followup::markLetterPrinted(db(), "1001", followup::Letter::Denied);
+    EXPECT_EQ(db().scalar("SELECT isLetterPrinted FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 1);
+    EXPECT_TRUE(db().query("SELECT isLetterPrintedRTH FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("isLetterPrintedRTH"));
+}
+
+// ---------------------------------------------------------------------------
+
+class PaymentSave : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        ASSERT_TRUE(record_.InitConnection([this]() -> db::Database & { return db(); }));
+        claim(db(), "1001");
+        claim(db(), "1002");
+    }
+    followup::PaymentSave newPayment(const char *receipt = "OR0150001")
+    {
+        followup::PaymentSave s;
+        s.site = QStringLiteral("DEMO");
+        s.idNum = QStringLiteral(" 1001 ");
+        s.orNumber = QString::fromLatin1(receipt);
+        s.amount = money("9800");
+        s.datePaid = march(4);
+        s.split = {money("6000"), money("3000"), money("1000"), money("0"), money("200")};
+        s.taxText = QStringLiteral("200.00");
+        s.apvNum = QStringLiteral(" APV-9 ");
+        s.user = QStringLiteral("E001");
+        s.logRemarks = QStringLiteral("Adm#: 1001 - Click Save Payment By Batch");
+        return s;
+    }
+    followup::SaveResult save(const followup::PaymentSave &s) { return followup::savePayment(db(), record_, s); }
+    qint64 logs() { return count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs"); }
+
+    ClaimRecord record_;
+};
+
+TEST_P(PaymentSave, NewPaymentTakesTheNextOrderWithItsSplitTaxVoucherAndLogRow)
+{
+    payment(db(), "1001", "OR0140000", 1, "100", "0", march(1));
+    const followup::SaveResult r = save(newPayment());
+    EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(r.order, 2);
+    const db::Recordset row = db().query("SELECT * FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text("ORNumber"), QStringLiteral("OR0150001"));
+    EXPECT_EQ(row.money("Amount"), money("9800"));
+    EXPECT_EQ(row.money("Tax"), money("200"));
+    EXPECT_EQ(row.money("roomboardamt"), money("6000"));
+    EXPECT_EQ(row.money("drugamt"), money("3000"));
+    EXPECT_EQ(row.money("othersamt"), money("1000"));
+    EXPECT_EQ(row.text("APVNum"), QStringLiteral("APV-9"));
+    EXPECT_EQ(row.dateTime("DatePaid").date(), march(4));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ? AND IDNum = '1001'",
+                    {"Adm#: 1001 - Click Save Payment By Batch"}),
+              1);
+}
+
+TEST_P(PaymentSave, ASecondPaymentUnderOneReceiptOnlyWhenTheClerkAcceptedIt)
+{
+    ASSERT_EQ(save(newPayment()).outcome, followup::SaveOutcome::Saved);
+    const qint64 before = logs();
+    followup::PaymentSave again = newPayment(" OR0150001 ");
+    again.amount = money("100");
+    EXPECT_EQ(save(again).outcome, followup::SaveOutcome::ReceiptUsed);
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/9800/200"}) << "no split onto the first payment";
+    EXPECT_EQ(logs(), before);
+    again.allowSameReceipt = true;
+    const followup::SaveResult r = save(again);
+    EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(r.order, 2);
+    EXPECT_EQ(paymentsOf(db(), "1001"), (QStringList{"OR0150001/1/9800/200", "OR0150001/2/100/200"}));
+    // Another claim under the same receipt is no second payment.
+    followup::PaymentSave other = newPayment();
+    other.idNum = QStringLiteral("1002");
+    EXPECT_EQ(save(other).outcome, followup::SaveOutcome::Saved);
+}
+
+TEST_P(PaymentSave, AReceiptWithNothingLeftTakesNoPayment)
+{
+    payment(db(), "1002", "OR0150001", 1, "5000", "0", march(4));
+    followup::PaymentSave s = newPayment();
+    s.receiptAmount = money("5000");
+    EXPECT_EQ(save(s).outcome, followup::SaveOutcome::ReceiptUsedUp);
+    EXPECT_TRUE(paymentsOf(db(), "1001").isEmpty());
+    // Something left, even less than the payment: taken.
+    s.receiptAmount = money("5100");
+    EXPECT_EQ(save(s).outcome, followup::SaveOutcome::Saved);
+    // The payment being changed does not use up its own receipt.
+    followup::PaymentSave edit = newPayment();
+    edit.mode = followup::PaymentSave::Mode::Edit;
+    edit.idNum = QStringLiteral("1002");
+    edit.oldORNumber = QStringLiteral("OR0150001");
+    edit.order = 1;
+    edit.amount = money("4000");
+    edit.receiptAmount = money("14800");
+    EXPECT_EQ(save(edit).outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/4000/200"});
+}
+
+TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
+{
+    payment(db(), "1001", "OR1", 1, "4900", "100", march(4));
+    payment(db(), "1001", "OR1", 2, "4900", "100", march(4));
+    payment(db(), "1002", "", 1, "700", "0", march(6));
+    followup::PaymentSave edit = newPayment("OR2");
+    edit.mode = followup::PaymentSave::Mode::Edit;
+    edit.oldORNumber = QStringLiteral("OR1");
+    edit.order = 2;
+    edit.updateAllOfDay = true; // not for an edit
+    const followup::SaveResult r = save(edit);
+    EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(r.order, 2);
+    EXPECT_EQ(paymentsOf(db(), "1001"), (QStringList{"OR1/1/4900/100", "OR2/2/9800/200"}));
+    EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"/1/700/0"});
+
+    followup::PaymentSave insert = newPayment("OR3");
+    insert.datePaid = march(6);
+    insert.updateAllOfDay = true;
+    ASSERT_EQ(save(insert).outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR3/1/700/0"}) << "every payment of the day";
+}
+
+TEST_P(PaymentSave, YirInsertsThroughItsProcedureWithTheTaxTyped)
+{
+    followup::PaymentSave s = newPayment();
+    s.site = QStringLiteral("YIR");
+    s.taxText = QStringLiteral(" 150.00");
+    s.split.tax = money("150");
+    const followup::SaveResult r = save(s);
+    EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/9800/150"});
+}
+
+TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
+{
+    payment(db(), "1002", "", 1, "700", "0", march(4));
+    const char *statements[] = {
+        "FROM Medicare.tbMedPatient WHERE IDNum = ?",                        // the claim's lock
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
+        "SUM(COALESCE(Amount, 0)) AS Amount FROM Medicare.tbMedPayment",      // what the receipt has left
+        "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
+        "INSERT INTO Medicare.tbMedPayment",                                  // the payment
+        "SET ORNumber = ? WHERE DatePaid",                                    // every payment of the day
+        "UPDATE Medicare.tbMedPayment SET roomboardamt",                      // the split
+    };
+    for (const char *statement : statements) {
+        SCOPED_TRACE(statement);
+        const qint64 logsBefore = logs();
+        db().setTrace([statement](const QString &sql, const db::Params &) {
+            if (sql.contains(QLatin1String(statement)))
+                throw db::DbError(QStringLiteral("The server refused the statement."));
+        });
+        followup::PaymentSave s = newPayment();
+        s.updateAllOfDay = true;
+        s.receiptAmount = money("50000");
+        {
+            ScriptedUi ui;
+            bool split = QByteArray(statement).contains("roomboardamt");
+            if (split)
+                ui.expectMessage("The server refused the statement.").withTitle("Error");
+            if (split)
+                EXPECT_EQ(save(s).outcome, followup::SaveOutcome::SplitFailed);
+            else
+                EXPECT_THROW(save(s), db::DbError);
+        }
+        db().setTrace({});
+        EXPECT_TRUE(paymentsOf(db(), "1001").isEmpty());
+        EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"/1/700/0"});
+        EXPECT_EQ(logs(), logsBefore);
+    }
+    EXPECT_EQ(save(newPayment()).outcome, followup::SaveOutcome::Saved) << "and the next save goes through";
+}
+
+TEST_P(PaymentSave, TwoWorkstationsSavingOneClaimUnderOneReceiptAtOnceMakeOnePayment)
+{
+    std::atomic<bool> firstInside{false};
+    followup::SaveResult results[2];
+    std::exception_ptr errors[2];
+    auto workstation = [&](int i) {
+        try {
+            std::unique_ptr<db::Database> connection = fresh().openAnother();
+            ClaimRecord record;
+            if (!record.InitConnection([&]() -> db::Database & { return *connection; }))
+                throw std::runtime_error("the claim record did not connect");
+            if (i == 0) {
+                // The first holds the claim while the second asks for it.
+                connection->setTrace([&](const QString &sql, const db::Params &) {
+                    if (sql.startsWith(QLatin1String("SELECT IdNum FROM Medicare.tbMedPayment")) && !firstInside) {
+                        firstInside = true;
+                        QThread::msleep(500);
+                    }
+                });
+            } else {
+                while (!firstInside)
+                    QThread::msleep(2);
+            }
+            followup::PaymentSave s = newPayment();
+            s.amount = money(i == 0 ? "9800" : "9700");
+            results[i] = followup::savePayment(*connection, record, s);
+        } catch (...) {
+            errors[i] = std::current_exception();
+        }
+    };
+    std::thread first(workstation, 0);
+    std::thread second(workstation, 1);
+    first.join();
+    second.join();
+    for (const std::exception_ptr &e : errors)
+        if (e)
+            std::rethrow_exception(e);
+    EXPECT_EQ(results[0].outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(results[1].outcome, followup::SaveOutcome::ReceiptUsed) << "the second is told";
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/9800/200"});
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(PaymentProcedures);
+CLAIMSDESK_ON_BOTH_ENGINES(PaymentSave);
