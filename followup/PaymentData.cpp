@@ -84,8 +84,12 @@ std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString
 
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber)
 {
-    return lookup::exists(db, QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ?"),
-                          {idNum.trimmed(), orNumber.trimmed()});
+    // One receipt whether typed with its "OR" or without.
+    const QString typed = orNumber.trimmed();
+    const QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
+    return lookup::exists(db,
+                          QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber IN (?, ?)"),
+                          {idNum.trimmed(), typed, cashier});
 }
 
 QDateTime stayDischarge(db::Database &db, const QString &idNum, bool visit)

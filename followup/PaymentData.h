@@ -43,7 +43,8 @@ struct StoredPayment {
 std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
 // The claim's first payment under a receipt (by order).
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber);
-// The claim already has a payment under the receipt.
+// The claim already has a payment under the receipt (typed with its "OR"
+// in front or without).
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
 
 // The discharge of an admission (or of a visit), invalid while there is none.

@@ -1,0 +1,374 @@
+// The payment entry of one claim: the receipt typed or picked with its used
+// receipt test and balance, the automatic split and the tax by site and
+// package, the boxes locked by a receipt used up, the save's checks and
+// writes, edit mode, and a failing split that leaves the window and only
+// the attempt's log row.
+#include "followup/PaymentSave.h"
+#include "followup/ui/PaymentEntry.h"
+#include "followup/ui/SearchOR.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/DateControls.h"
+#include "tests/followup/PaymentWindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+struct Opener : followup::PaymentListTarget {
+    int loads = 0;
+    void LoadList() override { ++loads; }
+};
+
+class PaymentEntry : public PaymentWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaymentWindowTest::SetUp();
+        claim(db(), "1001", "DELA CRUZ", "JUAN", QDate(2024, 3, 8));
+        db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1001', 'H-1001', ?)",
+                     {QDateTime(QDate(2024, 3, 1), QTime(8, 0))});
+        computation(db(), "1001", "6000", "3000", "1000", "0");
+        cashierReceipt(db(), "OR0150001", "10000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
+        cashierReceipt(db(), "OR0150002", "5000", QDateTime(QDate(2024, 3, 25), QTime(9, 5)));
+        payment(db(), "1002", "OR0150002", 1, "5000", "0", QDate(2024, 3, 25)); // the whole receipt
+    }
+    frmPayment &open(frmPayment::Inputs in = {QStringLiteral("1001"), 1, QString(), 0, QDate(2024, 3, 25), QString(),
+                                              QString()})
+    {
+        frmPayment::inputs() = in;
+        ui::instance<frmPayment>().setOpener(&opener_);
+        return ui::loaded<frmPayment>();
+    }
+    void receipt(frmPayment &w, const QString &typed)
+    {
+        w.txtPayment->clear();
+        type(w.txtPayment, typed);
+        pressEnter(w.txtPayment);
+    }
+    QStringList split(frmPayment &w)
+    {
+        return {w.txtRoomBoard->text(), w.txtDrugs->text(), w.txtOthers->text(), w.txtORAmt->text(), w.txtTax->text(),
+                w.txtEntry->text()};
+    }
+    qint64 payments() { return count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001'"); }
+    void expectUpdateAll(const char *receipt, ui::Answer answer = ui::Answer::No, const char *day = "03/25/2024")
+    {
+        ui_.expectMessage(QStringLiteral("Do you want to update all payments with date %1 to OR # ").arg(QLatin1String(day)) +
+                              QString::fromLatin1(receipt),
+                          answer)
+            .withTitle("MESSAGE");
+    }
+
+    Opener opener_;
+};
+
+TEST_P(PaymentEntry, NewPaymentWithATypedReceiptAndTheAutomaticSplit)
+{
+    frmPayment &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Medicare Payment Entry"));
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QStringLiteral(" DELA CRUZ, JUAN S"));
+    EXPECT_EQ(w.lblPatInfo[1]->text(), QStringLiteral(" H-1001"));
+    EXPECT_EQ(w.lblPatInfo[5]->text(), QStringLiteral(" 3/8/2024"));
+    EXPECT_EQ(w.lblPayment[0]->text(), QStringLiteral(" 10000.00")) << "the computation's shares";
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 0.00"));
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
+    EXPECT_TRUE(w.cmdSearch->isEnabled());
+
+    receipt(w, QStringLiteral("or0150001"));
+    EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150001")) << "typed in capitals";
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("10000.00"));
+    EXPECT_TRUE(w.cmdAutoAllocate->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+
+    w.cmdAutoAllocate_Click();
+    EXPECT_EQ(split(w), (QStringList{"6000", "3000", "1000", "0", "200.00", "9800.00"}));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("200.00"));
+    type(w.txtAPVNum, QStringLiteral("apv-7"));
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
+
+    expectUpdateAll("OR0150001");
+    w.cmdSave_Click();
+    EXPECT_FALSE(w.isLoaded()) << "closed after the save";
+    EXPECT_EQ(opener_.loads, 1);
+    const db::Recordset row = db().query("SELECT * FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.text("ORNumber"), QStringLiteral("OR0150001"));
+    EXPECT_EQ(row.integer("PaymentOrder"), 1);
+    EXPECT_EQ(row.text("Amount"), QStringLiteral("9800"));
+    EXPECT_EQ(row.text("Tax"), QStringLiteral("200"));
+    EXPECT_EQ(row.text("roomboardamt"), QStringLiteral("6000"));
+    EXPECT_EQ(row.text("APVNum"), QStringLiteral("APV-7"));
+    EXPECT_EQ(row.dateTime("DatePaid").date(), QDate(2024, 3, 25));
+    EXPECT_EQ(frmPayment::inputs().PaymentOrder, QStringLiteral("1"));
+    EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), 1);
+}
+
+TEST_P(PaymentEntry, AReceiptNotAmongTheCashiersIsRefused)
+{
+    frmPayment &w = open();
+    ui_.expectMessage("OR Number does not exists!").withProgramTitle();
+    receipt(w, QStringLiteral("OR9999999"));
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_EQ(w.txtORAmount->text(), QString());
+}
+
+TEST_P(PaymentEntry, AReceiptTheClaimHasAPaymentUnderIsTheClerksChoice)
+{
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 25));
+    for (const bool accept : {false, true}) {
+        SCOPED_TRACE(accept ? "accepted" : "declined");
+        frmPayment &w = open();
+        ui_.expectMessage("OR # already exists. Do you want to insert the new payment with the same OR #",
+                          accept ? ui::Answer::Yes : ui::Answer::No)
+            .withTitle("MESSAGE");
+        receipt(w, QStringLiteral("0150001"));
+        EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150001")) << "in the cashier's form";
+        EXPECT_EQ(w.AllowSameOR(), accept);
+        EXPECT_EQ(w.cmdSave->isEnabled(), accept);
+        // Amounts typed enable Save either way.
+        w.txtRoomBoard->setText(QStringLiteral("4000"));
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        w.txtAPVNum->setText(QStringLiteral("APV-2"));
+        expectUpdateAll("OR0150001");
+        const qint64 attempts = logs("Adm#: 1001 - Save Payment Entry");
+        w.cmdSave_Click();
+        EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), attempts + 1);
+        if (accept) {
+            EXPECT_FALSE(w.isLoaded());
+            EXPECT_EQ(payments(), 2);
+            EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE PaymentOrder = 2 AND Amount = 4000"), 1);
+        } else {
+            EXPECT_TRUE(w.isLoaded()) << "a refused insert keeps the window";
+            EXPECT_EQ(payments(), 1);
+            EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("4000")) << "nothing reset";
+            EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE roomboardamt = 4000"), 0)
+                << "no split onto the earlier payment";
+            w.unload();
+        }
+    }
+}
+
+TEST_P(PaymentEntry, APickedReceiptIsTestedAsATypedOneAndItsBalanceCountsWhatPaymentsTook)
+{
+    payment(db(), "1001", "OR0150001", 1, "3000", "0", QDate(2024, 3, 25));
+    frmPayment &w = open();
+    ui_.expectDialog<frmSearchOR>([](frmSearchOR &picker) {
+        picker.OK = true;
+        picker.ORNumber = QStringLiteral(" OR0150001 ");
+        picker.ORAmount = 10000;
+        picker.unload();
+    });
+    ui_.expectMessage("OR # already exists.", ui::Answer::No);
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150001"));
+    EXPECT_FALSE(w.AllowSameOR());
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("7000.00"));
+    EXPECT_EQ(w.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("7000")));
+
+    // Nothing picked: nothing changes.
+    ui_.expectDialog<frmSearchOR>([](frmSearchOR &picker) { picker.lblCancel_Click(); });
+    w.cmdSearch_Click();
+    EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150001"));
+}
+
+TEST_P(PaymentEntry, AReceiptUsedUpLocksTheBoxesUntilAnotherWithABalanceIsChosen)
+{
+    frmPayment &w = open();
+    receipt(w, QStringLiteral("OR0150002"));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
+    EXPECT_TRUE(w.txtORAmt->isReadOnly());
+    EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
+    receipt(w, QStringLiteral("OR0150001"));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("10000.00"));
+    EXPECT_FALSE(w.txtRoomBoard->isReadOnly());
+    EXPECT_FALSE(w.txtORAmt->isReadOnly());
+    EXPECT_TRUE(w.cmdAutoAllocate->isEnabled());
+}
+
+TEST_P(PaymentEntry, SaveChecksApprovalVoucherAndAmountsAndLogsEveryAttempt)
+{
+    struct Case {
+        const char *name;
+        bool verification, approved;
+        const char *apv, *room;
+        const char *message; // nullptr: none
+    };
+    const Case cases[] = {
+        {"no voucher", false, true, "", "1000", "Please enter the APV number!"},
+        {"a blank voucher", false, true, " ", "1000", "Please enter the APV number!"},
+        {"approval refused", true, false, "APV-1", "1000", nullptr},
+        {"no amount", false, true, "APV-1", "1.2.3", "Room and Board: please enter an amount of zero or more."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        frmPayment &w = open();
+        receipt(w, QStringLiteral("OR0150001"));
+        w.txtRoomBoard->setText(QString::fromLatin1(c.room));
+        w.txtAPVNum->setText(QString::fromLatin1(c.apv));
+        globals().isAllowUserVerification = false;
+        if (c.verification)
+            expectApproval(c.approved, QStringLiteral("Save/Edit Payment - Individual"));
+        if (c.message)
+            ui_.expectMessage(QString::fromLatin1(c.message));
+        const qint64 before = allLogs();
+        w.cmdSave_Click();
+        EXPECT_EQ(payments(), 0);
+        EXPECT_EQ(allLogs(), before + 1) << "only the attempt";
+        EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), before + 1);
+        EXPECT_TRUE(w.isLoaded());
+        w.unload();
+    }
+    // Approved, and every payment of the day moved to the receipt.
+    payment(db(), "1003", "", 1, "800", "0", QDate(2024, 3, 25));
+    frmPayment &w = open();
+    receipt(w, QStringLiteral("OR0150001"));
+    w.txtRoomBoard->setText(QStringLiteral("1000"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    expectApproval(true, QStringLiteral("Save/Edit Payment - Individual"));
+    expectUpdateAll("OR0150001", ui::Answer::Yes);
+    w.cmdSave_Click();
+    EXPECT_EQ(payments(), 1);
+    EXPECT_EQ(db().scalar("SELECT ORNumber FROM Medicare.tbMedPayment WHERE IdNum = '1003'").toString(),
+              QStringLiteral("OR0150001"));
+}
+
+TEST_P(PaymentEntry, EditLoadsTheStoredPaymentAndChangesThatPaymentOnly)
+{
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+    payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18), "APV-2");
+    db().execute("UPDATE Medicare.tbMedPayment SET drugamt = 50.5 WHERE IdNum = '1001' AND PaymentOrder = 2");
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
+                          QStringLiteral("APV-1"), QStringLiteral("2")});
+    EXPECT_FALSE(w.cmdSearch->isEnabled());
+    EXPECT_EQ(split(w), (QStringList{"4900.00", "50.50", ".00", ".00", "100.00", "4850.50"}));
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-2"));
+    EXPECT_EQ(w.dtPayment->date(), QDate(2024, 3, 18));
+    EXPECT_EQ(w.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("10000"))) << "its own claim left out";
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+
+    w.txtDrugs->setText(QStringLiteral("100"));
+    expectUpdateAll("OR0150001", ui::Answer::Yes, "03/18/2024");
+    w.cmdSave_Click();
+    EXPECT_EQ(db().scalar("SELECT Amount FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2").toString(),
+              QStringLiteral("4900"));
+    EXPECT_EQ(db().scalar("SELECT drugamt FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2").toString(),
+              QStringLiteral("100"));
+    EXPECT_EQ(db().scalar("SELECT drugamt FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 1").toString(),
+              QStringLiteral("0"));
+    EXPECT_EQ(db().scalar("SELECT ORNumber FROM Medicare.tbMedPayment WHERE IdNum = '1002'").toString(),
+              QStringLiteral("OR0150002")) << "no move of the day's payments in an edit";
+}
+
+TEST_P(PaymentEntry, TaxAndNetBySiteAndPackage)
+{
+    // KLUV: no tax row, and nothing withheld.
+    globals().gSiteCode = QStringLiteral("KLUV");
+    frmPayment &kluv = open();
+    EXPECT_TRUE(kluv.txtTax->isHidden());
+    kluv.txtRoomBoard->setText(QStringLiteral("1234.56"));
+    pressEnter(kluv.txtORAmt);
+    EXPECT_EQ(kluv.txtTax->text(), QStringLiteral("0.00"));
+    kluv.unload();
+
+    // QJ: the tax follows the groups as they are typed.
+    globals().gSiteCode = QStringLiteral("QJ");
+    frmPayment &qj = open();
+    EXPECT_TRUE(qj.lblDateOfClaim->isHidden());
+    type(qj.txtRoomBoard, QStringLiteral("1000"));
+    EXPECT_EQ(qj.txtTax->text(), QStringLiteral("20.00"));
+    EXPECT_EQ(qj.txtEntry->text(), QStringLiteral("980.00"));
+    qj.unload();
+
+    // Elsewhere 2% when Enter leaves the O.R. fee; with a package the
+    // doctors' payments count.
+    globals().gSiteCode = QStringLiteral("DEMO");
+    frmPayment &plain = open();
+    type(plain.txtRoomBoard, QStringLiteral("1234.56"));
+    pressEnter(plain.txtORAmt);
+    EXPECT_EQ(plain.txtTax->text(), QStringLiteral("24.69"));
+    plain.unload();
+
+    packageRow(db(), "31", "20000", "5000");
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = '31' WHERE IDNum = '1001'");
+    doctorPaid(db(), "1001", "D1", "500", "500");
+    frmPayment &package = open();
+    type(package.txtRoomBoard, QStringLiteral("1000"));
+    EXPECT_EQ(package.txtEntry->text(), QStringLiteral("1500.00"));
+    pressEnter(package.txtORAmt);
+    EXPECT_EQ(package.txtTax->text(), QStringLiteral("30.00"));
+    EXPECT_EQ(package.txtEntry->text(), QStringLiteral("1470.00"));
+    package.unload();
+
+    // YIR: the package's share, as a plain number.
+    globals().gSiteCode = QStringLiteral("YIR");
+    globals().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    frmPayment &yir = open();
+    EXPECT_EQ(yir.lblPayment[0]->text(), QStringLiteral("15000"));
+}
+
+TEST_P(PaymentEntry, VeqKeepsTheWindowOpenForTheNextPayment)
+{
+    globals().gSiteCode = QStringLiteral("VEQ");
+    cashierReceipt(db(), "OR0150009", "3000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)), "CASH", "MU");
+    frmPayment &w = open();
+    receipt(w, QStringLiteral("OR0150009"));
+    w.txtRoomBoard->setText(QStringLiteral("1000"));
+    w.txtTax->setText(QStringLiteral("20"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    expectUpdateAll("OR0150009");
+    w.cmdSave_Click();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(payments(), 1);
+    EXPECT_EQ(split(w), (QStringList{"", "", "", "", "", "0.00"}));
+    EXPECT_EQ(w.txtAPVNum->text(), QString());
+    EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150009")) << "the receipt and the day stay";
+    EXPECT_EQ(opener_.loads, 1);
+}
+
+TEST_P(PaymentEntry, AFailingSplitKeepsTheWindowItsValuesAndOnlyTheAttemptRow)
+{
+    frmPayment &w = open();
+    receipt(w, QStringLiteral("OR0150001"));
+    w.cmdAutoAllocate_Click();
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    globals().db().setTrace([](const QString &sql, const db::Params &) {
+        if (sql.contains(QLatin1String("SET roomboardamt")))
+            throw db::DbError(QStringLiteral("The split was refused."));
+    });
+    expectUpdateAll("OR0150001");
+    ui_.expectMessage("The split was refused.").withTitle("Error");
+    w.cmdSave_Click();
+    globals().db().setTrace({});
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(split(w), (QStringList{"6000", "3000", "1000", "0", "200.00", "9800.00"}));
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-1"));
+    EXPECT_EQ(payments(), 0);
+    EXPECT_EQ(allLogs(), 1);
+    EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), 1);
+    EXPECT_EQ(opener_.loads, 0);
+}
+
+TEST_P(PaymentEntry, AStoredFutureDayShowsAndTheDoctorsAndCloseAreAsked)
+{
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 4, 2));
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 4, 2),
+                          QStringLiteral("APV-1"), QStringLiteral("1")});
+    EXPECT_EQ(w.dtPayment->date(), QDate(2024, 4, 2));
+    w.cmdDoctorsPayment_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmDoctorListPatient(IDNumber=1001, DatePaid=2024-04-02, ORNumber=OR0150001)"});
+    EXPECT_EQ(logs("Adm#: 1001 - Click Doctors Payment"), 1);
+    w.cmdCancel_Click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = 'Exit Payment Entry' AND IDNum = ''"), 1);
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(PaymentEntry);

@@ -1,0 +1,286 @@
+// The payments of one claim: opening with its banner, totals, status and
+// stored marks (asking and writing nothing); New and Edit handing the
+// payment entry the payment chosen, by its order; Delete by order under its
+// approval and password; the denied mark and its details; the refund; the
+// signs that blink.
+#include "followup/ui/Denied.h"
+#include "followup/ui/PaymentEntry.h"
+#include "followup/ui/PaymentList.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "tests/followup/PaymentWindowFixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class PaymentList : public PaymentWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaymentWindowTest::SetUp();
+        claim(db(), "1001", "DELA CRUZ", "JUAN", QDate(2024, 3, 8));
+        member(db(), "M-1001", "DELA CRUZ", "PEDRO");
+        db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AccountNum) VALUES ('1001', 'H-1001', 'A-77')");
+        billedShare(db(), "1001", "10000");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+        payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18)); // the same amount, under one receipt
+        doctorPaid(db(), "1001", "D1", "3000", "2500", "OR0150001");
+    }
+    frmPaymentList &open(const QString &idNum = QStringLiteral("1001"))
+    {
+        auto &w = ui::instance<frmPaymentList>();
+        w.IdNum = idNum;
+        return ui::loaded<frmPaymentList>();
+    }
+    static QStringList rows(frmPaymentList &w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.lvPayment->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = w.lvPayment->topLevelItem(i);
+            out << item->text(0) + u'|' + item->text(1) + u'|' + item->text(2);
+        }
+        return out;
+    }
+    static void select(frmPaymentList &w, int row)
+    {
+        w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(row));
+    }
+};
+
+TEST_P(PaymentList, OpensWithTheClaimItsPaymentsTotalsAndStatusAndWritesNothing)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1001'");
+    globals().isAllowUserVerification = true; // opening asks for nothing all the same
+    frmPaymentList &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Payment List"));
+    const QStringList banner = {" DELA CRUZ, JUAN S", " 1001", " 03/01/2024-03/05/2024", " DELA CRUZ, PEDRO", " M-1001",
+                                " 3/8/2024", " A-77"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(w.lblPatInfo[i]->text(), banner[i]) << i;
+    EXPECT_EQ(rows(w), (QStringList{"OR0150001|3/18/2024|4900.00", "OR0150001|3/18/2024|4900.00"}));
+    EXPECT_EQ(w.lblDetails[0]->text(), QStringLiteral(" 10000.00"));
+    EXPECT_EQ(w.lblDetails[1]->text(), QStringLiteral(" 10000.00")) << "payments with their tax";
+    EXPECT_EQ(w.lblBalance->text(), QStringLiteral(" 0.00 "));
+    EXPECT_TRUE(w.optFull->isChecked());
+    EXPECT_FALSE(w.cmdNew->isEnabled()) << "fully paid";
+    EXPECT_TRUE(w.cmdEdit->isEnabled());
+    EXPECT_EQ(w.lblPFDetails[0]->text(), QStringLiteral(" 3000.00"));
+    EXPECT_EQ(w.lblPFDetails[1]->text(), QStringLiteral(" 2500.00"));
+    EXPECT_TRUE(w.chkDenied->isChecked());
+    EXPECT_TRUE(w.fraReason->isEnabled());
+    EXPECT_FALSE(w.chkRefund->isEnabled());
+    EXPECT_FALSE(w.fraRefund->isEnabled());
+    EXPECT_EQ(allLogs(), 0);
+}
+
+TEST_P(PaymentList, StatusFollowsTheClaimAndAnUnknownClaimShowsNothing)
+{
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5900 WHERE PaymentOrder = 2");
+    frmPaymentList &w = open();
+    EXPECT_TRUE(w.optOver->isChecked());
+    EXPECT_EQ(w.lblBalanceCaption->text(), QStringLiteral("Refund"));
+    EXPECT_EQ(w.lblBalance->text(), QStringLiteral(" -1000.00"));
+    EXPECT_TRUE(w.cmdNew->isEnabled());
+    EXPECT_FALSE(w.chkRefund->isEnabled()) << "opening leaves the refund closed";
+    w.unload();
+
+    frmPaymentList &none = open(QStringLiteral("9999"));
+    EXPECT_EQ(none.lblPatInfo[0]->text(), QString());
+    EXPECT_EQ(none.lvPayment->topLevelItemCount(), 0);
+    EXPECT_FALSE(none.cmdEdit->isEnabled());
+    EXPECT_FALSE(none.optUnder->isChecked() || none.optFull->isChecked() || none.optOver->isChecked());
+}
+
+TEST_P(PaymentList, NewAndEditHandTheEntryThePaymentChosenByItsOrder)
+{
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE PaymentOrder = 2");
+    payment(db(), "1001", "OR0150002", 2, "4900", "100", QDate(2024, 3, 20), "APV-2");
+    db().execute("UPDATE Billing.tbBillDailyBill SET Amount = 12000 WHERE IDNum = '1001'"); // under paid
+    frmPaymentList &w = open();
+    select(w, 1);
+    ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+        const frmPayment::Inputs &in = frmPayment::inputs();
+        EXPECT_EQ(in.EntryMode, 2);
+        EXPECT_EQ(in.ORNumber, QStringLiteral("OR0150002"));
+        EXPECT_EQ(in.PaymentOrder, QStringLiteral("2")) << "not the first payment of that amount";
+        EXPECT_EQ(in.Payment, 4900);
+        EXPECT_EQ(in.DatePaid, QDate(2024, 3, 20));
+        EXPECT_EQ(in.APVNum, QStringLiteral("APV-1"));
+        EXPECT_EQ(entry.txtPayment->text(), QStringLiteral("OR0150002"));
+        EXPECT_EQ(entry.txtAPVNum->text(), QStringLiteral("APV-2")) << "the payment's own voucher";
+        // Meanwhile the doctors were paid: the list shows it after.
+        doctorPaid(db(), "1001", "D2", "500", "500");
+        entry.unload();
+    });
+    w.cmdEdit_Click();
+    EXPECT_EQ(w.lblPFDetails[1]->text(), QStringLiteral(" 3000.00"));
+    EXPECT_EQ(w.lblPFDetails[0]->text(), QStringLiteral(" 3500.00"));
+    EXPECT_EQ(logs("Adm#: 1001 - Click Edit Payment Entry"), 1);
+
+    // A new payment starts without the voucher and order just edited.
+    ASSERT_TRUE(w.cmdNew->isEnabled());
+    ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+        const frmPayment::Inputs &in = frmPayment::inputs();
+        EXPECT_EQ(in.EntryMode, 1);
+        EXPECT_EQ(in.IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(in.ORNumber, QString());
+        EXPECT_EQ(in.Payment, 0);
+        EXPECT_EQ(in.DatePaid, QDate(2024, 3, 25));
+        EXPECT_EQ(in.APVNum, QString());
+        EXPECT_EQ(in.PaymentOrder, QString());
+        EXPECT_EQ(entry.txtAPVNum->text(), QString());
+        EXPECT_TRUE(entry.cmdSearch->isEnabled());
+        entry.unload();
+    });
+    w.cmdNew_Click();
+    EXPECT_EQ(logs("Adm#: 1001 - Click New Payment Entry"), 1);
+}
+
+TEST_P(PaymentList, DeleteRemovesTheSelectedPaymentOnlyUnderApprovalAndPassword)
+{
+    frmPaymentList &w = open();
+    // Refused approval, then a password not given: nothing goes.
+    expectApproval(false, QStringLiteral("Delete Payment"));
+    w.cmdDelete_Click();
+    expectApproval(true, QStringLiteral("Delete Payment"));
+    expectPassword(false);
+    ui_.expectMessage("Sorry.. you are not allowed to remove payments.").withTitle("Message");
+    w.cmdDelete_Click();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 2);
+
+    select(w, 1);
+    expectApproval(true, QStringLiteral("Delete Payment"));
+    expectPassword(true);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE PaymentOrder = 1"), 1)
+        << "the other payment under the receipt stays";
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
+    EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
+    EXPECT_EQ(rows(w).size(), 1);
+    EXPECT_TRUE(w.optUnder->isChecked());
+    EXPECT_EQ(w.lblBalance->text(), QStringLiteral(" 5000.00"));
+
+    // Nothing selected.
+    w.lvPayment->clearSelection();
+    globals().isAllowUserVerification = false;
+    ui_.expectMessage("Sorry.. No payments to delete.").withTitle("Message");
+    w.cmdDelete_Click();
+}
+
+TEST_P(PaymentList, DeniedMarkIsWrittenOnlyWhenApprovedAndItsDetailsOpen)
+{
+    frmPaymentList &w = open();
+    expectApproval(false, QStringLiteral("Tagged as Denied"));
+    w.chkDenied->setChecked(true);
+    EXPECT_FALSE(w.chkDenied->isChecked()) << "a refused approval puts the box back";
+    EXPECT_FALSE(w.fraReason->isEnabled());
+    EXPECT_EQ(db().scalar("SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull(), true);
+
+    expectApproval(true, QStringLiteral("Tagged as Denied"));
+    w.chkDenied->setChecked(true);
+    EXPECT_TRUE(w.fraReason->isEnabled());
+    EXPECT_FALSE(w.cmdNew->isEnabled());
+    EXPECT_FALSE(w.cmdEdit->isEnabled());
+    EXPECT_EQ(db().scalar("SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 1);
+    EXPECT_EQ(logs("Adm#: 1001 - Click for Denied as 1"), 1);
+
+    ui_.expectDialog<frmDenied>([](frmDenied &d) {
+        EXPECT_EQ(d.IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(d.PatientName, QStringLiteral("DELA CRUZ, JUAN S"));
+        d.unload();
+    });
+    w.Command1_Click();
+}
+
+TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5900 WHERE PaymentOrder = 2");
+    frmPaymentList &w = open();
+    w.cmdActivate_Click();
+    EXPECT_TRUE(w.chkRefund->isEnabled());
+    EXPECT_TRUE(w.cmdSaveRefunded->isEnabled());
+    // Checking Refunded takes the denied mark off, with its own rule.
+    w.chkRefund->setChecked(true);
+    EXPECT_FALSE(w.chkDenied->isChecked());
+    EXPECT_EQ(logs("Adm#: 1001 - Click for Denied as 0"), 1);
+    EXPECT_TRUE(w.picRefunded->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdNew->isEnabled());
+
+    // More than what was paid is refused before anything is written.
+    w.txtRefund->setText(QStringLiteral("20000"));
+    ui_.expectMessage("more than what PhilHealth paid").withTitle("MESSAGE");
+    w.cmdSaveRefunded_Click();
+    w.txtRefund->setText(QStringLiteral("abc"));
+    ui_.expectMessage("Amount Refunded:").withTitle("MESSAGE");
+    w.cmdSaveRefunded_Click();
+    EXPECT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull(), true);
+
+    w.txtRefund->setText(QStringLiteral("1000"));
+    w.txtRefund_Enter();
+    EXPECT_EQ(w.txtRefund->text(), QStringLiteral("1000.00"));
+    w.txtVoucherNum->setText(QStringLiteral(" PCV-12 "));
+    w.txtDoctorRefunded->setText(QStringLiteral("250"));
+    w.txtDoctorRefunded_Enter();
+    EXPECT_FALSE(w.picRefunded->isVisibleTo(&w)) << "Enter in the last box closes the panel";
+    w.dpRefund->setValue(QDate(2024, 3, 22));
+    w.cmdSaveRefunded_Click();
+    const db::Recordset stored = db().query("SELECT isRefunded, RefundDate, TotalRefunded, VoucherNum, DoctorRefunded "
+                                            "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(stored.integer("isRefunded"), 1);
+    EXPECT_EQ(stored.dateTime("RefundDate").date(), QDate(2024, 3, 22));
+    EXPECT_EQ(stored.text("TotalRefunded"), QStringLiteral("1000"));
+    EXPECT_EQ(stored.text("VoucherNum"), QStringLiteral("PCV-12"));
+    EXPECT_EQ(stored.text("DoctorRefunded"), QStringLiteral("250"));
+    EXPECT_FALSE(w.chkRefund->isEnabled());
+    EXPECT_FALSE(w.cmdSaveRefunded->isEnabled());
+    EXPECT_EQ(w.lblBalance->text(), QStringLiteral(" 0.00")) << "the over payment less what was refunded";
+    EXPECT_TRUE(w.showRefunded());
+    const bool before = w.lblRefunded->isVisibleTo(&w);
+    w.Timer2_Timer();
+    EXPECT_NE(w.lblRefunded->isVisibleTo(&w), before);
+
+    // Saved as not refunded: the sign stops.
+    w.cmdActivate_Click();
+    w.chkRefund->setChecked(false);
+    w.cmdSaveRefunded_Click();
+    EXPECT_FALSE(w.showRefunded());
+    EXPECT_FALSE(w.lblRefunded->isVisibleTo(&w));
+    EXPECT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 0);
+}
+
+TEST_P(PaymentList, LateClaimBlinksAndARefundedClaimOpensWithItsRefund)
+{
+    db().execute("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission) VALUES ('1001', 1)");
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 300, "
+                 "VoucherNum = 'PCV-1' WHERE IDNum = '1001'",
+                 {QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
+    frmPaymentList &w = open();
+    EXPECT_TRUE(w.lateClaim());
+    EXPECT_TRUE(w.showRefunded());
+    EXPECT_TRUE(w.chkRefund->isChecked());
+    EXPECT_EQ(w.dpRefund->date(), QDate(2024, 3, 21));
+    EXPECT_EQ(w.txtRefund->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(w.txtVoucherNum->text(), QStringLiteral("PCV-1"));
+    EXPECT_EQ(w.dblTotalRefunded, *num::Currency::fromDecimalText(QStringLiteral("300")));
+    w.Timer1_Timer();
+    EXPECT_TRUE(w.lblLate->isVisibleTo(&w));
+    w.Timer1_Timer();
+    EXPECT_FALSE(w.lblLate->isVisibleTo(&w));
+    w.cmdClose_Click();
+    EXPECT_EQ(logs("Close Payment Entry"), 1);
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(PaymentList);

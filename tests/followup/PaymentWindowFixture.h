@@ -1,0 +1,107 @@
+#pragma once
+// The payment windows on a fresh database, offscreen: a logged-in user, the
+// claim record and patient components connected, a supervisor who approves
+// and removes payments, the server's day fixed, the prompts answered by a
+// script and the windows of the other parts recorded.
+#include "common/Globals.h"
+#include "common/ui/ApprovalDialog.h"
+#include "common/ui/PasswordDialogs.h"
+#include "platform/components/Encryption.h"
+#include "platform/ui/Windows.h"
+#include "tests/followup/PaymentFixtures.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+class PaymentWindowTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E001");
+        g.gUser->setConnection(fresh().openAnother());
+        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+        g.gClaim = std::make_unique<ClaimRecord>();
+        ASSERT_TRUE(g.gClaim->InitConnection(shared));
+        g.gPatient = std::make_unique<PatientComponent>();
+        g.gPatient->OpenConnection(shared);
+        g.gSiteCode = QStringLiteral("DEMO");
+        g.isAllowUserVerification = false;
+        g.gUserValidated = true;
+        g.freezeServerDate(QDateTime(QDate(2024, 3, 25), QTime(10, 0)));
+        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
+                                    "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
+                     {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+    }
+
+    void TearDown() override
+    {
+        ui_.verify();
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+
+    // Approvals on; the next one given by the supervisor, or refused.
+    void expectApproval(bool given, const QString &remarks)
+    {
+        globals().isAllowUserVerification = true;
+        ui_.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
+            EXPECT_EQ(d.Remarks, remarks);
+            if (!given) {
+                d.reject();
+                return;
+            }
+            d.txtUserID->setText(QStringLiteral("SUP8"));
+            d.txtAccessCode->setText(QStringLiteral("pass8"));
+            d.CheckAccessCode();
+        });
+    }
+
+    // The password that removes payments, given or the dialog closed.
+    void expectPassword(bool given)
+    {
+        ui_.expectDialog<DeletePasswordDialog>([given](DeletePasswordDialog &d) {
+            if (!given) {
+                d.unload();
+                return;
+            }
+            d.txtUserID->setText(QStringLiteral("SUP8"));
+            d.txtPassword->setText(QStringLiteral("pass8"));
+            d.cmdEnter_Click();
+        });
+    }
+
+    qint64 logs(const QString &remarks)
+    {
+        return count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ?"), {remarks});
+    }
+    qint64 allLogs() { return count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")); }
+
+    // Keys as the clerk types them into a control.
+    static void type(QWidget *control, const QString &text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(control, &press);
+        }
+    }
+    static void pressEnter(QWidget *control)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(control, &press);
+    }
+
+    ScriptedUi ui_;
+    RecordingNavigator nav_;
+};
+
+} // namespace cd::test
