@@ -1,0 +1,335 @@
+// The entry of one official receipt's payments over many claims: the
+// receipt's check and its payments with what is left of it, a claim looked
+// up with its proposed tax and payment and saved, a receipt used or used up,
+// a listed payment changed in update mode (or given back to the list when
+// not saved), deletion by order, the payment box's keys, the "No
+// Deductions" look-up, and the report of the receipt printed through the
+// main viewer's load.
+#include "followup/ui/PaymentBatchEntry.h"
+#include "platform/report/Export.h"
+#include "platform/report/Report.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/ListGrid.h"
+#include "printing/MainViewer.h"
+#include "printing/ReportCatalogue.h"
+#include "printing/ViewerInputs.h"
+#include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/ExportReading.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class BatchEntry : public PaymentWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaymentWindowTest::SetUp();
+        claim(db(), "1001", "DELA CRUZ", "JUAN", QDate(2024, 3, 8));
+        claim(db(), "1002", "REYES", "ANA");
+        packageRow(db(), "31", "32000", "9600");
+        computation(db(), "1001", "10000", "8000", "4400", "0", "31");
+        chargesTable(db(), "1002", "6000", "3000", "1000", "0");
+        cashierReceipt(db(), "OR0150001", "30000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
+        cashierReceipt(db(), "OR0150002", "5000", QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
+    }
+    frmPaymentBatchEntry &open() { return ui::loaded<frmPaymentBatchEntry>(); }
+    // The receipt typed and accepted.
+    frmPaymentBatchEntry &accepted(const char *receipt = "OR0150001")
+    {
+        frmPaymentBatchEntry &w = open();
+        type(w.txtPayment, QString::fromLatin1(receipt));
+        ui_.expectMessage("Pls make sure that the ORNumber and Date of payment are correct.", ui::Answer::Yes)
+            .withTitle("Message");
+        pressEnter(w.txtPayment);
+        return w;
+    }
+    void lookUp(frmPaymentBatchEntry &w, const char *idNum)
+    {
+        w.txtSearch->setText(QString::fromLatin1(idNum));
+        pressEnter(w.txtSearch);
+    }
+    void save(frmPaymentBatchEntry &w)
+    {
+        ui_.expectMessage("Are you sure?", ui::Answer::Yes).withTitle("MESSAGE");
+        w.cmdSave_Click();
+    }
+    static QStringList rows(frmPaymentBatchEntry &w)
+    {
+        QStringList out;
+        for (int r = 1; r < w.flexMSHList->rows(); ++r)
+            out << w.flexMSHList->textMatrix(r, 1) + u'|' + w.flexMSHList->textMatrix(r, 5) + u'|' +
+                       w.flexMSHList->textMatrix(r, 8);
+        return out;
+    }
+    QStringList paymentsOf(const char *idNum)
+    {
+        QStringList out;
+        db::Recordset rs = db().query("SELECT ORNumber, PaymentOrder, Amount, Tax, drugamt, APVNum "
+                                      "FROM Medicare.tbMedPayment WHERE IdNum = ? ORDER BY PaymentOrder",
+                                      {QString::fromLatin1(idNum)});
+        for (; !rs.eof(); rs.moveNext())
+            out << QStringList{rs.text("ORNumber"), rs.text("PaymentOrder"), rs.text("Amount"), rs.text("Tax"),
+                               rs.text("drugamt"), rs.text("APVNum")}
+                       .join(u'/');
+        return out;
+    }
+};
+
+TEST_P(BatchEntry, TheReceiptIsCheckedAndItsPaymentsListedWithWhatIsLeft)
+{
+    frmPaymentBatchEntry &w = open();
+    EXPECT_FALSE(w.Frame1->isEnabled());
+    type(w.txtPayment, QStringLiteral("or0150009"));
+    ui_.expectMessage("OR Number does not exists!").withProgramTitle();
+    pressEnter(w.txtPayment);
+    EXPECT_FALSE(w.Frame1->isEnabled());
+
+    // Declined: the receipt stays open for correction.
+    w.txtPayment->setText(QStringLiteral("OR0150001"));
+    ui_.expectMessage("Pls make sure that the ORNumber", ui::Answer::No);
+    w.cmdOK_Click();
+    EXPECT_FALSE(w.Frame1->isEnabled());
+    EXPECT_TRUE(w.txtPayment->isEnabled());
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("30000.00"));
+    EXPECT_EQ(logs("OR#:OR0150001 - Click Ok OR# By Batch"), 1);
+    w.unload();
+
+    // A receipt that payments use already: its day and its payments.
+    payment(db(), "1002", "OR0150002", 1, "4000", "0", QDate(2024, 3, 20));
+    frmPaymentBatchEntry &used = accepted("0150002");
+    EXPECT_TRUE(used.Frame1->isEnabled());
+    EXPECT_FALSE(used.txtPayment->isEnabled());
+    EXPECT_EQ(used.txtPayment->text(), QStringLiteral("OR0150002")) << "as stored";
+    EXPECT_EQ(used.dtPayment->date(), QDate(2024, 3, 20));
+    EXPECT_EQ(rows(used), QStringList{"1002|4000|1"});
+    EXPECT_EQ(used.txtTotalAmount->text(), QStringLiteral("4,000.00"));
+    EXPECT_EQ(used.txtORAmount->text(), QStringLiteral("1000.00"));
+}
+
+TEST_P(BatchEntry, ClaimsAreLookedUpProposedAndSavedUnderTheReceipt)
+{
+    frmPaymentBatchEntry &w = accepted();
+    EXPECT_EQ(rows(w), QStringList{"||"}) << "a new receipt: nothing yet";
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("30000.00"));
+
+    lookUp(w, "1001");
+    EXPECT_EQ(w.IdNum, QStringLiteral("1001"));
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QStringLiteral(" DELA CRUZ, JUAN S"));
+    EXPECT_EQ(w.lblPatInfo[5]->text(), QStringLiteral(" 3/8/2024"));
+    EXPECT_EQ(w.lblPayment[0]->text(), QStringLiteral("22400.00")) << "the case rate less its doctors' share";
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 0.00"));
+    w.Compute_Click();
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("448.00"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("21952.00"));
+    EXPECT_FALSE(w.txtTax->isEnabled());
+    w.txtDrugs->setText(QStringLiteral("8000"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    save(w);
+    EXPECT_EQ(paymentsOf("1001"), QStringList{"OR0150001/1/21952/448/8000/APV-1"});
+    EXPECT_EQ(logs("Adm#: 1001 - Click Save Payment By Batch"), 1);
+    EXPECT_EQ(w.paymentOrder(), 1);
+    EXPECT_EQ(rows(w), QStringList{"1001|21952|1"});
+    EXPECT_EQ(w.txtTotalAmount->text(), QStringLiteral("21,952.00"));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("8048.00"));
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QString());
+    EXPECT_EQ(w.txtEntry->text(), QString());
+    EXPECT_EQ(w.txtSearch->text(), QString());
+    EXPECT_EQ(w.txtDrugs->text(), QString());
+
+    // More than what is left, while something is left: taken.
+    lookUp(w, "1002");
+    EXPECT_EQ(w.lblPayment[0]->text(), QStringLiteral(" 10000.00"));
+    w.Compute_Click();
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral(" 200.00"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("9800.00"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    save(w);
+    EXPECT_EQ(paymentsOf("1002"), QStringList{"OR0150001/1/9800/200/0/APV-1"});
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("-1752.00"));
+}
+
+TEST_P(BatchEntry, AReceiptTheClaimUsesOrWithNothingLeftIsRefusedAndNothingIsReset)
+{
+    payment(db(), "1001", "OR0150001", 1, "100", "0", QDate(2024, 3, 25));
+    frmPaymentBatchEntry &w = accepted();
+    lookUp(w, "1001");
+    w.txtEntry->setText(QStringLiteral("500"));
+    w.txtRoomBoard->setText(QStringLiteral("500"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    ui_.expectMessage("Are you sure?", ui::Answer::Yes);
+    ui_.expectMessage("OR # already exists.  Please type the correct OR #.").withTitle("MESSAGE");
+    w.cmdSave_Click();
+    EXPECT_EQ(paymentsOf("1001"), QStringList{"OR0150001/1/100/0/0/APV-1"}) << "no split onto the earlier payment";
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("500"));
+    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("500"));
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QStringLiteral(" DELA CRUZ, JUAN S"));
+    w.unload();
+
+    payment(db(), "1002", "OR0150002", 1, "5000", "0", QDate(2024, 3, 20));
+    frmPaymentBatchEntry &usedUp = accepted("OR0150002");
+    EXPECT_EQ(usedUp.txtORAmount->text(), QStringLiteral("0.00"));
+    lookUp(usedUp, "1001");
+    usedUp.txtEntry->setText(QStringLiteral("100"));
+    usedUp.txtAPVNum->setText(QStringLiteral("APV-1"));
+    ui_.expectMessage("You have already reached the maximum OR Amount!").withProgramTitle();
+    usedUp.cmdSave_Click();
+    EXPECT_EQ(paymentsOf("1001").size(), 1);
+
+    // The checks that come first.
+    usedUp.txtEntry->clear();
+    ui_.expectMessage("Please insert payment amount!");
+    usedUp.cmdSave_Click();
+    usedUp.txtEntry->setText(QStringLiteral("100"));
+    usedUp.txtAPVNum->setText(QStringLiteral("  "));
+    ui_.expectMessage("Please enter APV Number!");
+    usedUp.cmdSave_Click();
+    usedUp.txtAPVNum->setText(QStringLiteral("APV-1"));
+    usedUp.txtEntry->setText(QStringLiteral("-100"));
+    ui_.expectMessage("Payment: please enter an amount of zero or more.");
+    usedUp.cmdSave_Click();
+    expectApproval(false, QStringLiteral("Save Payment - Batch"));
+    usedUp.cmdSave_Click();
+}
+
+TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToTheList)
+{
+    payment(db(), "1001", "OR0150001", 1, "300", "0", QDate(2024, 3, 25));
+    payment(db(), "1001", "OR0150001", 2, "21952", "448", QDate(2024, 3, 25), "APV-7");
+    db().execute("UPDATE Medicare.tbMedPayment SET drugamt = 8000 WHERE PaymentOrder = 2");
+    frmPaymentBatchEntry &w = accepted();
+    ASSERT_EQ(rows(w), (QStringList{"1001|300|1", "1001|21952|2"}));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("7748.00"));
+
+    w.flexMSHList->setRow(2);
+    ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes).withTitle("Message");
+    w.flexMSHList_DblClick();
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("21952.00")) << "the payment's own amount";
+    EXPECT_EQ(w.txtDrugs->text(), QStringLiteral("8000"));
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("448"));
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
+    EXPECT_EQ(rows(w), QStringList{"1001|300|1"});
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00"));
+
+    // Another claim looked up instead: the payment goes back to the list.
+    lookUp(w, "1002");
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
+    EXPECT_EQ(rows(w), (QStringList{"1001|300|1", "1001|21952|2"}));
+
+    w.flexMSHList->setRow(2);
+    ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+    w.flexMSHList_DblClick();
+    w.txtEntry->setText(QStringLiteral("20000"));
+    save(w);
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
+    EXPECT_EQ(paymentsOf("1001"), (QStringList{"OR0150001/1/300/0/0/APV-1", "OR0150001/2/20000/448/8000/APV-7"}));
+    EXPECT_EQ(rows(w), (QStringList{"1001|300|1", "1001|20000|2"}));
+
+    // The only payment of a receipt: its row is emptied, not removed.
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE PaymentOrder = 1");
+    w.LoadORListPayments(QStringLiteral("OR0150001"));
+    w.flexMSHList->setRow(1);
+    ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+    w.flexMSHList_DblClick();
+    EXPECT_EQ(rows(w), QStringList{"||"});
+}
+
+TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
+{
+    payment(db(), "1001", "OR0150001", 1, "300", "0", QDate(2024, 3, 25));
+    payment(db(), "1001", "OR0150001", 2, "700", "0", QDate(2024, 3, 25));
+    frmPaymentBatchEntry &w = accepted();
+    w.flexMSHList->setRow(2);
+    expectApproval(true, QStringLiteral("Delete Payment - Batch"));
+    expectPassword(false);
+    ui_.expectMessage("Sorry.. you are not allowed to remove payments.").withTitle("Message");
+    w.cmdDelete_Click();
+    EXPECT_EQ(paymentsOf("1001").size(), 2);
+
+    w.flexMSHList->setRow(2);
+    expectApproval(true, QStringLiteral("Delete Payment - Batch"));
+    expectPassword(true);
+    w.cmdDelete_Click();
+    EXPECT_EQ(paymentsOf("1001"), QStringList{"OR0150001/1/300/0/0/APV-1"}) << "the other payment of the receipt stays";
+    EXPECT_EQ(rows(w), QStringList{"1001|300|1"});
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00"));
+
+    w.flexMSHList->setRow(1);
+    globals().isAllowUserVerification = false;
+    expectPassword(true);
+    w.cmdDelete_Click();
+    EXPECT_EQ(rows(w), QStringList{"||"});
+    EXPECT_EQ(w.txtTotalAmount->text(), QStringLiteral("00.00"));
+    ui_.expectMessage("No payments to be deleted!");
+    w.cmdDelete_Click();
+}
+
+TEST_P(BatchEntry, PaymentBoxKeysNoDeductionsAndTheRequestsOfPrintAndDoctors)
+{
+    frmPaymentBatchEntry &w = accepted();
+    type(w.txtEntry, QStringLiteral("1234.567"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("1234.56"));
+    w.txtEntry->clear();
+    type(w.txtEntry, QStringLiteral("12a.3.4"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("12.34"));
+
+    // "No Deductions": the admission from the patient component.
+    db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1001', 'H-9', ?, ?)",
+                 {QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 5), QTime(10, 0))});
+    db().execute("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, MiddleName) VALUES ('H-9', 'CRUZ', 'ANA', 'B')");
+    w.txtSearch->setText(QStringLiteral("1001"));
+    w.chkRefunded->setChecked(true);
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QStringLiteral(" CRUZ, ANA B"));
+    EXPECT_EQ(w.lblPatInfo[1]->text(), QStringLiteral("H-9"));
+    EXPECT_EQ(w.lblPatInfo[2]->text(), QStringLiteral(" 3/1/2024 8:00:00 AM-3/5/2024 10:00:00 AM"));
+    EXPECT_EQ(w.txtSearch->text(), QStringLiteral(" 1001")) << "an admission's number after a blank";
+    EXPECT_EQ(w.lblPayment[0]->text(), QString());
+
+    w.cmdPrint_Click();
+    w.cmdDoc_Click();
+    EXPECT_EQ(nav_.take(), (QStringList{"frmView(WhatReport=27, ReportDate=03/25/2024, ORNumber=OR0150001)",
+                                       "frmDoctorListPatient(IDNumber=1001, DatePaid=2024-03-25, ORNumber=OR0150001)"}));
+    EXPECT_EQ(logs("Adm#: 1001 - Click Doctor Payment by Batch"), 1);
+    w.cmdCancel_Click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(logs("Close Payment Batch Entry"), 1);
+}
+
+TEST_P(BatchEntry, TheReceiptsReportPrintsItsPaymentsAndTotals)
+{
+    payment(db(), "1001", "OR0150001", 1, "21952", "448", QDate(2024, 3, 25), "APV-7");
+    payment(db(), "1002", "OR0150001", 1, "9800", "200", QDate(2024, 3, 25), "APV-7");
+    payment(db(), "1002", "OR0150009", 2, "55555", "0", QDate(2024, 3, 25));
+    globals().gCompanyName = QStringLiteral("DEMO GENERAL HOSPITAL");
+    nav::ViewerInputs inputs;
+    inputs.set(QStringLiteral("WhatReport"), 27)
+        .set(QStringLiteral("ReportDate"), QStringLiteral("03/25/2024"))
+        .set(QStringLiteral("ORNumber"), QStringLiteral("OR0150001"));
+    printing::frmViewInputs().clear();
+    printing::frmViewInputs().apply(inputs);
+    printing::ViewerLoad load(printing::frmViewInputs(), globals().db());
+    printing::loadMainReport(load);
+    ASSERT_TRUE(load.report);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("payments.pdf"));
+    report::exportDocument(load.report->render(), report::ExportFormat::Pdf, path);
+    const QString text = pdfText(path).simplified();
+    for (const char *shown : {"MEDICARE PAYMENT REPORT", "O.R. No. OR0150001 O.R. Date 03/25/2024", "DELA CRUZ, JUAN S",
+                              "REYES, ANA S", "21,952.00", "9,800.00", "Number of payments: 2", "31,752.00", "648.00",
+                              "32,400.00"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String("55,555.00"))) << "another receipt's payment";
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(BatchEntry);

@@ -1,0 +1,202 @@
+// The denial window (the record shown, the dates checked in their order,
+// the save, the letter marked and opened only when the save wrote) and the
+// receipt picker (the site's receipts of the period, the period's checks, a
+// period without receipts, the pick).
+#include "followup/PaymentSave.h"
+#include "followup/ui/Denied.h"
+#include "followup/ui/SearchOR.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/ListGrid.h"
+#include "tests/followup/PaymentWindowFixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class Denied : public PaymentWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaymentWindowTest::SetUp();
+        claim(db(), "1001");
+    }
+    frmDenied &open()
+    {
+        auto &w = ui::instance<frmDenied>();
+        w.IdNum = QStringLiteral("1001");
+        w.PatientName = QStringLiteral("DELA CRUZ, JUAN S");
+        return ui::loaded<frmDenied>();
+    }
+    QStringList record()
+    {
+        const auto r = followup::loadDenial(db(), QStringLiteral("1001"));
+        return {r->dateDenied, r->reasonDenied, r->dateAppealMain, r->dateApproved, r->dateDeniedMain, r->reasonDeniedMain};
+    }
+};
+
+TEST_P(Denied, OpensWithTheStoredRecordAndSavesItAfterTheDateChecks)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET DateDenied = ?, ReasonDenied = 'LATE FILING' WHERE IDNum = '1001'",
+                 {QDateTime(QDate(2024, 6, 15), QTime(0, 0))});
+    frmDenied &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Denied Claims"));
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QStringLiteral("DELA CRUZ, JUAN S"));
+    EXPECT_EQ(w.lblPatInfo[1]->text(), QStringLiteral("1001"));
+    EXPECT_EQ(w.dtDenied->text(), QStringLiteral("06/15/2024"));
+    EXPECT_EQ(w.dtAppeal->text(), QStringLiteral("  /  /    "));
+    EXPECT_EQ(w.txtReasonForDenial->text(), QStringLiteral("LATE FILING"));
+    EXPECT_TRUE(w.optLetter[0]->isChecked());
+
+    // Each refused date in its order; nothing written, the window stays.
+    w.dtDenied->setText(QStringLiteral("12/31/1994"));
+    w.dtDeniedMan->setText(QStringLiteral("02/30/2023"));
+    ui_.expectMessage("Invalid date!").withProgramTitle();
+    ui_.expectMessage("Invalid date!").withProgramTitle();
+    EXPECT_FALSE(w.cmdSave_Click());
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(record().first(), QStringLiteral("06/15/2024"));
+
+    w.dtDenied->setText(QStringLiteral("01/01/1995"));
+    w.dtDeniedMan->setText(QStringLiteral("  /  /    "));
+    w.dtApproved->setText(QStringLiteral("07/01/2024"));
+    w.txtReasonDenied->setText(QStringLiteral("APPEAL DENIED: MEMBER'S ELIGIBILITY"));
+    EXPECT_TRUE(w.cmdSave_Click());
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(record(), (QStringList{"01/01/1995", "LATE FILING", "", "07/01/2024", "", "APPEAL DENIED: MEMBER'S ELIGIBILITY"}));
+}
+
+TEST_P(Denied, EnterMovesOnAndARefusedDateTakesTheFocusBack)
+{
+    frmDenied &w = open();
+    w.dtDenied->setText(QStringLiteral("02/30/2023"));
+    ui_.expectMessage("Invalid date!");
+    pressEnter(w.dtDenied);
+    EXPECT_EQ(w.focusWidget(), w.dtDenied);
+}
+
+TEST_P(Denied, PrintSavesMarksTheLetterAndOpensItOnlyWhenTheSaveWrote)
+{
+    struct Case {
+        int letter;
+        const char *remark, *column, *request;
+    };
+    const Case cases[] = {
+        {0, "Print Letter - RTH", "isLetterPrintedRTH", "frmView2(ReportType=1, IdNum=1001, WhatReport=29)"},
+        {1, "Print Letter - Denied", "isLetterPrinted", "frmView2(ReportType=2, IdNum=1001, WhatReport=29)"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.remark);
+        db().execute("UPDATE Medicare.tbMedPatient SET isLetterPrinted = NULL, isLetterPrintedRTH = NULL");
+        // Refused: no letter, no mark.
+        frmDenied &refused = open();
+        refused.optLetter[c.letter]->setChecked(true);
+        expectApproval(false, QString::fromLatin1(c.remark));
+        refused.Command1_Click();
+        EXPECT_TRUE(nav_.take().isEmpty());
+        EXPECT_TRUE(db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(c.column))).isNull());
+        refused.unload();
+
+        frmDenied &w = open();
+        w.optLetter[c.letter]->setChecked(true);
+        w.txtReasonForDenial->setText(QStringLiteral("DOUBLE CLAIM"));
+        expectApproval(true, QString::fromLatin1(c.remark));
+        w.Command1_Click();
+        EXPECT_EQ(nav_.take(), QStringList{QString::fromLatin1(c.request)});
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(c.column))).toInt(), 1);
+        EXPECT_EQ(record().at(1), QStringLiteral("DOUBLE CLAIM"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+class ReceiptPicker : public PaymentWindowTest {
+protected:
+    frmSearchOR &open() { return ui::loaded<frmSearchOR>(); }
+    static QStringList rows(frmSearchOR &w)
+    {
+        QStringList out;
+        for (int r = 1; r < w.grdOR->rows(); ++r)
+            out << w.grdOR->textMatrix(r, 1) + u'|' + w.grdOR->textMatrix(r, 2) + u'|' + w.grdOR->textMatrix(r, 3);
+        return out;
+    }
+};
+
+TEST_P(ReceiptPicker, ListsTheSitesReceiptsOfThePeriodOneRowEach)
+{
+    const QDate today(2024, 3, 25);
+    cashierReceipt(db(), "OR0150001", "1000.255", QDateTime(today, QTime(8, 0)));
+    // A receipt over several cashier rows: summed, and its latest date text.
+    db().execute("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, RefNum, TransDate, Amount) VALUES (?, ?, ?, ?, ?)",
+                 {"PHIC", "CP", "OR0150001", QDateTime(today, QTime(23, 59, 59)), amount("500")});
+    cashierReceipt(db(), "OR0150002", "2000", QDateTime(today, QTime(9, 0)), "PHGS");
+    cashierReceipt(db(), "OR0150003", "3000", QDateTime(today, QTime(9, 0)), "PHIC", "MU");
+    cashierReceipt(db(), "OR0150004", "4000", QDateTime(today, QTime(9, 0)), "CASH", "MU");
+    cashierReceipt(db(), "OR0150005", "5000", QDateTime(today, QTime(9, 0)), "P12", "CP");
+    cashierReceipt(db(), "OR0140000", "900", QDateTime(today.addDays(-1), QTime(9, 0)));
+
+    struct Case {
+        const char *site;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"DEMO", {"OR0150001|03/25/2024|1500.26", "OR0150002|03/25/2024|2000.00"}},
+        {"VEQ", {"OR0150004|03/25/2024|4000.00"}},
+        {"TOZAVE", {"OR0150005|03/25/2024|5000.00"}},
+    };
+    for (const Case &c : cases) {
+        globals().gSiteCode = QString::fromLatin1(c.site);
+        frmSearchOR &w = open();
+        EXPECT_EQ(rows(w), c.rows) << c.site;
+        EXPECT_EQ(w.grdOR->textMatrix(0, 1), QStringLiteral("OR NUMBER ")) << c.site;
+        w.unload();
+    }
+
+    globals().gSiteCode = QStringLiteral("DEMO");
+    frmSearchOR &w = open();
+    w.dpStart->setValue(today.addDays(-1));
+    EXPECT_EQ(rows(w).size(), 3);
+    // The end before the start: refused, and the end back to today.
+    ui_.expectMessage("Invalid Date! End date must be higher than the start date.").withTitle("OR LIST");
+    w.dpEnd->setValue(today.addDays(-2));
+    EXPECT_EQ(w.dpEnd->date(), today);
+    EXPECT_EQ(rows(w).size(), 3) << "the list keeps its rows";
+    ui_.expectMessage("Invalid Date! Start date must be lower than the end date.").withTitle("OR LIST");
+    w.dpStart->setValue(today.addDays(1));
+    EXPECT_EQ(w.dpStart->date(), today);
+    // A period without receipts leaves nothing to pick.
+    w.dpStart->setValue(QDate(2024, 1, 1));
+    w.dpEnd->setValue(QDate(2024, 1, 31));
+    EXPECT_EQ(rows(w), QStringList{"||"});
+    w.pickCurrent();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.OK);
+}
+
+TEST_P(ReceiptPicker, APickHandsTheReceiptBackAndCancelHandsNothing)
+{
+    cashierReceipt(db(), "OR0150001", "1000", QDateTime(QDate(2024, 3, 25), QTime(8, 0)));
+    cashierReceipt(db(), "OR0150002", "2500.5", QDateTime(QDate(2024, 3, 25), QTime(8, 0)));
+    frmSearchOR &w = open();
+    w.grdOR->setRow(2);
+    w.pickCurrent();
+    EXPECT_TRUE(w.OK);
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(w.ORNumber, QStringLiteral("OR0150002"));
+    EXPECT_EQ(w.ORAmount, 2500.5);
+
+    frmSearchOR &again = open();
+    EXPECT_FALSE(again.OK) << "each showing starts without a pick";
+    again.lblCancel_Click();
+    EXPECT_FALSE(again.OK);
+    EXPECT_FALSE(again.isLoaded());
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(Denied);
+CLAIMSDESK_ON_BOTH_ENGINES(ReceiptPicker);
