@@ -13,6 +13,7 @@
 #include "admin/ui/SignatoryWindows.h"
 #include "admin/ui/UserSettingWindow.h"
 #include "coding/ui/BuildICD.h"
+#include "coding/ui/DoctorListPatient.h"
 #include "coding/ui/MedicalRecordsViewers.h"
 #include "common/ui/AvailmentHistory.h"
 #include "common/ui/BenefitList.h"
@@ -20,6 +21,8 @@
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "followup/ui/PaymentBatchEntry.h"
+#include "followup/ui/PaymentList.h"
 #include "platform/report/TemplateLocator.h"
 #include "platform/ui/StatusSink.h"
 #include "printing/ViewerInputs.h"
@@ -187,6 +190,37 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
         EXPECT_EQ(w.period().start, QDate::currentDate());
     });
     program_.showWindow(QStringLiteral("frmMandatory"));
+    ui_.verify();
+}
+
+TEST_P(ProgramNavigatorTest, ThePaymentWindowsOpenUnderTheirItemsRights)
+{
+    globals().gClaim = std::make_unique<ClaimRecord>();
+    ASSERT_TRUE(globals().gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1001"));
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
+    ui_.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmPaymentList>());
+
+    // Payment Entry and Batch Payment Entry, in the Data Entry menu.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                "VALUES ('E001', '1', 1), ('E001', '12', 1), ('E001', '13', 1)"));
+    ui_.expectDialog<frmPaymentList>([](frmPaymentList &w) {
+        EXPECT_EQ(w.IdNum, QStringLiteral("1001"));
+        EXPECT_TRUE(w.isLoaded());
+        w.unload();
+    });
+    program_.showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1001"));
+    ui_.expectDialog<frmPaymentBatchEntry>([](frmPaymentBatchEntry &w) { w.unload(); });
+    program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
+    ui_.expectDialog<frmDoctorListPatient>([](frmDoctorListPatient &d) {
+        EXPECT_EQ(d.IDNumber, QStringLiteral("1001"));
+        EXPECT_EQ(d.DatePaid, QDate(2024, 3, 25));
+        EXPECT_EQ(d.ORNumber, QStringLiteral("OR0150001"));
+    });
+    program_.showDoctorListPatient(QStringLiteral("1001"), QDate(2024, 3, 25), QStringLiteral("OR0150001"));
     ui_.verify();
 }
 
