@@ -151,6 +151,11 @@ struct Confinement {
     QString returnRemarks, deniedReason;
     bool letterPrinted = false;
     std::vector<Payment> payments;
+    // An over payment returned to the insurer: the day, the amount and the
+    // petty cash voucher.
+    QDate refundedOn;
+    Centavos refunded = 0;
+    QString refundVoucher;
     QString invoice;
     QString creditMemo;    // the credit memo issued at computation, "" none
     // Computed by this case type ('O', 'I', 'C', 'D') without a case rate;

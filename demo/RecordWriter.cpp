@@ -266,7 +266,8 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                      "PHICReceived", "PHICRefiledReceived", "ReasonDenied", "isLetterPrinted", "isTagRTH", "RTHDate",
                      "RTHRemarks", "isLetterPrintedRTH", "LastName", "FirstName", "MiddleName", "Street", "Barangay",
                      "ZipCode", "Province", "Sex", "Age", "Relationship", "Condition", "CaseType", "PTB", "MemberNumber",
-                     "AdmittingDiagnosis", "EncoderID", "FooterRemarks"})),
+                     "AdmittingDiagnosis", "EncoderID", "FooterRemarks", "isDenied", "isRefunded", "RefundDate",
+                     "TotalRefunded", "VoucherNum", "DebitMemo"})),
       diagnoses_(db, QStringLiteral("Medicare.tbMedDiagnosis"),
                  cols({"IDNum", "DiagID", "Laterality", "RVSCode", "RelatedOperation", "DateOfOperation", "Diagnosis",
                        "ICDCode"})),
@@ -359,6 +360,9 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                       c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
         for (const BillLine &l : billOf(rng, h_, c, cond))
             bill_.add({c.idNum, l.revenue, l.item, decimal(l.quantity), money(l.amount)});
+        // The insurer's share of the charges, posted on the bill once computed.
+        if (claimed && c.computed.isValid() && c.insurerHospital() > 0)
+            bill_.add({c.idNum, QStringLiteral("SS"), QVariant(), decimal(1), money(c.insurerHospital())});
         if (cond->rvs[0] && cond->kind != CareKind::Newborn && c.discharged.isValid()) {
             const bool operation = cond->kind == CareKind::Surgical || cond->anesthesia;
             if (operation) {
@@ -386,6 +390,9 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         for (const BillLine &l : billOf(rng, h_, c, cond))
             visitBill_.add({c.idNum, l.revenue, l.item, QVariant(), when(c.admitted), decimal(l.quantity),
                             money(l.amount)});
+        if (claimed && c.computed.isValid() && c.insurerHospital() > 0)
+            visitBill_.add({c.idNum, QStringLiteral("SS"), QVariant(), QVariant(), when(c.admitted), decimal(1),
+                            money(c.insurerHospital())});
         if (cond && (cond->kind == CareKind::Cataract || cond->kind == CareKind::MinorSurgery))
             operations_.add({c.idNum});
     }
@@ -498,6 +505,13 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
                              rng.chance(0.05) ? QVariant(QStringLiteral("Balance settled by the patient's family"))
                                               : QVariant()};
     header.insert(header.end(), form.begin(), form.end());
+    // The follow-up marks: denied, and an over payment refunded.
+    const bool refunded = c.refundedOn.isValid();
+    const db::Params marks = {c.outcome == Outcome::Denied ? flag(true) : QVariant(), refunded ? flag(true) : QVariant(),
+                              day(c.refundedOn), refunded ? money(c.refunded) : QVariant(),
+                              refunded ? QVariant(c.refundVoucher) : QVariant(),
+                              refunded ? QVariant(QStringLiteral("DM-") + c.refundVoucher.mid(4)) : QVariant()};
+    header.insert(header.end(), marks.begin(), marks.end());
     if (entered)
         headers_.add(header);
 

@@ -141,7 +141,9 @@ private:
     void computeClaim(Confinement &c);
     void followClaim(Random &rng, Confinement &c, Plan::Force force);
     void numberTransmittals();
+    void followPayments();
     void numberReceipts();
+    void receiptsNotApplied();
 
     DemoOptions options_;
     QDate today_;
@@ -1421,6 +1423,85 @@ void Simulation::numberTransmittals()
     }
 }
 
+void Simulation::followPayments()
+{
+    // What the payment windows meet now and then, drawn apart so that the
+    // rest of the history stays what the seed gives: a payment recorded as
+    // two of one amount under one receipt, and an insurer that paid more
+    // than the claim, half of them refunded since.
+    Random rng = root_.fork(9);
+    const std::vector<Paying> paid = payings_;
+    for (const Paying &p : paid) {
+        Confinement &c = h_.confinements[static_cast<size_t>(p.confinement)];
+        if (c.payments.size() != 1)
+            continue;
+        const Payment whole = c.payments.front();
+        const Centavos net = whole.total() - whole.tax;
+        const double roll = rng.uniform();
+        if (roll < 0.03 && net % 2 == 0) {
+            Payment first;
+            first.tax = whole.tax / 2;
+            const auto parts = proportional(net / 2 + first.tax,
+                                            {whole.roomBoard, whole.drugs, whole.others, whole.operatingRoom});
+            first.roomBoard = parts[0];
+            first.drugs = parts[1];
+            first.others = parts[2];
+            first.operatingRoom = parts[3];
+            Payment second;
+            second.tax = whole.tax - first.tax;
+            second.roomBoard = whole.roomBoard - first.roomBoard;
+            second.drugs = whole.drugs - first.drugs;
+            second.others = whole.others - first.others;
+            second.operatingRoom = whole.operatingRoom - first.operatingRoom;
+            c.payments = {first, second};
+            payings_.push_back({p.day, p.confinement, 1});
+        } else if (roll < 0.05) {
+            const QDate day = p.day.addDays(rng.between(7, 30));
+            if (day > today_)
+                continue;
+            const Centavos extra = pesos(c.insurerHospital() / 100.0 * 0.1);
+            if (extra <= 0)
+                continue;
+            Payment over;
+            const auto parts = proportional(extra, {c.insRoom, c.insDrugs, c.insOthers, c.insOR});
+            over.roomBoard = parts[0];
+            over.drugs = parts[1];
+            over.others = parts[2];
+            over.operatingRoom = parts[3];
+            over.tax = pesos(extra / 100.0 * 0.02);
+            c.payments.push_back(over);
+            payings_.push_back({day, p.confinement, 1});
+            const QDate refunded = day.addDays(rng.between(10, 40));
+            if (rng.chance(0.5) && refunded <= today_) {
+                c.refundedOn = refunded;
+                c.refunded = extra;
+                c.refundVoucher = QStringLiteral("PCV-%1").arg(p.confinement, 6, 10, QChar(u'0'));
+            }
+        }
+    }
+}
+
+void Simulation::receiptsNotApplied()
+{
+    // Receipts the clerk has still to apply: now and then a week's receipt
+    // holds more than its payments took so far, and the cashier issued two
+    // today.
+    Random rng = root_.fork(10);
+    for (size_t i = 3; i < h_.receipts.size(); i += 7)
+        h_.receipts[i].amount += pesos(rng.between(5, 60) * 100.0);
+    for (int k = 0; k < 2; ++k) {
+        Receipt r;
+        r.date = today_;
+        r.number = QStringLiteral("OR%1").arg(150001 + static_cast<int>(h_.receipts.size()), 7, 10, QChar(u'0'));
+        r.voucher = QStringLiteral("%1-%2-%3")
+                        .arg(today_.year())
+                        .arg(today_.month(), 2, 10, QChar(u'0'))
+                        .arg(90000 + k, 5, 10, QChar(u'0'));
+        r.amount = pesos(rng.between(20, 90) * 1000.0);
+        h_.receipts.push_back(r);
+    }
+}
+
 void Simulation::numberReceipts()
 {
     // The insurer pays by check; the cashier issues one receipt per week.
@@ -1450,8 +1531,9 @@ void Simulation::numberReceipts()
         pay.receipt = static_cast<int>(h_.receipts.size()) - 1;
         Receipt &r = h_.receipts.back();
         r.amount += pay.total() - pay.tax;
-        for (const DoctorPart &d : c.doctors)
-            r.amount += d.paid;
+        if (p.payment == 0) // the doctors are paid with the claim's first payment
+            for (const DoctorPart &d : c.doctors)
+                r.amount += d.paid;
     }
 }
 
@@ -1493,7 +1575,9 @@ Hospital Simulation::run()
         }
     }
     numberTransmittals();
+    followPayments();
     numberReceipts();
+    receiptsNotApplied();
     return std::move(h_);
 }
 

@@ -479,6 +479,39 @@ TEST_P(DemoHospitalTest, VisitsForTheOutPatientComputationWindow)
     atLeast(1, acrVisits + QStringLiteral("c.PackageID = '1' AND c.CaseType = 'I'"), {acr});
 }
 
+TEST_P(DemoHospitalTest, PaymentsAndReceiptsInEveryStateThePaymentWindowsMeet)
+{
+    const auto options = small();
+    demo::generate(db(), options);
+    auto atLeast = [&](int n, const char *statement, const db::Params &params = {}) {
+        EXPECT_GE(count(db(), QString::fromLatin1(statement), params), n) << statement;
+    };
+    // Two payments of one claim of one amount under one receipt.
+    atLeast(1, "SELECT COUNT(*) FROM Medicare.tbMedPayment a JOIN Medicare.tbMedPayment b ON b.IdNum = a.IdNum "
+               "AND b.ORNumber = a.ORNumber AND b.Amount = a.Amount AND b.PaymentOrder > a.PaymentOrder");
+    // The bill carries the insurer's share of every paid claim of the hospital.
+    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT y.IdNum) FROM Medicare.tbMedPayment y WHERE y.IdNum NOT LIKE '%D' "
+                          "AND NOT EXISTS (SELECT 1 FROM Billing.tbBillDailyBill b WHERE b.IDNum = y.IdNum AND b.RevenueID = 'SS') "
+                          "AND NOT EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut o WHERE o.IDNum = y.IdNum AND o.RevenueID = 'SS')"),
+              0);
+    // Over paid claims, some refunded since; denied claims marked.
+    atLeast(2, "SELECT COUNT(*) FROM (SELECT y.IdNum FROM Medicare.tbMedPayment y GROUP BY y.IdNum "
+               "HAVING SUM(y.Amount + y.Tax) > (SELECT SUM(b.Amount) FROM Billing.tbBillDailyBill b "
+               "WHERE b.IDNum = y.IdNum AND b.RevenueID = 'SS')) o");
+    atLeast(1, "SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE isRefunded = 1 AND RefundDate IS NOT NULL "
+               "AND TotalRefunded > 0 AND VoucherNum IS NOT NULL");
+    atLeast(2, "SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE isDenied = 1 AND ReasonDenied IS NOT NULL");
+    // Receipts wholly applied and partly applied, and the cashier's receipts of today.
+    const char *applied = "SELECT COUNT(*) FROM Billing.tbCashORMaster r WHERE r.Amount %1 "
+                          "(SELECT COALESCE(SUM(y.Amount), 0) FROM Medicare.tbMedPayment y WHERE y.ORNumber = r.RefNum) + "
+                          "(SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare.tbMedDoctors d WHERE d.OrNumber = r.RefNum)";
+    EXPECT_GE(count(db(), QString::fromLatin1(applied).arg(QLatin1String("="))), 5);
+    EXPECT_GE(count(db(), QString::fromLatin1(applied).arg(QLatin1String(">"))), 3);
+    EXPECT_GE(count(db(), "SELECT COUNT(*) FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'CP' AND TransDate >= ?",
+                    {QDateTime(options.today, QTime(0, 0))}),
+              2);
+}
+
 TEST_P(DemoHospitalTest, CodeTablesAndMedicalRecordsForTheCodingDialogs)
 {
     demo::generate(db(), small());
