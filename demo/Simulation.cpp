@@ -65,6 +65,20 @@ std::vector<Centavos> proportional(Centavos total, const std::vector<Centavos> &
     return out;
 }
 
+// A payment of the insurer: the total split over the four charge groups in
+// proportion to the weights, with the tax withheld on it.
+Payment insurerPayment(Centavos total, const std::vector<Centavos> &weights, Centavos tax)
+{
+    const auto parts = proportional(total, weights);
+    Payment p;
+    p.roomBoard = parts[0];
+    p.drugs = parts[1];
+    p.others = parts[2];
+    p.operatingRoom = parts[3];
+    p.tax = tax;
+    return p;
+}
+
 QDate fridayOnOrAfter(const QDate &d)
 {
     return d.addDays((5 - d.dayOfWeek() + 7) % 7);
@@ -1300,14 +1314,8 @@ void Simulation::followClaim(Random &rng, Confinement &c, Plan::Force force)
         // Now and then the insurer pays less than the claim.
         const double factor = rng.chance(0.06) ? 0.75 + rng.uniform() * 0.2 : 1.0;
         const Centavos total = pesos(c.insurerHospital() / 100.0 * factor);
-        const auto parts = proportional(total, {c.insRoom, c.insDrugs, c.insOthers, c.insOR});
-        Payment p;
-        p.roomBoard = parts[0];
-        p.drugs = parts[1];
-        p.others = parts[2];
-        p.operatingRoom = parts[3];
-        p.tax = pesos(total / 100.0 * 0.02);
-        c.payments.push_back(p);
+        c.payments.push_back(
+            insurerPayment(total, {c.insRoom, c.insDrugs, c.insOthers, c.insOR}, pesos(total / 100.0 * 0.02)));
         for (DoctorPart &d : c.doctors)
             d.paid = pesos(d.insurer / 100.0 * factor);
         payings_.push_back({day, static_cast<int>(&c - h_.confinements.data()), c.payments.size() - 1});
@@ -1439,14 +1447,9 @@ void Simulation::followPayments()
         const Centavos net = whole.total() - whole.tax;
         const double roll = rng.uniform();
         if (roll < 0.03 && net % 2 == 0) {
-            Payment first;
-            first.tax = whole.tax / 2;
-            const auto parts = proportional(net / 2 + first.tax,
-                                            {whole.roomBoard, whole.drugs, whole.others, whole.operatingRoom});
-            first.roomBoard = parts[0];
-            first.drugs = parts[1];
-            first.others = parts[2];
-            first.operatingRoom = parts[3];
+            const Payment first = insurerPayment(net / 2 + whole.tax / 2,
+                                                 {whole.roomBoard, whole.drugs, whole.others, whole.operatingRoom},
+                                                 whole.tax / 2);
             Payment second;
             second.tax = whole.tax - first.tax;
             second.roomBoard = whole.roomBoard - first.roomBoard;
@@ -1462,14 +1465,8 @@ void Simulation::followPayments()
             const Centavos extra = pesos(c.insurerHospital() / 100.0 * 0.1);
             if (extra <= 0)
                 continue;
-            Payment over;
-            const auto parts = proportional(extra, {c.insRoom, c.insDrugs, c.insOthers, c.insOR});
-            over.roomBoard = parts[0];
-            over.drugs = parts[1];
-            over.others = parts[2];
-            over.operatingRoom = parts[3];
-            over.tax = pesos(extra / 100.0 * 0.02);
-            c.payments.push_back(over);
+            c.payments.push_back(
+                insurerPayment(extra, {c.insRoom, c.insDrugs, c.insOthers, c.insOR}, pesos(extra / 100.0 * 0.02)));
             payings_.push_back({day, p.confinement, 1});
             const QDate refunded = day.addDays(rng.between(10, 40));
             if (rng.chance(0.5) && refunded <= today_) {

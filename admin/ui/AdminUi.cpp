@@ -1,5 +1,6 @@
 #include "admin/ui/AdminUi.h"
 
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -13,15 +14,7 @@ namespace cd::admin {
 
 bool guarded(const std::function<void()> &step)
 {
-    try {
-        step();
-        return true;
-    } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
-                   ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));
-        return false;
-    }
+    return reportingFailure(step);
 }
 
 void layOut(ui::GridBase &grid, int cols, const QString &header, const std::vector<int> &widths)

@@ -1,5 +1,6 @@
 #include "coding/ui/DialogSupport.h"
 
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -19,13 +20,7 @@ QString failureText(const std::exception &e)
 
 bool reportingFailure(const std::function<void()> &operation, const QString &title)
 {
-    try {
-        operation();
-        return true;
-    } catch (const std::exception &e) {
-        ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical, title);
-        return false;
-    }
+    return cd::reportingFailure(operation, title);
 }
 
 void unchoose(std::initializer_list<QRadioButton *> options)

@@ -2,25 +2,11 @@
 
 #include "common/Globals.h"
 #include "followup/PaymentRules.h"
-#include "platform/db/DbError.h"
 #include "platform/ui/Ui.h"
 
 #include <QLineEdit>
 
 namespace cd::followup {
-
-bool reportingFailure(const std::function<void()> &operation)
-{
-    try {
-        operation();
-        return true;
-    } catch (const std::exception &e) {
-        const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
-                   ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));
-        return false;
-    }
-}
 
 QString userCode()
 {
@@ -38,7 +24,7 @@ db::Database &sharedDb()
     return globals().db();
 }
 
-std::optional<std::vector<num::Currency>> typedAmounts(std::initializer_list<std::pair<QLineEdit *, QString>> boxes)
+std::optional<std::vector<num::Currency>> typedAmounts(const std::vector<std::pair<QLineEdit *, QString>> &boxes)
 {
     std::vector<num::Currency> amounts;
     for (const auto &[box, caption] : boxes) {
@@ -51,6 +37,23 @@ std::optional<std::vector<num::Currency>> typedAmounts(std::initializer_list<std
         amounts.push_back(*amount);
     }
     return amounts;
+}
+
+std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others, QLineEdit *orFee,
+                                     QLineEdit *tax, QLineEdit *payment)
+{
+    std::vector<std::pair<QLineEdit *, QString>> boxes = {{roomBoard, QStringLiteral("Room and Board")},
+                                                          {drugs, QStringLiteral("Drugs")},
+                                                          {others, QStringLiteral("Xray/Lab/Others")},
+                                                          {orFee, QStringLiteral("OR")},
+                                                          {tax, QStringLiteral("Tax")}};
+    if (payment)
+        boxes.push_back({payment, QStringLiteral("Payment")});
+    const auto amounts = typedAmounts(boxes);
+    if (!amounts)
+        return std::nullopt;
+    const auto &a = *amounts;
+    return TypedSplit{{a[0], a[1], a[2], a[3], a[4]}, payment ? a[5] : num::Currency()};
 }
 
 } // namespace cd::followup

@@ -519,15 +519,10 @@ void frmPaymentBatchEntry::Compute_Click()
 
 void frmPaymentBatchEntry::ComputeTotalEntry()
 {
-    const auto amounts = followup::typedAmounts({{txtRoomBoard, QStringLiteral("Room and Board")},
-                                                 {txtDrugs, QStringLiteral("Drugs")},
-                                                 {txtOthers, QStringLiteral("Xray/Lab/Others")},
-                                                 {txtORAmt, QStringLiteral("OR")},
-                                                 {txtTax, QStringLiteral("Tax")}});
-    if (!amounts)
+    const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
+    if (!typed)
         return;
-    const followup::Split split{(*amounts)[0], (*amounts)[1], (*amounts)[2], (*amounts)[3], (*amounts)[4]};
-    txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, split, lblPayment[0]->text()));
+    txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, typed->split, lblPayment[0]->text()));
     LoadORAmount();
 }
 
@@ -553,15 +548,10 @@ void frmPaymentBatchEntry::cmdSave_Click()
         ui::msgBox(QStringLiteral("Please enter APV Number!"), ui::Buttons::OK);
         return;
     }
-    const auto amounts = followup::typedAmounts({{txtRoomBoard, QStringLiteral("Room and Board")},
-                                                 {txtDrugs, QStringLiteral("Drugs")},
-                                                 {txtOthers, QStringLiteral("Xray/Lab/Others")},
-                                                 {txtORAmt, QStringLiteral("OR")},
-                                                 {txtTax, QStringLiteral("Tax")},
-                                                 {txtEntry, QStringLiteral("Payment")}});
-    if (!amounts)
+    const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry);
+    if (!typed)
         return;
-    const Currency payment = (*amounts)[5];
+    const Currency payment = typed->payment;
     const QString usedUp = QStringLiteral("You have already reached the maximum OR Amount!");
     if (followup::receiptUsedUp(Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())), payment)) {
         ui::msgBox(usedUp, ui::Buttons::OK);
@@ -580,7 +570,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.order = updateOrder_;
     save.amount = payment;
     save.datePaid = dtPayment->date();
-    save.split = {(*amounts)[0], (*amounts)[1], (*amounts)[2], (*amounts)[3], (*amounts)[4]};
+    save.split = typed->split;
     save.taxText = txtTax->text();
     save.apvNum = txtAPVNum->text();
     save.user = followup::userCode();

@@ -429,13 +429,8 @@ void frmPayment::cmdSave_Click()
         }
         if (!approved)
             return;
-        const auto amounts = followup::typedAmounts({{txtRoomBoard, QStringLiteral("Room and Board")},
-                                                     {txtDrugs, QStringLiteral("Drugs")},
-                                                     {txtOthers, QStringLiteral("Xray/Lab/Others")},
-                                                     {txtORAmt, QStringLiteral("OR")},
-                                                     {txtTax, QStringLiteral("Tax")},
-                                                     {txtEntry, QStringLiteral("Payment")}});
-        if (!amounts)
+        const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry);
+        if (!typed)
             return;
         const QDate day = dtPayment->date();
         const bool updateAll =
@@ -449,9 +444,9 @@ void frmPayment::cmdSave_Click()
         save.orNumber = txtPayment->text();
         save.oldORNumber = in.ORNumber;
         save.order = in.PaymentOrder.toInt();
-        save.amount = (*amounts)[5];
+        save.amount = typed->payment;
         save.datePaid = day;
-        save.split = {(*amounts)[0], (*amounts)[1], (*amounts)[2], (*amounts)[3], (*amounts)[4]};
+        save.split = typed->split;
         save.taxText = txtTax->text();
         save.apvNum = txtAPVNum->text();
         save.user = user;

@@ -388,12 +388,18 @@ void frmPaymentList::cmdNew_Click()
                         key);
     // A new payment starts afresh: nothing of an earlier payment's voucher
     // or order.
-    frmPayment::inputs() = {IdNum, 1, QString(), 0.0, followup::today(), QString(), QString()};
+    openEntry({IdNum, 1, QString(), 0.0, followup::today(), QString(), QString()});
+}
+
+void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
+{
+    frmPayment::inputs() = inputs;
     auto &entry = ui::instance<frmPayment>();
     entry.setOpener(this);
     ui::showModal(entry);
     if (lvPayment->isEnabled())
         lvPayment->setFocus();
+    // The totals, the doctors' too, and the list as the entry left them.
     reportingFailure([this] {
         readTotals();
         LoadList();
@@ -414,22 +420,9 @@ void frmPaymentList::cmdEdit_Click()
         return;
     // The payment chosen, by its order.
     const int order = item->data(0, Qt::UserRole).toInt();
-    frmPayment::inputs() = {IdNum,
-                            2,
-                            item->text(0),
-                            fmt::leadingNumber(item->text(2)),
-                            fmt::readDate(item->text(1)).value_or(QDateTime()).date(),
-                            apv,
-                            order > 0 ? QString::number(order) : QString()};
-    auto &entry = ui::instance<frmPayment>();
-    entry.setOpener(this);
-    ui::showModal(entry);
-    if (lvPayment->isEnabled())
-        lvPayment->setFocus();
-    reportingFailure([this] {
-        readTotals();
-        LoadList();
-    });
+    openEntry({IdNum, 2, item->text(0), fmt::leadingNumber(item->text(2)),
+               fmt::readDate(item->text(1)).value_or(QDateTime()).date(), apv,
+               order > 0 ? QString::number(order) : QString()});
 }
 
 void frmPaymentList::cmdDelete_Click()

@@ -10,6 +10,7 @@
 // Opening shows the stored marks and asks nothing; the rules of the marks
 // run for the clerk's changes only.
 #include "followup/PaymentSave.h"
+#include "followup/ui/PaymentEntry.h"
 #include "platform/num/Currency.h"
 #include "platform/ui/Windows.h"
 
@@ -111,6 +112,8 @@ protected:
 private:
     // The claim's totals read again.
     void readTotals();
+    // The payment entry, with its inputs; the list and totals read again after.
+    void openEntry(const frmPayment::Inputs &inputs);
     // The claim key as the banner shows it.
     QString claimKey() const;
     void statusChanged();

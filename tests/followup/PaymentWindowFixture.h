@@ -4,11 +4,10 @@
 // and removes payments, the server's day fixed, the prompts answered by a
 // script and the windows of the other parts recorded.
 #include "common/Globals.h"
-#include "common/ui/ApprovalDialog.h"
 #include "common/ui/PasswordDialogs.h"
-#include "platform/components/Encryption.h"
 #include "platform/ui/Windows.h"
 #include "tests/followup/PaymentFixtures.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -25,22 +24,13 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E001")));
         Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E001");
-        g.gUser->setConnection(fresh().openAnother());
-        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-        g.gClaim = std::make_unique<ClaimRecord>();
-        ASSERT_TRUE(g.gClaim->InitConnection(shared));
         g.gPatient = std::make_unique<PatientComponent>();
-        g.gPatient->OpenConnection(shared);
+        g.gPatient->OpenConnection(sharedConnection());
         g.gSiteCode = QStringLiteral("DEMO");
-        g.isAllowUserVerification = false;
-        g.gUserValidated = true;
         g.freezeServerDate(QDateTime(QDate(2024, 3, 25), QTime(10, 0)));
-        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, departmentid, Password, "
-                                    "Right_Code1, Right_Code2) VALUES ('SUP8', '8', ?, 'A', 'S')"),
-                     {modEncryption::scrambleAccessCode(QStringLiteral("pass8"))});
+        addSupervisor(db());
     }
 
     void TearDown() override
@@ -51,20 +41,7 @@ protected:
     }
 
     // Approvals on; the next one given by the supervisor, or refused.
-    void expectApproval(bool given, const QString &remarks)
-    {
-        globals().isAllowUserVerification = true;
-        ui_.expectDialog<ApprovalDialog>([given, remarks](ApprovalDialog &d) {
-            EXPECT_EQ(d.Remarks, remarks);
-            if (!given) {
-                d.reject();
-                return;
-            }
-            d.txtUserID->setText(QStringLiteral("SUP8"));
-            d.txtAccessCode->setText(QStringLiteral("pass8"));
-            d.CheckAccessCode();
-        });
-    }
+    void expectApproval(bool given, const QString &remarks) { test::expectApproval(ui_, given, remarks); }
 
     // The password that removes payments, given or the dialog closed.
     void expectPassword(bool given)
