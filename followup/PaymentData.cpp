@@ -92,12 +92,6 @@ bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber
                           {idNum.trimmed(), typed, cashier});
 }
 
-QDateTime stayDischarge(db::Database &db, const QString &idNum, bool visit)
-{
-    return lookup::dateTime(db, QStringLiteral("SELECT DcrDate FROM %1 WHERE IDNum = ?").arg(patientTableOf(visit)),
-                            {idNum.trimmed()}, QStringLiteral("DcrDate"));
-}
-
 std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
 {
     const auto row = lookup::firstRow(db,

@@ -47,9 +47,6 @@ std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString
 // in front or without).
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
 
-// The discharge of an admission (or of a visit), invalid while there is none.
-QDateTime stayDischarge(db::Database &db, const QString &idNum, bool visit);
-
 // ---- Packages ------------------------------------------------------------
 
 // The package or case rate of the claim's computation (not the "no

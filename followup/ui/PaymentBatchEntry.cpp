@@ -390,25 +390,28 @@ bool frmPaymentBatchEntry::LoadClaimDetails()
 void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
 {
     clearBanner();
-    const PatientComponent &patients = *globals().gPatient;
+    PatientComponent &patients = *globals().gPatient;
     const bool admission = !idNum.isEmpty() && idNum.back().isDigit();
-    const auto stay = admission ? patients.OpenAdmission(idNum) : patients.OpenOutPatient(idNum);
-    if (stay) {
-        lblPatInfo[0]->setText(u' ' + stay->LastName.trimmed() + QStringLiteral(", ") + stay->FirstName.trimmed() + u' ' +
-                               stay->MiddleName.trimmed());
-        const QString admitted = fmt::generalDate(stay->AdmissionDate);
+    const bool found = admission ? patients.clsAdmission.OpenAdmission(idNum) : patients.clsOutPatient.OpenOutPatient(idNum);
+    if (found) {
+        const PatientStay &stay = admission ? patients.clsAdmission.record() : patients.clsOutPatient.record();
+        lblPatInfo[0]->setText(u' ' + stay.LastName.trimmed() + QStringLiteral(", ") + stay.FirstName.trimmed() + u' ' +
+                               stay.MiddleName.trimmed());
+        // A date not after the zero date is none.
+        auto shown = [](const QDateTime &d) {
+            return d.isValid() && d.date() > fmt::zeroDate() ? fmt::generalDate(d) : QString();
+        };
         if (admission) {
-            if (stay->AdmissionDate.isValid())
-                lblPatInfo[2]->setText(u' ' + admitted + u'-' +
-                                       fmt::generalDate(followup::stayDischarge(followup::sharedDb(), idNum, false)));
-            txtSearch->setText(u' ' + stay->IDNumber);
-            lblPatInfo[1]->setText(stay->HospitalNumber.trimmed());
+            if (stay.AdmissionDate.isValid())
+                lblPatInfo[2]->setText(u' ' + shown(stay.AdmissionDate) + u'-' + shown(stay.DischargeDate));
+            txtSearch->setText(u' ' + stay.IDNumber);
+            lblPatInfo[1]->setText(stay.HospitalNumber.trimmed());
         } else {
-            lblPatInfo[2]->setText(u' ' + admitted);
-            lblPatInfo[1]->setText(stay->HospitalNumber);
-            txtSearch->setText(stay->IDNumber);
+            lblPatInfo[2]->setText(u' ' + shown(stay.AdmissionDate));
+            lblPatInfo[1]->setText(stay.HospitalNumber);
+            txtSearch->setText(stay.IDNumber);
         }
-        IdNum = stay->IDNumber;
+        IdNum = stay.IDNumber;
     }
     txtEntry->clear();
     txtEntry->setFocus();

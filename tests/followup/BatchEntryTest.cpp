@@ -293,6 +293,14 @@ TEST_P(BatchEntry, PaymentBoxKeysNoDeductionsAndTheRequestsOfPrintAndDoctors)
     EXPECT_EQ(w.lblPatInfo[2]->text(), QStringLiteral(" 3/1/2024 8:00:00 AM-3/5/2024 10:00:00 AM"));
     EXPECT_EQ(w.txtSearch->text(), QStringLiteral(" 1001")) << "an admission's number after a blank";
     EXPECT_EQ(w.lblPayment[0]->text(), QString());
+    db().execute("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('1005B', 'H-9', ?)",
+                 {QDateTime(QDate(2024, 3, 7), QTime(9, 0))});
+    w.txtSearch->setText(QStringLiteral("1005B"));
+    w.txtSearch_Enter();
+    EXPECT_EQ(w.txtSearch->text(), QStringLiteral("1005B")) << "a visit's without";
+    EXPECT_EQ(w.lblPatInfo[2]->text(), QStringLiteral(" 3/7/2024 9:00:00 AM"));
+    EXPECT_EQ(w.IdNum, QStringLiteral("1005B"));
+    w.txtSearch->setText(QStringLiteral("1001"));
 
     w.cmdPrint_Click();
     w.cmdDoc_Click();

@@ -332,27 +332,45 @@ TEST_P(PaymentEntry, VeqKeepsTheWindowOpenForTheNextPayment)
     EXPECT_EQ(opener_.loads, 1);
 }
 
-TEST_P(PaymentEntry, AFailingSplitKeepsTheWindowItsValuesAndOnlyTheAttemptRow)
+TEST_P(PaymentEntry, AFailureAtAnyStatementOfTheSaveLeavesTheWindowItsValuesAndOnlyTheAttemptRow)
 {
-    frmPayment &w = open();
-    receipt(w, QStringLiteral("OR0150001"));
-    w.cmdAutoAllocate_Click();
-    w.txtAPVNum->setText(QStringLiteral("APV-1"));
-    globals().db().setTrace([](const QString &sql, const db::Params &) {
-        if (sql.contains(QLatin1String("SET roomboardamt")))
-            throw db::DbError(QStringLiteral("The split was refused."));
-    });
-    expectUpdateAll("OR0150001");
-    ui_.expectMessage("The split was refused.").withTitle("Error");
-    w.cmdSave_Click();
-    globals().db().setTrace({});
-    EXPECT_TRUE(w.isLoaded());
-    EXPECT_EQ(split(w), (QStringList{"6000", "3000", "1000", "0", "200.00", "9800.00"}));
-    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-1"));
-    EXPECT_EQ(payments(), 0);
-    EXPECT_EQ(allLogs(), 1);
-    EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), 1);
-    EXPECT_EQ(opener_.loads, 0);
+    payment(db(), "1003", "", 1, "800", "0", QDate(2024, 3, 25)); // a payment of the day to move
+    const char *statements[] = {
+        "FROM Medicare.tbMedPatient WHERE IDNum = ?",                         // the claim's lock
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
+        "COALESCE(MAX(PaymentOrder), 0) + 1",                                  // the next order
+        "INSERT INTO Medicare.tbMedPayment",                                   // the payment
+        "SET ORNumber = ? WHERE DatePaid",                                     // every payment of the day
+        "SET roomboardamt",                                                    // the split
+    };
+    for (const char *statement : statements) {
+        SCOPED_TRACE(statement);
+        frmPayment &w = open();
+        receipt(w, QStringLiteral("OR0150001"));
+        w.cmdAutoAllocate_Click();
+        w.txtAPVNum->setText(QStringLiteral("APV-1"));
+        const qint64 before = allLogs();
+        globals().db().setTrace([statement](const QString &sql, const db::Params &) {
+            if (sql.contains(QLatin1String(statement)))
+                throw db::DbError(QStringLiteral("The server refused the statement."));
+        });
+        expectUpdateAll("OR0150001", ui::Answer::Yes);
+        if (QByteArray(statement).contains("roomboardamt"))
+            ui_.expectMessage("The server refused the statement.").withTitle("Error");
+        else
+            ui_.expectMessage("ERROR : The server refused the statement.").withTitle("Message");
+        w.cmdSave_Click();
+        globals().db().setTrace({});
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(split(w), (QStringList{"6000", "3000", "1000", "0", "200.00", "9800.00"}));
+        EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-1"));
+        EXPECT_EQ(payments(), 0);
+        EXPECT_EQ(db().scalar("SELECT ORNumber FROM Medicare.tbMedPayment WHERE IdNum = '1003'").toString(), QString());
+        EXPECT_EQ(allLogs(), before + 1);
+        EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), before + 1) << "only the attempt";
+        EXPECT_EQ(opener_.loads, 0);
+        w.unload();
+    }
 }
 
 TEST_P(PaymentEntry, AStoredFutureDayShowsAndTheDoctorsAndCloseAreAsked)
