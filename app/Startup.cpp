@@ -149,6 +149,16 @@ void loadSettings()
     mdlMembers::LoadRegion(db);
 }
 
+namespace {
+
+// The in-house components' lists are shown in the shared list window.
+ListPicker listPicker()
+{
+    return [](const PickRequest &r) { return pickCode(r.caption, r.query, r.criteria); };
+}
+
+} // namespace
+
 QString siteReportPath(const QString &siteCode)
 {
     return QStringLiteral("\\REPORTS\\") + siteCode;
@@ -176,7 +186,8 @@ StartupOutcome Main()
         g.gCodeSearch->SearchMode = true;
         g.gCodeSearch->Initialize_Classes();
         g.gCodeSearch->Connection = shared;
-        g.gCodeSearch->Picker = [](const CodeSearch::PickRequest &r) { return pickCode(r.caption, r.query, r.criteria); };
+        g.gCodeSearch->Picker = listPicker();
+        g.gICDSearch->Picker = listPicker();
         ClassLibrary &userClasses = g.gUser->QUELBYClasses();
         userClasses.UseClasses = true;
         userClasses.InitWithDB();
@@ -196,6 +207,11 @@ StartupOutcome Main()
             return StartupOutcome::Running;
         }
 
+        // The lists of the components the check made pick in the shared list window.
+        g.gDoctorList->Picker = listPicker();
+        g.gZipList->Picker = listPicker();
+        g.gMemberList->Picker = listPicker();
+        g.gEmployerList->Picker = listPicker();
         loadSettings();
 
         auto &windows = programMenuWindows();

@@ -16,6 +16,7 @@
 #include "platform/components/CurrentUser.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/DoctorList.h"
+#include "platform/components/EClaimsClient.h"
 #include "platform/components/EmployerList.h"
 #include "platform/components/IcdCodeSearch.h"
 #include "platform/components/MemberList.h"
@@ -111,6 +112,8 @@ struct Globals {
     std::unique_ptr<EmployerList> gEmployerList;
     std::unique_ptr<BuildFiles> gBuildFiles;
     std::unique_ptr<RelativeValueScale> gRVS;
+    // The eClaims client, created on its first use by the member check.
+    std::unique_ptr<EClaimsService> gEClaims;
     // The shared service objects, created on first use
     // (modTemp::gLateSubmission(), modTemp::gAdditional(), modTemp::gListPatients()).
     std::shared_ptr<LateSubmission> gLateSubmission;

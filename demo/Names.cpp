@@ -104,6 +104,11 @@ const Town &town(Random &rng)
     return kTowns[rng.weighted(weights)];
 }
 
+std::span<const Town> towns()
+{
+    return kTowns;
+}
+
 QString barangay(Random &rng)
 {
     return QStringLiteral("Brgy. ") + QString::fromUtf8(rng.pick(kBarangays));

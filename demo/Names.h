@@ -5,6 +5,7 @@
 #include "demo/Random.h"
 
 #include <QString>
+#include <span>
 
 namespace cd::demo::names {
 
@@ -18,6 +19,8 @@ struct Town {
     double weight; // how many of the hospital's patients come from there
 };
 const Town &town(Random &rng);
+// Every town the patients come from, with its zip code.
+std::span<const Town> towns();
 QString barangay(Random &rng);
 QString houseStreet(Random &rng);
 

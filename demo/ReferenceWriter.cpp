@@ -1,5 +1,6 @@
 #include "demo/BulkWriter.h"
 #include "demo/CodeTables.h"
+#include "demo/Names.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
 
@@ -272,7 +273,14 @@ int writeBuildFiles(db::Database &db, const Hospital &h)
     for (const Company &c : companies())
         companyAccounts.add({c.account, c.name});
     companyAccounts.flush();
-    return centres.rows() + exams.rows() + rooms.rows() + doctors.rows() + companyAccounts.rows();
+
+    // The zip codes of the towns the patients and members come from.
+    BulkWriter zipCodes(db, QStringLiteral("Patient_Data.tbZipCode"),
+                        {QStringLiteral("ZipCode"), QStringLiteral("Town"), QStringLiteral("Province")});
+    for (const names::Town &t : names::towns())
+        zipCodes.add({text(t.zipCode), text(t.town), text(t.province)});
+    zipCodes.flush();
+    return centres.rows() + exams.rows() + rooms.rows() + doctors.rows() + companyAccounts.rows() + zipCodes.rows();
 }
 
 } // namespace

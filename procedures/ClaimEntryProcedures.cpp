@@ -52,3 +52,47 @@ CLAIMSDESK_PROCEDURE(sp_Medic_UpdateQualityObjective)
                    {member, key});
     return {};
 }
+
+// The members for the member list: those whose number or last name begins
+// with the search text (any letter case; every member for an empty one),
+// of the membership type given (its position in the type list) or of any
+// type when none is given. Columns: the member's name, then the number.
+CLAIMSDESK_PROCEDURE(Medic_ListMembers)
+{
+    using namespace cd;
+    db::Database &db = call.db;
+    const QString search = call.text(0).trimmed();
+    const QString type = call.text(1).trimmed();
+    QString sql = QStringLiteral("SELECT COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+                                 "COALESCE(MiddleName, '') AS Member, MemberNumber FROM Medicare.tbMedMember "
+                                 "WHERE (") +
+                  db.sql().ciLike(QStringLiteral("MemberNumber"), QStringLiteral("?")) +
+                  QStringLiteral(" ESCAPE '!' OR ") + db.sql().ciLike(QStringLiteral("LastName"), QStringLiteral("?")) +
+                  QStringLiteral(" ESCAPE '!')");
+    db::Params params{db::beginsWithPattern(search), db::beginsWithPattern(search)};
+    if (!type.isEmpty()) {
+        sql += QStringLiteral(" AND MemberType = ?");
+        params.push_back(type);
+    }
+    return db.query(sql + QStringLiteral(" ORDER BY LastName, FirstName, MemberNumber"), params);
+}
+
+// The description of an ICD-10 code (blanks around it and letter case
+// aside) from the hospital's ICD codes; no row for a code it does not hold.
+CLAIMSDESK_PROCEDURE(Medic_GetICDDescription)
+{
+    return call.db.query(QStringLiteral("SELECT Description FROM Medicare.tbMed_MedicalCaseRates "
+                                        "WHERE UPPER(ICDCode) = UPPER(?) ORDER BY PackageID") +
+                             call.db.sql().limit(1),
+                         {call.text(0).trimmed()});
+}
+
+// The claim's "Already Filed" flag (1 filed, anything else not), on its
+// saved header; a claim not saved yet has none to hold it, and the save
+// writes the flag shown.
+CLAIMSDESK_PROCEDURE(Medic_UpdatePatientFiledStatus)
+{
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ? WHERE IDNum = ?"),
+                    {call.integer(1) == 1, call.text(0).trimmed()});
+    return {};
+}

@@ -2,6 +2,7 @@
 // The code search component, created at start-up for the whole run and set
 // up with the shared connection once the user has logged in.
 #include "platform/components/Connection.h"
+#include "platform/components/ListPicker.h"
 
 #include <QString>
 #include <functional>
@@ -43,14 +44,10 @@ public:
     // What the picker gets: its title, a statement with "##" where the
     // search text goes (as frmSearcher takes it), and the search text. It
     // answers the chosen account number, or nothing when closed without one.
-    struct PickRequest {
-        QString caption;
-        QString query;
-        QString criteria;
-    };
+    using PickRequest = cd::PickRequest;
     // Set by the program at start-up (the list window of the shared
     // searches); without it nothing is picked.
-    std::function<std::optional<QString>(const PickRequest &)> Picker;
+    ListPicker Picker;
 
 private:
     bool loadCompany(const QString &accountNumber);

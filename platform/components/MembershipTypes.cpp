@@ -35,4 +35,13 @@ bool MembershipTypes::LoadRates(const QString &memberTypeCode)
     return true;
 }
 
+QStringList MembershipTypes::MemberTypeCodes()
+{
+    QStringList codes;
+    db::Recordset rs = db().query(QStringLiteral("SELECT code FROM Medicare.tbmedtype ORDER BY code"));
+    for (; !rs.eof(); rs.moveNext())
+        codes << rs.text(QStringLiteral("code"));
+    return codes;
+}
+
 } // namespace cd

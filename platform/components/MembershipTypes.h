@@ -15,6 +15,8 @@ public:
     // order of their codes: position 1 is the first. Lists that take a type
     // by its position here (the Posted list's filter) rely on that order.
     QStringList MemberTypes();
+    // The types' numeric codes as text, in the same order.
+    QStringList MemberTypeCodes();
 
     // Selects the membership type of that code (its position, "1" upward):
     // its description and the two address lines its transmittal letter is

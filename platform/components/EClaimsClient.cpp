@@ -1,0 +1,16 @@
+#include "platform/components/EClaimsClient.h"
+
+namespace cd {
+
+const QString &EClaimsClient::notReachable()
+{
+    static const QString text = QStringLiteral("The insurer's online service is not reachable.");
+    return text;
+}
+
+QString EClaimsClient::TrackingNumber(const EClaimsCheck &)
+{
+    throw EClaimsError(notReachable());
+}
+
+} // namespace cd
