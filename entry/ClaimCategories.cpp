@@ -29,18 +29,22 @@ QString GetCaseType(db::Database &db, const QString &idNum, QString &savedPTBFla
     return code.isEmpty() ? QStringLiteral("O") : code;
 }
 
-void Medic_GetTransmittalCategory(db::Database &db, const QString &idNum, const QString &cmbTypeText,
-                                  TransmittalCategory &frame)
+void showTransmittalFrame(const QString &shownType, const QString &type, TransmittalCategory &frame)
 {
     frame.fraTransVisible = true;
-    frame.fraTransCaption = cmbTypeText + QStringLiteral(" - Transmittal Category");
-    const QString type = cmbTypeText.trimmed();
+    frame.fraTransCaption = shownType + QStringLiteral(" - Transmittal Category");
     if (type == u"SSS")
         frame.optOptions2Caption = QStringLiteral("Self Employed");
     else if (type == u"GSIS")
         frame.optOptions2Caption = QStringLiteral("Indigent");
     else
         frame.fraTransVisible = false;
+}
+
+void Medic_GetTransmittalCategory(db::Database &db, const QString &idNum, const QString &cmbTypeText,
+                                  TransmittalCategory &frame)
+{
+    showTransmittalFrame(cmbTypeText, cmbTypeText.trimmed(), frame);
     const db::Recordset rs =
         db.query(QStringLiteral("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum});
     if (rs.isEmpty())

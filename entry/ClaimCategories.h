@@ -35,6 +35,12 @@ struct TransmittalCategory {
     int optOptions = -1; // 0 "Employed", 1 "Pensioner", 2 the third
 };
 
+// The frame for a membership type: shown, captioned with the type as shown
+// (" - Transmittal Category" after it), the third option "Self Employed"
+// for "SSS" and "Indigent" for "GSIS"; hidden again for any other type,
+// the third option's caption then as it was.
+void showTransmittalFrame(const QString &shownType, const QString &type, TransmittalCategory &frame);
+
 // Prepares the frame for the membership type shown in cmbType (the caption
 // takes it as shown; SSS and GSIS are told trimmed) and selects the claim's
 // saved category. A category without an option, or a claim without a

@@ -10,6 +10,7 @@
 #include "entry/DiagnosisData.h"
 #include "entry/DoctorSlots.h"
 #include "entry/EntryOpening.h"
+#include "entry/MemberTab.h"
 #include "entry/PackageAndMemberLoaders.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
@@ -221,7 +222,10 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
     const int type = static_cast<int>(fmt::leadingNumber(claim.Member.MemberType));
     c.cmbType.choose(type == 0 ? 0 : type - 1);
     selectSex(claim.Sex, c);
+    // The relationship chosen acts on the member's boxes, which the member
+    // itself then fills.
     selectRelationship(claim.Relationship, c);
+    relationshipChosen(f);
     if (outPatient)
         f.fraConditionEnabled = true;
     c.optCondition = claim.Condition == u"D" ? 0 : 1;
@@ -383,6 +387,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     if (mdlMembers::LoadRelationship(x.db, x.idNum.trimmed(), QString())) {
         const QString code = globals().gRelationship;
         c.optRel = code == u"S" ? 1 : code == u"C" ? 2 : code == u"P" ? 3 : 0;
+        relationshipChosen(f);
     }
     GetRVSInfo(x.db, x.idNum, false, f.txtRVS, f.txtIllnessCode);
 

@@ -27,12 +27,6 @@ Refusal informed(const QString &message)
     return Refusal{message, QStringLiteral("MESSAGE"), true, {}, {}};
 }
 
-QString withoutDashes(QString text)
-{
-    modUtils::ReplaceText(text, QStringLiteral("-"), QString());
-    return text;
-}
-
 // An admission's number reads as a number; a visit's ends in "B".
 bool isAdmissionNumber(const QString &text)
 {
@@ -40,6 +34,13 @@ bool isAdmissionNumber(const QString &text)
 }
 
 } // namespace
+
+QString withoutDashes(QString text)
+{
+    modUtils::ReplaceText(text, QStringLiteral("-"), QString());
+    return text;
+}
+
 
 std::optional<Refusal> entryRefusal(const EntryForm &f, const QString &siteCode)
 {
@@ -114,6 +115,9 @@ void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
                  {f.txtIllnessCode.trimmed(), f.txtRVS.trimmed(), key});
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
                  {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed(), key});
+    // "Already Filed" is written when it is ticked, but a claim saved for the
+    // first time had no header to hold it then: the save keeps what it shows.
+    x.db.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, f.chkFiled ? 1 : 0});
     if (pbefApplies(x.siteCode, f.claim.dtpAdm, x.pbefImplementation))
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = ? WHERE IDNum = ?"),
                      {pbefValue(f.pbef), key});

@@ -46,6 +46,8 @@ std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCod
 // and the PBEF answer ("1" Yes, "0" No, "2" None; "0" for none or more
 // than one).
 QString memberSexCode(const EntryForm &form);
+// A number as stored: every "-" taken out.
+QString withoutDashes(QString text);
 QString pbefValue(const PbefOptions &pbef);
 
 struct SaveContext {

@@ -1,5 +1,7 @@
 #include "entry/ui/EntryACR.h"
 
+#include "entry/ui/EntryBinding.h"
+
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/PatientLookups.h"
@@ -33,6 +35,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -40,6 +43,7 @@
 namespace cd {
 
 using namespace entry;
+using namespace entry::binding;
 
 namespace {
 
@@ -128,284 +132,6 @@ std::vector<QCheckBox *> boxes(QWidget *container, QBoxLayout *l, const char *na
     return out;
 }
 
-void setForeColor(QWidget *w, const QColor &color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
-// No option of a group chosen.
-void unchoose(QRadioButton *o)
-{
-    o->setAutoExclusive(false);
-    o->setChecked(false);
-    o->setAutoExclusive(true);
-}
-
-QString failureText(const std::exception &e)
-{
-    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
-        return d->message();
-    return QString::fromUtf8(e.what());
-}
-
-// A failed step of a save or a print: its text, the program's way.
-void showFailure(const std::exception &e)
-{
-    if (const auto *refused = dynamic_cast<const EntryError *>(&e)) {
-        ui::msgBox(refused->text(), ui::Buttons::OK | ui::Icon::Critical,
-                   refused->title().isEmpty() ? QStringLiteral("Message") : refused->title());
-        return;
-    }
-    ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical,
-               QStringLiteral("Message"));
-}
-
-// The window's controls by name, for the form's values.
-class Controls {
-public:
-    explicit Controls(const QHash<QString, QObject *> &byName) : byName_(byName) {}
-    template <class T>
-    T *get(const QString &name) const
-    {
-        return qobject_cast<T *>(byName_.value(name));
-    }
-    QWidget *widget(const QString &name) const { return get<QWidget>(name); }
-    // The buttons of an option array, index 0 first.
-    std::vector<QRadioButton *> group(const QString &name) const
-    {
-        std::vector<QRadioButton *> out;
-        for (int i = 0;; ++i) {
-            auto *o = get<QRadioButton>(ui::arrayName(name, i));
-            if (!o)
-                return out;
-            out.push_back(o);
-        }
-    }
-
-private:
-    const QHash<QString, QObject *> &byName_;
-};
-
-QStringList itemsOf(const QComboBox *c)
-{
-    QStringList items;
-    for (int i = 0; i < c->count(); ++i)
-        items << c->itemText(i);
-    return items;
-}
-
-void copyGrid(const ui::GridEntry *from, Grid &to)
-{
-    to = Grid(from->rows(), from->cols());
-    for (int r = 0; r < from->rows(); ++r)
-        for (int c = 0; c < from->cols(); ++c)
-            to.setTextMatrix(r, c, from->textMatrix(r, c));
-    to.row = from->row();
-    to.col = from->col();
-}
-
-void copyGrid(const Grid &from, ui::GridEntry *to)
-{
-    if (to->rows() != from.rows())
-        to->setRows(from.rows());
-    for (int r = 0; r < from.rows(); ++r)
-        for (int c = 0; c < std::min(from.cols(), to->cols()); ++c)
-            if (to->textMatrix(r, c) != from.textMatrix(r, c))
-                to->setTextMatrix(r, c, from.textMatrix(r, c));
-}
-
-// Reads every control into the form.
-struct Reader {
-    const Controls &w;
-
-    void operator()(const QString &name, int &option) const
-    {
-        option = -1;
-        const auto group = w.group(name);
-        for (size_t i = 0; i < group.size(); ++i)
-            if (group[i]->isChecked())
-                option = static_cast<int>(i);
-    }
-    void operator()(const QString &name, bool &value) const
-    {
-        if (auto *b = w.get<QAbstractButton>(name))
-            value = b->isChecked();
-    }
-    void operator()(const QString &name, QString &text) const
-    {
-        if (auto *t = w.get<QLineEdit>(name))
-            text = t->text();
-        else if (auto *c = w.get<QComboBox>(name))
-            text = c->currentText();
-    }
-    void operator()(const QString &name, QDate &date) const { date = w.get<ui::DatePicker>(name)->date(); }
-    void operator()(const QString &name, QDateTime &date) const { date = w.get<ui::DatePicker>(name)->dateTime(); }
-    void operator()(const QString &name, QTime &time) const { time = w.get<ui::DatePicker>(name)->time(); }
-    void operator()(const QString &name, Grid &grid) const { copyGrid(w.get<ui::GridEntry>(name), grid); }
-    void operator()(const QString &name, ComboBox &combo) const
-    {
-        const auto *c = w.get<QComboBox>(name);
-        combo.list = itemsOf(c);
-        combo.listIndex = c->currentIndex();
-        combo.text = c->currentText();
-    }
-    void operator()(const QString &name, EnabledOf e) const { e.value = ui::isOwnEnabled(w.widget(name)); }
-    void operator()(const QString &name, VisibleOf v) const { v.value = ui::isShown(w.widget(name)); }
-    void operator()(const QString &name, CaptionOf c) const
-    {
-        if (auto *g = w.get<QGroupBox>(name))
-            c.value = g->title();
-        else if (auto *b = w.get<QAbstractButton>(name))
-            c.value = b->text();
-    }
-    void operator()(const QString &name, ListAndText l) const
-    {
-        const auto *c = w.get<QComboBox>(name);
-        l.list = itemsOf(c);
-        l.text = c->currentText();
-    }
-};
-
-// The addresses of a form's values in visiting order, to compare another
-// form with it value by value.
-struct Collector {
-    std::vector<const void *> refs;
-    template <class T>
-    void operator()(const QString &, T &value)
-    {
-        refs.push_back(&value);
-    }
-    void operator()(const QString &, EnabledOf e) { refs.push_back(&e.value); }
-    void operator()(const QString &, VisibleOf v) { refs.push_back(&v.value); }
-    void operator()(const QString &, CaptionOf c) { refs.push_back(&c.value); }
-    void operator()(const QString &, ListAndText l)
-    {
-        refs.push_back(&l.list);
-        refs.push_back(&l.text);
-    }
-};
-
-// Sets into the controls the values that differ from the form before; each
-// change runs the control's handler.
-struct Writer {
-    const Controls &w;
-    const std::vector<const void *> &before;
-    size_t next = 0;
-
-    template <class T>
-    bool changed(const T &value)
-    {
-        const T &old = *static_cast<const T *>(before[next++]);
-        return !(old == value);
-    }
-
-    void operator()(const QString &name, int &option)
-    {
-        if (!changed(option))
-            return;
-        const auto group = w.group(name);
-        if (option >= 0 && option < static_cast<int>(group.size())) {
-            group[static_cast<size_t>(option)]->setChecked(true);
-            return;
-        }
-        for (QRadioButton *o : group)
-            if (o->isChecked())
-                unchoose(o);
-    }
-    void operator()(const QString &name, bool &value)
-    {
-        if (!changed(value))
-            return;
-        if (auto *o = w.get<QRadioButton>(name)) {
-            if (value)
-                o->setChecked(true);
-            else if (o->isChecked())
-                unchoose(o);
-        } else if (auto *b = w.get<QAbstractButton>(name)) {
-            b->setChecked(value);
-        }
-    }
-    void operator()(const QString &name, QString &text)
-    {
-        if (!changed(text))
-            return;
-        if (auto *t = w.get<QLineEdit>(name)) {
-            if (t->text() != text)
-                t->setText(text);
-        } else if (auto *c = w.get<QComboBox>(name)) {
-            c->setEditText(text);
-        }
-    }
-    void operator()(const QString &name, QDate &date)
-    {
-        if (changed(date) && date.isValid())
-            w.get<ui::DatePicker>(name)->setDate(date);
-    }
-    void operator()(const QString &name, QDateTime &date)
-    {
-        if (changed(date) && date.isValid())
-            w.get<ui::DatePicker>(name)->setDateTime(date);
-    }
-    void operator()(const QString &name, QTime &time)
-    {
-        if (changed(time) && time.isValid())
-            w.get<ui::DatePicker>(name)->setTime(time);
-    }
-    void operator()(const QString &name, Grid &grid)
-    {
-        if (changed(grid))
-            copyGrid(grid, w.get<ui::GridEntry>(name));
-    }
-    void operator()(const QString &name, ComboBox &combo)
-    {
-        if (!changed(combo))
-            return;
-        auto *c = w.get<QComboBox>(name);
-        if (itemsOf(c) != combo.list) {
-            ui::Silently quiet{c};
-            c->clear();
-            ui::addItems(c, combo.list);
-            c->setCurrentIndex(-1);
-        }
-        if (c->currentIndex() != combo.listIndex)
-            c->setCurrentIndex(combo.listIndex);
-    }
-    void operator()(const QString &name, EnabledOf e)
-    {
-        if (changed(e.value))
-            w.widget(name)->setEnabled(e.value);
-    }
-    void operator()(const QString &name, VisibleOf v)
-    {
-        if (changed(v.value))
-            w.widget(name)->setVisible(v.value);
-    }
-    void operator()(const QString &name, CaptionOf c)
-    {
-        if (!changed(c.value))
-            return;
-        if (auto *g = w.get<QGroupBox>(name))
-            g->setTitle(c.value);
-        else if (auto *b = w.get<QAbstractButton>(name))
-            b->setText(c.value);
-    }
-    void operator()(const QString &name, ListAndText l)
-    {
-        const bool listChanged = changed(l.list);
-        const bool textChanged = changed(l.text);
-        auto *c = w.get<QComboBox>(name);
-        if (listChanged) {
-            ui::Silently quiet{c};
-            c->clear();
-            ui::addItems(c, l.list);
-        }
-        if (textChanged || listChanged)
-            c->setEditText(l.text);
-    }
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -452,6 +178,12 @@ frmEntryACR::frmEntryACR()
     for (QObject *o : findChildren<QObject *>())
         if (!o->objectName().isEmpty())
             controlsByName_.insert(o->objectName(), o);
+
+    connectMemberTab();
+    connectDiagnosisTab();
+    connectChargesTab();
+    connectDoctorsTab();
+    connectSpecialTab();
 }
 
 QWidget *frmEntryACR::tabPage(int index, QWidget *&main)
@@ -485,6 +217,17 @@ void frmEntryACR::buildHeader(QWidget *parent)
     for (int i : {2, 8, 9})
         txtPatInfo[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Lastname, First Name MiddleName"));
     g->addWidget(ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("...")), 2, 8);
+    auto *upDown = ui::make<QWidget>(fraPatInfo, QStringLiteral("UpDownAge"));
+    auto *arrows = new QVBoxLayout(upDown);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    UpDownAge_Up = ui::make<QToolButton>(upDown, QStringLiteral("UpDownAge_Up"));
+    UpDownAge_Up->setArrowType(Qt::UpArrow);
+    UpDownAge_Down = ui::make<QToolButton>(upDown, QStringLiteral("UpDownAge_Down"));
+    UpDownAge_Down->setArrowType(Qt::DownArrow);
+    arrows->addWidget(UpDownAge_Up);
+    arrows->addWidget(UpDownAge_Down);
+    g->addWidget(upDown, 1, 8);
 
     g->addWidget(new QLabel(QStringLiteral("Birth Date"), fraPatInfo), 3, 0);
     g->addWidget(picker(fraPatInfo, QStringLiteral("dpbdate(5)")), 3, 1);
@@ -538,7 +281,7 @@ void frmEntryACR::buildHeader(QWidget *parent)
     optPTBNo->move(ui::twipsToPixels(700), ui::twipsToPixels(620));
     row->addWidget(fraPTB);
 
-    auto *fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
+    fraCase = frame(fraPatInfo, QStringLiteral("fraCase"), QStringLiteral("Cas&e"));
     options(fraCase, "optCase", {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     row->addWidget(fraCase);
     auto *fraRel = frame(fraPatInfo, QStringLiteral("fraRel"), QStringLiteral("&Relationship"));
@@ -596,19 +339,23 @@ QWidget *frmEntryACR::buildMemberTab()
 
     auto *Frame1 = frame(main, QStringLiteral("Frame1"), QStringLiteral("Update Admitting Medicare Type"));
     auto *u = new QHBoxLayout(Frame1);
-    u->addWidget(textBox(Frame1, QStringLiteral("txtMedCode")));
+    txtMedCode = textBox(Frame1, QStringLiteral("txtMedCode"));
+    u->addWidget(txtMedCode);
     auto *description = textBox(Frame1, QStringLiteral("txtMedDescription"));
     description->setReadOnly(true);
     u->addWidget(description, 1);
     u->addWidget(ui::make<QPushButton>(Frame1, QStringLiteral("cmdHelp"), QStringLiteral("...")));
-    u->addWidget(ui::make<QPushButton>(Frame1, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update")));
+    cmdUpdateMedicare = ui::make<QPushButton>(Frame1, QStringLiteral("cmdUpdateMedicare"), QStringLiteral("Update"));
+    u->addWidget(cmdUpdateMedicare);
     g->addWidget(Frame1, 3, 0);
 
     auto *fraEmployer = frame(main, QStringLiteral("fraEmployer"), QStringLiteral("&Employer Information"));
     auto *e = new QGridLayout(fraEmployer);
     e->addWidget(new QLabel(QStringLiteral("Employer #"), fraEmployer), 0, 0);
-    e->addWidget(textBox(fraEmployer, QStringLiteral("txtEmplrNumber"), 20), 0, 1);
-    e->addWidget(ui::make<QPushButton>(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("...")), 0, 2);
+    txtEmplrNumber = textBox(fraEmployer, QStringLiteral("txtEmplrNumber"), 20);
+    e->addWidget(txtEmplrNumber, 0, 1);
+    cmdEmployerList = ui::make<QPushButton>(fraEmployer, QStringLiteral("cmdEmployerList"), QStringLiteral("..."));
+    e->addWidget(cmdEmployerList, 0, 2);
     txtMember[5] = textBox(fraEmployer, nameOf("txtMember", 5), 60);
     txtMember[6] = textBox(fraEmployer, nameOf("txtMember", 6), 100);
     e->addWidget(new QLabel(QStringLiteral("Employer"), fraEmployer), 1, 0);
@@ -621,12 +368,16 @@ QWidget *frmEntryACR::buildMemberTab()
                            QStringLiteral("Was patient referred by another Health Care Institution (HCI)?"));
     auto *rf = new QGridLayout(referred);
     auto *referredOptions = new QWidget(referred);
-    options(referredOptions, "optReferred", {QStringLiteral("YES"), QStringLiteral("NO")});
+    options(referredOptions, "optReferred", {QStringLiteral("YES"), QStringLiteral("NO")})[1]->setChecked(true);
     rf->addWidget(referredOptions, 0, 0, 1, 2);
     rf->addWidget(new QLabel(QStringLiteral(" HCI Name/Address:"), referred), 1, 0);
-    rf->addWidget(textBox(referred, QStringLiteral("txtReferredHCIName"), 300), 1, 1);
+    auto *referredName = textBox(referred, QStringLiteral("txtReferredHCIName"), 300);
+    referredName->setEnabled(false);
+    rf->addWidget(referredName, 1, 1);
     rf->addWidget(ui::make<QLabel>(referred, QStringLiteral("Label20"), QStringLiteral("ReferredIHCPAccreCode:")), 2, 0);
-    rf->addWidget(textBox(referred, QStringLiteral("txtReferredIHCPAccreCode"), 20), 2, 1);
+    auto *referredCode = textBox(referred, QStringLiteral("txtReferredIHCPAccreCode"), 20);
+    referredCode->setEnabled(false);
+    rf->addWidget(referredCode, 2, 1);
     g->addWidget(referred, 0, 1);
 
     auto *disposition = frame(main, QStringLiteral("fraDisposition"), QStringLiteral("Patient Disposition"));
@@ -636,7 +387,8 @@ QWidget *frmEntryACR::buildMemberTab()
             {QStringLiteral("Improved"), QStringLiteral("Recovered"),
              QStringLiteral("Home/Discharged Against Medical Advise"), QStringLiteral("Absconded"),
              QStringLiteral("Expired"), QStringLiteral("Transferred/Referred")},
-            true);
+            true)[0]
+        ->setChecked(true);
     d->addWidget(dispositionOptions, 0, 0, 1, 2);
     const std::pair<int, const char *> referring[] = {{4, "txtReferringHCI"}, {9, "txtReferringHCIAddress"},
                                                       {10, "txtReferralReason"}};
@@ -653,7 +405,8 @@ QWidget *frmEntryACR::buildMemberTab()
 
     auto *accommodation = frame(main, QStringLiteral("fraAccomodation"), QStringLiteral("Type of Accomodation"));
     options(accommodation, "optAccomodation",
-            {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")});
+            {QStringLiteral("Private"), QStringLiteral("Non-Private Charity/Service) ")})[0]
+        ->setChecked(true);
     g->addWidget(accommodation, 2, 1);
     auto *pbef = frame(main, QStringLiteral("fraPBEF"), QStringLiteral("PBEF(Philhealth Benefit Eligibilty Form)"));
     auto *p = new QHBoxLayout(pbef);
@@ -722,9 +475,11 @@ QWidget *frmEntryACR::buildChargesTab()
     auto *ol = new QVBoxLayout(outside);
     ol->addWidget(new QLabel(
         QStringLiteral("Total cost of purchase/s for drugs/medicines and/or medical supplies."), outside));
-    ol->addWidget(textBox(outside, QStringLiteral("txtTotalDrugs")));
+    txtTotalDrugs = textBox(outside, QStringLiteral("txtTotalDrugs"));
+    ol->addWidget(txtTotalDrugs);
     ol->addWidget(new QLabel(QStringLiteral("Total cost of diagnostic/laboratory examinations paid for."), outside));
-    ol->addWidget(textBox(outside, QStringLiteral("txtTotalLab")));
+    txtTotalLab = textBox(outside, QStringLiteral("txtTotalLab"));
+    ol->addWidget(txtTotalLab);
     g->addWidget(outside, 1, 1);
     auto *footer = new QFormLayout;
     footer->addRow(QStringLiteral("Footer Remarks"), textBox(main, QStringLiteral("txtFooter")));
@@ -988,6 +743,11 @@ void frmEntryACR::buildHiddenFrames()
     fraWait->hide();
 }
 
+void frmEntryACR::layOutDoctorsGrid()
+{
+    applyLayout(geDoctors, DoctorsGrid_Init(kDoctorsGridWidth, globals().settings.IsAllowShowPerformedDate));
+}
+
 void frmEntryACR::applyLayout(ui::GridEntry *grid, const GridLayout &l)
 {
     grid->setRows(l.rows);
@@ -1040,7 +800,15 @@ void frmEntryACR::writeChanges(const EntryForm &before, EntryForm &after)
     forEachField(const_cast<EntryForm &>(before), collector);
     const Controls controls(controlsByName_);
     Writer writer{controls, collector.refs};
-    forEachField(after, writer);
+    const bool wasWriting = writingForm_;
+    writingForm_ = true;
+    try {
+        forEachField(after, writer);
+    } catch (...) {
+        writingForm_ = wasWriting;
+        throw;
+    }
+    writingForm_ = wasWriting;
     blnICDFromText_ = after.blnICDFromText;
 }
 
@@ -1098,7 +866,7 @@ void frmEntryACR::formLoad()
     geCharges->setCols(4);
     geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
     applyLayout(geCharges, chargesGridLayout(kChargesGridWidth, geCharges->colWidth(1), key));
-    applyLayout(geDoctors, DoctorsGrid_Init(kDoctorsGridWidth, g.settings.IsAllowShowPerformedDate));
+    layOutDoctorsGrid();
 
     step([&](EntryForm &f) { LoadMemberInfo(f.claim.cmbType, *g.gMembershipType); });
     cmdMedDiag->setEnabled(GetDiagnosis(db, key));
@@ -1187,11 +955,6 @@ void frmEntryACR::LoadInfo(EntryForm &f)
                               g.settings.isAllowCashMeds,
                               g.gServerDate()};
     entry::LoadInfo(context, f);
-}
-
-void frmEntryACR::cmbpackage_Click(int)
-{
-    // The diagnosis tab's choice of a case-rate package acts here.
 }
 
 // ---------------------------------------------------------------------------

@@ -29,6 +29,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QToolButton;
 
 namespace cd {
 
@@ -68,6 +69,42 @@ public:
     // the entries invalid until the next CheckConfinementDays.
     void txtDays_Change();
     void CheckConfinementDays();
+
+    // The member tab and the patient frame.
+    void cmbType_Click();
+    void cmdMemberList_Click();
+    void cmdMemFindZip_Click();
+    void cmdEmployerList_Click();
+    void cmdFindZip_Click();
+    void optRel_Click();
+    void UpDownAge_UpClick();
+    void UpDownAge_DownClick();
+    // The admitting membership type's "Update": "Membership updated." only
+    // once it is stored; a failure shows its text.
+    void cmdUpdateMedicare_Click();
+    void Command1_Click();
+    // The diagnosis tab and the case-rate packages.
+    void cmdICDSearch_Click();
+    void cmdMedDiag_Click();
+    void cmdHelp_Click();
+    void chkProcedure_Click(int index);
+    // A package chosen for a case rate (0 first, 1 second): its ID follows,
+    // and the case frame by it. The opening runs it for the first.
+    void cmbpackage_Click(int index);
+    // The charges tab: the statement of accounts (report 1).
+    void cmdCharges_Click();
+    // The doctors tab.
+    void cmdOrder_Click();
+    void cmdServicesEntry_Click();
+    // The special considerations.
+    void chkFiled_Click();
+    void chkNewbornCP_Click(int index);
+    void optDisposition_Click();
+    void optReferred_Click();
+    void optTBDots_Click();
+    void optTBDots_DblClick(int index);
+    // "E-Claims": the online member check and the claim's tracking number.
+    void cmdChkMDR_Click();
 
     // The window's state that Save, the print and closing read.
     bool isSaved() const { return isSaved_; }
@@ -129,6 +166,15 @@ public:
     QPushButton *cmdChkMDR;
     QPushButton *cmdMedDiag;
     QPushButton *Command3;
+    QLineEdit *txtMedCode;
+    QLineEdit *txtEmplrNumber;
+    QLineEdit *txtTotalDrugs;
+    QLineEdit *txtTotalLab;
+    QPushButton *cmdEmployerList;
+    QPushButton *cmdUpdateMedicare;
+    QToolButton *UpDownAge_Up;
+    QToolButton *UpDownAge_Down;
+    QGroupBox *fraCase;
 
 protected:
     void formLoad() override;
@@ -153,11 +199,41 @@ private:
     void step(const std::function<void(entry::EntryForm &)> &body);
     void writeChanges(const entry::EntryForm &before, entry::EntryForm &after);
     void applyLayout(ui::GridEntry *grid, const entry::GridLayout &layout);
+    void layOutDoctorsGrid();
 
-    // The diagnosis tab's package choice; the opening runs it for the first
-    // case rate once the claim is loaded.
-    void cmbpackage_Click(int index);
     void LoadInfo(entry::EntryForm &form);
+    // The tabs' handlers on their controls.
+    void connectMemberTab();
+    void connectDiagnosisTab();
+    void connectChargesTab();
+    void connectDoctorsTab();
+    void connectSpecialTab();
+    // A control by its name.
+    template <class T>
+    T *control(const QString &name) const
+    {
+        return qobject_cast<T *>(controlsByName_.value(name));
+    }
+    // One of the tabs' steps on a part of the form: the special
+    // considerations, or a grid (cells and current cell; entered is the
+    // entry of the current cell, which the step may replace).
+    void specialStep(const std::function<void(entry::SpecialConsiderations &)> &body);
+    void gridStep(ui::GridEntry *grid, const std::function<void(entry::Grid &, QString &entered)> &body);
+    // The member tab's look-ups and keys.
+    void memberNumberEntered(bool moveFocus);
+    void memberZipEntered();
+    void patientZipEntered();
+    void employerNumberEntered();
+    // The grids' events.
+    void geDx_KeyPress(int &keyAscii);
+    void geDx_ValidateCell();
+    void geDx_CellClick();
+    void geCharges_CellChanged();
+    void geDoctors_KeyPress(int &keyAscii);
+    void geDoctors_ValidateCell();
+    void geDoctors_LookupRequest();
+    // A handler that failed: its text, and the window goes on.
+    void handlerFailed(const std::exception &e);
     // A refused entry: its label red and its message, or the focus moved.
     void refuse(const entry::Refusal &refusal);
     void moveFocusToTab(int tab);
@@ -171,6 +247,16 @@ private:
     bool isEmployerNameFocus_ = false;
     // The medical records' history came with its codes.
     bool blnICDFromText_ = false;
+    // The form's values are being set into the controls: the relationship's
+    // effect on the member boxes is the load's own then.
+    bool writingForm_ = false;
+    // The member number last looked up by Enter, which the box's check on
+    // leaving does not look up again.
+    QString memberLookedUp_;
+    // The doctor code the grid's Enter has just checked (row and entry),
+    // which its cell check does not check again.
+    int doctorCheckedRow_ = -1;
+    QString doctorCheckedEntry_;
     // The controls by their names, for the form's values.
     QHash<QString, QObject *> controlsByName_;
 };

@@ -1,0 +1,50 @@
+#pragma once
+// The rules of the charges tab: the patient's part and the totals of the
+// charges grid after a change, the confinement days' key filter and the
+// number check of the purchases outside the hospital.
+#include "entry/Grid.h"
+
+#include <QString>
+
+namespace cd::entry {
+
+// Rows and columns of the charges grid geCharges.
+namespace charges {
+inline constexpr int Actual = 1, Hospital = 2, Patient = 3;
+inline constexpr int Outside = 5, Total = 6;
+} // namespace charges
+
+// The settings that decide whether the patient's part is worked out.
+struct RecomputeSettings {
+    bool isAllowDirectAutomaticCompute = false;
+    bool isAllowCashMeds = false;
+    bool isAllowEntryAutomaticCompute = false;
+};
+// With PTB "Yes" the direct-filing setting decides; otherwise, where cash
+// medicines are kept, only a claim without "Cash Meds." is worked out under
+// the entry setting; elsewhere the entry setting decides.
+bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &settings);
+// At site WQT a claim with "Cash Meds." leaves the purchases outside the
+// hospital (row e) out of the totals.
+bool outsideLeftOutOfTotals(const QString &siteCode, bool cashMedsChecked);
+
+// A charges cell as the tab reads it: its number rounded to two decimals as
+// the mask "######0.00" rounds; a cell that is not a number is 0.
+double chargeCell(const QString &text);
+
+// After a change of the grid: the patient's part of rows a to d (actual less
+// hospital claim, negative when so) when recomputed, then the totals of the
+// three columns (rounded to two decimals at each addition), all written
+// "######0.00". Row e's patient part is never worked out.
+void chargesChanged(Grid &geCharges, bool recomputePatient, bool leaveOutOutside);
+
+// The days box takes digits, Backspace and Delete, and one decimal point;
+// Enter passes (it moves on); every other key is dropped (0).
+int daysKey(const QString &txtDays, int keyAscii);
+
+// The purchases outside the hospital take a number only; an empty box is
+// none.
+bool isOutsideAmount(const QString &text);
+inline const QString kNumbersOnly = QStringLiteral("Please enter numbers only.");
+
+} // namespace cd::entry

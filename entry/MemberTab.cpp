@@ -1,0 +1,184 @@
+#include "entry/MemberTab.h"
+
+#include "common/Sites.h"
+#include "entry/ClaimCategories.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/EmployerList.h"
+#include "platform/components/MemberList.h"
+#include "platform/components/ZipCodeComponent.h"
+#include "platform/components/ZipCodeList.h"
+#include "platform/fmt/Format.h"
+
+#include <QChar>
+
+namespace cd::entry {
+
+namespace {
+
+int upperCase(int keyAscii)
+{
+    if (keyAscii <= 0)
+        return keyAscii;
+    const QChar c(keyAscii);
+    return c.isLower() ? c.toUpper().unicode() : keyAscii;
+}
+
+void fillEmployer(const ClaimRecord::EmployerObject &e, ClaimFields &c)
+{
+    c.txtEmplrNumber = e.EmployerNumber;
+    c.txtMember[5] = e.EmployerName;
+    c.txtMember[6] = e.EmployerAddress;
+}
+
+void fillMember(const ClaimRecord::MemberObject &m, ClaimFields &c, ZipCodeComponent &zip)
+{
+    c.txtMemNumber = m.MemberPIN;
+    c.txtMember[0] = m.LastName;
+    c.txtMember[7] = m.FirstName;
+    c.txtMember[8] = m.MiddleName;
+    c.txtMember[1] = m.Street;
+    c.txtMember[2] = m.Barangay;
+    c.txtMember[3] = m.ZipCode;
+    if (zip.FindZip(m.ZipCode))
+        c.txtMember[4] = zip.Province;
+    c.dtpBday = m.BirthDate;
+    fillEmployer(m.Employer, c);
+}
+
+} // namespace
+
+int typedKey(const QString &box, int keyAscii)
+{
+    if (keyAscii == 13)
+        return keyAscii;
+    if (box == u"cmbType")
+        return 0;
+    if (box == u"txtMember(3)")
+        return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 ? keyAscii : 0;
+    if (box == u"txtEmplrNumber")
+        return keyAscii;
+    if (box.startsWith(u"txtPatInfo(") || box.startsWith(u"txtMember(") || box == u"txtMemNumber")
+        return upperCase(keyAscii);
+    return keyAscii;
+}
+
+QString ageAfterArrow(const QString &age, bool up)
+{
+    const double value = fmt::leadingNumber(age);
+    if (up)
+        return fmt::numberText(value + 1);
+    return value > 0 ? fmt::numberText(value - 1) : age;
+}
+
+void relationshipChosen(EntryForm &f)
+{
+    ClaimFields &c = f.claim;
+    if (c.optRel >= 1 && c.optRel <= 3) {
+        for (int i : {0, 1, 2, 3, 4, 7, 8})
+            c.txtMember[static_cast<size_t>(i)].clear();
+        f.txtBday.clear();
+        return;
+    }
+    if (c.optRel != 0)
+        return;
+    const std::pair<int, int> sameMeaning[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
+    for (const auto &[member, patient] : sameMeaning) {
+        QString &box = c.txtMember[static_cast<size_t>(member)];
+        if (box.isEmpty())
+            box = c.txtPatInfo[static_cast<size_t>(patient)];
+    }
+}
+
+void zipCodeChanged(const QString &zipCode, QString &province, ZipCodeComponent &zip)
+{
+    if (zip.FindZip(zipCode))
+        province = zip.Province;
+    if (zipCode.isEmpty())
+        province.clear();
+}
+
+bool zipCodeEntered(const QString &zipCode, QString &province, ZipCodeComponent &zip)
+{
+    if (!zip.FindZip(zipCode))
+        return false;
+    province = zip.Province;
+    return true;
+}
+
+bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, ZipCodeList &list,
+                   ZipCodeComponent &zip)
+{
+    const QString chosen = list.ShowList(filter);
+    if (chosen.isEmpty())
+        return false;
+    zipCode = chosen;
+    return zipCodeEntered(chosen, province, zip);
+}
+
+bool memberEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, ZipCodeComponent &zip)
+{
+    if (claim.Member.LoadMember(number)) {
+        fillMember(claim.Member, c, zip);
+        return true;
+    }
+    if (c.optRel != 0)
+        for (int i : {0, 1, 2, 3, 4})
+            c.txtMember[static_cast<size_t>(i)].clear();
+    return false;
+}
+
+QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)
+{
+    // No type chosen lists the members of every type.
+    if (cmbTypeIndex < 0 || cmbTypeIndex >= memberTypeCodes.size())
+        return {};
+    return memberTypeCodes[cmbTypeIndex].trimmed();
+}
+
+bool memberPicked(ClaimFields &c, const QStringList &memberTypeCodes, MemberList &list, ClaimRecord &claim,
+                  ZipCodeComponent &zip)
+{
+    const QString chosen = list.ShowList(QString(), memberListTypeCode(c.cmbType.listIndex, memberTypeCodes));
+    if (chosen.isEmpty() || !claim.Member.LoadMember(chosen))
+        return false;
+    fillMember(claim.Member, c, zip);
+    return true;
+}
+
+bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim)
+{
+    if (!claim.Member.Employer.LoadEmployer(number))
+        return false;
+    fillEmployer(claim.Member.Employer, c);
+    return true;
+}
+
+Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim)
+{
+    if (c.txtEmplrNumber.isEmpty())
+        return Lookup::Empty;
+    if (employerEntered(c.txtEmplrNumber, c, claim))
+        return Lookup::Found;
+    c.txtMember[5].clear();
+    c.txtMember[6].clear();
+    return Lookup::NotFound;
+}
+
+bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim)
+{
+    const QString chosen = list.ShowList();
+    return !chosen.isEmpty() && employerEntered(chosen, c, claim);
+}
+
+void membershipTypeChosen(const QString &siteCode, const QString &cmbTypeText, TransmittalCategory &frame)
+{
+    if (siteCode == QLatin1String(site::KSV))
+        showTransmittalFrame(cmbTypeText, cmbTypeText, frame);
+}
+
+void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code)
+{
+    UpdateMedicareType(db, idNum.trimmed(), code.trimmed().toUpper());
+}
+
+} // namespace cd::entry

@@ -1,0 +1,88 @@
+#pragma once
+// The rules of the patient frame and the member tab of the entry window:
+// which keys each box takes, the zip code, member and employer look-ups
+// through the in-house components, the patient copied into the member for
+// "Self", the age arrows, the membership type's transmittal frame and the
+// update of the admitting membership type. The look-ups write only the
+// window's values; the window moves the focus as each answer says.
+#include "entry/EntryForm.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace cd {
+class ClaimRecord;
+class EmployerList;
+class MemberList;
+class ZipCodeComponent;
+class ZipCodeList;
+namespace db {
+class Database;
+}
+} // namespace cd
+
+namespace cd::entry {
+
+// What a character typed into a box of the patient frame or the member tab
+// becomes, by the box's name ("txtPatInfo(5)", "txtMember(3)",
+// "txtMemNumber", "txtEmplrNumber", "cmbType"): itself, in upper case, or
+// 0 when the box drops it. Enter (13) passes everywhere: it moves on, after
+// what the box does with it; cmbType drops every other character.
+int typedKey(const QString &box, int keyAscii);
+
+// The age arrows: down takes one off an age above 0, up adds one; the age
+// is the number its text begins with (0 when none), written plain.
+QString ageAfterArrow(const QString &age, bool up);
+
+// The patient's relationship to the member (optRel) acting on the member's
+// boxes: "Spouse", "Child" or "Parent" empties the member's names and
+// address and the birth-date text; "Self" copies each patient field into
+// the member field of the same meaning where that one is empty.
+void relationshipChosen(EntryForm &f);
+
+// A zip code box changed: the province box takes the province of a zip code
+// found, and empties with the zip code box.
+void zipCodeChanged(const QString &zipCode, QString &province, ZipCodeComponent &zip);
+// Enter in a zip code box: true (the province shown) when the zip code is
+// found.
+bool zipCodeEntered(const QString &zipCode, QString &province, ZipCodeComponent &zip);
+// The zip code list with its filter: a zip code chosen goes into the zip
+// box and its province, when found, into the province box. True when the
+// zip code chosen was found.
+bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, ZipCodeList &list,
+                   ZipCodeComponent &zip);
+
+// The member of a number (as typed) from the claim record's member object:
+// when found, the member fill (number, names, address, the province of the
+// member's zip code when found, birth date, employer) and true; when not,
+// false, and unless the patient is the member ("Self") the member's last
+// name and address boxes are emptied.
+bool memberEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, ZipCodeComponent &zip);
+// The member list of the membership type chosen in cmbType (every type when
+// none is): the member chosen and found is filled as above. True when one
+// was chosen and found.
+bool memberPicked(ClaimFields &c, const QStringList &memberTypeCodes, MemberList &list, ClaimRecord &claim,
+                  ZipCodeComponent &zip);
+// The membership type code the member list filters by: the code of the
+// type chosen in cmbType, "" for none.
+QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes);
+
+// The employer of a number: number, name and address filled when found.
+bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim);
+// Enter in the employer number box: a number found fills the employer; one
+// not found empties the name and address; an empty box changes nothing.
+enum class Lookup { Empty, Found, NotFound };
+Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim);
+// The employer list: the employer chosen and found is filled.
+bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim);
+
+// A membership type chosen in cmbType: at site KSV the transmittal frame
+// shows for "SSS" and "GSIS" with the type's caption; elsewhere nothing.
+void membershipTypeChosen(const QString &siteCode, const QString &cmbTypeText, TransmittalCategory &frame);
+
+// The admitting membership type's "Update": stores the code, trimmed and
+// in upper case, for the claim (a failure throws).
+void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code);
+inline const QString kMembershipUpdated = QStringLiteral("Membership updated.");
+
+} // namespace cd::entry

@@ -1,0 +1,61 @@
+#include "entry/OnlineCheck.h"
+
+#include "common/Globals.h"
+#include "common/TextUtils.h"
+#include "entry/ChargesTab.h"
+#include "entry/ClaimSave.h"
+#include "platform/components/CurrentUser.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::entry {
+
+namespace {
+
+num::Currency totalOf(const ClaimFields &c, int col)
+{
+    return fmt::readAmount(c.geCharges.textMatrix(charges::Total, col)).value_or(num::Currency());
+}
+
+} // namespace
+
+EClaimsCheck memberCheck(const ClaimFields &c, const QString &hospitalCode, const QString &hospitalName,
+                         const CurrentUser *user)
+{
+    EClaimsCheck check;
+    if (user) {
+        check.UserEmployeeCode = user->employeecode;
+        check.UserName = user->EmployeeName;
+    }
+    QString number = c.txtMemNumber.trimmed();
+    modUtils::ReplaceText(number, QStringLiteral("/"), QString());
+    check.PhilHealthNumber = number;
+    check.MemberPIN = withoutDashes(number);
+    check.TotalActualCharges = totalOf(c, charges::Actual);
+    check.TotalClaimAmount = totalOf(c, charges::Hospital);
+    check.CheckMode = 1;
+    check.HospitalCode = hospitalCode;
+    check.HospitalName = hospitalName;
+    return check;
+}
+
+EClaimsService &eClaimsClient()
+{
+    auto &client = globals().gEClaims;
+    if (!client)
+        client = std::make_unique<EClaimsClient>();
+    return *client;
+}
+
+QString storeTrackingNumber(db::Database &db, const QString &admissionNo, const QString &answered)
+{
+    const QString number = withoutDashes(answered).trimmed();
+    if (number.isEmpty())
+        throw EClaimsError(kNoTrackingNumber);
+    if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
+                   {number, admissionNo.trimmed()}) == 0)
+        throw EClaimsError(kClaimNotSaved);
+    return number;
+}
+
+} // namespace cd::entry
