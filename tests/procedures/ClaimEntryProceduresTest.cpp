@@ -1,5 +1,7 @@
 // The entry window's procedures on both engines: the quality objective's
-// steps, each kept with when and by whom, and a step it does not know.
+// steps, each kept with when and by whom, and a step it does not know; the
+// member list by number or name and type; an ICD code's description; the
+// claim's filed flag.
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
@@ -40,6 +42,65 @@ TEST_P(ClaimEntryProcedures, EachStepOfTheQualityObjectiveKeepsWhenAndByWhom)
                      db::DbError)
             << step;
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 1);
+}
+
+TEST_P(ClaimEntryProcedures, TheMemberListBySearchTextAndType)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
+                                "MemberType) VALUES ('190501234567', 'DELA CRUZ', 'JUAN', 'REYES', '1'), "
+                                "('190509999999', 'Dela Paz', 'ANA', NULL, '2'), ('0200_1', 'SANTOS', 'LEA', '', '1'), "
+                                "('020011', 'SANTOS', 'MARIO', '', '1')"));
+    const auto list = [this](const char *search, const char *type) {
+        QStringList numbers;
+        db::Recordset rs = db().call(QStringLiteral("Medicare..Medic_ListMembers"),
+                                     {QString::fromLatin1(search), QString::fromLatin1(type)});
+        for (; !rs.eof(); rs.moveNext())
+            numbers << rs.text(QStringLiteral("MemberNumber"));
+        return numbers.join(u',');
+    };
+    const struct {
+        const char *search, *type, *numbers;
+    } cases[] = {
+        {"", "", "190501234567,190509999999,0200_1,020011"},
+        {"dela", "", "190501234567,190509999999"}, // last names in any letter case
+        {"dela", "2", "190509999999"},
+        {"", "1", "190501234567,0200_1,020011"},
+        {"1905012", "", "190501234567"},
+        {"0200_", "", "0200_1"}, // "_" is itself, not any character
+        {"X", "", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(list(c.search, c.type), QString::fromLatin1(c.numbers)) << c.search << " / " << c.type;
+    const db::Recordset rs =
+        db().call(QStringLiteral("Medic_ListMembers"), {QStringLiteral("DELA P"), QString()});
+    ASSERT_EQ(rs.rows().size(), 1u);
+    EXPECT_EQ(rs.text(QStringLiteral("Member")), QStringLiteral("Dela Paz, ANA"));
+}
+
+TEST_P(ClaimEntryProcedures, AnIcdCodesDescriptionAndTheFiledFlag)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+                                "('A90', 'Dengue fever', '12')"));
+    const auto description = [this](const char *code) {
+        const db::Recordset rs = db().call(QStringLiteral("Medicare..Medic_GetICDDescription"), {QString::fromLatin1(code)});
+        return rs.isEmpty() ? QStringLiteral("(none)") : rs.text(QStringLiteral("Description"));
+    };
+    EXPECT_EQ(description(" a90 "), QStringLiteral("Dengue fever"));
+    EXPECT_EQ(description("A91"), QStringLiteral("(none)"));
+
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('1001')"));
+    const auto filed = [this](const char *key) {
+        return db().scalar(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                           {QString::fromLatin1(key)});
+    };
+    const QString call = QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus");
+    db().call(call, {QStringLiteral("1001 "), 1});
+    EXPECT_EQ(filed("1001").toInt(), 1);
+    db().call(call, {QStringLiteral("1001"), 0});
+    EXPECT_EQ(filed("1001").toInt(), 0);
+    // A claim without a saved header gets none from the flag.
+    db().call(call, {QStringLiteral("1002"), 1});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimEntryProcedures);

@@ -1,0 +1,451 @@
+// The rules of the entry window's tabs as tables, without a screen or a
+// database: the keys each box takes, the age arrows, the patient copied
+// into the member, the charges' recompute and totals, the days' keys, the
+// laterality marks, the case frame, the doctors' fee shares and caps with
+// the site JOX rule, the special considerations' dependent fields, and what
+// the online member check hands the eClaims client.
+#include "entry/ChargesTab.h"
+#include "entry/ClaimCategories.h"
+#include "entry/DiagnosisData.h"
+#include "entry/DiagnosisTab.h"
+#include "entry/DoctorSlots.h"
+#include "entry/DoctorsTab.h"
+#include "entry/MemberTab.h"
+#include "entry/OnlineCheck.h"
+#include "entry/SpecialTab.h"
+#include "platform/components/CurrentUser.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::entry;
+
+namespace {
+
+QString typed(const QString &box, const QString &keys)
+{
+    QString out;
+    for (const QChar c : keys)
+        if (const int k = typedKey(box, c.unicode()); k != 0)
+            out += QChar(k);
+    return out;
+}
+
+TEST(MemberTabRules, EachBoxTakesItsKeys)
+{
+    const struct {
+        const char *box;
+        const char *keys;
+        const char *typed;
+    } cases[] = {
+        {"txtPatInfo(5)", "4a0b", "4A0B"},   // the patient's zip code: upper case
+        {"txtPatInfo(2)", "dela cruz", "DELA CRUZ"},
+        {"txtMemNumber", "ab-12", "AB-12"},
+        {"txtMember(3)", "4a0-3\b", "403\b"}, // the member's zip code: digits and Backspace only
+        {"txtMember(6)", "rizal st.", "RIZAL ST."},
+        {"txtMember(0)", "reyes", "REYES"},
+        {"txtEmplrNumber", "ab-1", "ab-1"},   // as typed
+        {"cmbType", "gsis", ""},              // the combo takes no character
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typed(QString::fromLatin1(c.box), QString::fromLatin1(c.keys)), QString::fromLatin1(c.typed)) << c.box;
+    EXPECT_EQ(typedKey(QStringLiteral("txtPatInfo(2)"), QChar(u'ñ').unicode()), QChar(u'Ñ').unicode());
+    // Enter passes everywhere: it moves on after what the box does.
+    for (const char *box : {"txtPatInfo(5)", "txtMember(3)", "txtMemNumber", "txtEmplrNumber", "cmbType"})
+        EXPECT_EQ(typedKey(QString::fromLatin1(box), 13), 13) << box;
+}
+
+TEST(MemberTabRules, TheAgeArrows)
+{
+    const struct {
+        const char *age;
+        bool up;
+        const char *after;
+    } cases[] = {{"0", false, "0"}, {"", true, "1"}, {"35", true, "36"}, {"35", false, "34"},
+                 {"1", false, "0"}, {"12 yrs", true, "13"}, {"abc", false, "abc"}, {"999", true, "1000"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ageAfterArrow(QString::fromLatin1(c.age), c.up), QString::fromLatin1(c.after)) << c.age << c.up;
+}
+
+EntryForm patientAndMember()
+{
+    EntryForm f;
+    ClaimFields &c = f.claim;
+    const char *patient[] = {"1001", "H1", "DELA CRUZ", "12 RIZAL ST.", "BRGY. MALINAW", "4030", "LAGUNA", "35",
+                             "JUAN", "REYES", ""};
+    for (size_t i = 0; i < 11; ++i)
+        c.txtPatInfo[i] = QString::fromLatin1(patient[i]);
+    c.txtMemNumber = QStringLiteral("190501234567");
+    c.txtEmplrNumber = QStringLiteral("E-77");
+    c.txtMember[5] = QStringLiteral("RICE MILL INC.");
+    c.txtMember[6] = QStringLiteral("BAY, LAGUNA");
+    f.txtBday = QStringLiteral("01/02/1970");
+    return f;
+}
+
+TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmptyThem)
+{
+    EntryForm f = patientAndMember();
+    f.claim.optRel = 0;
+    relationshipChosen(f);
+    const std::array<QString, 9> self = {QStringLiteral("DELA CRUZ"),  QStringLiteral("12 RIZAL ST."),
+                                         QStringLiteral("BRGY. MALINAW"), QStringLiteral("4030"),
+                                         QStringLiteral("LAGUNA"),     QStringLiteral("RICE MILL INC."),
+                                         QStringLiteral("BAY, LAGUNA"), QStringLiteral("JUAN"),
+                                         QStringLiteral("REYES")};
+    EXPECT_EQ(f.claim.txtMember, self);
+
+    // A member's last name already there stays; only the empty boxes fill.
+    f = patientAndMember();
+    f.claim.txtMember[0] = QStringLiteral("SANTOS");
+    f.claim.optRel = 0;
+    relationshipChosen(f);
+    EXPECT_EQ(f.claim.txtMember[0], QStringLiteral("SANTOS"));
+    EXPECT_EQ(f.claim.txtMember[7], QStringLiteral("JUAN"));
+
+    // Spouse, child and parent empty the names, the address and the birth
+    // date's text, not the number nor the employer.
+    for (int rel : {1, 2, 3}) {
+        EntryForm s = patientAndMember();
+        s.claim.txtMember = self;
+        s.claim.optRel = rel;
+        relationshipChosen(s);
+        for (int i : {0, 1, 2, 3, 4, 7, 8})
+            EXPECT_TRUE(s.claim.txtMember[static_cast<size_t>(i)].isEmpty()) << rel << " " << i;
+        EXPECT_TRUE(s.txtBday.isEmpty());
+        EXPECT_EQ(s.claim.txtMemNumber, QStringLiteral("190501234567"));
+        EXPECT_EQ(s.claim.txtEmplrNumber, QStringLiteral("E-77"));
+        EXPECT_EQ(s.claim.txtMember[5], QStringLiteral("RICE MILL INC."));
+    }
+    // No relationship chosen changes nothing.
+    EntryForm none = patientAndMember();
+    relationshipChosen(none);
+    EXPECT_TRUE(none.claim.txtMember[0].isEmpty());
+    EXPECT_EQ(none.txtBday, QStringLiteral("01/02/1970"));
+}
+
+TEST(MemberTabRules, TheMemberListsTypeAndTheTransmittalFrameAtKsv)
+{
+    const QStringList codes = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    EXPECT_EQ(memberListTypeCode(1, codes), QStringLiteral("2"));
+    EXPECT_EQ(memberListTypeCode(-1, codes), QString()) << "no type chosen lists every type";
+    EXPECT_EQ(memberListTypeCode(3, codes), QString());
+
+    const struct {
+        const char *site, *type;
+        bool shown;
+        const char *caption, *third;
+    } cases[] = {
+        {"KSV", "SSS", true, "SSS - Transmittal Category", "Self Employed"},
+        {"KSV", "GSIS", true, "GSIS - Transmittal Category", "Indigent"},
+        {"KSV", "OFW", false, "OFW - Transmittal Category", "Indigent"}, // hidden, the caption as it was
+        {"GRIPAX", "GSIS", false, "SSS -Transmittal Category", "Indigent"},
+    };
+    TransmittalCategory frame;
+    frame.optOptions2Caption = QStringLiteral("Indigent");
+    for (const auto &c : cases) {
+        TransmittalCategory f = frame;
+        membershipTypeChosen(QString::fromLatin1(c.site), QString::fromLatin1(c.type), f);
+        EXPECT_EQ(f.fraTransVisible, c.shown) << c.site << c.type;
+        EXPECT_EQ(f.fraTransCaption, QString::fromLatin1(c.caption)) << c.site << c.type;
+        EXPECT_EQ(f.optOptions2Caption, QString::fromLatin1(c.third)) << c.site << c.type;
+    }
+}
+
+TEST(ChargesTabRules, TheRecomputeDecision)
+{
+    const struct {
+        bool ptbYes, cashMeds, direct, allowCashMeds, entry, recompute;
+    } cases[] = {
+        {true, false, true, false, false, true},   // PTB Yes: the direct setting decides
+        {true, true, true, true, false, true},
+        {true, false, false, false, true, false},
+        {false, false, false, true, true, true},   // cash medicines kept, box unchecked
+        {false, true, false, true, true, false},   // "Cash Meds." checked: never
+        {false, true, false, false, true, true},   // cash medicines not kept: the box does not count
+        {false, false, true, false, false, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(recomputesPatientClaim(c.ptbYes, c.cashMeds, {c.direct, c.allowCashMeds, c.entry}), c.recompute)
+            << c.ptbYes << c.cashMeds << c.direct << c.allowCashMeds << c.entry;
+    EXPECT_TRUE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true));
+    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), false));
+    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("GRIPAX"), true));
+}
+
+Grid charges(const std::vector<std::array<const char *, 3>> &rows)
+{
+    Grid g(7, 4);
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 3; ++c)
+            g.setTextMatrix(static_cast<int>(r) + 1, c + 1, QString::fromLatin1(rows[r][static_cast<size_t>(c)]));
+    return g;
+}
+
+QStringList column(const Grid &g, int col)
+{
+    QStringList out;
+    for (int r = 1; r <= 6; ++r)
+        out << g.textMatrix(r, col);
+    return out;
+}
+
+TEST(ChargesTabRules, ThePatientsPartAndTheTotals)
+{
+    // Row b: 1000 actual, 600 claimed gives 400.00 to the patient.
+    Grid g = charges({{"", "", ""}, {"1000", "600", ""}, {"", "", ""}, {"", "", ""}, {"", "", ""}});
+    chargesChanged(g, true, false);
+    EXPECT_EQ(g.textMatrix(2, 3), QStringLiteral("400.00"));
+    EXPECT_EQ(column(g, 3), (QStringList{"0.00", "400.00", "0.00", "0.00", "", "400.00"}));
+    EXPECT_EQ(g.textMatrix(6, 1), QStringLiteral("1000.00"));
+    EXPECT_EQ(g.textMatrix(6, 2), QStringLiteral("600.00"));
+
+    // An amount typed 1500.555 counts 1500.56; a claim above the charge
+    // leaves a negative part; row e's part is never worked out but counts.
+    g = charges({{"1500.555", "0", ""}, {"200", "250", "9"}, {"abc", "", ""}, {"", "", ""}, {"300", "100", "77"}});
+    chargesChanged(g, true, false);
+    EXPECT_EQ(column(g, 3), (QStringList{"1500.56", "-50.00", "0.00", "0.00", "77", "1527.56"}));
+    EXPECT_EQ(g.textMatrix(6, 1), QStringLiteral("2000.56"));
+    EXPECT_EQ(g.textMatrix(6, 2), QStringLiteral("350.00"));
+
+    // Not recomputed: the patient's cells stay, the totals still follow.
+    g = charges({{"100", "40", "1"}, {"", "", "2"}, {"", "", ""}, {"", "", ""}, {"50", "", "3"}});
+    chargesChanged(g, false, false);
+    EXPECT_EQ(column(g, 3), (QStringList{"1", "2", "", "", "3", "6.00"}));
+    // Row e left out of every total.
+    chargesChanged(g, false, true);
+    EXPECT_EQ(g.textMatrix(6, 1), QStringLiteral("100.00"));
+    EXPECT_EQ(g.textMatrix(6, 3), QStringLiteral("3.00"));
+
+    EXPECT_EQ(chargeCell(QStringLiteral("1,250.005")), 1250.01);
+    EXPECT_EQ(chargeCell(QStringLiteral("12abc")), 0);
+}
+
+TEST(ChargesTabRules, TheDaysKeysAndTheOutsidePurchases)
+{
+    QString days;
+    for (const QChar c : QStringLiteral("12.5.3x-"))
+        if (const int k = daysKey(days, c.unicode()); k != 0)
+            days += QChar(k);
+    EXPECT_EQ(days, QStringLiteral("12.53"));
+    for (int key : {13, 8, 127})
+        EXPECT_EQ(daysKey(QStringLiteral("3."), key), key);
+    EXPECT_EQ(daysKey(QString(), ' '), 0);
+
+    for (const char *amount : {"0", "1500", "1,500.50", " 12.5 "})
+        EXPECT_TRUE(isOutsideAmount(QString::fromLatin1(amount))) << amount;
+    for (const char *amount : {"", "abc", "12abc", "1.2.3"})
+        EXPECT_FALSE(isOutsideAmount(QString::fromLatin1(amount))) << amount;
+}
+
+TEST(DiagnosisTabRules, TheLateralityMark)
+{
+    const struct {
+        const char *left, *right, *both;
+        int click;
+        const char *after; // Left, Right, Both
+    } cases[] = {
+        {"", "X", "", dx::Left, "X--"},   // the mark moves
+        {"X", "", "", dx::Left, "---"},   // a marked cell clicked again: no laterality
+        {"", "", "", dx::Both, "--X"},
+        {"x", "X", "X", dx::Left, "X--"}, // only exactly "X" is a mark
+        {"", "X", "", dx::ICDCode, "-X-"}, // other columns change nothing
+    };
+    for (const auto &c : cases) {
+        Grid g(30, 9);
+        g.setTextMatrix(4, dx::Left, QString::fromLatin1(c.left));
+        g.setTextMatrix(4, dx::Right, QString::fromLatin1(c.right));
+        g.setTextMatrix(4, dx::Both, QString::fromLatin1(c.both));
+        g.row = 4;
+        g.col = c.click;
+        lateralityClicked(g);
+        QString marks;
+        for (int col : {dx::Left, dx::Right, dx::Both})
+            marks += g.textMatrix(4, col).isEmpty() ? u'-' : g.textMatrix(4, col) == u"X" ? u'X' : u'?';
+        EXPECT_EQ(marks, QString::fromLatin1(c.after)) << c.click;
+        EXPECT_EQ(g.col, c.click == dx::ICDCode ? dx::ICDCode : dx::Both);
+    }
+}
+
+TEST(DiagnosisTabRules, TheCaseFrameAroundTheBenefitsDateAndTheProcedureDates)
+{
+    const QDateTime benefits(QDate(2013, 1, 1), QTime(0, 0));
+    EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 2), benefits, QStringLiteral("12")), false);
+    EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 2), benefits, QStringLiteral("1")), true);
+    EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 1), benefits, QStringLiteral("12")), std::nullopt);
+    EXPECT_EQ(caseFrameEnabled(QDate(2012, 6, 1), benefits, QStringLiteral("1")), std::nullopt);
+
+    SpecialConsiderations s;
+    s.chkProcedure[2] = true;
+    s.txtProcedures[2] = QStringLiteral("03-01-2024, 03-08-2024");
+    EXPECT_TRUE(procedureChecked(s, 2));
+    EXPECT_EQ(s.txtProcedures[2], QStringLiteral("03-01-2024, 03-08-2024"));
+    s.chkProcedure[2] = false;
+    EXPECT_FALSE(procedureChecked(s, 2));
+    EXPECT_TRUE(s.txtProcedures[2].isEmpty()) << "unchecking erases the dates";
+}
+
+struct FeeCase {
+    int optCase;
+    const char *days;
+    int col;
+    const char *actual, *medicare, *patient;
+    const char *site;
+    const char *after; // actual|medicare|patient
+};
+
+TEST(DoctorsTabRules, TheFeeSharesAndTheirCaps)
+{
+    const FeeCase cases[] = {
+        // Case A pays 500 a day up to 2000; the patient's cell waits.
+        {0, "3", doc::Actual, "2500", "", "77", "GRIPAX", "2500|1500.00|77"},
+        {0, "10", doc::Actual, "2500", "", "", "GRIPAX", "2500|2000.00|"},
+        {0, "10", doc::Actual, "1000", "", "", "GRIPAX", "1000|1000.00|"},
+        {1, "10", doc::Actual, "9000", "", "", "GRIPAX", "9000|3600.00|"},
+        {2, "5", doc::Actual, "9000", "", "", "GRIPAX", "9000|3500.00|"},
+        // No case chosen is "D": 800 a day, at most 8000.
+        {-1, "7", doc::Actual, "9000", "", "", "GRIPAX", "9000|5600.00|"},
+        {-1, "30", doc::Actual, "9000", "", "", "GRIPAX", "9000|8000.00|"},
+        // No days, or days that are no number, give no share.
+        {0, "", doc::Actual, "2500", "", "", "GRIPAX", "2500|0.00|"},
+        {0, "abc", doc::Actual, "2500", "", "", "GRIPAX", "2500|0.00|"},
+        {0, "3", doc::Medicare, "3000.00", "3500", "", "GRIPAX", "3000.00|3500|-500.00"},
+        {0, "3", doc::Patient, "", "1500.00", "500", "GRIPAX", "2000.00|1500.00|500"},
+        {0, "3", doc::Name, "1", "2", "3", "GRIPAX", "1|2|3"},
+        // At JOX the actual follows Medicare and Patient after either.
+        {0, "3", doc::Medicare, "3000.00", "1000", "", "JOX", "3000.00|1000|2000.00"},
+        {0, "3", doc::Medicare, "3000.00", "1000 php", "", "JOX", "2000.00|1000 php|2000.00"},
+        {0, "3", doc::Patient, "", "1000", "abc", "JOX", "1000.00|1000|abc"},
+        {0, "3", doc::Patient, "", "", "", "JOX", "0.00||"},
+        {0, "3", doc::Actual, "2500", "", "", "JOX", "2500|1500.00|"},
+    };
+    for (const FeeCase &c : cases) {
+        Grid g(17, 8);
+        g.row = 6;
+        g.col = c.col;
+        g.setTextMatrix(6, doc::Actual, QString::fromLatin1(c.actual));
+        g.setTextMatrix(6, doc::Medicare, QString::fromLatin1(c.medicare));
+        g.setTextMatrix(6, doc::Patient, QString::fromLatin1(c.patient));
+        doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site));
+        const QString after = g.textMatrix(6, doc::Actual) + u'|' + g.textMatrix(6, doc::Medicare) + u'|' +
+                              g.textMatrix(6, doc::Patient);
+        EXPECT_EQ(after, QString::fromLatin1(c.after)) << c.site << " case " << c.optCase << " col " << c.col;
+    }
+}
+
+TEST(DoctorsTabRules, ClearingARowEmptiesEveryCellAfterTheCaption)
+{
+    Grid g(17, 8);
+    g.row = 2;
+    g.col = doc::Services;
+    g.setTextMatrix(2, doc::Category, QStringLiteral("Surgeon 1"));
+    for (int c = doc::Code; c <= doc::DatePerformed; ++c)
+        g.setTextMatrix(2, c, QStringLiteral("x"));
+    clearDoctorRow(g);
+    for (int c = doc::Code; c <= doc::DatePerformed; ++c)
+        EXPECT_TRUE(g.textMatrix(2, c).isEmpty()) << c;
+    EXPECT_EQ(g.textMatrix(2, doc::Category), QStringLiteral("Surgeon 1"));
+    EXPECT_EQ(g.col, doc::Code);
+}
+
+TEST(SpecialTabRules, NewbornCareOpensAndEmptiesItsFields)
+{
+    SpecialConsiderations s;
+    s.chkNewbornCP = {false, true, true};
+    s.txtFilterCardNo = QStringLiteral("F-1");
+    s.txtNHSRegCardNo = QStringLiteral("R-1");
+    s.chkNHSTRightEarR = true;
+    EXPECT_TRUE(newbornScreeningOpen(s));
+    EXPECT_TRUE(hearingScreeningOpen(s));
+    EXPECT_EQ(s.txtFilterCardNo, QStringLiteral("F-1"));
+    EXPECT_TRUE(s.chkNHSTRightEarR);
+
+    s.chkNewbornCP = {false, false, false};
+    s.chkNHSTLeftEarNP = true;
+    EXPECT_FALSE(newbornScreeningOpen(s));
+    EXPECT_FALSE(hearingScreeningOpen(s));
+    EXPECT_TRUE(s.txtFilterCardNo.isEmpty() && s.txtNHSRegCardNo.isEmpty());
+    EXPECT_FALSE(s.chkNHSTRightEarR || s.chkNHSTLeftEarNP) << "no ear box stays checked";
+
+    // The nine essential items follow "Essential Newborn Care" on a claim
+    // not saved yet, and keep what was loaded on a saved one.
+    SpecialConsiderations unsaved;
+    unsaved.chkNewbornCP[0] = true;
+    essentialCareFollows(unsaved, false);
+    EXPECT_EQ(unsaved.chkEssentialNBCare, (std::array<bool, 9>{true, true, true, true, true, true, true, true, true}));
+    unsaved.chkNewbornCP[0] = false;
+    essentialCareFollows(unsaved, false);
+    EXPECT_EQ(unsaved.chkEssentialNBCare, (std::array<bool, 9>{}));
+    SpecialConsiderations saved;
+    saved.chkEssentialNBCare[3] = true;
+    saved.chkNewbornCP[0] = true;
+    essentialCareFollows(saved, true);
+    EXPECT_EQ(saved.chkEssentialNBCare, (std::array<bool, 9>{false, false, false, true, false, false, false, false, false}));
+}
+
+TEST(SpecialTabRules, DispositionReferralAndTbDots)
+{
+    SpecialConsiderations s;
+    s.optDisposition = 5;
+    s.txtReferringHCI = QStringLiteral("SAN PABLO DOCTORS");
+    EXPECT_TRUE(referringInstitutionOpen(s));
+    EXPECT_EQ(s.txtReferringHCI, QStringLiteral("SAN PABLO DOCTORS"));
+    s.optDisposition = 4;
+    s.txtReferringHCIAddress = QStringLiteral("SAN PABLO");
+    s.txtReferralReason = QStringLiteral("ICU");
+    EXPECT_FALSE(referringInstitutionOpen(s));
+    EXPECT_TRUE(s.txtReferringHCI.isEmpty() && s.txtReferringHCIAddress.isEmpty() && s.txtReferralReason.isEmpty());
+
+    s.optReferred = 0;
+    s.txtReferredHCIName = QStringLiteral("RHU BAY");
+    EXPECT_TRUE(referredByOpen(s));
+    s.optReferred = 1;
+    s.txtReferredIHCPAccreCode = QStringLiteral("H-1");
+    EXPECT_FALSE(referredByOpen(s));
+    EXPECT_TRUE(s.txtReferredHCIName.isEmpty() && s.txtReferredIHCPAccreCode.isEmpty());
+
+    s.optTBDots = 1;
+    s.txtNTPCardNo = QStringLiteral("NTP-9");
+    EXPECT_TRUE(ntpCardOpen(s));
+    tbDotsTakenBack(s, 0); // the other phase: it stays chosen
+    EXPECT_EQ(s.optTBDots, 1);
+    EXPECT_TRUE(s.txtNTPCardNo.isEmpty());
+    tbDotsTakenBack(s, 1);
+    EXPECT_EQ(s.optTBDots, -1);
+    s.txtNTPCardNo = QStringLiteral("NTP-9");
+    EXPECT_FALSE(ntpCardOpen(s));
+    EXPECT_TRUE(s.txtNTPCardNo.isEmpty());
+}
+
+TEST(OnlineCheckRules, WhatTheCheckHandsTheClient)
+{
+    CurrentUser user;
+    user.employeecode = QStringLiteral("E001");
+    user.EmployeeName = QStringLiteral("LIZA RAMOS");
+    const struct {
+        const char *typed, *number, *pin, *actual, *claim;
+        qint64 actualCents, claimCents;
+    } cases[] = {
+        {" 19-0501234567-8 ", "19-0501234567-8", "1905012345678", "15000.00", "12000.50", 1500000, 1200050},
+        {"19/05/0123-4567", "19050123-4567", "190501234567", "1,250.00", "", 125000, 0},
+        {"190501234567", "190501234567", "190501234567", "abc", "12abc", 0, 0},
+    };
+    for (const auto &c : cases) {
+        ClaimFields f;
+        f.txtMemNumber = QString::fromLatin1(c.typed);
+        f.geCharges.setTextMatrix(6, 1, QString::fromLatin1(c.actual));
+        f.geCharges.setTextMatrix(6, 2, QString::fromLatin1(c.claim));
+        const EClaimsCheck check = memberCheck(f, QStringLiteral("H-0099"), QStringLiteral("DEMO HOSPITAL"), &user);
+        EXPECT_EQ(check.PhilHealthNumber, QString::fromLatin1(c.number)) << c.typed;
+        EXPECT_EQ(check.MemberPIN, QString::fromLatin1(c.pin)) << c.typed;
+        EXPECT_EQ(check.TotalActualCharges, num::Currency::fromRaw(c.actualCents * 100)) << c.actual;
+        EXPECT_EQ(check.TotalClaimAmount, num::Currency::fromRaw(c.claimCents * 100)) << c.claim;
+        EXPECT_EQ(check.CheckMode, 1);
+        EXPECT_EQ(check.HospitalCode, QStringLiteral("H-0099"));
+        EXPECT_EQ(check.HospitalName, QStringLiteral("DEMO HOSPITAL"));
+        EXPECT_EQ(check.UserEmployeeCode, QStringLiteral("E001"));
+        EXPECT_EQ(check.UserName, QStringLiteral("LIZA RAMOS"));
+    }
+}
+
+} // namespace
