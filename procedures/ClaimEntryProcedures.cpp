@@ -63,8 +63,8 @@ CLAIMSDESK_PROCEDURE(Medic_ListMembers)
     db::Database &db = call.db;
     const QString search = call.text(0).trimmed();
     const QString type = call.text(1).trimmed();
-    QString sql = QStringLiteral("SELECT COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
-                                 "COALESCE(MiddleName, '') AS Member, MemberNumber FROM Medicare.tbMedMember "
+    QString sql = QStringLiteral("SELECT RTRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+                                 "COALESCE(MiddleName, '')) AS Member, MemberNumber FROM Medicare.tbMedMember "
                                  "WHERE (") +
                   db.sql().ciLike(QStringLiteral("MemberNumber"), QStringLiteral("?")) +
                   QStringLiteral(" ESCAPE '!' OR ") + db.sql().ciLike(QStringLiteral("LastName"), QStringLiteral("?")) +

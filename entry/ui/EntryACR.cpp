@@ -163,6 +163,7 @@ frmEntryACR::frmEntryACR()
     ui::onClick(cmdPrint, [this] { cmdPrint_Click(); });
     ui::onClick(cmdCancel, [this] { cmdCancel_Click(); });
     ui::onClick(Command3, [this] { Command3_Click(); });
+    ui::onClick(cmdChkMDR, [this] { cmdChkMDR_Click(); });
     ui::onChange(txtDays, [this] { txtDays_Change(); });
 
     // Enter moves on in the text boxes, the pickers and the header's options.

@@ -14,6 +14,7 @@
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/GridFormat.h"
 #include "platform/ui/SettingsStore.h"
+#include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/WriteStops.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
@@ -37,78 +38,6 @@ using namespace cd;
 using namespace cd::test;
 
 namespace {
-
-QDateTime on(int y, int m, int d, int h = 0, int min = 0)
-{
-    return QDateTime(QDate(y, m, d), QTime(h, min));
-}
-
-class EntryWindow : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E001");
-        g.gUser->setConnection(fresh().openAnother());
-        ASSERT_TRUE(connectEntryComponents());
-        g.gSiteCode = QStringLiteral("GRIPAX");
-        g.settings.ACRFormsImplementationDate = on(2011, 9, 1);
-        g.settings.IsPBEFImplementationdate = on(2014, 6, 1);
-        g.settings.isAllowCashMeds = true;
-        g.freezeServerDate(on(2024, 3, 9, 14, 30));
-        for (const auto &[code, name] : {std::pair{1, "SSS"}, {2, "GSIS"}})
-            db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)"),
-                         {code, QString::fromLatin1(name)});
-    }
-    void TearDown() override
-    {
-        ui::unloadAll();
-        ProgramTest::TearDown();
-    }
-
-    // An admission of a patient who is the member, with a computation.
-    void admission(const QString &key, const QDateTime &admitted = on(2024, 3, 1, 8))
-    {
-        const bool visit = key.endsWith(u'B');
-        db().execute(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate, DcrDate, Kelmundo) "
-                                    "VALUES (?, 'H1', ?, ?, 'SSS')")
-                         .arg(visit ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient")),
-                     {key, admitted, admitted.addDays(visit ? 0 : 4)});
-        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster")).toInt() == 0) {
-            db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, Sex, SSSGSIS) "
-                                        "VALUES ('H1', 'DELA CRUZ', 'JUAN', 'M', '190501234567')"));
-            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberSex) "
-                                        "VALUES ('190501234567', 'DELA CRUZ', 'JUAN', 'M')"));
-        }
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES (?, 'E001', 'O')"),
-                     {key});
-    }
-
-    frmEntryACR &opened(const QString &key)
-    {
-        auto &w = ui::instance<frmEntryACR>();
-        w.setIdNum(key);
-        w.load();
-        return w;
-    }
-    template <class T>
-    static T *named(frmEntryACR &w, const QString &name)
-    {
-        return child<T>(&w, name);
-    }
-    static bool red(QWidget *w) { return w->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
-    QVariant value(const QString &statement) { return db().scalar(statement); }
-    int count(const QString &table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
-
-    ScriptedUi ui;
-    RecordingNavigator navigator;
-
-private:
-    QTemporaryDir settingsDir_;
-};
 
 TEST_P(EntryWindow, OpensANewAdmissionWithItsSwitches)
 {

@@ -1,0 +1,750 @@
+// The tabs of the All Case Rates entry window offscreen, on both engines:
+// the member tab's keys, look-ups, focus chain, relationship, age arrows,
+// transmittal captions and admitting type; the diagnosis tab's ICD checks,
+// search, laterality, import, case frame and procedure dates; the charges'
+// recompute, days keys, outside purchases and statement; the doctors' code,
+// fees, order and services; the special considerations' dependent fields,
+// through a click and through a load, and the filed flag; the E-Claims
+// check.
+#include "coding/ui/DoctorServices.h"
+#include "coding/ui/DoctorType.h"
+#include "coding/ui/MedType.h"
+#include "coding/ui/MedicalRecordsViewers.h"
+#include "entry/ClaimSave.h"
+#include "entry/SpecialConsiderations.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridEntry.h"
+#include "tests/entry/EntryWindowFixture.h"
+#include "tests/entry/WriteStops.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+// The insurer's service as the check expects it: it keeps what it was
+// handed and what the window showed meanwhile, and answers as told.
+class StandInService : public EClaimsService {
+public:
+    explicit StandInService(frmEntryACR *&window) : window_(window) {}
+    QString TrackingNumber(const EClaimsCheck &check) override
+    {
+        checks.push_back(check);
+        waitShown = window_ && ui::isShown(window_->fraWait);
+        buttonEnabled = window_ && window_->cmdChkMDR->isEnabled();
+        if (unreachable)
+            throw EClaimsError(QStringLiteral("The insurer's online service is not reachable."));
+        return answer;
+    }
+    std::vector<EClaimsCheck> checks;
+    QString answer = QStringLiteral("2024-0309-0001");
+    bool unreachable = false;
+    bool waitShown = false;
+    bool buttonEnabled = true;
+
+private:
+    frmEntryACR *&window_;
+};
+
+class EntryTabs : public EntryWindow {
+protected:
+    void SetUp() override
+    {
+        EntryWindow::SetUp();
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbZipCode (ZipCode, Town, Province) VALUES "
+                                    "('4030', 'Los Baños', 'Laguna'), ('4217', 'Lipa', 'Batangas')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) "
+                                    "VALUES ('A90', 'Dengue fever', '12'), ('J18.9', 'Pneumonia, unspecified', '20')"));
+        db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
+                                    "('D01', 'CRUZ', 'JOSE'), ('D02', 'REYES', 'ANA')"));
+    }
+    frmEntryACR &shown(const QString &key)
+    {
+        frmEntryACR &w = opened(key);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    static void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
+    static void retype(QLineEdit *box, const QString &keys)
+    {
+        box->clear();
+        QTest::keyClicks(box, keys);
+    }
+    // A grid's Enter, cell check or click on a cell as the control raises them.
+    static void gridEnter(ui::GridEntry *grid, int row, int col, const QString &text)
+    {
+        grid->setRow(row);
+        grid->setCol(col);
+        grid->setTextMatrix(row, col, text);
+        int key = ui::keys::Enter;
+        emit grid->keyPress(key);
+    }
+    QVariant header(const char *column, const char *key = "1001")
+    {
+        return value(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '%2'")
+                         .arg(QLatin1String(column), QLatin1String(key)));
+    }
+    void savedHeader(const QString &key)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate) VALUES (?, 'H1', ?)"),
+                     {key, on(2024, 3, 1, 8)});
+    }
+};
+
+TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET ZipCode = '4217', EmployerNum = 'E-77' "
+                                "WHERE MemberNumber = '190501234567'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA'), ('E-12', 'BAY GARMENTS CO.', 'BAY')"));
+    frmEntryACR &w = shown(QStringLiteral("1001"));
+
+    // Letters typed into the member's zip code are dropped; into the
+    // patient's they come in upper case, and a zip code found shows its
+    // province as it is typed.
+    retype(w.txtMember[3], QStringLiteral("4a0b"));
+    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("40"));
+    retype(w.txtPatInfo[5], QStringLiteral("4o"));
+    EXPECT_EQ(w.txtPatInfo[5]->text(), QStringLiteral("4O"));
+    retype(w.txtPatInfo[5], QStringLiteral("4030"));
+    EXPECT_EQ(w.txtPatInfo[6]->text(), QStringLiteral("Laguna"));
+    retype(w.txtPatInfo[8], QStringLiteral("ana"));
+    EXPECT_EQ(w.txtPatInfo[8]->text(), QStringLiteral("ANA"));
+    w.txtPatInfo[5]->clear();
+    EXPECT_TRUE(w.txtPatInfo[6]->text().isEmpty());
+
+    // A member number not found: to the birth date, the member's last name
+    // and address emptied (the patient is not the member).
+    w.txtMemNumber->setFocus();
+    retype(w.txtMemNumber, QStringLiteral("1905"));
+    enter(w.txtMemNumber);
+    EXPECT_EQ(focused(), named<QWidget>(w, QStringLiteral("dtpBday")));
+    EXPECT_TRUE(w.txtMember[0]->text().isEmpty());
+    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN"));
+
+    // Found: the member's boxes, the province of his zip code and his
+    // employer, and on to the employer number.
+    w.txtMemNumber->setFocus();
+    retype(w.txtMemNumber, QStringLiteral("190501234567"));
+    enter(w.txtMemNumber);
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("4217"));
+    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Batangas"));
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-77"));
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("RICE MILL INC."));
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
+    // The employer list's button hands the focus on to the number.
+    w.cmdEmployerList->setFocus();
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
+
+    // An employer number found: on to the address; not found: the name and
+    // address emptied, on to the name; the address's next focus goes to
+    // the name.
+    retype(w.txtEmplrNumber, QStringLiteral("E-12"));
+    enter(w.txtEmplrNumber);
+    EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("BAY GARMENTS CO."));
+    EXPECT_EQ(focused(), w.txtMember[6]);
+    w.txtEmplrNumber->setFocus();
+    retype(w.txtEmplrNumber, QStringLiteral("E-99"));
+    enter(w.txtEmplrNumber);
+    EXPECT_TRUE(w.txtMember[5]->text().isEmpty() && w.txtMember[6]->text().isEmpty());
+    EXPECT_EQ(focused(), w.txtMember[5]);
+    w.txtMember[6]->setFocus();
+    EXPECT_EQ(focused(), w.txtMember[5]);
+    w.txtMember[6]->setFocus();
+    EXPECT_EQ(focused(), w.txtMember[6]) << "only once";
+
+    // Enter in the employer's address goes to the diagnosis tab.
+    enter(w.txtMember[6]);
+    EXPECT_EQ(w.stMed->currentIndex(), 1);
+
+    // Enter in the member's zip code: its province, and on to the employer.
+    w.stMed->setCurrentIndex(0);
+    w.txtMember[3]->setFocus();
+    retype(w.txtMember[3], QStringLiteral("4030"));
+    enter(w.txtMember[3]);
+    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Laguna"));
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
+}
+
+TEST_P(EntryTabs, TheListsOfMembersEmployersAndZipCodes)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, ZipCode, MemberType) "
+                                "VALUES ('190509999999', 'SANTOS', 'LEA', '4030', '2')"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    Globals &g = globals();
+    std::vector<PickRequest> asked;
+    std::optional<QString> answer;
+    const ListPicker picker = [&](const PickRequest &r) {
+        asked.push_back(r);
+        return answer;
+    };
+    g.gMemberList->Picker = g.gZipList->Picker = g.gEmployerList->Picker = picker;
+
+    // The member list of the type chosen; a member chosen fills the boxes.
+    w.cmbType->setCurrentIndex(1);
+    answer = QStringLiteral("190509999999");
+    named<QPushButton>(w, QStringLiteral("cmdMemberList"))->click();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].query, QStringLiteral("Medicare..Medic_ListMembers '##', '2'"));
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SANTOS"));
+    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Laguna"));
+
+    // The patient's zip list is filtered by the zip code typed; the
+    // member's is not. Nothing chosen changes nothing.
+    w.txtPatInfo[5]->setText(QStringLiteral("42"));
+    answer = QStringLiteral("4217");
+    named<QPushButton>(w, QStringLiteral("cmdFindZip"))->click();
+    EXPECT_EQ(asked.back().criteria, QStringLiteral("42"));
+    EXPECT_EQ(w.txtPatInfo[5]->text(), QStringLiteral("4217"));
+    EXPECT_EQ(w.txtPatInfo[6]->text(), QStringLiteral("Batangas"));
+    answer.reset();
+    named<QPushButton>(w, QStringLiteral("cmdMemFindZip"))->click();
+    EXPECT_EQ(asked.back().criteria, QString());
+    EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("4030"));
+    named<QPushButton>(w, QStringLiteral("cmdEmployerList"))->click();
+    EXPECT_EQ(asked.back().caption, QStringLiteral("Employers"));
+    EXPECT_EQ(asked.size(), 4u);
+}
+
+TEST_P(EntryTabs, SelfSpouseAndTheAgeArrows)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    for (QLineEdit *box : w.txtMember)
+        box->clear();
+    w.txtMember[0]->setText(QStringLiteral("SANTOS"));
+    w.txtPatInfo[3]->setText(QStringLiteral("12 RIZAL ST."));
+    w.optRel[0]->click();
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SANTOS")) << "a name already there stays";
+    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN"));
+    EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("12 RIZAL ST."));
+
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.txtEmplrNumber->setText(QStringLiteral("E-77"));
+    w.optRel[1]->click();
+    for (int i : {0, 1, 2, 3, 4, 7, 8})
+        EXPECT_TRUE(w.txtMember[static_cast<size_t>(i)]->text().isEmpty()) << i;
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("190501234567"));
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-77"));
+    // The focus arriving on the chosen option empties them again.
+    w.txtMember[0]->setText(QStringLiteral("TYPED"));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.optRel[1]->setFocus();
+    EXPECT_TRUE(w.txtMember[0]->text().isEmpty());
+
+    w.txtPatInfo[7]->setText(QStringLiteral("0"));
+    w.UpDownAge_Down->click();
+    EXPECT_EQ(w.txtPatInfo[7]->text(), QStringLiteral("0"));
+    w.txtPatInfo[7]->clear();
+    w.UpDownAge_Up->click();
+    EXPECT_EQ(w.txtPatInfo[7]->text(), QStringLiteral("1"));
+    w.UpDownAge_Up->click();
+    w.UpDownAge_Down->click();
+    EXPECT_EQ(w.txtPatInfo[7]->text(), QStringLiteral("1"));
+}
+
+TEST_P(EntryTabs, TheTransmittalCategoryCaptionsAtKsv)
+{
+    globals().gSiteCode = QStringLiteral("KSV");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (3, 'OFW')"));
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *third = named<QRadioButton>(w, QStringLiteral("optOptions(2)"));
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_TRUE(ui::isShown(w.fraTrans));
+    EXPECT_EQ(w.fraTrans->title(), QStringLiteral("GSIS - Transmittal Category"));
+    EXPECT_EQ(third->text(), QStringLiteral("Indigent"));
+    w.cmbType->setCurrentIndex(0);
+    EXPECT_EQ(third->text(), QStringLiteral("Self Employed"));
+    w.cmbType->setCurrentIndex(2);
+    EXPECT_FALSE(ui::isShown(w.fraTrans));
+    EXPECT_EQ(third->text(), QStringLiteral("Self Employed"));
+}
+
+TEST_P(EntryTabs, TheAdmittingTypeUpdateAndItsMessages)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('GSIS', 'Government employee'), ('SSS', 'Private employee')"));
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *description = named<QLineEdit>(w, QStringLiteral("txtMedDescription"));
+
+    w.txtMedCode->setText(QStringLiteral(" gsis "));
+    ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdUpdateMedicare->click();
+    ui.verify();
+    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("GSIS"));
+    EXPECT_EQ(description->text(), QStringLiteral("Government employee"));
+
+    // A failing update says why and claims nothing.
+    {
+        WriteStops stops(globals().db(), {QStringLiteral("Patient_Data.tbPatient")});
+        stops.stopAt(1);
+        w.txtMedCode->setText(QStringLiteral("SSS"));
+        ui.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+        w.cmdUpdateMedicare->click();
+        ui.verify();
+        EXPECT_TRUE(ui.messages().last().startsWith(QStringLiteral("ERROR : "))) << "no \"Membership updated.\" after it";
+        stops.stopAt(0);
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("GSIS")));
+
+    // Enter with a code of the table updates at once; another opens the
+    // membership types, whose choice is stored.
+    w.txtMedCode->setText(QStringLiteral("SSS"));
+    ui.expectMessage(QStringLiteral("Membership updated."));
+    enter(w.txtMedCode);
+    ui.verify();
+    EXPECT_EQ(description->text(), QStringLiteral("Private employee"));
+    w.txtMedCode->setText(QStringLiteral("XX"));
+    ui.expectDialog<frmMedType>([](frmMedType &d) {
+        d.PHICCode = QStringLiteral("GSIS");
+        d.PHICDescription = QStringLiteral("Government employee");
+        d.cmdCancel->click(); // closed as "&Select" closes it
+    });
+    ui.expectMessage(QStringLiteral("Membership updated."));
+    enter(w.txtMedCode);
+    ui.verify();
+    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("GSIS"));
+    // The list closed without a choice changes nothing.
+    ui.expectDialog<frmMedType>([](frmMedType &d) { d.cmdCancel->click(); });
+    named<QPushButton>(w, QStringLiteral("cmdHelp"))->click();
+    ui.verify();
+    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("GSIS"));
+}
+
+TEST_P(EntryTabs, TheDiagnosisGridsIcdChecksSearchAndLaterality)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    gridEnter(w.geDx, 2, 2, QStringLiteral("a90"));
+    EXPECT_EQ(w.geDx->textMatrix(2, 1), QStringLiteral("Dengue fever"));
+    EXPECT_EQ(w.geDx->textMatrix(2, 2), QStringLiteral("A90"));
+    // The cell check describes the code and leaves its case.
+    w.geDx->setRow(3);
+    w.geDx->setTextMatrix(3, 2, QStringLiteral("j18.9"));
+    emit w.geDx->validateCell();
+    EXPECT_EQ(w.geDx->textMatrix(3, 1), QStringLiteral("Pneumonia, unspecified"));
+    EXPECT_EQ(w.geDx->textMatrix(3, 2), QStringLiteral("j18.9"));
+
+    w.geDx->setTextMatrix(4, 7, QStringLiteral("X"));
+    w.geDx->setRow(4);
+    w.geDx->setCol(6);
+    emit w.geDx->cellClick();
+    EXPECT_EQ(w.geDx->textMatrix(4, 6), QStringLiteral("X"));
+    EXPECT_EQ(w.geDx->textMatrix(4, 7), QString());
+    EXPECT_EQ(w.geDx->col(), 8);
+
+    globals().gICDSearch->Picker = [](const PickRequest &) { return std::optional<QString>(QStringLiteral("J18.9")); };
+    w.geDx->setRow(12);
+    named<QPushButton>(w, QStringLiteral("cmdICDSearch"))->click();
+    EXPECT_EQ(w.geDx->textMatrix(12, 2), QStringLiteral("J18.9"));
+    EXPECT_EQ(w.geDx->textMatrix(12, 1), QStringLiteral("Pneumonia, unspecified"));
+    EXPECT_EQ(w.geDx->row(), 5);
+}
+
+TEST_P(EntryTabs, TheMedicalRecordsImportCaseFrameAndProcedureDates)
+{
+    Globals &g = globals();
+    g.gSiteCode = QStringLiteral("DEMO");
+    g.settings.BenefitsImplementationDate = on(2013, 1, 1);
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) "
+                                "VALUES ('1001', 'FEVER', 'Dengue fever; Anemia')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientDiagnosis (IDNum, DiagNum, ICDCode) VALUES "
+                                "('1001', 1, 'A90'), ('1001', 2, 'D64.9')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, isACR, Status) VALUES "
+                                "('1', 'NONE', 0, 0, 1, 1), ('12', 'DENGUE', 10000, 3000, 1, 1)"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    for (int r = 1; r <= 3; ++r)
+        w.geDx->setTextMatrix(r, 2, QString());
+    w.txtAdmDx->clear();
+    ui.expectDialog<frmDiagnosis>([](frmDiagnosis &) {});
+    w.cmdMedDiag->click();
+    ui.verify();
+    EXPECT_EQ(w.txtAdmDx->text(), QStringLiteral("FEVER"));
+    EXPECT_EQ(w.geDx->textMatrix(1, 1), QStringLiteral("Dengue fever"));
+    EXPECT_EQ(w.geDx->textMatrix(2, 1), QStringLiteral("Anemia"));
+    EXPECT_EQ(w.geDx->textMatrix(1, 2), QStringLiteral("A90"));
+    EXPECT_EQ(w.geDx->textMatrix(2, 2), QStringLiteral("D64.9"));
+
+    // A package for an admission after the benefits date closes the case
+    // frame; no package ("1") opens it.
+    auto *fraCase = named<QGroupBox>(w, QStringLiteral("fraCase"));
+    auto *ids = named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"));
+    w.cmbpackage[0]->setCurrentIndex(1);
+    EXPECT_EQ(ids->currentText(), QStringLiteral("12")) << "the ID follows the name chosen";
+    EXPECT_FALSE(ui::isOwnEnabled(fraCase));
+    w.cmbpackage[0]->setCurrentIndex(0);
+    EXPECT_TRUE(ui::isOwnEnabled(fraCase));
+    // Before that date the frame keeps its state.
+    g.settings.BenefitsImplementationDate = on(2025, 1, 1);
+    w.cmbpackage[0]->setCurrentIndex(1);
+    EXPECT_TRUE(ui::isOwnEnabled(fraCase));
+
+    auto *box = named<QCheckBox>(w, QStringLiteral("chkProcedure(1)"));
+    auto *dates = named<QLineEdit>(w, QStringLiteral("txtProcedures(1)"));
+    EXPECT_TRUE(dates->isReadOnly());
+    box->setChecked(true);
+    EXPECT_FALSE(dates->isReadOnly());
+    dates->setText(QStringLiteral("03-01-2024"));
+    box->setChecked(false);
+    EXPECT_TRUE(dates->text().isEmpty());
+    EXPECT_TRUE(dates->isReadOnly());
+}
+
+TEST_P(EntryTabs, TheChargesRecomputeDaysAndOutsidePurchases)
+{
+    Globals &g = globals();
+    g.settings.isAllowEntryAutomaticCompute = true;
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.optPTBNo->setChecked(true);
+    w.chkCashMeds->setChecked(false);
+    w.geCharges->setTextMatrix(2, 1, QStringLiteral("1000"));
+    w.geCharges->setTextMatrix(2, 2, QStringLiteral("600"));
+    emit w.geCharges->cellChanged();
+    EXPECT_EQ(w.geCharges->textMatrix(2, 3), QStringLiteral("400.00"));
+    EXPECT_EQ(w.geCharges->textMatrix(6, 1), QStringLiteral("1000.00"));
+    EXPECT_EQ(w.geCharges->textMatrix(6, 3), QStringLiteral("400.00"));
+    // "Cash Meds." stops the patient's part; the totals follow.
+    w.chkCashMeds->setChecked(true);
+    w.geCharges->setTextMatrix(2, 2, QStringLiteral("700"));
+    emit w.geCharges->cellChanged();
+    EXPECT_EQ(w.geCharges->textMatrix(2, 3), QStringLiteral("400.00"));
+    EXPECT_EQ(w.geCharges->textMatrix(6, 2), QStringLiteral("700.00"));
+
+    retype(w.txtDays, QStringLiteral("12.5.3x"));
+    EXPECT_EQ(w.txtDays->text(), QStringLiteral("12.53"));
+    w.txtDays->clear();
+    EXPECT_TRUE(red(w.Frame3));
+    EXPECT_FALSE(w.isEntryValid());
+    QTest::keyClicks(w.txtDays, QStringLiteral("4"));
+    EXPECT_FALSE(red(w.Frame3));
+    EXPECT_FALSE(w.isEntryValid()) << "valid again only at the next check";
+
+    w.txtTotalDrugs->setText(QStringLiteral("abc"));
+    ui.expectMessage(QStringLiteral("Please enter numbers only.")).withProgramTitle();
+    EXPECT_FALSE(ui::validate(w.txtTotalDrugs));
+    ui.verify();
+    EXPECT_TRUE(w.txtTotalDrugs->text().isEmpty());
+    w.txtTotalLab->setText(QStringLiteral("1,500.50"));
+    EXPECT_TRUE(ui::validate(w.txtTotalLab));
+}
+
+TEST_P(EntryTabs, TheStatementOfAccountsByClaimKind)
+{
+    for (const char *key : {"1001", "2001B"}) {
+        admission(QString::fromLatin1(key));
+        frmEntryACR &w = opened(QString::fromLatin1(key));
+        QStringList procedures;
+        globals().db().setTrace([&procedures](const QString &statement, const db::Params &) {
+            if (statement.contains(QStringLiteral("INSERT INTO Medicare.Medic_ChargesStatement")))
+                procedures << statement;
+        });
+        QString statusShown;
+        navigator.whileOpen = [&](const nav::WindowRequest &) { statusShown = w.lblStatus->text(); };
+        w.cmdCharges->click();
+        globals().db().setTrace({});
+        navigator.whileOpen = {};
+        EXPECT_EQ(navigator.take(),
+                  QStringList{QStringLiteral("frmView(WhatReport=1, IdNum=%1, UserID=E001)").arg(QLatin1String(key))});
+        EXPECT_EQ(statusShown, QStringLiteral("Generating Report"));
+        EXPECT_TRUE(w.lblStatus->text().isEmpty());
+        // A visit's statement is made of the visit's bill lines.
+        ASSERT_EQ(procedures.size(), 1) << key;
+        EXPECT_EQ(procedures[0].contains(QStringLiteral("tbBillOPDailyOut")), QLatin1String(key).endsWith('B')) << key;
+        EXPECT_EQ(count(QStringLiteral("Medicare.Medic_ChargesStatement")), 0) << "the work rows go with the statement";
+        ui::unloadAll();
+    }
+}
+
+TEST_P(EntryTabs, TheDoctorsCodeFeesOrderAndServices)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) VALUES "
+                                "('1001', 'D02', 'S', 1)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
+                                "VALUES ('1001', 'D02', 'S', 5000, 3000)"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    gridEnter(w.geDoctors, 5, 1, QStringLiteral("D01"));
+    EXPECT_EQ(w.geDoctors->textMatrix(5, 2), QStringLiteral("CRUZ, JOSE"));
+    named<QRadioButton>(w, QStringLiteral("optCase(0)"))->setChecked(true);
+    w.txtDays->setText(QStringLiteral("3"));
+    gridEnter(w.geDoctors, 5, 3, QStringLiteral("2500"));
+    EXPECT_EQ(w.geDoctors->textMatrix(5, 4), QStringLiteral("1500.00"));
+    gridEnter(w.geDoctors, 5, 4, QStringLiteral("1500.00"));
+    EXPECT_EQ(w.geDoctors->textMatrix(5, 5), QStringLiteral("1000.00"));
+    gridEnter(w.geDoctors, 5, 1, QString());
+    EXPECT_TRUE(w.geDoctors->textMatrix(5, 3).isEmpty()) << "an empty code clears the row";
+
+    // "Update Order": what was typed goes; the computed doctors come back.
+    w.geDoctors->setTextMatrix(9, 1, QStringLiteral("TYPED"));
+    ui.expectDialog<frmDoctorType>([](frmDoctorType &d) { EXPECT_EQ(d.IdNum(), QStringLiteral("1001")); });
+    named<QPushButton>(w, QStringLiteral("cmdOrder"))->click();
+    ui.verify();
+    EXPECT_TRUE(w.geDoctors->textMatrix(9, 1).isEmpty());
+    EXPECT_EQ(w.geDoctors->textMatrix(2, 1), QStringLiteral("D02"));
+    EXPECT_EQ(w.geDoctors->textMatrix(16, 0), QStringLiteral("Anesthesiologist 4"));
+
+    ui.expectDialog<frmDoctorServices>([&w](frmDoctorServices &d) {
+        EXPECT_EQ(d.IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(d.GrdDoctors, w.geDoctors);
+    });
+    named<QPushButton>(w, QStringLiteral("cmdServicesEntry"))->click();
+    ui.verify();
+}
+
+TEST_P(EntryTabs, NewbornCareOnSavedAndUnsavedClaims)
+{
+    admission(QStringLiteral("1001"));
+    admission(QStringLiteral("1002"));
+    savedHeader(QStringLiteral("1002"));
+    for (const char *key : {"1001", "1002"}) {
+        const bool saved = QLatin1String(key) == QLatin1String("1002");
+        frmEntryACR &w = opened(QString::fromLatin1(key));
+        auto *filter = named<QLineEdit>(w, QStringLiteral("txtFilterCardNo"));
+        auto *firstItem = named<QCheckBox>(w, QStringLiteral("chkEssentialNBCare(0)"));
+        auto *rightRefer = named<QCheckBox>(w, QStringLiteral("chkNHSTRightEarR"));
+        w.chkNewbornCP[0]->setChecked(true);
+        EXPECT_EQ(firstItem->isChecked(), !saved) << key;
+        w.chkNewbornCP[1]->setChecked(true);
+        EXPECT_TRUE(ui::isOwnEnabled(filter));
+        filter->setText(QStringLiteral("F-1"));
+        w.chkNewbornCP[2]->setChecked(true);
+        EXPECT_TRUE(ui::isOwnEnabled(w.txtNHSRegCardNo) && ui::isOwnEnabled(rightRefer));
+        rightRefer->setChecked(true);
+        named<QCheckBox>(w, QStringLiteral("chkNHSTRightEarP"))->setChecked(true);
+        EXPECT_FALSE(rightRefer->isChecked()) << "an ear's results exclude each other";
+        w.txtNHSRegCardNo->setText(QStringLiteral("R-1"));
+        w.chkNewbornCP[2]->setChecked(false);
+        EXPECT_TRUE(w.txtNHSRegCardNo->text().isEmpty());
+        EXPECT_FALSE(ui::isOwnEnabled(w.txtNHSRegCardNo) || ui::isOwnEnabled(rightRefer));
+        EXPECT_FALSE(named<QCheckBox>(w, QStringLiteral("chkNHSTRightEarP"))->isChecked());
+        w.chkNewbornCP[1]->setChecked(false);
+        EXPECT_TRUE(filter->text().isEmpty());
+        EXPECT_FALSE(ui::isOwnEnabled(filter));
+        w.chkNewbornCP[0]->setChecked(false);
+        EXPECT_FALSE(firstItem->isChecked()) << key;
+        ui::unloadAll();
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")), QVariant())
+        << "asking whether a claim is saved saves nothing";
+}
+
+TEST_P(EntryTabs, DispositionReferralAndTbDots)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *referring = named<QLineEdit>(w, QStringLiteral("txtReferringHCI"));
+    EXPECT_TRUE(referring->isReadOnly());
+    named<QRadioButton>(w, QStringLiteral("optDisposition(5)"))->setChecked(true);
+    EXPECT_FALSE(referring->isReadOnly());
+    referring->setText(QStringLiteral("SAN PABLO DOCTORS"));
+    named<QRadioButton>(w, QStringLiteral("optDisposition(4)"))->setChecked(true);
+    EXPECT_TRUE(referring->text().isEmpty());
+    EXPECT_TRUE(referring->isReadOnly());
+
+    auto *referredName = named<QLineEdit>(w, QStringLiteral("txtReferredHCIName"));
+    EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("optReferred(1)"))->isChecked());
+    EXPECT_FALSE(ui::isOwnEnabled(referredName));
+    named<QRadioButton>(w, QStringLiteral("optReferred(0)"))->setChecked(true);
+    EXPECT_TRUE(ui::isOwnEnabled(referredName));
+    referredName->setText(QStringLiteral("RHU BAY"));
+    named<QRadioButton>(w, QStringLiteral("optReferred(1)"))->setChecked(true);
+    EXPECT_TRUE(referredName->text().isEmpty());
+    EXPECT_FALSE(ui::isOwnEnabled(referredName));
+
+    auto *ntp = named<QLineEdit>(w, QStringLiteral("txtNTPCardNo"));
+    auto *maintenance = named<QRadioButton>(w, QStringLiteral("optTBDots(1)"));
+    auto *label = named<QLabel>(w, QStringLiteral("Label21"));
+    maintenance->setChecked(true);
+    EXPECT_TRUE(ui::isOwnEnabled(ntp));
+    ntp->setText(QStringLiteral("NTP-9"));
+    QPalette red = label->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    label->setPalette(red);
+    QTest::mouseDClick(maintenance, Qt::LeftButton);
+    EXPECT_FALSE(maintenance->isChecked());
+    EXPECT_TRUE(ntp->text().isEmpty());
+    EXPECT_FALSE(ui::isOwnEnabled(ntp));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_P(EntryTabs, TheDependentFieldsThroughALoad)
+{
+    admission(QStringLiteral("1001"));
+    savedHeader(QStringLiteral("1001"));
+    entry::SpecialConsiderations s;
+    s.optReferred = 0;
+    s.txtReferredHCIName = QStringLiteral("RHU BAY");
+    s.optDisposition = 5;
+    s.txtReferringHCI = QStringLiteral("SAN PABLO DOCTORS");
+    s.optTBDots = 1;
+    s.txtNTPCardNo = QStringLiteral("NTP-9");
+    s.chkNewbornCP = {true, true, false};
+    s.txtFilterCardNo = QStringLiteral("F-1");
+    s.chkEssentialNBCare[2] = true;
+    s.chkProcedure[3] = true;
+    s.txtProcedures[3] = QStringLiteral("03-01-2024");
+    s.txtTotalDrugs = QStringLiteral("0");
+    s.txtTotalLab = QStringLiteral("0");
+    entry::SaveConfinementInfo(db(), QStringLiteral("1001"), s);
+
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    EXPECT_TRUE(ui::isOwnEnabled(named<QLineEdit>(w, QStringLiteral("txtReferredHCIName"))));
+    EXPECT_EQ(named<QLineEdit>(w, QStringLiteral("txtReferredHCIName"))->text(), QStringLiteral("RHU BAY"));
+    EXPECT_FALSE(named<QLineEdit>(w, QStringLiteral("txtReferringHCI"))->isReadOnly());
+    EXPECT_EQ(named<QLineEdit>(w, QStringLiteral("txtReferringHCI"))->text(), QStringLiteral("SAN PABLO DOCTORS"));
+    EXPECT_TRUE(ui::isOwnEnabled(named<QLineEdit>(w, QStringLiteral("txtNTPCardNo"))));
+    EXPECT_EQ(named<QLineEdit>(w, QStringLiteral("txtNTPCardNo"))->text(), QStringLiteral("NTP-9"));
+    EXPECT_TRUE(ui::isOwnEnabled(named<QLineEdit>(w, QStringLiteral("txtFilterCardNo"))));
+    EXPECT_FALSE(named<QLineEdit>(w, QStringLiteral("txtProcedures(3)"))->isReadOnly());
+    EXPECT_TRUE(named<QLineEdit>(w, QStringLiteral("txtProcedures(4)"))->isReadOnly());
+    // The saved claim's essential items are its own, not all nine.
+    EXPECT_TRUE(named<QCheckBox>(w, QStringLiteral("chkEssentialNBCare(2)"))->isChecked());
+    EXPECT_FALSE(named<QCheckBox>(w, QStringLiteral("chkEssentialNBCare(0)"))->isChecked());
+}
+
+TEST_P(EntryTabs, TheFiledFlagIsWrittenAtOnceAndKeptByTheSave)
+{
+    admission(QStringLiteral("1001"));
+    savedHeader(QStringLiteral("1001"));
+    {
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        w.chkFiled->setChecked(true);
+        EXPECT_EQ(header("isFiled").toInt(), 1);
+        w.chkFiled->setChecked(false);
+        EXPECT_EQ(header("isFiled").toInt(), 0);
+        ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+        w.cmdCancel_Click();
+        ui.verify();
+        EXPECT_EQ(header("isFiled").toInt(), 0) << "closing without saving keeps it";
+    }
+    // A claim saved for the first time keeps the flag it shows.
+    admission(QStringLiteral("1002"));
+    frmEntryACR &w = opened(QStringLiteral("1002"));
+    w.chkFiled->setChecked(true);
+    EXPECT_EQ(header("isFiled", "1002"), QVariant());
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(header("isFiled", "1002").toInt(), 1);
+}
+
+class EClaimsCheckTest : public EntryTabs {
+protected:
+    void SetUp() override
+    {
+        EntryTabs::SetUp();
+        Globals &g = globals();
+        g.ActivatePhase1_2 = true;
+        g.HospitalCode = QStringLiteral("H-0099");
+        g.gUser->EmployeeName = QStringLiteral("LIZA RAMOS");
+        auto service = std::make_unique<StandInService>(window);
+        stand = service.get();
+        g.gEClaims = std::move(service);
+        admission(QStringLiteral("1001"));
+        savedHeader(QStringLiteral("1001"));
+    }
+    frmEntryACR &openedForCheck()
+    {
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        window = &w;
+        w.txtMemNumber->setText(QStringLiteral("19-0501234567/8"));
+        w.geCharges->setTextMatrix(6, 1, QStringLiteral("15000.00"));
+        w.geCharges->setTextMatrix(6, 2, QStringLiteral("12000.50"));
+        return w;
+    }
+    frmEntryACR *window = nullptr;
+    StandInService *stand = nullptr;
+};
+
+TEST_P(EClaimsCheckTest, TheTrackingNumberIsStoredAndThePrintComesBack)
+{
+    frmEntryACR &w = openedForCheck();
+    EXPECT_TRUE(ui::isShown(w.cmdChkMDR));
+    EXPECT_FALSE(ui::isShown(w.cmdPrintClaim));
+    w.cmdChkMDR->click();
+    ASSERT_EQ(stand->checks.size(), 1u);
+    const EClaimsCheck &c = stand->checks[0];
+    EXPECT_EQ(c.PhilHealthNumber, QStringLiteral("19-05012345678"));
+    EXPECT_EQ(c.MemberPIN, QStringLiteral("1905012345678"));
+    EXPECT_EQ(c.TotalActualCharges, num::Currency::fromWhole(15000));
+    EXPECT_EQ(c.TotalClaimAmount, num::Currency::fromRaw(120005000));
+    EXPECT_EQ(c.CheckMode, 1);
+    EXPECT_EQ(c.HospitalCode, QStringLiteral("H-0099"));
+    EXPECT_EQ(c.UserEmployeeCode, QStringLiteral("E001"));
+    EXPECT_EQ(c.UserName, QStringLiteral("LIZA RAMOS"));
+    EXPECT_TRUE(stand->waitShown) << "the wait frame shows while the service is asked";
+    EXPECT_FALSE(stand->buttonEnabled);
+    EXPECT_EQ(header("TrackingNumber"), QVariant(QStringLiteral("202403090001")));
+    EXPECT_FALSE(ui::isShown(w.cmdChkMDR));
+    EXPECT_TRUE(ui::isShown(w.cmdPrintClaim));
+    EXPECT_FALSE(ui::isShown(w.fraWait));
+}
+
+TEST_P(EClaimsCheckTest, NoDaysNoNumberOrNoServiceStoreNothing)
+{
+    frmEntryACR &w = openedForCheck();
+    w.txtDays->clear();
+    ui.expectMessage(QStringLiteral("Please check (Confinement Days)!")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdChkMDR->click();
+    ui.verify();
+    EXPECT_TRUE(stand->checks.empty());
+    w.txtDays->setText(QStringLiteral("4"));
+
+    const struct {
+        const char *answer;
+        bool unreachable;
+        const char *message;
+    } cases[] = {{"", false, "answered no tracking number"},
+                 {" - ", false, "answered no tracking number"},
+                 {"2024-1", true, "The insurer's online service is not reachable."}};
+    for (const auto &c : cases) {
+        stand->answer = QString::fromLatin1(c.answer);
+        stand->unreachable = c.unreachable;
+        ui.expectMessage(QString::fromLatin1(c.message)).withTitle(QStringLiteral("E-Claims"));
+        w.cmdChkMDR->click();
+        ui.verify();
+        EXPECT_EQ(header("TrackingNumber"), QVariant()) << c.answer;
+        EXPECT_TRUE(ui::isShown(w.cmdChkMDR) && w.cmdChkMDR->isEnabled()) << c.answer;
+        EXPECT_FALSE(ui::isShown(w.cmdPrintClaim)) << c.answer;
+        EXPECT_FALSE(ui::isShown(w.fraWait)) << c.answer;
+    }
+
+    // The program's own client: the service cannot be reached.
+    globals().gEClaims.reset();
+    ui.expectMessage(QStringLiteral("The insurer's online service is not reachable."));
+    w.cmdChkMDR->click();
+    ui.verify();
+    EXPECT_FALSE(ui::isShown(w.cmdPrintClaim));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(EntryTabs);
+CLAIMSDESK_ON_BOTH_ENGINES(EClaimsCheckTest);
+
+} // namespace

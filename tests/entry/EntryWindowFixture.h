@@ -1,0 +1,91 @@
+#pragma once
+// The All Case Rates entry window offscreen, on both engines: the program's
+// state as start-up leaves it (a user on a connection of his own, the entry
+// components, the settings the window reads, two membership types), a
+// scripted user and a recording navigator, and an admission or visit of a
+// patient who is the member, with a computation.
+#include "common/Globals.h"
+#include "entry/ui/EntryACR.h"
+#include "platform/ui/Windows.h"
+#include "tests/entry/EntryFixtures.h"
+#include "tests/support/EntryComponents.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QPalette>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+class EntryWindow : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E001");
+        g.gUser->setConnection(fresh().openAnother());
+        ASSERT_TRUE(connectEntryComponents());
+        g.gSiteCode = QStringLiteral("GRIPAX");
+        g.settings.ACRFormsImplementationDate = on(2011, 9, 1);
+        g.settings.IsPBEFImplementationdate = on(2014, 6, 1);
+        g.settings.isAllowCashMeds = true;
+        g.freezeServerDate(on(2024, 3, 9, 14, 30));
+        for (const auto &[code, name] : {std::pair{1, "SSS"}, {2, "GSIS"}})
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)"),
+                         {code, QString::fromLatin1(name)});
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+
+    // An admission of a patient who is the member, with a computation.
+    void admission(const QString &key, const QDateTime &admitted = on(2024, 3, 1, 8))
+    {
+        const bool visit = key.endsWith(u'B');
+        db().execute(QStringLiteral("INSERT INTO %1 (IDNum, HospNum, AdmDate, DcrDate, Kelmundo) "
+                                    "VALUES (?, 'H1', ?, ?, 'SSS')")
+                         .arg(visit ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient")),
+                     {key, admitted, admitted.addDays(visit ? 0 : 4)});
+        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster")).toInt() == 0) {
+            db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, Sex, SSSGSIS) "
+                                        "VALUES ('H1', 'DELA CRUZ', 'JUAN', 'M', '190501234567')"));
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberSex) "
+                                        "VALUES ('190501234567', 'DELA CRUZ', 'JUAN', 'M')"));
+        }
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES (?, 'E001', 'O')"),
+                     {key});
+    }
+
+    frmEntryACR &opened(const QString &key)
+    {
+        auto &w = ui::instance<frmEntryACR>();
+        w.setIdNum(key);
+        w.load();
+        return w;
+    }
+    template <class T>
+    static T *named(frmEntryACR &w, const QString &name)
+    {
+        return child<T>(&w, name);
+    }
+    static bool red(QWidget *w) { return w->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
+    QVariant value(const QString &statement) { return db().scalar(statement); }
+    int count(const QString &table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+
+    ScriptedUi ui;
+    RecordingNavigator navigator;
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+} // namespace cd::test
