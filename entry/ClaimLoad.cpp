@@ -94,26 +94,6 @@ void selectSex(const QString &code, ClaimFields &c)
     c.optPatMale = !c.optPatFemale;
 }
 
-// The member found in the claim record into the member and employer boxes.
-enum class EmployerNumber { Shown, Kept };
-void showMember(const ClaimRecord &claim, ClaimFields &c, EmployerNumber employerNumber)
-{
-    const auto &m = claim.Member;
-    c.txtMemNumber = m.MemberPIN;
-    c.txtMember[0] = m.LastName;
-    c.txtMember[7] = m.FirstName;
-    c.txtMember[8] = m.MiddleName;
-    c.txtMember[1] = m.Street;
-    c.txtMember[2] = m.Barangay;
-    c.txtMember[3] = m.ZipCode;
-    c.txtMember[4] = m.Province;
-    if (employerNumber == EmployerNumber::Shown)
-        c.txtEmplrNumber = m.Employer.EmployerNumber;
-    c.txtMember[5] = m.Employer.EmployerName;
-    c.txtMember[6] = m.Employer.EmployerAddress;
-    c.dtpBday = m.BirthDate;
-}
-
 void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)
 {
     Grid &g = f.claim.geDx;
@@ -236,7 +216,7 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
 
     const QString pin = claim.Member.MemberPIN;
     if (!pin.isEmpty() && claim.Member.LoadMember(pin)) {
-        showMember(claim, c, EmployerNumber::Shown);
+        showMember(claim.Member, c, EmployerNumber::Shown);
     } else {
         c.txtMemNumber.clear();
         for (int i : {0, 1, 2, 3, 4})
@@ -358,7 +338,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     c.cmbType.choose(mdlMembers::GetMemberType(x.db, x.idNum) - 1);
 
     if (!p.SSSGSIS.isEmpty() && x.claim.Member.LoadMember(p.SSSGSIS)) {
-        showMember(x.claim, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
+        showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
     } else {
         for (int i = 0; i <= 6; ++i)
             c.txtMember[static_cast<size_t>(i)].clear();

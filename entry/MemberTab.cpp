@@ -30,7 +30,17 @@ void fillEmployer(const ClaimRecord::EmployerObject &e, ClaimFields &c)
     c.txtMember[6] = e.EmployerAddress;
 }
 
+// A member looked up: his province is the one of his zip code, when found.
 void fillMember(const ClaimRecord::MemberObject &m, ClaimFields &c, ZipCodeComponent &zip)
+{
+    const QString province = c.txtMember[4];
+    showMember(m, c, EmployerNumber::Shown);
+    c.txtMember[4] = zip.FindZip(m.ZipCode) ? zip.Province : province;
+}
+
+} // namespace
+
+void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber)
 {
     c.txtMemNumber = m.MemberPIN;
     c.txtMember[0] = m.LastName;
@@ -39,13 +49,13 @@ void fillMember(const ClaimRecord::MemberObject &m, ClaimFields &c, ZipCodeCompo
     c.txtMember[1] = m.Street;
     c.txtMember[2] = m.Barangay;
     c.txtMember[3] = m.ZipCode;
-    if (zip.FindZip(m.ZipCode))
-        c.txtMember[4] = zip.Province;
+    c.txtMember[4] = m.Province;
+    if (employerNumber == EmployerNumber::Shown)
+        c.txtEmplrNumber = m.Employer.EmployerNumber;
+    c.txtMember[5] = m.Employer.EmployerName;
+    c.txtMember[6] = m.Employer.EmployerAddress;
     c.dtpBday = m.BirthDate;
-    fillEmployer(m.Employer, c);
 }
-
-} // namespace
 
 int typedKey(const QString &box, int keyAscii)
 {

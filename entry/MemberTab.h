@@ -6,12 +6,12 @@
 // update of the admitting membership type. The look-ups write only the
 // window's values; the window moves the focus as each answer says.
 #include "entry/EntryForm.h"
+#include "platform/components/ClaimRecord.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace cd {
-class ClaimRecord;
 class EmployerList;
 class MemberList;
 class ZipCodeComponent;
@@ -51,6 +51,12 @@ bool zipCodeEntered(const QString &zipCode, QString &province, ZipCodeComponent 
 // zip code chosen was found.
 bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, ZipCodeList &list,
                    ZipCodeComponent &zip);
+
+// The member held by the claim record's member object into the member's
+// boxes (number, names, address with the member's province, birth date)
+// and his employer's (the employer's number only when it is shown).
+enum class EmployerNumber { Shown, Kept };
+void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber);
 
 // The member of a number (as typed) from the claim record's member object:
 // when found, the member fill (number, names, address, the province of the

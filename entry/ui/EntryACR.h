@@ -219,7 +219,9 @@ private:
     // entry of the current cell, which the step may replace).
     void specialStep(const std::function<void(entry::SpecialConsiderations &)> &body);
     void gridStep(ui::GridEntry *grid, const std::function<void(entry::Grid &, QString &entered)> &body);
-    // The member tab's look-ups and keys.
+    // The member tab's look-ups and keys; a zip code box's changes show
+    // its province.
+    void provinceFollowsZipCode(QLineEdit *zipCode, QLineEdit *province);
     void memberNumberEntered(bool moveFocus);
     void memberZipEntered();
     void patientZipEntered();
@@ -234,6 +236,8 @@ private:
     void geDoctors_LookupRequest();
     // A handler that failed: its text, and the window goes on.
     void handlerFailed(const std::exception &e);
+    // A dialog of another part shown modally; false when it failed to open.
+    bool showDialog(QDialog &dialog);
     // A refused entry: its label red and its message, or the focus moved.
     void refuse(const entry::Refusal &refusal);
     void moveFocusToTab(int tab);

@@ -113,6 +113,17 @@ void frmEntryACR::handlerFailed(const std::exception &e)
     showFailure(e);
 }
 
+bool frmEntryACR::showDialog(QDialog &dialog)
+{
+    try {
+        ui::showModal(dialog);
+        return true;
+    } catch (const std::exception &e) {
+        handlerFailed(e);
+        return false;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The member tab and the patient frame
 
@@ -132,17 +143,7 @@ void frmEntryACR::connectMemberTab()
             key = typedKey(name, key);
         });
     }
-    ui::onChange(txtPatInfo[5], [this] {
-        const QString zipCode = txtPatInfo[5]->text();
-        QString province = txtPatInfo[6]->text();
-        try {
-            zipCodeChanged(zipCode, province, component(globals().gZipCode, "zip code"));
-        } catch (const std::exception &e) {
-            handlerFailed(e);
-            return;
-        }
-        txtPatInfo[6]->setText(province);
-    });
+    provinceFollowsZipCode(txtPatInfo[5], txtPatInfo[6]);
 
     selectAllOnFocus(txtMemNumber);
     ui::onKeyPress(txtMemNumber, [this](int &key) {
@@ -177,17 +178,7 @@ void frmEntryACR::connectMemberTab()
             key = typedKey(name, key);
         });
     }
-    ui::onChange(txtMember[3], [this] {
-        const QString zipCode = txtMember[3]->text();
-        QString province = txtMember[4]->text();
-        try {
-            zipCodeChanged(zipCode, province, component(globals().gZipCode, "zip code"));
-        } catch (const std::exception &e) {
-            handlerFailed(e);
-            return;
-        }
-        txtMember[4]->setText(province);
-    });
+    provinceFollowsZipCode(txtMember[3], txtMember[4]);
 
     selectAllOnFocus(txtEmplrNumber);
     ui::onKeyPress(txtEmplrNumber, [this](int &key) {
@@ -211,6 +202,20 @@ void frmEntryACR::connectMemberTab()
     ui::onClick(UpDownAge_Down, [this] { UpDownAge_DownClick(); });
     ui::onClick(cmdUpdateMedicare, [this] { cmdUpdateMedicare_Click(); });
     ui::onClick(control<QPushButton>(QStringLiteral("Command1")), [this] { Command1_Click(); });
+}
+
+void frmEntryACR::provinceFollowsZipCode(QLineEdit *zipCode, QLineEdit *provinceBox)
+{
+    ui::onChange(zipCode, [this, zipCode, provinceBox] {
+        QString province = provinceBox->text();
+        try {
+            zipCodeChanged(zipCode->text(), province, component(globals().gZipCode, "zip code"));
+        } catch (const std::exception &e) {
+            handlerFailed(e);
+            return;
+        }
+        provinceBox->setText(province);
+    });
 }
 
 void frmEntryACR::cmbType_Click()
@@ -399,11 +404,7 @@ void frmEntryACR::Command1_Click()
 {
     auto &procedures = ui::instance<frmProcedures>();
     procedures.IdNum = IdNum();
-    try {
-        ui::showModal(procedures);
-    } catch (const std::exception &e) {
-        handlerFailed(e);
-    }
+    showDialog(procedures);
 }
 
 // ---------------------------------------------------------------------------
@@ -530,13 +531,7 @@ void frmEntryACR::chkProcedure_Click(int index)
 void frmEntryACR::cmdHelp_Click()
 {
     auto &types = ui::instance<frmMedType>();
-    try {
-        ui::showModal(types);
-    } catch (const std::exception &e) {
-        handlerFailed(e);
-        return;
-    }
-    if (types.PHICCode.trimmed().isEmpty())
+    if (!showDialog(types) || types.PHICCode.trimmed().isEmpty())
         return;
     txtMedCode->setText(types.PHICCode);
     control<QLineEdit>(QStringLiteral("txtMedDescription"))->setText(types.PHICDescription);
@@ -672,11 +667,7 @@ void frmEntryACR::cmdServicesEntry_Click()
     auto &services = ui::instance<frmDoctorServices>();
     services.IdNum = txtPatInfo[0]->text();
     services.GrdDoctors = geDoctors;
-    try {
-        ui::showModal(services);
-    } catch (const std::exception &e) {
-        handlerFailed(e);
-    }
+    showDialog(services);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,11 +9,7 @@ MembershipTypes::MembershipTypes() : DataComponent({QStringLiteral("Medicare.tbm
 
 QStringList MembershipTypes::MemberTypes()
 {
-    QStringList names;
-    db::Recordset rs = db().query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"));
-    for (; !rs.eof(); rs.moveNext())
-        names << rs.text(QStringLiteral("Name"));
-    return names;
+    return column(QStringLiteral("Name"));
 }
 
 bool MembershipTypes::LoadRates(const QString &memberTypeCode)
@@ -37,11 +33,17 @@ bool MembershipTypes::LoadRates(const QString &memberTypeCode)
 
 QStringList MembershipTypes::MemberTypeCodes()
 {
-    QStringList codes;
-    db::Recordset rs = db().query(QStringLiteral("SELECT code FROM Medicare.tbmedtype ORDER BY code"));
+    return column(QStringLiteral("code"));
+}
+
+QStringList MembershipTypes::column(const QString &name)
+{
+    // The column is one of the two above, never a value from outside.
+    QStringList values;
+    db::Recordset rs = db().query(QStringLiteral("SELECT %1 FROM Medicare.tbmedtype ORDER BY code").arg(name));
     for (; !rs.eof(); rs.moveNext())
-        codes << rs.text(QStringLiteral("code"));
-    return codes;
+        values << rs.text(name);
+    return values;
 }
 
 } // namespace cd

@@ -25,6 +25,9 @@ public:
     QString TypeDescription;
     QString Address1;
     QString Address2;
+
+private:
+    QStringList column(const QString &name);
 };
 
 } // namespace cd
