@@ -181,8 +181,9 @@ TEST_P(EntryTabData, TheMedicalRecordsImportBySite)
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QString::fromLatin1(c.row1));
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::ICDCode), QString::fromLatin1(c.code1));
         EXPECT_EQ(f.claim.geDx.textMatrix(2, dx::ICDCode), QString::fromLatin1(c.code2));
-        if (QLatin1String(c.site) == QLatin1String("DEMO"))
+        if (QLatin1String(c.site) == QLatin1String("DEMO")) {
             EXPECT_EQ(f.claim.geDx.textMatrix(2, dx::FinalDiagnosis), QStringLiteral("Anemia (D64.9)"));
+        }
     }
 }
 
