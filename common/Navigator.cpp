@@ -1,5 +1,7 @@
 #include "common/Navigator.h"
 
+#include "platform/prompt/Installed.h"
+
 #include "common/UserSetting.h"
 #include "platform/prompt/Prompt.h"
 
@@ -295,29 +297,26 @@ void Navigator::showClaimXml(int medicType, const QString &transDate)
 }
 
 namespace {
-Navigator *installed = nullptr;
-Navigator *fallback = nullptr;
+Installed<Navigator> &navigators()
+{
+    static Installed<Navigator> navigators("No navigator is installed to open a window.");
+    return navigators;
+}
 } // namespace
 
 Navigator &navigator()
 {
-    if (installed)
-        return *installed;
-    if (fallback)
-        return *fallback;
-    throw std::logic_error("No navigator is installed to open a window.");
+    return navigators().current();
 }
 
 Navigator *installNavigator(Navigator *navigator)
 {
-    Navigator *previous = installed;
-    installed = navigator;
-    return previous;
+    return navigators().install(navigator);
 }
 
 void setDefaultNavigator(Navigator *navigator)
 {
-    fallback = navigator;
+    navigators().setDefault(navigator);
 }
 
 } // namespace cd::nav

@@ -1,13 +1,17 @@
 #include "platform/prompt/Prompt.h"
 
+#include "platform/prompt/Installed.h"
+
 #include <QGuiApplication>
-#include <stdexcept>
 
 namespace cd::ui {
 
 namespace {
-Ui *installed = nullptr;
-Ui *fallback = nullptr;
+Installed<Ui> &uis()
+{
+    static Installed<Ui> uis("No user interface is installed to answer a prompt.");
+    return uis;
+}
 QString &titleStore()
 {
     static QString title;
@@ -55,23 +59,17 @@ QString answerName(Answer answer)
 
 Ui &current()
 {
-    if (installed)
-        return *installed;
-    if (fallback)
-        return *fallback;
-    throw std::logic_error("No user interface is installed to answer a prompt.");
+    return uis().current();
 }
 
 Ui *install(Ui *ui)
 {
-    Ui *previous = installed;
-    installed = ui;
-    return previous;
+    return uis().install(ui);
 }
 
 void setDefault(Ui *ui)
 {
-    fallback = ui;
+    uis().setDefault(ui);
 }
 
 QString programTitle()
