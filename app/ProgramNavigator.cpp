@@ -198,6 +198,13 @@ void ProgramNavigator::showClaimWindow(const QString &window, const QString &idN
     }
 }
 
+void ProgramNavigator::writePatientXml(const QString &idNum) { transmittal::writePatientXml(idNum); }
+
+void ProgramNavigator::showClaimXml(int medicType, const QString &transDate)
+{
+    transmittal::showClaimXml(medicType, transDate);
+}
+
 WindowResult ProgramNavigator::open(const WindowRequest &request)
 {
     if (request.modal) {

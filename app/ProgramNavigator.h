@@ -45,6 +45,8 @@ public:
     bool showComputation(const QString &window, const QString &idNum) override;
     void showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum) override;
     void showClaimWindow(const QString &window, const QString &idNum) override;
+    void writePatientXml(const QString &idNum) override;
+    void showClaimXml(int medicType, const QString &transDate) override;
 
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.

@@ -285,9 +285,9 @@ void Navigator::showExamResults(const QString &idNum, const QString &hospNum)
                  false));
 }
 
-void Navigator::writePatientXml()
+void Navigator::writePatientXml(const QString &idNum)
 {
-    openIfAllowed(request(QStringLiteral("InitializeXML")));
+    openIfAllowed(request(QStringLiteral("InitializeXML"), {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showClaimXml(int medicType, const QString &transDate)

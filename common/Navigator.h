@@ -148,8 +148,8 @@ public:
     // The patient's exam results: the claim and hospital numbers only; the
     // login and its credentials stay with the program.
     virtual void showExamResults(const QString &idNum, const QString &hospNum);
-    // The single-patient claim XML file.
-    virtual void writePatientXml();
+    // The single-patient claim XML file of a claim.
+    virtual void writePatientXml(const QString &idNum);
     // The claim XML file of a transmittal (frmXML): the member type as the
     // 0-based position in the type list, and the transmittal date as text.
     virtual void showClaimXml(int medicType, const QString &transDate);

@@ -498,7 +498,7 @@ void MainWindow::mnuTransmittalReport_Click()
 }
 
 void MainWindow::mnuTBDotsTransmittalReport_Click() { nav::navigator().showWindow(QStringLiteral("frmTransmittalTBDots")); }
-void MainWindow::mnuPatientXML_Click() { nav::navigator().writePatientXml(); }
+void MainWindow::mnuPatientXML_Click() { nav::navigator().writePatientXml(claimKey().trimmed()); }
 
 void MainWindow::mnuBuildFilesClassification_Click()
 {

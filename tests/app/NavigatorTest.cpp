@@ -32,6 +32,7 @@
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
 #include "tests/support/WidgetFinder.h"
+#include "transmittal/ui/ClaimXmlWindow.h"
 #include "transmittal/ui/TBDotsWindow.h"
 #include "transmittal/ui/TransmittalReportWindow.h"
 
@@ -398,7 +399,7 @@ TEST_P(ProgramNavigatorTest, TheSecondAndThirdViewersOpenWithTheirInputs)
 }
 
 // The transmittal windows open under their menu items' rights; the claim XML
-// window of a transmittal is a placeholder for now.
+// window of a transmittal with its membership type and date.
 TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
 {
     ui_.expectMessage(QStringLiteral("Access Denied!"));
@@ -410,8 +411,9 @@ TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
     program_.showWindow(QStringLiteral("frmTransmittalReport"));
     ui_.expectDialog<frmTransmittalTBDots>([](frmTransmittalTBDots &) {});
     program_.showWindow(QStringLiteral("frmTransmittalTBDots"));
-    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
-        EXPECT_EQ(d.request().describe(), QStringLiteral("frmXML(MedicType=1, TransDate=5/31/2024)"));
+    ui_.expectDialog<frmXML>([](frmXML &d) {
+        EXPECT_EQ(d.MedicType, 1);
+        EXPECT_EQ(d.TransDate, QStringLiteral("5/31/2024"));
     });
     program_.showClaimXml(1, QStringLiteral("5/31/2024"));
     ui_.verify();

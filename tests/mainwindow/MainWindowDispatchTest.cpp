@@ -123,7 +123,7 @@ TEST_P(Dispatch, EveryMenuItem)
         {"mnuHemoLedger", 0, {"frmReportOthers(IdNum=1001, strtype=1, ReportType=29)"}},
         {"mnuChemoLedger", 0, {"frmView(IdNum=1001, ReportType=3, WhatReport=39) (modeless)"}},
         {"mnuRadioLedger", 0, {"frmView(IdNum=1001, ReportType=2, WhatReport=39) (modeless)"}},
-        {"mnuPatientXML", 0, {"InitializeXML()"}},
+        {"mnuPatientXML", 0, {"InitializeXML(IdNum=1001)"}},
         // Unclaimed refunds
         {"mnuUnclaimedRefunds", 0, {"frmReportFinancial(ReportType=11, Width=8115, Frame1.Enabled=false)"}},
         {"mnuFinancialReport_DcrDate", 0, {"frmReportFinancial(ReportType=12, Width=8115, Frame1.Enabled=false)"}},

@@ -1,6 +1,7 @@
 #include "transmittal/ui/TransmittalWindows.h"
 
 #include "platform/ui/Ui.h"
+#include "transmittal/ui/ClaimXmlWindow.h"
 #include "transmittal/ui/TBDotsWindow.h"
 #include "transmittal/ui/TransmittalReportWindow.h"
 #include "transmittal/ui/TransmittalUi.h"
@@ -21,6 +22,19 @@ bool showWindow(const QString &name)
     else
         return false;
     return true;
+}
+
+void showClaimXml(int medicType, const QString &transDate)
+{
+    auto &window = ui::instance<frmXML>();
+    window.MedicType = static_cast<qint16>(medicType);
+    window.TransDate = transDate;
+    ui_support::reported([&window] { ui::showModal(window); });
+}
+
+void writePatientXml(const QString &idNum)
+{
+    InitializeXML(idNum);
 }
 
 } // namespace cd::transmittal
