@@ -310,16 +310,15 @@ private:
     QIODevice &out_;
 };
 
-db::Recordset claimSet(db::Database &db, const db::Params &args)
+db::Recordset claimSet(const RowSource &rows, const db::Params &args)
 {
-    return db.call(QStringLiteral("MEDICARE..MedicRep_PatientXML"), args);
+    return rows(QStringLiteral("MEDICARE..MedicRep_PatientXML"), args);
 }
 
 // Opens a list of the claim and writes each of its rows.
-void eachOf(db::Database &db, const QString &pxId, const char *code, const std::function<void(const db::Recordset &)> &write)
+void eachOf(const RowSource &rows, const QString &pxId, const char *code, const std::function<void(const db::Recordset &)> &write)
 {
-    db::Recordset list =
-        db.call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {pxId, QString::fromLatin1(code)});
+    db::Recordset list = rows(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {pxId, QString::fromLatin1(code)});
     for (; !list.eof(); list.moveNext())
         write(list);
 }
@@ -347,7 +346,7 @@ struct Claim {
 
 // The claim block from its start to the first discharge diagnosis's codes
 // and the second discharge diagnosis, the same in both files.
-void writeHead(db::Database &db, LineWriter &w, const Claim &c, const Element &eTransmittal)
+void writeHead(const RowSource &rows, LineWriter &w, const Claim &c, const Element &eTransmittal)
 {
     const Elements &e = elements();
     const Values v = c.values();
@@ -358,17 +357,17 @@ void writeHead(db::Database &db, LineWriter &w, const Claim &c, const Element &e
     w.element(e.cf2, v);
     w.element(e.diagnosis, v);
     w.element(e.firstDischarge, v);
-    eachOf(db, c.pxId, "1", [&](const db::Recordset &l) { w.element(e.icdCode, c.listValues(l)); });
-    eachOf(db, c.pxId, "2", [&](const db::Recordset &l) { w.element(e.rvsCodes, c.listValues(l)); });
+    eachOf(rows, c.pxId, "1", [&](const db::Recordset &l) { w.element(e.icdCode, c.listValues(l)); });
+    eachOf(rows, c.pxId, "2", [&](const db::Recordset &l) { w.element(e.rvsCodes, c.listValues(l)); });
     w.line("</DISCHARGE>");
     w.element(e.secondDischarge, v);
     w.line("</DISCHARGE>");
     w.line("</Diagnosis>");
 }
 
-void writeProfessionals(db::Database &db, LineWriter &w, const Claim &c)
+void writeProfessionals(const RowSource &rows, LineWriter &w, const Claim &c)
 {
-    eachOf(db, c.pxId, "3", [&](const db::Recordset &l) {
+    eachOf(rows, c.pxId, "3", [&](const db::Recordset &l) {
         const QString suffix =
             nameSuffix(l.value(QStringLiteral("DoctorFirstName")), l.value(QStringLiteral("Doctorlastname")));
         w.element(elements().professionals, c.listValues(l, suffix));
@@ -380,13 +379,13 @@ bool holdsValueOtherThan(const QVariant &v, const char *text)
     return !v.isNull() && db::Recordset::toText(v) != QLatin1String(text);
 }
 
-void writeTransmittalBlock(db::Database &db, LineWriter &w, const Claim &c)
+void writeTransmittalBlock(const RowSource &rows, LineWriter &w, const Claim &c)
 {
     const Elements &e = elements();
     const Values v = c.values();
-    writeHead(db, w, c, e.eTransmittalOfFile);
+    writeHead(rows, w, c, e.eTransmittalOfFile);
     w.line("<SPECIAL />");
-    writeProfessionals(db, w, c);
+    writeProfessionals(rows, w, c);
     // Form "Y" when either of the two holds something other than "ABC".
     if (holdsValueOtherThan(c.row.value(QStringLiteral("EnoughBenefitsHCI")), "ABC") ||
         holdsValueOtherThan(c.row.value(QStringLiteral("EnoughBenefitsPF")), "ABC")) {
@@ -402,7 +401,7 @@ void writeTransmittalBlock(db::Database &db, LineWriter &w, const Claim &c)
     w.line("</CF2>");
     w.line("<ALLCASERATE>");
     // A second case rate's code "1" stands for none.
-    eachOf(db, c.pxId, "4", [&](const db::Recordset &l) {
+    eachOf(rows, c.pxId, "4", [&](const db::Recordset &l) {
         w.element(e.firstCaseRate, c.listValues(l));
         if (holdsValueOtherThan(l.value(QStringLiteral("ACRCaseRateCode2")), "1"))
             w.element(e.secondCaseRate, c.listValues(l));
@@ -412,7 +411,7 @@ void writeTransmittalBlock(db::Database &db, LineWriter &w, const Claim &c)
     w.line("</ALLCASERATE>");
     w.line("<CF3 />");
     w.line("<PARTICULARS>");
-    eachOf(db, c.pxId, "6", [&](const db::Recordset &l) { w.element(e.drgMed, c.listValues(l)); });
+    eachOf(rows, c.pxId, "6", [&](const db::Recordset &l) { w.element(e.drgMed, c.listValues(l)); });
     w.line("</PARTICULARS>");
     w.line("<DOCUMENTS>");
     const QByteArray document = QByteArrayLiteral("<DOCUMENT pDocumentType='SOA' pDocumentURL='") + kInsurerAddress + "'/>";
@@ -423,11 +422,11 @@ void writeTransmittalBlock(db::Database &db, LineWriter &w, const Claim &c)
     w.line("</eClaims>");
 }
 
-void writePatientBlock(db::Database &db, LineWriter &w, const Claim &c)
+void writePatientBlock(const RowSource &rows, LineWriter &w, const Claim &c)
 {
     const Elements &e = elements();
     const Values v = c.values();
-    writeHead(db, w, c, e.eTransmittalOfClaim);
+    writeHead(rows, w, c, e.eTransmittalOfClaim);
     w.line("<SPECIAL>");
     w.line("<PROCEDURES>");
     for (const Elements::Treatment &t : e.treatments) {
@@ -443,7 +442,7 @@ void writePatientBlock(db::Database &db, LineWriter &w, const Claim &c)
     w.element(e.essential, v);
     w.line("</NCP>");
     w.line("</SPECIAL>");
-    writeProfessionals(db, w, c);
+    writeProfessionals(rows, w, c);
     w.element(e.consumption, v);
     w.element(e.benefits, v);
     w.element(e.hciFeesRead, v);
@@ -453,7 +452,7 @@ void writePatientBlock(db::Database &db, LineWriter &w, const Claim &c)
     w.line("</CF2>");
     w.line("<ALLCASERATE>");
     // Both case rates of every row, whatever the second holds.
-    eachOf(db, c.pxId, "4", [&](const db::Recordset &l) {
+    eachOf(rows, c.pxId, "4", [&](const db::Recordset &l) {
         w.element(e.firstCaseRate, c.listValues(l));
         w.element(e.secondCaseRate, c.listValues(l));
     });
@@ -468,14 +467,14 @@ void writePatientBlock(db::Database &db, LineWriter &w, const Claim &c)
     w.element(e.clinicalHistory, v);
     w.element(e.obstetric, v);
     w.element(e.mediSurg, v);
-    eachOf(db, c.pxId, "5", [&](const db::Recordset &l) { w.element(e.consultation, c.listValues(l)); });
+    eachOf(rows, c.pxId, "5", [&](const db::Recordset &l) { w.element(e.consultation, c.listValues(l)); });
     w.line("</PRENATAL>");
     w.line("</MATERNITY>");
     w.line("</CF3_OLD>");
     w.line("</CF3>");
     w.line("<PARTICULARS>");
-    eachOf(db, c.pxId, "6", [&](const db::Recordset &l) { w.element(e.drgMed, c.listValues(l)); });
-    eachOf(db, c.pxId, "7", [&](const db::Recordset &l) { w.element(e.xlso, c.listValues(l)); });
+    eachOf(rows, c.pxId, "6", [&](const db::Recordset &l) { w.element(e.drgMed, c.listValues(l)); });
+    eachOf(rows, c.pxId, "7", [&](const db::Recordset &l) { w.element(e.xlso, c.listValues(l)); });
     w.line("</PARTICULARS>");
     w.line("<RECEIPTS>");
     w.element(e.receipt, v);
@@ -587,25 +586,30 @@ QString nameSuffix(const QVariant &firstName, const QVariant &lastName)
     return modUtils::SplitNameSuffix(last);
 }
 
-void writeTransmittalDocument(db::Database &db, QIODevice &out, const QString &transmittalNum,
+RowSource procedureRows(db::Database &db)
+{
+    return [&db](const QString &procedure, const db::Params &args) { return db.call(procedure, args); };
+}
+
+void writeTransmittalDocument(const RowSource &rows, QIODevice &out, const QString &transmittalNum,
                               const QString &fileNumber)
 {
     LineWriter w(out);
     w.line("<?xml version=\"1.0\"?> ");
     w.line("<data>");
-    db::Recordset claims = claimSet(db, {transmittalNum});
+    db::Recordset claims = claimSet(rows, {transmittalNum});
     for (; !claims.eof(); claims.moveNext())
-        writeTransmittalBlock(db, w, Claim(claims, fileNumber));
+        writeTransmittalBlock(rows, w, Claim(claims, fileNumber));
     w.line("</data>");
 }
 
-void writePatientDocument(db::Database &db, QIODevice &out, const QString &idNum)
+void writePatientDocument(const RowSource &rows, QIODevice &out, const QString &idNum)
 {
     LineWriter w(out);
     w.line("<data>");
-    db::Recordset claims = claimSet(db, {idNum, true});
+    db::Recordset claims = claimSet(rows, {idNum, true});
     for (; !claims.eof(); claims.moveNext())
-        writePatientBlock(db, w, Claim(claims, QString()));
+        writePatientBlock(rows, w, Claim(claims, QString()));
     w.line("</data>");
 }
 

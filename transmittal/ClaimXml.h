@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 
 class QIODevice;
@@ -56,14 +57,20 @@ QString differenceText(const QVariant &from, const QVariant &less1, const QVaria
 // unchanged.
 QString nameSuffix(const QVariant &firstName, const QVariant &lastName);
 
+// Where the writer reads its rows: a procedure called by name with its
+// arguments. The program's are the server procedures (procedureRows).
+using RowSource = std::function<db::Recordset(const QString &procedure, const db::Params &args)>;
+RowSource procedureRows(db::Database &db);
+
 // The transmittal's file: the declaration, "<data>", one claim block per
 // claim of the transmittal (number: the file number, written in every
-// block), "</data>".
-void writeTransmittalDocument(db::Database &db, QIODevice &out, const QString &transmittalNum,
+// block), "</data>". 1 + 5 x N procedure calls for N claims.
+void writeTransmittalDocument(const RowSource &rows, QIODevice &out, const QString &transmittalNum,
                               const QString &fileNumber);
 
-// The single-patient file of one claim: "<data>", its claim block, "</data>".
-void writePatientDocument(db::Database &db, QIODevice &out, const QString &idNum);
+// The single-patient file of a claim: "<data>", its claim block, "</data>".
+// 1 + 7 x N procedure calls.
+void writePatientDocument(const RowSource &rows, QIODevice &out, const QString &idNum);
 
 } // namespace xml
 } // namespace cd::transmittal

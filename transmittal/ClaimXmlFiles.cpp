@@ -128,7 +128,7 @@ WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &setting
         throw ClaimXmlError(QStringLiteral("The claim XML file %1 exists already and was not replaced; generate again "
                                            "for a new number.")
                                 .arg(QDir::toNativeSeparators(out.path)));
-    writeWhole(out.path, [&](QIODevice &file) { xml::writeTransmittalDocument(db, file, transmittalNum, out.number); });
+    writeWhole(out.path, [&](QIODevice &file) { xml::writeTransmittalDocument(xml::procedureRows(db), file, transmittalNum, out.number); });
     return out;
 }
 
@@ -137,7 +137,7 @@ WrittenFile writePatientXmlFile(db::Database &db, const ClaimXmlSettings &settin
     const QDir folder = claimXmlFolder(settings);
     WrittenFile out;
     out.path = folder.filePath(QStringLiteral("TransmitalXML.xml"));
-    writeWhole(out.path, [&](QIODevice &file) { xml::writePatientDocument(db, file, idNum); });
+    writeWhole(out.path, [&](QIODevice &file) { xml::writePatientDocument(xml::procedureRows(db), file, idNum); });
     return out;
 }
 

@@ -1,0 +1,206 @@
+// The procedures of the claim XML files on a small fixture: the claims of a
+// transmittal (or one claim) with every value in the insurer's text forms,
+// and each claim's lists.
+#include "platform/db/DbError.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/XmlClaims.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+struct Expected {
+    const char *column;
+    const char *value; // nullptr: NULL
+};
+
+void expectRow(const db::Recordset &rs, int row, std::initializer_list<Expected> expected)
+{
+    ASSERT_LT(row, rs.recordCount());
+    db::Recordset r = rs;
+    r.move(row);
+    for (const Expected &e : expected) {
+        const QVariant v = r.value(QString::fromLatin1(e.column));
+        if (!e.value)
+            EXPECT_TRUE(v.isNull()) << e.column << " = " << v.toString().toStdString();
+        else
+            EXPECT_EQ(v.toString(), QString::fromUtf8(e.value)) << e.column;
+    }
+}
+
+QStringList column(const db::Recordset &rs, const char *name)
+{
+    QStringList out;
+    db::Recordset r = rs;
+    for (r.moveFirst(); !r.eof(); r.moveNext())
+        out << r.text(QString::fromLatin1(name));
+    return out;
+}
+
+} // namespace
+
+class ClaimXmlProcedures : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        test::addXmlClaims(db());
+    }
+    db::Recordset claims(const QVariant &key, bool byClaim = false)
+    {
+        return byClaim ? db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML"), {key, true})
+                       : db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML"), {key});
+    }
+    db::Recordset list(const QString &idNum, const char *code)
+    {
+        return db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {idNum, QString::fromLatin1(code)});
+    }
+};
+
+TEST_P(ClaimXmlProcedures, TheClaimsOfATransmittalInTheInsurersForms)
+{
+    const db::Recordset rs = claims(QStringLiteral("T-1"));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(column(rs, "PxID"), (QStringList{"1001", "1002B"}));
+    expectRow(rs, 0,
+              {{"UserName", "BGH-CLAIMS"}, {"HospitalCode", "H04012345"}, {"HospitalEmail", "billing@bgh.example"},
+               {"TransmittalNum", "T-1"}, {"TotalClaims", "2"}, {"ClaimNumber", "1001"}, {"TrackingNumber", "TRK001"},
+               {"PhilhealthClaimType", "ALL-CASE-RATES"}, {"PatientType", "I"}, {"IsEmergency", "N"},
+               {"MemberNumber", "01-050123456-7"}, {"MemberLastName", "DELA PEÑA"}, {"MemberFirstName", "JOSE JR"},
+               {"MemberMiddleName", "SANTOS"}, {"MemberBirthDate", "02-03-1970"}, {"MembershipType", "S"},
+               {"MailingAddress", "12 St. Jude's St., Brgy. Maunlad, Laguna"}, {"ZipCode", "4024"},
+               {"MemberSex", "M"}, {"LandlineNo", "049-123-4567"}, {"MobileNo", "0917-123-4567"},
+               {"EmailAddress", "jose@example.com"}, {"PatientIs", "M"}, {"PatientPIN", "01-050123456-7"},
+               {"PatientLastName", "DELA PEÑA"}, {"PatientFirstName", "JOSE JR"}, {"PatientBirthDate", "02-03-1970"},
+               {"PatientSex", "M"}, {"PEN", "20-000123456-7"}, {"EmployerName", "SAN MIGUEL & SONS"},
+               {"PatientReferred", "Y"}, {"ReferredIHCPAccreCode", "H123"}, {"AdmissionDate", "03-01-2024"},
+               {"AdmissionTime", "08:05AM"}, {"DischargeDate", "03-05-2024"}, {"DischargeTime", "02:30PM"},
+               {"Disposition", "E"}, {"ExpiredDate", "03-05-2024"}, {"ExpiredTime", "02:30PM"},
+               {"ReferralIHCPAccreCode", nullptr}, {"AccommodationType", "P"}, {"AdmissionDiagnosis", "FEVER"},
+               {"FirstDischargeDiagnosis", "GASTROENTERITIS"}, {"SecondDischargeDiagnosis", "DIABETES"},
+               {"EnoughBenefitsHCI", "MBC"}, {"EnoughBenefitsPF", "ABC"}, {"EnoughBenefits", "Y"},
+               {"TotalHCIFees", "6000.25"}, {"TotalProfFees", "7000.00"}, {"GrandTotal", "13000.25"},
+               {"HCITotalActualCharges", "6000.25"}, {"HCIDiscount", "150.25"}, {"HCIPhilhealthBenefit", "4500.00"},
+               {"HCITotalAmount", "1350.00"}, {"HCIMemberPatient", "1050.00"}, {"HCIHMO", "300.00"},
+               {"HCIOthers", "0.00"}, {"PFTotalActualCharges", "7000.00"}, {"PFDiscount", "0.00"},
+               {"PFPhilhealthBenefit", "6000.00"}, {"PFTotalAmount", "1000.00"}, {"PFMemberPatient", "800.00"},
+               {"PFHMO", "200.00"}, {"PFOthers", "0.00"}, {"DrugsMedicinesSupplies", "Y"},
+               {"DMSTotalAmount", "250.50"}, {"Examinations", "N"}, {"ExamTotalAmount", "0.00"},
+               {"CataractPreAuth", "PA-9"}, {"HEMOSessionDate", "03-01-2024"}, {"CHEMOSessionDate", nullptr},
+               {"MCPCheckUpDate1", "10-01-2023"}, {"MCPCheckUpDate2", nullptr}, {"TBType", "I"},
+               {"NTPCardNo", "NTP-1"}, {"Day0ARV", "03-01-2024"}, {"Day3ARV", nullptr}, {"ABPSpecify", "Tetanus"},
+               {"EssentialNewbornCare", "Y"}, {"NewbornScreeningTest", "N"}, {"NewbornHearingScreeningTest", "Y"},
+               {"FilterCardNo", "FC-1"}, {"Drying", "Y"}, {"SkinToSkin", "N"}, {"CordClamping", nullptr},
+               {"ZBenefitCode", nullptr}, {"PreAuthDate", nullptr}, {"ChiefComplaint", "Fever"},
+               {"PrenatalConsultation", "12-01-2023"}, {"MCPOrientation", "Y"}, {"VitalSigns", "N"},
+               {"LMP", "06-01-2023"}, {"Hypertension", "Y"}, {"HeartDisease", nullptr},
+               {"CompanyName", "MERCURY & CO"}, {"CompanyTIN", "000-111-222"}, {"ReceiptDate", "03-02-2024"},
+               {"VATExemptSale", "0.00"}, {"VAT", "12.00"}, {"Total", "112.00"}, {"ITEMQuantity", "2"},
+               {"ITEMUnitPrice", "50.00"}, {"ITEMDescription", "Syringe"}, {"ITEMAmount", "100.00"}});
+    // The visit of the member's spouse: the patient's own names and number,
+    // and nothing for what was not entered.
+    expectRow(rs, 1,
+              {{"TotalClaims", "2"}, {"PatientType", "O"}, {"IsEmergency", "Y"}, {"MembershipType", "G"},
+               {"PatientIs", "S"}, {"PatientPIN", "01-222"}, {"PatientLastName", "SANTOS"},
+               {"PatientFirstName", "MARIA"}, {"PatientSex", "F"}, {"MemberFirstName", "JOSE JR"},
+               {"AdmissionTime", "09:00AM"}, {"DischargeTime", "05:45PM"}, {"Disposition", nullptr},
+               {"ExpiredDate", nullptr}, {"HCITotalActualCharges", nullptr}, {"HCIDiscount", nullptr},
+               {"PFTotalActualCharges", nullptr}, {"GrandTotal", nullptr}, {"EnoughBenefitsHCI", nullptr},
+               {"EnoughBenefitsPF", nullptr}, {"EnoughBenefits", "N"}, {"DMSTotalAmount", nullptr},
+               {"CataractPreAuth", nullptr}, {"SecondDischargeDiagnosis", nullptr}, {"CompanyName", nullptr}});
+}
+
+// The portal password leaves the database as it is kept there, scrambled.
+TEST_P(ClaimXmlProcedures, ThePortalPasswordStaysScrambled)
+{
+    const db::Recordset rs = claims(QStringLiteral("T-1"));
+    ASSERT_FALSE(rs.isEmpty());
+    EXPECT_EQ(rs.text(QStringLiteral("UserPassword")),
+              modEncryption::scrambleAccessCode(QString::fromLatin1(test::kXmlPassword)));
+    EXPECT_NE(rs.text(QStringLiteral("UserPassword")), QString::fromLatin1(test::kXmlPassword));
+}
+
+TEST_P(ClaimXmlProcedures, OneClaimByItsKeyCountsItsTransmittalsClaims)
+{
+    db::Recordset one = claims(QStringLiteral("1001"), true);
+    ASSERT_EQ(one.recordCount(), 1);
+    EXPECT_EQ(one.text(QStringLiteral("PxID")), QStringLiteral("1001"));
+    EXPECT_EQ(one.text(QStringLiteral("TotalClaims")), QStringLiteral("2"));
+    const db::Recordset alone = claims(QStringLiteral("1003"), true);
+    ASSERT_EQ(alone.recordCount(), 1);
+    EXPECT_EQ(alone.text(QStringLiteral("TotalClaims")), QStringLiteral("1")) << "a claim not transmitted yet";
+    EXPECT_TRUE(claims(QStringLiteral("1001")).isEmpty()) << "without the flag the key is a transmittal number";
+    EXPECT_TRUE(claims(QStringLiteral("T-1"), true).isEmpty());
+}
+
+// No claim for an empty key (claims whose number is empty text stay out),
+// none for a key that is SQL, and one row per claim whatever its joined
+// tables hold twice.
+TEST_P(ClaimXmlProcedures, KeysFindTheirClaimsOnlyOncePerClaim)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = '' WHERE IDNum = '1003'"));
+    for (const QVariant &key : {QVariant(QString()), QVariant(), QVariant(QStringLiteral("T-1' OR '1'='1"))}) {
+        const db::Recordset none = claims(key);
+        EXPECT_TRUE(none.isEmpty()) << key.toString().toStdString();
+        EXPECT_TRUE(none.hasField(QStringLiteral("ITEMAmount"))) << "the columns of an empty claim set";
+    }
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum, PatientDisposition) VALUES ('1001', 'I')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship) VALUES ('1002B', 'C')"));
+    EXPECT_EQ(column(claims(QStringLiteral("T-1")), "PxID"), (QStringList{"1001", "1002B"}));
+}
+
+TEST_P(ClaimXmlProcedures, TheListsOfAClaim)
+{
+    EXPECT_EQ(column(list(QStringLiteral("1001"), "1"), "ICDCode"), (QStringList{"A09", "E11.9"}));
+    const db::Recordset procedures = list(QStringLiteral("1001"), "2");
+    ASSERT_EQ(procedures.recordCount(), 1);
+    expectRow(procedures, 0,
+              {{"RelatedProcedure", "LAP CHOLE"}, {"RVSCode", "47562"}, {"ProcedureDate", "03-02-2024"},
+               {"Laterality", "N"}});
+    // The doctors of the claim form in its order, without its empty slots.
+    const db::Recordset doctors = list(QStringLiteral("1001"), "3");
+    ASSERT_EQ(doctors.recordCount(), 2);
+    expectRow(doctors, 0,
+              {{"DoctorAccreCode", "1234-5678901-2"}, {"Doctorlastname", "REYES"}, {"DoctorFirstName", "ANA"},
+               {"DoctorMiddleName", "C"}, {"WithCoPay", "Y"}, {"DoctorCoPay", "1000.00"},
+               {"DoctorSignDate", "03-05-2024"}});
+    expectRow(doctors, 1,
+              {{"DoctorAccreCode", "1111-2222333-4"}, {"Doctorlastname", "O'NEIL"}, {"WithCoPay", "N"},
+               {"DoctorCoPay", "0.00"}});
+    expectRow(list(QStringLiteral("1001"), "4"), 0,
+              {{"ACRCaseRateCode1", "8"}, {"ACRICDCode1", "A09"}, {"ACRRVSCode1", ""}, {"ACRCaseRateAmount1", "6000.00"},
+               {"ACRCaseRateCode2", "9"}, {"ACRICDCode2", ""}, {"ACRRVSCode2", "47562"},
+               {"ACRCaseRateAmount2", "20000.00"}});
+    const db::Recordset visits = list(QStringLiteral("1001"), "5");
+    EXPECT_EQ(column(visits, "VisitDate"), (QStringList{"12-01-2023", "01-10-2024"}));
+    expectRow(visits, 0,
+              {{"AOGWeeks", "12"}, {"Weight", "53"}, {"CardiacRate", "78"}, {"RespiratoryRate", "18"},
+               {"BloodPressure", "100/70"}, {"Temperature", "36.5"}});
+    expectRow(list(QStringLiteral("1001"), "6"), 0,
+              {{"PurchaseDate", "03-02-2024"}, {"DrugCode", "D-1"}, {"PNDFCode", "PNDF-1"},
+               {"GenericName", "PARACETAMOL"}, {"BrandName", "BIOGESIC"}, {"Preparation", "500 mg tablet"},
+               {"DRGQuantity", "10"}});
+    expectRow(list(QStringLiteral("1001"), "7"), 0,
+              {{"DiagnosticDate", "03-03-2024"}, {"DiagnosticType", "LAB"}, {"DiagnosticName", "CBC"},
+               {"XLOQuantity", "1"}});
+    for (const char *code : {"1", "2", "3", "4", "5", "6", "7"})
+        EXPECT_TRUE(list(QStringLiteral("1002B"), code).isEmpty()) << code;
+    EXPECT_THROW(list(QStringLiteral("1001"), "8"), db::DbError);
+}
+
+// A second case rate '1' is none: its code stays "1" for the writer to see,
+// the rest empty; a claim without a case rate has no row.
+TEST_P(ClaimXmlProcedures, ASecondCaseRateOfNoneAndAClaimWithout)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageIDSecondary = '1' WHERE IDNum = '1001'"));
+    expectRow(list(QStringLiteral("1001"), "4"), 0,
+              {{"ACRCaseRateCode2", "1"}, {"ACRICDCode2", ""}, {"ACRRVSCode2", ""}, {"ACRCaseRateAmount2", ""}});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageIDSecondary = NULL WHERE IDNum = '1001'"));
+    expectRow(list(QStringLiteral("1001"), "4"), 0, {{"ACRCaseRateCode2", nullptr}});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '1' WHERE IDNum = '1001'"));
+    EXPECT_TRUE(list(QStringLiteral("1001"), "4").isEmpty());
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimXmlProcedures);
