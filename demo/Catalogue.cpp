@@ -282,12 +282,12 @@ double priceIndex(int year)
 const std::vector<MembershipType> &membershipTypes()
 {
     static const std::vector<MembershipType> list = {
-        {1, "SSS", "SM", "SD", "SSS"},
-        {2, "GSIS", "GM", "GD", "GSIS"},
-        {3, "OWWA", "OM", "OD", "OWWA"},
-        {4, "Indigent", "IM", "ID", "Indigent"},
-        {5, "Voluntary", "VM", "VD", "Voluntary"},
-        {6, "Lifetime", "LM", "LD", "Lifetime"},
+        {1, "SSS", "SM", "SD", "SSS", "S"},
+        {2, "GSIS", "GM", "GD", "GSIS", "G"},
+        {3, "OWWA", "OM", "OD", "OWWA", "NO"},
+        {4, "Indigent", "IM", "ID", "Indigent", "I"},
+        {5, "Voluntary", "VM", "VD", "Voluntary", "NS"},
+        {6, "Lifetime", "LM", "LD", "Lifetime", "PS"},
     };
     return list;
 }

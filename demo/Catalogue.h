@@ -114,6 +114,7 @@ struct MembershipType {
     const char *memberCode;     // admitting code of a member
     const char *dependentCode;  // admitting code of a dependent
     const char *description;
+    const char *eClaimsCode;    // the insurer's code in the claim XML files
 };
 const std::vector<MembershipType> &membershipTypes();
 

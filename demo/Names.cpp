@@ -41,6 +41,7 @@ const char *const kFamily[] = {
     "Marasigan", "Perez", "Quinto", "Ramirez", "Sumague", "Tabing", "Valencia", "Advincula", "Buenaventura",
     "Calderon", "Delos Santos", "Espiritu", "Gatdula", "Hidalgo", "Legaspi", "Manaloto", "Orense", "Pacheco",
     "Razon", "Sevilla", "Tagle", "Villaflor", "Macatangay", "Arcilla", "Belmonte", "Cortez", "Dantes",
+    "D'Angelo", "Dela Peña", "Muñoz",
 };
 
 const Town kTowns[] = {
@@ -56,13 +57,13 @@ const char *const kBarangays[] = {
     "Malinaw", "Masikap", "Maunlad", "Bayanihan", "Kaunlaran", "Silangan", "Kanluran", "Sampalukan",
     "Dalandanan", "Mangahan", "Kalamansian", "Balimbing", "Niyugan", "Kawayanan", "Talisayan", "Mulawin",
     "Luntian", "Liwayway", "Tagumpay", "Pinagbuklod", "Maharlika", "Masagana", "Maligaya", "Sampaguita",
-    "Bagong Pag-asa", "Matahimik", "Malusog", "Dalisay", "Kapayapaan", "Bagong Sikat",
+    "Bagong Pag-asa", "Matahimik", "Malusog", "Dalisay", "Kapayapaan", "Bagong Sikat", "Sto. Niño",
 };
 
 const char *const kStreets[] = {
     "Rizal St.", "Mabini St.", "Bonifacio St.", "Luna St.", "Burgos St.", "Del Pilar St.", "Jacinto St.",
     "Aguinaldo St.", "Sampaguita St.", "Ilang-Ilang St.", "Camia St.", "Gumamela St.", "Narra St.",
-    "Molave St.", "Acacia St.", "National Highway", "Provincial Road", "Mango Ave.",
+    "Molave St.", "Acacia St.", "National Highway", "Provincial Road", "Mango Ave.", "St. Jude's St.",
 };
 
 const char *const kSubdivisions[] = {"Villa Esperanza Subd.", "Greenfields Homes", "Lakeview Village",
@@ -75,7 +76,7 @@ const char *const kEmployerTrades[] = {"Rice Mill", "Garments", "Trading", "Elec
                                        "Hardware", "Transport Cooperative", "Auto Parts", "Bakeshop", "Farms",
                                        "Construction", "Printing Press", "Packaging", "Logistics",
                                        "Poultry Farms", "Resort", "Security Agency", "Water Refilling"};
-const char *const kEmployerForms[] = {"Inc.", "Corp.", "Co.", "Enterprises", "Services"};
+const char *const kEmployerForms[] = {"Inc.", "Corp.", "Co.", "Enterprises", "Services", "& Sons, Inc."};
 
 const char *const kOtherHospitals[] = {"Santa Clara Medical Center", "Lakeside Community Hospital",
                                        "Makiling Doctors Clinic", "San Rafael District Hospital",

@@ -183,7 +183,7 @@ const char *const kSpecialConsiderations[] = {
     "LaboratoryNumber", "LMPPackage", "CataractPreAuth", "LeftEyeIOLStickerNumber", "LeftEyeIOLExpiryDate",
     "RightEyeIOLStickerNumber", "RightEyeIOLExpiryDate", "NCPFilterCardNo", "pReferredIHCPAccreCode", "NTPCardNo",
     "ReferredByHCIName", "NewbornHearingScreeningRegistryCardNo", "NewbornHearingScreeningTestRightEar",
-    "NewbornHearingScreeningTestLeftEar"};
+    "NewbornHearingScreeningTestLeftEar", "ReferralIHCPAccreCode", "ZBPPreAuthDate", "ABPackageSpecify"};
 
 QStringList specialConsiderationColumns()
 {
@@ -191,6 +191,41 @@ QStringList specialConsiderationColumns()
     for (const char *c : kSpecialConsiderations)
         out << QString::fromLatin1(c);
     return out;
+}
+
+// Claim Form 3 of a claim, in the order of its table.
+QStringList claimForm3Columns()
+{
+    static const QStringList columns = {
+        QStringLiteral("IDNum"), QStringLiteral("ChiefComplaint"), QStringLiteral("BriefHistory"),
+        QStringLiteral("CourseWard"), QStringLiteral("PertinentFindings"), QStringLiteral("BP"), QStringLiteral("CR"),
+        QStringLiteral("RR"), QStringLiteral("Temp"), QStringLiteral("HEENT"), QStringLiteral("ChestLungs"),
+        QStringLiteral("CVS"), QStringLiteral("Abdomen"), QStringLiteral("GUIE"), QStringLiteral("SkinExtremities"),
+        QStringLiteral("NeuroExam"), QStringLiteral("PrenatalConsultation"), QStringLiteral("MCPOrientation"),
+        QStringLiteral("ExpectedDeliveryDate"), QStringLiteral("VitalSigns"), QStringLiteral("PregnancyLowRisk"),
+        QStringLiteral("LMP"), QStringLiteral("MenarcheAge"), QStringLiteral("ObstetricG"), QStringLiteral("ObstetricP"),
+        QStringLiteral("Obstetric_T"), QStringLiteral("Obstetric_P"), QStringLiteral("Obstetric_A"),
+        QStringLiteral("Obstetric_L"), QStringLiteral("MultiplePregnancy"), QStringLiteral("OvarianCyst"),
+        QStringLiteral("MyomaUteri"), QStringLiteral("PlacentaPrevia"), QStringLiteral("Miscarriages"),
+        QStringLiteral("StillBirth"), QStringLiteral("PreEclampsia"), QStringLiteral("Eclampsia"),
+        QStringLiteral("PrematureContraction"), QStringLiteral("Hypertension"), QStringLiteral("HeartDisease"),
+        QStringLiteral("Diabetes"), QStringLiteral("ThyroidDisaster"), QStringLiteral("Obesity"), QStringLiteral("Asthma"),
+        QStringLiteral("Epilepsy"), QStringLiteral("RenalDisease"), QStringLiteral("BleedingDisorders"),
+        QStringLiteral("PreviousCS"), QStringLiteral("UterineMyomectomy")};
+    return columns;
+}
+
+// A member's e-mail address: the names in plain letters.
+QString emailOf(const QString &first, const QString &last, const QString &digits)
+{
+    auto plain = [](const QString &name) {
+        QString out;
+        for (const QChar c : name.normalized(QString::NormalizationForm_D).toLower())
+            if (c >= u'a' && c <= u'z')
+                out += c;
+        return out;
+    };
+    return QStringLiteral("%1.%2%3@example.com").arg(plain(first.section(u' ', 0, 0)), plain(last), digits);
 }
 
 class RecordWriter {
@@ -201,11 +236,12 @@ public:
 private:
     void people();
     void confinement(size_t index, const Confinement &c);
-    void claim(Random &rng, const Confinement &c, const Condition &cond);
+    void claim(Random &rng, size_t index, const Confinement &c, const Condition &cond);
     QVariant attendingDoctor(const Confinement &c) const;
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
     void claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond);
-    void specialConsiderations(Random &rng, const Confinement &c, const Condition &cond);
+    void specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond);
+    void claimXmlParts(Random &xmlDraw, const Confinement &c, const Condition &cond, Centavos examsOutside);
     void receipts();
     void otherHospitals();
 
@@ -216,7 +252,8 @@ private:
     BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
         doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
-        claimDoctors_, confinementInfo_, creditMemos_;
+        claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
+        claimReceipts_;
 };
 
 QStringList cols(std::initializer_list<const char *> names)
@@ -233,7 +270,8 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                  cols({"EmployerNum", "ContactNum", "EmployerName", "EmployerAddress"})),
       members_(db, QStringLiteral("Medicare.tbMedMember"),
                cols({"MemberNumber", "MemberType", "LastName", "FirstName", "MiddleName", "BirthDate", "MemberSex",
-                     "HouseStreet", "Barangay", "ZipCode", "Province", "EmployerNum"})),
+                     "HouseStreet", "Barangay", "ZipCode", "Province", "EmployerNum", "LandlineNo", "MobileNo",
+                     "EmailAddress"})),
       master_(db, QStringLiteral("Patient_Data.tbMaster"),
               cols({"hospnum", "LastName", "FirstName", "MiddleName", "BirthDate", "Own_PHICMemberNumber", "Sex",
                     "HouseStreet", "Barangay", "ZipCode", "Province", "SSSGSIS"})),
@@ -267,7 +305,7 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                      "RTHRemarks", "isLetterPrintedRTH", "LastName", "FirstName", "MiddleName", "Street", "Barangay",
                      "ZipCode", "Province", "Sex", "Age", "Relationship", "Condition", "CaseType", "PTB", "MemberNumber",
                      "AdmittingDiagnosis", "EncoderID", "FooterRemarks", "isDenied", "isRefunded", "RefundDate",
-                     "TotalRefunded", "VoucherNum", "DebitMemo"})),
+                     "TotalRefunded", "VoucherNum", "DebitMemo", "TrackingNumber"})),
       diagnoses_(db, QStringLiteral("Medicare.tbMedDiagnosis"),
                  cols({"IDNum", "DiagID", "Laterality", "RVSCode", "RelatedOperation", "DateOfOperation", "Diagnosis",
                        "ICDCode"})),
@@ -305,7 +343,20 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                           "ActualPF", "MedicarePF", "PatientPF", "DoctorNumber1", "DoctorNumber2"})),
       confinementInfo_(db, QStringLiteral("Medicare.tbMedConfinementInfo"), specialConsiderationColumns()),
       creditMemos_(db, QStringLiteral("Medicare.tbMedCM"),
-                   cols({"IdNum", "CMNumber", "RoomBoard", "Drugs", "Others", "ORFee", "UserID"}))
+                   cols({"IdNum", "CMNumber", "RoomBoard", "Drugs", "Others", "ORFee", "UserID"})),
+      claimForms3_(db, QStringLiteral("Medicare.tbMedClaimForm3"), claimForm3Columns()),
+      prenatal_(db, QStringLiteral("Medicare.tbMedPrenatalConsultation"),
+                cols({"IDNum", "VisitNum", "VisitDate", "AOGWeeks", "Weight", "CardiacRate", "RespiratoryRate",
+                      "BloodPressure", "Temperature"})),
+      drugPurchases_(db, QStringLiteral("Medicare.tbMedClaimDrugPurchase"),
+                     cols({"IDNum", "LineNum", "PurchaseDate", "DrugCode", "PNDFCode", "GenericName", "BrandName",
+                           "Preparation", "Quantity"})),
+      examPurchases_(db, QStringLiteral("Medicare.tbMedClaimExamPurchase"),
+                     cols({"IDNum", "LineNum", "DiagnosticDate", "DiagnosticType", "DiagnosticName", "Quantity"})),
+      claimReceipts_(db, QStringLiteral("Medicare.tbMedClaimReceipt"),
+                     cols({"IDNum", "CompanyName", "CompanyTIN", "BIRPermitNumber", "ReceiptNumber", "ReceiptDate",
+                           "VATExemptSale", "VAT", "Total", "ItemQuantity", "ItemUnitPrice", "ItemDescription",
+                           "ItemAmount"}))
 {
 }
 
@@ -313,11 +364,20 @@ void RecordWriter::people()
 {
     for (const Employer &e : h_.employers)
         employers_.add({e.number, e.contact, e.name, e.address});
+    int order = 0;
     for (const Member &m : h_.members) {
+        // How the insurer reaches the member: a mobile number always, a
+        // landline and an e-mail address for some.
+        const QString digits = QString(m.number).remove(u'-');
+        const bool landline = order % 3 == 0, email = order % 2 == 0;
+        ++order;
         members_.add({m.number, QString::number(m.type), m.lastName, m.firstName, m.middleName, day(m.birth),
                       QString(QChar::fromLatin1(m.sex)), m.street, m.barangay, text(m.town->zipCode),
                       text(m.town->province),
-                      m.employer >= 0 ? QVariant(h_.employers[static_cast<size_t>(m.employer)].number) : QVariant()});
+                      m.employer >= 0 ? QVariant(h_.employers[static_cast<size_t>(m.employer)].number) : QVariant(),
+                      landline ? QVariant(QStringLiteral("(049) 5%1-%2").arg(digits.mid(6, 2), digits.right(4))) : QVariant(),
+                      QStringLiteral("09%1-%2-%3").arg(digits.mid(2, 2), digits.mid(4, 3), digits.right(4)),
+                      email ? QVariant(emailOf(m.firstName, m.lastName, digits.right(3))) : QVariant()});
     }
     for (const Patient &p : h_.patients) {
         const bool own = p.member >= 0 && p.relation == ' ';
@@ -397,7 +457,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
             operations_.add({c.idNum});
     }
     if (claimed)
-        claim(rng, c, *cond);
+        claim(rng, index, c, *cond);
 }
 
 // The operation of a confinement as the medical records keep it: the
@@ -424,8 +484,11 @@ QVariant RecordWriter::attendingDoctor(const Confinement &c) const
     return {};
 }
 
-void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &cond)
+void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const Condition &cond)
 {
+    // What only the claim XML files carry is drawn apart, so that the rest
+    // stays what the seed gives.
+    Random xmlDraw(seed_ ^ (0x3C1A1D5EULL * (index + 1)));
     const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
     const Member &m = h_.members[static_cast<size_t>(p.member)];
     const QVariant employer = m.employer >= 0 ? QVariant(h_.employers[static_cast<size_t>(m.employer)].number) : QVariant();
@@ -480,6 +543,9 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
         flag(cond.kind == CareKind::TBDots)};
     header.insert(header.end(), consent.begin(), consent.end());
     const bool returned = c.returnedOn.isValid();
+    // Now and then the patient paid for diagnostic examinations outside.
+    const Centavos examsOutside =
+        entered && caseRates && xmlDraw.chance(0.2) ? Centavos(xmlDraw.between(3, 25)) * 5000 : Centavos(0);
     const db::Params tail = {
         sent && !sent->number.isEmpty() ? QVariant(sent->number) : QVariant(), sent ? when(sent->when) : QVariant(),
         sent ? QVariant(sent->clerk) : QVariant(), sent ? flag(true) : QVariant(),
@@ -512,6 +578,10 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
                               refunded ? QVariant(c.refundVoucher) : QVariant(),
                               refunded ? QVariant(QStringLiteral("DM-") + c.refundVoucher.mid(4)) : QVariant()};
     header.insert(header.end(), marks.begin(), marks.end());
+    // The insurer's tracking number of a claim sent under the case rates.
+    header.push_back(sent && caseRates ? QVariant(QStringLiteral("%1%2").arg(c.admitted.date().year()).arg(
+                                             xmlDraw.betweenLong(100000000LL, 999999999LL)))
+                                       : QVariant());
     if (entered)
         headers_.add(header);
 
@@ -547,7 +617,7 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
                  c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
                  c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
                  c.hospitalClaim && c.second >= 0 ? money(c.secondShare) : QVariant(), money(c.insRoom),
-                 money(c.insDrugs), money(c.insOthers), money(c.insOR), money(c.outside), money(Centavos(0)),
+                 money(c.insDrugs), money(c.insOthers), money(c.insOR), money(c.outside), money(examsOutside),
                  optional(operationType(units)), flag(cond.kind == CareKind::Cataract), flag(false),
                  sent ? number(1) : QVariant(),
                  entered && caseRates ? QVariant(rng.chance(0.3) ? QStringLiteral("MBC") : QStringLiteral("ABC")) : QVariant(),
@@ -616,8 +686,10 @@ void RecordWriter::claim(Random &rng, const Confinement &c, const Condition &con
                           c.clerk});
     if (entered) {
         claimFormDoctors(rng, c, cond);
-        if (caseRates)
-            specialConsiderations(rng, c, cond);
+        if (caseRates) {
+            specialConsiderations(rng, xmlDraw, c, cond);
+            claimXmlParts(xmlDraw, c, cond, examsOutside);
+        }
     }
     logs_.add({c.clerk, QStringLiteral("Adm#: %1 - Click Save Computation").arg(c.idNum), when(c.computed), c.idNum});
 
@@ -705,7 +777,7 @@ void RecordWriter::claimFormDoctors(Random &rng, const Confinement &c, const Con
     }
 }
 
-void RecordWriter::specialConsiderations(Random &rng, const Confinement &c, const Condition &cond)
+void RecordWriter::specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond)
 {
     // Every column as the entry window saves it: empty texts, unchecked
     // boxes, pickers at 01/01/1900, then what the stay's care calls for.
@@ -713,7 +785,11 @@ void RecordWriter::specialConsiderations(Random &rng, const Confinement &c, cons
     const QVariant noDate = day(QDate(1900, 1, 1));
     for (const char *column : kSpecialConsiderations) {
         const QString name = QString::fromLatin1(column);
-        if (name.startsWith(u"is"))
+        if (name == u"ZBPPreAuthDate")
+            v[name] = QVariant();
+        else if (name == u"ABPackageSpecify" || name == u"ReferralIHCPAccreCode")
+            v[name] = QStringLiteral("");
+        else if (name.startsWith(u"is"))
             v[name] = flag(false);
         else if (name.startsWith(u"ENewbornCare"))
             v[name] = QStringLiteral("0");
@@ -782,6 +858,29 @@ void RecordWriter::specialConsiderations(Random &rng, const Confinement &c, cons
     default:
         break;
     }
+    // The institution a transferred patient went to, the vaccine of an
+    // animal-bite package's "others", blood transfusions and debridements
+    // with their session dates, and now and then a surgical case under a
+    // Z-benefit pre-authorisation.
+    if (v[QStringLiteral("PatientDisposition")].toString() == u"T")
+        v[QStringLiteral("ReferralIHCPAccreCode")] = QStringLiteral("H0%1").arg(xmlDraw.between(1000000, 9999999));
+    if (cond.kind == CareKind::AnimalBite) {
+        v[QStringLiteral("ABPackageRIG")] = day(adm);
+        v[QStringLiteral("ABPackageOthers")] = day(adm);
+        v[QStringLiteral("ABPackageSpecify")] = QStringLiteral("Tetanus toxoid");
+    }
+    if (c.bloodBags) {
+        v[QStringLiteral("isBTProcedure")] = flag(true);
+        v[QStringLiteral("BTProcedureDates")] = mmddyyyy(adm.addDays(1));
+    }
+    if (cond.kind == CareKind::MinorSurgery) {
+        v[QStringLiteral("isSDProcedure")] = flag(true);
+        v[QStringLiteral("SDProcedureDates")] = mmddyyyy(adm);
+    }
+    if (cond.kind == CareKind::Surgical && xmlDraw.chance(0.05)) {
+        v[QStringLiteral("ZBPCode")] = QStringLiteral("Z%1").arg(xmlDraw.between(1, 20), 3, 10, QLatin1Char('0'));
+        v[QStringLiteral("ZBPPreAuthDate")] = day(adm.addDays(-14));
+    }
     db::Params row;
     for (const char *column : kSpecialConsiderations)
         row.push_back(v[QString::fromLatin1(column)]);
@@ -823,6 +922,102 @@ void RecordWriter::otherHospitals()
     }
 }
 
+void RecordWriter::claimXmlParts(Random &xmlDraw, const Confinement &c, const Condition &cond, Centavos examsOutside)
+{
+    // Claim Form 3: the clinical record of every claim, the maternity
+    // record of a delivery with its prenatal visits (the maternity care
+    // package's check-ups).
+    const QDate adm = c.admitted.date();
+    const bool delivery = cond.kind == CareKind::Delivery;
+    std::map<QString, QVariant> f3;
+    f3[QStringLiteral("IDNum")] = c.idNum;
+    f3[QStringLiteral("ChiefComplaint")] = text(cond.admittingDiagnosis);
+    f3[QStringLiteral("BriefHistory")] = QStringLiteral("Admitted for %1.").arg(QString::fromUtf8(cond.finalDiagnosis));
+    f3[QStringLiteral("CourseWard")] = cond.operation[0]
+                                           ? QStringLiteral("%1 done; recovered in the ward.").arg(QString::fromUtf8(cond.operation))
+                                           : QStringLiteral("Treated medically; improved.");
+    f3[QStringLiteral("PertinentFindings")] = QStringLiteral("See the laboratory results & the discharge summary.");
+    const char *const exam[][2] = {{"BP", "120/80"}, {"CR", "78"}, {"RR", "18"}, {"Temp", "36.8"},
+                                  {"HEENT", "Pink palpebral conjunctivae"}, {"ChestLungs", "Clear breath sounds"},
+                                  {"CVS", "Normal rate, regular rhythm"}, {"Abdomen", "Soft, non-tender"},
+                                  {"GUIE", "Normal"}, {"SkinExtremities", "No edema"}, {"NeuroExam", "Conscious, coherent"}};
+    for (const auto &e : exam)
+        f3[QString::fromLatin1(e[0])] = QString::fromLatin1(e[1]);
+    if (delivery) {
+        const QDate lmp = adm.addDays(-280);
+        f3[QStringLiteral("PrenatalConsultation")] = day(adm.addDays(-200));
+        f3[QStringLiteral("MCPOrientation")] = flag(true);
+        f3[QStringLiteral("ExpectedDeliveryDate")] = day(lmp.addDays(280));
+        f3[QStringLiteral("VitalSigns")] = flag(true);
+        f3[QStringLiteral("PregnancyLowRisk")] = flag(true);
+        f3[QStringLiteral("LMP")] = day(lmp);
+        f3[QStringLiteral("MenarcheAge")] = QString::number(xmlDraw.between(11, 15));
+        const int g = xmlDraw.between(1, 4);
+        f3[QStringLiteral("ObstetricG")] = QString::number(g);
+        f3[QStringLiteral("ObstetricP")] = QString::number(g - 1);
+        f3[QStringLiteral("Obstetric_T")] = QString::number(g - 1);
+        f3[QStringLiteral("Obstetric_P")] = QStringLiteral("0");
+        f3[QStringLiteral("Obstetric_A")] = QStringLiteral("0");
+        f3[QStringLiteral("Obstetric_L")] = QString::number(g - 1);
+        for (const QString &factor : claimForm3Columns().mid(claimForm3Columns().indexOf(QStringLiteral("MultiplePregnancy"))))
+            f3[factor] = flag(false);
+        f3[QStringLiteral("PreviousCS")] = flag(g > 1 && xmlDraw.chance(0.2));
+        for (int visit = 1; visit <= 4; ++visit) {
+            const QDate on = adm.addDays(-200 + 50 * (visit - 1));
+            prenatal_.add({c.idNum, number(visit), day(on), QString::number(lmp.daysTo(on) / 7),
+                           QString::number(52 + visit * 2), QString::number(xmlDraw.between(72, 90)),
+                           QString::number(xmlDraw.between(16, 20)),
+                           QStringLiteral("%1/%2").arg(xmlDraw.between(100, 125)).arg(xmlDraw.between(60, 80)),
+                           QStringLiteral("36.%1").arg(xmlDraw.between(4, 9))});
+        }
+    }
+    db::Params form3;
+    for (const QString &column : claimForm3Columns())
+        form3.push_back(f3.count(column) ? f3[column] : QVariant());
+    claimForms3_.add(form3);
+
+    // What the patient bought outside: the drugs of the stay's purchases,
+    // the examinations, and the one receipt of them.
+    struct Drug {
+        const char *code, *pndf, *generic, *brand, *preparation;
+    };
+    static const Drug drugs[] = {
+        {"DRG-0101", "PARAC0500TAB", "PARACETAMOL", "PYRETOL", "500 mg tablet"},
+        {"DRG-0102", "AMOXI0500CAP", "AMOXICILLIN", "AMOXICURE", "500 mg capsule"},
+        {"DRG-0103", "CEFUR0750VIA", "CEFUROXIME", "CEFURAL", "750 mg vial"},
+        {"DRG-0104", "OMEPR0040VIA", "OMEPRAZOLE", "GASTRIZOLE", "40 mg vial"},
+        {"DRG-0105", "SALBU0025NEB", "SALBUTAMOL", "BRONCHOLIN", "2.5 mg/2.5 mL nebule"}};
+    const int stay = std::max(0, static_cast<int>(adm.daysTo(c.discharged.date())));
+    if (c.outside > 0) {
+        const int lines = xmlDraw.between(1, 2);
+        for (int k = 1; k <= lines; ++k) {
+            const Drug &d = xmlDraw.pick(drugs);
+            drugPurchases_.add({c.idNum, number(k), day(adm.addDays(xmlDraw.between(0, stay))), text(d.code),
+                                text(d.pndf), text(d.generic), text(d.brand), text(d.preparation),
+                                decimal(xmlDraw.between(1, 20))});
+        }
+    }
+    if (examsOutside > 0)
+        examPurchases_.add({c.idNum, number(1), day(adm.addDays(xmlDraw.between(0, stay))),
+                            QStringLiteral("LABORATORY"),
+                            QString::fromLatin1(xmlDraw.chance(0.5) ? "COMPLETE BLOOD COUNT" : "SERUM ELECTROLYTES"),
+                            decimal(1)});
+    const Centavos total = c.outside + examsOutside;
+    if (total > 0) {
+        const bool drugstore = c.outside > 0;
+        const Centavos vat = total * 12 / 112;
+        claimReceipts_.add({c.idNum,
+                            drugstore ? QStringLiteral("Bayanihan Botika & Medical Supplies")
+                                      : QStringLiteral("Sto. Niño Diagnostic Center"),
+                            drugstore ? QStringLiteral("201-334-567-000") : QStringLiteral("305-112-908-000"),
+                            QStringLiteral("BIR-ATP-%1").arg(xmlDraw.between(10000, 99999)),
+                            QStringLiteral("%1").arg(xmlDraw.between(100000, 999999)), day(adm.addDays(stay)),
+                            money(Centavos(0)), money(vat), money(total), decimal(1), money(total),
+                            drugstore ? QStringLiteral("Drugs and medicines") : QStringLiteral("Laboratory examinations"),
+                            money(total)});
+    }
+}
+
 int RecordWriter::run()
 {
     people();
@@ -845,7 +1040,8 @@ int RecordWriter::run()
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
                           &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
-                          &confinementInfo_, &creditMemos_}) {
+                          &confinementInfo_, &creditMemos_, &claimForms3_, &prenatal_, &drugPurchases_,
+                          &examPurchases_, &claimReceipts_}) {
         w->flush();
         rows += w->rows();
     }

@@ -3,6 +3,7 @@
 #include "demo/Names.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
+#include "platform/components/Encryption.h"
 
 namespace cd::demo {
 
@@ -65,6 +66,12 @@ int writeSettings(db::Database &db)
     db.execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (%1) VALUES (%2)").arg(columns.join(u','), marks),
                values);
 
+    // The hospital's account on the insurer's eClaims portal, its password
+    // kept scrambled as the access codes are.
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET HospitalEmail = ?, eClaimsUserName = ?, eClaimsPassword = ?"),
+               {QStringLiteral("philhealth.claims@bayanihan-gh.example"), QStringLiteral("BGH-EC-0412"),
+                modEncryption::scrambleAccessCode(QStringLiteral("Bayanihan&2024'"))});
+
     db.execute(QStringLiteral("INSERT INTO Patient_Data.tbHospitalInfo (Company, Address1, ClientName) VALUES (?, ?, ?)"),
                {Identity::company(), Identity::address(), Identity::siteCode()});
     db.execute(QStringLiteral("INSERT INTO Build_File.tbcoBuildFileSetting (isAllowUserVerification) VALUES (?)"),
@@ -96,7 +103,7 @@ int writeMembershipTypes(db::Database &db)
 {
     BulkWriter types(db, QStringLiteral("Medicare.tbmedtype"),
                      {QStringLiteral("code"), QStringLiteral("Name"), QStringLiteral("Address1"),
-                      QStringLiteral("Address2")});
+                      QStringLiteral("Address2"), QStringLiteral("eClaimsCode")});
     BulkWriter codes(db, QStringLiteral("Medicare.tbAdmPHICtable"),
                      {QStringLiteral("PHICCode"), QStringLiteral("PHICDescription"), QStringLiteral("Member"),
                       QStringLiteral("Sequence"), QStringLiteral("status")});
@@ -104,7 +111,7 @@ int writeMembershipTypes(db::Database &db)
     for (const MembershipType &t : membershipTypes()) {
         // The insurer's regional office that receives the type's transmittals.
         types.add({number(t.position), text(t.name), QStringLiteral("PhilHealth Regional Office - NCR"),
-                   QStringLiteral("Quezon City, Metro Manila")});
+                   QStringLiteral("Quezon City, Metro Manila"), text(t.eClaimsCode)});
         codes.add({text(t.memberCode), QString::fromUtf8(t.description) + QStringLiteral(" - Member"), flag(true),
                    number(++sequence), QStringLiteral("1")});
         codes.add({text(t.dependentCode), QString::fromUtf8(t.description) + QStringLiteral(" - Dependent"),

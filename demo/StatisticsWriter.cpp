@@ -84,6 +84,8 @@ private:
         db::Statement admission =
             db_.prepare(QStringLiteral("UPDATE Patient_Data.tbPatient SET Condition = ? WHERE IDNum = ?"));
         db::Statement claim = db_.prepare(QStringLiteral("UPDATE Medicare.tbMedPatient SET Condition = ? WHERE IDNum = ?"));
+        db::Statement disposition =
+            db_.prepare(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET PatientDisposition = ? WHERE IDNum = ?"));
         for (size_t i = 0; i < h_.confinements.size(); ++i) {
             const Confinement &c = h_.confinements[i];
             if (c.kind != Confinement::Admission || !c.discharged.isValid() || last.value(c.patient) != c.admitted)
@@ -92,8 +94,10 @@ private:
             if (!rng.chance(deathRate(conditionOf(c.condition))))
                 continue;
             rows_ += admission.execute({QStringLiteral("E"), c.idNum});
-            if (c.isClaim())
+            if (c.isClaim()) {
                 claim.execute({QStringLiteral("E"), c.idNum});
+                disposition.execute({QStringLiteral("E"), c.idNum});
+            }
         }
     }
 

@@ -1,10 +1,14 @@
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
 #include "tests/transmittal/TransmittalFixture.h"
+#include "transmittal/ClaimXml.h"
 #include "transmittal/ui/TransmittalReportWindow.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QXmlStreamReader>
+#include <set>
 
 // The demo hospital's transmittals: the kinds of claims the windows show,
 // and one of its ready claims staged, generated and printed.
@@ -13,16 +17,23 @@ using namespace cd;
 
 namespace {
 
-class DemoTransmittalTest : public test::TransmittalTest {};
+class DemoTransmittalTest : public test::TransmittalTest {
+protected:
+    demo::DemoOptions demoHospital(int admissions = 300)
+    {
+        demo::DemoOptions options;
+        options.seed = 7;
+        options.admissions = admissions;
+        options.today = QDate(2024, 6, 12);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbmedtype"));
+        demo::generate(db(), options);
+        return options;
+    }
+};
 
 TEST_P(DemoTransmittalTest, ADemoClaimIsStagedGeneratedAndPrinted)
 {
-    demo::DemoOptions options;
-    options.seed = 7;
-    options.admissions = 300;
-    options.today = QDate(2024, 6, 12);
-    db().execute(QStringLiteral("DELETE FROM Medicare.tbmedtype"));
-    demo::generate(db(), options);
+    const demo::DemoOptions options = demoHospital();
     auto atLeast = [&](int n, const QString &statement) { EXPECT_GE(count(statement), n) << statement.toStdString(); };
     const QString day = db().sql().dateOnly(QStringLiteral("TransDate"));
     // Dates with several batches of ordinary claims, one claim of them
@@ -61,6 +72,60 @@ TEST_P(DemoTransmittalTest, ADemoClaimIsStagedGeneratedAndPrinted)
     EXPECT_TRUE(letters.first().contains(QStringLiteral("TransmittalNum=%1,").arg(counter)));
     EXPECT_TRUE(letters.first().contains(QLatin1String("Address1=PhilHealth Regional Office - NCR")));
     EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}), counter);
+}
+
+// The transmitted claims of the demo hospital carry every value and list of
+// the claim XML files (but the treatments it does not give), with names that
+// hold apostrophes, ampersands and "Ñ"; each transmittal's file reads as XML.
+TEST_P(DemoTransmittalTest, TheTransmittedClaimsCarryEveryXmlValue)
+{
+    demoHospital(1000);
+    const db::Recordset numbers = db().query(QStringLiteral(
+        "SELECT DISTINCT TransmittalNum FROM Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL AND AdmDate >= ? "
+        "ORDER BY TransmittalNum"),
+        {QDateTime(QDate(2012, 1, 1), QTime(0, 0))});
+    ASSERT_FALSE(numbers.isEmpty());
+    std::set<QString> empty, emptyLists = {"1", "2", "3", "4", "5", "6", "7"};
+    bool first = true;
+    QString names;
+    for (const db::Row &number : numbers.rows()) {
+        db::Recordset claims = db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML"), {number[0]});
+        if (first) {
+            empty = std::set<QString>(claims.columns().begin(), claims.columns().end());
+            first = false;
+        }
+        for (; !claims.eof(); claims.moveNext()) {
+            for (const QString &c : claims.columns())
+                if (!claims.text(c).isEmpty())
+                    empty.erase(c);
+            for (const char *c : {"MemberLastName", "PatientLastName", "EmployerName", "MailingAddress", "CompanyName"})
+                names += claims.text(QLatin1String(c)) + u'|';
+            for (const QString &code : QStringList{"1", "2", "3", "4", "5", "6", "7"})
+                if (!db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claims.text(QStringLiteral("PxID")), code})
+                         .isEmpty())
+                    emptyLists.erase(code);
+        }
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        transmittal::xml::writeTransmittalDocument(transmittal::xml::procedureRows(db()), file, number[0].toString(),
+                                                   QStringLiteral("H0401234520240612") + QStringLiteral("0001"));
+        QXmlStreamReader reader(file.data());
+        while (!reader.atEnd())
+            reader.readNext();
+        EXPECT_FALSE(reader.hasError()) << number[0].toString().toStdString() << ": " << reader.errorString().toStdString();
+    }
+    // The demo hospital gives no chemotherapy, dialysis by the peritoneum,
+    // radiotherapy or brachytherapy.
+    const std::set<QString> notGiven = {"CHEMOSessionDate", "PeritonealSessionDate", "RadioLINACSessionDate",
+                                        "RadioCOBALTSessionDate", "BrachySessionDate"};
+    std::set<QString> missing;
+    for (const QString &c : empty)
+        if (!notGiven.count(c))
+            missing.insert(c);
+    EXPECT_EQ(QStringList(missing.begin(), missing.end()), QStringList());
+    EXPECT_EQ(QStringList(emptyLists.begin(), emptyLists.end()), QStringList());
+    for (const QString &character : {QStringLiteral("'"), QStringLiteral("&"), QStringLiteral("Ñ")})
+        EXPECT_TRUE(names.contains(character, Qt::CaseInsensitive)) << character.toStdString();
 }
 
 } // namespace
