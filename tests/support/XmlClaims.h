@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 
 #include <QDateTime>
+#include <utility>
 
 namespace cd::test {
 
@@ -31,7 +32,12 @@ inline void addXmlClaims(db::Database &db)
         "VALUES (?, ?, ?, ?)",
         {"H04012345", "billing@bgh.example", "BGH-CLAIMS",
          modEncryption::scrambleAccessCode(QString::fromLatin1(kXmlPassword))});
-    run("INSERT INTO Medicare.tbmedtype (code, Name, eClaimsCode) VALUES (1, 'SSS', 'S'), (2, 'GSIS', 'G')", {});
+    // Membership types 1 and 2 (kept when a fixture has them) with the insurer's codes.
+    for (const auto &[code, name] : {std::pair{1, "SSS"}, std::pair{2, "GSIS"}})
+        if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbmedtype WHERE code = ?"), {code}).toInt() == 0)
+            run("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)", {code, QString::fromLatin1(name)});
+    run("UPDATE Medicare.tbmedtype SET eClaimsCode = 'S' WHERE code = 1", {});
+    run("UPDATE Medicare.tbmedtype SET eClaimsCode = 'G' WHERE code = 2", {});
     run("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES ('20-000123456-7', 'SAN MIGUEL & SONS')",
         {});
     run("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, BirthDate, MemberSex, "
