@@ -549,7 +549,12 @@ QString attributeText(const QString &value, const QString &claim, const QString 
                                                "that an XML file cannot carry.")
                                     .arg(claim, attribute)
                                     .arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')));
-        out += QString::fromUcs4(&c, 1);
+        if (QChar::requiresSurrogates(c)) {
+            out += QChar(QChar::highSurrogate(c));
+            out += QChar(QChar::lowSurrogate(c));
+        } else {
+            out += QChar(static_cast<char16_t>(c));
+        }
     }
     return out;
 }
