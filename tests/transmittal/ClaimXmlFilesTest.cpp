@@ -101,6 +101,8 @@ protected:
     void SetUp() override
     {
         TransmittalTest::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(dir_.isValid());
         settings_.folder = dir_.filePath(QStringLiteral("claims/xml"));
         // The window reads the program's settings: a store of this test.

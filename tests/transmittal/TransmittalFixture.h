@@ -42,6 +42,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
         ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("0801")));
         Globals &g = globals();
         g.gUser->EmployeeName = QStringLiteral("Maria Santos");
