@@ -2,7 +2,7 @@
 // value the files carry, and each claim's lists.
 //
 // Values come back as text, ready to be written, in the forms of the
-// insurer's eClaims file specification: dates "MM-DD-YYYY", times "hh:mmAM"
+// insurer's eClaims file format: dates "MM-DD-YYYY", times "hh:mmAM"
 // on the 12-hour clock, amounts with two decimals and a point and no
 // separators, flags "Y" or "N", and the insurer's codes of membership type,
 // relationship ('M' member, 'S' spouse, 'C' child, 'P' parent), patient type
