@@ -11,6 +11,8 @@
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
 #include "entry/ui/EntryACR.h"
+#include "entry/ui/Form1Entry.h"
+#include "entry/ui/Maternity.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentList.h"
 #include "platform/ui/Controls.h"
@@ -203,6 +205,24 @@ void ProgramNavigator::writePatientXml(const QString &idNum) { transmittal::writ
 void ProgramNavigator::showClaimXml(int medicType, const QString &transDate)
 {
     transmittal::showClaimXml(medicType, transDate);
+}
+
+void ProgramNavigator::showForm1Entry()
+{
+    if (mayOpen(QStringLiteral("frmForm1Entry")))
+        openForm1Entry(false);
+}
+
+void ProgramNavigator::showForm1EntryModal()
+{
+    if (mayOpen(QStringLiteral("frmForm1Entry")))
+        openForm1Entry(true);
+}
+
+void ProgramNavigator::showMaternity(const QString &idNum)
+{
+    if (mayOpen(QStringLiteral("frmMaternity")))
+        openMaternity(idNum);
 }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)

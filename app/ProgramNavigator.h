@@ -47,6 +47,9 @@ public:
     void showClaimWindow(const QString &window, const QString &idNum) override;
     void writePatientXml(const QString &idNum) override;
     void showClaimXml(int medicType, const QString &transDate) override;
+    void showForm1Entry() override;
+    void showForm1EntryModal() override;
+    void showMaternity(const QString &idNum) override;
 
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.

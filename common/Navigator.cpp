@@ -130,6 +130,11 @@ void Navigator::showForm1Entry()
     openIfAllowed(request(QStringLiteral("frmForm1Entry"), {}, false));
 }
 
+void Navigator::showForm1EntryModal()
+{
+    openIfAllowed(request(QStringLiteral("frmForm1Entry")));
+}
+
 void Navigator::showMaternity(const QString &idNum)
 {
     openIfAllowed(request(QStringLiteral("frmMaternity"), {{QStringLiteral("IdNum"), idNum}}));

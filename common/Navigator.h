@@ -104,6 +104,10 @@ public:
     // Claim Form 1 entry, shown without blocking; it loads gForm1IdNum when
     // gForm1Key is set.
     virtual void showForm1Entry();
+    // Claim Form 1 entry shown modally over a claim entry window, on the
+    // claim the two variables still hold; a window open already comes
+    // forward, modal, with its claim and edits.
+    virtual void showForm1EntryModal();
     virtual void showMaternity(const QString &idNum);
     virtual void showDeleteMember(bool deleteType);
     // Windows that take no input, shown modally (frmPaymentBatchEntry,

@@ -41,6 +41,22 @@ QString withoutDashes(QString text)
     return text;
 }
 
+void storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber)
+{
+    db.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE hospnum = ?"),
+               {withoutDashes(ownNumber), hospNum});
+}
+
+void storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber)
+{
+    // The number goes as text: an empty or lettered number is stored as it is.
+    const QString stay = stayKey.trimmed();
+    db.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
+                   .arg(isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient")
+                                                : QStringLiteral("Patient_Data.tbOutPatient")),
+               {withoutDashes(memberNumber), stay});
+}
+
 
 std::optional<Refusal> entryRefusal(const EntryForm &f, const QString &siteCode)
 {
@@ -128,14 +144,8 @@ void writeMemberUpdates(const SaveContext &x, const EntryForm &f)
     const ClaimFields &c = f.claim;
     const QString memberNumber = c.txtMemNumber.trimmed();
     x.db.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, memberSexCode(f)});
-    x.db.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE hospnum = ?"),
-                 {withoutDashes(c.txtPatInfo[10].trimmed()), c.txtPatInfo[1].trimmed()});
-    // The number goes as text: an empty or lettered number is stored as it is.
-    const QString stay = c.txtPatInfo[0].trimmed();
-    x.db.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                     .arg(isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient")
-                                                  : QStringLiteral("Patient_Data.tbOutPatient")),
-                 {withoutDashes(memberNumber), stay});
+    storeOwnMemberNumber(x.db, c.txtPatInfo[1].trimmed(), c.txtPatInfo[10].trimmed());
+    storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber);
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
                                 "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
                                 "WHERE IDNum = ?"),

@@ -48,6 +48,11 @@ std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCod
 QString memberSexCode(const EntryForm &form);
 // A number as stored: every "-" taken out.
 QString withoutDashes(QString text);
+// The patient's own PhilHealth number (hospital number) and the member
+// number a stay was claimed under (an admission for a key that reads as a
+// number, else a visit), both stored without their dashes.
+void storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber);
+void storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber);
 QString pbefValue(const PbefOptions &pbef);
 
 struct SaveContext {

@@ -19,23 +19,31 @@ num::Currency totalOf(const ClaimFields &c, int col)
 
 } // namespace
 
-EClaimsCheck memberCheck(const ClaimFields &c, const QString &hospitalCode, const QString &hospitalName,
-                         const CurrentUser *user)
+EClaimsCheck memberDataCheck(const QString &memberNumber, const QString &hospitalCode, const QString &hospitalName,
+                             const CurrentUser *user)
 {
     EClaimsCheck check;
     if (user) {
         check.UserEmployeeCode = user->employeecode;
         check.UserName = user->EmployeeName;
     }
-    QString number = c.txtMemNumber.trimmed();
+    QString number = memberNumber.trimmed();
     modUtils::ReplaceText(number, QStringLiteral("/"), QString());
     check.PhilHealthNumber = number;
     check.MemberPIN = withoutDashes(number);
+    check.CheckMode = 0;
+    check.HospitalCode = hospitalCode;
+    check.HospitalName = hospitalName;
+    return check;
+}
+
+EClaimsCheck memberCheck(const ClaimFields &c, const QString &hospitalCode, const QString &hospitalName,
+                         const CurrentUser *user)
+{
+    EClaimsCheck check = memberDataCheck(c.txtMemNumber, hospitalCode, hospitalName, user);
     check.TotalActualCharges = totalOf(c, charges::Actual);
     check.TotalClaimAmount = totalOf(c, charges::Hospital);
     check.CheckMode = 1;
-    check.HospitalCode = hospitalCode;
-    check.HospitalName = hospitalName;
     return check;
 }
 

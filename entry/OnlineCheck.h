@@ -23,6 +23,12 @@ namespace cd::entry {
 EClaimsCheck memberCheck(const ClaimFields &c, const QString &hospitalCode, const QString &hospitalName,
                          const CurrentUser *user);
 
+// Claim Form 1's member data record check: the member number as above, no
+// charges and no fees, check mode 0, the hospital's code and name, the
+// user's employee code and name.
+EClaimsCheck memberDataCheck(const QString &memberNumber, const QString &hospitalCode, const QString &hospitalName,
+                             const CurrentUser *user);
+
 // The client of the run, created on its first use.
 EClaimsService &eClaimsClient();
 

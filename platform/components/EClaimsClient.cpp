@@ -13,4 +13,9 @@ QString EClaimsClient::TrackingNumber(const EClaimsCheck &)
     throw EClaimsError(notReachable());
 }
 
+QString EClaimsService::CheckMDR(const EClaimsCheck &, const QString &)
+{
+    throw EClaimsError(EClaimsClient::notReachable());
+}
+
 } // namespace cd

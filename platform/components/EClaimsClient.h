@@ -1,6 +1,6 @@
 #pragma once
 // The eClaims client: the insurer's online member check, which answers a
-// claim's tracking number. The insurer's online services cannot be reached
+// claim's tracking number, and its member data record check of Claim Form 1. The insurer's online services cannot be reached
 // from this system, so the program's client answers that the service is not
 // reachable; everything that asks for a tracking number goes through the
 // interface EClaimsService, which a stand-in can take the place of.
@@ -20,6 +20,7 @@ struct EClaimsCheck {
     QString MemberPIN;        // the member number without dashes
     num::Currency TotalActualCharges;
     num::Currency TotalClaimAmount;
+    num::Currency ProfessionalFees;
     int CheckMode = 1; // 1 the entry window's check, 0 Claim Form 1's
     QString HospitalCode;
     QString HospitalName;
@@ -42,6 +43,11 @@ public:
     // Checks the member online and answers the claim's tracking number as
     // the service gives it; throws EClaimsError when it cannot.
     virtual QString TrackingNumber(const EClaimsCheck &check) = 0;
+    // Checks the member data record of a claim's member online (Claim Form
+    // 1); the service reports what it finds itself, and its answer is its
+    // own. Throws EClaimsError when it cannot; the program's client (and a
+    // stand-in that offers no such check) says it is not reachable.
+    virtual QString CheckMDR(const EClaimsCheck &check, const QString &idNum);
 };
 
 // The program's client.

@@ -3,7 +3,7 @@
 namespace cd::ui {
 
 ListCellEditor::ListCellEditor(GridBase *grid, Commit commit)
-    : QLineEdit(grid->viewport()), grid_(grid), commit_(commit)
+    : MaskedEdit(grid->viewport()), grid_(grid), commit_(commit)
 {
     hide();
     connect(this, &QLineEdit::textChanged, this, [this] { follow(); });

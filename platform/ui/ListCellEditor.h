@@ -7,6 +7,10 @@
 //   txtEntry->open();          // over the grid's current cell, its text selected
 //   ... Enter: txtEntry->commit();
 //
+// A column of dates or periods gets a mask (setMask, as ui::MaskedEdit): the
+// box then opens on the cell's text within the mask and writes its text
+// with the mask's blanks.
+//
 // The box lives in the grid's viewport, hidden until it is opened.
 // open() copies the cell's text into the box, selects it, shows the box over
 // the cell and gives it the focus; the box then edits that cell until it is
@@ -15,14 +19,14 @@
 // the window's cellText() when it set one; with Commit::OnEnter the cell
 // changes only by commit(). The window handles the keys itself (Enter,
 // arrows) through ui::onKeyPress and ui::onKeyDown on the box.
+#include "platform/ui/DateControls.h"
 #include "platform/ui/GridBase.h"
 
-#include <QLineEdit>
 #include <functional>
 
 namespace cd::ui {
 
-class ListCellEditor : public QLineEdit {
+class ListCellEditor : public MaskedEdit {
     Q_OBJECT
 public:
     enum class Commit { EachChange, OnEnter };

@@ -119,7 +119,13 @@ const ExpectedTable kTables[] = {
       "DateDeniedMain:D ReasonDeniedMain:T"},
     {"Medicare", "tbMedForm1",
       "IDNum:T MemberNumber:T employernum:T doctorid:T Cancelled:T CancelledBy:T "
-      "CancelledDate:D CancelledRemarks:T UncancelledBy:T UncancelledDate:D"},
+      "CancelledDate:D CancelledRemarks:T UncancelledBy:T UncancelledDate:D Form1User:T Form1date:D"},
+    {"Medicare", "tbMedMaternity",
+      "IDNum:T PrenatalDate:D PrenatalVitalSigns:T PrenatalAscertain:T MenstrualHistLMP:D MenarcheAge:T "
+      "ObstetricHist:T ObstetricRisk:T MedSurgRisk:T AdmDiagnosis:T BenefitsAvailment:T ExpectedDeliveryDate:D "
+      "VisitDate:T AOG:T Weight:T CR:T RR:T BP:T Temperature:T DeliveryDate:D ObstetricIndex:T AOGbyLMP:T "
+      "DeliveryManner:T Presentation:T FetalOutcome:T Sex:T BirthWeight:T APGARScore:T PostpartumDate:D "
+      "DCRDate:D PostpartumCare:T PospartumRemarks:T"},
     {"Medicare", "tbMedDiagnosis",
       "IDNum:T DiagID:I Laterality:T RVSCode:T RelatedOperation:T DateOfOperation:T Diagnosis:T ICDCode:T"},
     {"Medicare", "tbMedConfinementInfo",

@@ -1,0 +1,715 @@
+#include "entry/Form1Entry.h"
+
+#include "common/ActivityLog.h"
+#include "common/BillingLookups.h"
+#include "common/ClaimLookups.h"
+#include "common/DoctorLookups.h"
+#include "common/Globals.h"
+#include "common/Navigator.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "entry/Accreditation.h"
+#include "entry/ClaimCategories.h"
+#include "entry/ClaimSave.h"
+#include "entry/MemberTab.h"
+#include "entry/OnlineCheck.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QCoreApplication>
+
+namespace cd::entry {
+
+namespace {
+
+db::Database &shared() { return globals().db(); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Lists and keys
+// ---------------------------------------------------------------------------
+
+void ListRows::bind(const db::Recordset &rs)
+{
+    rows = rs;
+    bound = true;
+    ++version;
+}
+
+void ListRows::clear()
+{
+    rows = db::Recordset();
+    bound = false;
+    ++version;
+}
+
+GridLayout memberAccountLayout()
+{
+    GridLayout l;
+    l.cols = 9;
+    l.fixedCols = 0;
+    l.formatString = QStringLiteral("^Adm. No. |<Patient Name |^Adm. Date |^Dcr. Date |>Room and Board "
+                                    "|>Medicine and Drugs |>Others |>OR |>Outside Med");
+    l.colWidths = {1000, 3000, 1200, 1200, 1500, 1500, 1500, 1500, 1500};
+    return l;
+}
+
+GridLayout consultationLayout()
+{
+    GridLayout l;
+    l.cols = 7;
+    l.fixedCols = 0;
+    l.formatString = QStringLiteral("^Hospital # |^Admission # |^Admission Date |^Discharge Date |^Age |^Address "
+                                    "|^Account #");
+    l.colWidths = {1200, 1200, 1200, 1200, 800, 5000, 1200};
+    return l;
+}
+
+int form1TypedKey(const QString &box, int keyAscii)
+{
+    if (keyAscii <= 0 || keyAscii == 13)
+        return keyAscii;
+    if (box == u"TextSearch" && keyAscii == '\'')
+        return ' ';
+    if (box == u"TextSearch" || box == u"txtMemNumber" || box.startsWith(u"txtMember("))
+        return QChar(keyAscii).isLower() ? QChar(keyAscii).toUpper().unicode() : keyAscii;
+    return keyAscii;
+}
+
+QString relationshipCode(int optRelative)
+{
+    switch (optRelative) {
+    case 1: return QStringLiteral("S");
+    case 2: return QStringLiteral("C");
+    case 3: return QStringLiteral("P");
+    default: return {};
+    }
+}
+
+void showClaimForm1()
+{
+    nav::navigator().showForm1EntryModal();
+}
+
+// ---------------------------------------------------------------------------
+// Opening and loading
+// ---------------------------------------------------------------------------
+
+Form1Entry::Form1Entry()
+{
+    geList.grid = Grid(2, otherhospital::kCols);
+    grdListConsultation.clear();
+    grdMemberAccountList.clear();
+}
+
+QDate Form1Entry::today() const
+{
+    const QDateTime server = globals().gServerDate();
+    return server.isValid() ? server.date() : QDate::currentDate();
+}
+
+QString Form1Entry::employeeCode() const
+{
+    const auto &user = globals().gUser;
+    return user ? user->employeecode : QString();
+}
+
+QString Form1Entry::userName() const
+{
+    return modTemp::GetUserName(shared(), employeeCode());
+}
+
+bool Form1Entry::approved(const QString &remarks) const
+{
+    return approve ? approve(remarks) : true;
+}
+
+void Form1Entry::Form_Load()
+{
+    const Globals &g = globals();
+    geList = OtherHospitalGrid();
+    cmdCheckMDRCaption = g.ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save");
+    cmdCheckMDREnabled = false;
+    dtpReceived = today();
+    if (g.settings.EnablePFPHICValidCF1) {
+        height = kForm1HeightWithDoctor;
+        attendingDoctorVisible = true;
+        cmdCheckMDREnabled = !txtAttdngDrCode.isEmpty();
+        lblAttdngDocRed = txtAttdngDrCode.isEmpty();
+    } else {
+        height = kForm1Height;
+        attendingDoctorVisible = false;
+        cmdCheckMDREnabled = true;
+    }
+    LoadMemberInfo();
+    if (!g.gForm1Key.isEmpty()) {
+        LoadPatientInfo();
+        loadMemberInformation(g.gForm1IdNum.trimmed(), txtPatInfo[1].trimmed());
+        if (g.settings.EnablePFPHICValidCF1)
+            LoadPatientAttendingDoctor(g.gForm1IdNum.trimmed());
+    }
+    // The relationship options are open to the clerk either way.
+    if (!txtMemNumber.isEmpty()) {
+        LoadRelationship();
+        cmdChangeEnabled = true;
+    }
+}
+
+void Form1Entry::LoadMemberInfo()
+{
+    if (cmbType.list.isEmpty())
+        cmbType.list = globals().gMembershipType->MemberTypes();
+    cmbType.choose(0);
+    txtMember[15] = userName();
+}
+
+void Form1Entry::LoadPatientInfo()
+{
+    const db::Recordset rs =
+        shared().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {globals().gForm1IdNum.trimmed()});
+    if (rs.isEmpty())
+        return;
+    txtMember[7] = rs.text(QStringLiteral("Patient Name"));
+    txtMember[3] = rs.text(QStringLiteral("Confinement"));
+    setHospNum(rs.text(QStringLiteral("HospNum")));
+    txtPatInfo[0] = rs.text(QStringLiteral("IdNum"));
+    txtBirthdate = rs.text(QStringLiteral("BirthDate"));
+    txtAge = rs.text(QStringLiteral("Age"));
+    txtPatInfo[2] = rs.text(QStringLiteral("RoomID"));
+    setMedCode(rs.text(QStringLiteral("Kelmundo")));
+    memberFramesEnabled = true;
+}
+
+void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hospNum)
+{
+    const db::Recordset rs = shared().call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum, hospNum});
+    if (rs.isEmpty())
+        return;
+    setMemNumber(rs.text(QStringLiteral("MemberNumber")));
+    const QDateTime birth = rs.dateTime(QStringLiteral("BirthDate"));
+    dtpBday = birth.isValid() ? birth.date() : today();
+    const QString type = rs.text(QStringLiteral("MemberType")).trimmed();
+    if (!type.isEmpty()) {
+        // A position outside the list shows no type, so that the clerk
+        // chooses one rather than saving the first in its place.
+        bool whole = false;
+        const int position = type.toInt(&whole);
+        cmbType.choose(whole ? position - 1 : -1);
+    } else {
+        LoadMemberInfo();
+    }
+    txtMember[12] = rs.text(QStringLiteral("LastName"));
+    txtMember[5] = rs.text(QStringLiteral("FirstName"));
+    txtMember[8] = rs.text(QStringLiteral("MiddleName"));
+    txtMember[11] = rs.text(QStringLiteral("Street"));
+    txtMember[10] = rs.text(QStringLiteral("Barangay"));
+    setZipCode(rs.text(QStringLiteral("ZipCode")));
+    txtEmplrNumber = rs.text(QStringLiteral("EmployerNum"));
+    txtMember[14] = rs.text(QStringLiteral("Employer Name"));
+    txtMember[13] = rs.text(QStringLiteral("Employer Address"));
+    txtMember[15] = rs.isNull(QStringLiteral("Form1User")) ? userName() : rs.text(QStringLiteral("Form1User"));
+    const QDateTime received = rs.dateTime(QStringLiteral("Form1date"));
+    dtpReceived = received.isValid() ? received.date() : today();
+    optPat = rs.text(QStringLiteral("MemberSex")) == u"F" ? 1 : 0;
+    txtEmpContactNum = rs.text(QStringLiteral("ContactNum"));
+    if (!txtMemNumber.isEmpty())
+        LoadRelationship();
+}
+
+void Form1Entry::LoadRelationship()
+{
+    if (!mdlMembers::LoadRelationship(shared(), txtPatInfo[0].trimmed(), txtPatInfo[1].trimmed()))
+        return;
+    const QString found = globals().gRelationship;
+    const int option = found.isEmpty() ? 0 : found == u"S" ? 1 : found == u"C" ? 2 : found == u"P" ? 3 : -1;
+    if (option >= 0)
+        setRelationship(option);
+}
+
+void Form1Entry::LoadMedicareType(const QString &code)
+{
+    const db::Recordset rs = shared().query(
+        QStringLiteral("SELECT COALESCE(PHICCode, '') AS CODE, COALESCE(PHICDescription, '') AS DESCRIPTION "
+                       "FROM Medicare.tbAdmPHICtable WHERE PHICCode = ?"),
+        {code});
+    if (!rs.isEmpty())
+        txtMedDescription = rs.text(QStringLiteral("DESCRIPTION"));
+}
+
+void Form1Entry::LoadAdmMedicareType()
+{
+    const AdmittingType type = entry::LoadAdmMedicareType(shared(), txtPatInfo[0].trimmed());
+    setMedCode(type.txtMedCode);
+    txtMedDescription = type.txtMedDescription;
+}
+
+void Form1Entry::ClearEntryFields()
+{
+    setMemNumber(QString());
+    dtpBday = today();
+    for (int i : {12, 5, 8, 11, 10})
+        txtMember[static_cast<size_t>(i)].clear();
+    setZipCode(QString());
+    for (int i : {6, 14, 13})
+        txtMember[static_cast<size_t>(i)].clear();
+    txtEmplrNumber.clear();
+    setMedCode(QString());
+    txtMedDescription.clear();
+    geList.grid = Grid(2, otherhospital::kCols);
+    grdListConsultation.clear();
+    grdMemberAccountList.clear();
+    optRelative = -1;
+}
+
+void Form1Entry::afterSearch()
+{
+    const Globals &g = globals();
+    ClearEntryFields();
+    // The number and contact of the claim shown before are not this claim's.
+    txtPxPIN.clear();
+    txtEmpContactNum.clear();
+    if (g.gForm1Key.isEmpty())
+        return;
+    LoadPatientInfo();
+    loadMemberInformation(g.gForm1IdNum.trimmed(), txtPatInfo[1].trimmed());
+    LoadRelationship();
+    if (g.settings.EnablePFPHICValidCF1) {
+        txtAttdngDrCode.clear();
+        txtAttdngDr.clear();
+        LoadPatientAttendingDoctor(g.gForm1IdNum.trimmed());
+    }
+}
+
+void Form1Entry::LoadConsultationList()
+{
+    const db::Recordset rs =
+        shared().call(QStringLiteral("Patient_Data..proc_Bar_Search_Patient"), {txtPatInfo[1], QStringLiteral("10")});
+    if (!rs.isEmpty())
+        grdListConsultation.bind(rs);
+}
+
+void Form1Entry::FillMemberFromPatient()
+{
+    const db::Recordset rs =
+        shared().call(QStringLiteral("Patient_Data..Proc_Bar_Search_Patient"), {txtPatInfo[1], QStringLiteral("11")});
+    if (rs.isEmpty())
+        return;
+    txtMember[12] = rs.text(QStringLiteral("Last Name"));
+    txtMember[5] = rs.text(QStringLiteral("First Name"));
+    txtMember[8] = rs.text(QStringLiteral("Middle Name"));
+    txtMember[11] = rs.text(QStringLiteral("HouseStreet"));
+    txtMember[10] = rs.text(QStringLiteral("Barangay"));
+    setZipCode(rs.text(QStringLiteral("ZipCode")));
+    const QDateTime birth = rs.dateTime(QStringLiteral("Birth Date"));
+    if (birth.isValid())
+        dtpBday = birth.date();
+}
+
+// ---------------------------------------------------------------------------
+// Change rules
+// ---------------------------------------------------------------------------
+
+void Form1Entry::setMemNumber(const QString &text)
+{
+    txtMemNumber = text;
+    geList.load(shared(), text);
+    if (text.isEmpty()) {
+        cmdChangeEnabled = false;
+        return;
+    }
+    SearchMemberAccount(text);
+    cmdChangeEnabled = true;
+}
+
+void Form1Entry::setZipCode(const QString &text)
+{
+    txtMember[9] = text;
+    zipCodeChanged(text, txtMember[6], *globals().gZipCode);
+}
+
+void Form1Entry::setHospNum(const QString &text)
+{
+    txtPatInfo[1] = text;
+    LoadConsultationList();
+}
+
+void Form1Entry::setMedCode(const QString &text)
+{
+    txtMedCode = text;
+    if (!text.isEmpty())
+        LoadMedicareType(text);
+    else
+        focus = QStringLiteral("txtMedCode");
+}
+
+void Form1Entry::setRelationship(int option)
+{
+    const bool turnsOn = option >= 0 && option != optRelative;
+    optRelative = option;
+    if (turnsOn)
+        optRelative_Click(option);
+}
+
+// ---------------------------------------------------------------------------
+// Look-ups
+// ---------------------------------------------------------------------------
+
+QString Form1Entry::memberTypeCode() const
+{
+    return memberListTypeCode(cmbType.listIndex, globals().gMembershipType->MemberTypeCodes());
+}
+
+void Form1Entry::fillEmployer()
+{
+    const auto &e = globals().gClaim->Member.Employer;
+    txtEmplrNumber = e.EmployerNumber;
+    txtMember[14] = e.EmployerName;
+    txtMember[13] = e.EmployerAddress;
+}
+
+void Form1Entry::fillMember()
+{
+    Globals &g = globals();
+    const auto &m = g.gClaim->Member;
+    setMemNumber(m.MemberPIN);
+    txtMember[12] = m.LastName;
+    txtMember[5] = m.FirstName;
+    txtMember[8] = m.MiddleName;
+    txtMember[11] = m.Street;
+    txtMember[10] = m.Barangay;
+    setZipCode(m.ZipCode);
+    if (g.gZipCode->FindZip(m.ZipCode))
+        txtMember[6] = g.gZipCode->Province;
+    dtpBday = m.BirthDate;
+    fillEmployer();
+}
+
+void Form1Entry::cmdMemberList_Click()
+{
+    const QString chosen = globals().gMemberList->ShowList(QString(), memberTypeCode());
+    if (chosen.isEmpty()) {
+        focus = QStringLiteral("cmdMemberList");
+        return;
+    }
+    if (globals().gClaim->Member.LoadMember(chosen))
+        fillMember();
+}
+
+void Form1Entry::memberNumberEntered()
+{
+    if (globals().gClaim->Member.LoadMember(txtMemNumber)) {
+        fillMember();
+        focus = QStringLiteral("txtEmplrNumber");
+    } else {
+        focus = QStringLiteral("dtpBday");
+    }
+}
+
+void Form1Entry::cmdEmployerList_Click()
+{
+    const QString chosen = globals().gEmployerList->ShowList();
+    if (chosen.isEmpty()) {
+        focus = QStringLiteral("cmdEmployerList");
+        return;
+    }
+    if (globals().gClaim->Member.Employer.LoadEmployer(chosen))
+        fillEmployer();
+}
+
+void Form1Entry::employerNumberEntered()
+{
+    if (txtEmplrNumber.isEmpty())
+        return;
+    if (globals().gClaim->Member.Employer.LoadEmployer(txtEmplrNumber)) {
+        fillEmployer();
+        focus = QStringLiteral("txtMember(13)");
+    } else {
+        txtMember[14].clear();
+        txtMember[13].clear();
+        focus = QStringLiteral("txtMember(14)");
+    }
+}
+
+void Form1Entry::cmdMemFindZip_Click()
+{
+    Globals &g = globals();
+    const QString chosen = g.gZipList->ShowList(QString());
+    if (chosen.isEmpty())
+        return;
+    setZipCode(chosen);
+    if (g.gZipCode->FindZip(chosen))
+        txtMember[6] = g.gZipCode->Province;
+}
+
+void Form1Entry::medTypePicked(const QString &code, const QString &description)
+{
+    if (code.trimmed().isEmpty())
+        return;
+    setMedCode(code);
+    txtMedDescription = description;
+    cmdUpdateMedicare_Click();
+}
+
+bool Form1Entry::medCodeEntered()
+{
+    if (txtMedCode.isEmpty())
+        return true;
+    LoadMedicareType(txtMedCode);
+    return false;
+}
+
+void Form1Entry::optRelative_Click(int index)
+{
+    if (index == 0) {
+        FillMemberFromPatient();
+        return;
+    }
+    if (!txtMemNumber.isEmpty())
+        return;
+    for (int i : {12, 5, 8, 11, 10})
+        txtMember[static_cast<size_t>(i)].clear();
+    setZipCode(QString());
+}
+
+void Form1Entry::cmdMemberNumber_Click()
+{
+    if (!txtMemberNumber.isEmpty()) {
+        SearchMemberAccount(txtMemberNumber);
+        return;
+    }
+    const QString chosen = globals().gMemberList->ShowList(QString(), memberTypeCode());
+    if (chosen.isEmpty()) {
+        focus = QStringLiteral("cmdMemberList");
+        return;
+    }
+    SearchMemberAccount(chosen);
+    txtMemberNumber = chosen;
+}
+
+void Form1Entry::SearchMemberAccount(const QString &memberNumber)
+{
+    const db::Recordset rs = shared().call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {memberNumber});
+    if (rs.isEmpty())
+        grdMemberAccountList.clear();
+    else
+        grdMemberAccountList.bind(rs);
+}
+
+// ---------------------------------------------------------------------------
+// The attending doctor
+// ---------------------------------------------------------------------------
+
+void Form1Entry::cmdAttdngDr_Click()
+{
+    Globals &g = globals();
+    const QString chosen = g.gDoctorList->ShowList(QString());
+    if (!chosen.isEmpty() && g.gDoctor->LoadDoctor(chosen)) {
+        txtAttdngDrCode = g.gDoctor->DoctorCode;
+        txtAttdngDr = g.gDoctor->DoctorName;
+    }
+    checkDoctorPHICAccreExpiryDate();
+}
+
+void Form1Entry::checkDoctorPHICAccreExpiryDate()
+{
+    Globals &g = globals();
+    const QString key = txtPatInfo[0].trimmed();
+    const bool admission = !key.isEmpty() && key.back().isDigit();
+    bool opened = false;
+    QDateTime admitted;
+    if (admission) {
+        opened = g.gPatient->clsAdmission.OpenAdmission(key);
+        admitted = g.gPatient->clsAdmission.record().AdmissionDate;
+    } else {
+        opened = g.gPatient->clsOutPatient.OpenOutPatient(key);
+        admitted = g.gPatient->clsOutPatient.record().AdmissionDate;
+    }
+    if (opened && (!admitted.isValid() || admitted.date() <= fmt::zeroDate())) {
+        ui::msgBox(kInvalidAdmissionDate, ui::Icon::Information);
+        return;
+    }
+    expiry_ = mdlMembers::GetDoctorPHICExpireDate(shared(), txtAttdngDrCode);
+    validFrom_ = mdlMembers::GetDoctorPHICValidFrom(shared(), txtAttdngDrCode);
+    AccreditationFacts facts;
+    facts.doctorCode = txtAttdngDrCode;
+    facts.doctorName = txtAttdngDr;
+    facts.admission = opened ? admitted : QDateTime();
+    facts.validFrom = validFrom_;
+    facts.expiry = expiry_;
+    facts.today = today();
+    if (!expiry_.isEmpty() && !validFrom_.isEmpty())
+        facts.daysToPrompt = GetDaysToPromptExpiry();
+    const AccreditationVerdict verdict = accreditationVerdict(facts);
+    if (!verdict.message.isEmpty())
+        ui::msgBox(verdict.message, verdict.style, verdict.title);
+    if (verdict.saveEnabled)
+        cmdCheckMDREnabled = *verdict.saveEnabled;
+    if (verdict.clearDoctor) {
+        txtAttdngDrCode.clear();
+        txtAttdngDr.clear();
+    }
+}
+
+QString Form1Entry::GetDaysToPromptExpiry() const
+{
+    const db::Recordset rs =
+        shared().query(QStringLiteral("SELECT COALESCE(DaysToPromptPFExpiry, 30) AS DaysToPromptPFExpiry "
+                                      "FROM Medicare.tbMedHospital"));
+    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("DaysToPromptPFExpiry"));
+}
+
+void Form1Entry::LoadPatientAttendingDoctor(const QString &idNum)
+{
+    const db::Recordset rs = shared().call(QStringLiteral("Medicare..Medic_GetForm1AttendingDoc"), {idNum});
+    if (rs.isEmpty())
+        return;
+    txtAttdngDrCode = rs.text(QStringLiteral("DoctorID"));
+    txtAttdngDr = rs.text(QStringLiteral("PxName"));
+    cmdCheckMDREnabled = true;
+}
+
+// ---------------------------------------------------------------------------
+// Check, save and the other buttons
+// ---------------------------------------------------------------------------
+
+void Form1Entry::cmdCheckMDR_Click()
+{
+    Globals &g = globals();
+    if (optRelative < 0) {
+        ui::msgBox(QStringLiteral("Relationship is a required field."), ui::Buttons::OK);
+        lblMember1Red = true;
+        return;
+    }
+    lblMember1Red = false;
+    const QString key = txtPatInfo[0].trimmed();
+    const double age = txtAge.trimmed().isEmpty() ? 0.0 : fmt::leadingNumber(txtAge.trimmed());
+    const bool twelve =
+        age < 60 || mdlMembers::HasAccountPlan(shared(), key) || mdlMembers::HasDERevenue(shared(), key);
+    if (twelve && txtMemNumber.trimmed().size() != 12) {
+        ui::msgBox(QStringLiteral("Invalid PHIC Number!"), ui::Buttons::OK);
+        return;
+    }
+    if (g.settings.EnablePFPHICValidCF1 && txtAttdngDr.isEmpty()) {
+        focus = QStringLiteral("txtAttdngDrCode");
+        lblAttdngDocRed = true;
+        ui::msgBox(QStringLiteral("Attending Doctor is a required field! Please fill out to proceed."), ui::Buttons::OK);
+        return;
+    }
+    if (!SaveForm1())
+        return;
+    if (!g.ActivatePhase1) {
+        closeRequested = true;
+        return;
+    }
+    checkMemberData();
+}
+
+bool Form1Entry::SaveForm1()
+{
+    const Globals &g = globals();
+    if (!approved(QStringLiteral("Save Form 1")))
+        return false;
+    if (txtMemNumber.isEmpty()) {
+        focus = QStringLiteral("txtMemNumber");
+        lblMember14Red = true;
+        ui::msgBox(QStringLiteral("Philhealth number is a required field."), ui::Icon::Information,
+                   QStringLiteral("MESSAGE"));
+        return false;
+    }
+    db::Database &db = shared();
+    const QString key = txtPatInfo[0].trimmed();
+    const QString hospNum = txtPatInfo[1].trimmed();
+    const QString member = txtMemNumber.trimmed();
+    const QString code = employeeCode();
+    const QString version = QCoreApplication::applicationVersion();
+    const QString ownNumber = withoutDashes(txtPxPIN);
+    db::Transaction save(db);
+    if (g.gSiteCode == QLatin1String(site::WQT))
+        db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                {key, userName(), QStringLiteral("1"), member, code});
+    db.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {key, member, code});
+    db.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
+            {member, QString::number(cmbType.listIndex + 1), txtMember[12].trimmed(), txtMember[5].trimmed(),
+             txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
+             txtEmplrNumber.trimmed(), dtpBday, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
+             optPat == 0 ? QStringLiteral("M") : QStringLiteral("F")});
+    geList.save(db, member);
+    if (g.settings.EnablePFPHICValidCF1)
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
+                   {txtAttdngDrCode.trimmed(), key});
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {txtEmplrNumber, key});
+    // An empty box leaves the patient's stored own number as it is.
+    if (!txtPxPIN.isEmpty())
+        storeOwnMemberNumber(db, hospNum, txtPxPIN);
+    storeUsedMemberNumber(db, key, txtMemNumber);
+    db.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, member, relationshipCode(optRelative)});
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
+               {withoutDashes(txtEmpContactNum), withoutDashes(txtEmplrNumber)});
+    modTemp::InsertLogs(db, code, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Claim Form 1"), key);
+    if (!txtPxPIN.isEmpty())
+        modTemp::InsertPatientInfoUpdate(db, hospNum, key, code, QStringLiteral("Update Own_PHICMemberNumber: ") + ownNumber,
+                                         version);
+    modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
+                                     QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
+                                     version);
+    save.commit();
+    return true;
+}
+
+void Form1Entry::checkMemberData()
+{
+    Globals &g = globals();
+    fraWaitVisible = true;
+    cmdCheckMDREnabled = false;
+    if (repaint)
+        repaint();
+    const EClaimsCheck check =
+        memberDataCheck(txtMemNumber, g.HospitalCode, g.gClaim ? g.gClaim->Hospital.HospitalName : QString(),
+                        g.gUser.get());
+    try {
+        eClaimsClient().CheckMDR(check, txtPatInfo[0].trimmed());
+    } catch (const EClaimsError &e) {
+        ui::msgBox(e.text());
+    }
+    fraWaitVisible = false;
+    cmdCheckMDREnabled = true;
+}
+
+void Form1Entry::btnRefresh_Click()
+{
+    if (!approved(QStringLiteral("Refresh Form 1")))
+        return;
+    if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
+        return;
+    shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
+    closeRequested = true;
+}
+
+void Form1Entry::cmdUpdateMedicare_Click()
+{
+    if (txtPatInfo[0].isEmpty())
+        return;
+    storeAdmittingType(shared(), txtPatInfo[0], txtMedCode);
+    ui::msgBox(kMembershipUpdated, ui::Icon::Information, QStringLiteral("MESSAGE"));
+    LoadAdmMedicareType();
+}
+
+void Form1Entry::cmdClose_Click()
+{
+    modTemp::InsertLogs(shared(), employeeCode(), QStringLiteral("Exit Claim Form 1"), QString());
+    closeRequested = true;
+}
+
+void Form1Entry::cmdCancel_Click()
+{
+    closeRequested = true;
+}
+
+void Form1Entry::cmdDelete_Click()
+{
+    geList.deleteCurrent(shared(), txtMemNumber);
+}
+
+} // namespace cd::entry

@@ -1,0 +1,209 @@
+#pragma once
+// Claim Form 1 entry (frmForm1Entry) without its widgets: everything the
+// window shows, as plain values named by its controls, and every procedure
+// of the window on them: the opening and loads, the patient search's
+// reload, the member, employer, zip and membership type look-ups with
+// their key rules, the change rules that the look-ups rely on, the
+// attending doctor's accreditation check, the check and save, the member
+// data record check, Refresh, Update and closing.
+//
+// The window mirrors these values into its controls after every step and
+// hands each change of a control back through the setter of its value, so
+// that a value set by a procedure runs the same rule as the clerk's typing:
+// setMemNumber reloads the other-hospital grid and the member's accounts,
+// setZipCode the province, setHospNum the consultations, setMedCode the
+// admitting membership type's description, setRelationship the relation's
+// effect on the member boxes.
+//
+// It works on the shared connection and the program's components; where it
+// must ask a supervisor it calls approve (the window's approval dialog).
+// Failures of the database or a component reach the caller as exceptions;
+// the checks and refusals show their own messages.
+#include "entry/Grid.h"
+#include "entry/OtherHospitals.h"
+#include "platform/db/Recordset.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace cd::entry {
+
+// The window's heights in twips, with and without the attending doctor.
+inline constexpr int kForm1HeightWithDoctor = 9195;
+inline constexpr int kForm1Height = 8910;
+
+// A list grid bound to a statement's rows, or emptied to its caption row
+// and one empty row (bound false). version counts the changes, so that the
+// window binds again only what changed.
+struct ListRows {
+    db::Recordset rows;
+    bool bound = false;
+    int version = 0;
+    void bind(const db::Recordset &rs);
+    void clear();
+};
+
+// The member account grid (nine columns) and the consultation grid (seven).
+GridLayout memberAccountLayout();
+GridLayout consultationLayout();
+
+// What a character typed into a box of the window becomes (0 drops it), by
+// the box's name: upper case in TextSearch (an apostrophe a blank),
+// txtMember(i) and txtMemNumber; the others as typed.
+int form1TypedKey(const QString &box, int keyAscii);
+
+// The relationship codes the save writes: "S", "C", "P", or "" for "SELF"
+// or none.
+QString relationshipCode(int optRelative);
+
+// The claim entry windows' Claim Form 1 handler: the window modal over the
+// entry window, on the claim gForm1Key and gForm1IdNum still name (the
+// entry window sets neither).
+void showClaimForm1();
+
+class Form1Entry {
+public:
+    Form1Entry();
+
+    // Asks a supervisor to approve the operation named (the approval dialog
+    // when approvals are on); true when it may go on. Without one, every
+    // operation goes on.
+    std::function<bool(const QString &remarks)> approve;
+    // Lets the window draw itself before the member data record check
+    // blocks it.
+    std::function<void()> repaint;
+
+    // ---- The window's values -----------------------------------------
+    QString cmdCheckMDRCaption = QStringLiteral("Save");
+    bool cmdCheckMDREnabled = false;
+    bool cmdChangeEnabled = false;
+    bool fraWaitVisible = false;
+    int height = kForm1Height;
+    bool attendingDoctorVisible = false;
+    // Labels turned red by a refused check.
+    bool lblMember1Red = false;  // "Relationship"
+    bool lblMember14Red = false; // "Philhealth #"
+    bool lblAttdngDocRed = false;
+
+    QString TextSearch;
+    int optRelative = -1; // 0 SELF, 1 SPOUSE, 2 CHILD, 3 PARENTS
+
+    // The patient banner: txtPatInfo(0) admission number, (1) hospital
+    // number, (2) room; txtMember(7) name, (3) confinement period.
+    std::array<QString, 3> txtPatInfo;
+    QString txtBirthdate;
+    QString txtAge;
+    QString txtPxPIN;
+    bool memberFramesEnabled = false; // the member and employer frames
+
+    // The member: txtMember(12) last, (5) first, (8) middle name, (11)
+    // street, (10) barangay, (9) zip code, (6) province; the employer:
+    // (14) name, (13) address; (15) received by.
+    std::array<QString, 16> txtMember;
+    QString txtMemNumber;
+    ComboBox cmbType;
+    QDate dtpBday;
+    int optPat = -1; // 0 Male, 1 Female
+    QString txtEmplrNumber;
+    QString txtEmpContactNum;
+    QString txtMedCode;
+    QString txtMedDescription;
+    QDate dtpReceived;
+    QString txtAttdngDrCode;
+    QString txtAttdngDr;
+
+    OtherHospitalGrid geList;
+    ListRows grdListConsultation;
+    ListRows grdMemberAccountList;
+    QString txtMemberNumber;
+
+    // What the last step asks of the window: the control to take the focus
+    // ("" none), and to close.
+    QString focus;
+    bool closeRequested = false;
+
+    // ---- Opening and loading ------------------------------------------
+    // The window's load: layout by the settings, the membership types and
+    // defaults, and the claim of gForm1IdNum when gForm1Key is set.
+    void Form_Load();
+    void LoadMemberInfo();
+    void LoadPatientInfo();
+    void loadMemberInformation(const QString &idNum, const QString &hospNum);
+    void LoadRelationship();
+    void LoadMedicareType(const QString &code);
+    void LoadAdmMedicareType();
+    void ClearEntryFields();
+    void LoadConsultationList();
+    void FillMemberFromPatient();
+    // After the patient search dialog closed: the entry emptied and the
+    // claim the search left in gForm1IdNum loaded, its attending doctor
+    // included; nothing of the claim shown before stays for the next one.
+    void afterSearch();
+
+    // ---- The change rules ---------------------------------------------
+    void setMemNumber(const QString &text);
+    void setZipCode(const QString &text);
+    void setHospNum(const QString &text);
+    void setMedCode(const QString &text);
+    // An option turning on runs its click rule (optRelative_Click).
+    void setRelationship(int option);
+
+    // ---- Look-ups and keys ---------------------------------------------
+    void cmdMemberList_Click();
+    // Enter in txtMemNumber: the member of the number as typed.
+    void memberNumberEntered();
+    void cmdEmployerList_Click();
+    // Enter in txtEmplrNumber.
+    void employerNumberEntered();
+    void cmdMemFindZip_Click();
+    // The membership type picker's choice (empty: closed without one).
+    void medTypePicked(const QString &code, const QString &description);
+    // Enter in txtMedCode: true when the picker is to open.
+    bool medCodeEntered();
+    void optRelative_Click(int index);
+    void cmdMemberNumber_Click();
+    void SearchMemberAccount(const QString &memberNumber);
+    // The membership type code of the combo's choice, "" for none.
+    QString memberTypeCode() const;
+
+    // ---- The attending doctor ------------------------------------------
+    void cmdAttdngDr_Click();
+    void checkDoctorPHICAccreExpiryDate();
+    void LoadPatientAttendingDoctor(const QString &idNum);
+    QString GetDaysToPromptExpiry() const;
+    // The validity texts of the last check.
+    QString expiryChecked() const { return expiry_; }
+    QString validFromChecked() const { return validFrom_; }
+
+    // ---- Check, save and the other buttons --------------------------------
+    void cmdCheckMDR_Click();
+    // The save in one transaction; false when it did not run (approval
+    // refused, no member number). A failing statement throws and leaves
+    // nothing written.
+    bool SaveForm1();
+    void checkMemberData();
+    void btnRefresh_Click();
+    void cmdUpdateMedicare_Click();
+    void cmdClose_Click();
+    void cmdCancel_Click();
+
+    // The other-hospital grid's keys and buttons, on the member shown.
+    void geListEnterText(const QString &typed) { geList.enterText(typed); }
+    bool geListEnterPeriod(const QString &typed) { return geList.enterPeriod(typed); }
+    void cmdDelete_Click();
+
+private:
+    bool approved(const QString &remarks) const;
+    void fillMember();
+    void fillEmployer();
+    QString employeeCode() const;
+    QString userName() const;
+    QDate today() const;
+
+    QString expiry_;
+    QString validFrom_;
+};
+
+} // namespace cd::entry

@@ -1,0 +1,234 @@
+#include "entry/Maternity.h"
+
+#include "common/ConfinementDates.h"
+#include "platform/components/PatientComponent.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/DateText.h"
+#include "platform/fmt/Format.h"
+
+#include <QChar>
+#include <QStringList>
+
+namespace cd::entry {
+
+namespace {
+
+QString dayText(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+QString dayAndTime(const QDate &d, const QTime &t)
+{
+    return dayText(d) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+}
+
+template <size_t N>
+QString flags(const std::array<int, N> &boxes)
+{
+    QString out;
+    for (int state : boxes)
+        out += QString::number(state);
+    return out;
+}
+
+template <size_t N>
+QString list(const std::array<QString, N> &boxes)
+{
+    QStringList values;
+    for (const QString &b : boxes)
+        values << b.trimmed();
+    return values.join(u';');
+}
+
+// The visit dates go as typed; an empty box goes as no date.
+QString visitDates(const std::array<QString, 11> &boxes)
+{
+    QStringList values;
+    for (const QString &b : boxes)
+        values << (b == kEmptyVisitDate ? QString() : b);
+    return values.join(u';');
+}
+
+// A flag string into its boxes: box k takes the digit at k; a string
+// shorter than the boxes fills as many as it has characters.
+template <size_t N>
+void showFlags(const QString &text, std::array<int, N> &boxes)
+{
+    for (size_t k = 0; k < N && k < static_cast<size_t>(text.size()); ++k) {
+        const QChar c = text.at(static_cast<qsizetype>(k));
+        boxes[k] = c.isDigit() ? c.digitValue() : 0;
+    }
+}
+
+// A list into its boxes: box k takes the k-th value, the last box the rest
+// of the text; a list of fewer values fills as many boxes as it has.
+template <size_t N>
+void showList(const QString &text, std::array<QString, N> &boxes)
+{
+    const QStringList values = text.split(u';');
+    for (size_t k = 0; k < N && k < static_cast<size_t>(values.size()); ++k)
+        boxes[k] = k == N - 1 ? values.mid(static_cast<qsizetype>(k)).join(u';') : values.at(static_cast<qsizetype>(k));
+}
+
+bool ticked(const db::Recordset &rs, const char *column)
+{
+    const QString v = rs.text(QLatin1String(column)).trimmed();
+    if (v.isEmpty())
+        return false;
+    return fmt::readNumber(v).value_or(0.0) != 0.0;
+}
+
+} // namespace
+
+MaternityForm newMaternityForm(const QDateTime &now)
+{
+    MaternityForm f;
+    const QDate today = now.date();
+    const QTime time(now.time().hour(), now.time().minute());
+    f.dtpPrenatalDate = f.dtpLMPDate = f.dtpExpectedDeliveryDate = today;
+    f.dtpDeliveryDate = f.dtpPostpartumDate = f.dtpDcrDate = today;
+    f.dtpDeliveryTime = f.dtpDcrTime = time;
+    f.txtVisitDate.fill(kEmptyVisitDate);
+    return f;
+}
+
+std::array<QString, 31> maternityValues(const MaternityForm &f)
+{
+    return {dayText(f.dtpPrenatalDate),
+            QString::number(f.chkVitalSigns),
+            QString::number(f.chkAscertain),
+            dayText(f.dtpLMPDate),
+            f.txtMenarcheAge.trimmed(),
+            list(f.txtObstetricHist),
+            flags(f.chkObstetric),
+            flags(f.chkMedSurg),
+            f.txtAdmDiagnosis.trimmed(),
+            f.optYesNo == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+            dayText(f.dtpExpectedDeliveryDate),
+            visitDates(f.txtVisitDate),
+            list(f.txtAOG),
+            list(f.txtWeight),
+            list(f.txtCR),
+            list(f.txtRR),
+            list(f.txtBP),
+            list(f.txtTemperature),
+            dayAndTime(f.dtpDeliveryDate, f.dtpDeliveryTime),
+            f.txtObstetricIndex.trimmed(),
+            f.txtAOGbyLMP.trimmed(),
+            f.txtDeliveryManner.trimmed(),
+            f.txtPresentation.trimmed(),
+            f.txtfetalOutcome.trimmed(),
+            f.txtSex.trimmed(),
+            f.txtBirthWeight.trimmed(),
+            f.txtAPGARScore.trimmed(),
+            dayText(f.dtpPostpartumDate),
+            dayAndTime(f.dtpDcrDate, f.dtpDcrTime),
+            flags(f.chkPostPartum),
+            list(f.txtPostPartumRemarks)};
+}
+
+void showMaternityRecord(const db::Recordset &rs, MaternityForm &f)
+{
+    auto date = [&rs](const char *column, QDate &to) {
+        const QDateTime v = rs.dateTime(QLatin1String(column));
+        if (v.isValid())
+            to = v.date();
+    };
+    auto dateAndTime = [&rs](const char *column, QDate &day, QTime &time) {
+        const QDateTime v = rs.dateTime(QLatin1String(column));
+        if (!v.isValid())
+            return;
+        day = v.date();
+        time = QTime(v.time().hour(), v.time().minute());
+    };
+    auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)).trimmed(); };
+    auto raw = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
+
+    date("PrenatalDate", f.dtpPrenatalDate);
+    f.chkVitalSigns = ticked(rs, "PrenatalVitalSigns") ? 1 : 0;
+    f.chkAscertain = ticked(rs, "PrenatalAscertain") ? 1 : 0;
+    date("MenstrualHistLMP", f.dtpLMPDate);
+    f.txtMenarcheAge = text("MenarcheAge");
+    f.txtAdmDiagnosis = text("AdmDiagnosis");
+    f.optYesNo = ticked(rs, "BenefitsAvailment") ? 0 : 1;
+    date("ExpectedDeliveryDate", f.dtpExpectedDeliveryDate);
+    dateAndTime("DeliveryDate", f.dtpDeliveryDate, f.dtpDeliveryTime);
+    f.txtObstetricIndex = text("ObstetricIndex");
+    f.txtAOGbyLMP = text("AOGbyLMP");
+    f.txtDeliveryManner = text("DeliveryManner");
+    f.txtPresentation = text("Presentation");
+    f.txtfetalOutcome = text("FetalOutcome");
+    f.txtSex = text("Sex");
+    f.txtBirthWeight = text("BirthWeight");
+    f.txtAPGARScore = text("APGARScore");
+    date("PostpartumDate", f.dtpPostpartumDate);
+    dateAndTime("DCRDate", f.dtpDcrDate, f.dtpDcrTime);
+
+    showList(raw("ObstetricHist"), f.txtObstetricHist);
+    showFlags(raw("ObstetricRisk"), f.chkObstetric);
+    showFlags(raw("MedSurgRisk"), f.chkMedSurg);
+    showList(raw("VisitDate"), f.txtVisitDate);
+    for (QString &v : f.txtVisitDate)
+        if (v.isEmpty())
+            v = kEmptyVisitDate;
+    showList(raw("AOG"), f.txtAOG);
+    showList(raw("Weight"), f.txtWeight);
+    showList(raw("CR"), f.txtCR);
+    showList(raw("RR"), f.txtRR);
+    showList(raw("BP"), f.txtBP);
+    showList(raw("Temperature"), f.txtTemperature);
+    showFlags(raw("PostpartumCare"), f.chkPostPartum);
+    showList(raw("PospartumRemarks"), f.txtPostPartumRemarks);
+}
+
+bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form)
+{
+    const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return false;
+    showMaternityRecord(rs, form);
+    return true;
+}
+
+void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form)
+{
+    db::Params args{idNum};
+    for (const QString &v : maternityValues(form))
+        args.push_back(v);
+    db.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+}
+
+int maternityTypedKey(bool listBox, int keyAscii)
+{
+    if (listBox && keyAscii == ';')
+        return 0;
+    const QChar c(keyAscii);
+    return keyAscii > 0 && c.isLower() ? c.toUpper().unicode() : keyAscii;
+}
+
+std::array<QString, 4> maternityBanner(db::Database &db, PatientComponent &patients, const QString &idNum)
+{
+    std::array<QString, 4> banner;
+    auto name = [](const PatientStay &s) {
+        return s.LastName.trimmed() + QStringLiteral(", ") + s.FirstName.trimmed() + u' ' + s.MiddleName.trimmed();
+    };
+    if (fmt::readNumber(idNum.trimmed())) {
+        if (!patients.clsAdmission.OpenAdmission(idNum))
+            return banner;
+        const PatientStay &s = patients.clsAdmission.record();
+        banner[0] = u' ' + name(s);
+        if (s.AdmissionDate.isValid() && s.AdmissionDate.date() > fmt::zeroDate())
+            banner[1] = u' ' + fmt::generalDate(s.AdmissionDate);
+        if (const QString discharged = mdlMembers::GetValidDischargeDate(db, idNum); !discharged.isEmpty())
+            banner[2] = u' ' + discharged;
+        banner[3] = u' ' + s.IDNumber;
+        return banner;
+    }
+    if (!patients.clsOutPatient.OpenOutPatient(idNum))
+        return banner;
+    const PatientStay &s = patients.clsOutPatient.record();
+    banner[0] = u' ' + name(s);
+    banner[3] = s.IDNumber;
+    banner[1] = banner[2] = fmt::generalDate(s.AdmissionDate);
+    return banner;
+}
+
+} // namespace cd::entry

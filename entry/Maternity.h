@@ -1,0 +1,100 @@
+#pragma once
+// The maternity care package entry (frmMaternity) without its widgets: the
+// values of the window's controls, the patient banner, and the record's
+// 31 values both ways: the texts the save sends (dates "MM/dd/yyyy", dates
+// with their time "MM/dd/yyyy hh:mm:ss", check boxes as state digits in
+// flag strings, the boxes of a row as a list joined by ";") and the
+// controls a stored record fills.
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <array>
+
+namespace cd {
+class PatientComponent;
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+} // namespace cd
+
+namespace cd::entry {
+
+// The empty text of a visit-date box (mask "##/##/##").
+inline const QString kEmptyVisitDate = QStringLiteral("  /  /  ");
+
+struct MaternityForm {
+    // Prenatal consultation.
+    QDate dtpPrenatalDate;
+    int chkVitalSigns = 0; // check boxes: 0 clear, 1 ticked, 2 greyed
+    int chkAscertain = 0;
+    QDate dtpLMPDate;
+    QString txtMenarcheAge;
+    std::array<QString, 6> txtObstetricHist;
+    std::array<int, 9> chkObstetric{};
+    std::array<int, 11> chkMedSurg{};
+    QString txtAdmDiagnosis;
+    int optYesNo = -1; // 0 "Yes", 1 "No", -1 none
+    QDate dtpExpectedDeliveryDate;
+    // Follow-up consultations, the 2nd to the 12th.
+    std::array<QString, 11> txtVisitDate;
+    std::array<QString, 11> txtAOG;
+    std::array<QString, 11> txtWeight;
+    std::array<QString, 11> txtCR;
+    std::array<QString, 11> txtRR;
+    std::array<QString, 11> txtBP;
+    std::array<QString, 11> txtTemperature;
+    // Delivery outcome.
+    QDate dtpDeliveryDate;
+    QTime dtpDeliveryTime;
+    QString txtObstetricIndex;
+    QString txtAOGbyLMP;
+    QString txtDeliveryManner;
+    QString txtPresentation;
+    QString txtfetalOutcome;
+    QString txtSex;
+    QString txtBirthWeight;
+    QString txtAPGARScore;
+    QDate dtpPostpartumDate;
+    QDate dtpDcrDate;
+    QTime dtpDcrTime;
+    // Postpartum care.
+    std::array<int, 7> chkPostPartum{};
+    std::array<QString, 7> txtPostPartumRemarks;
+
+    bool operator==(const MaternityForm &) const = default;
+};
+
+// A form without a stored record: its boxes empty, no choice made, the
+// six dates today and the two times now (hours and minutes).
+MaternityForm newMaternityForm(const QDateTime &now);
+
+// The 31 texts the save sends, in the record's order.
+std::array<QString, 31> maternityValues(const MaternityForm &form);
+// Fills the form from a stored record's row: dates and times from the
+// columns, texts trimmed, a Null as empty; a flag string or a list shorter
+// than its boxes fills as many boxes as it has values and leaves the rest
+// as they were.
+void showMaternityRecord(const db::Recordset &row, MaternityForm &form);
+
+// The claim's stored record into the form: false (the form unchanged) when
+// the claim has none.
+bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form);
+// Writes the claim's record whole (the key as given).
+void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form);
+
+// A character typed into a box: upper case, except ";" in a box of a list
+// (the obstetric history, the follow-up rows, the postpartum remarks),
+// where it would split the list: dropped (0).
+int maternityTypedKey(bool listBox, int keyAscii);
+
+// The patient banner: name, admission date, discharge date, key
+// (lblPatInfo(0) to (3)). An admission (a key that reads as a number)
+// shows its values after a blank; a visit shows its name, its key and its
+// date as both dates, without the blank; a stay not found shows nothing.
+std::array<QString, 4> maternityBanner(db::Database &db, PatientComponent &patients, const QString &idNum);
+
+inline const QString kMaternitySaved = QStringLiteral("Saved successfully!");
+inline const QString kMaternityApproval = QStringLiteral("Maternity Data Entry- Save");
+
+} // namespace cd::entry

@@ -1,0 +1,267 @@
+#include "entry/OtherHospitals.h"
+
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QChar>
+
+namespace cd::entry {
+
+namespace otherhospital {
+
+GridLayout layout()
+{
+    GridLayout l;
+    l.rows = 2;
+    l.cols = kCols;
+    l.formatString = QStringLiteral("|^Confinement Period |^Hospital Name |^Room and Board|^Drugs and Medicine "
+                                    "|^Xray/Labs/Others |^O.R. Fee |^Physician Fee |^Surgeon Fee |^Anes Fee");
+    l.colWidths = {300, 2500, 3500, 1500, 1500, 1500, 1500, 1500, 1500, 1500, 0, 0};
+    for (int c = 0; c < kCols; ++c) {
+        l.colInputType.push_back(kind(c));
+        l.colLocked.push_back(locked(c));
+    }
+    return l;
+}
+
+bool locked(int col)
+{
+    return col <= 0 || col >= kMember;
+}
+
+int kind(int col)
+{
+    if (col == kPeriod || col == kHospital)
+        return 1;
+    if (col >= kFirstAmount && col <= kLastAmount)
+        return 2;
+    return 0;
+}
+
+int typedKey(int col, int keyAscii)
+{
+    switch (kind(col)) {
+    case 1: {
+        const QChar c(keyAscii);
+        return keyAscii > 0 && c.isLower() ? c.toUpper().unicode() : keyAscii;
+    }
+    case 2:
+        return keyAscii >= 32 && !QStringLiteral("1234567890.").contains(QChar(keyAscii)) ? 0 : keyAscii;
+    default:
+        return keyAscii;
+    }
+}
+
+bool isValidPeriod(const QString &period)
+{
+    const QString p = period.trimmed();
+    const QDate from = QDate::fromString(p.left(10), QStringLiteral("MM/dd/yyyy"));
+    const QDate to = QDate::fromString(p.right(10), QStringLiteral("MM/dd/yyyy"));
+    return from.isValid() && to.isValid() && from <= to;
+}
+
+} // namespace otherhospital
+
+using namespace otherhospital;
+
+OtherHospitalGrid::OtherHospitalGrid() : grid(2, kCols) {}
+
+void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
+{
+    db::Recordset rs = db.query(QStringLiteral("SELECT MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
+                                               "RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee "
+                                               "FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"),
+                                {memberNumber});
+    grid = Grid(std::max(rs.recordCount(), 1) + 1, kCols);
+    grid.row = 1;
+    grid.col = 1;
+    auto amount = [&rs](const char *column, const QString &none) {
+        return rs.isNull(QLatin1String(column)) ? none : fmt::numberText(rs.money(QLatin1String(column)));
+    };
+    for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
+        grid.setTextMatrix(i, 0, QString::number(i));
+        grid.setTextMatrix(i, 1, rs.text(QStringLiteral("ConfinementPeriod")));
+        grid.setTextMatrix(i, 2, rs.text(QStringLiteral("HospitalName")));
+        grid.setTextMatrix(i, 3, amount("RoomAndBoard", QString()));
+        grid.setTextMatrix(i, 4, amount("Drugs", QString()));
+        grid.setTextMatrix(i, 5, amount("Others", QString()));
+        grid.setTextMatrix(i, 6, amount("ORFee", QString()));
+        grid.setTextMatrix(i, 7, amount("PhysicianFee", QStringLiteral("0")));
+        grid.setTextMatrix(i, 8, amount("SurgeonFee", QStringLiteral("0")));
+        grid.setTextMatrix(i, 9, amount("AnesFee", QStringLiteral("0")));
+        grid.setTextMatrix(i, kMember, rs.text(QStringLiteral("MemberNumber")));
+        grid.setTextMatrix(i, kOrder, rs.isNull(QStringLiteral("OrderNum")) ? QString::number(i)
+                                                                            : rs.text(QStringLiteral("OrderNum")));
+    }
+}
+
+OtherHospitalGrid::Editor OtherHospitalGrid::editor() const
+{
+    if (locked(grid.col) || grid.row < 1 || grid.row >= grid.rows())
+        return Editor::None;
+    return grid.col == kPeriod ? Editor::Period : Editor::Text;
+}
+
+QString OtherHospitalGrid::editorText() const
+{
+    const QString text = grid.text();
+    return grid.col == kPeriod && text.isEmpty() ? kEmptyPeriod : text;
+}
+
+void OtherHospitalGrid::enterText(const QString &typed)
+{
+    if (grid.col >= kPeriod && grid.col <= kLastAmount) {
+        grid.setText(typed);
+        if (kind(grid.col) == 2)
+            grid.setText(fmt::formatNumber(fmt::leadingNumber(typed), QStringLiteral("0.00")));
+    }
+    MoveToNextCell();
+}
+
+bool OtherHospitalGrid::enterPeriod(const QString &typed)
+{
+    if (grid.col != kPeriod) {
+        ui::msgBox(kInvalidDateFormat, ui::Icon::Information);
+        return false;
+    }
+    grid.setTextMatrix(grid.row, kPeriod, typed);
+    if (!CheckFormatDate(grid.row)) {
+        ui::msgBox(kInvalidDateFormat, ui::Icon::Information);
+        return false;
+    }
+    MoveToNextCell();
+    return true;
+}
+
+void OtherHospitalGrid::arrow(int keyCode)
+{
+    constexpr int Left = 37, Up = 38, Right = 39, Down = 40;
+    switch (keyCode) {
+    case Up:
+        if (grid.row > 1)
+            --grid.row;
+        break;
+    case Down:
+        if (grid.row < grid.rows() - 1)
+            ++grid.row;
+        break;
+    case Right:
+        if (grid.col < grid.cols() - 1)
+            ++grid.col;
+        break;
+    case Left:
+        if (grid.col > 1)
+            --grid.col;
+        break;
+    default:
+        break;
+    }
+}
+
+void OtherHospitalGrid::MoveToNextCell()
+{
+    int next = grid.col;
+    bool wrap = false;
+    if (!cell(grid.row, kHospital).isEmpty() || grid.col == kPeriod) {
+        next = -1;
+        for (int c = grid.col + 1; c <= kOrder; ++c)
+            if (!locked(c)) {
+                next = c;
+                break;
+            }
+        wrap = next < 0;
+    }
+    if (wrap) {
+        next = kPeriod;
+        if (CompleteRow(grid.row + 1)) {
+            ++grid.row;
+        } else {
+            addRow();
+        }
+    }
+    grid.col = next;
+}
+
+bool OtherHospitalGrid::CompleteRow(int row) const
+{
+    const int last = grid.rows() - 1;
+    if (row == last)
+        return true;
+    return row >= 1 && row < last && !cell(row, kHospital).isEmpty();
+}
+
+bool OtherHospitalGrid::CheckFormatDate(int row) const
+{
+    return isValidPeriod(cell(row, kPeriod));
+}
+
+void OtherHospitalGrid::addRow()
+{
+    grid.setRows(grid.rows() + 1);
+    grid.row = grid.rows() - 1;
+    grid.setTextMatrix(grid.row, 0, QString::number(grid.row));
+}
+
+bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNumber)
+{
+    const int r = grid.row;
+    if (r < 1 || r >= grid.rows())
+        return false;
+    const QString member = cell(r, kMember).trimmed();
+    const QString order = cell(r, kOrder).trimmed();
+    bool stored = false;
+    if (!member.isEmpty() && !order.isEmpty()) {
+        db::Transaction deletion(db);
+        stored = db.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
+                            {member, order}) > 0;
+        // The member's later rows move up by their stored order, whatever
+        // the grid shows of them.
+        if (stored)
+            db.execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET OrderNum = OrderNum - 1 "
+                                      "WHERE MemberNumber = ? AND OrderNum > ?"),
+                       {member, order});
+        deletion.commit();
+    }
+    if (stored) {
+        load(db, memberNumber);
+        grid.row = std::min(r, grid.rows() - 1);
+        return true;
+    }
+    if (grid.rows() < 3) {
+        for (int c = 1; c <= kMember; ++c)
+            grid.setTextMatrix(r, c, QString());
+        return false;
+    }
+    Grid kept(grid.rows() - 1, kCols);
+    for (int from = 0, to = 0; from < grid.rows(); ++from) {
+        if (from == r)
+            continue;
+        for (int c = 0; c < kCols; ++c)
+            kept.setTextMatrix(to, c, cell(from, c));
+        ++to;
+    }
+    for (int i = r; i < kept.rows(); ++i)
+        kept.setTextMatrix(i, 0, QString::number(i));
+    kept.row = std::min(r, kept.rows() - 1);
+    kept.col = grid.col;
+    grid = kept;
+    return false;
+}
+
+void OtherHospitalGrid::save(db::Database &db, const QString &memberNumber) const
+{
+    const QString member = memberNumber.trimmed();
+    for (int i = 1; i < grid.rows(); ++i) {
+        if (cell(i, kHospital).trimmed().isEmpty())
+            continue;
+        const QString stored = cell(i, kOrder);
+        const QString order = stored.isEmpty() ? QString::number(i) : stored;
+        db.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
+                {member, cell(i, 1).trimmed(), cell(i, 2).trimmed(), cell(i, 3).trimmed(), cell(i, 4).trimmed(),
+                 cell(i, 5).trimmed(), cell(i, 6).trimmed(), order, cell(i, 7).trimmed(), cell(i, 8).trimmed(),
+                 cell(i, 9).trimmed()});
+    }
+}
+
+} // namespace cd::entry

@@ -1,0 +1,109 @@
+#pragma once
+// The member's confinements in other hospitals on Claim Form 1 (geList):
+// the grid's layout, its load by member number, the in-cell editing (the
+// text editor of the name and amounts, the masked editor of the period),
+// the moves from cell to cell with the rows added at the end, the period
+// check, the deletion of a row and the save of the filled rows.
+//
+// The rows belong to the member (Medicare.tbPHICOtherHospital by member
+// number and order number). The grid keeps each row's stored order in its
+// hidden column 11; a row not stored yet has none and is saved under its
+// row number.
+#include "entry/Grid.h"
+
+#include <QString>
+
+namespace cd::db {
+class Database;
+}
+
+namespace cd::entry {
+
+namespace otherhospital {
+inline constexpr int kCols = 12;
+inline constexpr int kPeriod = 1;
+inline constexpr int kHospital = 2;
+inline constexpr int kFirstAmount = 3;
+inline constexpr int kLastAmount = 9;
+inline constexpr int kMember = 10;
+inline constexpr int kOrder = 11;
+// The masked editor's mask and what it reads while empty.
+inline const QString kPeriodMask = QStringLiteral("##/##/####-##/##/####");
+inline const QString kEmptyPeriod = QStringLiteral("  /  /    -  /  /    ");
+inline const QString kInvalidDateFormat = QStringLiteral("Invalid Date Format");
+
+// Header string and widths (twips) of the grid's 12 columns.
+GridLayout layout();
+// Columns the cursor skips and no editor opens on: 0, 10, 11 (and any
+// column outside the grid).
+bool locked(int col);
+// 1 text (the period and the name), 2 amount (columns 3 to 9), 0 the others.
+int kind(int col);
+// What a character typed into the editor of a column becomes: upper case in
+// text columns; in amount columns only "1234567890." and control keys pass
+// (0 drops the key).
+int typedKey(int col, int keyAscii);
+// The period check: the start date (first 10 characters of the trimmed
+// cell) and the end date (last 10) are both dates, month first, and the
+// start is not after the end.
+bool isValidPeriod(const QString &period);
+} // namespace otherhospital
+
+class OtherHospitalGrid {
+public:
+    OtherHospitalGrid();
+
+    // Rows 1 to rows() - 1 are the data rows; the current cell is grid.row,
+    // grid.col.
+    Grid grid;
+
+    // The member's stored rows in their order (one empty data row when he
+    // has none); an order number not stored shows its row number, a fee
+    // not stored "0".
+    void load(db::Database &db, const QString &memberNumber);
+
+    // The editor the current cell takes: none on a locked column, the masked
+    // period editor on column 1, the text editor on the others; and the text
+    // it opens with (the empty mask for an empty period).
+    enum class Editor { None, Text, Period };
+    Editor editor() const;
+    QString editorText() const;
+
+    // Enter in the text editor: the text into the current cell (an amount
+    // rewritten as its leading number with two decimals), then the move.
+    void enterText(const QString &typed);
+    // Enter in the period editor: the text into the period cell, then the
+    // check; a valid period moves on, an invalid one shows "Invalid Date
+    // Format" and stays (its text stays in the cell). False when refused.
+    bool enterPeriod(const QString &typed);
+    // An arrow key (ui::keys) in either editor: moves within the data rows
+    // and from column 1 to the last, without writing the editor's text.
+    void arrow(int keyCode);
+
+    // The move after a committed cell: on along the row while the row has
+    // a hospital name (or from the period), else stay; past the last
+    // editable column to the period of the next row when it may take the
+    // cursor (CompleteRow), or of a row added at the end.
+    void MoveToNextCell();
+    bool CompleteRow(int row) const;
+    bool CheckFormatDate(int row) const;
+
+    // Deletes the current row. A stored row (by its member and order
+    // numbers) goes from the table with the rows after it moving up by one,
+    // in one transaction, and the grid is read again so that its order
+    // numbers are the stored ones; a row not stored leaves the table alone.
+    // In the grid the only data row is emptied instead (its order number
+    // kept). Answers whether a stored row was deleted.
+    bool deleteCurrent(db::Database &db, const QString &memberNumber);
+
+    // Writes every row with a hospital name under the member number, its
+    // stored order or else its row number; rows without a name are skipped
+    // and nothing is deleted. Runs in the caller's transaction.
+    void save(db::Database &db, const QString &memberNumber) const;
+
+private:
+    QString cell(int row, int col) const { return grid.textMatrix(row, col); }
+    void addRow();
+};
+
+} // namespace cd::entry
