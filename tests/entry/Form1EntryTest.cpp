@@ -1,0 +1,527 @@
+// Claim Form 1's core on both engines: the opening by the settings and the
+// claim chosen, the saved form's fields, the patient search, the checks
+// with their messages and labels, the save's values in one transaction,
+// Refresh, Update and the closes, the member data record check, the
+// look-ups with their key rules, and the attending doctor's check.
+#include "common/ui/ApprovalDialog.h"
+#include "entry/Accreditation.h"
+#include "platform/db/DbError.h"
+#include "tests/entry/Form1Fixture.h"
+#include "tests/support/Clerk.h"
+
+using namespace cd;
+using namespace cd::test;
+using entry::Form1Entry;
+
+namespace {
+
+class Form1 : public Form1Test {};
+
+TEST_P(Form1, TheOpeningByTheSettingsAndTheClaimChosen)
+{
+    const struct {
+        const char *what;
+        bool doctor, phase1;
+        const char *key;
+        int height;
+        const char *caption;
+        bool saveEnabled, framesEnabled;
+    } cases[] = {
+        {"no claim, no doctor asked", false, false, "", entry::kForm1Height, "Save", true, false},
+        {"a claim, the doctor asked, the member check on", true, true, "1001", entry::kForm1HeightWithDoctor,
+         "Save/Check MDR", false, true},
+        {"a visit", false, false, "5001B", entry::kForm1Height, "Save", true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        globals().settings.EnablePFPHICValidCF1 = c.doctor;
+        globals().ActivatePhase1 = c.phase1;
+        const Form1Entry f = loaded(QString::fromLatin1(c.key));
+        EXPECT_EQ(f.height, c.height);
+        EXPECT_EQ(f.attendingDoctorVisible, c.doctor);
+        EXPECT_EQ(f.lblAttdngDocRed, c.doctor);
+        EXPECT_EQ(f.cmdCheckMDRCaption, QString::fromLatin1(c.caption));
+        EXPECT_EQ(f.cmdCheckMDREnabled, c.saveEnabled);
+        EXPECT_EQ(f.memberFramesEnabled, c.framesEnabled);
+        // No saved form: the first type, the clerk as receiver, today.
+        EXPECT_EQ(f.cmbType.list, (QStringList{"SSS", "GSIS", "OWWA"}));
+        EXPECT_EQ(f.cmbType.listIndex, 0);
+        EXPECT_EQ(f.txtMember[15], QStringLiteral("LIZA RAMOS"));
+        EXPECT_EQ(f.dtpReceived, QDate(2024, 3, 9));
+        EXPECT_EQ(f.optRelative, -1);
+        EXPECT_EQ(f.txtPatInfo[0], QString::fromLatin1(c.key));
+        if (!c.key[0])
+            continue;
+        EXPECT_EQ(f.txtMember[7], QStringLiteral("DIAZ, ROSA LIM"));
+        EXPECT_EQ(f.txtPatInfo[1], QStringLiteral("H1"));
+        // Its consultations follow the hospital number, its admitting type's
+        // description the code.
+        EXPECT_TRUE(f.grdListConsultation.bound);
+        EXPECT_EQ(f.grdListConsultation.rows.recordCount(), 2);
+        EXPECT_EQ(f.txtMedDescription, c.key[4] == 'B' ? QStringLiteral("INDIGENT PROGRAM") : QStringLiteral("SSS MEMBER"));
+    }
+    const Form1Entry f = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(f.txtAge, QStringLiteral("44"));
+    EXPECT_EQ(f.txtPatInfo[2], QStringLiteral("W-201"));
+    EXPECT_EQ(f.txtMember[3], QStringLiteral("03/01/2024-"));
+    EXPECT_TRUE(f.txtPxPIN.isEmpty()); // no load fills it
+}
+
+TEST_P(Form1, TheSavedFormShowsItsFieldsAndTheGridsFollowTheMemberNumber)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) VALUES "
+                                "('190501234567', 1, 'CHONG HUA')"));
+    savedForm(QStringLiteral("1001"), QStringLiteral("3"), QStringLiteral("S"));
+    const Form1Entry f = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(f.txtMemNumber, QStringLiteral("190501234567"));
+    EXPECT_EQ(f.cmbType.listIndex, 2);
+    EXPECT_EQ(f.txtMember[12], QStringLiteral("DIAZ"));
+    EXPECT_EQ(f.txtMember[5], QStringLiteral("PEDRO"));
+    EXPECT_EQ(f.txtMember[8], QStringLiteral("SANTOS"));
+    EXPECT_EQ(f.dtpBday, QDate(1975, 2, 3));
+    EXPECT_EQ(f.txtMember[9], QStringLiteral("6000"));
+    EXPECT_EQ(f.txtMember[6], QStringLiteral("CEBU")); // the zip code's province
+    EXPECT_EQ(f.txtEmplrNumber, QStringLiteral("01-2345678-9"));
+    EXPECT_EQ(f.txtMember[14], QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(f.txtMember[15], QStringLiteral("ROMEO SY"));
+    EXPECT_EQ(f.dtpReceived, QDate(2024, 3, 2));
+    EXPECT_EQ(f.optPat, 0);
+    EXPECT_EQ(f.optRelative, 1);
+    EXPECT_TRUE(f.cmdChangeEnabled);
+    EXPECT_EQ(f.geList.grid.rows(), 2);
+    EXPECT_EQ(f.geList.grid.textMatrix(1, 2), QStringLiteral("CHONG HUA"));
+
+    const struct {
+        const char *type, *sex, *relation;
+        int listIndex, optPat, optRelative;
+    } cases[] = {
+        {"1", "F", "C", 0, 1, 2}, {"", "X", "P", 0, 0, 3}, {"9", "", "Q", -1, 0, -1}, {"0", "M", "", -1, 0, 0},
+    };
+    for (const auto &c : cases) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = ?, MemberSex = ?"),
+                     {QString::fromLatin1(c.type), QString::fromLatin1(c.sex)});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ?"),
+                     {QString::fromLatin1(c.relation)});
+        const Form1Entry g = loaded(QStringLiteral("1001"));
+        EXPECT_EQ(g.cmbType.listIndex, c.listIndex) << c.type;
+        EXPECT_EQ(g.optPat, c.optPat) << c.sex;
+        EXPECT_EQ(g.optRelative, c.optRelative) << c.relation;
+    }
+    // "SELF" copies the patient into the member's boxes.
+    const Form1Entry self = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(self.txtMember[5], QStringLiteral("ROSA"));
+    EXPECT_EQ(self.txtMember[6], QStringLiteral("LAGUNA"));
+    EXPECT_EQ(self.dtpBday, QDate(1979, 6, 15));
+}
+
+TEST_P(Form1, ThePatientSearchLoadsTheNewClaimAndKeepsNothingOfTheOldOne)
+{
+    globals().settings.EnablePFPHICValidCF1 = true;
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = 'D1'"));
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
+                                "('D1', 'CRUZ', 'JOSE')"));
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(f.txtAttdngDr, QStringLiteral("CRUZ, JOSE"));
+    f.txtPxPIN = QStringLiteral("010000000099");
+    f.txtEmpContactNum = QStringLiteral("0321234567");
+
+    // Closed without a choice: the same claim again, its fields read anew.
+    f.txtMember[12] = QStringLiteral("TYPED");
+    f.afterSearch();
+    EXPECT_EQ(f.txtPatInfo[0], QStringLiteral("1001"));
+    EXPECT_EQ(f.txtMember[12], QStringLiteral("DIAZ"));
+    EXPECT_EQ(f.txtAttdngDrCode, QStringLiteral("D1"));
+
+    // Another claim: nothing of the first stays for the save.
+    globals().gForm1Key = QStringLiteral("H1");
+    globals().gForm1IdNum = QStringLiteral("5001B");
+    f.afterSearch();
+    EXPECT_EQ(f.txtPatInfo[0], QStringLiteral("5001B"));
+    EXPECT_TRUE(f.txtPxPIN.isEmpty());
+    EXPECT_TRUE(f.txtEmpContactNum.isEmpty());
+    EXPECT_TRUE(f.txtAttdngDrCode.isEmpty());
+    EXPECT_TRUE(f.txtAttdngDr.isEmpty());
+    EXPECT_EQ(f.txtMedCode, QStringLiteral("IP"));
+    // A visit without a form of its own shows the member of the patient's
+    // earlier form, and the relationship recorded with it.
+    EXPECT_EQ(f.txtMemNumber, QStringLiteral("190501234567"));
+    EXPECT_EQ(f.optRelative, 1);
+}
+
+TEST_P(Form1, EachCheckShowsItsMessageAndSavesNothing)
+{
+    addSupervisor(db());
+    const struct {
+        const char *what;
+        int relation;
+        const char *number, *age;
+        bool accountPlan, doctor;
+        const char *message;
+        bool relationRed, doctorRed, numberRed;
+        const char *focus;
+    } cases[] = {
+        {"no relationship", -1, "190501234567", "44", false, false, "Relationship is a required field.", true, false,
+         false, ""},
+        {"age 45, dashes make 14", 0, "1905-0123-4567", "45", false, false, "Invalid PHIC Number!", false, false,
+         false, ""},
+        {"age 7 is below 60", 0, "19050123", "7", false, false, "Invalid PHIC Number!", false, false, false, ""},
+        {"age 61 with an account plan", 0, "1905-0123-4567", "61", true, false, "Invalid PHIC Number!", false, false,
+         false, ""},
+        {"the doctor asked for", 1, "190501234567", "30", false, true,
+         "Attending Doctor is a required field! Please fill out to proceed.", false, true, false, "txtAttdngDrCode"},
+        {"no member number at 60", 1, "", "60", false, false, "Philhealth number is a required field.", false, false,
+         true, "txtMemNumber"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        globals().settings.EnablePFPHICValidCF1 = c.doctor;
+        globals().ActivatePhase1 = true;
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET hospPlan = ?, AccountNum = 'A-1'"),
+                     {c.accountPlan ? QStringLiteral("I") : QString()});
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        f.setRelationship(c.relation);
+        f.setMemNumber(QString::fromLatin1(c.number));
+        f.txtAge = QString::fromLatin1(c.age);
+        if (c.numberRed)
+            expectApproval(ui, true, QStringLiteral("Save Form 1"));
+        ui.expectMessage(QString::fromLatin1(c.message));
+        f.cmdCheckMDR_Click();
+        ui.verify();
+        globals().isAllowUserVerification = false;
+        EXPECT_EQ(f.lblMember1Red, c.relationRed);
+        EXPECT_EQ(f.lblAttdngDocRed, c.doctorRed);
+        EXPECT_EQ(f.lblMember14Red, c.numberRed);
+        EXPECT_EQ(f.focus, QString::fromLatin1(c.focus));
+        EXPECT_FALSE(f.closeRequested);
+        EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
+        EXPECT_TRUE(eclaims->checks.empty()); // a save that did not run checks nothing
+    }
+    // A refused approval ends the click as quietly.
+    globals().settings.EnablePFPHICValidCF1 = false;
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    f.setRelationship(1);
+    f.setMemNumber(QStringLiteral("190501234567"));
+    expectApproval(ui, false, QStringLiteral("Save Form 1"));
+    f.cmdCheckMDR_Click();
+    EXPECT_FALSE(f.closeRequested);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
+    EXPECT_TRUE(eclaims->checks.empty());
+}
+
+TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
+{
+    Globals &g = globals();
+    g.settings.EnablePFPHICValidCF1 = true;
+    g.gSiteCode = QStringLiteral("WQT");
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName) VALUES ('D7', 'REYES')"));
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    f.setRelationship(3);
+    f.setMemNumber(QStringLiteral("1905-0123-4567"));
+    f.txtAge = QStringLiteral("61");
+    f.cmbType.choose(1);
+    f.txtMember[12] = QStringLiteral(" O'NEIL ");
+    f.txtMember[5] = kNasty;
+    f.txtMember[8] = QStringLiteral("SY");
+    f.dtpBday = QDate(1950, 2, 3);
+    f.optPat = -1;
+    f.txtEmplrNumber = QStringLiteral("01-2345678-9");
+    f.txtMember[14] = QStringLiteral("ACME TRADING");
+    f.txtEmpContactNum = QStringLiteral("032-123-4567");
+    f.txtPxPIN = QStringLiteral("01-0000-0000-99");
+    f.txtAttdngDrCode = QStringLiteral("D7 ");
+    f.txtAttdngDr = QStringLiteral("REYES");
+    f.geList.grid.setTextMatrix(1, 2, QStringLiteral("ST. LUKE'S"));
+    f.geList.grid.setTextMatrix(1, 3, QStringLiteral("1500.00"));
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(f.closeRequested);
+
+    const db::Recordset form =
+        db().query(QStringLiteral("SELECT MemberNumber, employernum, doctorid, Form1User FROM Medicare.tbMedForm1 "
+                                  "WHERE IDNum = '1001'"));
+    ASSERT_EQ(form.recordCount(), 1);
+    EXPECT_EQ(form.text(QStringLiteral("MemberNumber")), QStringLiteral("1905-0123-4567"));
+    EXPECT_EQ(form.text(QStringLiteral("employernum")), QStringLiteral("01-2345678-9"));
+    EXPECT_EQ(form.text(QStringLiteral("doctorid")), QStringLiteral("D7"));
+    EXPECT_EQ(form.text(QStringLiteral("Form1User")), QStringLiteral("E001"));
+    const db::Recordset member = db().query(QStringLiteral("SELECT LastName, FirstName, MemberType, MemberSex, BirthDate "
+                                                           "FROM Medicare.tbMedMember WHERE MemberNumber = '1905-0123-4567'"));
+    ASSERT_EQ(member.recordCount(), 1);
+    EXPECT_EQ(member.text(QStringLiteral("LastName")), QStringLiteral("O'NEIL"));
+    EXPECT_EQ(member.text(QStringLiteral("FirstName")), kNasty);
+    EXPECT_EQ(member.text(QStringLiteral("MemberType")), QStringLiteral("2"));
+    EXPECT_EQ(member.text(QStringLiteral("MemberSex")), QStringLiteral("F")); // neither sex chosen
+    EXPECT_EQ(member.dateTime(QStringLiteral("BirthDate")).date(), QDate(1950, 2, 3));
+    EXPECT_EQ(value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")).toString(),
+              QStringLiteral("010000000099"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient")).toString(),
+              QStringLiteral("190501234567"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient")).isNull());
+    EXPECT_EQ(value(QStringLiteral("SELECT Relationship FROM Medicare.tbMedRelationship")).toString(), QStringLiteral("P"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer")).toString(), QStringLiteral("0321234567"));
+    EXPECT_EQ(value(QStringLiteral("SELECT HospitalName FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?"),
+                    {QStringLiteral("1905-0123-4567")})
+                  .toString(),
+              QStringLiteral("ST. LUKE'S"));
+    EXPECT_EQ(value(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("Adm#: 1001 - Click Save Claim Form 1"));
+    QStringList audit;
+    db::Recordset rs = db().query(QStringLiteral("SELECT Remarks, Module FROM Patient_Data.tbAdmPatientInfoUpdate "
+                                                 "ORDER BY Remarks"));
+    for (; !rs.eof(); rs.moveNext())
+        audit << rs.text(QStringLiteral("Remarks")) + u'/' + rs.text(QStringLiteral("Module"));
+    EXPECT_EQ(audit, (QStringList{"Update Own_PHICMemberNumber: 010000000099/PhilHealth",
+                                  "Update Used_PHICMemberNumber: 190501234567/PhilHealth"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT Step1UserID FROM Medicare.tbQualityObjective")).toString(),
+              QStringLiteral("E001"));
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0); // the claim header is not Claim Form 1's
+
+    // A visit's number goes to the visits; an empty PIN leaves the stored one
+    // and writes no row about it.
+    g.gSiteCode = QStringLiteral("GRIPAX");
+    g.settings.EnablePFPHICValidCF1 = false;
+    Form1Entry visit = loaded(QStringLiteral("5001B"));
+    visit.setRelationship(0);
+    visit.setMemNumber(QStringLiteral("190501234567"));
+    visit.cmdCheckMDR_Click();
+    EXPECT_TRUE(visit.closeRequested);
+    EXPECT_EQ(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient")).toString(),
+              QStringLiteral("190501234567"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")).toString(),
+              QStringLiteral("010000000099"));
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate WHERE IDNum = '5001B'")).toInt(),
+              1);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 1); // WQT only
+}
+
+TEST_P(Form1, ASaveThatFailsHalfWayLeavesNothingWritten)
+{
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    f.setRelationship(1);
+    f.setMemNumber(QStringLiteral("190501234567"));
+    f.txtPxPIN = QStringLiteral("010000000099");
+    // A grid row whose amount is no amount: its row is written after the
+    // form and the member.
+    f.geList.grid.setTextMatrix(1, 2, QStringLiteral("CHONG HUA"));
+    f.geList.grid.setTextMatrix(1, 3, QStringLiteral("12 PESOS"));
+    f.txtMember[12] = QStringLiteral("CHANGED");
+    EXPECT_THROW(f.cmdCheckMDR_Click(), db::DbError);
+    EXPECT_FALSE(f.closeRequested);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Medicare.tbMedMember")).toString(), QStringLiteral("DIAZ"));
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbPHICOtherHospital")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+    EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 0);
+    EXPECT_EQ(value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")).toString(),
+              QStringLiteral("010000000001"));
+}
+
+TEST_P(Form1, RefreshUpdateAndTheCloses)
+{
+    addSupervisor(db());
+    savedForm(QStringLiteral("1001"));
+    Form1Entry f = loaded(QStringLiteral("1001"));
+
+    expectApproval(ui, false, QStringLiteral("Refresh Form 1"));
+    f.btnRefresh_Click();
+    expectApproval(ui, true, QStringLiteral("Refresh Form 1"));
+    ui.expectMessage(QStringLiteral("Are you sure?"), ui::Answer::No).withTitle(QStringLiteral("WARNING"));
+    f.btnRefresh_Click();
+    EXPECT_FALSE(f.closeRequested);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
+    expectApproval(ui, true, QStringLiteral("Refresh Form 1"));
+    ui.expectMessage(QStringLiteral("Are you sure?"), ui::Answer::Yes);
+    f.btnRefresh_Click();
+    EXPECT_TRUE(f.closeRequested);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedRelationship")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedMember")), 1);
+    globals().isAllowUserVerification = false;
+
+    // Update: nothing without a claim; the code stored in capitals, its
+    // description read back.
+    Form1Entry none = loaded(QString());
+    none.txtMedCode = QStringLiteral("IP");
+    none.cmdUpdateMedicare_Click();
+    Form1Entry g = loaded(QStringLiteral("1001"));
+    ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+    g.medTypePicked(QStringLiteral("ip "), QStringLiteral("INDIGENT PROGRAM"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient")).toString(), QStringLiteral("IP"));
+    EXPECT_EQ(g.txtMedCode, QStringLiteral("IP"));
+    EXPECT_EQ(g.txtMedDescription, QStringLiteral("INDIGENT PROGRAM"));
+    g.medTypePicked(QStringLiteral(" "), QStringLiteral("X")); // closed without a choice
+    EXPECT_EQ(g.txtMedDescription, QStringLiteral("INDIGENT PROGRAM"));
+
+    g.cmdCancel_Click();
+    EXPECT_TRUE(g.closeRequested);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs WHERE remarks = 'Exit Claim Form 1'")), 0);
+    g.cmdClose_Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT IDNum FROM Medicare.tbMedLogs WHERE remarks = 'Exit Claim Form 1'")).toString(),
+              QString());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs WHERE remarks = 'Exit Claim Form 1'")), 1);
+}
+
+TEST_P(Form1, TheMemberDataRecordCheckAfterTheSave)
+{
+    globals().ActivatePhase1 = true;
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    bool waitShown = false;
+    f.repaint = [&] { waitShown = f.fraWaitVisible && !f.cmdCheckMDREnabled; };
+    f.setRelationship(1);
+    f.setMemNumber(QStringLiteral(" 19/05-0123-4567"));
+    f.txtAge = QStringLiteral("70");
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(waitShown);
+    EXPECT_FALSE(f.closeRequested); // the window stays open
+    ASSERT_EQ(eclaims->checks.size(), 1u);
+    EClaimsCheck expected;
+    expected.UserEmployeeCode = QStringLiteral("E001");
+    expected.UserName = QStringLiteral("LIZA RAMOS");
+    expected.PhilHealthNumber = QStringLiteral("1905-0123-4567");
+    expected.MemberPIN = QStringLiteral("190501234567");
+    expected.CheckMode = 0;
+    expected.HospitalCode = QStringLiteral("H-0099");
+    expected.HospitalName = QStringLiteral("DEMO GENERAL HOSPITAL");
+    EXPECT_EQ(eclaims->checks.front(), expected);
+    EXPECT_EQ(eclaims->keys, QStringList{"1001"});
+    EXPECT_FALSE(f.fraWaitVisible);
+    EXPECT_TRUE(f.cmdCheckMDREnabled);
+
+    // The service failing, or the program's client, which cannot reach it.
+    for (const QString &failure : {QStringLiteral("The member is not found."), EClaimsClient::notReachable()}) {
+        if (failure == EClaimsClient::notReachable())
+            globals().gEClaims = std::make_unique<EClaimsClient>();
+        else
+            eclaims->failure = failure;
+        ui.expectMessage(failure);
+        f.cmdCheckMDR_Click();
+        ui.verify();
+        EXPECT_FALSE(f.fraWaitVisible);
+        EXPECT_TRUE(f.cmdCheckMDREnabled);
+    }
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1); // saved all the same
+}
+
+TEST_P(Form1, TheLookUpsAndTheirKeys)
+{
+    Globals &g = globals();
+    QStringList asked;
+    g.gMemberList->Picker = [&](const PickRequest &r) -> std::optional<QString> {
+        asked << r.query;
+        return asked.size() == 1 ? std::optional<QString>(QStringLiteral("190501234567")) : std::nullopt;
+    };
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) VALUES "
+                                "('190501234567', 1, 'CHONG HUA')"));
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    f.cmdMemberList_Click();
+    EXPECT_EQ(f.txtMemNumber, QStringLiteral("190501234567"));
+    EXPECT_EQ(f.txtMember[12], QStringLiteral("DIAZ"));
+    EXPECT_EQ(f.txtMember[6], QStringLiteral("CEBU"));
+    EXPECT_EQ(f.dtpBday, QDate(1975, 2, 3));
+    EXPECT_EQ(f.txtMember[14], QStringLiteral("ACME TRADING"));
+    EXPECT_EQ(f.geList.grid.textMatrix(1, 2), QStringLiteral("CHONG HUA")); // the grids followed the number
+    EXPECT_TRUE(f.cmdChangeEnabled);
+    f.cmdMemberList_Click(); // closed without a choice
+    EXPECT_EQ(f.focus, QStringLiteral("cmdMemberList"));
+
+    // Enter in the member number: one not found moves on and changes nothing.
+    f.txtMemNumber = QStringLiteral("999999999999");
+    f.memberNumberEntered();
+    EXPECT_EQ(f.focus, QStringLiteral("dtpBday"));
+    EXPECT_EQ(f.txtMember[12], QStringLiteral("DIAZ"));
+    // The employer: Enter on an empty box does nothing; one not found empties
+    // the name and address.
+    f.focus.clear();
+    f.txtEmplrNumber.clear();
+    f.employerNumberEntered();
+    EXPECT_TRUE(f.focus.isEmpty());
+    f.txtEmplrNumber = QStringLiteral("00-0000000-0");
+    f.employerNumberEntered();
+    EXPECT_TRUE(f.txtMember[14].isEmpty());
+    EXPECT_EQ(f.focus, QStringLiteral("txtMember(14)"));
+    f.txtEmplrNumber = QStringLiteral("01-2345678-9");
+    f.employerNumberEntered();
+    EXPECT_EQ(f.txtMember[13], QStringLiteral("CEBU CITY"));
+
+    // The zip code: known, unknown (the province stays), emptied.
+    for (const auto &[zip, province] : {std::pair{"4030", "LAGUNA"}, {"9999", "LAGUNA"}, {"", ""}}) {
+        f.setZipCode(QString::fromLatin1(zip));
+        EXPECT_EQ(f.txtMember[6], QString::fromLatin1(province)) << zip;
+    }
+    // A relation other than the member himself empties the member only while
+    // no member number is typed.
+    f.setZipCode(QStringLiteral("6000"));
+    f.setRelationship(1);
+    EXPECT_EQ(f.txtMember[12], QStringLiteral("DIAZ"));
+    f.setMemNumber(QString());
+    f.setRelationship(2);
+    for (int i : {12, 5, 8, 11, 10, 9, 6})
+        EXPECT_TRUE(f.txtMember[static_cast<size_t>(i)].isEmpty()) << i;
+    EXPECT_FALSE(f.cmdChangeEnabled);
+    // A member without accounts: the grid with its captions and one empty row.
+    f.SearchMemberAccount(QStringLiteral("999999999999"));
+    EXPECT_FALSE(f.grdMemberAccountList.bound);
+    // The membership type picker opens on Enter in an empty code.
+    f.setMedCode(QString());
+    EXPECT_TRUE(f.medCodeEntered());
+    f.setMedCode(QStringLiteral("XX"));
+    EXPECT_EQ(f.txtMedDescription, QStringLiteral("SSS MEMBER")); // unknown: the description stays
+    EXPECT_FALSE(f.medCodeEntered());
+
+    const struct {
+        const char *box;
+        int key, becomes;
+    } keys[] = {{"TextSearch", '\'', ' '}, {"TextSearch", 'a', 'A'}, {"txtMember(12)", 'o', 'O'},
+                {"txtMemNumber", 'x', 'X'}, {"txtEmplrNumber", 'a', 'a'}, {"txtMedCode", 'i', 'i'},
+                {"txtMemNumber", 13, 13}};
+    for (const auto &k : keys)
+        EXPECT_EQ(entry::form1TypedKey(QString::fromLatin1(k.box), k.key), k.becomes) << k.box << " " << k.key;
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked.front().endsWith(QStringLiteral("'1'"))) << asked.front().toStdString(); // the type chosen
+}
+
+TEST_P(Form1, TheAttendingDoctorsCheck)
+{
+    Globals &g = globals();
+    g.settings.EnablePFPHICValidCF1 = true;
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, "
+                                "PHICValidFrom, PHICExpireDate) VALUES ('D1', 'CRUZ', 'JOSE', '1100-1', '01/01/2024', "
+                                "'12/31/2024'), ('D2', 'LIM', 'ANA', '1100-2', '01/01/2023', '12/31/2023')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (DaysToPromptPFExpiry) VALUES (30)"));
+    QString chosen;
+    g.gDoctorList->Picker = [&](const PickRequest &) -> std::optional<QString> {
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+    };
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    EXPECT_FALSE(f.cmdCheckMDREnabled);
+    // Closed without a choice and no doctor yet: both messages, nothing else.
+    ui.expectMessage(QStringLiteral("A Non-Philhealth Accredited. Please contact IT Personnel!"));
+    ui.expectMessage(QStringLiteral("Attending Doctor is a required field."));
+    f.cmdAttdngDr_Click();
+    ui.verify();
+    EXPECT_FALSE(f.cmdCheckMDREnabled);
+
+    chosen = QStringLiteral("D1");
+    f.cmdAttdngDr_Click();
+    EXPECT_TRUE(f.cmdCheckMDREnabled);
+    EXPECT_EQ(f.txtAttdngDr, QStringLiteral("CRUZ, JOSE"));
+    chosen = QStringLiteral("D2");
+    ui.expectMessage(QStringLiteral("out of the  Philhealth Accreditation Validity Period of Dr. LIM, ANA"))
+        .withTitle(QStringLiteral("REMINDERS!!"));
+    f.cmdAttdngDr_Click();
+    ui.verify();
+    EXPECT_FALSE(f.cmdCheckMDREnabled);
+    EXPECT_TRUE(f.txtAttdngDrCode.isEmpty());
+
+    // An admission without its date stops the check.
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = NULL"));
+    chosen = QStringLiteral("D1");
+    ui.expectMessage(entry::kInvalidAdmissionDate).withStyle(ui::Icon::Information).withProgramTitle();
+    f.cmdAttdngDr_Click();
+    ui.verify();
+    EXPECT_FALSE(f.cmdCheckMDREnabled);
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(Form1);

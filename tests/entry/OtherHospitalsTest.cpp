@@ -1,0 +1,250 @@
+// Claim Form 1's grid of confinements in other hospitals: the moves after a
+// committed cell and at a row's end, the keys of the editors, the period
+// check, and on both engines the load, the deletion with the stored rows
+// moving up, and the save of the filled rows.
+#include "entry/OtherHospitals.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using entry::OtherHospitalGrid;
+namespace oh = entry::otherhospital;
+
+namespace {
+
+// A grid of rows given by their hospital names ("" a row without one), the
+// cursor at (row, col).
+OtherHospitalGrid gridOf(std::initializer_list<const char *> names, int row, int col)
+{
+    OtherHospitalGrid g;
+    g.grid = entry::Grid(static_cast<int>(names.size()) + 1, oh::kCols);
+    int r = 1;
+    for (const char *name : names) {
+        g.grid.setTextMatrix(r, 0, QString::number(r));
+        g.grid.setTextMatrix(r++, oh::kHospital, QString::fromLatin1(name));
+    }
+    g.grid.row = row;
+    g.grid.col = col;
+    return g;
+}
+
+TEST(OtherHospitalGrid, TheMoveAfterACommittedCell)
+{
+    const struct {
+        const char *what;
+        std::initializer_list<const char *> names;
+        int row, col;
+        int toRow, toCol, rows;
+    } cases[] = {
+        {"a name: on along the row", {"ST. LUKE"}, 1, 2, 1, 3, 2},
+        {"no name yet: stays in the name", {""}, 1, 2, 1, 2, 2},
+        {"no name yet: stays in an amount", {""}, 1, 5, 1, 5, 2},
+        {"the period moves on without a name", {""}, 1, 1, 1, 2, 2},
+        {"after the last fee of the last row: a new row", {"ST. LUKE"}, 1, 9, 2, 1, 3},
+        {"after the last fee of an inner row: the next, filled row", {"A", "B", "C"}, 1, 9, 2, 1, 4},
+        {"after the last fee, the next row the last one (empty)", {"A", ""}, 1, 9, 2, 1, 3},
+        {"after the last fee, the next inner row empty: a new row at the end", {"A", "", "C"}, 1, 9, 4, 1, 5},
+    };
+    for (const auto &c : cases) {
+        OtherHospitalGrid g = gridOf(c.names, c.row, c.col);
+        g.MoveToNextCell();
+        EXPECT_EQ(g.grid.row, c.toRow) << c.what;
+        EXPECT_EQ(g.grid.col, c.toCol) << c.what;
+        EXPECT_EQ(g.grid.rows(), c.rows) << c.what;
+        if (c.rows > static_cast<int>(c.names.size()) + 1) { // a row added: it carries its number
+            EXPECT_EQ(g.grid.textMatrix(c.rows - 1, 0), QString::number(c.rows - 1)) << c.what;
+        }
+    }
+    // CompleteRow: the last row, or a filled inner one; nothing beyond.
+    const OtherHospitalGrid g = gridOf({"A", "", "C"}, 1, 1);
+    EXPECT_TRUE(g.CompleteRow(1));
+    EXPECT_FALSE(g.CompleteRow(2));
+    EXPECT_TRUE(g.CompleteRow(3));
+    EXPECT_FALSE(g.CompleteRow(4));
+}
+
+TEST(OtherHospitalGrid, EditorsKeysAndArrows)
+{
+    test::ScriptedUi ui;
+    OtherHospitalGrid g = gridOf({"ST. LUKE"}, 1, 3);
+    g.enterText(QStringLiteral("12.5"));
+    EXPECT_EQ(g.grid.textMatrix(1, 3), QStringLiteral("12.50"));
+    EXPECT_EQ(g.grid.col, 4);
+    g.enterText(QStringLiteral("1500abc"));
+    EXPECT_EQ(g.grid.textMatrix(1, 4), QStringLiteral("1500.00"));
+    g.grid.col = 5;
+    g.enterText(QStringLiteral("x"));
+    EXPECT_EQ(g.grid.textMatrix(1, 5), QStringLiteral("0.00"));
+    g.grid.col = 2;
+    g.enterText(QStringLiteral("chong hua"));
+    EXPECT_EQ(g.grid.textMatrix(1, 2), QStringLiteral("chong hua")); // the key filter made the capitals
+
+    const struct {
+        int col;
+        int key;
+        int becomes;
+    } keys[] = {{2, 'a', 'A'}, {1, 'b', 'B'}, {3, '5', '5'}, {3, '.', '.'}, {3, ',', 0}, {3, 'a', 0},
+                {9, ' ', 0},   {3, 8, 8},     {3, 13, 13}};
+    for (const auto &k : keys)
+        EXPECT_EQ(oh::typedKey(k.col, k.key), k.becomes) << k.col << " " << k.key;
+
+    // The period's editor opens on the empty mask, the text editor on the cell.
+    g.grid.col = 1;
+    EXPECT_EQ(g.editor(), OtherHospitalGrid::Editor::Period);
+    EXPECT_EQ(g.editorText(), oh::kEmptyPeriod);
+    g.grid.col = 10;
+    EXPECT_EQ(g.editor(), OtherHospitalGrid::Editor::None);
+
+    // Arrows stay within the data rows; Right goes on into the hidden columns.
+    g = gridOf({"A", "B"}, 1, 9);
+    for (int key : {39, 39, 39})
+        g.arrow(key);
+    EXPECT_EQ(g.grid.col, 11);
+    g.arrow(38);
+    EXPECT_EQ(g.grid.row, 1);
+    g.arrow(40);
+    g.arrow(40);
+    EXPECT_EQ(g.grid.row, 2);
+    g.grid.col = 1;
+    g.arrow(37);
+    EXPECT_EQ(g.grid.col, 1);
+}
+
+TEST(OtherHospitalGrid, ThePeriodCheck)
+{
+    const struct {
+        const char *period;
+        bool valid;
+    } cases[] = {
+        {"12/28/2019-01/03/2020", true},  {"01/05/2021-01/05/2021", true}, {" 12/28/2019-01/03/2020 ", true},
+        {"01/05/2021-12/01/2020", false}, {"12/28/2019-  /  /    ", false}, {"  /  /    -  /  /    ", false},
+        {"02/30/2020-03/01/2020", false}, {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(oh::isValidPeriod(QString::fromLatin1(c.period)), c.valid) << c.period;
+
+    test::ScriptedUi ui;
+    ui.expectMessage(oh::kInvalidDateFormat).withStyle(ui::Icon::Information).withProgramTitle();
+    OtherHospitalGrid g = gridOf({""}, 1, 1);
+    EXPECT_FALSE(g.enterPeriod(QStringLiteral("01/05/2021-12/01/2020")));
+    EXPECT_EQ(g.grid.textMatrix(1, 1), QStringLiteral("01/05/2021-12/01/2020")); // kept in the cell
+    EXPECT_EQ(g.grid.col, 1);
+    EXPECT_TRUE(g.enterPeriod(QStringLiteral("12/28/2019-01/03/2020")));
+    EXPECT_EQ(g.grid.col, 2);
+}
+
+class OtherHospitalRows : public test::EngineTest {
+protected:
+    void stored(int order, const char *hospital)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+                                    "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES "
+                                    "('M1', ?, '12/28/2019-01/03/2020', ?, 1500, 200.5, 0, 0)"),
+                     {order, QString::fromLatin1(hospital)});
+    }
+    QStringList storedRows()
+    {
+        QStringList out;
+        db::Recordset rs = db().query(
+            QStringLiteral("SELECT OrderNum, HospitalName FROM Medicare.tbPHICOtherHospital ORDER BY OrderNum"));
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("OrderNum")) + u' ' + rs.text(QStringLiteral("HospitalName"));
+        return out;
+    }
+    static QStringList names(const OtherHospitalGrid &g)
+    {
+        QStringList out;
+        for (int r = 1; r < g.grid.rows(); ++r)
+            out << g.grid.textMatrix(r, 0) + u' ' + g.grid.textMatrix(r, oh::kHospital) + u' ' +
+                       g.grid.textMatrix(r, oh::kOrder);
+        return out;
+    }
+};
+
+TEST_P(OtherHospitalRows, LoadShowsTheStoredRowsOrOneEmptyRow)
+{
+    stored(2, "CHONG HUA");
+    stored(1, "ST. LUKE");
+    OtherHospitalGrid g;
+    g.load(db(), QStringLiteral("M1"));
+    EXPECT_EQ(names(g), (QStringList{"1 ST. LUKE 1", "2 CHONG HUA 2"}));
+    EXPECT_EQ(g.grid.textMatrix(2, 3), QStringLiteral("1500"));
+    EXPECT_EQ(g.grid.textMatrix(2, 4), QStringLiteral("200.5"));
+    EXPECT_EQ(g.grid.textMatrix(2, 7), QStringLiteral("0")); // a fee not stored
+    EXPECT_EQ(g.grid.textMatrix(2, oh::kMember), QStringLiteral("M1"));
+    // A row stored without its order shows its row number there.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
+                                "VALUES ('M3', NULL, 'PERPETUAL')"));
+    g.load(db(), QStringLiteral("M3"));
+    EXPECT_EQ(names(g), QStringList{"1 PERPETUAL 1"});
+    g.load(db(), QStringLiteral("M9"));
+    EXPECT_EQ(g.grid.rows(), 2);
+    EXPECT_EQ(g.grid.textMatrix(1, oh::kHospital), QString());
+}
+
+TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsThemInStep)
+{
+    stored(1, "ST. LUKE");
+    stored(2, "CHONG HUA");
+    stored(3, "PERPETUAL");
+    OtherHospitalGrid g;
+    g.load(db(), QStringLiteral("M1"));
+    // A new row typed at the end, not stored yet.
+    g.grid.setRows(5);
+    g.grid.setTextMatrix(4, 0, QStringLiteral("4"));
+    g.grid.setTextMatrix(4, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
+    g.grid.row = 1;
+    EXPECT_TRUE(g.deleteCurrent(db(), QStringLiteral("M1")));
+    EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL"}));
+    // The grid shows the stored rows again, with their stored numbers.
+    EXPECT_EQ(names(g), (QStringList{"1 CHONG HUA 1", "2 PERPETUAL 2"}));
+
+    g.grid.setRows(4);
+    g.grid.setTextMatrix(3, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
+    g.grid.setTextMatrix(2, oh::kHospital, QStringLiteral("PERPETUAL SUCCOUR"));
+    g.save(db(), QStringLiteral(" M1 "));
+    EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL SUCCOUR", "3 VICENTE SOTTO"}));
+
+    // A row never saved touches no stored row; the rows after it renumber.
+    g.grid.setRows(5);
+    g.grid.setTextMatrix(4, 0, QStringLiteral("4"));
+    g.grid.setTextMatrix(4, oh::kHospital, QStringLiteral("NOT SAVED"));
+    g.grid.setRows(6);
+    g.grid.setTextMatrix(5, 0, QStringLiteral("5"));
+    g.grid.setTextMatrix(5, oh::kHospital, QStringLiteral("LAST"));
+    g.grid.row = 4;
+    EXPECT_FALSE(g.deleteCurrent(db(), QStringLiteral("M1")));
+    EXPECT_EQ(g.grid.rows(), 5);
+    EXPECT_EQ(g.grid.textMatrix(4, 0), QStringLiteral("4"));
+    EXPECT_EQ(g.grid.textMatrix(4, oh::kHospital), QStringLiteral("LAST"));
+    EXPECT_EQ(storedRows().size(), 3);
+}
+
+TEST_P(OtherHospitalRows, TheOnlyRowIsEmptiedAndRowsWithoutANameAreNotSaved)
+{
+    OtherHospitalGrid g;
+    g.load(db(), QStringLiteral("M2"));
+    g.grid.setTextMatrix(1, 1, QStringLiteral("01/05/2021-12/01/2020")); // saved as typed
+    g.grid.setTextMatrix(1, oh::kHospital, QStringLiteral("CEBU DOCTORS"));
+    g.grid.setTextMatrix(1, 3, QStringLiteral("100.00"));
+    g.grid.setRows(3);
+    g.grid.setTextMatrix(2, 3, QStringLiteral("999.00")); // amounts without a name
+    g.save(db(), QStringLiteral("M2"));
+    EXPECT_EQ(storedRows(), QStringList{"1 CEBU DOCTORS"});
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT ConfinementPeriod FROM Medicare.tbPHICOtherHospital")).toString(),
+              QStringLiteral("01/05/2021-12/01/2020"));
+
+    g.load(db(), QStringLiteral("M2"));
+    ASSERT_EQ(g.grid.rows(), 2);
+    EXPECT_TRUE(g.deleteCurrent(db(), QStringLiteral("M2")));
+    EXPECT_TRUE(storedRows().isEmpty());
+    EXPECT_EQ(g.grid.rows(), 2);
+    for (int c = 1; c <= oh::kMember; ++c)
+        EXPECT_EQ(g.grid.textMatrix(1, c), QString()) << c;
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(OtherHospitalRows);
