@@ -133,6 +133,7 @@ void Form1Entry::Form_Load()
     cmdCheckMDRCaption = g.ActivatePhase1 ? QStringLiteral("Save/Check MDR") : QStringLiteral("Save");
     cmdCheckMDREnabled = false;
     dtpReceived = today();
+    dtpBday = today(); // the picker's own value until a member is shown
     if (g.settings.EnablePFPHICValidCF1) {
         height = kForm1HeightWithDoctor;
         attendingDoctorVisible = true;

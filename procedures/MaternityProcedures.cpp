@@ -83,3 +83,69 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMaternity)
                     values);
     return {};
 }
+
+// The maternity care package form of a claim: the patient, the member and
+// the record, the lists and flag strings spread over a column per box (a
+// ticked box "X"), for the form's template. No row for a claim without a
+// record.
+CLAIMSDESK_PROCEDURE(MedicRep_MaternityCarePackage)
+{
+    const QString key = call.text(0).trimmed();
+    const db::Recordset r = call.db.call(QStringLiteral("Medic_GetMaternityInfo"), {key});
+    if (r.isEmpty())
+        return {};
+    const db::Recordset who = call.db.query(
+        QStringLiteral("SELECT p.LastName, p.FirstName, p.MiddleName, c.MemberNumber, m.LastName AS MemberLast, "
+                       "m.FirstName AS MemberFirst, m.MiddleName AS MemberMiddle "
+                       "FROM Medicare.tbMedMaternity k "
+                       "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = k.IDNum "
+                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = k.IDNum "
+                       "LEFT JOIN Patient_Data.tbMaster p ON p.hospnum = COALESCE(a.HospNum, o.HospNum) "
+                       "LEFT JOIN Medicare.tbMedForm1 c ON c.IDNum = k.IDNum "
+                       "LEFT JOIN Medicare.tbMedMember m ON m.MemberNumber = c.MemberNumber "
+                       "WHERE k.IDNum = ?"),
+        {key});
+    QStringList columns;
+    db::Row row;
+    auto add = [&](const QString &name, const QVariant &v) {
+        columns << name;
+        row.push_back(v);
+    };
+    auto text = [](const db::Recordset &rs, const char *c) { return rs.text(QLatin1String(c)); };
+    auto mark = [](bool ticked) { return ticked ? QStringLiteral("X") : QString(); };
+    add(QStringLiteral("IDNum"), key);
+    add(QStringLiteral("PatientName"),
+        (text(who, "LastName") + QStringLiteral(", ") + text(who, "FirstName") + u' ' + text(who, "MiddleName")).trimmed());
+    add(QStringLiteral("MemberNumber"), text(who, "MemberNumber"));
+    add(QStringLiteral("MemberName"), (text(who, "MemberLast") + QStringLiteral(", ") + text(who, "MemberFirst") + u' ' +
+                                       text(who, "MemberMiddle"))
+                                          .trimmed());
+    for (const Column &c : kColumns) {
+        const QString name = QLatin1String(c.name);
+        if (c.date) {
+            add(name, r.value(name));
+            continue;
+        }
+        const QString v = r.text(name);
+        if (name == u"ObstetricRisk" || name == u"MedSurgRisk" || name == u"PostpartumCare") {
+            const int boxes = name == u"ObstetricRisk" ? 9 : name == u"MedSurgRisk" ? 11 : 7;
+            for (int k = 0; k < boxes; ++k)
+                add(name + QString::number(k + 1), mark(k < v.size() && v.at(k) != u'0'));
+        } else if (name == u"ObstetricHist" || name == u"VisitDate" || name == u"AOG" || name == u"Weight" ||
+                   name == u"CR" || name == u"RR" || name == u"BP" || name == u"Temperature" ||
+                   name == u"PospartumRemarks") {
+            const int boxes = name == u"ObstetricHist" ? 6 : name == u"PospartumRemarks" ? 7 : 11;
+            const QStringList values = v.split(u';');
+            for (int k = 0; k < boxes; ++k)
+                add(name + QString::number(k + 1), k < values.size() ? values.at(k).trimmed() : QString());
+        } else if (name == u"PrenatalVitalSigns" || name == u"PrenatalAscertain") {
+            add(name, mark(!v.trimmed().isEmpty() && v.trimmed() != u"0"));
+        } else if (name == u"BenefitsAvailment") {
+            add(QStringLiteral("OrientationYes"), mark(v.trimmed() == u"1"));
+            add(QStringLiteral("OrientationNo"), mark(v.trimmed() != u"1"));
+        } else {
+            add(name, v);
+        }
+    }
+    return db::Recordset(columns, {row});
+}

@@ -1,0 +1,199 @@
+// Claim Form 1 and the maternity care package windows offscreen, on both
+// engines: the ways in (beside the main window, a second opening that
+// brings it forward, modal over an entry window with its claim and edits),
+// the controls handing their changes to the core with the keys' rules, the
+// other-hospital grid's editors over their cells, the save that closes;
+// the maternity window's new record, save and print request, a record that
+// cannot be read, and its keys.
+#include "entry/ui/Form1Entry.h"
+#include "entry/ui/Maternity.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/ListCellEditor.h"
+#include "platform/ui/ListGrid.h"
+#include "tests/entry/Form1Fixture.h"
+#include "tests/support/WidgetFinder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QTest>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class Form1Window : public Form1Test {};
+
+TEST_P(Form1Window, BesideTheMainWindowAndModalOverAnEntryWindow)
+{
+    savedForm(QStringLiteral("1001"));
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isModal());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Claim Form 1 Entry"));
+    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral("1001"));
+    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("190501234567"));
+    EXPECT_TRUE(w.optRelative[1]->isChecked());
+    EXPECT_EQ(w.txtMember[15]->text(), QStringLiteral("ROMEO SY"));
+
+    // The menu again on another claim: the same window comes forward with
+    // its claim and what the clerk typed.
+    w.txtMember[12]->setText(QStringLiteral("TYPED"));
+    choose(QStringLiteral("5001B"));
+    openForm1Entry(false);
+    EXPECT_EQ(&ui::instance<frmForm1Entry>(), &w);
+    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral("1001"));
+    EXPECT_EQ(w.txtMember[12]->text(), QStringLiteral("TYPED"));
+
+    // An entry window asks for it modally: the open window, modal.
+    ui.expectDialog<frmForm1Entry>([&w](frmForm1Entry &shown) {
+        EXPECT_EQ(&shown, &w);
+        EXPECT_EQ(shown.txtPatInfo[0]->text(), QStringLiteral("1001"));
+        EXPECT_EQ(shown.core().txtMember[12], QStringLiteral("TYPED"));
+    });
+    openForm1Entry(true);
+    ui.verify();
+    // The entry windows' handler asks the navigator for that modal showing.
+    entry::showClaimForm1();
+    EXPECT_EQ(navigator.take(), QStringList{"frmForm1Entry()"});
+}
+
+TEST_P(Form1Window, TheControlsHandTheirChangesToTheCoreWithTheirRules)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
+                                "ConfinementPeriod) VALUES ('190501234567', 1, 'CHONG HUA', '12/28/2019-01/03/2020')"));
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    // Typed letter by letter, the number is in capitals and the grids follow it.
+    w.txtMemNumber->setFocus();
+    QTest::keyClicks(w.txtMemNumber, QStringLiteral("19050123456"));
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QString());
+    QTest::keyClicks(w.txtMemNumber, QStringLiteral("7"));
+    EXPECT_EQ(w.core().txtMemNumber, QStringLiteral("190501234567"));
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QStringLiteral("CHONG HUA"));
+    EXPECT_TRUE(w.cmdChange->isEnabled());
+    QTest::keyClicks(w.txtMember[12], QStringLiteral("o'neil"));
+    EXPECT_EQ(w.core().txtMember[12], QStringLiteral("O'NEIL"));
+    QTest::keyClicks(w.TextSearch, QStringLiteral("o'b"));
+    EXPECT_EQ(w.TextSearch->text(), QStringLiteral("O B"));
+    // The zip code's province.
+    w.txtMember[9]->setText(QStringLiteral("4030"));
+    EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("LAGUNA"));
+    // Enter on an unknown member number moves to the birth date.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtMemNumber->setText(QStringLiteral("999999999999"));
+    w.txtMemNumber->setFocus();
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), child<ui::DatePicker>(&w, QStringLiteral("dtpBday")));
+}
+
+TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
+{
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    w.activateWindow();
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.geList->setRow(1);
+    w.geList->setCol(1);
+    w.geList_EnterCell();
+    ASSERT_TRUE(ui::isShown(w.txtMBCondate));
+    EXPECT_EQ(w.txtMBCondate->text(), QStringLiteral("  /  /    -  /  /    "));
+    ui.expectMessage(QStringLiteral("Invalid Date Format"));
+    w.txtMBCondate->setText(QStringLiteral("01052021-12012020"));
+    QTest::keyClick(w.txtMBCondate, Qt::Key_Return);
+    ui.verify();
+    EXPECT_EQ(w.geList->textMatrix(1, 1), QStringLiteral("01/05/2021-12/01/2020"));
+    EXPECT_TRUE(ui::isShown(w.txtMBCondate));
+    w.txtMBCondate->setText(QStringLiteral("12282019-01032020"));
+    QTest::keyClick(w.txtMBCondate, Qt::Key_Return);
+    EXPECT_EQ(w.geList->col(), 2);
+    ASSERT_TRUE(ui::isShown(w.txtEntry));
+    w.txtEntry->clear();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("st. luke's"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QStringLiteral("ST. LUKE'S"));
+    EXPECT_EQ(w.geList->col(), 3);
+    w.txtEntry->clear();
+    QTest::keyClicks(w.txtEntry, QStringLiteral("1,2x5.5"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    EXPECT_EQ(w.geList->textMatrix(1, 3), QStringLiteral("125.50"));
+    // An arrow moves without writing.
+    QTest::keyClicks(w.txtEntry, QStringLiteral("99"));
+    QTest::keyClick(w.txtEntry, Qt::Key_Left);
+    EXPECT_EQ(w.geList->col(), 3);
+    EXPECT_EQ(w.geList->textMatrix(1, 4), QString());
+
+    // Saved with the form; the window closes after it.
+    w.optRelative[0]->setChecked(true);
+    w.cmdCheckMDR_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(value(QStringLiteral("SELECT HospitalName FROM Medicare.tbPHICOtherHospital")).toString(),
+              QStringLiteral("ST. LUKE'S"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ConfinementPeriod FROM Medicare.tbPHICOtherHospital")).toString(),
+              QStringLiteral("12/28/2019-01/03/2020"));
+}
+
+TEST_P(Form1Window, TheMaternityWindowSavesAndAsksForItsForm)
+{
+    ui.expectDialog<frmMaternity>([](frmMaternity &shown) { EXPECT_EQ(shown.IdNum, QStringLiteral("1001")); });
+    openMaternity(QStringLiteral("1001"));
+    ui.verify();
+    auto &w = ui::instance<frmMaternity>();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Maternity Care Package"));
+    EXPECT_EQ(w.lblPatInfo[0]->text(), QStringLiteral(" DIAZ, ROSA LIM"));
+    EXPECT_EQ(w.dtpPrenatalDate->date(), QDate(2024, 3, 9));
+    EXPECT_EQ(w.dtpDeliveryTime->time(), QTime(14, 30));
+    EXPECT_FALSE(w.optYesNo[0]->isChecked() || w.optYesNo[1]->isChecked());
+    EXPECT_EQ(w.txtVisitDate[0]->text(), QStringLiteral("  /  /  "));
+
+    w.txtAOG[0]->setFocus();
+    QTest::keyClicks(w.txtAOG[0], QStringLiteral("8;wks"));
+    EXPECT_EQ(w.txtAOG[0]->text(), QStringLiteral("8WKS"));
+    w.chkObstetric[2]->setChecked(true);
+    w.optYesNo[0]->setChecked(true);
+    ui.expectMessage(QStringLiteral("Saved successfully!")).withProgramTitle();
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take(), QStringList{"frmView2(WhatReport=4, IdNum=1001)"});
+    const db::Recordset rs = db().query(QStringLiteral("SELECT AOG, ObstetricRisk, BenefitsAvailment FROM Medicare.tbMedMaternity"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("AOG")), QStringLiteral("8WKS;;;;;;;;;;"));
+    EXPECT_EQ(rs.text(QStringLiteral("ObstetricRisk")), QStringLiteral("001000000"));
+    EXPECT_EQ(rs.text(QStringLiteral("BenefitsAvailment")), QStringLiteral("1"));
+
+    // Opened again, the stored record shows.
+    w.cmdExit_Click();
+    auto &again = ui::instance<frmMaternity>();
+    again.IdNum = QStringLiteral("1001");
+    again.load();
+    EXPECT_EQ(again.txtAOG[0]->text(), QStringLiteral("8WKS"));
+    EXPECT_TRUE(again.optYesNo[0]->isChecked());
+}
+
+TEST_P(Form1Window, AMaternityRecordThatCannotBeReadIsNotSavedOver)
+{
+    // The record's table out of reach while the window loads.
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedMaternity RENAME TO tbMedMaternityAway"));
+    struct Back {
+        db::Database &db;
+        ~Back() { db.execute(QStringLiteral("ALTER TABLE Medicare.tbMedMaternityAway RENAME TO tbMedMaternity")); }
+    } back{db()};
+    ui.expectMessage(QString()).withTitle(QStringLiteral("ERROR"));
+    ui.expectDialog<frmMaternity>([](frmMaternity &) {});
+    openMaternity(QStringLiteral("1001"));
+    ui.verify();
+    EXPECT_FALSE(ui::instance<frmMaternity>().cmdSave->isEnabled());
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(Form1Window);

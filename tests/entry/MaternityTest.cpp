@@ -1,0 +1,155 @@
+// The maternity care package record: the texts a save sends, a save read
+// back into every control on both engines, a stored record that is short
+// or holds Nulls, the key filter and the patient banner.
+#include "entry/Maternity.h"
+#include "platform/db/Recordset.h"
+#include "tests/entry/Form1Fixture.h"
+
+using namespace cd;
+using namespace cd::test;
+using entry::MaternityForm;
+
+namespace {
+
+// Every control with a value of its own.
+MaternityForm filled()
+{
+    MaternityForm f = entry::newMaternityForm(on(2024, 3, 9, 14, 5, 33));
+    f.dtpPrenatalDate = QDate(2023, 8, 1);
+    f.chkVitalSigns = 1;
+    f.dtpLMPDate = QDate(2023, 6, 20);
+    f.txtMenarcheAge = QStringLiteral("13");
+    f.txtObstetricHist = {QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("1")};
+    f.chkObstetric[0] = f.chkObstetric[8] = 1;
+    f.chkMedSurg[10] = 1;
+    f.txtAdmDiagnosis = QStringLiteral("G2P1 PREGNANCY UTERINE, 39 WEEKS\nIN LABOR");
+    f.optYesNo = 0;
+    f.dtpExpectedDeliveryDate = QDate(2024, 3, 27);
+    for (int i = 0; i < 11; ++i) {
+        const auto k = static_cast<size_t>(i);
+        f.txtVisitDate[k] = i < 3 ? QStringLiteral("0%1/15/23").arg(i + 7) : entry::kEmptyVisitDate;
+        f.txtAOG[k] = i < 3 ? QString::number(8 + 4 * i) : QString();
+        f.txtBP[k] = i < 3 ? QStringLiteral("110/70") : QString();
+        f.txtWeight[k] = f.txtCR[k] = f.txtRR[k] = f.txtTemperature[k] = i == 10 ? QStringLiteral("LAST") : QString();
+    }
+    f.dtpDeliveryDate = QDate(2024, 3, 8);
+    f.dtpDeliveryTime = QTime(14, 5);
+    f.txtObstetricIndex = QStringLiteral("G2P2 (2-0-0-2)");
+    f.txtAOGbyLMP = QStringLiteral("37 WEEKS");
+    f.txtDeliveryManner = QStringLiteral("NSD");
+    f.txtPresentation = QStringLiteral("CEPHALIC");
+    f.txtfetalOutcome = QStringLiteral("ALIVE");
+    f.txtSex = QStringLiteral("F");
+    f.txtBirthWeight = QStringLiteral("3100");
+    f.txtAPGARScore = QStringLiteral("8,9");
+    f.dtpPostpartumDate = QDate(2024, 3, 15);
+    f.dtpDcrDate = QDate(2024, 3, 9);
+    f.dtpDcrTime = QTime(9, 30);
+    f.chkPostPartum[0] = f.chkPostPartum[6] = 1;
+    f.txtPostPartumRemarks[6] = QStringLiteral("MARCH 22 O'CLOCK 9AM");
+    return f;
+}
+
+TEST(MaternityRecord, TheTextsASaveSends)
+{
+    const auto blank = entry::maternityValues(entry::newMaternityForm(on(2024, 3, 9, 14, 5, 33)));
+    EXPECT_EQ(blank[0], QStringLiteral("03/09/2024"));
+    EXPECT_EQ(blank[1], QStringLiteral("0"));
+    EXPECT_EQ(blank[5], QStringLiteral(";;;;;"));
+    EXPECT_EQ(blank[6], QStringLiteral("000000000"));
+    EXPECT_EQ(blank[7], QStringLiteral("00000000000"));
+    EXPECT_EQ(blank[9], QStringLiteral("0")); // no choice
+    EXPECT_EQ(blank[11], QStringLiteral(";;;;;;;;;;"));
+    EXPECT_EQ(blank[12], QStringLiteral(";;;;;;;;;;"));
+    EXPECT_EQ(blank[18], QStringLiteral("03/09/2024 14:05:00")); // the time of the picker, hours and minutes
+    EXPECT_EQ(blank[29], QStringLiteral("0000000"));
+    EXPECT_EQ(blank[30], QStringLiteral(";;;;;;"));
+
+    MaternityForm f = filled();
+    f.txtVisitDate[3] = QStringLiteral("09/  /  "); // half typed: sent as it stands
+    f.txtMenarcheAge = QStringLiteral("  13 ");
+    const auto v = entry::maternityValues(f);
+    EXPECT_EQ(v[4], QStringLiteral("13"));
+    EXPECT_EQ(v[5], QStringLiteral("2;1;1;0;0;1"));
+    EXPECT_EQ(v[6], QStringLiteral("100000001"));
+    EXPECT_EQ(v[9], QStringLiteral("1"));
+    EXPECT_EQ(v[11], QStringLiteral("07/15/23;08/15/23;09/15/23;09/  /  ;;;;;;;"));
+    EXPECT_EQ(v[18], QStringLiteral("03/08/2024 14:05:00"));
+    EXPECT_EQ(v[28], QStringLiteral("03/09/2024 09:30:00"));
+
+    const struct {
+        bool list;
+        int key, becomes;
+    } keys[] = {{false, 'a', 'A'}, {true, 'a', 'A'}, {true, ';', 0}, {false, ';', ';'}, {true, 13, 13}, {true, '\'', '\''}};
+    for (const auto &k : keys)
+        EXPECT_EQ(entry::maternityTypedKey(k.list, k.key), k.becomes) << k.list << " " << k.key;
+}
+
+class Maternity : public Form1Test {};
+
+TEST_P(Maternity, ASaveReadsBackIntoEveryControl)
+{
+    const MaternityForm saved = filled();
+    entry::saveMaternity(db(), QStringLiteral("1001 "), saved);
+    MaternityForm read = entry::newMaternityForm(on(2020, 1, 1));
+    ASSERT_TRUE(entry::loadMaternity(db(), QStringLiteral(" 1001"), read));
+    EXPECT_EQ(read, saved);
+    // Saved again, it is still one record.
+    entry::saveMaternity(db(), QStringLiteral("1001"), read);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedMaternity")), 1);
+    MaternityForm none;
+    EXPECT_FALSE(entry::loadMaternity(db(), QStringLiteral("1002"), none));
+    EXPECT_EQ(none, MaternityForm());
+}
+
+TEST_P(Maternity, AStoredRecordLoadsAsFarAsItGoes)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMaternity (IDNum, PrenatalDate, PrenatalVitalSigns, "
+                                "ObstetricHist, ObstetricRisk, BenefitsAvailment, VisitDate, AOG, PostpartumCare, "
+                                "PospartumRemarks, MenarcheAge) VALUES ('1001', '2023-08-01 00:00:00', '2', '3;2', '11', "
+                                "NULL, ';08/15/23', 'A;B;C;D;E;F;G;H;I;J;K;L', NULL, NULL, ' 12 ')"));
+    MaternityForm f = entry::newMaternityForm(on(2024, 3, 9, 14, 5));
+    ASSERT_TRUE(entry::loadMaternity(db(), QStringLiteral("1001"), f));
+    EXPECT_EQ(f.dtpPrenatalDate, QDate(2023, 8, 1));
+    EXPECT_EQ(f.dtpLMPDate, QDate(2024, 3, 9)); // a Null date leaves the picker
+    EXPECT_EQ(f.chkVitalSigns, 1);
+    EXPECT_EQ(f.txtMenarcheAge, QStringLiteral("12"));
+    EXPECT_EQ(f.txtObstetricHist[0], QStringLiteral("3"));
+    EXPECT_EQ(f.txtObstetricHist[1], QStringLiteral("2"));
+    EXPECT_EQ(f.txtObstetricHist[2], QString());
+    EXPECT_EQ(f.chkObstetric[1], 1);
+    EXPECT_EQ(f.chkObstetric[2], 0);
+    EXPECT_EQ(f.optYesNo, 1); // Null counts as "No"
+    EXPECT_EQ(f.txtVisitDate[0], entry::kEmptyVisitDate);
+    EXPECT_EQ(f.txtVisitDate[1], QStringLiteral("08/15/23"));
+    EXPECT_EQ(f.txtVisitDate[2], entry::kEmptyVisitDate);
+    EXPECT_EQ(f.txtAOG[9], QStringLiteral("J"));
+    EXPECT_EQ(f.txtAOG[10], QStringLiteral("K;L")); // the last box takes the rest
+    EXPECT_EQ(f.chkPostPartum[0], 0);
+    EXPECT_EQ(f.txtPostPartumRemarks[0], QString());
+}
+
+TEST_P(Maternity, ThePatientBanner)
+{
+    Globals &g = globals();
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-05 10:00:00'"));
+    auto banner = entry::maternityBanner(db(), *g.gPatient, QStringLiteral("1001"));
+    EXPECT_EQ(banner[0], QStringLiteral(" DIAZ, ROSA LIM"));
+    EXPECT_EQ(banner[1], QStringLiteral(" 3/1/2024 8:00:00 AM"));
+    EXPECT_FALSE(banner[2].trimmed().isEmpty());
+    EXPECT_TRUE(banner[2].startsWith(u' '));
+    EXPECT_EQ(banner[3], QStringLiteral(" 1001"));
+    banner = entry::maternityBanner(db(), *g.gPatient, QStringLiteral("5001B"));
+    EXPECT_EQ(banner[0], QStringLiteral(" DIAZ, ROSA LIM"));
+    EXPECT_EQ(banner[3], QStringLiteral("5001B"));
+    EXPECT_EQ(banner[1], QStringLiteral("2/1/2024 9:00:00 AM"));
+    EXPECT_EQ(banner[2], banner[1]);
+    for (const char *missing : {"9999", "7001D"})
+        EXPECT_EQ(entry::maternityBanner(db(), *g.gPatient, QString::fromLatin1(missing)), (std::array<QString, 4>{}))
+            << missing;
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(Maternity);
