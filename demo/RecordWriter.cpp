@@ -4,6 +4,7 @@
 #include "demo/Writer.h"
 #include "platform/components/DataComponent.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <map>
 
@@ -244,6 +245,7 @@ private:
     void claimXmlParts(Random &xmlDraw, const Confinement &c, const Condition &cond, Centavos examsOutside);
     void receipts();
     void otherHospitals();
+    void maternityRecord(const Confinement &c);
 
     db::Database &db_;
     const Hospital &h_;
@@ -253,7 +255,7 @@ private:
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
         doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
         claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
-        claimReceipts_;
+        claimReceipts_, maternity_;
 };
 
 QStringList cols(std::initializer_list<const char *> names)
@@ -293,7 +295,8 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                  cols({"IDNum", "RevenueID", "ItemID", "RefNum", "TransDate", "Quantity", "Amount"})),
       notices_(db, QStringLiteral("Station.tbNurseDischargeNotice"), cols({"IDNum", "OperationDate"})),
       operations_(db, QStringLiteral("Station.tbORMasterFile"), cols({"IdNum"})),
-      form1_(db, QStringLiteral("Medicare.tbMedForm1"), cols({"IDNum", "MemberNumber", "employernum", "doctorid"})),
+      form1_(db, QStringLiteral("Medicare.tbMedForm1"),
+             cols({"IDNum", "MemberNumber", "employernum", "doctorid", "Form1User", "Form1date"})),
       relationships_(db, QStringLiteral("Medicare.tbMedRelationship"), cols({"IDNum", "MemberNumber", "Relationship"})),
       headers_(db, QStringLiteral("Medicare.tbMedPatient"),
                cols({"IDNum", "HospNum", "AdmDate", "dcrdate", "MemberType", "TransMemberType", "PatientDays",
@@ -356,7 +359,14 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       claimReceipts_(db, QStringLiteral("Medicare.tbMedClaimReceipt"),
                      cols({"IDNum", "CompanyName", "CompanyTIN", "BIRPermitNumber", "ReceiptNumber", "ReceiptDate",
                            "VATExemptSale", "VAT", "Total", "ItemQuantity", "ItemUnitPrice", "ItemDescription",
-                           "ItemAmount"}))
+                           "ItemAmount"})),
+      maternity_(db, QStringLiteral("Medicare.tbMedMaternity"),
+                 cols({"IDNum", "PrenatalDate", "PrenatalVitalSigns", "PrenatalAscertain", "MenstrualHistLMP",
+                       "MenarcheAge", "ObstetricHist", "ObstetricRisk", "MedSurgRisk", "AdmDiagnosis",
+                       "BenefitsAvailment", "ExpectedDeliveryDate", "VisitDate", "AOG", "Weight", "CR", "RR", "BP",
+                       "Temperature", "DeliveryDate", "ObstetricIndex", "AOGbyLMP", "DeliveryManner", "Presentation",
+                       "FetalOutcome", "Sex", "BirthWeight", "APGARScore", "PostpartumDate", "DCRDate",
+                       "PostpartumCare", "PospartumRemarks"}))
 {
 }
 
@@ -379,11 +389,19 @@ void RecordWriter::people()
                       QStringLiteral("09%1-%2-%3").arg(digits.mid(2, 2), digits.mid(4, 3), digits.right(4)),
                       email ? QVariant(emailOf(m.firstName, m.lastName, digits.right(3))) : QVariant()});
     }
-    for (const Patient &p : h_.patients) {
+    for (size_t i = 0; i < h_.patients.size(); ++i) {
+        const Patient &p = h_.patients[i];
         const bool own = p.member >= 0 && p.relation == ' ';
         // A member's SSS or GSIS number is the one the member is insured by.
         const QVariant number = own ? QVariant(h_.members[static_cast<size_t>(p.member)].number) : QVariant();
-        master_.add({p.hospNum, p.lastName, p.firstName, p.middleName, day(p.birth), number,
+        // Every third dependent has a PhilHealth number of his own.
+        QVariant ownPin = number;
+        if (!own && p.member >= 0 && i % 3 == 0) {
+            QString digits = p.hospNum;
+            digits.remove(QRegularExpression(QStringLiteral("\\D")));
+            ownPin = QStringLiteral("03") + digits.right(10).rightJustified(10, u'0');
+        }
+        master_.add({p.hospNum, p.lastName, p.firstName, p.middleName, day(p.birth), ownPin,
                      QString(QChar::fromLatin1(p.sex)), p.street, p.barangay, text(p.town->zipCode),
                      text(p.town->province), number});
         names_.add({p.hospNum, p.lastName, p.firstName, p.middleName});
@@ -496,7 +514,24 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     const QString relation = p.relation == ' ' ? QString() : QString(QChar::fromLatin1(p.relation));
 
     if (c.form1) {
-        form1_.add({c.idNum, m.number, employer, attendingId});
+        // Received on the stay's first morning by the clerk of its claim (the
+        // first clerk while it has none), without drawing on the stay's
+        // numbers.
+        QString receiver = c.clerk;
+        if (receiver.isEmpty())
+            for (const StaffMember &st : staff())
+                if (!st.supervisor && st.fromYear <= c.admitted.date().year() && c.admitted.date().year() <= st.toYear) {
+                    receiver = st.employeeId;
+                    break;
+                }
+        QDateTime received(c.admitted.date(), QTime(10, 0));
+        if (received < c.admitted)
+            received = c.admitted.addSecs(3600);
+        if ((c.discharged.isValid() && received > c.discharged) || received.date() > h_.today)
+            received = c.admitted;
+        form1_.add({c.idNum, m.number, employer, attendingId, optional(receiver), received});
+        if (cond.kind == CareKind::Delivery && !cond.anesthesia && c.discharged.isValid())
+            maternityRecord(c);
         relationships_.add({c.idNum, m.number, relation.isEmpty() ? QStringLiteral("") : relation});
     }
     if (!c.computed.isValid())
@@ -898,6 +933,43 @@ void RecordWriter::receipts()
     }
 }
 
+void RecordWriter::maternityRecord(const Confinement &c)
+{
+    // The mother's prenatal visits from the sixth week of her pregnancy, a
+    // month apart, until the delivery on the stay's first day; her values
+    // follow from the stay's key, so that the record draws on nothing else.
+    const uint k = qHash(c.idNum);
+    const QDate delivered = c.admitted.date();
+    const QDate lmp = delivered.addDays(-(273 + static_cast<int>(k % 14)));
+    QStringList visits, aog, weight, cr, rr, bp, temperature;
+    for (int v = 0; v < 11; ++v) {
+        const QDate on = lmp.addDays(70 + 28 * v);
+        const bool held = on < delivered.addDays(-7);
+        visits << (held ? on.toString(QStringLiteral("MM/dd/yy")) : QString());
+        aog << (held ? QString::number(lmp.daysTo(on) / 7) : QString());
+        weight << (held ? QString::number(52 + v + static_cast<int>(k % 9)) : QString());
+        cr << (held ? QString::number(72 + static_cast<int>((k >> v) % 12)) : QString());
+        rr << (held ? QStringLiteral("18") : QString());
+        bp << (held ? QStringLiteral("%1/%2").arg(100 + 10 * static_cast<int>((k >> v) % 3)).arg(70) : QString());
+        temperature << (held ? QStringLiteral("36.%1").arg((k >> v) % 8) : QString());
+    }
+    const int gravida = 1 + static_cast<int>(k % 4);
+    const bool female = (k >> 3) % 2;
+    maternity_.add({c.idNum, day(lmp.addDays(70)), QStringLiteral("1"), QStringLiteral("1"), day(lmp),
+                    QString::number(12 + static_cast<int>(k % 3)),
+                    QStringLiteral("%1;%2;%2;0;0;%2").arg(gravida).arg(gravida - 1), QStringLiteral("000000000"),
+                    QStringLiteral("00000000000"),
+                    QStringLiteral("PREGNANCY UTERINE, TERM, IN LABOR"), QStringLiteral("1"), day(lmp.addDays(280)),
+                    visits.join(u';'), aog.join(u';'), weight.join(u';'), cr.join(u';'), rr.join(u';'), bp.join(u';'),
+                    temperature.join(u';'), c.admitted.addSecs(3 * 3600),
+                    QStringLiteral("G%1P%1 (%1-0-0-%1)").arg(gravida),
+                    QStringLiteral("%1 WEEKS").arg(lmp.daysTo(delivered) / 7), QStringLiteral("NSD"),
+                    QStringLiteral("CEPHALIC"), QStringLiteral("LIVEBIRTH"), female ? QStringLiteral("F") : QStringLiteral("M"),
+                    QString::number(2800 + static_cast<int>(k % 700)), QStringLiteral("8,9"),
+                    day(c.discharged.date().addDays(7)), c.discharged, QStringLiteral("1111101"),
+                    QStringLiteral(";;;;;;%1").arg(c.discharged.date().addDays(42).toString(QStringLiteral("MM/dd/yyyy")))});
+}
+
 void RecordWriter::otherHospitals()
 {
     // Confinements in other hospitals that members declared on Claim Form 1.
@@ -1041,7 +1113,7 @@ int RecordWriter::run()
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
                           &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
                           &confinementInfo_, &creditMemos_, &claimForms3_, &prenatal_, &drugPurchases_,
-                          &examPurchases_, &claimReceipts_}) {
+                          &examPurchases_, &claimReceipts_, &maternity_}) {
         w->flush();
         rows += w->rows();
     }

@@ -312,6 +312,38 @@ void Simulation::makeDoctors(Random &rng)
             h_.doctors.push_back(d);
         }
     }
+    // Doctors the clerks choose on Claim Form 1 only (no stay names them):
+    // the build file's accreditation data as it is met, a period never set
+    // (1/1/1900), the blank mask typed as its start, a number without a
+    // period, and a period that begins next month.
+    const struct {
+        const char *lastName, *firstName;
+        const char *accreditation, *validFrom, *expires;
+    } cases[] = {
+        {"ALCANTARA", "BENITO", "1205-4455667-1", "01/01/1900", "12/31/2099"},
+        {"BAUTISTA", "CORAZON", "1205-4455668-2", "  /  /    ", "12/31/2099"},
+        {"CASTILLO", "DANILO", "1205-4455669-3", nullptr, nullptr},
+        {"DOMINGO", "ESTELA", "1205-4455670-4", "+", "+"},
+    };
+    for (const auto &c : cases) {
+        Doctor d;
+        d.id = QString::number(1001 + n++);
+        d.lastName = QString::fromLatin1(c.lastName);
+        d.firstName = QString::fromLatin1(c.firstName);
+        d.pmcc = QStringLiteral("FM");
+        d.claimGroup = QStringLiteral("GP");
+        d.fromYear = 9999;
+        d.accreditation = QString::fromLatin1(c.accreditation);
+        if (c.validFrom && c.validFrom[0] == '+') {
+            const QDate from = today_.addMonths(1);
+            d.validFrom = from.toString(QStringLiteral("MM/dd/yyyy"));
+            d.expires = from.addYears(1).addDays(-1).toString(QStringLiteral("MM/dd/yyyy"));
+        } else {
+            d.validFrom = QString::fromLatin1(c.validFrom);
+            d.expires = QString::fromLatin1(c.expires);
+        }
+        h_.doctors.push_back(d);
+    }
 }
 
 int Simulation::doctorFor(Random &rng, Specialty s, const QDate &on) const

@@ -328,9 +328,10 @@ TEST_P(ClaimTemplatesTest, SecondViewerFormsShowTheirValues)
     ASSERT_FALSE(hospital.isEmpty());
     const QString maternity =
         db().scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a "
-                                   "JOIN Medicare.tbMedPatient c ON c.IDNum = a.IDNum WHERE a.PackageID = '2'"))
+                                   "JOIN Medicare.tbMedPatient c ON c.IDNum = a.IDNum "
+                                   "JOIN Medicare.tbMedMaternity k ON k.IDNum = a.IDNum WHERE a.PackageID = '2'"))
             .toString();
-    ASSERT_FALSE(maternity.isEmpty()) << "the demo hospital has a normal delivery package claim";
+    ASSERT_FALSE(maternity.isEmpty()) << "the demo hospital has a normal delivery package claim with its record";
     const QString mother = db().scalar(QStringLiteral("SELECT m.LastName FROM Medicare.tbMedPatient c "
                                                       "JOIN Patient_Data.tbMaster m ON m.hospnum = c.HospNum WHERE c.IDNum = ?"),
                                        {maternity})
@@ -344,7 +345,8 @@ TEST_P(ClaimTemplatesTest, SecondViewerFormsShowTheirValues)
          {"CLAIM FORM 2", hospital, "PART III - DIAGNOSES AND PROCEDURES", "PART V - CERTIFICATION OF CONSUMPTION"}},
         {"Blank Part V", {{"WhatReport", 3}}, {hospital, "PART V - CERTIFICATION"}},
         {"Maternity Care Package", {{"WhatReport", 4}, {"IdNum", maternity}},
-         {hospital, "MATERNITY CARE PACKAGE", "NSD PACKAGE", mother, member, maternity, "PART III - PRENATAL CARE"}},
+         {hospital, "MATERNITY CARE PACKAGE", "PRENATAL CONSULTATION", "DELIVERY OUTCOME", "NSD", mother, member,
+          maternity}},
         {"Parts III and IV", {{"WhatReport", 26}, {"IdNum", acr_}, {"UserID", User}, {"PatientName", patient_},
                               {"TotalDeduction", QStringLiteral("1,000.00")}, {"TotalPF", QStringLiteral("500.00")}},
          {patient_, doctor_}},
