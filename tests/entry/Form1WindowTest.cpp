@@ -12,6 +12,7 @@
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 #include "tests/entry/Form1Fixture.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -177,6 +178,22 @@ TEST_P(Form1Window, TheMaternityWindowSavesAndAsksForItsForm)
     again.load();
     EXPECT_EQ(again.txtAOG[0]->text(), QStringLiteral("8WKS"));
     EXPECT_TRUE(again.optYesNo[0]->isChecked());
+
+    // With approvals on: a refusal saves and prints nothing; a supervisor's
+    // approval lets the save go on.
+    addSupervisor(db());
+    again.txtAOG[0]->setText(QStringLiteral("9WKS"));
+    expectApproval(ui, false, entry::kMaternityApproval);
+    again.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().isEmpty());
+    EXPECT_EQ(value(QStringLiteral("SELECT AOG FROM Medicare.tbMedMaternity")).toString(), QStringLiteral("8WKS;;;;;;;;;;"));
+    expectApproval(ui, true, entry::kMaternityApproval);
+    ui.expectMessage(QStringLiteral("Saved successfully!"));
+    again.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take(), QStringList{"frmView2(WhatReport=4, IdNum=1001)"});
+    EXPECT_EQ(value(QStringLiteral("SELECT AOG FROM Medicare.tbMedMaternity")).toString(), QStringLiteral("9WKS;;;;;;;;;;"));
 }
 
 TEST_P(Form1Window, AMaternityRecordThatCannotBeReadIsNotSavedOver)
