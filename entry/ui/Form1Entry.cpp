@@ -505,7 +505,10 @@ void frmForm1Entry::showValues()
     cmdChange->setEnabled(c.cmdChangeEnabled);
     fraWait->setVisible(c.fraWaitVisible);
     fraAttending->setVisible(c.attendingDoctorVisible);
-    resize(width(), ui::twipsToPixels(c.height));
+    if (c.height != shownHeight_) {
+        shownHeight_ = c.height;
+        resize(width(), ui::twipsToPixels(c.height));
+    }
     setForeColor(lblMember[1], c.lblMember1Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     setForeColor(lblMember[14], c.lblMember14Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     setForeColor(lblAttdngDoc, c.lblAttdngDocRed ? QColor(255, 0, 0) : QColor(0, 0, 0));

@@ -117,6 +117,7 @@ private:
     bool showing_ = false;
     int consultationVersion_ = -1;
     int accountVersion_ = -1;
+    int shownHeight_ = 0;
     QHash<QString, QWidget *> controls_;
 };
 
