@@ -23,19 +23,26 @@ bool DoctorInfo::load(db::Database &db)
         if (rs.isEmpty())
             return false;
         count_ = rs.recordCount();
+        // Every column must hold a value: the forms print none in its place.
+        const auto given = [&rs](const char *column) {
+            const QString name = QLatin1String(column);
+            if (rs.isNull(name))
+                throw db::DbError(QStringLiteral("Invalid use of Null (%1)").arg(name));
+            return name;
+        };
         for (int n = 1; !rs.eof(); rs.moveNext(), ++n) {
             if (n > kMaxDoctors)
                 throw db::DbError(QStringLiteral("Subscript out of range"));
             Doctor &d = doctors_[static_cast<size_t>(n)];
-            d.code = rs.text(QStringLiteral("DocCode"));
-            d.name = rs.text(QStringLiteral("DoctorName"));
-            d.services = rs.text(QStringLiteral("ServicePerformed"));
-            d.performed = rs.dateTime(QStringLiteral("DatePerformed"), zeroDateTime());
-            d.actual = rs.money(QStringLiteral("ActualPF"));
-            d.medicare = rs.money(QStringLiteral("MedicarePF"));
-            d.patient = rs.money(QStringLiteral("PatientPF"));
-            d.tin = rs.text(QStringLiteral("TinNumber"));
-            d.phic = rs.text(QStringLiteral("PHICNumber"));
+            d.code = rs.text(given("DocCode"));
+            d.name = rs.text(given("DoctorName"));
+            d.services = rs.text(given("ServicePerformed"));
+            d.performed = rs.dateTime(given("DatePerformed"));
+            d.actual = rs.money(given("ActualPF"));
+            d.medicare = rs.money(given("MedicarePF"));
+            d.patient = rs.money(given("PatientPF"));
+            d.tin = rs.text(given("TinNumber"));
+            d.phic = rs.text(given("PHICNumber"));
         }
         return true;
     } catch (const db::DbError &e) {
@@ -43,9 +50,37 @@ bool DoctorInfo::load(db::Database &db)
     }
 }
 
+bool clsPhysician::LoadPhysicianInfo()
+{
+    return LoadPhysicianInfo(globals().db());
+}
+
+bool clsAnesthesiologist::LoadAnesInfo()
+{
+    return LoadAnesInfo(globals().db());
+}
+
 bool clsCardiologist::LoadCardioInfo()
 {
     return LoadCardioInfo(globals().db());
+}
+
+clsPhysician &gPhysician()
+{
+    static clsPhysician instance;
+    return instance;
+}
+
+clsAnesthesiologist &gAnesthesiologist()
+{
+    static clsAnesthesiologist instance;
+    return instance;
+}
+
+clsCardiologist &gCardiologist()
+{
+    static clsCardiologist instance;
+    return instance;
 }
 
 } // namespace cd

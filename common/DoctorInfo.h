@@ -1,14 +1,20 @@
 #pragma once
 // The doctors of one role of a claim as the claim form shows them
-// (Medic_DoctorInfo), read by doctor number 1 to 5. clsCardiologist is the
-// cardiologists' (role "C"); the physicians' and anesthesiologists' classes
-// are the same design with their own role and source.
+// (Medic_DoctorInfo), read by doctor number 1 to 5: clsPhysician (role
+// "P"), clsAnesthesiologist ("A") and clsCardiologist ("C"), one design with
+// its own role and source.
 //
 // Set IdNum, load, and when the load says True read count and the doctors 1
 // to count. A load that finds no doctor stores nothing and keeps count; a
-// number that no load filled reads empty, zero and the zero date. A failure
-// of the load, a sixth doctor among them (the first five are kept), reaches
-// the caller as a ServiceError from the class's source.
+// number that no load filled reads empty, zero and the zero date, and a
+// load keeps what an earlier load put above its own doctors. A failure of
+// the load reaches the caller as a ServiceError from the class's source
+// ("Physician", "Anesthesiologist", "Cardiologist"): a sixth doctor (the
+// first five are kept, count holds them all) or a Null value ("Invalid use
+// of Null"; what was read before it is kept).
+//
+// The claim form printing and the entry windows share one instance of each
+// class for the whole run (gPhysician(), ...), claim after claim.
 #include "platform/db/Database.h"
 #include "platform/fmt/DateText.h"
 #include "platform/num/Currency.h"
@@ -55,11 +61,30 @@ private:
     int count_ = 0;
 };
 
+class clsPhysician : public DoctorInfo {
+public:
+    clsPhysician() : DoctorInfo(QStringLiteral("P"), QStringLiteral("Physician")) {}
+    bool LoadPhysicianInfo(db::Database &db) { return load(db); }
+    bool LoadPhysicianInfo();
+};
+
+class clsAnesthesiologist : public DoctorInfo {
+public:
+    clsAnesthesiologist() : DoctorInfo(QStringLiteral("A"), QStringLiteral("Anesthesiologist")) {}
+    bool LoadAnesInfo(db::Database &db) { return load(db); }
+    bool LoadAnesInfo();
+};
+
 class clsCardiologist : public DoctorInfo {
 public:
     clsCardiologist() : DoctorInfo(QStringLiteral("C"), QStringLiteral("Cardiologist")) {}
     bool LoadCardioInfo(db::Database &db) { return load(db); }
     bool LoadCardioInfo();
 };
+
+// The one instance of each for the run, made on first use.
+clsPhysician &gPhysician();
+clsAnesthesiologist &gAnesthesiologist();
+clsCardiologist &gCardiologist();
 
 } // namespace cd
