@@ -1,8 +1,8 @@
 #include "common/Navigator.h"
 
-#include "platform/prompt/Installed.h"
-
+#include "common/ReviewTarget.h"
 #include "common/UserSetting.h"
+#include "platform/prompt/Installed.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QHash>
@@ -153,6 +153,25 @@ void Navigator::showWindow(const QString &window)
 void Navigator::showClaimWindow(const QString &window, const QString &idNum)
 {
     openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}}));
+}
+
+bool Navigator::showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller)
+{
+    QList<Input> all = inputs;
+    all.append({ReviewTarget::inputName(), ReviewTarget::input(caller)});
+    return openIfAllowed(request(window, all)).viewingOnly;
+}
+
+void Navigator::showManualComputation(const ManualAllocation &in)
+{
+    QList<Input> inputs{{QStringLiteral("PackageID"), in.PackageID}};
+    if (in.PackageIDSecondary)
+        inputs.append({QStringLiteral("PackageIDSecondary"), *in.PackageIDSecondary});
+    inputs.append({{QStringLiteral("PackageAmount"), in.PackageAmount},
+                   {QStringLiteral("Package"), in.Package},
+                   {QStringLiteral("PatientType"), in.PatientType},
+                   {QStringLiteral("IdNum"), in.IdNum}});
+    openIfAllowed(request(QStringLiteral("frmManualComputation"), inputs));
 }
 
 void Navigator::showViewTransmittal(const QString &viewType)

@@ -42,8 +42,9 @@ struct WindowRequest {
 
 // What a window hands back when it closes.
 struct WindowResult {
-    bool savedEntry = false; // computation windows: the user saved
-    bool okCharge = false;   // password dialog: a valid user ID and password
+    bool savedEntry = false;  // computation windows: the user saved
+    bool okCharge = false;    // password dialog: a valid user ID and password
+    bool viewingOnly = false; // compensable-item reviews: shown for viewing only
 };
 
 // The report viewers' inputs, in the order a launcher sets them.
@@ -57,6 +58,18 @@ private:
 };
 
 enum class Viewer { frmView, frmView2, frmView3 };
+
+class ReviewTarget;
+
+// What the manual allocation of a case-rate hospital share receives.
+struct ManualAllocation {
+    QString PackageID;                         // the first case rate's package code
+    std::optional<QString> PackageIDSecondary; // the second's, when there is one
+    double PackageAmount = 0;                  // the amount that may be allocated
+    QString Package;                           // the case rates' names
+    QString PatientType;                       // "INPATIENT" or "OUTPATIENT"
+    QString IdNum;
+};
 QString viewerName(Viewer viewer);
 
 // The values the Claim Form 4 entry receives.
@@ -152,6 +165,14 @@ public:
     // The patient's exam results: the claim and hospital numbers only; the
     // login and its credentials stay with the program.
     virtual void showExamResults(const QString &idNum, const QString &hospNum);
+    // A compensable-item review of a claim (frmSlashing, frmSlashingNew,
+    // frmNewSlashing), modal, with its inputs in the order the caller sets
+    // them; it writes its totals into `caller` when it closes. Answers the
+    // review's ViewingOnly.
+    virtual bool showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller);
+    // The manual allocation (frmManualComputation), modal; it keeps its
+    // allocation in the claim's review work rows.
+    virtual void showManualComputation(const ManualAllocation &inputs);
     // The single-patient claim XML file of a claim.
     virtual void writePatientXml(const QString &idNum);
     // The claim XML file of a transmittal (frmXML): the member type as the

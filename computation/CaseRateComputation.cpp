@@ -99,14 +99,18 @@ QString caseTypeName(CaseTypeOption option)
 }
 
 CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow window)
-    : db_(db), rules_(rulesOf(window)), saving_(&noSaving()), rates_(&noRates())
+    : db_(db), rules_(rulesOf(window)), rates_(&noRates())
 {
     caption = rules_.caption;
     // The designed states: what the loading does not set.
     for (const char *name : {"cmbpackage(1)", "cmdLookPackage(1)", "cmdDistribute", "chkPackage", "chkPTB"})
         enable(QString::fromLatin1(name), false);
-    for (const char *name : {"cmdDistribute", "cmdHBPS", "fraDescription", "txtHidePackage", "chkMaximize"})
+    for (const char *name : {"cmdDistribute", "cmdHBPS", "fraDescription", "txtHidePackage", "chkMaximize", "fraDocSpec"})
         show(QString::fromLatin1(name), false);
+    // The readers' roles, shown at one site only.
+    for (const RoleItem &item : roleItems(rules_.roleMenu))
+        if (item.reader())
+            show(item.name, false);
     show(rules_.hbpsFrame, false);
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
@@ -372,31 +376,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         show(rules_.manualFrame, ksv);
         show(QStringLiteral("cmdManual"), ksv);
     });
-    step("doctors' saved fees", [this, &settings] {
-        const std::vector<SavedDoctor> doctors = savedDoctors(db_, IdNum);
-        if (!doctors.empty()) {
-            geDoctor.cutToHeader();
-            for (const SavedDoctor &d : doctors) {
-                geDoctor.addRow();
-                const int r = geDoctor.rows() - 1;
-                geDoctor.setText(r, 0, d.doctorId);
-                geDoctor.setText(r, 1, d.doctorName);
-                geDoctor.setText(r, 2, d.amount);
-                geDoctor.setText(r, 3, d.medicare);
-                geDoctor.setText(r, 4, d.docType);
-            }
-            if (settings.isAllowUpdateDoctorPF) {
-                const QString actual = geDoctor.text(geDoctor.row, 2);
-                if (actual == QLatin1String("0.00") || actual == QLatin1String("0"))
-                    geDoctor.setColLocked(2, false);
-            }
-        }
-        // Every row's actual fee, however many doctors the claim has.
-        dblDoctorActualPF.assign(static_cast<size_t>(std::max(geDoctor.rows() - 1, 0)), 0.0);
-        for (int j = 1; j < geDoctor.rows() && !geDoctor.text(j, 0).isEmpty(); ++j)
-            dblDoctorActualPF[static_cast<size_t>(j - 1)] = geDoctor.number(j, 2);
-        dblDoctorPFEntered.assign(dblDoctorActualPF.size(), 0.0);
-    });
+    step("doctors' saved fees", [this] { loadSavedDoctors(); });
     step("review buttons", [this, &settings] {
         if (!settings.isAllowSlashing) {
             enable(QStringLiteral("cmdSave"));
@@ -1193,8 +1173,8 @@ bool CaseRateComputation::LoadAutomaticRUV(const QString &idNum)
     if (!ruv)
         return false;
     lblRVS = QStringLiteral(" ") + ruv->code;
-    lblRUV = ruv->unit.isEmpty() ? QString() : QStringLiteral(" ") + ruv->unit;
-    saving_->ApplyPFCaps(*this);
+    setRUV(ruv->unit.isEmpty() ? QString() : QStringLiteral(" ") + ruv->unit);
+    ComputeRUVPFCaps();
     return true;
 }
 
@@ -1243,15 +1223,13 @@ void CaseRateComputation::InitGridDoctor()
     geDoctor.setColLocked(4, true);
     if (geDoctor.cols() > 5)
         geDoctor.setColLocked(5, true);
+    geDoctor.setColStyle(0, 1);
 }
 
 bool CaseRateComputation::CheckTagUsed(const QString &tag, int row)
 {
-    bool used = false;
-    for (int i = 1; i < geDoctor.rows() && !used; ++i)
-        used = geDoctor.text(i, 4) == tag && i != row;
     intDoctorLastRow = geDoctor.rows() - 1;
-    return used;
+    return roleTaggedElsewhere(geDoctor, tag, row);
 }
 
 void CaseRateComputation::SaveDumpActual()
@@ -1320,28 +1298,6 @@ void CaseRateComputation::afterDialog()
     Form_Activate();
 }
 
-void CaseRateComputation::cmdSave_Click()
-{
-    saving_->Save(*this);
-}
-
-void CaseRateComputation::cmdPrint34_Click()
-{
-    blnCloseAfterSave = false;
-    saving_->PrintPart34(*this);
-}
-
-void CaseRateComputation::cmdTentative_Click()
-{
-    blnCloseAfterSave = false;
-    saving_->PrintTentative(*this);
-}
-
-void CaseRateComputation::cmdSlashing_Click()
-{
-    saving_->Slashing(*this);
-}
-
 void CaseRateComputation::cmdRecompute_Click()
 {
     // The right is the command's, whoever reaches it.
@@ -1379,12 +1335,6 @@ void CaseRateComputation::cmdDistribute_Click()
     }
     nav::navigator().showClaimWindow(QStringLiteral("frmPHICAmountNew"), IdNum);
     afterDialog();
-}
-
-void CaseRateComputation::cmdManual_Click()
-{
-    rates_->ManualAllocation(*this);
-    SplitManualAllocation();
 }
 
 void CaseRateComputation::cmdDx_Click()
@@ -1481,26 +1431,6 @@ void CaseRateComputation::cmdCancel_Click()
 {
     modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Exit Automatic Computation"), IdNum.trimmed());
     closeRequested = true;
-}
-
-void CaseRateComputation::cmdMedItems_Click()
-{
-    saving_->MedicareItems(*this);
-}
-
-void CaseRateComputation::cmdOP_Click()
-{
-    saving_->Procedures(*this);
-}
-
-void CaseRateComputation::cmdRUV_Click()
-{
-    saving_->RelativeValue(*this);
-}
-
-void CaseRateComputation::doctorCellChanged()
-{
-    saving_->DoctorCellChanged(*this);
 }
 
 void CaseRateComputation::keyDown(int key)

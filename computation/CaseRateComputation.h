@@ -12,12 +12,17 @@
 // box, writing the days or choosing a list entry in code runs the
 // control's handler as the clerk's change does, when the value changes.
 //
-// The save, its prints, the compensable-item review and the doctors grid's
-// fee caps (ComputationSaving), and the old case types' rates
-// (BenefitRates) are the parts of other windows that this one calls
-// through small interfaces.
+// The doctors grid with its roles and fee caps (CaseRateDoctors.cpp), the
+// save (CaseRateSave.cpp), and the prints, the hand-off to the
+// compensable-item review and the side commands (CaseRatePrints.cpp) are
+// its own, one operation for both windows. The old case types' rates
+// (BenefitRates) are another part's, called through a small interface; the
+// dialogs that the window opens itself (the role menu, the relative value
+// picker, the procedures) are the window's, in `dialogs`; windows not built here open through the
+// navigator, and a review writes back through nav::ReviewTarget.
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
+#include "common/ReviewTarget.h"
 #include "computation/ComputationServices.h"
 #include "computation/WindowRules.h"
 #include "platform/components/PatientComponent.h"
@@ -53,16 +58,32 @@ inline constexpr int kDoctorGridWidth = 7200;
 // The window's designed height, and its heights with the confinement panels.
 inline constexpr int kDesignHeight = 9225;
 
-class CaseRateComputation {
+// A relative value picked: its code and units.
+struct RelativeValuePick {
+    QString code;
+    double points = 0;
+};
+
+class CaseRateComputation : public nav::ReviewTarget {
 public:
     CaseRateComputation(db::Database &db, ComputationWindow window = ComputationWindow::InPatientACR);
 
     const WindowRules &rules() const { return rules_; }
     db::Database &db() { return db_; }
 
-    // The parts of other windows it calls; the stand-ins until set.
-    void setSaving(ComputationSaving *saving) { saving_ = saving ? saving : &noSaving(); }
+    // The old case types' rates; the stand-in until set.
     void setRates(BenefitRates *rates) { rates_ = rates ? rates : &noRates(); }
+    // The dialogs the window opens itself; until the window sets them, each
+    // answers as closed without a choice.
+    struct Dialogs {
+        // The role menu "Doctors" shown at the mouse (its items' ticks and
+        // visibility in the core): the item chosen, "" for none.
+        std::function<QString()> roleMenu;
+        // The relative value picker (frmRVS): nothing when closed without a choice.
+        std::function<std::optional<RelativeValuePick>()> relativeValue;
+        // The procedures dialog (frmProcedures) of a claim.
+        std::function<void(const QString &)> procedures;
+    } dialogs;
     // The supervisor's approval of a guarded operation (its text); without
     // one, an operation is refused while the hospital wants approvals.
     std::function<bool(const QString &)> approve;
@@ -136,8 +157,14 @@ public:
     QString txtHBPS;
     QString txtTotalActualPF = QStringLiteral("0");
     QString lblRVS;
-    QString lblRUV;
+    QString lblRUV; // written through setRUV, which keeps lblAmt with it
+    QString lblAmt;
     QString lblDescription;
+    // The doctor's specialization panel (fraDocSpec): its text and size.
+    QString lblDocSpec;
+    int lblDocSpecPoints = 12;
+    // The role menu's ticks by item.
+    QHash<QString, bool> roleTicks;
     CellGrid geCompute;
     CellGrid geDoctor;
     // grdBenefits: its rows when bound, its header and widths.
@@ -256,6 +283,38 @@ public:
     bool GetComputedBy();
     void chkCM_Click();
 
+    // ==== Doctors grid (CaseRateDoctors.cpp) =================================
+    // The claim's saved doctors into the grid (the opening).
+    void loadSavedDoctors();
+    // The grid's events: a key (its character code), the lookup, an edit
+    // finished, the current cell moved, the focus gone, a mouse button
+    // (1 left, 2 right) on the current row.
+    void geDoctor_KeyPress(int keyAscii);
+    void geDoctor_LookupRequest();
+    void geDoctor_EditFinished();
+    void geDoctor_RowColChange();
+    void geDoctor_LostFocus();
+    void geDoctor_MouseDown(int button);
+    // A role item of the menu "Doctors" chosen for the current row.
+    void mnuDoctors_Click(const QString &item);
+    // lblRUV changed, its peso amount in lblAmt.
+    void setRUV(const QString &caption);
+    // A click (or double click) on lblRVS: the relative value removed.
+    void lblRVS_Click(bool doubleClick);
+    void ComputeRUVPFCaps();
+    double GetTotalMedicarePF() const;
+    // The peso amount of the units shown, for the fee caps.
+    double unitsAmount();
+
+    // ==== Save, prints, review (CaseRateSave.cpp, CaseRatePrints.cpp) ======
+    // The claim's compensable items were distributed.
+    bool CheckisDistribute();
+
+    // ==== What a review writes back =======================================
+    void setReviewedShare(int category, const QString &amount) override;
+    void tickRecompute() override;
+    void enableCommand(const QString &button, bool enabled) override;
+
     // ==== Commands =========================================================
     void cmdSave_Click();
     void cmdPrint34_Click();
@@ -278,8 +337,6 @@ public:
     void cmdMedItems_Click();
     void cmdOP_Click();
     void cmdRUV_Click();
-    // A doctors grid cell the clerk changed.
-    void doctorCellChanged();
     // Esc and F1 to F4 (Qt key codes); other keys do nothing.
     void keyDown(int key);
     // The computation grid lost the focus.
@@ -289,6 +346,19 @@ public:
     static void reportError(const std::exception &e);
 
 private:
+    // Doctors grid.
+    bool loadDoctor(const QString &code, QString &doctorCode, QString &doctorName);
+    QString showDoctorList(const QString &filter);
+    void fillDoctorRow(const QString &code, const QString &name);
+    void clearDoctorRow();
+    void showDoctorsTotal();
+    void roleShare(const RoleItem &item, int row);
+    void feeRuleAfterMenu(int row);
+    // Save and prints.
+    bool saveComputation();
+    bool endorsed(const QString &key);
+    bool admissionKey(const QString &key) const;
+    void showPart34(bool tentative);
     void say(const QString &text);
     void loadCaseRateList(int k);
     void loadSavedCaseRate(int k, const QString &packageId);
@@ -332,7 +402,6 @@ private:
 
     db::Database &db_;
     const WindowRules &rules_;
-    ComputationSaving *saving_;
     BenefitRates *rates_;
     std::function<void(const QString &)> say_;
     QHash<QString, ControlState> controls_;

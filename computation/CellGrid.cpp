@@ -83,6 +83,7 @@ void CellGrid::setColWidth(int col, int twips) { setAt(colWidths, col, twips, -1
 void CellGrid::setColLocked(int col, bool locked) { setAt(colLocked, col, locked, false); }
 void CellGrid::setColInputKind(int col, int kind) { setAt(colInputKind, col, kind, 0); }
 void CellGrid::setColMaxLength(int col, int length) { setAt(colMaxLength, col, length, 0); }
+void CellGrid::setColStyle(int col, int style) { setAt(colStyle, col, style, 0); }
 void CellGrid::setRowLocked(int row, bool locked) { setAt(rowLocked, row, locked, false); }
 bool CellGrid::isColLocked(int col) const { return at(colLocked, col, false); }
 bool CellGrid::isRowLocked(int row) const { return at(rowLocked, row, false); }

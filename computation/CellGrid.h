@@ -35,18 +35,20 @@ public:
     int col = 1;
 
     // The header string ("<Code |>Actual |..."), widths in twips (-1: the
-    // control's own), locked columns and rows, input kinds and lengths: what
+    // control's own), locked columns and rows, input kinds, lengths and lookups: what
     // the window gives its grid-entry control.
     QString formatString;
     std::vector<int> colWidths;
     std::vector<bool> colLocked;
     std::vector<int> colInputKind;
     std::vector<int> colMaxLength;
+    std::vector<int> colStyle; // 1: the column's cells offer a lookup
     std::vector<bool> rowLocked;
     void setColWidth(int col, int twips);
     void setColLocked(int col, bool locked);
     void setColInputKind(int col, int kind);
     void setColMaxLength(int col, int length);
+    void setColStyle(int col, int style);
     void setRowLocked(int row, bool locked);
     bool isColLocked(int col) const;
     bool isRowLocked(int row) const;

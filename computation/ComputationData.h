@@ -89,6 +89,10 @@ std::optional<std::array<double, 3>> caseTypeDRates(db::Database &db);
 // The user who saved the claim's computation; nothing without one.
 std::optional<QString> computedBy(db::Database &db, const QString &idNum);
 
+// The claim's compensable items were distributed (its first item of drugs,
+// others or O.R. says so).
+bool computationDistributed(db::Database &db, const QString &idNum);
+
 // The transmittal number of the claim, "" when it is in none.
 QString transmittalNumber(db::Database &db, const QString &idNum);
 

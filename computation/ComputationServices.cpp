@@ -2,12 +2,6 @@
 
 namespace cd::computation {
 
-ComputationSaving &noSaving()
-{
-    static ComputationSaving none;
-    return none;
-}
-
 BenefitRates &noRates()
 {
     static BenefitRates none;

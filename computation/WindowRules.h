@@ -3,6 +3,8 @@
 // window is one column of this table (one WindowRules value), and the core
 // (CaseRateComputation) reads its window's column instead of repeating
 // itself per window. A twin window adds a column, not a copy of the core.
+#include "computation/FeeCaps.h"
+#include "computation/RoleTags.h"
 #include "computation/Split.h"
 
 #include <QHash>
@@ -73,6 +75,67 @@ struct OwnNames {
         *blnCaseTypeDone, *blnComputationInBilling, *blnTempActualLoaded, *blnMaximize, *blnCataract, *blnLoading,
         *curSplitSum, *strHospNum, *strSavedCaseType, *intDoctorLastRow, *blnCloseAfterSave, *blnHBPS,
         *intFirstMultiplier, *intSecondMultiplier;
+};
+
+// The doctors grid's own ways.
+struct DoctorGridRules {
+    // Per-row memories of the actual fees (as loaded, as copied from the
+    // insurer's share) and site GRIPAX's working column 5: Enter after a
+    // doctor is filled in keeps his fee there, and the right click's fee
+    // rule works from it. Without them the right click only copies the
+    // insurer's share into an actual fee that reads 0.
+    bool feeMemories;
+    // Enter on a row without an actual fee copies its insurer's share there
+    // (setting isAllowUpdateDoctorPF; at GRIPAX twice the share).
+    bool enterFillsEmptyActual;
+    // The peso amount of the units (lblAmt) from Medic_GetRVUPts, else the
+    // units times the hospital's PCF; the same for the fee caps
+    // (Medic_GetNewRVUPts, else the PCF).
+    bool unitsAmountByStatement;
+    // The relative value goes on a double click on lblRVS (else a click).
+    bool removeRvsOnDoubleClick;
+    // The code the relative value picker hands back is shown trimmed.
+    bool rvsCodeTrimmed;
+    // A GRIPAX physician's share by the patient's days (else 250.00).
+    bool gripaxPhysicianByDays;
+};
+
+// What differs between the windows' saves.
+struct SaveRules {
+    QString approval;              // the approval's remark
+    // The amounts go through the claim record component (else the
+    // computation procedures, by the Hosp Claim answer).
+    bool amountsByClaimRecord;
+    // The claim code of a claim not late: 1 for a hospital claim, 2 for
+    // another (else always 1).
+    bool claimCodeFollowsHospClaim;
+    // A claim that is not a hospital claim is refused for an unpaid bill,
+    // and only a hospital claim keeps its case rates' package row and
+    // amounts and gets a statement of account (when its insurer total is
+    // not 0; else its statement goes).
+    bool hospitalClaimOnlyRules;
+    // The bill whose doctors' fee lines ('MD') site TXAV deletes.
+    QString doctorFeeBills;
+    // A banner key that reads as a number is an admission (else a key not
+    // ending in "B" is).
+    bool admissionKeyIsNumeric;
+};
+
+// What differs between the windows' prints and hand-offs.
+struct PrintRules {
+    QString part34Approval;
+    // The report choice's rows of the Package box and of package "4" at
+    // TXAV for a claim not distributed.
+    bool part34PackageRows;
+    // "Generating Report" in the status bar while Parts 3 and 4 show.
+    bool part34Status;
+    // The patient's hospital number from the visit, its room "OPD" (else
+    // both from the admission).
+    bool roomFromVisit;
+    // The review of a claim without a saved computation starts afresh.
+    bool reviewClearsUncomputed;
+    // With no case type chosen, the review takes the saved one.
+    bool reviewKeepsSavedCaseType;
 };
 
 struct WindowRules {
@@ -191,7 +254,9 @@ struct WindowRules {
     QStringList processingCaptions; // optFP, optMR
     QString recomputeBoxCaption;    // chkRecompute
     bool packageBox;
-    // The Edit menu of Save, Slashing, Exit and Part 3 and 4.
+    // The hidden Edit menu's items (Save, Slashing, Exit, Part 3 and 4) run
+    // their buttons themselves (else they only carry the keys F1 to F4,
+    // which the window handles).
     bool editMenu;
     // The HBPS button switches between the two heights and lays the window
     // out again (else its own heights beside the 90-day notice).
@@ -201,6 +266,15 @@ struct WindowRules {
     // opening shows while the grid is empty.
     int doctorCols;
     QString openingTotalPF;
+
+    DoctorGridRules doctorGrid;
+    FeeCapRules feeCaps;
+    RoleMenuRules roleMenu;
+    // The hidden Edit menu's items in order (F1 to F4); whether they act
+    // themselves (else the window's keys do).
+    QStringList editItems;
+    SaveRules save;
+    PrintRules prints;
 };
 
 const WindowRules &rulesOf(ComputationWindow window);

@@ -18,14 +18,22 @@ bool isVisitKey(const QString &idNum)
 
 using shared::patientTable;
 
-// The membership type number saved on the claim header; none while the
-// claim has no header or the type is blank.
+// The membership type number saved on the claim header, else the one its
+// computation was saved with; none while neither has one (a blank type is
+// none).
 CLAIMSDESK_PROCEDURE(Medic_GetMemberType)
 {
-    return call.db.query(QStringLiteral("SELECT CASE WHEN TRIM(COALESCE(MemberType, '')) = '' THEN NULL "
-                                        "ELSE TRIM(MemberType) END AS MemberType "
-                                        "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                         {call.text(0)});
+    const auto typeIn = [&call](const char *table) {
+        return call.db.query(QStringLiteral("SELECT CASE WHEN TRIM(COALESCE(MemberType, '')) = '' THEN NULL "
+                                            "ELSE TRIM(MemberType) END AS MemberType FROM %1 WHERE IDNum = ?")
+                                 .arg(QLatin1String(table)),
+                             {call.text(0)});
+    };
+    db::Recordset header = typeIn("Medicare.tbMedPatient");
+    if (!header.isEmpty() && !header.isNull(QStringLiteral("MemberType")))
+        return header;
+    db::Recordset computed = typeIn("Medicare.tbMedActual");
+    return computed.isEmpty() || computed.isNull(QStringLiteral("MemberType")) ? header : computed;
 }
 
 // The user's name as the forms print it: given names, middle initial, last

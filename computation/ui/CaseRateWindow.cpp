@@ -1,6 +1,8 @@
 #include "computation/ui/CaseRateWindow.h"
 
 #include "coding/ui/LookUp.h"
+#include "coding/ui/MedicalRecordsViewers.h"
+#include "coding/ui/RvsPicker.h"
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "computation/ComputeGrid.h"
@@ -14,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -97,20 +100,41 @@ QWidget *CaseRateWindow::named(const QString &name) const
 void CaseRateWindow::build()
 {
     auto *layout = new QVBoxLayout(this);
-    if (rules_.editMenu) {
-        auto *menus = new QMenuBar(this);
-        QMenu *mnuEdit = menus->addMenu(QStringLiteral("Edit"));
-        mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-        const auto item = [this, mnuEdit](const char *name, const char *caption, std::function<void()> run) {
-            QAction *a = mnuEdit->addAction(QString::fromLatin1(caption));
-            a->setObjectName(QString::fromLatin1(name));
-            connect(a, &QAction::triggered, this, [this, run] { act(run); });
-        };
-        item("mnuSave", "Save", [this] { core_->cmdSave_Click(); });
-        item("mnuSlashing", "Slashing", [this] { core_->cmdSlashing_Click(); });
-        item("mnuExit", "Exit", [this] { core_->cmdCancel_Click(); });
-        item("mnuPart34", "Part 3 And 4", [this] { core_->cmdPrint34_Click(); });
-        layout->setMenuBar(menus);
+    // The hidden Edit menu: its items carry the keys F1 to F4 of four
+    // buttons, which the window's own keys act on.
+    auto *menus = new QMenuBar(this);
+    QMenu *mnuEdit = menus->addMenu(QStringLiteral("Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    const struct {
+        const char *name;
+        const char *caption;
+        Qt::Key key;
+    } editItems[] = {{"mnuSave", "Save", Qt::Key_F2},
+                     {"mnuSlashing", "Slashing", Qt::Key_F4},
+                     {"mnuExit", "Exit", Qt::Key_F3},
+                     {"mnuPart34", "Part 3 and 4", Qt::Key_F1}};
+    for (const QString &name : rules_.editItems)
+        for (const auto &e : editItems) {
+            if (name != QLatin1String(e.name))
+                continue;
+            QString caption = QString::fromLatin1(e.caption);
+            if (rules_.editMenu && name == QLatin1String("mnuPart34"))
+                caption = QStringLiteral("Part 3 And 4");
+            QAction *a = mnuEdit->addAction(caption);
+            a->setObjectName(name);
+            if (rules_.editMenu)
+                connect(a, &QAction::triggered, this, [this, key = e.key] { act([this, key] { core_->keyDown(key); }); });
+        }
+    layout->setMenuBar(menus);
+    menus->hide();
+
+    // The role menu of the doctors grid, shown only as its popup.
+    mnuDoctors = new QMenu(QStringLiteral("Doctors"), this);
+    mnuDoctors->setObjectName(QStringLiteral("mnuDoctors"));
+    for (const computation::RoleItem &item : computation::roleItems(rules_.roleMenu)) {
+        QAction *a = mnuDoctors->addAction(item.caption);
+        a->setObjectName(item.name);
+        a->setCheckable(true);
     }
 
     // Patient banner and the old case-type inputs.
@@ -304,9 +328,11 @@ void CaseRateWindow::build()
     doctorLayout->addWidget(lblRUV, 2, 3);
     lblPF = ui::make<QLabel>(frame3, QStringLiteral("lblPF"), QStringLiteral("0.00"));
     doctorLayout->addWidget(lblPF, 2, 4);
-    doctorLayout->addWidget(ui::make<QLabel>(frame3, QStringLiteral("lblAmt")), 2, 5);
+    lblAmt = ui::make<QLabel>(frame3, QStringLiteral("lblAmt"));
+    doctorLayout->addWidget(lblAmt, 2, 5);
     auto *docSpec = frame(frame3, QStringLiteral("fraDocSpec"), QString());
-    (new QHBoxLayout(docSpec))->addWidget(ui::make<QLabel>(docSpec, QStringLiteral("lblDocSpec")));
+    lblDocSpec = ui::make<QLabel>(docSpec, QStringLiteral("lblDocSpec"));
+    (new QHBoxLayout(docSpec))->addWidget(lblDocSpec);
     doctorLayout->addWidget(docSpec, 3, 0, 1, 6);
     grids->addWidget(frame3, 1);
     layout->addLayout(grids, 1);
@@ -473,7 +499,24 @@ void CaseRateWindow::wire()
     ui::onClick(cmbType, [this] { act([this] { core_->setMemberType(cmbType->currentIndex()); }); });
     connect(geCompute, &ui::GridEntry::cellChanged, this, [this] { act([this] { core_->RecomputeGrid(); }); });
     connect(geCompute, &ui::GridEntry::validate, this, [this] { act([this] { core_->geCompute_Validate(); }); });
-    connect(geDoctor, &ui::GridEntry::cellChanged, this, [this] { act([this] { core_->doctorCellChanged(); }); });
+    // Typing refreshes the fees' total from the cells as they stand, without
+    // ending the entry in progress; Enter has put the entry into its cell.
+    connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) {
+        if (key == 13) {
+            act([this, key] { core_->geDoctor_KeyPress(key); });
+        } else if (core_ && !syncing_) {
+            core_->geDoctor_KeyPress(key);
+            txtTotalActualPF->setText(core_->txtTotalActualPF);
+        }
+    });
+    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] { act([this] { core_->geDoctor_LookupRequest(); }); });
+    connect(geDoctor, &ui::GridEntry::editFinished, this, [this] { act([this] { core_->geDoctor_EditFinished(); }); });
+    connect(geDoctor, &ui::GridEntry::rowColChange, this, [this] { act([this] { core_->geDoctor_RowColChange(); }); });
+    connect(geDoctor, &ui::GridEntry::lostFocus, this, [this] { act([this] { core_->geDoctor_LostFocus(); }); });
+    connect(geDoctor, &ui::GridEntry::mouseDown, this, [this](Qt::MouseButton button) {
+        act([this, button] { core_->geDoctor_MouseDown(button == Qt::RightButton ? 2 : button == Qt::LeftButton ? 1 : 4); });
+    });
+    lblRVS->installEventFilter(this);
     // The window sees these keys before its controls.
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
@@ -487,6 +530,19 @@ void CaseRateWindow::formLoad()
     core_ = std::make_unique<CaseRateComputation>(globals().db(), which_);
     core_->IdNum = IdNum;
     core_->approve = [](const QString &remarks) { return askSupervisorApproval(remarks); };
+    core_->dialogs.roleMenu = [this] { return popUpRoles(); };
+    core_->dialogs.relativeValue = []() -> std::optional<computation::RelativeValuePick> {
+        auto &picker = ui::instance<frmRVS>();
+        ui::showModal(picker);
+        if (!frmRVS::TheresSelection())
+            return std::nullopt;
+        return computation::RelativeValuePick{frmRVS::RVSCode(), frmRVS::RVSPoints()};
+    };
+    core_->dialogs.procedures = [](const QString &idNum) {
+        auto &procedures = ui::instance<frmProcedures>();
+        procedures.IdNum = idNum;
+        ui::showModal(procedures);
+    };
     core_->setStatus([this](const QString &text) {
         if (status_)
             status_->setStatusText(1, text);
@@ -525,6 +581,11 @@ void CaseRateWindow::resizeEvent(QResizeEvent *event)
 
 bool CaseRateWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == lblRVS && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const bool twice = event->type() == QEvent::MouseButtonDblClick;
+        act([this, twice] { core_->lblRVS_Click(twice); });
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         for (int k = 0; k < 2; ++k)
             if (watched == lblCaseRates[static_cast<size_t>(k)]) {
@@ -594,6 +655,8 @@ void CaseRateWindow::refreshGrid(ui::GridEntry *grid, const CellGrid &cells)
             grid->setColInputType(c, cells.colInputKind[static_cast<size_t>(c)]);
         if (static_cast<size_t>(c) < cells.colMaxLength.size())
             grid->setColMaxLength(c, cells.colMaxLength[static_cast<size_t>(c)]);
+        if (static_cast<size_t>(c) < cells.colStyle.size())
+            grid->setColStyle(c, cells.colStyle[static_cast<size_t>(c)]);
     }
     for (int r = 0; r < cells.rows(); ++r) {
         grid->setRowLocked(r, cells.isRowLocked(r));
@@ -662,6 +725,13 @@ void CaseRateWindow::refresh()
     txtTotalActualPF->setText(c.txtTotalActualPF);
     lblRVS->setText(c.lblRVS);
     lblRUV->setText(c.lblRUV);
+    lblAmt->setText(c.lblAmt);
+    lblDocSpec->setText(c.lblDocSpec);
+    if (lblDocSpec->font().pointSize() != c.lblDocSpecPoints) {
+        QFont font = lblDocSpec->font();
+        font.setPointSize(c.lblDocSpecPoints);
+        lblDocSpec->setFont(font);
+    }
     lblDescription->setText(c.lblDescription);
     refreshGrid(geCompute, c.geCompute);
     refreshGrid(geDoctor, c.geDoctor);
@@ -692,6 +762,16 @@ void CaseRateWindow::refresh()
         core_->focusCreditMemo = false;
         txtCM->setFocus();
     }
+}
+
+QString CaseRateWindow::popUpRoles()
+{
+    for (QAction *a : mnuDoctors->actions()) {
+        a->setChecked(core_->roleTicks.value(a->objectName()));
+        a->setVisible(core_->visible(a->objectName()));
+    }
+    const QAction *chosen = mnuDoctors->exec(QCursor::pos());
+    return chosen ? chosen->objectName() : QString();
 }
 
 void CaseRateWindow::placeMasks()

@@ -98,7 +98,9 @@ public:
     std::vector<QLineEdit *> txtHidePackage;
     QLabel *lblPackageAmount;
     ui::GridEntry *geDoctor;
-    QLabel *lblRVS, *lblRUV, *lblPF;
+    QLabel *lblRVS, *lblRUV, *lblPF, *lblAmt, *lblDocSpec;
+    // The role menu "Doctors", the doctors grid's popup.
+    QMenu *mnuDoctors;
     QRadioButton *optMinor = nullptr, *optMedium = nullptr, *optMajor = nullptr;
     QRadioButton *optFP, *optMR;
     QCheckBox *chkCM;
@@ -127,6 +129,9 @@ private:
     void refresh();
     void refreshGrid(ui::GridEntry *grid, const computation::CellGrid &cells);
     void placeMasks();
+    // The role menu at the mouse, ticked and shown as the core says: the
+    // item chosen, "" for none.
+    QString popUpRoles();
     void applyHeight();
     // The clerk's grid entries into the core.
     void pullGrids();

@@ -661,6 +661,20 @@ bool ClaimRecord::AmountsObject::Load(const QString &idNum)
     return true;
 }
 
+bool ClaimRecord::AmountsObject::Save(const QString &idNumber, const QString &hospNum,
+                                     const std::array<double, 12> &amounts, const QString &userId, int claimCode,
+                                     int patientType, double ruv, const QString &rvs, bool loadAfter)
+{
+    db::Params args{idNumber, hospNum};
+    for (double a : amounts)
+        args.push_back(a);
+    args.insert(args.end(), {userId, claimCode, patientType, ruv, rvs});
+    owner_.db().call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
+    if (loadAfter)
+        Load(idNumber);
+    return true;
+}
+
 ClaimRecord::DiagnosisRow &ClaimRecord::DiagnosisList::Add(int diagId, const QString &diagnosis,
                                                             const QString &icdCode)
 {

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -238,6 +239,17 @@ public:
         // the claim has none.
         bool Load(const QString &idNum);
         void reset() { static_cast<CategoryCharges &>(*this) = {}; }
+        // Stores a computation's amounts as the claim's computation row, with
+        // the saving user: the stay's number and hospital number, the twelve
+        // amounts (the hospital's actual charges, the insurer's share and the
+        // patient's, each room and board, drugs, X-ray/laboratory/others,
+        // O.R.), the user, the claim code (1, 2 late), the patient type (1
+        // admission, 2 visit), the relative value units and code. With
+        // `loadAfter` the object then holds the amounts saved. Runs inside
+        // the caller's transaction when there is one.
+        bool Save(const QString &idNumber, const QString &hospNum, const std::array<double, 12> &amounts,
+                  const QString &userId, int claimCode, int patientType, double ruv, const QString &rvs,
+                  bool loadAfter);
 
     private:
         ClaimRecord &owner_;

@@ -13,20 +13,6 @@ using computation::CaseRateComputation;
 
 namespace {
 
-// The save and its prints as they are asked for.
-class RecordingSaving : public computation::ComputationSaving {
-public:
-    QStringList calls;
-    bool Save(CaseRateComputation &w) override
-    {
-        calls << QStringLiteral("Save(CloseAfterSave=%1)").arg(w.blnCloseAfterSave ? "True" : "False");
-        return false;
-    }
-    void PrintPart34(CaseRateComputation &) override { calls << QStringLiteral("PrintPart34"); }
-    void Slashing(CaseRateComputation &) override { calls << QStringLiteral("Slashing"); }
-    void ApplyPFCaps(CaseRateComputation &w) override { calls << QStringLiteral("ApplyPFCaps(%1)").arg(w.lblRUV); }
-};
-
 class CaseRateCommands : public ComputationTest {
 protected:
     // A paid stay of the patient (its computation's drugs above 0).
@@ -161,7 +147,6 @@ TEST_P(CaseRateCommands, TheHBPSPanelTogglesTheHeight)
 
 TEST_P(CaseRateCommands, LookupsOfTheClaim)
 {
-    RecordingSaving saving;
     db().execute(QStringLiteral("INSERT INTO Station.tbNurseDischargeNotice (IDNum, MedicalFees) VALUES ('1001', 2500)"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRates (Type, Category, RoomAndBoard, Drugs, Others) "
                                 "VALUES ('1', 'D', 1100, 6000, 5000)"));
@@ -171,11 +156,15 @@ TEST_P(CaseRateCommands, LookupsOfTheClaim)
     EXPECT_EQ(w->txtHBPS, QStringLiteral("2500"));
     EXPECT_EQ(w->lblRVS, QStringLiteral(" 47562"));
     EXPECT_EQ(w->lblRUV, QStringLiteral(" 280"));
-    w->setSaving(&saving);
+    // A surgeon without a share: the fee caps that follow the RUV give him
+    // its amount (none here, the hospital having no PCF).
+    w->geDoctor.setText(1, 1, QStringLiteral("DOCTOR"));
+    w->geDoctor.setText(1, 4, QStringLiteral("S"));
     EXPECT_TRUE(w->LoadAutomaticRUV(w->IdNum));
-    EXPECT_EQ(saving.calls, QStringList{"ApplyPFCaps( 280)"}) << "the fee caps follow the RUV";
+    EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("0.00")) << "the fee caps follow the RUV";
+    w->geDoctor.setText(1, 3, QString());
     EXPECT_FALSE(w->LoadAutomaticRUV(QStringLiteral("9999")));
-    EXPECT_EQ(saving.calls.size(), 1);
+    EXPECT_EQ(w->geDoctor.text(1, 3), QString()) << "no RUV, no caps";
     w->CaseTypeD();
     EXPECT_EQ(w->dblCaseDDrugs, 6000);
     EXPECT_FALSE(w->GetComputedBy());
@@ -314,10 +303,9 @@ TEST_P(CaseRateCommands, Recompute)
 TEST_P(CaseRateCommands, CommandsThatOpenOtherWindows)
 {
     RecordingNavigator nav;
-    RecordingSaving saving;
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('1001', '01-2345')"));
     auto w = open();
-    w->setSaving(&saving);
+    w->ComputePackage(0, QStringLiteral("11"));
     QStringList statusTexts;
     w->setStatus([&statusTexts](const QString &text) { statusTexts << text; });
     nav.whileOpen = [this](const nav::WindowRequest &r) {
@@ -339,9 +327,11 @@ TEST_P(CaseRateCommands, CommandsThatOpenOtherWindows)
     EXPECT_EQ(nav.take(), (QStringList{"frmDiagnosis(IdNum=1001)", "frmBenefitList(HospNum=H1, IdNum=1001, MemberNum=01-2345)",
                                        "frmListOtherHospital(IdNum=1001)", "frmView(WhatReport=1, IdNum=1001, UserID=E001)",
                                        "frmPHICAmountNew(IdNum=1001)"}));
-    EXPECT_EQ(statusTexts, (QStringList{"Gathering Data...", "Generating Report", ""}));
+    EXPECT_EQ(statusTexts,
+              (QStringList{"Gathering Data...", "Generating Report", "", "Saving Medicare Computations...", ""}));
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement")), 0) << "cleared after";
-    EXPECT_EQ(saving.calls, QStringList{"Save(CloseAfterSave=False)"}) << "Distribute saves, keeping the window open";
+    EXPECT_TRUE(w->SavedEntry()) << "Distribute saves";
+    EXPECT_FALSE(w->closeRequested) << "keeping the window open";
 
     ui_.expectCalculator();
     w->cmdCalc_Click();
@@ -350,19 +340,9 @@ TEST_P(CaseRateCommands, CommandsThatOpenOtherWindows)
 
 TEST_P(CaseRateCommands, KeysCloseAndTheCloseQuestion)
 {
-    RecordingSaving saving;
+    RecordingNavigator nav;
     auto w = open();
-    w->setSaving(&saving);
-    w->enable(QStringLiteral("cmdSave"), false);
-    w->enable(QStringLiteral("cmdPrint34"));
-    w->enable(QStringLiteral("cmdSlashing"));
-    w->keyDown(Qt::Key_F2);
-    w->keyDown(Qt::Key_F1);
-    w->keyDown(Qt::Key_F4);
-    w->keyDown(Qt::Key_F5);
-    EXPECT_EQ(saving.calls, (QStringList{"PrintPart34", "Slashing"})) << "F2 does nothing while Save is off";
-    EXPECT_FALSE(w->blnCloseAfterSave) << "Part 3 and 4 keeps the window open after its save";
-
+    w->ComputePackage(0, QStringLiteral("11"));
     w->keyDown(Qt::Key_Escape);
     EXPECT_TRUE(w->closeRequested);
     ui_.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::No)
@@ -376,7 +356,25 @@ TEST_P(CaseRateCommands, KeysCloseAndTheCloseQuestion)
     w->keyDown(Qt::Key_F3);
     EXPECT_TRUE(w->closeRequested);
     EXPECT_EQ(logs(QStringLiteral("Exit Automatic Computation")), 1);
-    w->blnNoExitPrompt = true;
+
+    // F1 to F4 each act once, and only while their button is enabled.
+    w->closeRequested = false;
+    w->enable(QStringLiteral("cmdSave"), false);
+    w->enable(QStringLiteral("cmdPrint34"));
+    w->enable(QStringLiteral("cmdSlashing"));
+    for (int i = 0; i < 2; ++i)
+        ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // each return activates the window
+    w->keyDown(Qt::Key_F2);
+    w->keyDown(Qt::Key_F1);
+    w->keyDown(Qt::Key_F4);
+    w->keyDown(Qt::Key_F5);
+    ui_.verify();
+    const QStringList requests = nav.take();
+    ASSERT_EQ(requests.size(), 2) << "F2 does nothing while Save is off";
+    EXPECT_TRUE(requests[0].startsWith(QStringLiteral("frmView(PatientName="))) << requests[0].toStdString();
+    EXPECT_TRUE(requests[1].startsWith(QStringLiteral("frmSlashing(IdNum=1001"))) << requests[1].toStdString();
+    EXPECT_TRUE(w->SavedEntry()) << "Part 3 and 4 saves first";
+    EXPECT_FALSE(w->closeRequested) << "and keeps the window open";
     EXPECT_TRUE(w->queryUnload()) << "no question after a save";
 }
 
@@ -384,6 +382,7 @@ TEST_P(CaseRateCommands, KeysCloseAndTheCloseQuestion)
 // O.R., leaving room and board and the allocation's RA rows.
 TEST_P(CaseRateCommands, ManualAllocation)
 {
+    RecordingNavigator nav;
     site(site::KSV);
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount) VALUES "
                                 "('1001', 'E001', 'DR', 2000), ('1001', 'E001', 'LB', 1000), ('1001', 'E001', 'RA', 700)"));
@@ -391,6 +390,7 @@ TEST_P(CaseRateCommands, ManualAllocation)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_ModuleSettings (ModSet_ID, ModSet_Status) VALUES ('8', 1)"));
     auto w = open();
     w->geCompute.setText(1, 2, QStringLiteral("123.00"));
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdManual_Click();
     EXPECT_EQ(column(w->geCompute, 2), (QStringList{"123.00", "1800.00", "900.00", "300.00", "3123.00"}));
     EXPECT_EQ(w->curSplitSum, num::Currency::fromWhole(3000));

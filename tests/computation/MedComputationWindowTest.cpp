@@ -159,7 +159,13 @@ TEST_P(MedComputationWindow, TheOutPatientWindow)
     EXPECT_EQ(w.findChild<QLineEdit *>(QStringLiteral("txtDays")), nullptr) << "no days box";
     EXPECT_EQ(w.findChild<QRadioButton *>(QStringLiteral("optMajor")), nullptr) << "no operation options";
     EXPECT_EQ(w.findChild<QCheckBox *>(QStringLiteral("chkPackage")), nullptr);
-    EXPECT_EQ(w.findChild<QMenuBar *>(), nullptr) << "no Edit menu";
+    // The hidden Edit menu carries the keys in its own order; the window's
+    // keys act on them.
+    QStringList editItems;
+    for (QAction *a : child<QMenu>(&w, QStringLiteral("mnuEdit"))->actions())
+        editItems << a->objectName();
+    EXPECT_EQ(editItems, (QStringList{"mnuSave", "mnuSlashing", "mnuPart34", "mnuExit"}));
+    EXPECT_FALSE(ui::isShown(w.findChild<QMenuBar *>()));
     EXPECT_FALSE(ui::isOwnEnabled(child<QCheckBox>(&w, QStringLiteral("chkPTB"))));
     EXPECT_EQ(child<QCheckBox>(&w, QStringLiteral("chkRecompute"))->text(), QStringLiteral("&Recompute"));
     EXPECT_EQ(child<QRadioButton>(&w, QStringLiteral("optFP"))->text(), QStringLiteral("For Processing only"));

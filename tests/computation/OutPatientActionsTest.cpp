@@ -17,8 +17,8 @@ using computation::CaseTypeOption;
 
 namespace {
 
-// The old case types' rates and the save, as they are asked for.
-class Recording : public computation::BenefitRates, public computation::ComputationSaving {
+// The old case types' rates, as they are asked for.
+class Recording : public computation::BenefitRates {
 public:
     QStringList calls;
     void LoadTempAmounts(CaseRateComputation &, bool roomOnly) override
@@ -26,13 +26,6 @@ public:
         calls << QStringLiteral("LoadTempAmounts(%1)").arg(roomOnly ? "True" : "False");
     }
     void LoadTempActualAmount(CaseRateComputation &) override { calls << QStringLiteral("LoadTempActualAmount"); }
-    bool Save(CaseRateComputation &w) override
-    {
-        calls << QStringLiteral("Save(CloseAfterSave=%1)").arg(w.blnCloseAfterSave ? "True" : "False");
-        return false;
-    }
-    void PrintPart34(CaseRateComputation &) override { calls << QStringLiteral("PrintPart34"); }
-    void Slashing(CaseRateComputation &) override { calls << QStringLiteral("Slashing"); }
 };
 
 class OutPatientActions : public ComputationTest {
@@ -395,11 +388,13 @@ TEST_P(OutPatientActions, TheWorkTableRow)
 // over the three rows by the case-rate passes, the grid not recomputed.
 TEST_P(OutPatientActions, ManualAllocationOfEveryRevenue)
 {
+    RecordingNavigator nav;
     site(site::KSV);
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount) VALUES "
                                 "('5001B', 'E001', 'DR', 2000), ('5001B', 'E002', 'LB', 1000), ('5001B', 'E001', 'RA', 700)"));
     auto w = openVisit();
     const QString total = w->geCompute.text(4, 2);
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdManual_Click();
     EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"2220.00", "1110.00", "370.00"}));
     EXPECT_EQ(w->curSplitSum, num::Currency::fromWhole(3700));
@@ -422,12 +417,11 @@ TEST_P(OutPatientActions, ManualAllocationOfEveryRevenue)
 TEST_P(OutPatientActions, Commands)
 {
     RecordingNavigator nav;
-    Recording saving;
     form1(db(), QStringLiteral("5001B"), QStringLiteral("01-2345"));
     auto w = openVisit();
-    w->setSaving(&saving);
+    w->ComputePackage(0, QStringLiteral("14"));
     nav.whileOpen = [this](const nav::WindowRequest &r) {
-        if (r.window == QLatin1String("frmView")) {
+        if (r.window == QLatin1String("frmView") && r.input(QStringLiteral("WhatReport")).toInt() == 1) {
             EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement WHERE IDNum = '5001B' "
                                                  "AND UserID = 'E001'")),
                       3);
@@ -444,7 +438,8 @@ TEST_P(OutPatientActions, Commands)
     EXPECT_EQ(nav.take(), (QStringList{"frmDiagnosis(IdNum=5001B)", "frmBenefitList(HospNum=H1, IdNum=5001B, MemberNum=01-2345)",
                                        "frmListOtherHospital(IdNum=5001B)", "frmView(WhatReport=1, IdNum=5001B, UserID=E001)",
                                        "frmPHICAmountNew(IdNum=5001B)"}));
-    EXPECT_EQ(saving.calls, QStringList{"Save(CloseAfterSave=False)"});
+    EXPECT_TRUE(w->SavedEntry()) << "Distribute saves";
+    EXPECT_FALSE(w->closeRequested) << "keeping the window open";
     ui_.expectCalculator();
     w->cmdCalc_Click();
     ui_.verify();
@@ -467,22 +462,25 @@ TEST_P(OutPatientActions, Commands)
     w->lookupClosed(0, true, QStringLiteral("H25.9"));
     EXPECT_EQ(w->FirstICDRVS(), QStringLiteral("H25.9"));
 
-    saving.calls.clear();
     w->enable(QStringLiteral("cmdSave"), false);
     w->enable(QStringLiteral("cmdPrint34"));
     w->enable(QStringLiteral("cmdSlashing"));
+    for (int i = 0; i < 2; ++i)
+        ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->keyDown(Qt::Key_F2);
     w->keyDown(Qt::Key_F1);
     w->keyDown(Qt::Key_F4);
-    EXPECT_EQ(saving.calls, (QStringList{"PrintPart34", "Slashing"}));
+    ui_.verify();
+    const QStringList requests = nav.take();
+    ASSERT_EQ(requests.size(), 2) << "F2 does nothing while Save is off";
+    EXPECT_TRUE(requests[0].startsWith(QStringLiteral("frmView(PatientName="))) << requests[0].toStdString();
+    EXPECT_TRUE(requests[1].startsWith(QStringLiteral("frmSlashing(IdNum=5001B"))) << requests[1].toStdString();
     w->keyDown(Qt::Key_F3);
     EXPECT_TRUE(w->closeRequested);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = 'Exit Automatic "
                                          "Computation' AND IDNum = '5001B' AND userid = 'E001'")),
               1);
-    ui_.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::No);
-    EXPECT_FALSE(w->queryUnload());
-    ui_.verify();
+    EXPECT_TRUE(w->queryUnload()) << "no question once saved";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(OutPatientActions);

@@ -16,6 +16,7 @@ public:
     QStringList requests;
     bool savedEntry = false;
     bool okCharge = false;
+    bool viewingOnly = false;
     // Runs while a window is "open" (a modal window blocks the main window there).
     std::function<void(const nav::WindowRequest &)> whileOpen;
 
@@ -32,7 +33,7 @@ protected:
         requests << request.describe();
         if (whileOpen)
             whileOpen(request);
-        return {savedEntry, okCharge};
+        return {savedEntry, okCharge, viewingOnly};
     }
 
 private:

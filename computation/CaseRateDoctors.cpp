@@ -1,0 +1,347 @@
+// The doctors grid of a case-rate computation window: its doctors loaded and
+// looked up, their fees totalled, their roles from the menu "Doctors", the
+// fee caps by relative value units and the relative value's peso amount.
+#include "common/DoctorLookups.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "computation/CaseRateComputation.h"
+#include "computation/ComputationData.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/components/DoctorList.h"
+#include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
+#include "platform/prompt/Prompt.h"
+
+#include <stdexcept>
+
+namespace cd::computation {
+
+namespace {
+
+constexpr int kCodeCol = 0;
+constexpr int kNameCol = 1;
+constexpr int kActualCol = 2;
+constexpr int kShareCol = 3;
+// Site GRIPAX's working amount of a row (in-patient).
+constexpr int kWorkingCol = 5;
+
+const QString kCents = QStringLiteral("########0.00");
+const QString kTotal = QStringLiteral("#######0.00");
+
+// A cell that must hold a number.
+double strictCell(const CellGrid &grid, int row, int col)
+{
+    if (const auto n = grid.strictNumber(row, col))
+        return *n;
+    throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(grid.text(row, col)).toStdString());
+}
+
+// A text taken as a whole number, a half to the even neighbour; empty is 0.
+qint64 wholeNumber(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    const auto n = fmt::readNumber(text.trimmed());
+    if (!n)
+        throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(text).toStdString());
+    return num::toInteger(*n);
+}
+
+} // namespace
+
+void CaseRateComputation::loadSavedDoctors()
+{
+    const std::vector<SavedDoctor> doctors = savedDoctors(db_, IdNum);
+    if (!doctors.empty()) {
+        geDoctor.cutToHeader();
+        for (const SavedDoctor &d : doctors) {
+            geDoctor.addRow();
+            const int r = geDoctor.rows() - 1;
+            geDoctor.setText(r, kCodeCol, d.doctorId);
+            geDoctor.setText(r, kNameCol, d.doctorName);
+            geDoctor.setText(r, kActualCol, d.amount);
+            geDoctor.setText(r, kShareCol, d.medicare);
+            geDoctor.setText(r, kRoleCol, d.docType);
+        }
+    }
+    if (!rules_.doctorGrid.feeMemories)
+        return;
+    // Every row's fee as loaded, however many doctors the claim has.
+    const auto rows = static_cast<size_t>(std::max(geDoctor.rows() - 1, 0));
+    dblDoctorActualPF.assign(rows, 0.0);
+    dblDoctorPFEntered.assign(rows, 0.0);
+    for (int r = 1; r < geDoctor.rows(); ++r)
+        if (!geDoctor.text(r, kCodeCol).isEmpty())
+            dblDoctorActualPF[static_cast<size_t>(r - 1)] = strictCell(geDoctor, r, kActualCol);
+}
+
+bool CaseRateComputation::loadDoctor(const QString &code, QString &doctorCode, QString &doctorName)
+{
+    DoctorComponent *doctor = globals().gDoctor.get();
+    if (!doctor || !doctor->LoadDoctor(code))
+        return false;
+    doctorCode = doctor->DoctorCode;
+    doctorName = doctor->DoctorName;
+    return true;
+}
+
+QString CaseRateComputation::showDoctorList(const QString &filter)
+{
+    DoctorList *list = globals().gDoctorList.get();
+    return list ? list->ShowList(filter) : QString();
+}
+
+void CaseRateComputation::fillDoctorRow(const QString &code, const QString &name)
+{
+    const int r = geDoctor.row;
+    geDoctor.setText(r, kCodeCol, code);
+    geDoctor.setText(r, kNameCol, name);
+    geDoctor.setText(r, kActualCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 1), kCents));
+    geDoctor.setText(r, kShareCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 2), kCents));
+}
+
+void CaseRateComputation::clearDoctorRow()
+{
+    for (int c = kNameCol; c < geDoctor.cols(); ++c)
+        geDoctor.setText(geDoctor.row, c, QString());
+    geDoctor.col = kNameCol;
+}
+
+double CaseRateComputation::GetTotalMedicarePF() const
+{
+    // Rounded to the cent after every row, as the total box shows it.
+    double total = 0;
+    for (int r = 1; r < geDoctor.rows(); ++r)
+        total = fmt::leadingNumber(fmt::formatNumber(total + geDoctor.number(r, kShareCol), kTotal));
+    return total;
+}
+
+void CaseRateComputation::showDoctorsTotal()
+{
+    txtTotalActualPF = fmt::formatNumber(GetTotalMedicarePF(), kTotal);
+}
+
+void CaseRateComputation::geDoctor_KeyPress(int keyAscii)
+{
+    if (keyAscii == 13) {
+        const int r = geDoctor.row;
+        if (geDoctor.col == kCodeCol) {
+            QString typed = geDoctor.text(r, kCodeCol);
+            QString code, name;
+            if (typed.isEmpty()) {
+                clearDoctorRow();
+            } else {
+                if (!loadDoctor(typed, code, name))
+                    typed = showDoctorList(typed);
+                if (loadDoctor(typed, code, name)) {
+                    fillDoctorRow(code, name);
+                    if (rules_.doctorGrid.feeMemories)
+                        geDoctor.setText(r, kWorkingCol, geDoctor.text(r, kActualCol));
+                }
+            }
+        }
+        if (rules_.doctorGrid.enterFillsEmptyActual && geDoctor.text(r, kActualCol).isEmpty() &&
+            globals().settings.isAllowUpdateDoctorPF) {
+            geDoctor.setText(r, kActualCol, geDoctor.text(r, kShareCol));
+            if (isSite(site::GRIPAX)) {
+                geDoctor.setText(r, kWorkingCol, geDoctor.text(r, kActualCol));
+                geDoctor.setText(r, kActualCol,
+                                 fmt::formatNumber(geDoctor.number(r, kShareCol) + geDoctor.number(r, kWorkingCol), kTotal));
+            }
+        }
+    }
+    showDoctorsTotal();
+}
+
+void CaseRateComputation::geDoctor_LookupRequest()
+{
+    const QString typed = geDoctor.text(geDoctor.row, geDoctor.col);
+    if (typed.isEmpty() && !geDoctor.text(geDoctor.row, kCodeCol).isEmpty()) {
+        clearDoctorRow();
+    } else {
+        const QString chosen = showDoctorList(QString());
+        QString code, name;
+        if (loadDoctor(chosen, code, name))
+            fillDoctorRow(code, name);
+    }
+    ComputeRUVPFCaps();
+}
+
+void CaseRateComputation::geDoctor_EditFinished()
+{
+    const QString typed = geDoctor.text(geDoctor.row, kCodeCol);
+    if (geDoctor.col == kCodeCol && !typed.isEmpty()) {
+        const int r = geDoctor.row;
+        QString chosen = typed;
+        QString code, name;
+        if (!loadDoctor(chosen, code, name))
+            chosen = showDoctorList(chosen);
+        if (chosen.isEmpty()) {
+            geDoctor.row = r;
+            geDoctor.col = kNameCol;
+        } else if (loadDoctor(chosen, code, name)) {
+            fillDoctorRow(code, name);
+        }
+    }
+    showDoctorsTotal();
+}
+
+void CaseRateComputation::geDoctor_RowColChange()
+{
+    const QString code = geDoctor.text(geDoctor.row, kCodeCol);
+    if (geDoctor.col != kCodeCol || code.isEmpty()) {
+        show(QStringLiteral("fraDocSpec"), false);
+        return;
+    }
+    show(QStringLiteral("fraDocSpec"));
+    const QString specialization = mdlMembers::GetDoctorPMCC(db_, code);
+    if (specialization.isEmpty()) {
+        lblDocSpec = QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!");
+        lblDocSpecPoints = 9;
+    } else {
+        lblDocSpec = QStringLiteral("Specialization Code: ") + specialization;
+        lblDocSpecPoints = 12;
+    }
+}
+
+void CaseRateComputation::geDoctor_LostFocus()
+{
+    show(QStringLiteral("fraDocSpec"), false);
+}
+
+void CaseRateComputation::geDoctor_MouseDown(int button)
+{
+    const int r = geDoctor.row;
+    if (button != 2 || geDoctor.text(r, kNameCol).isEmpty())
+        return;
+    tickRoles(roleTicks, geDoctor.text(r, kRoleCol), rules_.roleMenu);
+    if (isSite(site::TXAV))
+        for (const RoleItem &item : roleItems(rules_.roleMenu))
+            if (item.reader())
+                show(item.name);
+    const QString chosen = dialogs.roleMenu ? dialogs.roleMenu() : QString();
+    if (!chosen.isEmpty())
+        mnuDoctors_Click(chosen);
+    ComputeRUVPFCaps();
+    feeRuleAfterMenu(r);
+}
+
+void CaseRateComputation::feeRuleAfterMenu(int r)
+{
+    const double actual = strictCell(geDoctor, r, kActualCol);
+    if (!rules_.doctorGrid.feeMemories) {
+        if (actual == 0)
+            geDoctor.setText(r, kActualCol, geDoctor.text(r, kShareCol));
+        return;
+    }
+    // The memories grow with the grid: a row added since the opening has
+    // neither fee remembered.
+    const auto i = static_cast<size_t>(r - 1);
+    if (dblDoctorActualPF.size() <= i)
+        dblDoctorActualPF.resize(i + 1, 0.0);
+    if (dblDoctorPFEntered.size() <= i)
+        dblDoctorPFEntered.resize(i + 1, 0.0);
+    const bool gripax = isSite(site::GRIPAX);
+    if (actual == 0) {
+        if (gripax)
+            geDoctor.setText(r, kWorkingCol, geDoctor.text(r, kActualCol));
+        geDoctor.setText(r, kActualCol, geDoctor.text(r, kShareCol));
+        dblDoctorPFEntered[i] = strictCell(geDoctor, r, kActualCol);
+        return;
+    }
+    if (!gripax)
+        return;
+    const double remembered = dblDoctorActualPF[i] != 0 ? dblDoctorActualPF[i] : dblDoctorPFEntered[i];
+    geDoctor.setText(r, kWorkingCol, fmt::numberText(remembered));
+    geDoctor.setText(r, kActualCol, fmt::formatNumber(geDoctor.number(r, kShareCol) + geDoctor.number(r, kWorkingCol),
+                                                      QStringLiteral("#######0.0")));
+}
+
+void CaseRateComputation::mnuDoctors_Click(const QString &name)
+{
+    const std::optional<RoleItem> item = roleItem(rules_.roleMenu, name);
+    if (!item)
+        return;
+    const int r = geDoctor.row;
+    intDoctorLastRow = geDoctor.rows() - 1;
+    const RoleChoice choice = chooseRole(geDoctor, r, *item, rules_.roleMenu);
+    if (!choice.given) {
+        if (!choice.refusal.isEmpty())
+            ui::msgBox(choice.refusal, ui::Buttons::OK);
+        return;
+    }
+    if (!isSite(site::GRIPAX))
+        return;
+    try {
+        roleShare(*item, r);
+    } catch (const std::exception &e) {
+        // The role stays; only its share is not written.
+        reportError(e);
+    }
+}
+
+void CaseRateComputation::roleShare(const RoleItem &item, int r)
+{
+    // Site GRIPAX's shares: a physician by the days, a surgeon 40 pesos a
+    // unit of the procedure, an anesthesiologist 30% of that.
+    if (item.number != 1)
+        return;
+    double share = 0;
+    if (item.role == QLatin1String("P")) {
+        if (!rules_.doctorGrid.gripaxPhysicianByDays) {
+            share = 250;
+        } else {
+            const qint64 days = wholeNumber(txtDays);
+            share = days > 4 ? 1000 : static_cast<double>(days) * 250;
+        }
+    } else if (item.role == QLatin1String("S")) {
+        share = 40.0 * static_cast<double>(wholeNumber(lblRUV));
+    } else if (item.role == QLatin1String("A")) {
+        share = 0.3 * 40.0 * static_cast<double>(wholeNumber(lblRUV));
+    } else {
+        return;
+    }
+    geDoctor.setText(r, kShareCol, fmt::formatNumber(share, QStringLiteral("0.00")));
+}
+
+double CaseRateComputation::unitsAmount()
+{
+    if (!rules_.doctorGrid.unitsAmountByStatement)
+        return fmt::leadingNumber(lblRUV) * globals().gPCF;
+    const db::Recordset rs = db_.call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV});
+    return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("Amount"));
+}
+
+void CaseRateComputation::ComputeRUVPFCaps()
+{
+    computeRUVPFCaps(geDoctor, rules_.feeCaps, unitsAmount(), globals().gSiteCode);
+}
+
+void CaseRateComputation::setRUV(const QString &caption)
+{
+    if (caption == lblRUV)
+        return;
+    lblRUV = caption;
+    double amount = 0;
+    if (rules_.doctorGrid.unitsAmountByStatement) {
+        const db::Recordset rs = db_.call(QStringLiteral("Medic_GetRVUPts"), {lblRUV});
+        amount = rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("Amount"));
+    } else {
+        amount = globals().gPCF * fmt::leadingNumber(lblRUV);
+    }
+    lblAmt = fmt::leadingNumber(lblRUV) == 0 ? QString() : fmt::formatNumber(amount, QStringLiteral("#,###,###,##0.00"));
+}
+
+void CaseRateComputation::lblRVS_Click(bool doubleClick)
+{
+    if (doubleClick != rules_.doctorGrid.removeRvsOnDoubleClick)
+        return;
+    if (ui::msgBox(QStringLiteral("Are you sure to delete RUV?"), ui::Buttons::YesNo | ui::Icon::Question) != ui::Answer::Yes)
+        return;
+    setRUV(QString());
+    lblRVS.clear();
+    lblAmt.clear();
+}
+
+} // namespace cd::computation

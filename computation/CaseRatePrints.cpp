@@ -1,0 +1,248 @@
+// The prints, the hand-off to the compensable-item review and the side
+// commands of a case-rate computation window, one of each for both windows:
+// Parts 3 and 4 after a save, the tentative Parts 3 and 4 of the screen, the
+// review chosen by the settings with what it writes back, the manual
+// allocation, the Medicare items, the procedures and the relative value
+// picker.
+#include "common/AmountLookups.h"
+#include "common/Globals.h"
+#include "common/Navigator.h"
+#include "common/PatientLookups.h"
+#include "common/ReviewTarget.h"
+#include "common/Sites.h"
+#include "computation/CaseRateComputation.h"
+#include "computation/ComputeGrid.h"
+#include "platform/fmt/Format.h"
+#include "platform/prompt/Prompt.h"
+
+namespace cd::computation {
+
+namespace {
+
+const QString kTotal = QStringLiteral("###,###,##0.00");
+
+// An amount of the printed totals: none for 0.
+QString printedTotal(const db::Recordset &rs, const char *column)
+{
+    if (rs.isEmpty())
+        return {};
+    const double value = rs.number(QLatin1String(column));
+    return value == 0 ? QString() : fmt::formatNumber(value, kTotal);
+}
+
+} // namespace
+
+void CaseRateComputation::showPart34(bool tentative)
+{
+    const PrintRules &rules = rules_.prints;
+    const HospitalSettings &settings = globals().settings;
+    const db::Recordset totals = db_.call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum});
+    // The patient's hospital number and room on the form.
+    QString hospNum, roomId;
+    if (rules.roomFromVisit) {
+        const db::Recordset rs = db_.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                                           {IdNum.trimmed()});
+        if (!rs.isEmpty()) {
+            hospNum = rs.text(QStringLiteral("HospNum"));
+            roomId = QStringLiteral("OPD");
+        }
+    } else {
+        const db::Recordset rs = db_.query(
+            QStringLiteral("SELECT HospNum, RoomID FROM Patient_Data.tbPatient WHERE IDNum = ?"), {QString(bannerKey()).remove(u' ')});
+        if (!rs.isEmpty()) {
+            hospNum = rs.text(QStringLiteral("HospNum"));
+            roomId = rs.text(QStringLiteral("RoomID"));
+        }
+    }
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("PatientName"), lblPatInfo[static_cast<size_t>(rules_.banner.name)])
+        .set(QStringLiteral("TotalDeduction"), printedTotal(totals, "TotalMedicare"))
+        .set(QStringLiteral("TotalPF"), printedTotal(totals, "TotalPF"));
+    // The report, and its variant: every showing gives one (0 for the
+    // plain pages), so that none follows from an earlier print.
+    int report = 44;
+    int reportType = 0;
+    const bool status = !tentative && rules.part34Status;
+    if (status)
+        say(QStringLiteral("Generating Report"));
+    if (!tentative) {
+        report = 2;
+        if (settings.isAllowDistributeSlashing) {
+            const bool distributed = CheckisDistribute();
+            const bool txav = isSite(site::TXAV);
+            const bool package4 = rows[0].packageId.text == QLatin1String("4");
+            if (txav && distributed) {
+                report = package4 ? 2 : 61;
+                reportType = package4 ? 1 : 0;
+            } else if (rules.part34PackageRows && chkPackage) {
+                report = 72;
+            } else if (rules.part34PackageRows && txav && package4) {
+                reportType = 1;
+            }
+        }
+    }
+    in.set(QStringLiteral("WhatReport"), report)
+        .set(QStringLiteral("ReportType"), reportType)
+        .set(QStringLiteral("UserID"), employeeCode())
+        .set(QStringLiteral("IdNum"), IdNum)
+        .set(QStringLiteral("HospNum"), hospNum)
+        .set(QStringLiteral("RoomID"), roomId);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    if (status)
+        say(QString());
+    afterDialog();
+}
+
+void CaseRateComputation::cmdPrint34_Click()
+{
+    if (!approved(rules_.prints.part34Approval))
+        return;
+    blnCloseAfterSave = false;
+    // The pages print what the server holds, whatever the save did.
+    cmdSave_Click();
+    showPart34(false);
+}
+
+void CaseRateComputation::cmdTentative_Click()
+{
+    blnCloseAfterSave = false;
+    SaveDumpActual();
+    showPart34(true);
+}
+
+void CaseRateComputation::cmdSlashing_Click()
+{
+    const HospitalSettings &settings = globals().settings;
+    const QString form = settings.SlashingForm;
+    enable(QStringLiteral("cmdPrint34"));
+    if (form != QLatin1String("2"))
+        enable(QStringLiteral("cmdSave"));
+    enable(QStringLiteral("cmdDistribute"));
+    QString caseCode = GetCase();
+    if (rules_.prints.reviewKeepsSavedCaseType) {
+        if (caseCode.isEmpty())
+            caseCode = strSavedCaseType;
+        else
+            strSavedCaseType = caseCode;
+    }
+    const QString key = QString(bannerKey()).remove(u' ');
+    QString window = QStringLiteral("frmSlashing");
+    if (form == QLatin1String("2")) {
+        window = QStringLiteral("frmSlashingNew");
+        if (chkRecompute)
+            db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                       "COALESCE(LocationID, '') <> '20'"),
+                        {key});
+    } else {
+        if (form == QLatin1String("3"))
+            window = QStringLiteral("frmNewSlashing");
+        else if (chkRecompute || (rules_.prints.reviewClearsUncomputed && !modTemp::ActualExists(db_, IdNum)))
+            db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key});
+        if (cmbType.position < 0)
+            setMemberType(0);
+    }
+    QList<nav::Input> in{{QStringLiteral("IdNum"), key},
+                         {QStringLiteral("CaseType"), caseCode},
+                         {QStringLiteral("MedType"), QStringLiteral(" ") + QString::number(cmbType.position + 1)},
+                         {QStringLiteral("PatientType"), rules_.patientType}};
+    if (form == QLatin1String("2"))
+        in.append({{QStringLiteral("Department"), QStringLiteral("BILLING")}, {QStringLiteral("Refreshed"), chkRecompute}});
+    in.append({QStringLiteral("NewCircularPatient"), true});
+    const bool viewingOnly = nav::navigator().showReview(window, in, this);
+    if (form == QLatin1String("2") || !viewingOnly) {
+        // The insurer's share the review left in the user's work rows.
+        for (int r = 1; r <= chargeRowCount(); ++r)
+            geCompute.setText(r, kActualFiguresCol,
+                              modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), employeeCode()));
+        rates_->LoadTypeFixedAmount(*this);
+        RecomputeGrid();
+    }
+    afterDialog();
+}
+
+void CaseRateComputation::setReviewedShare(int categoryOfRow, const QString &amount)
+{
+    for (int r = 1; r <= chargeRowCount(); ++r)
+        if (category(r) == categoryOfRow)
+            geCompute.setText(r, kMedicareCol, amount);
+}
+
+void CaseRateComputation::tickRecompute()
+{
+    setCheck(chkRecompute, true);
+}
+
+void CaseRateComputation::enableCommand(const QString &button, bool enabled)
+{
+    enable(button, enabled);
+}
+
+void CaseRateComputation::cmdManual_Click()
+{
+    const QString key = bannerKey();
+    if (endorsed(key)) {
+        ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. "
+                                  "Kindly asked permission from VORI to Adjust the Account."),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return;
+    }
+    nav::ManualAllocation in;
+    in.PackageID = rows[0].packageId.text;
+    if (rows[1].caption != QLatin1String(kNoCaseRate))
+        in.PackageIDSecondary = rows[1].packageId.text;
+    // What may be allocated: the case rates' hospital shares, less the
+    // insurer's room and board, at most the hospital's actual charges.
+    double roomAndBoard = 0;
+    for (int r = 1; r <= chargeRowCount(); ++r)
+        if (category(r) == 1)
+            roomAndBoard = fmt::leadingNumber(geCompute.text(r, kMedicareCol));
+    const double allocatable =
+        fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text) - roomAndBoard;
+    const double totalActual = fmt::leadingNumber(geCompute.text(rules_.totalRow, kActualCol));
+    in.PackageAmount = totalActual < allocatable ? totalActual - roomAndBoard : allocatable;
+    in.Package = rows[0].caption;
+    if (rows[1].caption.toUpper() != QLatin1String(kNoCaseRate))
+        in.Package += QStringLiteral(" and ") + rows[1].caption;
+    in.PatientType = rules_.patientType;
+    in.IdNum = IdNum;
+    nav::navigator().showManualComputation(in);
+    SplitManualAllocation();
+    enable(QStringLiteral("cmdPrint34"));
+    enable(QStringLiteral("cmdSave"));
+    afterDialog();
+}
+
+void CaseRateComputation::cmdMedItems_Click()
+{
+    say(QStringLiteral("Generating Report"));
+    nav::ViewerInputs in;
+    in.set(QStringLiteral("WhatReport"), 66)
+        .set(QStringLiteral("ReportType"), 0)
+        .set(QStringLiteral("UserID"), employeeCode())
+        .set(QStringLiteral("IdNum"), IdNum)
+        .set(QStringLiteral("PatientName"), lblPatInfo[static_cast<size_t>(rules_.banner.name)]);
+    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    say(QString());
+    afterDialog();
+}
+
+void CaseRateComputation::cmdOP_Click()
+{
+    if (dialogs.procedures)
+        dialogs.procedures(IdNum);
+    afterDialog();
+}
+
+void CaseRateComputation::cmdRUV_Click()
+{
+    // A picker closed without a choice leaves the relative value shown and
+    // the fees as they were.
+    const std::optional<RelativeValuePick> pick = dialogs.relativeValue ? dialogs.relativeValue() : std::nullopt;
+    if (!pick)
+        return;
+    lblRVS = QStringLiteral(" ") + (rules_.doctorGrid.rvsCodeTrimmed ? pick->code.trimmed() : pick->code);
+    setRUV(QStringLiteral(" ") + fmt::numberText(pick->points));
+    ComputeRUVPFCaps();
+}
+
+} // namespace cd::computation

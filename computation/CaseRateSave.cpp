@@ -1,0 +1,305 @@
+// The save of a case-rate computation, one sequence for both windows (their
+// differences in the save rules of their column): the approval, the
+// computation's history, the refusals of an endorsed account and of an
+// unpaid bill, then the computation, its case rates, case and member types,
+// credit memo, late submission, statement of account, non-compensable items
+// and doctors' fees in one transaction, and the activity row.
+#include "common/ActivityLog.h"
+#include "common/BillingLookups.h"
+#include "common/ClaimLookups.h"
+#include "common/Globals.h"
+#include "common/LateSubmission.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "computation/CaseRateComputation.h"
+#include "computation/ComputationData.h"
+#include "computation/ComputeGrid.h"
+#include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+#include "platform/prompt/Prompt.h"
+
+#include <stdexcept>
+
+namespace cd::computation {
+
+namespace {
+
+// A cell of the computation grid: it must hold a number.
+double gridAmount(const CellGrid &grid, int row, int col)
+{
+    if (const auto n = grid.strictNumber(row, col))
+        return *n;
+    throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(grid.text(row, col)).toStdString());
+}
+
+// An amount as a box or a cell shows it: none reads 0, other text is an error.
+QVariant amountOf(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant::fromValue(num::Currency());
+    if (const auto a = fmt::readAmount(t))
+        return QVariant::fromValue(*a);
+    throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(text).toStdString());
+}
+
+} // namespace
+
+bool CaseRateComputation::admissionKey(const QString &key) const
+{
+    if (rules_.save.admissionKeyIsNumeric)
+        return fmt::readNumber(key).has_value();
+    return !key.trimmed().endsWith(u'B');
+}
+
+bool CaseRateComputation::endorsed(const QString &key)
+{
+    const QString table = admissionKey(key) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient");
+    const db::Recordset rs = db_.query(
+        QStringLiteral("SELECT COALESCE(Invoicenumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?").arg(table),
+        {key});
+    if (rs.isEmpty())
+        throw db::DbError(QStringLiteral("The patient of %1 is not on file.").arg(key));
+    // An invoice endorses the account until billing allows an adjustment;
+    // a permission not recorded refuses nothing.
+    return !rs.text(QStringLiteral("InvoiceNumber")).isEmpty() && !rs.isNull(QStringLiteral("isAdjust")) &&
+           !rs.flag(QStringLiteral("isAdjust"));
+}
+
+bool CaseRateComputation::CheckisDistribute()
+{
+    return computationDistributed(db_, IdNum);
+}
+
+void CaseRateComputation::cmdSave_Click()
+{
+    try {
+        saveComputation();
+    } catch (const std::exception &e) {
+        say(QString());
+        reportError(e);
+    }
+}
+
+bool CaseRateComputation::saveComputation()
+{
+    const SaveRules &rules = rules_.save;
+    const HospitalSettings &settings = globals().settings;
+    const QString user = employeeCode();
+    const QString key = IdNum;
+    const QString tkey = IdNum.trimmed();
+    const QString banner = bannerKey();
+    const auto activityRow = [&] {
+        modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
+    };
+
+    if (!approved(rules.approval)) {
+        activityRow();
+        return false;
+    }
+    const bool hospitalClaim = optPTB == 1;
+    const bool late = settings.isAllowLateSubmission && chkLate;
+    const int claimCode = late || (rules.claimCodeFollowsHospClaim && !hospitalClaim) ? 2 : 1;
+
+    // The history row stays even when the save is refused below.
+    QString remark = QStringLiteral("Computed!");
+    if (modTemp::ActualExists(db_, key)) {
+        if (mdlMembers::GetClaimUserID(db_, key) == user)
+            remark = QStringLiteral("Recompute ") +
+                     (RefreshSlashedItems ? QStringLiteral("with refreshing the Slashed Items")
+                                          : QStringLiteral("without refreshing the Slashed Items")) +
+                     u'!';
+        else
+            remark = QStringLiteral("Recompute from the last computation of ") +
+                     modTemp::GetUserName(db_, globals().gClaimUserID) + u'!';
+    }
+    {
+        db::Transaction history(db_);
+        db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
+        history.commit();
+    }
+
+    if (endorsed(banner)) {
+        ui::msgBox(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed. "
+                                  "Kindly asked permission from VORI to Adjust the Account."),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    say(QStringLiteral("Saving Medicare Computations..."));
+
+    // The stay the window opened: an emergency-room visit, else its own.
+    const bool visit = rules_.stay == StayKind::Visit || erVisit_.has_value();
+    const std::optional<PatientStay> &stay = rules_.stay == StayKind::Visit ? visit_ : erVisit_ ? erVisit_ : admission_;
+    const QString stayNumber = stay ? stay->IDNumber : tkey;
+    const QString hospitalNumber = stay ? stay->HospitalNumber : strHospNum;
+    const int patientType = visit ? 2 : 1;
+
+    // The grid's amounts by category (0 for a category it has no row for).
+    db::Params amounts;
+    std::array<double, 12> values{};
+    for (int c : {kActualCol, kMedicareCol, kPatientCol})
+        for (int category = 1; category <= 4; ++category) {
+            double value = 0;
+            for (int r = 1; r <= chargeRowCount(); ++r)
+                if (this->category(r) == category)
+                    value = gridAmount(geCompute, r, c);
+            values[amounts.size()] = value;
+            amounts.push_back(value);
+        }
+    const double ruv = fmt::leadingNumber(lblRUV);
+    const bool split = settings.isallowSplitCaserate;
+    const bool caseRateRows = !rules.hospitalClaimOnlyRules || hospitalClaim;
+    const QString firstShare = rows[0].amount.text.trimmed();
+    const QString secondShare = rows[1].amount.text.trimmed();
+
+    db::Transaction t(db_);
+    if (rules.amountsByClaimRecord) {
+        ClaimRecord *claim = globals().gClaim.get();
+        if (!claim)
+            throw db::DbError(QStringLiteral("The claim record component is not connected."));
+        claim->Charges.Amounts.Save(stayNumber, hospitalNumber, values, user, claimCode, 2, ruv, lblRVS, true);
+    } else if (hospitalClaim) {
+        db::Params args{stayNumber, hospitalNumber};
+        args.insert(args.end(), amounts.begin(), amounts.end());
+        args.insert(args.end(), {user, claimCode, patientType, ruv, lblRVS.trimmed()});
+        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
+    } else {
+        // The member files the claim himself: the patient's bill must be paid.
+        const db::Recordset accounts = db_.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {key});
+        const double owed = accounts.isEmpty() ? 0.0 : accounts.number(QStringLiteral("Amount"));
+        const QString account = accounts.isEmpty() ? QString() : accounts.text(QStringLiteral("AccountNum"));
+        const bool company = isSite(site::FYRN) ? mdlMembers::CheckCompanyAccount(db_, account)
+                                                : !fmt::readNumber(account).has_value();
+        if (!chkPackage && !company && owed > 0) {
+            say(QString());
+            ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::Buttons::OK);
+            return false;
+        }
+        db::Params args{stayNumber, hospitalNumber};
+        args.insert(args.end(), amounts.begin(), amounts.end());
+        args.insert(args.end(), {user, ruv, lblRVS});
+        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), args);
+    }
+    // An emergency-room visit of the in-patient window has no package row.
+    if (split && caseRateRows && !erVisit_) {
+        db::Params args{stayNumber, hospitalNumber};
+        args.insert(args.end(), amounts.begin(), amounts.end());
+        args.insert(args.end(), {user, claimCode, patientType, ruv, QString(lblRVS).remove(u' '),
+                                 amountOf(firstShare), amountOf(secondShare)});
+        db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), args);
+    }
+    const db::Params caseRates{rows[0].packageId.text.trimmed(), rows[1].packageId.text.trimmed(),
+                               static_cast<int>(rows[0].multiplier), static_cast<int>(rows[1].multiplier),
+                               rows[0].icdRvs, rows[1].icdRvs};
+    {
+        db::Params args{hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")};
+        QString maximize;
+        if (settings.isAllowMaximize) {
+            maximize = QStringLiteral("isMaximize = ?, ");
+            args.push_back(chkMaximize ? 1 : 0);
+        }
+        args.push_back(optCataract == 0 ? 1 : 0);
+        args.insert(args.end(), caseRates.begin(), caseRates.end());
+        args.push_back(banner);
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, "
+                                   "PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, "
+                                   "SecondICDRVS = ? WHERE IDNum = ?")
+                        .arg(maximize),
+                    args);
+    }
+    if (split && caseRateRows) {
+        db::Params args = caseRates;
+        args.push_back(banner);
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
+                                   "FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ? "
+                                   "WHERE IDNum = ?"),
+                    args);
+    }
+    if (caseRateRows)
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
+                                   "WHERE IDNum = ?"),
+                    {amountOf(firstShare), amountOf(secondShare), banner});
+
+    if (isSite(site::WQT))
+        db_.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
+                 {key, modTemp::GetUserName(db_, user), QStringLiteral("2"), QString(), user});
+    db_.call(QStringLiteral("Medic_UpdateCaseType"), {key, GetCase()});
+    if (chkCM)
+        db_.call(QStringLiteral("Medicare.dbo.Medic_SaveCM"),
+                 {key, dblRoomBoard, dblDrug, dblOthers, dblOR, txtCM.trimmed(), user});
+    else
+        db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {key});
+    if (rules_.operationOptions) {
+        const char *types[] = {"", "1", "2", "3"};
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
+                    {QString::fromLatin1(types[static_cast<int>(operation)]), key});
+    }
+    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {key, QString::number(cmbType.position + 1)});
+    modTemp::gLateSubmission().UpdateLateSubmission(db_, banner, chkLate);
+    db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {key});
+
+    if (settings.isAllowSlashing) {
+        const bool form3 = settings.SlashingForm == QLatin1String("3");
+        const bool statement =
+            !rules.hospitalClaimOnlyRules || (hospitalClaim && geCompute.number(rules_.totalRow, kMedicareCol) != 0);
+        if (!statement) {
+            db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {banner});
+        } else if (!form3 && CheckisDistribute()) {
+            db_.call(QStringLiteral("Medic_SavePHICSOANew"), {key, user});
+        } else {
+            db_.call(QStringLiteral("Medic_SavePHICSOA"), {key, user});
+            if (split)
+                db_.call(QStringLiteral("Medicare..Medic_SavePHICSOA_Package"), {key, user});
+        }
+        if (!form3) {
+            db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {key});
+            if (isSite(site::TXAV))
+                db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {key});
+            else
+                db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {key, user});
+        }
+    }
+    db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?")
+                    .arg(admissionKey(banner) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient")),
+                {banner});
+    if (isSite(site::TXAV))
+        db_.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(rules.doctorFeeBills), {tkey});
+    if (isSite(site::VEQ))
+        db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {tkey});
+
+    const int doctorRows = geDoctor.rows();
+    for (int r = 1; r < doctorRows; ++r) {
+        const QString doctor = geDoctor.text(r, 0);
+        if (doctor.isEmpty())
+            continue;
+        const QVariant actual = amountOf(geDoctor.text(r, 2));
+        const QVariant share = amountOf(geDoctor.text(r, 3));
+        const QString role = geDoctor.text(r, kRoleCol);
+        db_.call(QStringLiteral("Medic_SaveDoctorPF"), {key, doctor, share, user, role, actual});
+        db_.call(QStringLiteral("Medic_SaveActualDoctorPF"), {key, doctor, actual, user});
+        if (split)
+            db_.call(QStringLiteral("Medicare..Medic_SaveDoctorPF_Package"),
+                     {key, doctor, share, user, role, actual, amountOf(txtTotalActualPF), amountOf(rows[0].pf),
+                      amountOf(rows[1].pf)});
+    }
+    // The fees of doctors no longer on the computation go with it; a fee
+    // already paid stays with its payment.
+    db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
+                               "AND COALESCE(OrNumber, '') = '' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor a "
+                               "WHERE a.IdNum = tbMedDoctors.IDNum AND a.DoctorID = tbMedDoctors.DocCode "
+                               "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))"),
+                {key});
+    activityRow();
+    t.commit();
+
+    // Saved once the whole computation is written.
+    blnSavedEntry = true;
+    say(QString());
+    blnNoExitPrompt = true;
+    if (blnCloseAfterSave)
+        closeRequested = true;
+    blnCloseAfterSave = true;
+    return true;
+}
+
+} // namespace cd::computation

@@ -1,0 +1,71 @@
+#include "computation/FeeCaps.h"
+
+#include "common/Sites.h"
+#include "platform/fmt/Format.h"
+
+#include <algorithm>
+
+namespace cd::computation {
+
+namespace {
+
+constexpr int kNameCol = 1;
+constexpr int kActualCol = 2;
+constexpr int kMedicareCol = 3;
+constexpr int kRoleCol = 4;
+
+const QString kCents = QStringLiteral("########0.00");
+
+bool isRole(const QString &code, QChar role, bool byPrefix)
+{
+    return byPrefix ? code.startsWith(role) : code == QString(role);
+}
+
+} // namespace
+
+void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmount, const QString &site)
+{
+    const bool wqt = site == QLatin1String(site::WQT);
+    const bool gripax = site == QLatin1String(site::GRIPAX);
+    const bool ksv = site == QLatin1String(site::KSV);
+    if (wqt && rules.wqtSkipsEveryRow)
+        return;
+    const double anesthesiologistBase = kAnesthesiologistShare * unitsAmount;
+    double surgeonPool = kSurgeonPool;
+    double anesthesiologistPool = kAnesthesiologistPool;
+    const int rows = grid.rows();
+    for (int r = 1; r < rows; ++r) {
+        const QString code = grid.text(r, kRoleCol);
+        if (code.isEmpty() || grid.text(r, kNameCol).isEmpty())
+            continue;
+        const bool surgeon = isRole(code, u'S', rules.rolesByPrefix);
+        if (!surgeon && !isRole(code, u'A', rules.rolesByPrefix))
+            continue;
+        const double limit = surgeon ? unitsAmount : anesthesiologistBase;
+        double &pool = surgeon ? surgeonPool : anesthesiologistPool;
+        const double actual = grid.number(r, kActualCol);
+        const double medicare = grid.number(r, kMedicareCol);
+        // Whether the limit may go over what the cell holds.
+        const bool limitFits = rules.limitOnlyIntoEmpty ? !ksv && !gripax && medicare <= 0 : true;
+        if (actual > 0) {
+            if (wqt || medicare > pool)
+                continue;
+            if (actual < limit) {
+                grid.setText(r, kMedicareCol, grid.text(r, kActualCol));
+                pool -= actual;
+                continue;
+            }
+            if (rules.limitOnlyIntoEmpty ? limitFits : !gripax)
+                grid.setText(r, kMedicareCol, fmt::formatNumber(limit, kCents));
+            pool -= limit;
+            continue;
+        }
+        // A pool spent beyond its end leaves nothing to give, not a debt.
+        if (limit > pool)
+            grid.setText(r, kMedicareCol, fmt::formatNumber(std::max(pool, 0.0), kCents));
+        else if (limitFits)
+            grid.setText(r, kMedicareCol, fmt::formatNumber(limit, kCents));
+    }
+}
+
+} // namespace cd::computation
