@@ -224,7 +224,8 @@ CLAIMSDESK_PROCEDURE(Medic_ComputeAccounts)
                               : Currency::fromVariant(call.db.scalar(
                                     QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM Billing.tbCashORMaster WHERE IDNum = ?"),
                                     {account}));
-    return db::Recordset({QStringLiteral("Amount"), QStringLiteral("AccountNum")}, {db::Row{money(billed - paid), account}});
+    return db::Recordset({QStringLiteral("Amount"), QStringLiteral("AccountNum")},
+                         {db::Row{(billed - paid).toDouble(), account}});
 }
 
 // (claim, case code): the case type of the claim's computation ('O', 'I',
@@ -270,8 +271,8 @@ CLAIMSDESK_PROCEDURE(Medic_SavePHICSOA)
                                                           "COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) AS Total "
                                                           "FROM Medicare.tbMedActual WHERE IDNum = ?"),
                                            {key});
-    replaceStatement(call.db, key, call.text(1).trimmed(), {QString(), QStringLiteral("D")},
-                     {{QString(), rs.isEmpty() ? Currency() : rs.money(QStringLiteral("Total"))}});
+    replaceStatement(call.db, key, call.text(1).trimmed(), {QStringLiteral(""), QStringLiteral("D")},
+                     {{QStringLiteral(""), rs.isEmpty() ? Currency() : rs.money(QStringLiteral("Total"))}});
     return {};
 }
 
@@ -284,7 +285,7 @@ CLAIMSDESK_PROCEDURE(Medic_SavePHICSOANew)
         call.db.scalar(QStringLiteral("SELECT COALESCE(SUM(PHICAmount), 0) FROM Medicare.Medic_Compensable "
                                       "WHERE IDNum = ? AND isCompensable = 0 AND isDistribute = 1"),
                        {key}));
-    replaceStatement(call.db, key, call.text(1).trimmed(), {QString(), QStringLiteral("D")},
+    replaceStatement(call.db, key, call.text(1).trimmed(), {QStringLiteral(""), QStringLiteral("D")},
                      {{QStringLiteral("D"), distributed}});
     return {};
 }

@@ -276,14 +276,17 @@ TEST_P(CaseRateCommands, Recompute)
     ui_.verify();
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), 1);
 
-    // A review that fails tells nothing of a removal or a success.
-    db().execute(QStringLiteral("DROP TABLE Medicare.Medic_Compensable"));
-    ui_.expectMessage(QStringLiteral("already transmitted"), ui::Answer::Yes);
-    EXPECT_THROW(w->cmdRecompute_Click(), std::exception);
-    ui_.verify();
+    // A review that fails tells nothing of a removal or a success (the
+    // table gone for that attempt only).
+    {
+        db::Transaction broken(globals().db());
+        globals().db().execute(QStringLiteral("DROP TABLE Medicare.Medic_Compensable"));
+        ui_.expectMessage(QStringLiteral("already transmitted"), ui::Answer::Yes);
+        EXPECT_THROW(w->cmdRecompute_Click(), std::exception);
+        ui_.verify();
+    }
     EXPECT_EQ(logs(QStringLiteral("Adm#: 1001 - Click Recompute")), 0);
     EXPECT_FALSE(w->closeRequested);
-    db().execute(QStringLiteral("CREATE TABLE Medicare.Medic_Compensable (IDNum TEXT, Code TEXT)"));
 
     ui_.expectMessage(QStringLiteral("already transmitted"), ui::Answer::Yes);
     ui_.expectMessage(QStringLiteral("Patient has been remove from transmittal batch no: 2023-0012."))
