@@ -177,6 +177,27 @@ TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
     checkPrinted(pages);
 }
 
+// Medicare Items: the user's review rows of the claim by category, the
+// allowed amounts and the insurer's share distributed to each item.
+TEST_P(ClaimTemplatesTest, MedicareItemsShowTheReviewedItems)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, Quantity, amount, "
+                                "QtyAllowed, AmountAllowed, isCompensable) VALUES "
+                                "(?, ?, 'ITEM-A', 'PH', 2, 1500, 2, 1500, 0), (?, ?, 'ITEM-B', 'PH', 1, 250.5, 0, 0, 1), "
+                                "(?, 'OTHER', 'ITEM-C', 'PH', 1, 99, 1, 99, 0)"),
+                 {acr_, User, acr_, User, acr_});
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, isCompensable, "
+                                "isDistribute, PHICAmount) VALUES (?, 'ITEM-A', 'PH', '2', 0, 1, 1200)"),
+                 {acr_});
+    const QString page = printed({{"WhatReport", 66}, {"IdNum", acr_}, {"UserID", User}, {"PatientName", patient_}},
+                                 nav::Viewer::frmView);
+    for (const char *text : {"Medicare Items", "ITEM-A", "ITEM-B", "Not compensable", "Drugs and Medicines",
+                             "Total of Drugs and Medicines 1,750.50 1,500.00 1,200.00"})
+        EXPECT_TRUE(shows(page, QString::fromLatin1(text)));
+    EXPECT_TRUE(shows(page, acr_));
+    EXPECT_FALSE(page.contains(QStringLiteral("ITEM-C"))) << "another user's review";
+}
+
 TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
 {
     const QString member = db().scalar(QStringLiteral("SELECT m.LastName FROM Medicare.tbMedForm1 f "
