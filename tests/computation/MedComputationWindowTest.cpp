@@ -5,6 +5,7 @@
 #include "coding/ui/LookUp.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "platform/components/DoctorComponent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/StatusSink.h"
@@ -12,7 +13,9 @@
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QTest>
@@ -142,6 +145,67 @@ TEST_P(MedComputationWindow, FirstShowingAndClosing)
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = 'Exit Automatic Computation'")),
               2);
+}
+
+// The doctors grid's events reach the core and show what it did; the role
+// menu; the relative value removed by its double click; F2 saves once, and
+// only while Save is enabled.
+TEST_P(MedComputationWindow, TheDoctorsGridAndTheKeys)
+{
+    Globals &g = globals();
+    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+    g.gDoctor = std::make_unique<DoctorComponent>();
+    g.gDoctor->InitConnection(shared);
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'Reyes', 'Ben')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) VALUES "
+                                "('1001', 'D1', 'P', 3000, 1200)"));
+    auto &w = window();
+    auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geDoctor"));
+    EXPECT_EQ(grid->colStyle(0), 1) << "the code column offers the doctor list";
+    grid->setTextMatrix(1, 0, QStringLiteral("D1"));
+    grid->setRow(1);
+    grid->setCol(0);
+    int enter = 13;
+    emit grid->keyPress(enter);
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("Reyes, Ben"));
+    EXPECT_EQ(grid->textMatrix(1, 3), QStringLiteral("1200.00"));
+    EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("txtTotalActualPF"))->text(), QStringLiteral("1200.00"));
+
+    auto *menu = child<QMenu>(&w, QStringLiteral("mnuDoctors"));
+    EXPECT_EQ(menu->title(), QStringLiteral("Doctors"));
+    EXPECT_EQ(menu->actions().size(), 26);
+    w.core()->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
+    emit grid->mouseDown(Qt::RightButton, Qt::NoModifier, 0, 0);
+    EXPECT_EQ(grid->textMatrix(1, 4), QStringLiteral("S"));
+
+    w.act([&w] {
+        w.core()->lblRVS = QStringLiteral(" 47562");
+        w.core()->setRUV(QStringLiteral(" 280"));
+    });
+    auto *rvs = child<QLabel>(&w, QStringLiteral("lblRVS"));
+    QTest::mouseClick(rvs, Qt::LeftButton);
+    ui_.expectMessage(QStringLiteral("Are you sure to delete RUV?"), ui::Answer::Yes);
+    QTest::mouseDClick(rvs, Qt::LeftButton);
+    ui_.verify();
+    EXPECT_EQ(rvs->text(), QString());
+    EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblRUV"))->text(), QString());
+
+    // The keys, the window active; its activation asks nothing here.
+    w.act([&w] {
+        w.core()->blnComputationInBilling = true;
+        w.core()->ComputePackage(0, QStringLiteral("11"));
+        w.core()->enable(QStringLiteral("cmdSave"), false);
+    });
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const auto saves = [this] { return count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog")); };
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(saves(), 0) << "Save is off";
+    w.act([&w] { w.core()->enable(QStringLiteral("cmdSave")); });
+    QTest::keyClick(&w, Qt::Key_F2);
+    EXPECT_EQ(saves(), 1) << "once";
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_FALSE(w.isLoaded()) << "the save closes the window";
 }
 
 // The out-patient window: the same window with its column of the rules.
