@@ -90,7 +90,8 @@ enum class Outcome { Pending, Paid, Denied, Returned, Unpaid };
 
 struct DoctorPart {
     int doctor = -1;
-    char role = 'P';      // P physician, S surgeon, A anesthesiologist, C cardiologist
+    char role = 'P';      // P physician, S surgeon, A anesthesiologist, C cardiologist, R a reader
+    const char *reader = nullptr; // a reader's role: "RT", "PR", "ECG", "RR", "ROD", "2D"
     Centavos actual = 0;
     Centavos insurer = 0;
     Centavos paid = 0;
@@ -157,6 +158,8 @@ struct Confinement {
     Centavos refunded = 0;
     QString refundVoucher;
     QString invoice;
+    bool adjustAllowed = false; // billing allowed an adjustment of the endorsed account
+    bool billPaid = false;      // the patient paid his bill at the cashier (a claim he files himself)
     QString creditMemo;    // the credit memo issued at computation, "" none
     // Computed by this case type ('O', 'I', 'C', 'D') without a case rate;
     // 0: as the benefit period and the condition say.

@@ -239,6 +239,7 @@ private:
     void confinement(size_t index, const Confinement &c);
     void claim(Random &rng, size_t index, const Confinement &c, const Condition &cond);
     QVariant attendingDoctor(const Confinement &c) const;
+    void paidAtTheCashier(const Confinement &c, const QVariant &account, Centavos billed);
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
     void claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond);
     void specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond);
@@ -432,15 +433,21 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
     if (c.kind == Confinement::Admission) {
         // The attending doctor is the first physician or surgeon.
         admissions_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), c.roomId, optional(c.admittingCode),
-                         invoice, invoice.isNull() ? QVariant() : flag(false), flag(false), flag(false), flag(false),
+                         invoice, invoice.isNull() ? QVariant() : flag(c.adjustAllowed), flag(false), flag(false), flag(false),
                          pin, account, plan, attendingDoctor(c)});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
                       c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
-        for (const BillLine &l : billOf(rng, h_, c, cond))
+        Centavos billed = 0;
+        for (const BillLine &l : billOf(rng, h_, c, cond)) {
             bill_.add({c.idNum, l.revenue, l.item, decimal(l.quantity), money(l.amount)});
+            billed += l.amount;
+        }
         // The insurer's share of the charges, posted on the bill once computed.
-        if (claimed && c.computed.isValid() && c.insurerHospital() > 0)
+        if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
             bill_.add({c.idNum, QStringLiteral("SS"), QVariant(), decimal(1), money(c.insurerHospital())});
+            billed += c.insurerHospital();
+        }
+        paidAtTheCashier(c, account, billed);
         if (cond->rvs[0] && cond->kind != CareKind::Newborn && c.discharged.isValid()) {
             const bool operation = cond->kind == CareKind::Surgical || cond->anesthesia;
             if (operation) {
@@ -452,7 +459,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
     } else if (c.kind == Confinement::Visit) {
         const bool hemo = cond && cond->kind == CareKind::Hemodialysis;
         visits_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), optional(c.erNum), optional(c.hemoNum),
-                     optional(c.admittingCode), invoice, invoice.isNull() ? QVariant() : flag(false),
+                     optional(c.admittingCode), invoice, invoice.isNull() ? QVariant() : flag(c.adjustAllowed),
                      flag(hemo), flag(false), flag(false),
                      pin, account, plan});
         if (cond)
@@ -465,17 +472,31 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                                c.visitReason == QLatin1String("ER") ? QStringLiteral("Seen at the emergency room")
                                                                     : QStringLiteral("Consultation"),
                                QVariant(), QVariant(), QVariant()});
-        for (const BillLine &l : billOf(rng, h_, c, cond))
+        Centavos billed = 0;
+        for (const BillLine &l : billOf(rng, h_, c, cond)) {
             visitBill_.add({c.idNum, l.revenue, l.item, QVariant(), when(c.admitted), decimal(l.quantity),
                             money(l.amount)});
-        if (claimed && c.computed.isValid() && c.insurerHospital() > 0)
+            billed += l.amount;
+        }
+        if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
             visitBill_.add({c.idNum, QStringLiteral("SS"), QVariant(), QVariant(), when(c.admitted), decimal(1),
                             money(c.insurerHospital())});
+            billed += c.insurerHospital();
+        }
+        paidAtTheCashier(c, account, billed);
         if (cond && (cond->kind == CareKind::Cataract || cond->kind == CareKind::MinorSurgery))
             operations_.add({c.idNum});
     }
     if (claimed)
         claim(rng, index, c, *cond);
+}
+
+// The cashier's receipt of a bill the patient paid himself, under the
+// account it was charged to.
+void RecordWriter::paidAtTheCashier(const Confinement &c, const QVariant &account, Centavos billed)
+{
+    if (c.billPaid && billed > 0)
+        receipts_.add({QStringLiteral("OR-P%1").arg(c.idNum), account, QStringLiteral("PY"), money(billed), QVariant()});
 }
 
 // The operation of a confinement as the medical records keep it: the
@@ -682,15 +703,15 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         const Doctor &doc = h_.doctors[static_cast<size_t>(d.doctor)];
         // The role tag of the computation's grid: "P", "P2", ... in order.
         const int k = ++ofRole[d.role];
-        const QString tag = QString(QChar::fromLatin1(d.role)) + (k > 1 ? QString::number(k) : QString());
+        const QString tag = d.reader ? QString::fromLatin1(d.reader)
+                                     : QString(QChar::fromLatin1(d.role)) + (k > 1 ? QString::number(k) : QString());
         actualDoctors_.add({c.idNum, doc.id, tag, number(count + 1)});
         professional += d.insurer;
         const qsizetype rank = QStringLiteral("PSA").indexOf(QChar::fromLatin1(d.role));
         const bool first = rank >= 0 && !ordered.contains(QChar::fromLatin1(d.role));
         if (first)
             ordered += QChar::fromLatin1(d.role);
-        db::Params row = {c.idNum, doc.id, QString::number(++count), QString(QChar::fromLatin1(d.role)),
-                          money(d.actual), money(d.insurer)};
+        db::Params row = {c.idNum, doc.id, QString::number(++count), tag, money(d.actual), money(d.insurer)};
         if (receipt && d.paid > 0) {
             // The doctor's share of the insurer's payment, with the VAT it
             // holds and the tax withheld, as the payments window derives them.
@@ -761,8 +782,14 @@ void RecordWriter::claimFormDoctors(Random &rng, const Confinement &c, const Con
     };
     std::vector<int> taken;
     int cardiologist = -1, physician = -1;
+    // The claim form's slot of each role takes its first doctor; a reader
+    // has none.
+    QString slotted;
     for (const DoctorPart &d : c.doctors) {
         taken.push_back(d.doctor);
+        if (d.reader || slotted.contains(QChar::fromLatin1(d.role)))
+            continue;
+        slotted += QChar::fromLatin1(d.role);
         switch (d.role) {
         case 'P':
             physician = d.doctor;

@@ -154,6 +154,8 @@ private:
     QString clerkOn(Random &rng, const QDate &on) const;
     void computeClaim(Confinement &c);
     void followClaim(Random &rng, Confinement &c, Plan::Force force);
+    void forTheSave(Random &rng);
+    void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
     void numberTransmittals();
     void followPayments();
     void numberReceipts();
@@ -1566,6 +1568,70 @@ void Simulation::numberReceipts()
     }
 }
 
+// What the computation's save meets: doctors of every role on computed
+// claims of the All Case Rates period (on the last one awaiting its entry a
+// second and third of each role, a cardiologist and the six readers; a
+// second physician on about one in twelve not filed yet), the bills of the claims the
+// members file themselves paid at the cashier but for two, and two endorsed
+// accounts awaiting their entry, one of which billing allows to adjust.
+void Simulation::forTheSave(Random &rng)
+{
+    std::vector<Confinement *> awaiting, endorsable;
+    int unpaid = 2;
+    for (size_t i = 0; i < h_.confinements.size(); ++i) {
+        Confinement &c = h_.confinements[i];
+        if (!c.computed.isValid())
+            continue;
+        if (!c.hospitalClaim)
+            c.billPaid = unpaid-- <= 0;
+        if (c.kind != Confinement::Admission)
+            continue;
+        if (forces_[i] == Plan::AwaitingEntry && c.invoice.isEmpty())
+            endorsable.push_back(&c);
+        if (c.packageId == QLatin1String("1"))
+            continue;
+        if (forces_[i] == Plan::AwaitingEntry && c.creditMemo.isEmpty() && c.payments.empty())
+            awaiting.push_back(&c);
+        else if (!c.filed.isValid() && c.payments.empty() && rng.chance(1.0 / 12))
+            addDoctor(rng, c, Specialty::InternalMedicine, 'P', nullptr);
+    }
+    Confinement *panel = awaiting.empty() ? nullptr : awaiting.back();
+    if (panel) {
+        for (const char role : {'P', 'P', 'S', 'S', 'A', 'A', 'C', 'C'}) {
+            const Specialty s = role == 'S'   ? Specialty::Surgery
+                                : role == 'A' ? Specialty::Anesthesiology
+                                : role == 'C' ? Specialty::Cardiology
+                                              : Specialty::InternalMedicine;
+            addDoctor(rng, *panel, s, role, nullptr);
+        }
+        for (const char *reader : {"RT", "PR", "ECG", "RR", "ROD", "2D"})
+            addDoctor(rng, *panel, Specialty::FamilyMedicine, 'R', reader);
+    }
+    int endorsed = 0;
+    for (Confinement *c : endorsable) {
+        if (c == panel)
+            continue;
+        c->invoice = QStringLiteral("SI-%1").arg(c->idNum);
+        c->adjustAllowed = endorsed == 1;
+        if (++endorsed == 2)
+            break;
+    }
+}
+
+void Simulation::addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader)
+{
+    const int d = doctorFor(rng, s, c.admitted.date());
+    if (d < 0)
+        return;
+    DoctorPart part;
+    part.doctor = d;
+    part.role = role;
+    part.reader = reader;
+    part.actual = pesos(rng.between(5, 30) * 100.0);
+    part.insurer = reader ? 0 : std::min(part.actual, pesos(rng.between(2, 10) * 100.0));
+    c.doctors.push_back(part);
+}
+
 Hospital Simulation::run()
 {
     buildCalendar();
@@ -1603,6 +1669,9 @@ Hospital Simulation::run()
             break;
         }
     }
+    // Drawn apart, so that the rest of the history stays what the seed gives.
+    Random save(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x5AFEC0DE5AFEULL);
+    forTheSave(save);
     numberTransmittals();
     followPayments();
     numberReceipts();

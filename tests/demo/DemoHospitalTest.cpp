@@ -730,6 +730,45 @@ TEST_P(DemoHospitalTest, ClaimsEnteredInFullAndComputedClaimsAwaitingEntry)
     EXPECT_FALSE(db().call(QStringLiteral("Medic_ListActualDoctor"), {waiting}).isEmpty());
 }
 
+// What the computation's save meets: doctors of every role on computed
+// claims, a credit memo, endorsed accounts awaiting their entry (one whose
+// adjustment billing allowed), and claims the members file themselves with
+// their bills paid at the cashier, but for two.
+TEST_P(DemoHospitalTest, ComputedClaimsForTheSave)
+{
+    demo::generate(db(), small());
+    QSet<QString> roles;
+    const auto rs = db().query(QStringLiteral("SELECT DISTINCT DocType FROM Medicare.tbMedActualDoctor"));
+    for (const auto &row : rs.rows())
+        roles.insert(row[0].toString());
+    for (const char *role : {"P", "P2", "P3", "S", "S2", "A", "A2", "C", "C2", "RT", "PR", "ECG", "RR", "ROD", "2D"})
+        EXPECT_TRUE(roles.contains(QLatin1String(role))) << role;
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActualDoctor a WHERE NOT EXISTS (SELECT 1 "
+                                         "FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IdNum AND d.DocCode = a.DoctorID "
+                                         "AND d.DocType = a.DocType)")),
+              0)
+        << "every doctor of a computation has his fee in his role";
+    EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedCM")), 1);
+
+    // Endorsed, awaiting entry: one may be adjusted, one may not.
+    const QString awaiting = QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a "
+                                            "ON a.IDNum = p.IDNum WHERE p.Invoicenumber IS NOT NULL AND p.isAdjust = ? "
+                                            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient h WHERE h.IDNum = p.IDNum)");
+    EXPECT_EQ(count(db(), awaiting, {1}), 1);
+    EXPECT_GE(count(db(), awaiting, {0}), 1);
+
+    // The members' own claims: what each still owes on his bill.
+    int unpaid = 0, paid = 0;
+    const auto own = db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE isPTB = 'N'"));
+    for (const auto &row : own.rows()) {
+        const db::Recordset accounts = db().call(QStringLiteral("Medic_ComputeAccounts"), {row[0]});
+        ASSERT_FALSE(accounts.isEmpty());
+        (accounts.number(QStringLiteral("Amount")) > 0 ? unpaid : paid)++;
+    }
+    EXPECT_EQ(unpaid, 2);
+    EXPECT_GE(paid, 1);
+}
+
 TEST_P(DemoHospitalTest, AllCaseRatesClaimsAtEveryStageOfTheirEntry)
 {
     auto options = small();
