@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Times saving a demo computation of ten doctors against the statements the
+# save runs, run bare: creates the hospital with `claimsdesk --create-demo`
+# in a fresh SQLite data folder and in a fresh PostgreSQL database of a
+# throwaway cluster, then runs bench_computationsave on each. A benchmark to
+# run by hand, not a test.
+#   tests/bench/computation-save.sh [runs] [admissions] [engines]
+#   engines: "sqlite postgresql" (default), or one of them
+# Build with -DCLAIMSDESK_BENCHMARKS=ON first.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/tests/bench/workdir.sh"
+bench_workdir computationsave
+bench_on_demo "${CLAIMSDESK_BUILD_DIR:-$root/build}/tests/bench_computationsave" "${1:-5}" "${2:-20000}" \
+  "${3:-sqlite postgresql}" bench_computationsave
