@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "computation/CaseRateComputation.h"
 #include "computation/ComputationData.h"
+#include "computation/DoctorColumns.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/DoctorList.h"
 #include "platform/fmt/Format.h"
@@ -18,13 +19,6 @@
 namespace cd::computation {
 
 namespace {
-
-constexpr int kCodeCol = 0;
-constexpr int kNameCol = 1;
-constexpr int kActualCol = 2;
-constexpr int kShareCol = 3;
-// Site GRIPAX's working amount of a row (in-patient).
-constexpr int kWorkingCol = 5;
 
 const QString kCents = QStringLiteral("########0.00");
 const QString kTotal = QStringLiteral("#######0.00");
@@ -58,10 +52,10 @@ void CaseRateComputation::loadSavedDoctors()
         for (const SavedDoctor &d : doctors) {
             geDoctor.addRow();
             const int r = geDoctor.rows() - 1;
-            geDoctor.setText(r, kCodeCol, d.doctorId);
-            geDoctor.setText(r, kNameCol, d.doctorName);
-            geDoctor.setText(r, kActualCol, d.amount);
-            geDoctor.setText(r, kShareCol, d.medicare);
+            geDoctor.setText(r, kDoctorCodeCol, d.doctorId);
+            geDoctor.setText(r, kDoctorNameCol, d.doctorName);
+            geDoctor.setText(r, kDoctorActualCol, d.amount);
+            geDoctor.setText(r, kDoctorShareCol, d.medicare);
             geDoctor.setText(r, kRoleCol, d.docType);
         }
     }
@@ -72,8 +66,8 @@ void CaseRateComputation::loadSavedDoctors()
     dblDoctorActualPF.assign(rows, 0.0);
     dblDoctorPFEntered.assign(rows, 0.0);
     for (int r = 1; r < geDoctor.rows(); ++r)
-        if (!geDoctor.text(r, kCodeCol).isEmpty())
-            dblDoctorActualPF[static_cast<size_t>(r - 1)] = strictCell(geDoctor, r, kActualCol);
+        if (!geDoctor.text(r, kDoctorCodeCol).isEmpty())
+            dblDoctorActualPF[static_cast<size_t>(r - 1)] = strictCell(geDoctor, r, kDoctorActualCol);
 }
 
 bool CaseRateComputation::loadDoctor(const QString &code, QString &doctorCode, QString &doctorName)
@@ -95,17 +89,17 @@ QString CaseRateComputation::showDoctorList(const QString &filter)
 void CaseRateComputation::fillDoctorRow(const QString &code, const QString &name)
 {
     const int r = geDoctor.row;
-    geDoctor.setText(r, kCodeCol, code);
-    geDoctor.setText(r, kNameCol, name);
-    geDoctor.setText(r, kActualCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 1), kCents));
-    geDoctor.setText(r, kShareCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 2), kCents));
+    geDoctor.setText(r, kDoctorCodeCol, code);
+    geDoctor.setText(r, kDoctorNameCol, name);
+    geDoctor.setText(r, kDoctorActualCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 1), kCents));
+    geDoctor.setText(r, kDoctorShareCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 2), kCents));
 }
 
 void CaseRateComputation::clearDoctorRow()
 {
-    for (int c = kNameCol; c < geDoctor.cols(); ++c)
+    for (int c = kDoctorNameCol; c < geDoctor.cols(); ++c)
         geDoctor.setText(geDoctor.row, c, QString());
-    geDoctor.col = kNameCol;
+    geDoctor.col = kDoctorNameCol;
 }
 
 double CaseRateComputation::GetTotalMedicarePF() const
@@ -113,7 +107,7 @@ double CaseRateComputation::GetTotalMedicarePF() const
     // Rounded to the cent after every row, as the total box shows it.
     double total = 0;
     for (int r = 1; r < geDoctor.rows(); ++r)
-        total = fmt::leadingNumber(fmt::formatNumber(total + geDoctor.number(r, kShareCol), kTotal));
+        total = fmt::leadingNumber(fmt::formatNumber(total + geDoctor.number(r, kDoctorShareCol), kTotal));
     return total;
 }
 
@@ -126,8 +120,8 @@ void CaseRateComputation::geDoctor_KeyPress(int keyAscii)
 {
     if (keyAscii == 13) {
         const int r = geDoctor.row;
-        if (geDoctor.col == kCodeCol) {
-            QString typed = geDoctor.text(r, kCodeCol);
+        if (geDoctor.col == kDoctorCodeCol) {
+            QString typed = geDoctor.text(r, kDoctorCodeCol);
             QString code, name;
             if (typed.isEmpty()) {
                 clearDoctorRow();
@@ -137,17 +131,17 @@ void CaseRateComputation::geDoctor_KeyPress(int keyAscii)
                 if (loadDoctor(typed, code, name)) {
                     fillDoctorRow(code, name);
                     if (rules_.doctorGrid.feeMemories)
-                        geDoctor.setText(r, kWorkingCol, geDoctor.text(r, kActualCol));
+                        geDoctor.setText(r, kDoctorWorkingCol, geDoctor.text(r, kDoctorActualCol));
                 }
             }
         }
-        if (rules_.doctorGrid.enterFillsEmptyActual && geDoctor.text(r, kActualCol).isEmpty() &&
+        if (rules_.doctorGrid.enterFillsEmptyActual && geDoctor.text(r, kDoctorActualCol).isEmpty() &&
             globals().settings.isAllowUpdateDoctorPF) {
-            geDoctor.setText(r, kActualCol, geDoctor.text(r, kShareCol));
+            geDoctor.setText(r, kDoctorActualCol, geDoctor.text(r, kDoctorShareCol));
             if (isSite(site::GRIPAX)) {
-                geDoctor.setText(r, kWorkingCol, geDoctor.text(r, kActualCol));
-                geDoctor.setText(r, kActualCol,
-                                 fmt::formatNumber(geDoctor.number(r, kShareCol) + geDoctor.number(r, kWorkingCol), kTotal));
+                geDoctor.setText(r, kDoctorWorkingCol, geDoctor.text(r, kDoctorActualCol));
+                geDoctor.setText(r, kDoctorActualCol,
+                                 fmt::formatNumber(geDoctor.number(r, kDoctorShareCol) + geDoctor.number(r, kDoctorWorkingCol), kTotal));
             }
         }
     }
@@ -157,7 +151,7 @@ void CaseRateComputation::geDoctor_KeyPress(int keyAscii)
 void CaseRateComputation::geDoctor_LookupRequest()
 {
     const QString typed = geDoctor.text(geDoctor.row, geDoctor.col);
-    if (typed.isEmpty() && !geDoctor.text(geDoctor.row, kCodeCol).isEmpty()) {
+    if (typed.isEmpty() && !geDoctor.text(geDoctor.row, kDoctorCodeCol).isEmpty()) {
         clearDoctorRow();
     } else {
         const QString chosen = showDoctorList(QString());
@@ -170,8 +164,8 @@ void CaseRateComputation::geDoctor_LookupRequest()
 
 void CaseRateComputation::geDoctor_EditFinished()
 {
-    const QString typed = geDoctor.text(geDoctor.row, kCodeCol);
-    if (geDoctor.col == kCodeCol && !typed.isEmpty()) {
+    const QString typed = geDoctor.text(geDoctor.row, kDoctorCodeCol);
+    if (geDoctor.col == kDoctorCodeCol && !typed.isEmpty()) {
         const int r = geDoctor.row;
         QString chosen = typed;
         QString code, name;
@@ -179,7 +173,7 @@ void CaseRateComputation::geDoctor_EditFinished()
             chosen = showDoctorList(chosen);
         if (chosen.isEmpty()) {
             geDoctor.row = r;
-            geDoctor.col = kNameCol;
+            geDoctor.col = kDoctorNameCol;
         } else if (loadDoctor(chosen, code, name)) {
             fillDoctorRow(code, name);
         }
@@ -189,8 +183,8 @@ void CaseRateComputation::geDoctor_EditFinished()
 
 void CaseRateComputation::geDoctor_RowColChange()
 {
-    const QString code = geDoctor.text(geDoctor.row, kCodeCol);
-    if (geDoctor.col != kCodeCol || code.isEmpty()) {
+    const QString code = geDoctor.text(geDoctor.row, kDoctorCodeCol);
+    if (geDoctor.col != kDoctorCodeCol || code.isEmpty()) {
         show(QStringLiteral("fraDocSpec"), false);
         return;
     }
@@ -213,7 +207,7 @@ void CaseRateComputation::geDoctor_LostFocus()
 void CaseRateComputation::geDoctor_MouseDown(int button)
 {
     const int r = geDoctor.row;
-    if (button != 2 || geDoctor.text(r, kNameCol).isEmpty())
+    if (button != 2 || geDoctor.text(r, kDoctorNameCol).isEmpty())
         return;
     tickRoles(roleTicks, geDoctor.text(r, kRoleCol), rules_.roleMenu);
     if (isSite(site::TXAV))
@@ -229,10 +223,10 @@ void CaseRateComputation::geDoctor_MouseDown(int button)
 
 void CaseRateComputation::feeRuleAfterMenu(int r)
 {
-    const double actual = strictCell(geDoctor, r, kActualCol);
+    const double actual = strictCell(geDoctor, r, kDoctorActualCol);
     if (!rules_.doctorGrid.feeMemories) {
         if (actual == 0)
-            geDoctor.setText(r, kActualCol, geDoctor.text(r, kShareCol));
+            geDoctor.setText(r, kDoctorActualCol, geDoctor.text(r, kDoctorShareCol));
         return;
     }
     // The memories grow with the grid: a row added since the opening has
@@ -245,16 +239,16 @@ void CaseRateComputation::feeRuleAfterMenu(int r)
     const bool gripax = isSite(site::GRIPAX);
     if (actual == 0) {
         if (gripax)
-            geDoctor.setText(r, kWorkingCol, geDoctor.text(r, kActualCol));
-        geDoctor.setText(r, kActualCol, geDoctor.text(r, kShareCol));
-        dblDoctorPFEntered[i] = strictCell(geDoctor, r, kActualCol);
+            geDoctor.setText(r, kDoctorWorkingCol, geDoctor.text(r, kDoctorActualCol));
+        geDoctor.setText(r, kDoctorActualCol, geDoctor.text(r, kDoctorShareCol));
+        dblDoctorPFEntered[i] = strictCell(geDoctor, r, kDoctorActualCol);
         return;
     }
     if (!gripax)
         return;
     const double remembered = dblDoctorActualPF[i] != 0 ? dblDoctorActualPF[i] : dblDoctorPFEntered[i];
-    geDoctor.setText(r, kWorkingCol, fmt::numberText(remembered));
-    geDoctor.setText(r, kActualCol, fmt::formatNumber(geDoctor.number(r, kShareCol) + geDoctor.number(r, kWorkingCol),
+    geDoctor.setText(r, kDoctorWorkingCol, fmt::numberText(remembered));
+    geDoctor.setText(r, kDoctorActualCol, fmt::formatNumber(geDoctor.number(r, kDoctorShareCol) + geDoctor.number(r, kDoctorWorkingCol),
                                                       QStringLiteral("#######0.0")));
 }
 
@@ -302,7 +296,7 @@ void CaseRateComputation::roleShare(const RoleItem &item, int r)
     } else {
         return;
     }
-    geDoctor.setText(r, kShareCol, fmt::formatNumber(share, QStringLiteral("0.00")));
+    geDoctor.setText(r, kDoctorShareCol, fmt::formatNumber(share, QStringLiteral("0.00")));
 }
 
 double CaseRateComputation::unitsAmount()

@@ -14,6 +14,7 @@
 #include "computation/CaseRateComputation.h"
 #include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
+#include "computation/DoctorColumns.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -269,11 +270,11 @@ bool CaseRateComputation::saveComputation()
 
     const int doctorRows = geDoctor.rows();
     for (int r = 1; r < doctorRows; ++r) {
-        const QString doctor = geDoctor.text(r, 0);
+        const QString doctor = geDoctor.text(r, kDoctorCodeCol);
         if (doctor.isEmpty())
             continue;
-        const QVariant actual = amountOf(geDoctor.text(r, 2));
-        const QVariant share = amountOf(geDoctor.text(r, 3));
+        const QVariant actual = amountOf(geDoctor.text(r, kDoctorActualCol));
+        const QVariant share = amountOf(geDoctor.text(r, kDoctorShareCol));
         const QString role = geDoctor.text(r, kRoleCol);
         db_.call(QStringLiteral("Medic_SaveDoctorPF"), {key, doctor, share, user, role, actual});
         db_.call(QStringLiteral("Medic_SaveActualDoctorPF"), {key, doctor, actual, user});

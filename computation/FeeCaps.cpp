@@ -1,6 +1,7 @@
 #include "computation/FeeCaps.h"
 
 #include "common/Sites.h"
+#include "computation/DoctorColumns.h"
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
@@ -8,11 +9,6 @@
 namespace cd::computation {
 
 namespace {
-
-constexpr int kNameCol = 1;
-constexpr int kActualCol = 2;
-constexpr int kMedicareCol = 3;
-constexpr int kRoleCol = 4;
 
 const QString kCents = QStringLiteral("########0.00");
 
@@ -36,35 +32,35 @@ void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmou
     const int rows = grid.rows();
     for (int r = 1; r < rows; ++r) {
         const QString code = grid.text(r, kRoleCol);
-        if (code.isEmpty() || grid.text(r, kNameCol).isEmpty())
+        if (code.isEmpty() || grid.text(r, kDoctorNameCol).isEmpty())
             continue;
         const bool surgeon = isRole(code, u'S', rules.rolesByPrefix);
         if (!surgeon && !isRole(code, u'A', rules.rolesByPrefix))
             continue;
         const double limit = surgeon ? unitsAmount : anesthesiologistBase;
         double &pool = surgeon ? surgeonPool : anesthesiologistPool;
-        const double actual = grid.number(r, kActualCol);
-        const double medicare = grid.number(r, kMedicareCol);
+        const double actual = grid.number(r, kDoctorActualCol);
+        const double medicare = grid.number(r, kDoctorShareCol);
         // Whether the limit may go over what the cell holds.
         const bool limitFits = rules.limitOnlyIntoEmpty ? !ksv && !gripax && medicare <= 0 : true;
         if (actual > 0) {
             if (wqt || medicare > pool)
                 continue;
             if (actual < limit) {
-                grid.setText(r, kMedicareCol, grid.text(r, kActualCol));
+                grid.setText(r, kDoctorShareCol, grid.text(r, kDoctorActualCol));
                 pool -= actual;
                 continue;
             }
             if (rules.limitOnlyIntoEmpty ? limitFits : !gripax)
-                grid.setText(r, kMedicareCol, fmt::formatNumber(limit, kCents));
+                grid.setText(r, kDoctorShareCol, fmt::formatNumber(limit, kCents));
             pool -= limit;
             continue;
         }
         // A pool spent beyond its end leaves nothing to give, not a debt.
         if (limit > pool)
-            grid.setText(r, kMedicareCol, fmt::formatNumber(std::max(pool, 0.0), kCents));
+            grid.setText(r, kDoctorShareCol, fmt::formatNumber(std::max(pool, 0.0), kCents));
         else if (limitFits)
-            grid.setText(r, kMedicareCol, fmt::formatNumber(limit, kCents));
+            grid.setText(r, kDoctorShareCol, fmt::formatNumber(limit, kCents));
     }
 }
 

@@ -9,6 +9,7 @@
 // shows its message (numbers 4 and 5 show none). The blank item clears the
 // row's code. Codes compare whole, with their case.
 #include "computation/CellGrid.h"
+#include "computation/DoctorColumns.h"
 
 #include <QHash>
 #include <QString>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace cd::computation {
-
-inline constexpr int kRoleCol = 4;
 
 struct RoleItem {
     QString name;    // mnuPhysician2

@@ -18,18 +18,11 @@
 //           from its core and through its first activation, then closed.
 // One warm-up run, then the median of the runs (default 5). The prompts the
 // opening shows (late submission, the yearly days) are answered at once.
-#include "common/Globals.h"
 #include "computation/CaseRateComputation.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
-#include "platform/components/ClaimRecord.h"
-#include "platform/components/MembershipTypes.h"
-#include "platform/components/PatientComponent.h"
-#include "platform/db/Database.h"
-#include "platform/ui/Ui.h"
-#include "tests/bench/BenchSupport.h"
+#include "tests/bench/ComputationProgram.h"
 
-#include <QDialog>
 #include <QElapsedTimer>
 #include <cstdio>
 
@@ -38,16 +31,6 @@ using benchmark::median;
 using benchmark::msSince;
 
 namespace {
-
-// Answers every prompt with its default button, shows nothing.
-class Answering : public ui::Ui {
-public:
-    ui::Answer message(const ui::MessageRequest &request) override { return ui::defaultAnswer(request.style); }
-    int showModal(QDialog &) override { return QDialog::Accepted; }
-    std::optional<QString> saveFileName(const ui::SaveFileRequest &) override { return std::nullopt; }
-    bool printerSetup(QPrinter &) override { return false; }
-    void startCalculator() override {}
-};
 
 struct Traced {
     QString sql;
@@ -147,28 +130,8 @@ void bench(db::Database &d, const char *engine, int runs, computation::Computati
 
 int main(int argc, char **argv)
 {
-    return benchmark::runOnDemo(argc, argv, "bench_computation",
-                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
-                                    Answering answering;
-                                    ui::install(&answering);
-                                    Globals &g = globals();
-                                    g.gUser = std::make_unique<CurrentUser>();
-                                    g.gUser->employeecode = QStringLiteral("BENCH");
-                                    g.gUser->setConnection(std::move(d));
-                                    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-                                    g.gPatient = std::make_unique<PatientComponent>();
-                                    g.gPatient->OpenConnection(shared);
-                                    g.gClaim = std::make_unique<ClaimRecord>();
-                                    g.gClaim->InitConnection(shared);
-                                    g.gMembershipType = std::make_unique<MembershipTypes>();
-                                    g.gMembershipType->InitConnection(shared);
-                                    mdlMembers::LoadHospitalSettings(g.db());
-                                    mdlMembers::LoadServerDate(g.db());
-                                    modTemp::LoadHospitalInfo(g.db());
-                                    bench(g.db(), demo.engine(), demo.runs, computation::ComputationWindow::InPatientACR);
-                                    bench(g.db(), demo.engine(), demo.runs, computation::ComputationWindow::OutPatientACR);
-                                    ui::unloadAll();
-                                    resetGlobals();
-                                    ui::install(nullptr);
-                                });
+    return benchmark::runComputationBench(argc, argv, "bench_computation", [](db::Database &d, const char *engine, int runs) {
+        bench(d, engine, runs, computation::ComputationWindow::InPatientACR);
+        bench(d, engine, runs, computation::ComputationWindow::OutPatientACR);
+    });
 }

@@ -8,6 +8,7 @@
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +66,7 @@ protected:
 
     // The rows of a statement, each its values as text joined by "|", read
     // on the connection the windows save on.
-    QStringList rows(const QString &sql, const db::Params &params = {})
-    {
-        QStringList out;
-        const db::Recordset rs = globals().db().query(sql, params);
-        for (const db::Row &r : rs.rows()) {
-            QStringList values;
-            for (int i = 0; i < r.size(); ++i)
-                values << db::Recordset::toText(r.value(i));
-            out << values.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const QString &sql, const db::Params &params = {}) { return rowTexts(globals().db(), sql, params); }
     QString one(const QString &sql, const db::Params &params = {})
     {
         const QStringList r = rows(sql, params);

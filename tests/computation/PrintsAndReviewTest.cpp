@@ -214,8 +214,9 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
             caller->tickRecompute();
             caller->enableCommand(QStringLiteral("cmdDistribute"), false);
             EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("777.00"));
-            if (!c.visit)
+            if (!c.visit) {
                 EXPECT_EQ(w->geCompute.text(1, 2), QStringLiteral("5.00"));
+            }
         };
         w->cmdSlashing_Click();
         EXPECT_EQ(nav.take(), QStringList{QString::fromLatin1(c.request)});

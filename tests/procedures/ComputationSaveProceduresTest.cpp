@@ -5,6 +5,7 @@
 // with the computation, and the peso amount of relative value units.
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,7 @@ namespace {
 class ComputationSaveProcedures : public EngineTest {
 protected:
     db::Recordset call(const char *name, const db::Params &args) { return db().call(QString::fromLatin1(name), args); }
-    QStringList rows(const char *sql)
-    {
-        QStringList out;
-        const db::Recordset rs = db().query(QString::fromLatin1(sql));
-        for (const db::Row &r : rs.rows()) {
-            QStringList values;
-            for (int i = 0; i < r.size(); ++i)
-                values << db::Recordset::toText(r.value(i));
-            out << values.join(u'|');
-        }
-        return out;
-    }
+    QStringList rows(const char *sql) { return rowTexts(db(), QString::fromLatin1(sql)); }
     // The twelve amounts, the rest of a computation's arguments after them.
     static db::Params computation(const char *key, std::initializer_list<QVariant> rest)
     {
