@@ -6,37 +6,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "procedures/FollowUpSupport.h"
 
 namespace {
 
 using namespace cd;
-
-// A date argument given as text ("mm/dd/yyyy", or with a time) or as a date
-// value; an empty one is no date. Text that is no date is an error, never
-// a silent null.
-QVariant dateArgument(db::ProcedureCall &call, int i)
-{
-    const QVariant v = call.arg(i);
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return call.dateTime(i);
-    const QString typed = v.toString().trimmed();
-    if (typed.isEmpty())
-        return {};
-    const auto day = fmt::readDate(typed);
-    if (!day)
-        throw db::DbError(QStringLiteral("Argument %1 is not a date: '%2'").arg(i + 1).arg(typed));
-    return *day;
-}
-
-QDateTime requiredDate(db::ProcedureCall &call, int i)
-{
-    const QVariant day = dateArgument(call, i);
-    if (day.isNull())
-        throw db::DbError(QStringLiteral("Argument %1 must be a date").arg(i + 1));
-    return day.toDateTime();
-}
+using followup_procedures::dateArgument;
+using followup_procedures::requiredDate;
 
 // The tax withheld as the clerk typed it ("200.00", " 200", or nothing).
 std::optional<num::Currency> typedTax(db::ProcedureCall &call, int i)
@@ -197,6 +173,14 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentDenied)
     updateClaim(call, QStringLiteral("isDenied = ?, DeniedRemarks = ?, DeniedBy = ?"),
                 {call.flag(1) ? 1 : 0, call.text(2), call.text(3).trimmed()});
     return {};
+}
+
+// The same mark for a claim the insurer paid in part without a split over
+// the charge groups: with no split to keep, the mark is all there is to
+// record, and the balance falls back on the patient.
+CLAIMSDESK_PROCEDURE(Medic_UpdatePDWithoutBreakDown)
+{
+    return Medic_UpdatePaymentDenied_procedure(call);
 }
 
 // (claim, mark 1 or 0, refund day, amount refunded, voucher, debit memo,

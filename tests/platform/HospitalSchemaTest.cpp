@@ -188,9 +188,10 @@ const ExpectedTable kTables[] = {
     {"Medicare", "Medic_NewBornMandatory",
       "ReportMonth:D NHIP:I NONNHIP:I"},
     {"Medicare", "tbmedQO",
-      "IDNum:T"},
+      "IDNum:T QOMonth:D PatientName:T MemberNumber:T DischargeDate:D TransDate:D DaysToTransmit:I InTime:B "
+      "Returned:B Form1Cancelled:B Remarks:T"},
     {"Medicare", "Medic_Underpaid",
-      "IDnum:T PatientName:T MemberNumber:T Confinement:T HospitalClaim:M Payments:M Balance:M"},
+      "IDnum:T PatientName:T MemberNumber:T Confinement:T HospitalClaim:M Payments:M Balance:M UserID:T"},
     {"Medicare", "Medic_Compensable",
       "IDNum:T Code:T RevenueID:T Position:T isCompensable:B isDistribute:B PHICAmount:M"},
     {"Medicare", "Medic_DumpActual",

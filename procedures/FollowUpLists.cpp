@@ -1,0 +1,255 @@
+// The follow-up lists: the official receipts and the insurer's vouchers
+// with the claims each one paid, and the payment status of the claims of a
+// period (under, over and fully paid), which each clerk's run leaves in the
+// work table for the clerk's list.
+#include "platform/db/Dialect.h"
+#include "platform/db/Procedures.h"
+#include "procedures/FollowUpSupport.h"
+
+#include <map>
+
+namespace {
+
+using namespace cd;
+using namespace cd::followup_procedures;
+
+// ---------------------------------------------------------------------------
+// Receipts and vouchers
+//
+// A receipt (or a voucher) is known by the payments recorded under it. It
+// belongs to a membership type when it paid a claim of that type (the type's
+// position on the claim header), and then lists and counts only those claims.
+// The search finds numbers that begin with the text typed, with or without
+// the cashier's "OR" in front of a receipt's; the period holds the receipts
+// whose first payment falls in it, both days whole.
+// ---------------------------------------------------------------------------
+
+enum class Paper { Receipt, Voucher };
+
+QString numberColumn(Paper paper)
+{
+    return paper == Paper::Receipt ? QStringLiteral("y.ORNumber") : QStringLiteral("y.APVNum");
+}
+
+db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool byDates)
+{
+    int i = 0;
+    const QString type = byType ? call.text(i++).trimmed() : QString();
+    const QString search = call.text(i++).trimmed();
+    QVariant start, end;
+    if (byDates) {
+        start = dateArgument(call, i++);
+        end = dateArgument(call, i++);
+    }
+    const QString number = numberColumn(paper);
+    const QString other = paper == Paper::Receipt ? QStringLiteral("y.APVNum") : QStringLiteral("y.ORNumber");
+    QString sql = QStringLiteral("SELECT %1 AS Number, MIN(y.DatePaid) AS FirstPaid, MIN(%2) AS Other, "
+                                 "COUNT(DISTINCT y.IdNum) AS Claims, SUM(COALESCE(y.Amount, 0)) AS Amount "
+                                 "FROM Medicare.tbMedPayment y ")
+                      .arg(number, other);
+    db::Params params;
+    if (byType)
+        sql += QStringLiteral("JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum ");
+    sql += QStringLiteral("WHERE %1 IS NOT NULL AND %1 <> ''").arg(number);
+    if (byType) {
+        sql += QStringLiteral(" AND p.MemberType = ?");
+        params.push_back(type);
+    }
+    if (!search.isEmpty()) {
+        const QString like = call.db.sql().ciLike(number, QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
+        if (paper == Paper::Receipt) {
+            sql += QStringLiteral(" AND (%1 OR %1)").arg(like);
+            params.push_back(db::beginsWithPattern(search));
+            params.push_back(db::beginsWithPattern(QStringLiteral("OR") + search));
+        } else {
+            sql += QStringLiteral(" AND ") + like;
+            params.push_back(db::beginsWithPattern(search));
+        }
+    }
+    sql += QStringLiteral(" GROUP BY %1").arg(number);
+    if (byDates) {
+        QStringList having;
+        if (!start.isNull()) {
+            having << QStringLiteral("MIN(y.DatePaid) >= ?");
+            params.push_back(QDateTime(start.toDateTime().date(), QTime(0, 0)));
+        }
+        if (!end.isNull()) {
+            having << QStringLiteral("MIN(y.DatePaid) < ?");
+            params.push_back(QDateTime(end.toDateTime().date().addDays(1), QTime(0, 0)));
+        }
+        if (!having.isEmpty())
+            sql += QStringLiteral(" HAVING ") + having.join(QStringLiteral(" AND "));
+    }
+    sql += QStringLiteral(" ORDER BY MIN(y.DatePaid) DESC, %1").arg(number);
+    const db::Recordset rs = call.db.query(sql, params);
+
+    const QStringList columns = paper == Paper::Receipt
+                                    ? QStringList{QStringLiteral("ORNumber"), QStringLiteral("ORDate"),
+                                                  QStringLiteral("APVNum"), QStringLiteral("Claims"), QStringLiteral("Amount")}
+                                    : QStringList{QStringLiteral("APVNum"), QStringLiteral("APVDate"),
+                                                  QStringLiteral("ORNumber"), QStringLiteral("Claims"), QStringLiteral("Amount")};
+    db::Recordset::Builder out(columns);
+    out.reserve(rs.recordCount());
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        out.row({one.text(QStringLiteral("Number")), dayShown(one.dateTime(QStringLiteral("FirstPaid"))),
+                 one.text(QStringLiteral("Other")), one.integer(QStringLiteral("Claims")),
+                 QVariant::fromValue(one.money(QStringLiteral("Amount")))});
+    }
+    return out.finish();
+}
+
+// The claims a receipt (or voucher) paid, one row each with what it was
+// paid under that paper: the claim, its patient, the amount, the
+// confinement and its index number; by the patient's name.
+db::Recordset paperBreakDown(db::ProcedureCall &call, Paper paper, bool byType)
+{
+    QString sql = QStringLiteral("SELECT y.IdNum, y.Amount, p.AdmDate, p.dcrdate, p.IndexNumber, %1 "
+                                 "FROM Medicare.tbMedPayment y LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %2 "
+                                 "WHERE %3 = ?")
+                      .arg(namesColumns(), namesJoins(), numberColumn(paper));
+    db::Params params{call.text(0).trimmed()};
+    if (byType) {
+        sql += QStringLiteral(" AND p.MemberType = ?");
+        params.push_back(call.text(1).trimmed());
+    }
+    sql += QStringLiteral(" ORDER BY y.IdNum, y.PaymentOrder");
+    const db::Recordset rs = call.db.query(sql, params);
+    struct Claim {
+        QString name, confinement, index;
+        num::Currency amount;
+    };
+    std::map<QString, Claim> claims;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        Claim &c = claims[one.text(QStringLiteral("IdNum"))];
+        c.amount += one.money(QStringLiteral("Amount"));
+        c.name = patientName(one);
+        c.confinement = dayShown(one.dateTime(QStringLiteral("AdmDate"))) + u'-' +
+                        dayShown(one.dateTime(QStringLiteral("dcrdate")));
+        c.index = one.text(QStringLiteral("IndexNumber"));
+    }
+    std::vector<std::pair<QString, const Claim *>> order;
+    for (const auto &[id, c] : claims)
+        order.emplace_back(id, &c);
+    std::stable_sort(order.begin(), order.end(), [](const auto &a, const auto &b) { return a.second->name < b.second->name; });
+    db::Recordset::Builder out({QStringLiteral("AdmNum"), QStringLiteral("PatientName"), QStringLiteral("Amount"),
+                                QStringLiteral("Confinement"), QStringLiteral("IndexNumber")});
+    for (const auto &[id, c] : order)
+        out.row({id, c->name, QVariant::fromValue(c->amount), c->confinement, c->index});
+    return out.finish();
+}
+
+// ---------------------------------------------------------------------------
+// Payment status of the claims of a period
+//
+// A claim of the period (discharged in it, both days whole) that the
+// insurer paid is underpaid while what it paid (net and tax) is below the
+// hospital's claim on its charges table, overpaid above it, fully paid at
+// it. The patient type narrows the claims: 1 every claim, 2 admissions,
+// 3 out-patient visits other than dialysis, 4 dialysis visits. The scope
+// narrows them by the account the stay was billed to: a company's account,
+// or the patient's own. The run replaces the user's rows of the work table.
+// ---------------------------------------------------------------------------
+
+enum class PaidKind { Under, Over, Full };
+enum class Scope { Both, Individual, Company };
+
+db::Recordset paymentStatus(db::ProcedureCall &call, PaidKind kind, Scope scope, bool allTypes)
+{
+    const QDateTime start = requiredDate(call, 0);
+    const QDateTime end = requiredDate(call, 1);
+    const QString memberType = allTypes ? QString() : call.text(2).trimmed();
+    const QString user = call.text(3).trimmed();
+    const QString patientType = (allTypes ? call.text(2) : call.text(4)).trimmed();
+
+    QString sql = QStringLiteral("SELECT p.IDNum, p.MemberNumber, p.AdmDate, p.dcrdate, %1, %2, %3, "
+                                 "COALESCE(a.AccountNum, o.AccountNum) AS Account, o.ishemodialysis "
+                                 "FROM Medicare.tbMedPatient p %4 %5 "
+                                 "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum "
+                                 "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum "
+                                 "WHERE p.dcrdate >= ? AND p.dcrdate < ? "
+                                 "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = p.IDNum)")
+                      .arg(namesColumns(), claimColumn(), paidColumn(), namesJoins(), claimJoin());
+    db::Params params{QDateTime(start.date(), QTime(0, 0)), QDateTime(end.date().addDays(1), QTime(0, 0))};
+    if (!allTypes) {
+        sql += QStringLiteral(" AND p.MemberType = ?");
+        params.push_back(memberType);
+    }
+    if (scope != Scope::Both) {
+        sql += QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM Patient_Data.tbCompany co "
+                              "WHERE co.AccountNum = COALESCE(a.AccountNum, o.AccountNum))")
+                   .arg(scope == Scope::Company ? QString() : QStringLiteral("NOT"));
+    }
+    sql += QStringLiteral(" ORDER BY p.IDNum");
+    const db::Recordset rs = call.db.query(sql, params);
+
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {user});
+    db::Statement insert = call.db.prepare(
+        QStringLiteral("INSERT INTO Medicare.Medic_Underpaid (IDnum, PatientName, MemberNumber, Confinement, "
+                       "HospitalClaim, Payments, Balance, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        const QString id = one.text(QStringLiteral("IDNum"));
+        const bool visit = !id.isEmpty() && id.back() == u'B';
+        const bool admission = !id.isEmpty() && id.back().isDigit();
+        const bool dialysis = visit && one.flag(QStringLiteral("ishemodialysis"));
+        if ((patientType == u"2" && !admission) || (patientType == u"3" && (!visit || dialysis)) ||
+            (patientType == u"4" && !dialysis))
+            continue;
+        const num::Currency claim = one.money(QStringLiteral("Claim"));
+        const num::Currency paid = one.money(QStringLiteral("Paid"));
+        const bool fits = kind == PaidKind::Under ? paid < claim : kind == PaidKind::Over ? paid > claim : paid == claim;
+        if (!fits)
+            continue;
+        insert.execute({id, patientName(one), one.text(QStringLiteral("MemberNumber")),
+                        dayShown(one.dateTime(QStringLiteral("AdmDate"))) + u'-' +
+                            dayShown(one.dateTime(QStringLiteral("dcrdate"))),
+                        QVariant::fromValue(claim), QVariant::fromValue(paid), QVariant::fromValue(claim - paid), user});
+    }
+    return {};
+}
+
+} // namespace
+
+// (type, search): the receipts of a membership type.
+CLAIMSDESK_PROCEDURE(Medic_ORList) { return paperList(call, Paper::Receipt, true, false); }
+// (type, search, start, end)
+CLAIMSDESK_PROCEDURE(Medic_ORListByDateRange) { return paperList(call, Paper::Receipt, true, true); }
+// (search): every type's receipts.
+CLAIMSDESK_PROCEDURE(Medic_ORListAll) { return paperList(call, Paper::Receipt, false, false); }
+// (search, start, end)
+CLAIMSDESK_PROCEDURE(Medic_ORListAllByDateRange) { return paperList(call, Paper::Receipt, false, true); }
+CLAIMSDESK_PROCEDURE(Medic_APVList) { return paperList(call, Paper::Voucher, true, false); }
+CLAIMSDESK_PROCEDURE(Medic_APVListByDateRange) { return paperList(call, Paper::Voucher, true, true); }
+CLAIMSDESK_PROCEDURE(Medic_APVListAll) { return paperList(call, Paper::Voucher, false, false); }
+CLAIMSDESK_PROCEDURE(Medic_APVListAllByDateRange) { return paperList(call, Paper::Voucher, false, true); }
+// (number, type): the claims of that type a receipt paid.
+CLAIMSDESK_PROCEDURE(Medic_ORBreakDownList) { return paperBreakDown(call, Paper::Receipt, true); }
+// (number)
+CLAIMSDESK_PROCEDURE(Medic_ORBreakDownListAll) { return paperBreakDown(call, Paper::Receipt, false); }
+CLAIMSDESK_PROCEDURE(Medic_APVBreakDownList) { return paperBreakDown(call, Paper::Voucher, true); }
+CLAIMSDESK_PROCEDURE(Medic_APVBreakDownListAll) { return paperBreakDown(call, Paper::Voucher, false); }
+
+// (start, end, membership type, user, patient type), or for every type
+// (start, end, patient type, user): the user's rows of the work table.
+#define CLAIMSDESK_PAYMENT_STATUS(NAME, KIND, SCOPE, ALL)                                                         \
+    CLAIMSDESK_PROCEDURE(NAME) { return paymentStatus(call, PaidKind::KIND, Scope::SCOPE, ALL); }
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaid, Under, Both, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaidAll, Under, Both, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaid, Over, Both, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidAll, Over, Both, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaid, Full, Both, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidAll, Full, Both, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaidByIndividual, Under, Individual, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaidAllByIndividual, Under, Individual, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidByIndividual, Over, Individual, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidAllByIndividual, Over, Individual, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidByIndividual, Full, Individual, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidAllByIndividual, Full, Individual, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaidByCompany, Under, Company, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaidAllByCompany, Under, Company, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidByCompany, Over, Company, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidAllByCompany, Over, Company, true)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidByCompany, Full, Company, false)
+CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidAllByCompany, Full, Company, true)

@@ -1,0 +1,83 @@
+#include "procedures/FollowUpSupport.h"
+
+#include "platform/components/DataComponent.h"
+#include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::followup_procedures {
+
+QVariant dateArgument(db::ProcedureCall &call, int i)
+{
+    const QVariant v = call.arg(i);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return call.dateTime(i);
+    const QString typed = v.toString().trimmed();
+    if (typed.isEmpty())
+        return {};
+    const auto day = fmt::readDate(typed);
+    if (!day)
+        throw db::DbError(QStringLiteral("Argument %1 is not a date: '%2'").arg(i + 1).arg(typed));
+    return *day;
+}
+
+QDateTime requiredDate(db::ProcedureCall &call, int i)
+{
+    const QVariant day = dateArgument(call, i);
+    if (day.isNull())
+        throw db::DbError(QStringLiteral("Argument %1 must be a date").arg(i + 1));
+    return day.toDateTime();
+}
+
+QString dayShown(const QDateTime &day)
+{
+    return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+QString namesJoins()
+{
+    return QStringLiteral(" LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum"
+                          " LEFT JOIN Medicare.tbMedMember mb ON mb.MemberNumber = p.MemberNumber");
+}
+
+QString namesColumns()
+{
+    return QStringLiteral("p.LastName, p.FirstName, p.MiddleName, m.LastName AS MasterLast, m.FirstName AS MasterFirst, "
+                          "m.MiddleName AS MasterMiddle, mb.LastName AS MemberLast, mb.FirstName AS MemberFirst, "
+                          "mb.MiddleName AS MemberMiddle");
+}
+
+QString patientName(const db::Recordset &row)
+{
+    if (!row.text(QStringLiteral("LastName")).trimmed().isEmpty())
+        return listName(row.text(QStringLiteral("LastName")), row.text(QStringLiteral("FirstName")),
+                        row.text(QStringLiteral("MiddleName")));
+    return listName(row.text(QStringLiteral("MasterLast")), row.text(QStringLiteral("MasterFirst")),
+                    row.text(QStringLiteral("MasterMiddle")));
+}
+
+QString memberName(const db::Recordset &row)
+{
+    return listName(row.text(QStringLiteral("MemberLast")), row.text(QStringLiteral("MemberFirst")),
+                    row.text(QStringLiteral("MemberMiddle")));
+}
+
+QString claimJoin()
+{
+    return QStringLiteral(" LEFT JOIN Medicare.tbMedClaim c ON c.IDNum = p.IDNum AND c.isForm2Charges = 1");
+}
+
+QString claimColumn()
+{
+    return QStringLiteral("COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + COALESCE(c.MedOthers, 0) + "
+                          "COALESCE(c.MedOR, 0) + COALESCE(c.MedOutside, 0) AS Claim");
+}
+
+QString paidColumn()
+{
+    return QStringLiteral("(SELECT SUM(COALESCE(z.Amount, 0) + COALESCE(z.Tax, 0)) FROM Medicare.tbMedPayment z "
+                          "WHERE z.IdNum = p.IDNum) AS Paid");
+}
+
+} // namespace cd::followup_procedures
