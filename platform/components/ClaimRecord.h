@@ -250,6 +250,11 @@ public:
         bool Save(const QString &idNumber, const QString &hospNum, const std::array<double, 12> &amounts,
                   const QString &userId, int claimCode, int patientType, double ruv, const QString &rvs,
                   bool loadAfter);
+        // The hospital's claim on the insurer: its share of the four groups.
+        num::Currency TotalHospitalClaim() const
+        {
+            return RoomHospital + DrugsHospital + XrayLabHospital + ORFeeHospital;
+        }
 
     private:
         ClaimRecord &owner_;

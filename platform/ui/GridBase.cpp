@@ -54,6 +54,22 @@ void GridBase::reapplyShape()
     moveCurrent(r, c);
 }
 
+void GridBase::setGridRowHidden(int row, bool hidden)
+{
+    const int viewRow = row - model_->fixedRowsShown();
+    if (row < fixedRows() || row >= rows() || viewRow < 0)
+        return;
+    setRowHidden(viewRow, hidden);
+}
+
+bool GridBase::gridRowHidden(int row) const
+{
+    const int viewRow = row - model_->fixedRowsShown();
+    if (row < fixedRows() || row >= rows() || viewRow < 0)
+        return false;
+    return isRowHidden(viewRow);
+}
+
 void GridBase::setRows(int rows)
 {
     shapeChanging();

@@ -65,6 +65,11 @@ public:
     void setRowBackColor(int row, const QColor &color);
     void setRowForeColor(int row, const QColor &color);
 
+    // A row below the fixed ones hidden (the original's height 0) or shown
+    // again. A new shape or a new binding shows every row.
+    void setGridRowHidden(int row, bool hidden);
+    bool gridRowHidden(int row) const;
+
     // Drawing off while a load fills the grid, on again at its end.
     void setRedraw(bool on) { setUpdatesEnabled(on); }
     bool redraw() const { return updatesEnabled(); }
