@@ -1,0 +1,175 @@
+#include "followup/ClaimFollowUp.h"
+
+#include "common/ClaimKey.h"
+#include "common/Sites.h"
+#include "platform/db/DbError.h"
+
+namespace cd::followup {
+
+// ---- Batch denial ----------------------------------------------------------
+
+QString denialKind(bool unpaidChosen, int comboIndex)
+{
+    if (unpaidChosen)
+        return QStringLiteral("1");
+    return comboIndex == 0 ? QStringLiteral("2") : QStringLiteral("0");
+}
+
+QString denialProcedure(const QString &kind)
+{
+    if (kind == u"1" || kind == u"2")
+        return QStringLiteral("Medicare..Medic_UpdatePaymentDenied");
+    if (kind == u"0")
+        return QStringLiteral("Medicare..Medic_UpdatePDWithoutBreakDown");
+    return {};
+}
+
+QString denialPeriod(const QDate &today)
+{
+    return QString::number(today.year() - 2) + QStringLiteral(" Downwards");
+}
+
+db::Recordset deniedClaims(db::Database &db, const QString &kind)
+{
+    return db.call(QStringLiteral("Medicare..MedicRep_GetListofDeniedClaims"), {kind});
+}
+
+db::Recordset deniedTotals(db::Database &db, const QString &kind)
+{
+    return db.call(QStringLiteral("Medicare..MedicRep_GetTotalOfDeniedClaims"), {kind});
+}
+
+void denyClaims(db::Database &db, const QString &kind, const QStringList &claims, const QString &period,
+                const QString &userCode)
+{
+    const QString procedure = denialProcedure(kind);
+    if (procedure.isEmpty() || claims.isEmpty())
+        return;
+    db::Transaction batch(db);
+    for (const QString &claim : claims)
+        db.call(procedure, {claim.trimmed(), 1, period, userCode});
+    batch.commit();
+}
+
+// ---- Returned to the hospital ------------------------------------------------
+
+std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT RTHDate, RTHRemarks FROM Medicare.tbMedPatient "
+                                                     "WHERE IDNum = ? AND isTagRTH = 1"),
+                                      {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return ReturnTag{rs.dateTime(QStringLiteral("RTHDate")), rs.text(QStringLiteral("RTHRemarks"))};
+}
+
+void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned, const QString &remarks)
+{
+    const QString key = idNum.trimmed();
+    if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
+                                  "WHERE IDNum = ?"),
+                   {QDateTime(returned, QTime(0, 0)), remarks.trimmed(), key}) == 0)
+        throw db::DbError(QStringLiteral("The claim %1 has no saved header; it was not tagged.").arg(key));
+}
+
+// ---- Nearly elapsed claims -------------------------------------------------------
+
+void preparePart34(db::Database &db, const QString &idNum, const QString &claimUser)
+{
+    const QString key = idNum.trimmed();
+    const QString user = claimUser.trimmed();
+    db::Transaction prepare(db);
+    db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
+    db.call(classifyClaimKey(key) == ClaimKind::Admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                                                          : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+            {key, user});
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {key});
+    prepare.commit();
+}
+
+// ---- Insurer's receipt ---------------------------------------------------------------
+
+Received received(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT TagRefiled, PHICReceived, PHICRefiledReceived "
+                                                     "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                      {idNum.trimmed()});
+    Received r;
+    if (rs.isEmpty())
+        return r;
+    r.found = true;
+    r.refiled = rs.flag(QStringLiteral("TagRefiled"));
+    r.received = rs.dateTime(QStringLiteral("PHICReceived"));
+    r.refiledReceived = rs.dateTime(QStringLiteral("PHICRefiledReceived"));
+    return r;
+}
+
+namespace {
+
+bool writeReceived(db::Database &db, const QString &key, const QDateTime &when)
+{
+    const Received now = received(db, key);
+    if (!now.found)
+        return false;
+    if (now.refiled)
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
+                   {QDateTime(when.date(), QTime(0, 0)), key});
+    else
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"), {when, key});
+    return true;
+}
+
+} // namespace
+
+bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when)
+{
+    db::Transaction save(db);
+    if (!writeReceived(db, idNum.trimmed(), when))
+        return false;
+    save.commit();
+    return true;
+}
+
+void saveReceivedBatch(db::Database &db, const QStringList &claims, const QDateTime &when)
+{
+    db::Transaction save(db);
+    for (const QString &claim : claims)
+        writeReceived(db, claim.trimmed(), when);
+    save.commit();
+}
+
+// ---- Claim Form 1 cancellation ----------------------------------------------------------
+
+namespace {
+
+void markForm1(db::Database &db, const QString &site, const QString &idNum, bool cancel, const QString &reason,
+               const QString &userCode)
+{
+    const QString key = idNum.trimmed();
+    db::Transaction write(db);
+    if (site == QLatin1String(site::WQT))
+        db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
+                   {reason, cancel ? QStringLiteral("1") : QStringLiteral("0"), key});
+    const QString who = cancel ? QStringLiteral("CancelledBy = ?, CancelledDate = %1")
+                               : QStringLiteral("UncancelledBy = ?, UncancelledDate = %1");
+    if (db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = ?, CancelledRemarks = ?, %1 WHERE IDNum = ?")
+                       .arg(who.arg(db.sql().now())),
+                   {cancel ? QStringLiteral("1") : QStringLiteral("0"), reason, userCode, key}) == 0)
+        throw db::DbError(QStringLiteral("The claim %1 has no Claim Form 1.").arg(key));
+    write.commit();
+}
+
+} // namespace
+
+void cancelForm1(db::Database &db, const QString &site, const QString &idNum, const QString &reason,
+                 const QString &userCode)
+{
+    markForm1(db, site, idNum, true, reason.trimmed(), userCode);
+}
+
+void restoreForm1(db::Database &db, const QString &site, const QString &idNum, const QString &userCode)
+{
+    markForm1(db, site, idNum, false, QString(), userCode);
+}
+
+} // namespace cd::followup

@@ -1,0 +1,83 @@
+#pragma once
+// What the follow-up windows write on a claim once it was sent, without a
+// screen: the denial of old unpaid claims in one batch, the returned-to-
+// hospital tag, the preparation of Parts 3 and 4 from the nearly elapsed
+// list, the day the insurer received a claim (one claim or a batch), and
+// the cancellation of a claim's Claim Form 1. Each write is one
+// transaction: a batch or a claim's rows are written whole or not at all.
+#include "platform/db/Database.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace cd::followup {
+
+// ---- Batch denial of old unpaid claims -----------------------------------
+
+// The list's kind: "1" unpaid claims, "2" underpaid with the payments
+// split over the charge groups ("W/ Break Down", the combo's first item),
+// "0" underpaid without (any other state of the combo).
+QString denialKind(bool unpaidChosen, int comboIndex);
+// The procedure that denies a claim of that kind; "" for no kind (no
+// search yet), which denies nothing.
+QString denialProcedure(const QString &kind);
+// The period's caption: two years before the current one, "Downwards".
+QString denialPeriod(const QDate &today);
+
+db::Recordset deniedClaims(db::Database &db, const QString &kind);
+// The list's count and totals (ctr, Claim, Payments, Balance).
+db::Recordset deniedTotals(db::Database &db, const QString &kind);
+// Denies the claims with the period as the remark and the user's code, in
+// one transaction; nothing for a kind without a procedure.
+void denyClaims(db::Database &db, const QString &kind, const QStringList &claims, const QString &period,
+                const QString &userCode);
+
+// ---- Returned to the hospital ------------------------------------------
+
+struct ReturnTag {
+    QDateTime date; // invalid when the tag has none
+    QString remarks;
+};
+// The claim's tag; nothing while it is not tagged.
+std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum);
+// Tags the claim returned on that day with the remark (trimmed); a claim
+// without a saved header is an error.
+void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned, const QString &remarks);
+
+// ---- Nearly elapsed claims ----------------------------------------------
+
+// Prepares Parts 3 and 4 of a claim for its computation's user: the work
+// tables, the charges of an admission (a key ending in a digit) or of any
+// other claim, and the print counter set to 1 (printed).
+void preparePart34(db::Database &db, const QString &idNum, const QString &claimUser);
+
+// ---- Insurer's receipt of a claim ---------------------------------------
+
+struct Received {
+    bool found = false;   // the claim has a saved header
+    bool refiled = false; // TagRefiled is 1
+    QDateTime received;   // of the first filing; invalid when none
+    QDateTime refiledReceived;
+};
+Received received(db::Database &db, const QString &idNum);
+// Writes the day of the receipt: of the refiling for a refiled claim (the
+// date alone), else of the first filing (with its time when given). False
+// when the claim has no saved header (nothing is written).
+bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when);
+// The same for a batch, in one transaction; a claim without a header is
+// passed over.
+void saveReceivedBatch(db::Database &db, const QStringList &claims, const QDateTime &when);
+
+// ---- Claim Form 1 cancellation -------------------------------------------
+
+// Cancels the claim's Claim Form 1 with the reason, or restores it, by the
+// user, at the server's time; at WQT the claim's quality objective row
+// follows.
+void cancelForm1(db::Database &db, const QString &site, const QString &idNum, const QString &reason,
+                 const QString &userCode);
+void restoreForm1(db::Database &db, const QString &site, const QString &idNum, const QString &userCode);
+
+} // namespace cd::followup

@@ -1,0 +1,47 @@
+#include "followup/PettyCash.h"
+
+#include "common/AdditionalClass.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::followup::pettycash {
+
+QString membershipName(const QString &code)
+{
+    static const std::pair<const char *, const char *> names[] = {
+        {"1", "SSS"}, {"2", "GSIS"}, {"3", "OWWA"}, {"4", "INDIGENT"}};
+    for (const auto &[c, name] : names)
+        if (code == QLatin1String(c))
+            return QString::fromLatin1(name);
+    return {};
+}
+
+num::Currency refundable(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(TotalRefunded, 0) AS TotalRefunded FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()});
+    return rs.isEmpty() ? num::Currency() : rs.money(QStringLiteral("TotalRefunded"));
+}
+
+QString refundText(num::Currency amount)
+{
+    return fmt::formatAmount(amount, QStringLiteral("#######00.00"));
+}
+
+std::optional<Voucher> savedVoucher(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.call(QStringLiteral("medicare.dbo.Medic_GetPettycash"), {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return Voucher{rs.dateTime(QStringLiteral("DatePaid")).date(), rs.text(QStringLiteral("ORNumber")),
+                   rs.text(QStringLiteral("paymentfor")), rs.text(QStringLiteral("Entry"))};
+}
+
+void saveVoucher(db::Database &db, const QString &idNum, const Voucher &v)
+{
+    modTemp::gAdditional().InsertPettycash(db, idNum, v.orNumber,
+                                           v.datePaid.isValid() ? v.datePaid.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
+                                           v.paymentFor, v.entry);
+}
+
+} // namespace cd::followup::pettycash

@@ -1,0 +1,52 @@
+#pragma once
+// The letter that explains an underpayment of one claim (frmReason), without
+// a screen: the claim's paid status as the window shows it, the letter
+// formats (templates) and the claim's saved letter. A letter is kept whole,
+// as the editor's content in HTML, in both tables.
+#include "followup/PaymentRules.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace cd::followup::letter {
+
+// The amounts and status: the hospital claim and the payments as amount
+// labels, the balance (what is left, or the refund of an over paid claim as
+// a positive amount), and whether the letter may be printed: never for a
+// claim that is fully paid with a claim above nothing, nor for a claim that
+// was not found.
+struct LetterView {
+    PaidStatus status = PaidStatus::Under;
+    QString claim;
+    QString payments;
+    QString balanceCaption;
+    QString balance;
+    bool printAllowed = false;
+};
+LetterView letterView(Currency hospitalClaim, Currency payments);
+
+// A format of the letter: its code, description and content.
+struct Format {
+    QString code;
+    QString description;
+    QString document;
+};
+std::vector<Format> formats(db::Database &db);
+// The item of the format box: "code - Description".
+QString formatItem(const Format &format);
+// The code the format box's text names: its first character, trimmed.
+QString formatCode(const QString &boxText);
+// The content of the format of that code; nothing when there is none.
+std::optional<QString> formatDocument(db::Database &db, const QString &code);
+// Writes the content over the format of that code; false when no format has
+// that code (nothing is written).
+bool saveFormat(db::Database &db, const QString &code, const QString &document);
+
+// The claim's saved letter; nothing when it has none.
+std::optional<QString> savedLetter(db::Database &db, const QString &idNum);
+// Saves the claim's letter in place of the one it had.
+void saveLetter(db::Database &db, const QString &idNum, const QString &document, const QString &userCode);
+
+} // namespace cd::followup::letter
