@@ -13,6 +13,7 @@
 #include "entry/ui/EntryACR.h"
 #include "entry/ui/Form1Entry.h"
 #include "entry/ui/Maternity.h"
+#include "followup/ui/FollowUpNavigation.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentList.h"
 #include "platform/ui/Controls.h"
@@ -86,6 +87,11 @@ void ProgramNavigator::showWindow(const QString &window)
     if (window == QLatin1String("frmPaymentBatchEntry")) {
         if (mayOpen(window))
             ui::showModal(ui::instance<frmPaymentBatchEntry>());
+        return;
+    }
+    if (followup::isWindow(window)) {
+        if (mayOpen(window))
+            followup::showWindow(window);
         return;
     }
     Navigator::showWindow(window);
@@ -195,6 +201,9 @@ void ProgramNavigator::showClaimWindow(const QString &window, const QString &idN
         auto &list = ui::instance<frmPaymentList>();
         list.IdNum = idNum;
         ui::showModal(list);
+    } else if (followup::isClaimWindow(window)) {
+        if (mayOpen(window))
+            followup::showClaimWindow(window, idNum);
     } else {
         Navigator::showClaimWindow(window, idNum);
     }
@@ -224,6 +233,21 @@ void ProgramNavigator::showMaternity(const QString &idNum)
     if (mayOpen(QStringLiteral("frmMaternity")))
         openMaternity(idNum);
 }
+void ProgramNavigator::showViewTransmittal(const QString &viewType) { followup::showViewTransmittal(viewType); }
+void ProgramNavigator::showNearlyElapsedClaims() { followup::showNearlyElapsedClaims(); }
+void ProgramNavigator::showORList(int descriptionType, int reportType)
+{
+    followup::showORList(descriptionType, reportType);
+}
+void ProgramNavigator::showStatusOfClaims(const QString &startDate, const QString &endDate)
+{
+    followup::showStatusOfClaims(startDate, endDate);
+}
+void ProgramNavigator::showMedPaymentByPatient(const PaymentStatusInputs &inputs)
+{
+    followup::showMedPaymentByPatient(inputs);
+}
+void ProgramNavigator::showOREntry(int reportType) { followup::showOREntry(reportType); }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)
 {

@@ -50,6 +50,12 @@ public:
     void showForm1Entry() override;
     void showForm1EntryModal() override;
     void showMaternity(const QString &idNum) override;
+    void showViewTransmittal(const QString &viewType) override;
+    void showNearlyElapsedClaims() override;
+    void showORList(int descriptionType, int reportType) override;
+    void showStatusOfClaims(const QString &startDate, const QString &endDate) override;
+    void showMedPaymentByPatient(const PaymentStatusInputs &inputs) override;
+    void showOREntry(int reportType) override;
 
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.

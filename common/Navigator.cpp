@@ -184,6 +184,33 @@ void Navigator::showNearlyElapsedClaims()
     openIfAllowed(request(QStringLiteral("frmNearlyElapsedClaims")));
 }
 
+void Navigator::showORList(int descriptionType, int reportType)
+{
+    openIfAllowed(request(QStringLiteral("frmORList"), {{QStringLiteral("DescriptionType"), descriptionType},
+                                                        {QStringLiteral("ReportType"), reportType}}));
+}
+
+void Navigator::showStatusOfClaims(const QString &startDate, const QString &endDate)
+{
+    openIfAllowed(request(QStringLiteral("frmStatusofClaims"), {{QStringLiteral("StartDate"), startDate},
+                                                                {QStringLiteral("EndDate"), endDate}}));
+}
+
+void Navigator::showMedPaymentByPatient(const PaymentStatusInputs &inputs)
+{
+    QList<Input> given{{QStringLiteral("ReportType"), inputs.reportType}, {QStringLiteral("FromReport"), inputs.fromReport}};
+    if (inputs.fromReport)
+        given << Input{QStringLiteral("PatientType"), inputs.patientType} << Input{QStringLiteral("MedType"), inputs.medType}
+              << Input{QStringLiteral("StartDate"), inputs.startDate} << Input{QStringLiteral("EndDate"), inputs.endDate}
+              << Input{QStringLiteral("ViewAll"), inputs.viewAll};
+    openIfAllowed(request(QStringLiteral("frmMedPaymentByPatient"), given));
+}
+
+void Navigator::showOREntry(int reportType)
+{
+    openIfAllowed(request(QStringLiteral("frmOREntry"), {{QStringLiteral("ReportType"), reportType}}));
+}
+
 void Navigator::showRTHList()
 {
     openIfAllowed(request(QStringLiteral("frmRTHList")));

@@ -104,6 +104,20 @@ struct Form2Values {
     PrintingWindow *window = nullptr;     // the window that printed
 };
 
+// What the payment status lists are opened with: the list's kind ("1" to
+// "9"), and when the payment report opens them with everything chosen
+// (fromReport), the period, the membership and patient types' positions
+// (from 0, as text) and "View All Member Type".
+struct PaymentStatusInputs {
+    QString reportType;
+    bool fromReport = false;
+    QDate startDate;
+    QDate endDate;
+    QString medType;
+    QString patientType;
+    bool viewAll = false;
+};
+
 class Navigator {
 public:
     virtual ~Navigator() = default;
@@ -131,6 +145,14 @@ public:
     virtual void showClaimWindow(const QString &window, const QString &idNum);
     virtual void showViewTransmittal(const QString &viewType);
     virtual void showNearlyElapsedClaims();
+    // The reports window's follow-up windows: the receipts and vouchers
+    // (frmORList) with the report's description and the report wanted, the
+    // status of a period's claims ("mm/dd/yyyy" texts), the payment status
+    // lists, and the prompt of one receipt's payment summary.
+    virtual void showORList(int descriptionType, int reportType);
+    virtual void showStatusOfClaims(const QString &startDate, const QString &endDate);
+    virtual void showMedPaymentByPatient(const PaymentStatusInputs &inputs);
+    virtual void showOREntry(int reportType);
     virtual void showRTHList();
     // A patient's confinement history; without a hospital number the window
     // asks for the patient.

@@ -1,10 +1,18 @@
 #include "followup/ui/FollowUpUi.h"
 
 #include "common/Globals.h"
+#include "followup/FollowUpLists.h"
 #include "followup/PaymentRules.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/fmt/Format.h"
 #include "platform/ui/Ui.h"
 
+#include "platform/ui/GridBase.h"
+
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 
 namespace cd::followup {
 
@@ -22,6 +30,26 @@ QDate today()
 db::Database &sharedDb()
 {
     return globals().db();
+}
+
+ClaimBanner claimBanner(const ClaimRecord &claim)
+{
+    const QString format = QStringLiteral("mm/dd/yyyy");
+    return {claim.PatientName(),
+            claim.IDNum,
+            claim.HospNum,
+            fmt::formatDate(claim.AdmissionDate, format) + u'-' +
+                fmt::formatDate(fmt::readDate(claim.DischargeDate).value_or(QDateTime()), format),
+            claim.Member.MemberName(),
+            claim.Member.MemberPIN,
+            fmt::generalDate(claim.ClaimDate.date())};
+}
+
+QStringList membershipTypes()
+{
+    if (globals().gMembershipType)
+        return globals().gMembershipType->MemberTypes();
+    return memberTypeNames(sharedDb());
 }
 
 std::optional<std::vector<num::Currency>> typedAmounts(const std::vector<std::pair<QLineEdit *, QString>> &boxes)
@@ -54,6 +82,69 @@ std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLi
         return std::nullopt;
     const auto &a = *amounts;
     return TypedSplit{{a[0], a[1], a[2], a[3], a[4]}, payment ? a[5] : num::Currency()};
+}
+
+namespace pictures {
+
+namespace {
+
+QIcon drawn(const std::function<void(QPainter &)> &draw)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(96, 96, 96), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 1, 13, 13);
+    draw(p);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+const QIcon &accept()
+{
+    static const QIcon picture = drawn([](QPainter &p) {
+        p.setPen(QPen(QColor(0, 150, 0), 2));
+        p.drawLine(4, 8, 7, 11);
+        p.drawLine(7, 11, 12, 4);
+    });
+    return picture;
+}
+
+const QIcon &empty()
+{
+    static const QIcon picture = drawn([](QPainter &) {});
+    return picture;
+}
+
+const QIcon &cancelled()
+{
+    static const QIcon picture = drawn([](QPainter &p) {
+        p.setPen(QPen(QColor(200, 0, 0), 2));
+        p.drawLine(4, 4, 11, 11);
+        p.drawLine(11, 4, 4, 11);
+    });
+    return picture;
+}
+
+} // namespace pictures
+
+void formatList(ui::GridBase &grid, const QString &header, const std::vector<int> &widths)
+{
+    if (!header.isEmpty())
+        grid.setFormatString(header);
+    for (size_t c = 0; c < widths.size() && static_cast<int>(c) < grid.cols(); ++c)
+        grid.setColWidth(static_cast<int>(c), widths[c]);
+}
+
+void emptyList(ui::GridBase &grid, const QString &header, const std::vector<int> &widths)
+{
+    grid.clear();
+    grid.setRows(2);
+    grid.setCols(static_cast<int>(widths.size()));
+    formatList(grid, header, widths);
 }
 
 } // namespace cd::followup

@@ -7,13 +7,22 @@
 #include "platform/num/Currency.h"
 
 #include <QDate>
+#include <QIcon>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class QLineEdit;
+
+namespace cd {
+class ClaimRecord;
+}
+namespace cd::ui {
+class GridBase;
+}
 
 namespace cd::followup {
 
@@ -24,6 +33,8 @@ QString userCode();
 // The server's today.
 QDate today();
 db::Database &sharedDb();
+// The membership types' names in the membership type component's order.
+QStringList membershipTypes();
 
 // The amounts of the boxes, each with the caption that names it: nothing,
 // after a message naming the first box whose text is no amount or a
@@ -38,5 +49,36 @@ struct TypedSplit {
 };
 std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others, QLineEdit *orFee,
                                      QLineEdit *tax, QLineEdit *payment = nullptr);
+
+// The patient banner of a claim the claim record holds: the patient's full
+// name, the claim key and the hospital number, the confinement
+// ("mm/dd/yyyy-mm/dd/yyyy"), the member's name and number, and the date of
+// the claim (as a date without a pattern, the empty date 1/1/1900 too).
+struct ClaimBanner {
+    QString patientName;
+    QString idNum;
+    QString hospNum;
+    QString confinement;
+    QString memberName;
+    QString memberPIN;
+    QString claimDate;
+};
+ClaimBanner claimBanner(const ClaimRecord &claim);
+
+// The pictures of marked and ticked rows: a check mark, an empty box, and
+// the cross of a cancelled row. Each is one picture for the whole run, so a
+// cell's picture compares with it.
+namespace pictures {
+const QIcon &accept();
+const QIcon &empty();
+const QIcon &cancelled();
+} // namespace pictures
+
+// A list emptied to its header and one blank row: the columns, the header
+// string and the widths (twips) given.
+void emptyList(ui::GridBase &grid, const QString &header, const std::vector<int> &widths);
+// The header string (none: the captions stay) and the widths (twips) from
+// column 0.
+void formatList(ui::GridBase &grid, const QString &header, const std::vector<int> &widths);
 
 } // namespace cd::followup

@@ -257,15 +257,14 @@ void frmPaymentList::formLoad()
             readTotals();
             const QString account = modTemp::GetAccountNum(IdNum);
             const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
-            const QString values[] = {
-                claim.PatientName(),
-                claim.IDNum,
-                fmt::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) + u'-' +
-                    fmt::formatDate(fmt::readDate(claim.DischargeDate).value_or(QDateTime()), QStringLiteral("mm/dd/yyyy")),
-                claim.Member.MemberName(),
-                claim.Member.MemberPIN,
-                claim.ClaimDate.date() == none.date() ? QString() : fmt::generalDate(claim.ClaimDate.date()),
-                account};
+            const followup::ClaimBanner banner = followup::claimBanner(claim);
+            const QString values[] = {banner.patientName,
+                                      banner.idNum,
+                                      banner.confinement,
+                                      banner.memberName,
+                                      banner.memberPIN,
+                                      claim.ClaimDate.date() == none.date() ? QString() : banner.claimDate,
+                                      account};
             for (int i = 0; i < 7; ++i)
                 lblPatInfo[i]->setText(u' ' + values[i]);
             // The stored marks, shown without their rules: opening asks for

@@ -243,9 +243,9 @@ TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
 
     ui_.expectDialog<nav::frmPlaceholder>([modeless](nav::frmPlaceholder &d) {
         EXPECT_NE(&d, modeless);
-        EXPECT_EQ(d.request().window, QStringLiteral("frmGenerateQO"));
+        EXPECT_EQ(d.request().window, QStringLiteral("frmReasonsQualityObj"));
     });
-    program_.showWindow(QStringLiteral("frmGenerateQO"));
+    program_.showWindow(QStringLiteral("frmReasonsQualityObj"));
     ui_.verify();
     ASSERT_EQ(placeholders().size(), 1);
     EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IDNum")).toString(), QStringLiteral("1001"));
@@ -281,9 +281,9 @@ TEST_P(ProgramNavigatorTest, AdministrationWindowsOpen)
     });
     program_.showLoadSignatory(QStringLiteral("CRUZ, ANA"), QStringLiteral("1001"), QStringLiteral("E001"), 2);
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
-        EXPECT_EQ(d.request().window, QStringLiteral("frmGenerateQO"));
+        EXPECT_EQ(d.request().window, QStringLiteral("frmReasonsQualityObj"));
     });
-    program_.showWindow(QStringLiteral("frmGenerateQO"));
+    program_.showWindow(QStringLiteral("frmReasonsQualityObj"));
     ui_.verify();
 }
 

@@ -1,0 +1,121 @@
+// The returned-to-hospital tag of a claim (frmDeferredClaims).
+#include "common/ConfinementDates.h"
+#include "common/Globals.h"
+#include "common/ui/ApprovalDialog.h"
+#include "followup/ClaimFollowUp.h"
+#include "followup/ui/FollowUpUi.h"
+#include "followup/ui/FollowUpWindows.h"
+#include "platform/components/DataComponent.h"
+#include "platform/fmt/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
+#include "platform/ui/GridFormat.h"
+#include "platform/ui/Ui.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cd {
+
+frmDeferredClaims::frmDeferredClaims()
+{
+    setObjectName(QStringLiteral("frmDeferredClaims"));
+    setWindowTitle(QStringLiteral("Returned to Hopital Claims"));
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    int row = 0;
+    auto line = [&](const QString &name, const char *caption, QWidget *value) {
+        grid->addWidget(ui::make<QLabel>(this, name + QStringLiteral("Caption"), QString::fromLatin1(caption)), row, 0);
+        grid->addWidget(value, row++, 1);
+    };
+    auto banner = [&](const QString &name, const char *caption) {
+        auto *l = ui::make<QLabel>(this, name);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        line(name, caption, l);
+        return l;
+    };
+    lblName = banner(QStringLiteral("lblName"), "Patient Name:");
+    lblIDNum = banner(QStringLiteral("lblIDNum"), "Admission #   :");
+    lblAdmDate = banner(QStringLiteral("lblAdmDate"), "Adm. Date     :");
+    lblDcrDate = banner(QStringLiteral("lblDcrDate"), "Dcr. Date       :");
+    dtpRTH = ui::make<ui::DatePicker>(this, QStringLiteral("dtpRTH"));
+    line(QStringLiteral("dtpRTH"), "Date Returned  :", dtpRTH);
+    txtRTHRemarks = ui::make<QLineEdit>(this, QStringLiteral("txtRTHRemarks"));
+    line(QStringLiteral("txtRTHRemarks"), "Remarks:", txtRTHRemarks);
+    layout->addLayout(grid);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    ui::onClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::onClick(cmdClose, [this] { unload(); });
+    resize(ui::twipsToPixels(6500), ui::twipsToPixels(3800));
+}
+
+void frmDeferredClaims::formLoad()
+{
+    dtpRTH->setValue(followup::today());
+    LoadInfo();
+    followup::reportingFailure([this] {
+        if (const auto tag = followup::returnTag(followup::sharedDb(), IdNum)) {
+            if (tag->date.isValid())
+                dtpRTH->setValue(tag->date.date());
+            txtRTHRemarks->setText(tag->remarks);
+            cmdSave->setText(QStringLiteral("&Update"));
+        }
+    });
+}
+
+void frmDeferredClaims::LoadInfo()
+{
+    PatientComponent *patients = globals().gPatient.get();
+    if (!patients)
+        return;
+    const QString key = IdNum.trimmed();
+    bool digits = !key.isEmpty();
+    for (QChar c : key)
+        digits = digits && c.isDigit();
+    followup::reportingFailure([&] {
+        const std::optional<PatientStay> stay = digits ? patients->OpenAdmission(key) : patients->OpenOutPatient(key);
+        if (!stay)
+            return;
+        const QString day = stay->AdmissionDate.isValid() ? fmt::generalDate(stay->AdmissionDate.date()) : QString();
+        lblName->setText(u' ' + stay->LastName.trimmed() + QStringLiteral(", ") + stay->FirstName.trimmed() + u' ' +
+                         stay->MiddleName.trimmed());
+        if (digits) {
+            if (!day.isEmpty())
+                lblAdmDate->setText(u' ' + day);
+            const QString discharged = mdlMembers::GetValidDischargeDate(followup::sharedDb(), key);
+            if (!discharged.isEmpty())
+                lblDcrDate->setText(u' ' + discharged);
+            lblIDNum->setText(u' ' + stay->IDNumber);
+        } else {
+            lblIDNum->setText(stay->IDNumber);
+            lblAdmDate->setText(day);
+            lblDcrDate->setText(day);
+        }
+    });
+}
+
+void frmDeferredClaims::cmdSave_Click()
+{
+    if (askSupervisorApproval(QStringLiteral("Save - Deferred Claims"))) {
+        const bool saved = followup::reportingFailure([this] {
+            followup::saveReturnTag(followup::sharedDb(), IdNum, dtpRTH->date(), txtRTHRemarks->text());
+        });
+        if (!saved)
+            return;
+    }
+    unload();
+}
+
+} // namespace cd

@@ -1,0 +1,60 @@
+#pragma once
+// The letter that explains an underpayment of one posted claim (frmReason,
+// "@@@@ REASON FOR UNDERPAYMENT @@@@"): the claim's patient, its hospital
+// claim against the payments with the paid status, and the letter, started
+// from a stored format, written in a rich-text editor, saved for the claim
+// and printed (report 23). A format can be written over with the letter.
+#include "platform/ui/Windows.h"
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace cd {
+
+class frmReason : public ui::Dialog {
+    Q_OBJECT
+public:
+    frmReason();
+
+    // The claim; set before the window is shown.
+    QString IdNum;
+
+    // The amounts and the status; Print & Save only for a claim found and
+    // not fully paid.
+    void LoadList();
+    // The claim's saved letter into the editor; false when it has none.
+    bool LoadSavedDocument();
+    // The format the box's text names into the editor, in place of what it
+    // holds; an unknown code leaves the editor as it is.
+    void LoadDefaultDocument();
+    void LoadCombo();
+
+    void cmdNewFormat_Click();
+    // Saves the letter and prints it; nothing is printed when the save failed.
+    void cmdNew_Click();
+
+    QLabel *lblPatInfo[6] = {};
+    QLabel *lblDetails[3] = {};
+    QLabel *lblBalanceCaption = nullptr; // Label1(6)
+    QRadioButton *optUnder = nullptr;
+    QRadioButton *optFull = nullptr;
+    QRadioButton *optOver = nullptr;
+    QTextEdit *magText = nullptr;
+    QComboBox *cboFormat = nullptr;
+    QPushButton *cmdNewFormat = nullptr;
+    QPushButton *cmdNew = nullptr;
+    QPushButton *cmdClose = nullptr;
+
+protected:
+    void formLoad() override;
+
+private:
+    bool found_ = false;
+};
+
+} // namespace cd
