@@ -25,6 +25,7 @@ DemoSummary generate(db::Database &db, const DemoOptions &options)
         throw db::DbError(QStringLiteral("The database already holds a hospital; the demo hospital was not written"));
     summary.rows = writeReference(db, hospital);
     summary.rows += writeRecords(db, hospital, options.seed);
+    summary.rows += writeFollowUp(db, hospital);
     summary.rows += writeAdministration(db, hospital);
     summary.rows += writeStatistics(db, hospital, options.seed);
     summary.rows += writeAccounts(db, staff());

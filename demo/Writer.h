@@ -22,6 +22,12 @@ int writeRecords(db::Database &db, const Hospital &hospital, quint32 seed);
 // purging, and members and employers that no claim names.
 int writeAdministration(db::Database &db, const Hospital &hospital);
 
+// What the follow-up windows keep: the underpayment letter's formats and
+// the letters of underpaid claims, the petty cash vouchers of refunds,
+// cancelled (and restored) Claims Forms 1, and the receipt lists' report
+// descriptions. Runs after writeRecords.
+int writeFollowUp(db::Database &db, const Hospital &hospital);
+
 // The medical records' coded diagnoses and discharge conditions, the
 // monthly newborn counts, and last month's mandatory hospital report as
 // saved. Runs after writeRecords, whose rows it counts.
