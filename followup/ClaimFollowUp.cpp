@@ -169,7 +169,7 @@ void cancelForm1(db::Database &db, const QString &site, const QString &idNum, co
 
 void restoreForm1(db::Database &db, const QString &site, const QString &idNum, const QString &userCode)
 {
-    markForm1(db, site, idNum, false, QString(), userCode);
+    markForm1(db, site, idNum, false, QStringLiteral(""), userCode);
 }
 
 } // namespace cd::followup
