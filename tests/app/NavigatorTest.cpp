@@ -21,8 +21,13 @@
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "followup/ui/FollowUpReports.h"
+#include "followup/ui/FollowUpWindows.h"
+#include "followup/ui/ORList.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentList.h"
+#include "followup/ui/PettyCash.h"
+#include "followup/ui/Reason.h"
 #include "platform/report/TemplateLocator.h"
 #include "platform/ui/StatusSink.h"
 #include "printing/ViewerInputs.h"
@@ -222,6 +227,82 @@ TEST_P(ProgramNavigatorTest, ThePaymentWindowsOpenUnderTheirItemsRights)
         EXPECT_EQ(d.ORNumber, QStringLiteral("OR0150001"));
     });
     program_.showDoctorListPatient(QStringLiteral("1001"), QDate(2024, 3, 25), QStringLiteral("OR0150001"));
+    ui_.verify();
+}
+
+// The follow-up windows open with their inputs; those of guarded menu items
+// under the items' rights.
+TEST_P(ProgramNavigatorTest, TheFollowUpWindowsOpenWithTheirInputs)
+{
+    globals().gClaim = std::make_unique<ClaimRecord>();
+    ASSERT_TRUE(globals().gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
+    for (const char *window : {"frmReason", "frmDeferredClaims", "frmPHICReceived"}) {
+        ui_.expectMessage(QStringLiteral("Access Denied!"));
+        program_.showClaimWindow(QString::fromLatin1(window), QStringLiteral("1001"));
+    }
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmCancellation"));
+    ui_.verify();
+
+    // The Data Entry menu's Form 1 Cancellation, PHIC Received's Individual
+    // Tagging, Returned to Hospital Claims and Reason for Underpayment.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES "
+                                "('E001', '1', 1), ('E001', '7', 1), ('E001', '8', 1), ('E001', '9', 1), "
+                                "('E001', '11', 1), ('E001', '19', 1)"));
+    const auto claimWindow = [this](auto *type, const char *name) {
+        using W = std::remove_pointer_t<decltype(type)>;
+        ui_.expectDialog<W>([](W &w) {
+            EXPECT_EQ(w.IdNum, QStringLiteral("1001"));
+            EXPECT_TRUE(w.isLoaded());
+            w.unload();
+        });
+        program_.showClaimWindow(QString::fromLatin1(name), QStringLiteral("1001"));
+    };
+    claimWindow(static_cast<frmReason *>(nullptr), "frmReason");
+    claimWindow(static_cast<frmDeferredClaims *>(nullptr), "frmDeferredClaims");
+    claimWindow(static_cast<frmPHICReceived *>(nullptr), "frmPHICReceived");
+    ui_.expectDialog<frmCancellation>([](frmCancellation &w) { w.unload(); });
+    program_.showWindow(QStringLiteral("frmCancellation"));
+    ui_.expectDialog<frmPettyCash>([](frmPettyCash &w) { w.unload(); });
+    program_.showWindow(QStringLiteral("frmPettyCash"));
+    ui_.expectDialog<frmBatchUpdateDeniedClaims>([](frmBatchUpdateDeniedClaims &w) { w.unload(); });
+    program_.showWindow(QStringLiteral("frmBatchUpdateDeniedClaims"));
+    ui_.expectDialog<frmGenerateQO>([](frmGenerateQO &w) { w.unload(); });
+    program_.showWindow(QStringLiteral("frmGenerateQO"));
+    ui_.expectDialog<frmViewTransmittal>([](frmViewTransmittal &w) {
+        EXPECT_EQ(w.ViewType, QStringLiteral("Tagging"));
+        w.unload();
+    });
+    program_.showViewTransmittal(QStringLiteral("Tagging"));
+    ui_.expectDialog<frmNearlyElapsedClaims>([](frmNearlyElapsedClaims &w) { w.unload(); });
+    program_.showNearlyElapsedClaims();
+    ui_.expectDialog<frmORList>([](frmORList &w) {
+        EXPECT_EQ(w.DescriptionType, 30);
+        EXPECT_EQ(w.ReportType, 3);
+        w.unload();
+    });
+    program_.showORList(30, 3);
+    ui_.expectDialog<frmStatusofClaims>([](frmStatusofClaims &w) {
+        EXPECT_EQ(w.StartDate, QStringLiteral("03/01/2024"));
+        EXPECT_EQ(w.EndDate, QStringLiteral("03/31/2024"));
+        w.unload();
+    });
+    program_.showStatusOfClaims(QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"));
+    ui_.expectDialog<frmMedPaymentByPatient>([](frmMedPaymentByPatient &w) {
+        EXPECT_EQ(w.ReportType, QStringLiteral("5"));
+        EXPECT_TRUE(w.FromReport);
+        EXPECT_EQ(w.StartDate, QDate(2024, 3, 1));
+        EXPECT_EQ(w.MedType, QStringLiteral("2"));
+        EXPECT_TRUE(w.ViewAll);
+        w.unload();
+    });
+    program_.showMedPaymentByPatient({QStringLiteral("5"), true, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("2"),
+                                      QStringLiteral("1"), true});
+    ui_.expectDialog<frmOREntry>([](frmOREntry &w) {
+        EXPECT_EQ(w.ReportType, 1);
+        w.unload();
+    });
+    program_.showOREntry(1);
     ui_.verify();
 }
 
