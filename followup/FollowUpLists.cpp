@@ -154,8 +154,9 @@ db::Recordset paymentStatusRows(db::Database &db, const QString &userCode)
                                 QStringLiteral("HospitalClaim"), QStringLiteral("Payments"), QStringLiteral("Balance"),
                                 QStringLiteral("Admitted"), QStringLiteral("Discharged"), QStringLiteral("MemberNumber"),
                                 QStringLiteral("Flag")});
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        one.move(r);
         const QString confinement = one.text(QStringLiteral("Confinement"));
         out.row({QString(), one.text(QStringLiteral("IDnum")), one.text(QStringLiteral("PatientName")),
                  amount(one, "HospitalClaim"), amount(one, "Payments"), amount(one, "Balance"),

@@ -16,11 +16,6 @@ namespace {
 using namespace cd;
 using namespace cd::followup_procedures;
 
-const db::Row &rowAt(const db::Recordset &rs, int r)
-{
-    return rs.rows()[static_cast<size_t>(r)];
-}
-
 // The names of the membership types by their position (the code that a
 // claim header keeps as text).
 QHash<QString, QString> memberTypeNames(db::Database &db)
@@ -69,8 +64,9 @@ std::vector<OldClaim> oldUnpaidClaims(db::Database &db, const QString &kind)
         {lastYear});
     const auto types = memberTypeNames(db);
     std::vector<OldClaim> out;
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rowAt(rs, r)});
+        one.move(r);
         const qint64 payments = one.integer(QStringLiteral("Payments"));
         const qint64 unsplit = one.integer(QStringLiteral("Unsplit"));
         OldClaim c;
@@ -177,8 +173,9 @@ CLAIMSDESK_PROCEDURE(Medic_GetClaimsTransmitted)
     const db::Recordset rs = call.db.query(sql, params);
     const auto types = memberTypeNames(call.db);
     std::vector<SentClaim> claims;
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rowAt(rs, r)});
+        one.move(r);
         const QDateTime refiled = one.dateTime(QStringLiteral("RefiledDate"));
         // The sending in the period: the refiling when it falls there.
         const bool again = sentView && refiled.isValid() && refiled >= start && refiled < end;
@@ -229,8 +226,9 @@ CLAIMSDESK_PROCEDURE(Medic_ClaimStatus)
     db::Recordset::Builder out({QStringLiteral("AdmNum"), QStringLiteral("TransmittalDate"), QStringLiteral("ProcessedDate"),
                                 QStringLiteral("PHICReceivedDate"), QStringLiteral("ReasonDenied"),
                                 QStringLiteral("PatientName")});
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rowAt(rs, r)});
+        one.move(r);
         QDateTime processed = one.dateTime(QStringLiteral("FirstPaid"));
         if (!processed.isValid())
             processed = one.dateTime(QStringLiteral("DateDenied"));
@@ -264,8 +262,9 @@ CLAIMSDESK_PROCEDURE(MedicRep_GenerateQualityObjective)
     db::Statement insert = call.db.prepare(
         QStringLiteral("INSERT INTO Medicare.tbmedQO (IDNum, QOMonth, PatientName, MemberNumber, DischargeDate, TransDate, "
                        "DaysToTransmit, InTime, Returned, Form1Cancelled, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rowAt(rs, r)});
+        one.move(r);
         const QDateTime discharged = one.dateTime(QStringLiteral("dcrdate"));
         const QDateTime sent = one.dateTime(QStringLiteral("TransDate"));
         const QVariant days = discharged.isValid() ? QVariant(qint64(discharged.date().daysTo(sent.date()))) : QVariant();
@@ -307,8 +306,9 @@ CLAIMSDESK_PROCEDURE(Medic_SearchListWithPHIC)
         db::Row values;
     };
     std::vector<Row> rows;
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rowAt(rs, r)});
+        one.move(r);
         QString member = one.text(QStringLiteral("FormMember"));
         if (member.isEmpty())
             member = one.text(QStringLiteral("MemberNumber"));

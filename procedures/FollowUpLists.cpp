@@ -90,8 +90,9 @@ db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool 
                                                   QStringLiteral("ORNumber"), QStringLiteral("Claims"), QStringLiteral("Amount")};
     db::Recordset::Builder out(columns);
     out.reserve(rs.recordCount());
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        one.move(r);
         out.row({one.text(QStringLiteral("Number")), dayShown(one.dateTime(QStringLiteral("FirstPaid"))),
                  one.text(QStringLiteral("Other")), one.integer(QStringLiteral("Claims")),
                  QVariant::fromValue(one.money(QStringLiteral("Amount")))});
@@ -120,8 +121,9 @@ db::Recordset paperBreakDown(db::ProcedureCall &call, Paper paper, bool byType)
         num::Currency amount;
     };
     std::map<QString, Claim> claims;
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        one.move(r);
         Claim &c = claims[one.text(QStringLiteral("IdNum"))];
         c.amount += one.money(QStringLiteral("Amount"));
         c.name = patientName(one);
@@ -188,8 +190,9 @@ db::Recordset paymentStatus(db::ProcedureCall &call, PaidKind kind, Scope scope,
     db::Statement insert = call.db.prepare(
         QStringLiteral("INSERT INTO Medicare.Medic_Underpaid (IDnum, PatientName, MemberNumber, Confinement, "
                        "HospitalClaim, Payments, Balance, UserID) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    db::Recordset one = rs;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        const db::Recordset one(rs.columns(), {rs.rows()[static_cast<size_t>(r)]});
+        one.move(r);
         const QString id = one.text(QStringLiteral("IDNum"));
         const bool visit = !id.isEmpty() && id.back() == u'B';
         const bool admission = !id.isEmpty() && id.back().isDigit();
