@@ -308,11 +308,10 @@ void frmORList::chkDate_Click()
     followup::reportingFailure([this] { LoadORList(); });
 }
 
-void frmORList::OptByOR_Click()
+void frmORList::listMode(bool periodShown, const QString &listCaption)
 {
-    const bool hovek = isSite(site::HOVEK);
     for (QWidget *w : std::initializer_list<QWidget *>{lblFrom, lblTo, dpStart, dpEnd})
-        w->setVisible(hovek);
+        w->setVisible(periodShown);
     {
         ui::Silently quiet{txtSearch};
         txtSearch->clear();
@@ -322,25 +321,18 @@ void frmORList::OptByOR_Click()
     chkAll->setEnabled(true);
     frmDescription->hide();
     resize(ui::twipsToPixels(10920), ui::twipsToPixels(6330));
-    Frame1->setTitle(QStringLiteral("OR List"));
+    Frame1->setTitle(listCaption);
     followup::reportingFailure([this] { LoadORList(); });
+}
+
+void frmORList::OptByOR_Click()
+{
+    listMode(isSite(site::HOVEK), QStringLiteral("OR List"));
 }
 
 void frmORList::optByAPV_Click()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{lblFrom, lblTo, dpStart, dpEnd})
-        w->show();
-    txtSearch->show();
-    flexMSHORList->setEnabled(true);
-    chkAll->setEnabled(true);
-    {
-        ui::Silently quiet{txtSearch};
-        txtSearch->clear();
-    }
-    frmDescription->hide();
-    resize(ui::twipsToPixels(10920), ui::twipsToPixels(6330));
-    Frame1->setTitle(QStringLiteral("APV List"));
-    followup::reportingFailure([this] { LoadORList(); });
+    listMode(true, QStringLiteral("APV List"));
 }
 
 void frmORList::OptByDate_Click()

@@ -87,6 +87,9 @@ private:
     QString currentNumber() const;
     void loadDetails(bool vouchers, const QString &number);
     void emptyDetails();
+    // OR or APV chosen: the period shown or not, the search emptied, the
+    // list's caption, and the list reloaded.
+    void listMode(bool periodShown, const QString &listCaption);
     // The window's height in twips, its width as designed.
     void setHeightTwips(int twips);
 };

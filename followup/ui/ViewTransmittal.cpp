@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace cd {
 
@@ -114,42 +115,36 @@ frmViewTransmittal::frmViewTransmittal()
         ui::onClick(cmdExit[i], [this] { unload(); });
     };
 
-    QWidget *sent = tab("Transmitted Claims");
-    auto *sentLayout = new QVBoxLayout(sent);
-    const SearchRow s1 = searchRow(sent, sentLayout, 1, true);
-    txtSearch = s1.search;
-    cmbMedType = s1.type;
-    dtpDate1 = s1.from;
-    dtpDate5 = s1.to;
-    cmdSearch = s1.button;
-    grdTransmit = ui::make<ui::ListGrid>(sent, QStringLiteral("grdTransmit"));
-    grdTransmit->setFixedCols(0);
-    sentLayout->addWidget(grdTransmit, 1);
-    exitButton(sent, sentLayout, 0);
-
-    QWidget *unsent = tab("Untransmitted Claims");
-    auto *unsentLayout = new QVBoxLayout(unsent);
-    const SearchRow s2 = searchRow(unsent, unsentLayout, 2, true);
-    txtSearch2 = s2.search;
-    cmbMedType2 = s2.type;
-    dtpDate2 = s2.from;
-    dtpDate4 = s2.to;
-    cmdSearch2 = s2.button;
-    grdUntransmit = ui::make<ui::ListGrid>(unsent, QStringLiteral("grdUntransmit"));
-    grdUntransmit->setFixedCols(0);
-    unsentLayout->addWidget(grdUntransmit, 1);
-    exitButton(unsent, unsentLayout, 1);
-
-    QWidget *received = tab("PHIC Received");
-    auto *receivedLayout = new QVBoxLayout(received);
-    const SearchRow s3 = searchRow(received, receivedLayout, 3, false);
-    txtSearch3 = s3.search;
-    cmbMedType3 = s3.type;
-    dtpDate3 = s3.from;
-    cmdSearch3 = s3.button;
-    grdPHICReceived = ui::make<ui::ListGrid>(received, QStringLiteral("grdPHICReceived"));
-    grdPHICReceived->setFixedCols(0);
-    receivedLayout->addWidget(grdPHICReceived, 1);
+    // Each tab: its search row, its list, and (below) its exit.
+    struct ListTab {
+        QWidget *page;
+        QVBoxLayout *layout;
+        SearchRow search;
+        ui::ListGrid *grid;
+    };
+    const auto listTab = [&](const char *caption, int index, bool period, const QString &gridName) {
+        QWidget *page = tab(caption);
+        auto *pageLayout = new QVBoxLayout(page);
+        const SearchRow row = searchRow(page, pageLayout, index, period);
+        auto *grid = ui::make<ui::ListGrid>(page, gridName);
+        grid->setFixedCols(0);
+        pageLayout->addWidget(grid, 1);
+        return ListTab{page, pageLayout, row, grid};
+    };
+    const ListTab sent = listTab("Transmitted Claims", 1, true, QStringLiteral("grdTransmit"));
+    exitButton(sent.page, sent.layout, 0);
+    std::tie(txtSearch, cmbMedType, dtpDate1, dtpDate5, cmdSearch, grdTransmit) =
+        std::tuple(sent.search.search, sent.search.type, sent.search.from, sent.search.to, sent.search.button, sent.grid);
+    const ListTab unsent = listTab("Untransmitted Claims", 2, true, QStringLiteral("grdUntransmit"));
+    exitButton(unsent.page, unsent.layout, 1);
+    std::tie(txtSearch2, cmbMedType2, dtpDate2, dtpDate4, cmdSearch2, grdUntransmit) =
+        std::tuple(unsent.search.search, unsent.search.type, unsent.search.from, unsent.search.to, unsent.search.button,
+                   unsent.grid);
+    const ListTab tagging = listTab("PHIC Received", 3, false, QStringLiteral("grdPHICReceived"));
+    std::tie(txtSearch3, cmbMedType3, dtpDate3, cmdSearch3, grdPHICReceived) =
+        std::tuple(tagging.search.search, tagging.search.type, tagging.search.from, tagging.search.button, tagging.grid);
+    QWidget *received = tagging.page;
+    QVBoxLayout *receivedLayout = tagging.layout;
     auto *marks = new QHBoxLayout;
     chkSelectAll = ui::make<QCheckBox>(received, QStringLiteral("chkSelectAll"), QStringLiteral("Select All"));
     chkShow = ui::make<QCheckBox>(received, QStringLiteral("chkShow"), QStringLiteral("Show Already Received"));

@@ -22,11 +22,6 @@ using followup::receipts::Call;
 
 namespace {
 
-QDate march(int day)
-{
-    return QDate(2024, 3, day);
-}
-
 // The rows of a record set, each its values joined by "|" (amounts and
 // numbers as their plain text).
 QStringList rowsOf(const db::Recordset &rs)

@@ -24,19 +24,6 @@ using namespace cd::test;
 
 namespace {
 
-QDate march(int day)
-{
-    return QDate(2024, 3, day);
-}
-
-QStringList columnOf(const ui::ListGrid &grid, int col)
-{
-    QStringList out;
-    for (int r = 1; r < grid.rows(); ++r)
-        out << grid.textMatrix(r, col);
-    return out;
-}
-
 class ReportWindow : public PaymentWindowTest {
 protected:
     void SetUp() override

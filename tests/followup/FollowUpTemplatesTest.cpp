@@ -6,16 +6,11 @@
 #include "common/PatientLookups.h"
 #include "demo/DemoHospital.h"
 #include "followup/FollowUpLists.h"
-#include "platform/report/Export.h"
-#include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
-#include "printing/MainViewer.h"
 #include "printing/ViewerInputs.h"
-#include "printing/ViewerRules.h"
-#include "tests/support/ExportReading.h"
+#include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -24,14 +19,7 @@ using namespace cd::printing;
 
 namespace {
 
-::testing::AssertionResult shows(const QString &page, const QString &text)
-{
-    QString flat = page;
-    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    if (flat.contains(text, Qt::CaseInsensitive))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on the page:\n" << page.toStdString();
-}
+using test::shows;
 
 class FollowUpTemplates : public test::ProgramTest {
 protected:
@@ -60,21 +48,7 @@ protected:
 
     QString printed(nav::Viewer viewer, const std::vector<std::pair<const char *, QVariant>> &inputs)
     {
-        const ViewerRules &rules = viewerRules(viewer);
-        ViewerInputState &in = rules.inputs();
-        in.clear();
-        for (const auto &[name, value] : inputs)
-            in.set(QString::fromLatin1(name), value);
-        ViewerLoad load(in, db());
-        try {
-            loadReport(rules.catalogue(), load);
-        } catch (...) {
-            ADD_FAILURE() << failureDescription(std::current_exception()).toStdString();
-            return {};
-        }
-        const QString path = dir_.filePath(QStringLiteral("printed.pdf"));
-        report::exportDocument(load.report->render(), report::ExportFormat::Pdf, path);
-        return test::pdfText(path);
+        return test::printedReport(db(), viewer, inputs, dir_.filePath(QStringLiteral("printed.pdf")));
     }
 
     QString first(const char *sql, const db::Params &params = {})

@@ -10,6 +10,12 @@
 
 namespace cd::test {
 
+// A day of March 2024, the month of the fixtures.
+inline QDate march(int day)
+{
+    return QDate(2024, 3, day);
+}
+
 inline qint64 count(db::Database &db, const QString &statement, const db::Params &params = {})
 {
     return db.scalar(statement, params).toLongLong();

@@ -27,11 +27,6 @@ Currency money(const char *text)
     return *Currency::fromDecimalText(QString::fromLatin1(text));
 }
 
-QDate march(int day)
-{
-    return QDate(2024, 3, day);
-}
-
 // The claim's payments as "receipt/order/amount/tax", by order.
 QStringList paymentsOf(db::Database &db, const QString &idNum)
 {

@@ -5,6 +5,7 @@
 // script and the windows of the other parts recorded.
 #include "common/Globals.h"
 #include "common/ui/PasswordDialogs.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 #include "tests/followup/PaymentFixtures.h"
 #include "tests/support/Clerk.h"
@@ -18,6 +19,15 @@
 #include <gtest/gtest.h>
 
 namespace cd::test {
+
+// The texts of a list's column, rows 1 to the last.
+inline QStringList columnOf(const ui::GridBase &grid, int col)
+{
+    QStringList out;
+    for (int r = 1; r < grid.rows(); ++r)
+        out << grid.textMatrix(r, col);
+    return out;
+}
 
 class PaymentWindowTest : public ProgramTest {
 protected:

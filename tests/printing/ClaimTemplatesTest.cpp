@@ -14,6 +14,7 @@
 #include "printing/ViewerRules.h"
 #include "tests/support/ExportReading.h"
 #include "tests/printing/CatalogueCases.h"
+#include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,8 @@ using num::Currency;
 
 namespace {
 
+using test::shows;
+
 const QString User = QStringLiteral("E0001");
 
 // A page as a window prints it, with the texts it must show.
@@ -33,8 +36,6 @@ struct Printed {
     std::vector<std::pair<const char *, QVariant>> inputs;
     QStringList shown;
 };
-
-::testing::AssertionResult shows(const QString &page, const QString &text);
 
 class ClaimTemplatesTest : public test::ProgramTest {
 protected:
@@ -80,28 +81,10 @@ protected:
                       .toString();
     }
 
-    // Opens a report number of a viewer with the inputs as a caller sets
-    // them, renders it to PDF and answers the PDF's text; a failure of the
-    // load fails the test.
     QString printed(const std::vector<std::pair<const char *, QVariant>> &inputs,
                     nav::Viewer viewer = nav::Viewer::frmView, const ReportDialogValues *window = nullptr)
     {
-        const ViewerRules &rules = viewerRules(viewer);
-        ViewerInputState &in = rules.inputs();
-        in.clear();
-        for (const auto &[name, value] : inputs)
-            in.set(QString::fromLatin1(name), value);
-        ViewerLoad load(in, db());
-        load.dialog = window;
-        try {
-            loadReport(rules.catalogue(), load);
-        } catch (...) {
-            ADD_FAILURE() << failureDescription(std::current_exception()).toStdString();
-            return {};
-        }
-        const QString path = dir_.filePath(QStringLiteral("printed.pdf"));
-        report::exportDocument(load.report->render(), report::ExportFormat::Pdf, path);
-        return test::pdfText(path);
+        return test::printedReport(db(), viewer, inputs, dir_.filePath(QStringLiteral("printed.pdf")), window);
     }
 
     void checkPrinted(const std::vector<Printed> &pages, nav::Viewer viewer = nav::Viewer::frmView)
@@ -119,18 +102,6 @@ protected:
     QString patient_;
     QString doctor_;
 };
-
-// A text shows in the printed page, its blanks as laid out by pdftotext
-// counted as one.
-::testing::AssertionResult shows(const QString &page, const QString &text)
-{
-    QString flat = page;
-    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    if (flat.contains(text, Qt::CaseInsensitive))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on the page:\n"
-                                         << page.toStdString();
-}
 
 TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
 {

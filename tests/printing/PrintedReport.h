@@ -1,0 +1,54 @@
+#pragma once
+// A report of a viewer as a window prints it, read back from its PDF: the
+// shipped templates' tests on the demo hospital.
+#include "platform/report/Export.h"
+#include "platform/report/Report.h"
+#include "printing/MainViewer.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ViewerRules.h"
+#include "tests/support/ExportReading.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+namespace cd::test {
+
+// Opens a report number of a viewer with the inputs as a caller sets them
+// (and the window that stays open behind the viewer, when given), renders it
+// to PDF at the path and answers the PDF's text; a failure of the load fails
+// the test and answers "".
+inline QString printedReport(db::Database &db, nav::Viewer viewer,
+                             const std::vector<std::pair<const char *, QVariant>> &inputs, const QString &pdfPath,
+                             const printing::ReportDialogValues *window = nullptr)
+{
+    const printing::ViewerRules &rules = printing::viewerRules(viewer);
+    printing::ViewerInputState &in = rules.inputs();
+    in.clear();
+    for (const auto &[name, value] : inputs)
+        in.set(QString::fromLatin1(name), value);
+    printing::ViewerLoad load(in, db);
+    load.dialog = window;
+    try {
+        printing::loadReport(rules.catalogue(), load);
+    } catch (...) {
+        ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
+        return {};
+    }
+    report::exportDocument(load.report->render(), report::ExportFormat::Pdf, pdfPath);
+    return pdfText(pdfPath);
+}
+
+// A text shows in the printed page, its blanks as laid out by pdftotext
+// counted as one.
+inline ::testing::AssertionResult shows(const QString &page, const QString &text)
+{
+    QString flat = page;
+    flat.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    if (flat.contains(text, Qt::CaseInsensitive))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" is not on the page:\n" << page.toStdString();
+}
+
+} // namespace cd::test
