@@ -291,9 +291,15 @@ void frmViewTransmittal::Grid_Init()
 void frmViewTransmittal::showReceived()
 {
     const bool show = chkShow->isChecked();
-    for (int r = 1; r < grdPHICReceived->rows(); ++r)
-        if (grdPHICReceived->textMatrix(r, kReceivedCol) == u"1")
-            grdPHICReceived->setGridRowHidden(r, !show);
+    for (int r = 1; r < grdPHICReceived->rows(); ++r) {
+        if (grdPHICReceived->textMatrix(r, kReceivedCol) != u"1")
+            continue;
+        // A claim hidden again loses its mark: Save writes only into claims
+        // the clerk sees marked.
+        if (!show && marked(r))
+            setMark(r, false);
+        grdPHICReceived->setGridRowHidden(r, !show);
+    }
 }
 
 void frmViewTransmittal::grdPHICReceived_Click()

@@ -411,6 +411,15 @@ TEST_P(Received, ByBatchTheDaysSentClaimsAreMarkedAndReceivedByTheirRefiledMark)
     EXPECT_FALSE(w.marked(3));
     w.chkShow->setChecked(true);
     EXPECT_FALSE(w.grdPHICReceived->gridRowHidden(2));
+    // A received claim marked while shown, then hidden again, is left as it was.
+    w.grdPHICReceived->setRow(2);
+    w.grdPHICReceived_Click();
+    EXPECT_TRUE(w.marked(2));
+    w.chkShow->setChecked(false);
+    EXPECT_TRUE(w.grdPHICReceived->gridRowHidden(2));
+    EXPECT_FALSE(w.marked(2));
+    EXPECT_EQ(w.grdPHICReceived->cellBackColor(2, 3), w.grdPHICReceived->cellBackColor(3, 3));
+    w.chkShow->setChecked(true);
 
     w.dtpReceived->setValue(QDateTime(march(27), QTime(14, 5)));
     w.cmdSave_Click();
