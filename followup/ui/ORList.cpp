@@ -298,6 +298,12 @@ void frmORList::chkDate_Click()
     const bool on = chkDate->isChecked();
     lblFrom->show();
     lblTo->show();
+    // The period filters the list while "Date" is ticked: the clerk sees it
+    // and can change it, also in OR mode where the pickers start hidden.
+    if (on) {
+        dpStart->show();
+        dpEnd->show();
+    }
     dpStart->setEnabled(on);
     dpEnd->setEnabled(on);
     if (!on) {

@@ -134,8 +134,11 @@ TEST_P(ReceiptList, ReloadsByTypedSearchTypeAllAndPeriodAndAnEmptyListLeavesNoth
     // The period filters while "Date" is ticked, either end's change reloading.
     w.txtSearch->clear();
     w.cmbType->setCurrentIndex(0);
+    EXPECT_TRUE(w.dpStart->isHidden()) << "OR mode at this site starts without the pickers";
     w.chkDate->setChecked(true);
     EXPECT_TRUE(w.dpStart->isEnabled());
+    EXPECT_FALSE(w.dpStart->isHidden()) << "the period that filters is on screen";
+    EXPECT_FALSE(w.dpEnd->isHidden());
     w.dpStart->setValue(march(5));
     w.dpEnd->setValue(march(20));
     EXPECT_EQ(columnOf(*w.flexMSHORList, 0), QStringList{"OR0150002"}) << "the receipt of the 4th is out";
