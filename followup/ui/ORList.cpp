@@ -316,8 +316,9 @@ void frmORList::chkDate_Click()
 
 void frmORList::listMode(bool periodShown, const QString &listCaption)
 {
+    // A period that filters stays on screen.
     for (QWidget *w : std::initializer_list<QWidget *>{lblFrom, lblTo, dpStart, dpEnd})
-        w->setVisible(periodShown);
+        w->setVisible(periodShown || chkDate->isChecked());
     {
         ui::Silently quiet{txtSearch};
         txtSearch->clear();

@@ -92,6 +92,16 @@ TEST_P(ReceiptList, EachSitesOptions)
     frmORList &yir = open(2, 29);
     EXPECT_FALSE(yir.OptByOR->isHidden());
     EXPECT_FALSE(yir.OptByDate->isHidden());
+    // Back to receipts with "Date" ticked: the period that filters stays on screen.
+    yir.optByAPV->setChecked(true);
+    yir.chkDate->setChecked(true);
+    yir.OptByOR->setChecked(true);
+    EXPECT_FALSE(yir.dpStart->isHidden());
+    EXPECT_FALSE(yir.dpEnd->isHidden());
+    yir.chkDate->setChecked(false);
+    yir.optByAPV->setChecked(true);
+    yir.OptByOR->setChecked(true);
+    EXPECT_TRUE(yir.dpStart->isHidden()) << "without a period, receipts at this site show no pickers";
     yir.unload();
     globals().gSiteCode = QStringLiteral("HOVEK");
     frmORList &hovek = open(2, 29);
