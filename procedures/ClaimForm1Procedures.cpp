@@ -30,25 +30,6 @@ QVariant dateArgument(const db::ProcedureCall &call, int i, const char *what)
     throw db::DbError(QStringLiteral("The %1 '%2' is not a date.").arg(QLatin1String(what), typed));
 }
 
-// Changes the row of a key, or adds it when there is none.
-void updateOrInsert(db::Database &db, const QString &table, const QString &keyColumn, const QVariant &key,
-                    const QStringList &columns, db::Params values)
-{
-    QStringList sets;
-    for (const QString &c : columns)
-        sets << c + QStringLiteral(" = ?");
-    db::Params updateParams = values;
-    updateParams.push_back(key);
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-                   updateParams) > 0)
-        return;
-    values.insert(values.begin(), key);
-    db.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
-                   .arg(table, keyColumn, columns.join(QStringLiteral(", ")),
-                        QStringLiteral(", ?").repeated(columns.size())),
-               values);
-}
-
 QString userName(db::Database &db, const QString &employeeCode)
 {
     const db::Recordset rs = db.call(QStringLiteral("Medic_GetUserName"), {employeeCode});
@@ -165,7 +146,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
     const QString employer = call.text(8).trimmed();
     const QVariant province =
         call.db.scalar(QStringLiteral("SELECT Province FROM Patient_Data.tbZipCode WHERE ZipCode = ?"), {zip});
-    updateOrInsert(call.db, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"), member,
+    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"), member,
                    {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
                     QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
                     QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum"),
@@ -175,7 +156,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
                     province.isNull() ? QVariant(QString()) : province, employer,
                     dateArgument(call, 9, "member's birth date"), call.text(13).trimmed()});
     if (!employer.isEmpty())
-        updateOrInsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), employer,
+        shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), employer,
                        {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
                        {call.text(10).trimmed(), call.text(11).trimmed()});
     return {};
@@ -191,7 +172,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberRelationship)
     const QString code = call.text(2).trimmed();
     if (!code.isEmpty() && code != u"S" && code != u"C" && code != u"P")
         throw db::DbError(QStringLiteral("'%1' is no relationship to a member.").arg(code));
-    updateOrInsert(call.db, QStringLiteral("Medicare.tbMedRelationship"), QStringLiteral("IDNum"), key,
+    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedRelationship"), QStringLiteral("IDNum"), key,
                    {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")}, {call.text(1).trimmed(), code});
     return {};
 }

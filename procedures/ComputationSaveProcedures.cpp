@@ -34,27 +34,6 @@ double number(db::ProcedureCall &call, int i)
     return v.toDouble();
 }
 
-// Writes a row keyed by the claim: the update, or the row added when there
-// was none to update.
-void upsert(db::Database &db, const QString &table, const QString &keyColumn, const QString &key,
-            const QStringList &columns, const db::Params &values)
-{
-    QStringList sets;
-    for (const QString &c : columns)
-        sets << c + QStringLiteral(" = ?");
-    db::Params update = values;
-    update.push_back(key);
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-                   update) > 0)
-        return;
-    QStringList marks(columns.size() + 1, QStringLiteral("?"));
-    db::Params insert = values;
-    insert.push_back(key);
-    db.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4)")
-                   .arg(table, columns.join(QStringLiteral(", ")), keyColumn, marks.join(QStringLiteral(", "))),
-               insert);
-}
-
 // The twelve amounts of a computation from argument `first` on: the
 // hospital's actual charges, the insurer's share and the patient's, each
 // room and board, drugs, X-ray/laboratory/others, O.R.
@@ -83,7 +62,7 @@ void saveComputation(db::ProcedureCall &call, const Amounts &a, const QString &u
     const QString key = call.text(0).trimmed();
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("A computation is saved for its admission or visit; none was given."));
-    upsert(call.db, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("IDNum"), key,
+    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("IDNum"), key,
            {QStringLiteral("UserID"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
             QStringLiteral("MedOR"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
             QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("ClaimCode"),
@@ -91,7 +70,7 @@ void saveComputation(db::ProcedureCall &call, const Amounts &a, const QString &u
            {user, money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),
             money(a.patient[0]), money(a.patient[1]), money(a.patient[2]), money(a.patient[3]), claimCode, patientType,
             ruv, rvs});
-    upsert(call.db, QStringLiteral("Medicare.tbMedClaim"), QStringLiteral("IDNum"), key,
+    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedClaim"), QStringLiteral("IDNum"), key,
            {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
             QStringLiteral("ActualOR")},
            {money(a.actual[0]), money(a.actual[1]), money(a.actual[2]), money(a.actual[3])});
@@ -195,7 +174,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveActualComputation_New_Package)
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("A computation is saved for its admission or visit; none was given."));
     const Amounts a = amounts(call, 2);
-    upsert(call.db, QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("IDNum"), key,
+    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("IDNum"), key,
            {QStringLiteral("UserID"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
             QStringLiteral("MedOR"), QStringLiteral("FirstHospitalShare"), QStringLiteral("SecondHospitalShare")},
            {call.text(14).trimmed(), money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace cd::shared {
@@ -33,6 +34,11 @@ QString personName(const QString &last, const QString &first, const QString &mid
 // matched as it stands (% and _ in it are not wildcards); use with
 // " ESCAPE '!'".
 QString startsWithPattern(const QString &typed);
+
+// Changes the row of a key in `table`, or adds it when there is none: the
+// columns set to the values, in their order.
+void updateOrInsert(db::Database &db, const QString &table, const QString &keyColumn, const QVariant &key,
+                    const QStringList &columns, db::Params values);
 
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
