@@ -19,6 +19,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 #include "printing/ui/CatalogueViewer.h"
+#include "reports/ui/ReportDialogs.h"
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
 #include "transmittal/ui/TransmittalWindows.h"
@@ -248,6 +249,12 @@ void ProgramNavigator::showMedPaymentByPatient(const PaymentStatusInputs &inputs
     followup::showMedPaymentByPatient(inputs);
 }
 void ProgramNavigator::showOREntry(int reportType) { followup::showOREntry(reportType); }
+
+void ProgramNavigator::showReportDialog(const QString &window, const QList<Input> &settings)
+{
+    if (mayOpen(window) && !reports::showReportDialog(window, settings))
+        Navigator::showReportDialog(window, settings);
+}
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)
 {

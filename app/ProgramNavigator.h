@@ -56,6 +56,9 @@ public:
     void showStatusOfClaims(const QString &startDate, const QString &endDate) override;
     void showMedPaymentByPatient(const PaymentStatusInputs &inputs) override;
     void showOREntry(int reportType) override;
+    // The reports window's parameter dialogs (a placeholder for those not
+    // built yet).
+    void showReportDialog(const QString &window, const QList<Input> &settings) override;
 
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.

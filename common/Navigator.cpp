@@ -253,6 +253,11 @@ void Navigator::showReportOthers(const QString &idNum, int strtype, int reportTy
                                                     {QStringLiteral("ReportType"), reportType}}));
 }
 
+void Navigator::showReportDialog(const QString &window, const QList<Input> &settings)
+{
+    openIfAllowed(request(window, settings));
+}
+
 void Navigator::showReportFinancial(int reportType, double width, bool frame1Enabled)
 {
     QList<Input> inputs{{QStringLiteral("ReportType"), reportType}, {QStringLiteral("Width"), width}};

@@ -166,6 +166,11 @@ public:
     // own, so that a later modal report does not take it over.
     virtual void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal);
     virtual void showReportOthers(const QString &idNum, int strtype, int reportType);
+    // A report parameter dialog of the reports window (frmReport,
+    // frmReportNew, ...), modal, with its menu item's settings in their
+    // order: inputs by name, and properties of the window or a control as
+    // "Me.Caption", "chkViewAll.Enabled" (which load the dialog first).
+    virtual void showReportDialog(const QString &window, const QList<Input> &settings);
     virtual void showReportFinancial(int reportType, double width, bool frame1Enabled);
     virtual void showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate);
     virtual void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,

@@ -1,0 +1,88 @@
+#include "reports/ReportFrame.h"
+
+#include "common/Globals.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::reports {
+
+namespace {
+
+QHash<QString, KeptInputs> &allInputs()
+{
+    static QHash<QString, KeptInputs> inputs;
+    return inputs;
+}
+
+} // namespace
+
+int KeptInputs::integer(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed().toInt();
+    return v.toInt();
+}
+
+QString KeptInputs::text(const QString &name) const
+{
+    const QVariant v = value(name);
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    return v.toString();
+}
+
+bool KeptInputs::flag(const QString &name) const
+{
+    return value(name).toBool();
+}
+
+KeptInputs &keptInputs(const QString &dialog)
+{
+    return allInputs()[dialog];
+}
+
+void clearKeptInputs()
+{
+    allInputs().clear();
+}
+
+DescriptionPanel describePanel(const QString &answer)
+{
+    const int dash = answer.indexOf(u'-');
+    if (dash < 0)
+        return {answer, {}};
+    return {answer.mid(dash + 1), answer.left(dash)};
+}
+
+QStringList membershipTypes(db::Database &db)
+{
+    if (globals().gMembershipType)
+        return globals().gMembershipType->MemberTypes();
+    QStringList names;
+    db::Recordset rs = db.query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"));
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.text(QStringLiteral("Name"));
+    return names;
+}
+
+std::optional<MemberTypeChoice> memberTypeAt(const QStringList &types, int listIndex)
+{
+    if (listIndex < 0 || listIndex >= types.size())
+        return std::nullopt;
+    return MemberTypeChoice{QString::number(listIndex + 1), types.at(listIndex)};
+}
+
+QString periodText(const QDate &date)
+{
+    return fmt::formatDate(date, QStringLiteral("mm/dd/yyyy"));
+}
+
+QString noMemberTypeMessage()
+{
+    return QStringLiteral("There is no membership type to choose. Add the membership types first.");
+}
+
+} // namespace cd::reports

@@ -1,0 +1,76 @@
+#pragma once
+// What every report parameter dialog shares, without widgets: the inputs it
+// keeps for the run, the report-description panel's texts, the membership
+// type's code and description, and the dates it sends.
+//
+// A dialog's inputs outlive its window: a caller that leaves one unset gets
+// the value of the previous opening (0, empty text or False before the
+// first), as the reports window relies on. They are kept here by the
+// dialog's name, not in the window, since the window registry hands out a
+// new window after every unload.
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <optional>
+
+namespace cd::db {
+class Database;
+}
+
+namespace cd::reports {
+
+class KeptInputs {
+public:
+    void set(const QString &name, const QVariant &value) { values_.insert(name, value); }
+    QVariant value(const QString &name) const { return values_.value(name); }
+    bool has(const QString &name) const { return values_.contains(name); }
+    // The value as a whole number (0 unset or not a number), as text (empty
+    // unset; a flag reads "True" or "False"), as a flag (False unset).
+    int integer(const QString &name) const;
+    QString text(const QString &name) const;
+    bool flag(const QString &name) const;
+    void clear() { values_.clear(); }
+
+private:
+    QHash<QString, QVariant> values_;
+};
+
+// The inputs of the dialog of that name, for the run.
+KeptInputs &keptInputs(const QString &dialog);
+// Back to a program no caller has set a dialog's input in.
+void clearKeptInputs();
+
+// The report-description panel: the answer of modTemp::GetReportDescription
+// ("description-name") split at its first "-": the caption takes what
+// follows it, the box what precedes it. An answer without "-" (no row: "0")
+// shows whole as the caption over an empty box.
+struct DescriptionPanel {
+    QString caption;
+    QString text;
+};
+DescriptionPanel describePanel(const QString &answer);
+
+// The membership types' descriptions in the component's order (position 1
+// first): the membership type component's when the program has one, else
+// the table's by code.
+QStringList membershipTypes(db::Database &db);
+
+// The type chosen in a dialog's list: its code is its 1-based position as
+// text ("3" for the third), never a code the type holds, and its
+// description is read again from the list at that position.
+struct MemberTypeChoice {
+    QString code;
+    QString description;
+};
+// None for no choice (an empty list): no code may be sent for it.
+std::optional<MemberTypeChoice> memberTypeAt(const QStringList &types, int listIndex);
+
+// A period's date as the dialogs send it: "mm/dd/yyyy", no time of day.
+QString periodText(const QDate &date);
+
+// What Generate says when there is no membership type to choose.
+QString noMemberTypeMessage();
+
+} // namespace cd::reports

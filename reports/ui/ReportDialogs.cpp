@@ -1,0 +1,44 @@
+#include "reports/ui/ReportDialogs.h"
+
+#include "platform/ui/Ui.h"
+#include "reports/ui/ReportFrame.h"
+
+#include <utility>
+
+namespace cd::reports {
+
+namespace {
+
+template <class T>
+ReportDialog *single()
+{
+    return &ui::instance<T>();
+}
+
+// One row per dialog: its window name and its single instance.
+const std::pair<const char *, ReportDialog *(*)()> kDialogs[] = {
+    {"", nullptr},
+};
+
+} // namespace
+
+ReportDialog *reportDialog(const QString &window)
+{
+    for (const auto &[name, instance] : kDialogs)
+        if (instance && window == QLatin1String(name))
+            return instance();
+    return nullptr;
+}
+
+bool showReportDialog(const QString &window, const QList<nav::Input> &settings)
+{
+    ReportDialog *dialog = reportDialog(window);
+    if (!dialog)
+        return false;
+    for (const nav::Input &setting : settings)
+        dialog->apply(setting);
+    ui::showModal(*dialog);
+    return true;
+}
+
+} // namespace cd::reports
