@@ -8,6 +8,8 @@
 // first), as the reports window relies on. They are kept here by the
 // dialog's name, not in the window, since the window registry hands out a
 // new window after every unload.
+#include "common/Navigator.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -72,5 +74,21 @@ QString periodText(const QDate &date);
 
 // What Generate says when there is no membership type to choose.
 QString noMemberTypeMessage();
+
+// A procedure called by name with its values, in order.
+struct ProcedureCall {
+    QString name;
+    QStringList args;
+    friend bool operator==(const ProcedureCall &, const ProcedureCall &) = default;
+};
+
+// One Generate: preparation, the viewer (none: the report type opens
+// nothing), and the clean-up after it, which runs however the run ends.
+struct ReportRun {
+    std::optional<ProcedureCall> prepare;
+    std::optional<nav::Viewer> viewer;
+    nav::ViewerInputs inputs;
+    std::optional<ProcedureCall> cleanup;
+};
 
 } // namespace cd::reports

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportDialogs.h"
 
 #include "platform/ui/Ui.h"
+#include "reports/ui/PaymentStatusDialogs.h"
 #include "reports/ui/ReportFrame.h"
 
 #include <utility>
@@ -17,7 +18,8 @@ ReportDialog *single()
 
 // One row per dialog: its window name and its single instance.
 const std::pair<const char *, ReportDialog *(*)()> kDialogs[] = {
-    {"", nullptr},
+    {"frmReport", &single<frmReport>},
+    {"frmReportWPatienttype", &single<frmReportWPatienttype>},
 };
 
 } // namespace
@@ -25,7 +27,7 @@ const std::pair<const char *, ReportDialog *(*)()> kDialogs[] = {
 ReportDialog *reportDialog(const QString &window)
 {
     for (const auto &[name, instance] : kDialogs)
-        if (instance && window == QLatin1String(name))
+        if (window == QLatin1String(name))
             return instance();
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "common/ActivityLog.h"
 #include "common/Globals.h"
 #include "common/ui/FailureReport.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
@@ -235,12 +236,14 @@ void ReportDialog::cmdGenerate_Click()
         ui::msgBox(noMemberTypeMessage(), ui::Buttons::OK | ui::Icon::Exclamation, windowTitle());
         return;
     }
-    reportingFailure([this] {
+    const bool ran = reportingFailure([this] {
         std::optional<ui::WaitCursor> pointer;
         if (hourglass())
             pointer.emplace();
         generate();
     });
+    if (ran)
+        afterGenerate();
 }
 
 void ReportDialog::runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup)
@@ -261,6 +264,31 @@ void ReportDialog::runThenClean(const std::function<void()> &work, const std::fu
     }
     if (failure)
         std::rethrow_exception(failure);
+}
+
+void ReportDialog::runReport(const ReportRun &run)
+{
+    auto execute = [](const ProcedureCall &call) {
+        db::Params args(call.args.begin(), call.args.end());
+        globals().db().call(call.name, args);
+    };
+    std::function<void()> cleanup;
+    if (run.cleanup)
+        cleanup = [&] { execute(*run.cleanup); };
+    runThenClean(
+        [&] {
+            if (run.prepare)
+                execute(*run.prepare);
+            if (run.viewer)
+                showViewer(*run.viewer, run.inputs);
+        },
+        cleanup);
+}
+
+QString ReportDialog::userCode()
+{
+    const auto &user = globals().gUser;
+    return user ? user->employeecode : QString();
 }
 
 void ReportDialog::showViewer(nav::Viewer viewer, const nav::ViewerInputs &inputs)

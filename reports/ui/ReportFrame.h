@@ -109,6 +109,8 @@ protected:
     // otherwise for the report type.
     virtual void generate() = 0;
     virtual bool hourglass() const { return true; }
+    // After a Generate that went through, the pointer back to normal.
+    virtual void afterGenerate() {}
 
     // Where a dialog adds its own controls, below the frame's choices and
     // above the buttons.
@@ -127,6 +129,11 @@ protected:
     static void runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup);
     // The report in a viewer, modal above the dialog.
     static void showViewer(nav::Viewer viewer, const nav::ViewerInputs &inputs);
+    // A run: its preparation, its viewer, then its clean-up however the
+    // run ended.
+    static void runReport(const ReportRun &run);
+    // The logged-in user's employee code, which keys the work rows.
+    static QString userCode();
 
 private:
     QWidget *control(const QString &name);
