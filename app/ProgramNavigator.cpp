@@ -255,6 +255,12 @@ void ProgramNavigator::showReportDialog(const QString &window, const QList<Input
     if (mayOpen(window) && !reports::showReportDialog(window, settings))
         Navigator::showReportDialog(window, settings);
 }
+void ProgramNavigator::showReportOthers(const QString &idNum, int strtype, int reportType)
+{
+    showReportDialog(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
+                                                         {QStringLiteral("strtype"), strtype},
+                                                         {QStringLiteral("ReportType"), reportType}});
+}
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)
 {

@@ -59,6 +59,7 @@ public:
     // The reports window's parameter dialogs (a placeholder for those not
     // built yet).
     void showReportDialog(const QString &window, const QList<Input> &settings) override;
+    void showReportOthers(const QString &idNum, int strtype, int reportType) override;
 
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.

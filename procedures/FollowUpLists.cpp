@@ -145,43 +145,68 @@ db::Recordset paperBreakDown(db::ProcedureCall &call, Paper paper, bool byType)
 // ---------------------------------------------------------------------------
 // Payment status of the claims of a period
 //
-// A claim of the period (discharged in it, both days whole) that the
-// insurer paid is underpaid while what it paid (net and tax) is below the
-// hospital's claim on its charges table, overpaid above it, fully paid at
-// it. The patient type narrows the claims: 1 every claim, 2 admissions,
-// 3 out-patient visits other than dialysis, 4 dialysis visits. The scope
-// narrows them by the account the stay was billed to: a company's account,
-// or the patient's own. The run replaces the user's rows of the work table.
+// A claim of the period (discharged in it, both days whole) is unpaid while
+// the insurer has paid it nothing; once paid, it is underpaid while what it
+// paid (net and tax) is below the hospital's claim on its charges table,
+// overpaid above it, fully paid at it. The payment lists count every payment
+// recorded; the receivable reports count the payments made up to the
+// period's end, or up to today for their "Updated" forms. The patient type
+// narrows the claims: 1 every claim, 2 admissions, 3 out-patient visits
+// other than dialysis, 4 dialysis visits. The scope narrows them by the
+// account the stay was billed to: a company's account, or the patient's
+// own. The run replaces the user's rows of the work table.
 // ---------------------------------------------------------------------------
 
-enum class PaidKind { Under, Over, Full };
+enum class PaidKind { Unpaid, Under, Over, Full };
 enum class Scope { Both, Individual, Company };
+enum class PaidUpTo { Always, PeriodEnd, Today };
 
-db::Recordset paymentStatus(db::ProcedureCall &call, PaidKind kind, Scope scope, bool allTypes)
+struct StatusRun {
+    PaidKind kind;
+    Scope scope = Scope::Both;
+    bool allTypes = false;
+    PaidUpTo upTo = PaidUpTo::Always;
+    // The receivable reports' arguments: (start, end, membership type,
+    // user) for every form, the "All" ones passing a type they do not use.
+    bool receivable = false;
+};
+
+db::Recordset paymentStatus(db::ProcedureCall &call, const StatusRun &run)
 {
     const QDateTime start = requiredDate(call, 0);
     const QDateTime end = requiredDate(call, 1);
-    const QString memberType = allTypes ? QString() : call.text(2).trimmed();
+    const bool byType = !run.allTypes;
+    const QString memberType = byType ? call.text(2).trimmed() : QString();
     const QString user = call.text(3).trimmed();
-    const QString patientType = (allTypes ? call.text(2) : call.text(4)).trimmed();
+    const QString patientType =
+        run.receivable ? QStringLiteral("1") : (run.allTypes ? call.text(2) : call.text(4)).trimmed();
 
-    QString sql = QStringLiteral("SELECT p.IDNum, p.MemberNumber, p.AdmDate, p.dcrdate, %1, %2, %3, "
+    QString payments = QStringLiteral("FROM Medicare.tbMedPayment z WHERE z.IdNum = p.IDNum");
+    db::Params params;
+    if (run.upTo != PaidUpTo::Always) {
+        payments += QStringLiteral(" AND z.DatePaid < ?");
+        const QDate last = run.upTo == PaidUpTo::Today ? call.db.serverNow().date() : end.date();
+        params = {QDateTime(last.addDays(1), QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))};
+    }
+    QString sql = QStringLiteral("SELECT p.IDNum, p.MemberNumber, p.AdmDate, p.dcrdate, %1, %2, "
+                                 "(SELECT SUM(COALESCE(z.Amount, 0) + COALESCE(z.Tax, 0)) %3) AS Paid, "
+                                 "(SELECT COUNT(*) %3) AS PaymentCount, "
                                  "COALESCE(a.AccountNum, o.AccountNum) AS Account, o.ishemodialysis "
                                  "FROM Medicare.tbMedPatient p %4 %5 "
                                  "LEFT JOIN Patient_Data.tbPatient a ON a.IDNum = p.IDNum "
                                  "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum "
-                                 "WHERE p.dcrdate >= ? AND p.dcrdate < ? "
-                                 "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = p.IDNum)")
-                      .arg(namesColumns(), claimColumn(), paidColumn(), namesJoins(), claimJoin());
-    db::Params params{QDateTime(start.date(), QTime(0, 0)), QDateTime(end.date().addDays(1), QTime(0, 0))};
-    if (!allTypes) {
+                                 "WHERE p.dcrdate >= ? AND p.dcrdate < ?")
+                      .arg(namesColumns(), claimColumn(), payments, namesJoins(), claimJoin());
+    params.push_back(QDateTime(start.date(), QTime(0, 0)));
+    params.push_back(QDateTime(end.date().addDays(1), QTime(0, 0)));
+    if (byType) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params.push_back(memberType);
     }
-    if (scope != Scope::Both) {
+    if (run.scope != Scope::Both) {
         sql += QStringLiteral(" AND %1 EXISTS (SELECT 1 FROM Patient_Data.tbCompany co "
                               "WHERE co.AccountNum = COALESCE(a.AccountNum, o.AccountNum))")
-                   .arg(scope == Scope::Company ? QString() : QStringLiteral("NOT"));
+                   .arg(run.scope == Scope::Company ? QString() : QStringLiteral("NOT"));
     }
     sql += QStringLiteral(" ORDER BY p.IDNum");
     const db::Recordset rs = call.db.query(sql, params);
@@ -202,7 +227,14 @@ db::Recordset paymentStatus(db::ProcedureCall &call, PaidKind kind, Scope scope,
             continue;
         const num::Currency claim = one.money(QStringLiteral("Claim"));
         const num::Currency paid = one.money(QStringLiteral("Paid"));
-        const bool fits = kind == PaidKind::Under ? paid < claim : kind == PaidKind::Over ? paid > claim : paid == claim;
+        const bool anyPayment = one.integer(QStringLiteral("PaymentCount")) > 0;
+        bool fits = false;
+        switch (run.kind) {
+        case PaidKind::Unpaid: fits = !anyPayment; break;
+        case PaidKind::Under: fits = anyPayment && paid < claim; break;
+        case PaidKind::Over: fits = anyPayment && paid > claim; break;
+        case PaidKind::Full: fits = anyPayment && paid == claim; break;
+        }
         if (!fits)
             continue;
         insert.execute({id, patientName(one), one.text(QStringLiteral("MemberNumber")),
@@ -237,7 +269,7 @@ CLAIMSDESK_PROCEDURE(Medic_APVBreakDownListAll) { return paperBreakDown(call, Pa
 // (start, end, membership type, user, patient type), or for every type
 // (start, end, patient type, user): the user's rows of the work table.
 #define CLAIMSDESK_PAYMENT_STATUS(NAME, KIND, SCOPE, ALL)                                                         \
-    CLAIMSDESK_PROCEDURE(NAME) { return paymentStatus(call, PaidKind::KIND, Scope::SCOPE, ALL); }
+    CLAIMSDESK_PROCEDURE(NAME) { return paymentStatus(call, {PaidKind::KIND, Scope::SCOPE, ALL}); }
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaid, Under, Both, false)
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaidAll, Under, Both, true)
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaid, Over, Both, false)
@@ -256,3 +288,31 @@ CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidByCompany, Over, Company, f
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentOverPaidAllByCompany, Over, Company, true)
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidByCompany, Full, Company, false)
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidAllByCompany, Full, Company, true)
+
+// The receivable reports' payment status: (start, end, membership type,
+// user); the "All" forms take every type, the "Updated" ones count the
+// payments made up to today.
+#define CLAIMSDESK_RECEIVABLE_STATUS(NAME, KIND, ALL, UP_TO)                                                       \
+    CLAIMSDESK_PROCEDURE(NAME)                                                                                      \
+    {                                                                                                               \
+        return paymentStatus(call, {PaidKind::KIND, Scope::Both, ALL, PaidUpTo::UP_TO, true});                     \
+    }
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetUnderPaid, Under, false, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetUnderPaidAll, Under, true, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetUnderPaidUpdated, Under, false, Today)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetOverPaid, Over, false, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetOverPaidAll, Over, true, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetOverPaidUpdated, Over, false, Today)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetFullyPaid, Full, false, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetFullyPaidAll, Full, true, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetFullyPaidUpdated, Full, false, Today)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetUnPaid, Unpaid, false, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetUnPaidAll, Unpaid, true, PeriodEnd)
+CLAIMSDESK_RECEIVABLE_STATUS(MedicRep_GetUnPaidUpdated, Unpaid, false, Today)
+
+// (user): clears the user's payment status rows; another user's stay.
+CLAIMSDESK_PROCEDURE(MedicRep_DeleteUnderPaid)
+{
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid WHERE UserID = ?"), {call.text(0).trimmed()});
+    return {};
+}

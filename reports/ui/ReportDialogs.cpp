@@ -1,6 +1,7 @@
 #include "reports/ui/ReportDialogs.h"
 
 #include "platform/ui/Ui.h"
+#include "reports/ui/GeneralReportDialog.h"
 #include "reports/ui/PaymentStatusDialogs.h"
 #include "reports/ui/ReportFrame.h"
 
@@ -20,6 +21,7 @@ ReportDialog *single()
 const std::pair<const char *, ReportDialog *(*)()> kDialogs[] = {
     {"frmReport", &single<frmReport>},
     {"frmReportWPatienttype", &single<frmReportWPatienttype>},
+    {"frmReportOthers", &single<frmReportOthers>},
 };
 
 } // namespace
