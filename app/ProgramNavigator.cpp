@@ -10,6 +10,7 @@
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "computation/ui/SlashingWindows.h"
 #include "entry/ui/EntryACR.h"
 #include "entry/ui/Form1Entry.h"
 #include "entry/ui/Maternity.h"
@@ -202,6 +203,9 @@ void ProgramNavigator::showClaimWindow(const QString &window, const QString &idN
         auto &list = ui::instance<frmPaymentList>();
         list.IdNum = idNum;
         ui::showModal(list);
+    } else if (window == QLatin1String("frmSlashingInfo")) {
+        if (mayOpen(window))
+            computation::showPharmacyEntry(idNum);
     } else if (followup::isClaimWindow(window)) {
         if (mayOpen(window))
             followup::showClaimWindow(window, idNum);
@@ -260,6 +264,11 @@ void ProgramNavigator::showReportOthers(const QString &idNum, int strtype, int r
     showReportDialog(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
                                                          {QStringLiteral("strtype"), strtype},
                                                          {QStringLiteral("ReportType"), reportType}});
+}
+
+bool ProgramNavigator::showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller)
+{
+    return computation::showReview(window, inputs, caller);
 }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)

@@ -60,6 +60,8 @@ public:
     // built yet).
     void showReportDialog(const QString &window, const QList<Input> &settings) override;
     void showReportOthers(const QString &idNum, int strtype, int reportType) override;
+    // The compensable-item reviews.
+    bool showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller) override;
 
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.

@@ -162,6 +162,11 @@ bool Navigator::showReview(const QString &window, const QList<Input> &inputs, Re
     return openIfAllowed(request(window, all)).viewingOnly;
 }
 
+void Navigator::showOverMedication(const QString &window, const QList<Input> &inputs)
+{
+    openIfAllowed(request(window, inputs));
+}
+
 void Navigator::showManualComputation(const ManualAllocation &in)
 {
     QList<Input> inputs{{QStringLiteral("PackageID"), in.PackageID}};

@@ -197,6 +197,10 @@ public:
     // them; it writes its totals into `caller` when it closes. Answers the
     // review's ViewingOnly.
     virtual bool showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller);
+    // The medicine limits of a review's work rows, modal, with its inputs in
+    // the order the review sets them: frmOverMedicationNew (UserID, IdNum)
+    // or frmOverMedication (Department, IdNum).
+    virtual void showOverMedication(const QString &window, const QList<Input> &inputs);
     // The manual allocation (frmManualComputation), modal; it keeps its
     // allocation in the claim's review work rows.
     virtual void showManualComputation(const ManualAllocation &inputs);

@@ -1,10 +1,11 @@
 #pragma once
 // The computation window a compensable-item review (frmSlashing,
-// frmSlashingNew, frmNewSlashing) writes into when it closes: the totals it
-// allowed into the insurer's column of the computation grid, the refresh
-// box ticked, and the buttons it opens or closes. The computation window
-// hands itself to the review's navigator call; the review keeps it only
-// while it is shown.
+// frmSlashingNew, frmNewSlashing) writes into: the cells of its computation
+// grid (geCompute, read and written as text by row and column, row 0 and
+// column 0 the captions), the grid's UpdateGrid, the refresh box
+// chkRecompute and the buttons cmdSave, cmdPrint34 and cmdDistribute. The
+// computation window hands itself to the review's navigator call; the
+// review keeps it only while it is shown.
 #include <QString>
 #include <QVariant>
 
@@ -12,12 +13,12 @@ namespace cd::nav {
 
 class ReviewTarget {
 public:
-    // The insurer's share of a charge category (1 room and board, 2 drugs,
-    // 3 X-ray, laboratory and others, 4 O.R.) as the review totalled it; a
-    // category the window has no row for is passed over.
-    virtual void setReviewedShare(int category, const QString &amount) = 0;
-    // The review ran: the computation saves its work again (chkRecompute).
-    virtual void tickRecompute() = 0;
+    virtual QString computeText(int row, int col) const = 0;
+    virtual void setComputeText(int row, int col, const QString &text) = 0;
+    // After a category row was written.
+    virtual void UpdateGrid() = 0;
+    // chkRecompute ticked or cleared.
+    virtual void setRecompute(bool checked) = 0;
     // cmdSave, cmdPrint34 or cmdDistribute enabled or not.
     virtual void enableCommand(const QString &button, bool enabled) = 0;
 

@@ -311,8 +311,11 @@ public:
     bool CheckisDistribute();
 
     // ==== What a review writes back =======================================
-    void setReviewedShare(int category, const QString &amount) override;
-    void tickRecompute() override;
+    QString computeText(int row, int col) const override { return geCompute.text(row, col); }
+    void setComputeText(int row, int col, const QString &text) override { geCompute.setText(row, col, text); }
+    // The window shows the grid again when the review returns.
+    void UpdateGrid() override {}
+    void setRecompute(bool checked) override { setCheck(chkRecompute, checked); }
     void enableCommand(const QString &button, bool enabled) override;
 
     // ==== Commands =========================================================

@@ -160,18 +160,6 @@ void CaseRateComputation::cmdSlashing_Click()
     afterDialog();
 }
 
-void CaseRateComputation::setReviewedShare(int categoryOfRow, const QString &amount)
-{
-    for (int r = 1; r <= chargeRowCount(); ++r)
-        if (category(r) == categoryOfRow)
-            geCompute.setText(r, kMedicareCol, amount);
-}
-
-void CaseRateComputation::tickRecompute()
-{
-    setCheck(chkRecompute, true);
-}
-
 void CaseRateComputation::enableCommand(const QString &button, bool enabled)
 {
     enable(button, enabled);

@@ -335,9 +335,10 @@ CLAIMSDESK_PROCEDURE(Medic_GetDiscountAmount)
                          {key, call.text(1).trimmed()});
 }
 
-// The actual charges of one category for the computation: the user's charge
-// work rows of the claim when the user has any (what the compensable-item
-// review left), else the claim's bill lines. Category '5' is the purchases
+// The actual charges of one category for the computation: when the user
+// has work rows of the claim, what the compensable-item review left of them
+// (the items left compensable, at their allowed amount: the charged one
+// until a limit is set), else the claim's bill lines. Category '5' is the purchases
 // outside the hospital saved with the computation.
 db::Recordset tempActual(db::ProcedureCall &call)
 {
@@ -351,8 +352,9 @@ db::Recordset tempActual(db::ProcedureCall &call)
     const QVariant workRows = call.db.scalar(
         QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {key, user});
     if (workRows.toLongLong() > 0)
-        return call.db.query(QStringLiteral("SELECT COALESCE(SUM(amount), 0) AS Total FROM Medicare.Medic_DumpCompensable "
-                                            "WHERE IDNum = ? AND UserID = ? AND RevenueID IN ")
+        return call.db.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(AmountAllowed, amount)), 0) AS Total "
+                                            "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? "
+                                            "AND COALESCE(isCompensable, 0) = 0 AND RevenueID IN ")
                                  + kCategoryCodes,
                              {key, user, type});
     return call.db.query(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) AS Total FROM %1 WHERE IDNum = ? AND RevenueID IN ")

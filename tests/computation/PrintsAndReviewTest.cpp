@@ -206,17 +206,15 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
         const int drugs = c.visit ? 1 : 2;
         w->geCompute.setText(drugs, 4, QStringLiteral("x"));
         nav.whileOpen = [&](const nav::WindowRequest &r) {
-            // The review writes its drugs' total back and ticks the box.
+            // The review reads and writes the grid's cells and clears the box.
             nav::ReviewTarget *caller = nav::ReviewTarget::from(r.input(nav::ReviewTarget::inputName()));
             ASSERT_NE(caller, nullptr);
-            caller->setReviewedShare(2, QStringLiteral("777.00"));
-            caller->setReviewedShare(1, QStringLiteral("5.00"));
-            caller->tickRecompute();
+            EXPECT_EQ(caller->computeText(drugs, 4), QStringLiteral("x"));
+            caller->setComputeText(drugs, 2, QStringLiteral("777.00"));
+            caller->UpdateGrid();
+            caller->setRecompute(false);
             caller->enableCommand(QStringLiteral("cmdDistribute"), false);
             EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("777.00"));
-            if (!c.visit) {
-                EXPECT_EQ(w->geCompute.text(1, 2), QStringLiteral("5.00"));
-            }
         };
         w->cmdSlashing_Click();
         EXPECT_EQ(nav.take(), QStringList{QString::fromLatin1(c.request)});
@@ -224,8 +222,8 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
         EXPECT_EQ(w->enabled(QStringLiteral("cmdSave")), c.saveEnabled);
         EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
         EXPECT_FALSE(w->enabled(QStringLiteral("cmdDistribute"))) << "as the review left it";
-        EXPECT_TRUE(w->chkRecompute);
-        EXPECT_TRUE(w->RefreshSlashedItems);
+        EXPECT_FALSE(w->chkRecompute);
+        EXPECT_EQ(w->RefreshSlashedItems, c.refresh) << "clearing the box asks for nothing";
         EXPECT_EQ(w->geCompute.text(drugs, 4) != QLatin1String("x"), c.gridRefreshed) << "the work rows' share";
     }
 }
