@@ -1,9 +1,11 @@
-// The compensable-item review's procedures on a small claim, on both
+// The compensable-item review's procedures on a small claim
+// (tests/support/ReviewClaim.h), on both
 // engines: the claim's items and each reviewer's work rows, their searches,
 // the inserts (one row per line and reviewer, a repeated insert keeps the
 // tag), the claim's compensable items and charge dump rebuilt, the late
 // charges, the pharmacy's case type and the reviewed total of a category.
 #include "platform/fmt/Format.h"
+#include "tests/support/ReviewClaim.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/TestDatabase.h"
 
@@ -19,23 +21,9 @@ protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        db().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, LocationID, ItemName, PHICCategory) "
-                                    "VALUES ('RA', '10', 'ROOM AND BOARD', '1'), ('PH', '20', 'PHARMACY', '2'), "
-                                    "('LB', '30', 'LABORATORY', '3'), ('OR', '40', 'OPERATING ROOM', '4'), "
-                                    "('MD', '60', 'PROFESSIONAL FEES', NULL)"));
-        db().execute(QStringLiteral("INSERT INTO Build_File.tbcoChargeItem (ListName, ItemID, Description, Classification) "
-                                    "VALUES ('Drugs', 'AMOX', 'O''Neil''s amoxicillin', 'M'), ('Laboratory', 'CBC', 'CBC', 'M')"));
-        // AMOX on two slips, a lab line posted late, a room line and a
-        // doctor's fee (no hospital charge).
-        db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, RefNum, TransDate, "
-                                    "Quantity, Amount) VALUES "
-                                    "('1001', 'PH', 'AMOX', 'S1', ?, 3, 450.5), ('1001', 'PH', 'AMOX', 'S2', ?, 1, 150), "
-                                    "('1001', 'LB', 'CBC', 'S3', ?, 1, 300), ('1001', 'RA', 'PRIV', 'S4', ?, 2, 2000), "
-                                    "('1001', 'MD', 'DR1', 'S5', ?, 1, 5000), ('1001', 'LB', 'CBC', 'S6', ?, 1, 320), "
-                                    "('1002', 'PH', 'AMOX', 'T1', ?, 1, 99)"),
-                     {at(1), at(1), at(2), at(1), at(3), at(6), at(1)});
+        reviewClaim(db());
     }
-    static QDateTime at(int day) { return QDateTime(QDate(2024, 3, day), QTime(10, 0)); }
+    static QDateTime at(int day) { return reviewDay(day); }
 
     db::Recordset call(const char *name, const db::Params &args) { return db().call(QString::fromLatin1(name), args); }
     QStringList rows(const char *sql, const db::Params &params = {}) { return rowTexts(db(), QString::fromLatin1(sql), params); }
