@@ -1,6 +1,8 @@
 // The program's navigator: the windows that are built open, the others a
 // placeholder that names the window and lists its inputs.
 #include "app/ProgramNavigator.h"
+#include "common/ReviewTarget.h"
+#include "computation/ui/SlashingWindows.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
@@ -501,5 +503,33 @@ TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
 }
 
 } // namespace
+
+// The program's navigator shows the review a computation asked for, with
+// the computation to write into, and answers its ViewingOnly.
+TEST_P(ProgramNavigatorTest, TheReviewWritesIntoItsCaller)
+{
+    class Grid : public nav::ReviewTarget {
+    public:
+        QStringList calls;
+        QString computeText(int, int) const override { return {}; }
+        void setComputeText(int, int, const QString &) override {}
+        void UpdateGrid() override {}
+        void setRecompute(bool) override {}
+        void enableCommand(const QString &button, bool enabled) override { calls << button + u'=' + QString::number(enabled); }
+    } grid;
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'E2')"));
+    ui_.expectMessage(QStringLiteral("Do you want to view?"), ui::Answer::Yes);
+    ui_.expectDialog<frmSlashing>([](frmSlashing &w) {
+        EXPECT_EQ(w.core().statusMode, QStringLiteral("Viewing Mode"));
+        EXPECT_EQ(w.core().IdNum, QStringLiteral("1001"));
+        w.close();
+    });
+    EXPECT_TRUE(program_.showReview(QStringLiteral("frmSlashing"),
+                                    {{QStringLiteral("IdNum"), QStringLiteral("1001")},
+                                     {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")}},
+                                    &grid));
+    ui_.verify();
+    EXPECT_EQ(grid.calls, (QStringList{"cmdSave=0", "cmdPrint34=0", "cmdDistribute=0"}));
+}
 
 CLAIMSDESK_ON_BOTH_ENGINES(ProgramNavigatorTest);

@@ -169,6 +169,25 @@ TEST_P(ClaimTemplatesTest, MedicareItemsShowTheReviewedItems)
     EXPECT_FALSE(page.contains(QStringLiteral("ITEM-C"))) << "another user's review";
 }
 
+// Pharmacy charges: the pharmacy's lines of the claim as its reviews left
+// them, each line once whoever reviewed it, with what was tagged.
+TEST_P(ClaimTemplatesTest, PharmacyChargesShowThePharmacysLines)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, Description, RevenueID, "
+                                "RefNum, LocationID, Quantity, amount, QtyAllowed, AmountAllowed, isCompensable) VALUES "
+                                "(?, 'P1', 'DRUG-A', 'Amoxicillin 500', 'PH', 'S1', '20', 3, 450.5, 3, 400, 0), "
+                                "(?, 'E1', 'DRUG-A', 'Amoxicillin 500', 'PH', 'S1', '20', 3, 450.5, 3, 400, 0), "
+                                "(?, 'P1', 'DRUG-B', 'Cefalexin', 'PH', 'S2', '20', 1, 150, 0, 0, 1), "
+                                "(?, 'E1', 'LAB-C', 'CBC', 'LB', 'S3', '30', 1, 300, 1, 300, 0)"),
+                 {acr_, acr_, acr_, acr_});
+    const QString page = printed({{"WhatReport", 60}, {"IdNum", acr_}}, nav::Viewer::frmView);
+    for (const char *text : {"PHARMACY CHARGES", "DRUG-A", "Amoxicillin 500", "DRUG-B", "Not compensable",
+                             "Total charges 600.50 400.00", "Not compensable 150.00"})
+        EXPECT_TRUE(shows(page, QString::fromLatin1(text)));
+    EXPECT_TRUE(shows(page, globals().gCompanyName));
+    EXPECT_FALSE(page.contains(QStringLiteral("LAB-C"))) << "not the pharmacy's";
+}
+
 TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
 {
     const QString member = db().scalar(QStringLiteral("SELECT m.LastName FROM Medicare.tbMedForm1 f "
