@@ -65,9 +65,13 @@ std::vector<BillLine> billOf(Random &rng, const Hospital &h, const Confinement &
     }
     if (c.drugs > 0) {
         const auto parts = split(rng, c.drugs, rng.between(2, 6));
+        const size_t first = lines.size();
         for (Centavos a : parts)
             lines.push_back({QStringLiteral("PH"), QString::fromLatin1(rng.pick(pharmacyItems())),
                              double(rng.between(1, 30)), a});
+        // A longer course is the first drug charged again on a later slip.
+        if (parts.size() >= 4)
+            lines[first + 1].item = lines[first].item;
     }
     if (c.others > 0) {
         // Laboratory, imaging, heart station, supplies and the emergency or
@@ -256,7 +260,10 @@ private:
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
         doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
         claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
-        claimReceipts_, maternity_;
+        claimReceipts_, maternity_, reviewRows_;
+
+    static QString slip(const Confinement &c, size_t line) { return QStringLiteral("%1-%2").arg(c.idNum).arg(line + 1, 2, 10, QChar(u'0')); }
+    void reviews(size_t index, const Confinement &c, const std::vector<BillLine> &lines, const std::vector<QDateTime> &posted);
 };
 
 QStringList cols(std::initializer_list<const char *> names)
@@ -291,7 +298,8 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                cols({"IDNum", "AdmDiagnosis", "FinalDiagnosis", "Procedures"})),
       visitHistory_(db, QStringLiteral("Patient_Data.tbOutPatientHistory"),
                     cols({"IDNum", "Findings", "DiagnosisID1", "FinalDiagnosis", "Procedures"})),
-      bill_(db, QStringLiteral("Billing.tbBillDailyBill"), cols({"IDNum", "RevenueID", "ItemID", "Quantity", "Amount"})),
+      bill_(db, QStringLiteral("Billing.tbBillDailyBill"),
+            cols({"IDNum", "RevenueID", "ItemID", "RefNum", "TransDate", "Quantity", "Amount"})),
       visitBill_(db, QStringLiteral("Billing.tbBillOPDailyOut"),
                  cols({"IDNum", "RevenueID", "ItemID", "RefNum", "TransDate", "Quantity", "Amount"})),
       notices_(db, QStringLiteral("Station.tbNurseDischargeNotice"), cols({"IDNum", "OperationDate"})),
@@ -367,7 +375,10 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                        "BenefitsAvailment", "ExpectedDeliveryDate", "VisitDate", "AOG", "Weight", "CR", "RR", "BP",
                        "Temperature", "DeliveryDate", "ObstetricIndex", "AOGbyLMP", "DeliveryManner", "Presentation",
                        "FetalOutcome", "Sex", "BirthWeight", "APGARScore", "PostpartumDate", "DCRDate",
-                       "PostpartumCare", "PospartumRemarks"}))
+                       "PostpartumCare", "PospartumRemarks"})),
+      reviewRows_(db, QStringLiteral("Medicare.Medic_DumpCompensable"),
+                  cols({"IDNum", "UserID", "Code", "RevenueID", "RefNum", "LocationID", "Position", "Quantity", "amount",
+                        "isCompensable", "QtyAllowed", "AmountAllowed", "SlashedDate", "CaseCode", "MemberType"}))
 {
 }
 
@@ -409,6 +420,64 @@ void RecordWriter::people()
     }
 }
 
+// The compensable-item reviews of some admissions: every fifth computed
+// claim was reviewed by its clerk when computed, nothing tagged, so the
+// computation stands; every third claim still awaiting its computation is
+// under review by a clerk who tagged its first drug line, the last line
+// posted after the review began (a late charge), and every sixth by a
+// second clerk too, who tagged nothing.
+void RecordWriter::reviews(size_t index, const Confinement &c, const std::vector<BillLine> &lines,
+                           const std::vector<QDateTime> &posted)
+{
+    struct Reviewer {
+        QString user;
+        QDateTime at;
+        bool tags;
+    };
+    const auto centreOf = [](const QString &revenue) -> const RevenueCentre * {
+        for (const RevenueCentre &rc : revenueCentres())
+            if (revenue == QLatin1String(rc.id))
+                return &rc;
+        return nullptr;
+    };
+    // The last hospital charge of the bill (doctors' fees and discounts are none).
+    size_t lastCharge = lines.size();
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (const RevenueCentre *rc = centreOf(lines[k].revenue); rc && rc->category != 0)
+            lastCharge = k;
+    std::vector<Reviewer> reviewers;
+    if (c.computed.isValid()) {
+        if (index % 5 == 0)
+            reviewers.push_back({c.clerk, c.computed, false});
+    } else if (c.discharged.isValid() && index % 3 == 0 && lastCharge > 0 && lastCharge < lines.size()) {
+        std::vector<QString> clerks;
+        for (const StaffMember &st : staff())
+            if (!st.supervisor && st.fromYear <= c.discharged.date().year() && c.discharged.date().year() <= st.toYear)
+                clerks.push_back(st.employeeId);
+        if (clerks.empty())
+            return;
+        const QDateTime began = posted[lastCharge].addSecs(-60);
+        reviewers.push_back({clerks[index % clerks.size()], began, true});
+        if (index % 6 == 0 && clerks.size() > 1)
+            reviewers.push_back({clerks[(index + 1) % clerks.size()], began.addSecs(30), false});
+    }
+    for (const Reviewer &r : reviewers) {
+        bool tagged = false;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const BillLine &l = lines[k];
+            const RevenueCentre *centre = centreOf(l.revenue);
+            if (!centre || centre->category == 0 || posted[k] > r.at)
+                continue;
+            const bool tag = r.tags && !tagged && centre->category == 2;
+            tagged = tagged || tag;
+            reviewRows_.add({c.idNum, r.user, l.item, l.revenue, slip(c, k), text(centre->location),
+                             QString::number(centre->category), decimal(l.quantity), money(l.amount), number(tag ? 1 : 0),
+                             tag ? decimal(0) : decimal(l.quantity), money(tag ? 0 : l.amount), when(r.at),
+                             QStringLiteral("O"), QStringLiteral("1")});
+        }
+    }
+}
+
 void RecordWriter::confinement(size_t index, const Confinement &c)
 {
     Random rng(seed_ ^ (0x5DEECE66DULL * (index + 1)));
@@ -438,15 +507,28 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         history_.add({c.idNum, text(cond->admittingDiagnosis),
                       c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
         Centavos billed = 0;
-        for (const BillLine &l : billOf(rng, h_, c, cond)) {
-            bill_.add({c.idNum, l.revenue, l.item, decimal(l.quantity), money(l.amount)});
+        const std::vector<BillLine> lines = billOf(rng, h_, c, cond);
+        // Each line on a charge slip of its own, posted over the stay and
+        // before the computation.
+        QDateTime last = c.discharged.isValid() ? c.discharged : QDateTime(h_.today, QTime(8, 0));
+        if (c.computed.isValid() && c.computed < last)
+            last = c.computed;
+        std::vector<QDateTime> posted;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const BillLine &l = lines[k];
+            posted.push_back(c.admitted.addSecs(std::max<qint64>(60, c.admitted.secsTo(last)) * qint64(k + 1) /
+                                                qint64(lines.size() + 1)));
+            bill_.add({c.idNum, l.revenue, l.item, slip(c, k), when(posted.back()), decimal(l.quantity), money(l.amount)});
             billed += l.amount;
         }
         // The insurer's share of the charges, posted on the bill once computed.
         if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
-            bill_.add({c.idNum, QStringLiteral("SS"), QVariant(), decimal(1), money(c.insurerHospital())});
+            bill_.add({c.idNum, QStringLiteral("SS"), QVariant(), slip(c, lines.size()), when(c.computed), decimal(1),
+                       money(c.insurerHospital())});
             billed += c.insurerHospital();
         }
+        if (claimed)
+            reviews(index, c, lines, posted);
         paidAtTheCashier(c, account, billed);
         if (cond->rvs[0] && cond->kind != CareKind::Newborn && c.discharged.isValid()) {
             const bool operation = cond->kind == CareKind::Surgical || cond->anesthesia;
@@ -1140,7 +1222,7 @@ int RecordWriter::run()
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
                           &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
                           &confinementInfo_, &creditMemos_, &claimForms3_, &prenatal_, &drugPurchases_,
-                          &examPurchases_, &claimReceipts_, &maternity_}) {
+                          &examPurchases_, &claimReceipts_, &maternity_, &reviewRows_}) {
         w->flush();
         rows += w->rows();
     }

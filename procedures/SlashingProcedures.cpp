@@ -84,7 +84,8 @@ db::Recordset claimItems(db::ProcedureCall &call, FlagsFrom from, const QString 
 
 // Work rows in the grid's columns. `where` holds the conditions after the
 // claim's; a department review (no user) lists each line once, whoever's
-// rows hold it, with the user a pharmacy item is kept under.
+// rows hold it, with the user a pharmacy item is kept under. A row made
+// without a description shows the build file's.
 db::Recordset workRows(db::ProcedureCall &call, bool byUser, const QString &where = {}, const db::Params &more = {})
 {
     db::Params params{call.text(0).trimmed()};
@@ -98,15 +99,16 @@ db::Recordset workRows(db::ProcedureCall &call, bool byUser, const QString &wher
     const QString keptBy = byUser ? QString()
                                   : QStringLiteral(", COALESCE(MIN(CASE WHEN d.LocationID = '20' THEN d.UserID END), '') AS KeptBy");
     return call.db.query(
-        QStringLiteral("SELECT '' AS Mark, d.Code, MAX(COALESCE(d.Description, '')) AS Description, MAX(d.amount) AS Amount, "
+        QStringLiteral("SELECT '' AS Mark, d.Code, MAX(COALESCE(d.Description, i.Description, '')) AS Description, "
+                       "MAX(d.amount) AS Amount, "
                        "d.RevenueID, MAX(d.Quantity) AS Quantity, MAX(d.Position) AS Position, "
                        "CASE WHEN MAX(COALESCE(d.isCompensable, 0)) = 1 THEN '1' ELSE '0' END AS Tagged, "
                        "MAX(COALESCE(d.Classification, '')) AS Classification, '' AS Spare1, "
                        "MAX(COALESCE(d.LocationID, '')) AS LocationID, COALESCE(d.RefNum, '') AS RefNum, '' AS Spare2%1 "
-                       "FROM Medicare.Medic_DumpCompensable d WHERE %2 "
+                       "FROM Medicare.Medic_DumpCompensable d LEFT JOIN %3 i ON i.ItemID = d.Code WHERE %2 "
                        "GROUP BY d.Code, d.RevenueID, COALESCE(d.RefNum, '') "
                        "ORDER BY MAX(d.Position), d.RevenueID, d.Code, COALESCE(d.RefNum, '')")
-            .arg(keptBy, filter),
+            .arg(keptBy, filter, kItems),
         params);
 }
 

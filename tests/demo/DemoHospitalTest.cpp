@@ -69,7 +69,7 @@ QByteArray digest(db::Database &db)
         "Medicare.tbMedClaim", "Medicare.tbMedDoctors", "Medicare.tbMedPayment", "Billing.tbCashORMaster",
         "Medicare.tbMedIndexNumber", "Medicare.tbMedClaimDoctor", "Medicare.tbMedConfinementInfo",
         "Medicare.tbMedDiagnosis", "Patient_Data.tbPatientDiagnosis", "Medicare.Medic_NewBornMandatory",
-        "Medicare.tbMedStatisticsReport"};
+        "Medicare.tbMedStatisticsReport", "Medicare.Medic_DumpCompensable"};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const char *table : tables) {
         QStringList rows;
@@ -127,7 +127,8 @@ TEST_P(DemoHospitalTest, EveryCodeBelongsToAnAccountAndEveryStayHasItsAccountNum
     for (const char *statement :
          {"SELECT DISTINCT UserID FROM Medicare.tbMedActual", "SELECT DISTINCT UserID FROM Medicare.tbMedSOA",
           "SELECT DISTINCT userid FROM Medicare.tbMedLogs", "SELECT DISTINCT userid FROM Medicare.tbMedTransmittalLogs",
-          "SELECT DISTINCT transuserid FROM Medicare.tbMedPatient WHERE transuserid IS NOT NULL"}) {
+          "SELECT DISTINCT transuserid FROM Medicare.tbMedPatient WHERE transuserid IS NOT NULL",
+          "SELECT DISTINCT UserID FROM Medicare.Medic_DumpCompensable"}) {
         const QSet<QString> codes = keys(db(), QString::fromLatin1(statement));
         EXPECT_FALSE(codes.isEmpty()) << statement;
         for (const QString &code : codes)
@@ -679,6 +680,45 @@ TEST_P(DemoHospitalTest, FamiliesComeBackAndShareTheirDaysOfTheYear)
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoHospitalTest);
+
+// For the compensable-item review: the pharmacy's lines (location 20), a
+// drug charged on two slips, claims under review by two clerks with a tag
+// and a late charge, and computed claims reviewed by their clerk with no
+// tag, so that their computation stands.
+TEST_P(DemoHospitalTest, ClaimsForTheCompensableItemReview)
+{
+    demo::generate(db(), small());
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill b JOIN Build_File.tbcoRevenueCode r "
+                                         "ON r.RevenueID = b.RevenueID WHERE r.LocationID = '20'")),
+              100);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill WHERE RefNum IS NULL OR TransDate IS NULL")),
+              0)
+        << "every line on its slip, with its time";
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM (SELECT IDNum, ItemID FROM Billing.tbBillDailyBill "
+                                         "WHERE RevenueID = 'PH' GROUP BY IDNum, ItemID HAVING COUNT(*) > 1) t")),
+              0)
+        << "a drug on two slips";
+    const QString twoClerks = db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM (SELECT IDNum FROM Medicare.Medic_DumpCompensable "
+                                                         "GROUP BY IDNum HAVING COUNT(DISTINCT UserID) > 1) t"))
+                                  .toString();
+    ASSERT_FALSE(twoClerks.isEmpty());
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual WHERE IDNum = ?"), {twoClerks}), 0);
+    const db::Recordset first = db().query(QStringLiteral("SELECT UserID, MIN(SlashedDate) AS SlashedDate, "
+                                                          "SUM(isCompensable) AS Tags FROM Medicare.Medic_DumpCompensable "
+                                                          "WHERE IDNum = ? GROUP BY UserID ORDER BY SUM(isCompensable) DESC"),
+                                           {twoClerks});
+    EXPECT_EQ(first.integer(QStringLiteral("Tags")), 1) << "a drug tagged by the first clerk";
+    const db::Recordset late = db().call(QStringLiteral("Medicare..Medic_GetLateCompensable"),
+                                         {twoClerks, first.text(QStringLiteral("UserID")), first.value(QStringLiteral("SlashedDate"))});
+    EXPECT_EQ(late.recordCount(), 1) << "the last charge posted after the review began";
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable d JOIN Medicare.tbMedActual a "
+                                         "ON a.IDNum = d.IDNum AND a.UserID = d.UserID")),
+              0)
+        << "computed claims reviewed by their clerk";
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable d JOIN Medicare.tbMedActual a "
+                                         "ON a.IDNum = d.IDNum WHERE d.isCompensable = 1")),
+              0);
+}
 
 TEST_P(DemoHospitalTest, ClaimsEnteredInFullAndComputedClaimsAwaitingEntry)
 {
