@@ -64,10 +64,9 @@ ReviewWindow reviewWindowFor(const QString &slashingForm)
 
 ReviewWindow reviewWindowNamed(const QString &name)
 {
-    if (name == u"frmSlashingNew")
-        return ReviewWindow::SlashingNew;
-    if (name == u"frmNewSlashing")
-        return ReviewWindow::NewSlashing;
+    for (ReviewWindow window : {ReviewWindow::SlashingNew, ReviewWindow::NewSlashing})
+        if (name == QLatin1String(reviewRules(window).name))
+            return window;
     return ReviewWindow::Slashing;
 }
 

@@ -1,8 +1,8 @@
 // The program's navigator: the windows that are built open, the others a
 // placeholder that names the window and lists its inputs.
 #include "app/ProgramNavigator.h"
-#include "common/ReviewTarget.h"
 #include "computation/ui/SlashingWindows.h"
+#include "tests/computation/ReviewStandIn.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
@@ -508,15 +508,7 @@ TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
 // the computation to write into, and answers its ViewingOnly.
 TEST_P(ProgramNavigatorTest, TheReviewWritesIntoItsCaller)
 {
-    class Grid : public nav::ReviewTarget {
-    public:
-        QStringList calls;
-        QString computeText(int, int) const override { return {}; }
-        void setComputeText(int, int, const QString &) override {}
-        void UpdateGrid() override {}
-        void setRecompute(bool) override {}
-        void enableCommand(const QString &button, bool enabled) override { calls << button + u'=' + QString::number(enabled); }
-    } grid;
+    test::ComputationStandIn grid;
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'E2')"));
     ui_.expectMessage(QStringLiteral("Do you want to view?"), ui::Answer::Yes);
     ui_.expectDialog<frmSlashing>([](frmSlashing &w) {

@@ -21,6 +21,7 @@
 // One warm-up run, then the median of the runs (default 5).
 #include "computation/Review.h"
 #include "tests/bench/ComputationProgram.h"
+#include "tests/computation/ReviewStandIn.h"
 
 #include <cstdio>
 
@@ -28,17 +29,6 @@ using namespace cd;
 using benchmark::Traced;
 
 namespace {
-
-// A computation grid that keeps what it is given.
-class Grid : public nav::ReviewTarget {
-public:
-    computation::CellGrid cells{6, 6};
-    QString computeText(int row, int col) const override { return cells.text(row, col); }
-    void setComputeText(int row, int col, const QString &text) override { cells.setText(row, col, text); }
-    void UpdateGrid() override {}
-    void setRecompute(bool) override {}
-    void enableCommand(const QString &, bool) override {}
-};
 
 constexpr int kLines = 2000;
 
@@ -77,7 +67,7 @@ void bench(db::Database &d, const char *engine, int runs)
                 key.toLatin1().constData(), kLines, engine, runs);
     std::printf("  %-9s %10s %10s %10s %8s\n", "", "statements", "bare ms", "core ms", "core/bare");
 
-    Grid grid;
+    test::ComputationStandIn grid;
     // ACTIVATE of the first window, the clerk's rows dropped first.
     computation::Review first(d, computation::ReviewWindow::Slashing);
     first.IdNum = key;

@@ -9,6 +9,7 @@
 #include "common/ReviewTarget.h"
 #include "computation/Review.h"
 #include "tests/common/SharedFixtures.h"
+#include "tests/computation/ReviewStandIn.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ReviewClaim.h"
@@ -24,26 +25,6 @@ using computation::Review;
 using computation::ReviewWindow;
 
 namespace {
-
-// The computation window's grid, refresh box and buttons as a review
-// leaves them.
-class ComputationStandIn : public nav::ReviewTarget {
-public:
-    explicit ComputationStandIn(bool inPatient = true) : grid(inPatient ? 6 : 5, inPatient ? 6 : 5) {}
-    computation::CellGrid grid;
-    bool recompute = true;
-    QStringList calls;
-
-    QString computeText(int row, int col) const override { return grid.text(row, col); }
-    void setComputeText(int row, int col, const QString &text) override { grid.setText(row, col, text); }
-    void UpdateGrid() override { calls << QStringLiteral("UpdateGrid"); }
-    void setRecompute(bool checked) override
-    {
-        recompute = checked;
-        calls << QStringLiteral("chkRecompute=%1").arg(checked);
-    }
-    void enableCommand(const QString &button, bool enabled) override { calls << button + u'=' + QString::number(enabled); }
-};
 
 class ReviewTest : public ProgramTest {
 protected:

@@ -7,6 +7,7 @@
 #include "computation/ui/SlashingWindows.h"
 #include "platform/ui/ListGrid.h"
 #include "tests/common/SharedFixtures.h"
+#include "tests/computation/ReviewStandIn.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ReviewClaim.h"
@@ -28,17 +29,6 @@ using namespace cd;
 using namespace cd::test;
 
 namespace {
-
-class Grid : public nav::ReviewTarget {
-public:
-    computation::CellGrid cells{6, 6};
-    QStringList calls;
-    QString computeText(int row, int col) const override { return cells.text(row, col); }
-    void setComputeText(int row, int col, const QString &text) override { cells.setText(row, col, text); }
-    void UpdateGrid() override { calls << QStringLiteral("UpdateGrid"); }
-    void setRecompute(bool checked) override { calls << QStringLiteral("chkRecompute=%1").arg(checked); }
-    void enableCommand(const QString &button, bool enabled) override { calls << button + u'=' + QString::number(enabled); }
-};
 
 class SlashingWindowTest : public ProgramTest {
 protected:
@@ -77,7 +67,7 @@ protected:
 
     ScriptedUi ui_;
     RecordingNavigator nav_;
-    Grid grid_;
+    ComputationStandIn grid_;
 };
 
 } // namespace
@@ -114,10 +104,10 @@ TEST_P(SlashingWindowTest, TheFirstWindowAndItsCloseBox)
     EXPECT_EQ(w.grdCompensable->textMatrix(s1, computation::kFlagCol), QStringLiteral("0"));
     EXPECT_EQ(w.lblTOTAL->text(), QStringLiteral("0.00"));
 
-    grid_.cells.setText(1, 2, QStringLiteral("1,200.00"));
-    grid_.cells.setText(2, 2, QStringLiteral("350.50"));
+    grid_.grid.setText(1, 2, QStringLiteral("1,200.00"));
+    grid_.grid.setText(2, 2, QStringLiteral("350.50"));
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(grid_.cells.text(5, 2), QStringLiteral("1,550.50"));
+    EXPECT_EQ(grid_.grid.text(5, 2), QStringLiteral("1,550.50"));
     EXPECT_EQ(grid_.calls, QStringList{"chkRecompute=0"}) << "once";
 }
 
