@@ -145,21 +145,18 @@ Review::Review(db::Database &db, ReviewWindow window) : db_(db), rules_(reviewRu
 
 void Review::setInput(const QString &name, const QVariant &value)
 {
-    if (name == u"IdNum")
-        IdNum = value.toString();
-    else if (name == u"PatientType")
-        PatientType = value.toString();
-    else if (name == u"CaseType")
-        CaseType = value.toString();
-    else if (name == u"MedType")
-        MedType = value.toString();
-    else if (name == u"NewCircularPatient")
-        NewCircularPatient = value.toBool();
-    else if (name == u"Department")
-        Department = value.toString();
-    else if (name == u"Refreshed")
-        Refreshed = value.toBool();
-    else if (name == nav::ReviewTarget::inputName())
+    static const std::pair<const char *, QString Review::*> texts[] = {
+        {"IdNum", &Review::IdNum},     {"PatientType", &Review::PatientType}, {"CaseType", &Review::CaseType},
+        {"MedType", &Review::MedType}, {"Department", &Review::Department}};
+    static const std::pair<const char *, bool Review::*> flags[] = {{"NewCircularPatient", &Review::NewCircularPatient},
+                                                                    {"Refreshed", &Review::Refreshed}};
+    for (const auto &[input, member] : texts)
+        if (name == QLatin1String(input))
+            this->*member = value.toString();
+    for (const auto &[input, member] : flags)
+        if (name == QLatin1String(input))
+            this->*member = value.toBool();
+    if (name == nav::ReviewTarget::inputName())
         caller = nav::ReviewTarget::from(value);
 }
 
@@ -561,8 +558,8 @@ void Review::optSearch_Click(int index)
             return;
         if (!saved) {
             if (ui::msgBox(kChangesQuestion, ui::Buttons::YesNo, QString()) == ui::Answer::Yes) {
-                // A save that failed keeps the tags on screen.
-                if (!save())
+                // A save refused or failed keeps the tags on screen.
+                if (save() != SaveResult::Saved)
                     return;
             } else {
                 saved = true;
@@ -673,10 +670,10 @@ bool Review::approved(const QString &operation) const
     return approve ? approve(operation) : !globals().isAllowUserVerification;
 }
 
-bool Review::save()
+Review::SaveResult Review::save()
 {
     if (!approved(QStringLiteral("Save Slashed Items")))
-        return true;
+        return SaveResult::Refused;
     const QString clerk = userCode();
     if (!guarded([&] {
             db::Transaction tx(db_);
@@ -699,10 +696,10 @@ bool Review::save()
             }
             tx.commit();
         }))
-        return false;
+        return SaveResult::Failed;
     ui::msgBox(QStringLiteral("Data saved successfully!"), ui::Buttons::OK, QStringLiteral("MESSAGE"));
     saved = true;
-    return true;
+    return SaveResult::Saved;
 }
 
 void Review::cmdSave_Click()
@@ -850,7 +847,8 @@ bool Review::cmdExit_Click()
                 caller->enableCommand(QStringLiteral("cmdPrint34"), false);
             }
         } else {
-            if (!saved && ui::msgBox(kChangesQuestion, ui::Buttons::YesNo, QString()) == ui::Answer::Yes && !save())
+            if (!saved && ui::msgBox(kChangesQuestion, ui::Buttons::YesNo, QString()) == ui::Answer::Yes &&
+                save() == SaveResult::Failed)
                 return false;
             if (caller) {
                 caller->enableCommand(QStringLiteral("cmdSave"), true);

@@ -196,8 +196,8 @@ private:
     void setProgress();
     void loadList();
     bool approved(const QString &operation) const;
-    // False when the database refused it (a refused approval is no failure).
-    bool save();
+    enum class SaveResult { Saved, Refused, Failed };
+    SaveResult save();
     void activatedLayout();
 
     db::Database &db_;

@@ -462,12 +462,18 @@ TEST_P(ReviewTest, DeferredTagsAndTheirSave)
         << "two slips of one item keep their own tags";
     EXPECT_EQ(listed(*r), (QStringList{"CBC/S3", "CBC/S6"}));
 
-    // A refused approval saves nothing and keeps the flag.
+    // A refused approval saves nothing and keeps the flag; at a category
+    // change it keeps the tags on screen and does not search.
     tag(*r, "S3");
     approve_ = false;
     r->cmdSave_Click();
     EXPECT_FALSE(r->saved);
     EXPECT_EQ(workRows("RefNum = 'S3'"), QStringList{"E1|S3|0||"});
+    ui_.expectMessage(QStringLiteral("Changes have been made!"), ui::Answer::Yes);
+    r->optSearch_Click(0);
+    ui_.verify();
+    EXPECT_EQ(listed(*r), (QStringList{"CBC/S3 x", "CBC/S6"}));
+    EXPECT_FALSE(r->saved);
 
     // The closing asks; No closes without saving and still opens Save.
     ui_.expectMessage(QStringLiteral("Changes have been made!"), ui::Answer::No);
