@@ -199,10 +199,15 @@ const ExpectedTable kTables[] = {
       "ORActual:M RoomMedicare:M DrugsMedicare:M OthersMedicare:M ORMedicare:M RoomPatient:M DrugsPatient:M "
       "OthersPatient:M ORPatient:M CaseType:T RVS:T RUV:N"},
     {"Medicare", "Medic_DumpCharges",
-      "IDNum:T UserID:T Position:T PHICAmount2:M"},
+      "IDNum:T UserID:T Position:T PHICAmount2:M Code:T Description:T Quantity:N Amount:M RevenueID:T "
+      "ActualDrug:M ActualOthers:M PatDrug:M PatOthers:M MedDrug:M MedOthers:M TotalActualDed:M ClaimMedDrug:M "
+      "ClaimMedOthers:M Category:T counter:I TotalAmount:M PHICAmount:M"},
     {"Medicare", "Medic_DumpCompensable",
       "IDNum:T UserID:T Code:T RevenueID:T RefNum:T LocationID:T Quantity:N amount:M "
-      "QtyAllowed:N AmountAllowed:M isCompensable:B isHMO:B SlashedDate:D"},
+      "QtyAllowed:N AmountAllowed:M isCompensable:B isHMO:B SlashedDate:D Description:T Position:T CaseCode:T "
+      "MemberType:T Classification:T"},
+    {"Medicare", "tbMedPatientCase",
+      "IDNum:T CaseType:T"},
     {"Medicare", "medic_dumptable",
       "idnum:T Code:T RevenueID:T Position:T"},
     {"Medicare", "Medic_DumpTransmittal",
@@ -220,7 +225,7 @@ const ExpectedTable kTables[] = {
       "IDNum:T UserID:T LineNumber:I Position:T DocCode:T Particulars:T ActualCharges:M Discount:M PHIC:M "
       "FirstCaseRate:M SecondCaseRate:M HMO:M Excess:M"},
     {"Billing", "tbBillDailyBill",
-      "IDNum:T RevenueID:T ItemID:T Quantity:N Amount:M"},
+      "IDNum:T RevenueID:T ItemID:T Quantity:N Amount:M RefNum:T TransDate:D"},
     {"Billing", "tbBillOPDailyOut",
       "IDNum:T RevenueID:T ItemID:T RefNum:T TransDate:D Quantity:N Amount:M"},
     {"Billing", "tbBillHMOChargesDetailed",
