@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/MenuTable.h"
 #include "common/Sites.h"
+#include "platform/db/Database.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ui/ReportList.h"
 #include "tests/support/FakeMenuWindows.h"
@@ -441,7 +442,9 @@ TEST_P(ReportMenus, EscKeepsTheWindowAndAnUnreadableCatalogueLeavesEverythingOff
     EXPECT_TRUE(w.isLoaded());
     w.unload();
 
-    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedMenu"));
+    // Dropped for this case only: the transaction gives it back.
+    db::Transaction t(globals().db());
+    globals().db().execute(QStringLiteral("DROP TABLE Medicare.tbMedMenu"));
     ui_.expectMessage(QStringLiteral("ERROR : "));
     ReportList &again = ui::loaded<ReportList>();
     EXPECT_FALSE(state(again, "mnuReports").enabled);
