@@ -26,6 +26,7 @@ DemoSummary generate(db::Database &db, const DemoOptions &options)
     summary.rows = writeReference(db, hospital);
     summary.rows += writeRecords(db, hospital, options.seed);
     summary.rows += writeFollowUp(db, hospital);
+    summary.rows += writeReportMenu(db);
     summary.rows += writeAdministration(db, hospital);
     summary.rows += writeStatistics(db, hospital, options.seed);
     summary.rows += writeAccounts(db, staff());

@@ -28,6 +28,9 @@ int writeAdministration(db::Database &db, const Hospital &hospital);
 // descriptions. Runs after writeRecords.
 int writeFollowUp(db::Database &db, const Hospital &hospital);
 
+// The names and descriptions of the reports the report dialogs describe.
+int writeReportMenu(db::Database &db);
+
 // The medical records' coded diagnoses and discharge conditions, the
 // monthly newborn counts, and last month's mandatory hospital report as
 // saved. Runs after writeRecords, whose rows it counts.

@@ -300,8 +300,10 @@ Entry receivableStatus()
         const int t = l.integer(QStringLiteral("ReportType"));
         return (t < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(std::abs(t));
     };
+    // The rows are the user's, prepared by the payment status dialog.
     const Params params = {p("STARTDATE", in("StartDate")), p("ENDDATE", in("EndDate")), p("REPORTTYPE", signedType),
-                           p("PATIENTTYPE", in("Title")), p("MEDICTYPE", in("MedicType"))};
+                           p("PATIENTTYPE", in("Title")), p("MEDICTYPE", in("MedicType")),
+                           p("STRUSERID", from::employeeCode())};
     static const char *const captions[] = {"UNPAID ACCOUNTS", "UNDERPAID ACCOUNTS", "FULLYPAID ACCOUNTS",
                                            "OVERPAID ACCOUNTS"};
     Entry e{.number = 54};

@@ -472,7 +472,8 @@ TEST_P(MainCatalogueTest, StatusReportsClaimFormThreeAndDailyReports)
     const auto number = [&](int what, int type, const Inputs &more = {}) { return numbered(base, what, type, more); };
     const char *period = "@STARTDATE=03/01/2024; @ENDDATE=03/31/2024";
     const auto status = [](const char *type) {
-        return QStringLiteral("STARTDATE=03/01/2024; ENDDATE=03/31/2024; REPORTTYPE=%1; PATIENTTYPE=In-Patient; MEDICTYPE=1")
+        return QStringLiteral("STARTDATE=03/01/2024; ENDDATE=03/31/2024; REPORTTYPE=%1; PATIENTTYPE=In-Patient; MEDICTYPE=1; "
+                              "STRUSERID=E0001")
             .arg(QLatin1String(type))
             .toStdString();
     };

@@ -1,0 +1,190 @@
+// The payment-status and receivable reports on the demo hospital: each
+// opened by its report number with the inputs its dialog gives (after the
+// dialog's preparation where it has one), rendered to PDF and read back,
+// shows its title and a claim or receipt the period holds. On both engines.
+#include "common/ActivityLog.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "demo/DemoHospital.h"
+#include "platform/report/TemplateLocator.h"
+#include "printing/ViewerInputs.h"
+#include "tests/printing/PrintedReport.h"
+#include "tests/support/ProgramTest.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+using test::shows;
+
+class ReportMenuTemplates : public test::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(dir_.isValid());
+        report::TemplateLocator::setRoot({});
+        demo::DemoOptions options;
+        options.seed = 11;
+        options.admissions = 400;
+        options.today = db().serverNow().date();
+        demo::generate(db(), options);
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E0001");
+        mdlMembers::LoadHospitalSettings(db());
+        modTemp::LoadHospitalInfo(db());
+        // The last full year of discharges.
+        const QDate last = db().scalar(QStringLiteral("SELECT MAX(dcrdate) FROM Medicare.tbMedPatient")).toDateTime().date();
+        start_ = QDate(last.year() - 1, 1, 1);
+        end_ = QDate(last.year() - 1, 12, 31);
+    }
+
+    QString printed(nav::Viewer viewer, std::vector<std::pair<const char *, QVariant>> inputs)
+    {
+        inputs.insert(inputs.begin() + 1, {"StartDate", from()});
+        inputs.insert(inputs.begin() + 2, {"EndDate", to()});
+        return test::printedReport(db(), viewer, inputs, dir_.filePath(QStringLiteral("printed.pdf")));
+    }
+    QString from() const { return start_.toString(QStringLiteral("MM/dd/yyyy")); }
+    QString to() const { return end_.toString(QStringLiteral("MM/dd/yyyy")); }
+    QString first(const QString &sql, db::Params params = {})
+    {
+        return db::Recordset::toText(db().scalar(sql, params));
+    }
+    db::Params period() const
+    {
+        return {QDateTime(start_, QTime(0, 0)), QDateTime(end_.addDays(1), QTime(0, 0))};
+    }
+    void prepare(const char *procedure, const QString &type)
+    {
+        db().call(QString::fromLatin1(procedure), {from(), to(), type, QStringLiteral("E0001")});
+    }
+
+    QTemporaryDir dir_;
+    QDate start_;
+    QDate end_;
+};
+
+TEST_P(ReportMenuTemplates, PaymentStatusReportsShowTheUsersPreparedRows)
+{
+    struct Printed {
+        const char *procedure;
+        int reportType;
+        nav::Viewer viewer;
+        int number;
+        const char *title;
+    };
+    const Printed reports[] = {
+        {"MedicRep_GetUnderPaid", 1, nav::Viewer::frmView, 5, "UNDERPAID CLAIMS - SSS"},
+        {"MedicRep_GetFullyPaid", 3, nav::Viewer::frmView, 5, "FULLY PAID CLAIMS - SSS"},
+        {"MedicRep_GetUnPaid", 4, nav::Viewer::frmView2, 6, "UNPAID CLAIMS - SSS"},
+        {"MedicRep_GetUnderPaid", 2, nav::Viewer::frmView, 54, "RECEIVABLE STATUS - SSS"},
+        {"MedicRep_GetPaymentUnderPaid", 5, nav::Viewer::frmView, 54, "PAYMENT STATUS - SSS"},
+    };
+    for (const Printed &r : reports) {
+        SCOPED_TRACE(r.procedure);
+        if (QByteArray(r.procedure).contains("Payment"))
+            db().call(QString::fromLatin1(r.procedure), {from(), to(), QStringLiteral("1"), QStringLiteral("E0001"), QStringLiteral("1")});
+        else
+            prepare(r.procedure, QStringLiteral("1"));
+        // Another clerk's rows never print.
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Underpaid (IDnum, PatientName, UserID) "
+                                    "VALUES ('OTHER-CLERK', 'NOT THIS USER', 'E0002')"));
+        const QString claim = first(QStringLiteral("SELECT MIN(IDnum) FROM Medicare.Medic_Underpaid WHERE UserID = 'E0001'"));
+        ASSERT_FALSE(claim.isEmpty()) << "the demo hospital has such claims in the period";
+        const QString page = printed(r.viewer, {{"WhatReport", r.number}, {"ReportType", r.reportType},
+                                                {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("SSS")},
+                                                {"Title", QStringLiteral("0")}});
+        EXPECT_TRUE(shows(page, QString::fromLatin1(r.title)));
+        EXPECT_TRUE(shows(page, claim));
+        EXPECT_FALSE(page.contains(QStringLiteral("OTHER-CLERK")));
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Underpaid"));
+    }
+}
+
+TEST_P(ReportMenuTemplates, ClaimsAndPaymentsOfThePeriod)
+{
+    const QString denied = first(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE isDenied = 1 "
+                                                "AND dcrdate >= ? AND dcrdate < ?"), period());
+    const QString deniedType = first(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {denied});
+    const QString discharged = first(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE MemberType = '1' "
+                                                    "AND dcrdate >= ? AND dcrdate < ?"), period());
+    const QString receipt = first(QStringLiteral("SELECT MIN(y.ORNumber) FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p "
+                                                 "ON p.IDNum = y.IdNum WHERE p.MemberType = '1' AND y.DatePaid >= ? AND y.DatePaid < ?"),
+                                  period());
+    ASSERT_FALSE(denied.isEmpty() || discharged.isEmpty() || receipt.isEmpty()) << "the demo hospital's year holds them";
+    db().call(QStringLiteral("MedicRep_DailyMedicareActual"), {from(), to(), QStringLiteral("E0001")});
+
+    struct Printed {
+        const char *what;
+        nav::Viewer viewer;
+        std::vector<std::pair<const char *, QVariant>> inputs;
+        QStringList shown;
+    };
+    const std::vector<Printed> pages = {
+        {"denied", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 6}, {"Agency", QStringLiteral("THE TYPE")}, {"MedicType", deniedType}},
+         {"DENIED CLAIMS - THE TYPE", denied}},
+        {"all denied", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 8}, {"Agency", QStringLiteral("ALL")}, {"MedicType", QStringLiteral("0")}},
+         {"DENIED CLAIMS - ALL", denied}},
+        {"refunded", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 7}, {"Agency", QStringLiteral("ALL")}, {"MedicType", QStringLiteral("0")}},
+         {"REFUNDED CLAIMS - ALL", "Number of claims:"}},
+        {"receivable", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 9}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"TOTAL MEDICARE RECEIVABLE - SSS", discharged}},
+        {"receivable of all", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 9}, {"Agency", QStringLiteral("ALL")}, {"MedicType", QStringLiteral("0")}},
+         {"TOTAL MEDICARE RECEIVABLE - ALL", discharged}},
+        {"ledger", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 10}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"GENERAL LEDGER", discharged}},
+        {"monthly summary", nav::Viewer::frmView,
+         {{"WhatReport", 5}, {"ReportType", 13}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"MONTHLY SUMMARY REPORT - PHILHEALTH", discharged}},
+        {"payment summary", nav::Viewer::frmView,
+         {{"WhatReport", 13}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"PAYMENT SUMMARY - SSS", receipt, "Number of payments:"}},
+        {"collection", nav::Viewer::frmView2,
+         {{"WhatReport", 8}, {"ReportType", 14}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"PAYMENT COLLECTION RECEIVED - SSS", receipt}},
+        {"collection of all", nav::Viewer::frmView2,
+         {{"WhatReport", 8}, {"ReportType", 14}, {"Agency", QStringLiteral("ALL")}, {"MedicType", QStringLiteral("1")}},
+         {"PAYMENT COLLECTION RECEIVED - ALL", receipt}},
+        {"tracking numbers", nav::Viewer::frmView2,
+         {{"WhatReport", 17}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"PATIENT LIST WITH TRACKING NUMBER - SSS", discharged}},
+        {"package payment", nav::Viewer::frmView2,
+         {{"WhatReport", 23}, {"ReportType", 18}, {"Agency", QStringLiteral("ALL")}, {"MedicType", QStringLiteral("0")}},
+         {"PACKAGE PAYMENT", "Number of claims:"}},
+        {"package overpayment", nav::Viewer::frmView2,
+         {{"WhatReport", 22}, {"ReportType", 17}, {"MedicType", QStringLiteral("0")}}, {"PACKAGE OVERPAYMENT"}},
+        {"package difference", nav::Viewer::frmView2,
+         {{"WhatReport", 24}, {"ReportType", 19}, {"MedicType", QStringLiteral("0")}}, {"RECEIVABLE DIFFERENCE ON PACKAGE"}},
+        {"withholding tax", nav::Viewer::frmView2,
+         {{"WhatReport", 25}, {"ReportType", 20}, {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("1")}},
+         {"BREAKDOWN OF WITHHOLDING TAX - SSS", "Number of payments:"}},
+        {"returned", nav::Viewer::frmView2,
+         {{"WhatReport", 34}, {"ReportType", 22}, {"Title", QStringLiteral("RETURNED TO HOSPITAL CLAIMS")}},
+         {"RETURNED TO HOSPITAL CLAIMS", "Number of claims:"}},
+        {"daily deductions", nav::Viewer::frmView,
+         {{"WhatReport", 12}, {"UserID", QStringLiteral("E0001")}}, {"DAILY MEDICARE DEDUCTIONS", discharged}},
+    };
+    for (const Printed &p : pages) {
+        SCOPED_TRACE(p.what);
+        const QString page = printed(p.viewer, p.inputs);
+        for (const QString &text : p.shown)
+            EXPECT_TRUE(shows(page, text));
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ReportMenuTemplates);
+
+} // namespace
