@@ -8,6 +8,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/report/TemplateLocator.h"
 #include "printing/ViewerInputs.h"
+#include "reports/GeneralReports.h"
 #include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 
@@ -174,6 +175,12 @@ TEST_P(ReportMenuTemplates, ClaimsAndPaymentsOfThePeriod)
         {"returned", nav::Viewer::frmView2,
          {{"WhatReport", 34}, {"ReportType", 22}, {"Title", QStringLiteral("RETURNED TO HOSPITAL CLAIMS")}},
          {"RETURNED TO HOSPITAL CLAIMS", "Number of claims:"}},
+        {"hemodialysis patients", nav::Viewer::frmView, {{"WhatReport", 40}, {"ReportType", 1}},
+         {"LIST OF HEMODIALYSIS PATIENTS", "Number of visits:"}},
+        {"chemotherapy patients", nav::Viewer::frmView, {{"WhatReport", 40}, {"ReportType", 3}},
+         {"LIST OF CHEMOTHERAPY PATIENTS"}},
+        {"claims without payments", nav::Viewer::frmView2, {{"WhatReport", 28}}, {"CLAIMS WITHOUT PAYMENTS"}},
+        {"consultants", nav::Viewer::frmView, {{"WhatReport", 30}}, {"LIST OF HOSPITAL CONSULTANTS"}},
         {"daily deductions", nav::Viewer::frmView,
          {{"WhatReport", 12}, {"UserID", QStringLiteral("E0001")}}, {"DAILY MEDICARE DEDUCTIONS", discharged}},
     };
@@ -182,6 +189,69 @@ TEST_P(ReportMenuTemplates, ClaimsAndPaymentsOfThePeriod)
         const QString page = printed(p.viewer, p.inputs);
         for (const QString &text : p.shown)
             EXPECT_TRUE(shows(page, text));
+    }
+}
+
+TEST_P(ReportMenuTemplates, GeneralDialogsReportsOpenWithTheDialogsInputs)
+{
+    globals().gSiteCode = QStringLiteral("DEMO");
+    // Each report type a shown item opens, with the title its page shows.
+    const std::pair<int, const char *> reports[] = {
+        {4, "DAILY MEDICARE DEDUCTIONS"},
+        {5, "PAYMENT SUMMARY"},
+        {6, "PATIENTS WITH MEDICARE CLAIMS (DAILY DISCHARGES)"},
+        {7, "PATIENTS WITH MEDICARE CLAIMS"},
+        {8, "DOCTORS PATIENT WITH PHILHEALTH"},
+        {9, "PHIC LICENSING REPORT"},
+        {10, "PHIC PAYMENT SUMMARY"},
+        {11, "PHILHEALTH QUALITY OBJECTIVE REPORT"},
+        {13, "UNTRANSMITTED CLAIMS (IN-PATIENT)"},
+        {14, "UNTAGGED CLAIMS"},
+        {15, "UNPRINTED CLAIMS (IN-PATIENT)"},
+        {16, "UNPRINTED CLAIMS (OUT-PATIENT)"},
+        {17, "UNTRANSMITTED CLAIMS (OUT-PATIENT)"},
+        {18, "MONTHLY TRANSMITTAL LIST"},
+        {19, "PHIC LAPSING SCHEDULER"},
+        {20, "PHIC LAPSING SCHEDULER DETAILED"},
+        {21, "PAYMENT SUMMARY REPORT"},
+        {22, "PAYMENT SUMMARY FOR DOCTORS"},
+        {24, "LIST OF UNTRANSMITTED CLAIMS"},
+        {25, "LIST OF UNTRANSMITTED CLAIMS BY DOCTOR"},
+        {26, "MONTHLY CLASSIFICATION OF MEDICARE CLAIMS"},
+        {27, "MONTHLY PHIC REPORT"},
+        {28, "UNRECEIVED CLAIMS"},
+        {32, "LIST OF UNTRANSMITTED CLAIMS (DIRECT FILER)"},
+        {34, "SUMMARY OF CREDIT MEMO"},
+        {36, "REPORT OF PHILHEALTH ADJUSTMENT"},
+        {37, "SUMMARY OF PATIENTS WITH OPERATIONS"},
+        {38, "SUMMARY OF PHIC PATIENTS BY MEMBERSHIP CATEGORY"},
+        {39, "BY MEMBERSHIP CATEGORY - DETAILS"},
+        {40, "SUMMARY OF PHIC PATIENTS BY MEMBERSHIP CATEGORY"},
+        {44, "DEPARTMENTAL INCOME REPORT"},
+        {45, "PHILHEALTH DAILY DISCHARGES"},
+        {46, "PHILHEALTH TRANSMITTAL REPORT - ACCOUNTING"},
+        {47, "ALLOCATION REPORT"},
+        {48, "TOTAL PHILHEALTH RECEIVABLE"},
+        {49, "LIST OF PATIENTS WITH BALANCE / REFUND"},
+        {50, "LIST OF TRANSMITTED CLAIMS"},
+        {51, "LIST OF DOCTORS WITH PAID AND UNPAID CLAIMS"},
+    };
+    for (const auto &[type, title] : reports) {
+        SCOPED_TRACE(type);
+        const reports::general::Choice choice{from(), to(), 0, QStringLiteral("E0001"), QStringLiteral("1"), QString()};
+        const auto run = reports::general::run(type, choice);
+        ASSERT_TRUE(run && run->report.viewer);
+        if (run->report.prepare)
+            db().call(run->report.prepare->name, db::Params(run->report.prepare->args.begin(), run->report.prepare->args.end()));
+        std::vector<QByteArray> names;
+        std::vector<std::pair<const char *, QVariant>> inputs;
+        names.reserve(run->report.inputs.inputs().size());
+        for (const nav::Input &i : run->report.inputs.inputs()) {
+            names.push_back(i.name.toLatin1());
+            inputs.emplace_back(names.back().constData(), i.value);
+        }
+        const QString page = test::printedReport(db(), *run->report.viewer, inputs, dir_.filePath(QStringLiteral("printed.pdf")));
+        EXPECT_TRUE(shows(page, QString::fromLatin1(title)));
     }
 }
 
