@@ -98,7 +98,7 @@ ReportDialog::ReportDialog(FrameShape shape) : shape_(std::move(shape))
     ui::onClick(cmdGenerate, [this] { cmdGenerate_Click(); });
     ui::onClick(cmdClose, [this] { unload(); });
     resize(ui::twipsToPixels(shape_.width), ui::twipsToPixels(shape_.shortHeight));
-    heightTwips_ = shape_.shortHeight;
+    setHeightTwips(shape_.shortHeight);
 }
 
 ReportDialog::~ReportDialog() = default;
@@ -106,6 +106,9 @@ ReportDialog::~ReportDialog() = default;
 void ReportDialog::setHeightTwips(int twips)
 {
     heightTwips_ = twips;
+    // The panel is the lowest element: a window shorter than the tall
+    // height cuts it off.
+    frmDescription->setVisible(describing_ && twips >= shape_.tallHeight);
     resize(width(), ui::twipsToPixels(twips));
 }
 
@@ -116,14 +119,13 @@ void ReportDialog::formLoad()
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
-    if (globals().isAllowShowReportDescription) {
-        frmDescription->show();
+    describing_ = globals().isAllowShowReportDescription;
+    if (describing_) {
         setHeightTwips(shape_.tallHeight);
         const DescriptionPanel panel = describePanel(modTemp::GetReportDescription(QString::number(DescriptionType())));
         frmDescription->setTitle(panel.caption);
         txtDescription->setPlainText(panel.text);
     } else {
-        frmDescription->hide();
         setHeightTwips(shape_.shortHeight);
     }
     if (cmbType) {

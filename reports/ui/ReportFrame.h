@@ -143,6 +143,7 @@ private:
     QStringList types_;
     QVBoxLayout *body_ = nullptr;
     int heightTwips_ = 0;
+    bool describing_ = false; // the hospital shows report descriptions
 };
 
 } // namespace cd::reports

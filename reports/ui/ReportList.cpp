@@ -37,11 +37,11 @@ ReportList::ReportList()
     QFont banner(QStringLiteral("Georgia"));
     banner.setPointSize(28);
     banner.setBold(true);
-    for (const auto &[name, text] : {std::pair{"Label2", "PHILHEALTH"}, std::pair{"Label4", "REPORTS &&"},
+    // The banner: "REPORTS &&" shows as "REPORTS &".
+    for (const auto &[name, text] : {std::pair{"Label2", "PHILHEALTH"}, std::pair{"Label4", "REPORTS &"},
                                      std::pair{"Label7", "LOGBOOKS"}}) {
         auto *label = ui::make<QLabel>(this, QString::fromLatin1(name), QString::fromLatin1(text));
         label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromLatin1(text).replace(QStringLiteral("&&"), QStringLiteral("&")));
         label->setFont(banner);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);

@@ -272,6 +272,7 @@ TEST_P(ReportDialogWindows, DeniedClaimsByViewAllEachRunAndTheMenusSettingsAtThe
                                         {QStringLiteral("Me.Height"), 2500}});
     EXPECT_FALSE(ui::isShown(returned.Frame1));
     EXPECT_EQ(returned.heightTwips(), 2500);
+    EXPECT_FALSE(ui::isShown(returned.frmDescription)); // cut off below the short window
     EXPECT_EQ(returned.frmDescription->title(), QStringLiteral("Denied Claims")); // the last opening's description
     returned.cmdGenerate->click();
     EXPECT_TRUE(navigator_.take().value(0).contains(QStringLiteral("Agency=SSS, MedicType=1")));
