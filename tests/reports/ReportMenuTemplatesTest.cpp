@@ -80,11 +80,14 @@ TEST_P(ReportMenuTemplates, PaymentStatusReportsShowTheUsersPreparedRows)
         nav::Viewer viewer;
         int number;
         const char *title;
+        const char *agency = "SSS";
+        const char *medicType = "SSS";
     };
     const Printed reports[] = {
         {"MedicRep_GetUnderPaid", 1, nav::Viewer::frmView, 5, "UNDERPAID CLAIMS - SSS"},
         {"MedicRep_GetFullyPaid", 3, nav::Viewer::frmView, 5, "FULLY PAID CLAIMS - SSS"},
         {"MedicRep_GetUnPaid", 4, nav::Viewer::frmView2, 6, "UNPAID CLAIMS - SSS"},
+        {"MedicRep_GetUnPaidAll", 4, nav::Viewer::frmView2, 6, "UNPAID CLAIMS - ALL", "ALL", "0"},
         {"MedicRep_GetUnderPaid", 2, nav::Viewer::frmView, 54, "RECEIVABLE STATUS - SSS"},
         {"MedicRep_GetPaymentUnderPaid", 5, nav::Viewer::frmView, 54, "PAYMENT STATUS - SSS"},
     };
@@ -100,7 +103,8 @@ TEST_P(ReportMenuTemplates, PaymentStatusReportsShowTheUsersPreparedRows)
         const QString claim = first(QStringLiteral("SELECT MIN(IDnum) FROM Medicare.Medic_Underpaid WHERE UserID = 'E0001'"));
         ASSERT_FALSE(claim.isEmpty()) << "the demo hospital has such claims in the period";
         const QString page = printed(r.viewer, {{"WhatReport", r.number}, {"ReportType", r.reportType},
-                                                {"Agency", QStringLiteral("SSS")}, {"MedicType", QStringLiteral("SSS")},
+                                                {"Agency", QString::fromLatin1(r.agency)},
+                                                {"MedicType", QString::fromLatin1(r.medicType)},
                                                 {"Title", QStringLiteral("0")}});
         EXPECT_TRUE(shows(page, QString::fromLatin1(r.title)));
         EXPECT_TRUE(shows(page, claim));
