@@ -92,6 +92,12 @@ bool LoadDoctorRates(db::Database &db, const QString &groupCode, const QString &
     return true;
 }
 
+double GetDoctorPHICPF(db::Database &db, const QString &idNum, const QString &docCode)
+{
+    return lookup::number(db, QStringLiteral("SELECT MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
+                          {idNum, docCode}, QStringLiteral("MedicarePF"));
+}
+
 void LoadDoctorPHICPF(db::Database &db, const QString &docCode, const QString &docType)
 {
     auto &g = globals();
@@ -99,9 +105,7 @@ void LoadDoctorPHICPF(db::Database &db, const QString &docCode, const QString &d
         g.gPhysicianPHICPF = g.gSurgeonPHICPF = g.gAnesthesiologistPHICPF = 0.0;
         g.gPHICPFIDNum = g.gIDNum;
     }
-    const double fee = lookup::number(
-        db, QStringLiteral("SELECT MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-        {g.gIDNum, docCode}, QStringLiteral("MedicarePF"));
+    const double fee = GetDoctorPHICPF(db, g.gIDNum, docCode);
     if (docType == u"P")
         g.gPhysicianPHICPF = fee;
     else if (docType == u"S")

@@ -38,6 +38,9 @@ bool LoadDoctorRates(const QString &groupCode, const QString &caseType);
 // gAnesthesiologistPHICPF, and their sum into gTotalPHICPF. A role without
 // a row on this claim is 0; the fees of an earlier claim never carry over.
 void LoadDoctorPHICPF(db::Database &db, const QString &docCode, const QString &docType);
+// The insurer's share of one doctor's fee as the claim's computation stored
+// it; 0 when the doctor has no row on the claim.
+double GetDoctorPHICPF(db::Database &db, const QString &idNum, const QString &docCode);
 void LoadDoctorPHICPF(const QString &docCode, const QString &docType);
 
 // Operating-room rate of the range (both ends included) that holds the

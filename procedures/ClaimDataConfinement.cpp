@@ -2,6 +2,7 @@
 // confinement information row of a claim) and the PBEF answer.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/fmt/DateText.h"
 
 #include <QDate>
 
@@ -120,7 +121,8 @@ CLAIMSDESK_PROCEDURE(Medic_SaveConfinementInfo)
 
 // The claim's special considerations as saved, never Null: a text not
 // given reads "", a flag 0, a date 01/01/1900. No row for a claim never
-// saved.
+// saved. DeathOfDate, last, is the claim's discharge (the date and time of
+// death of a patient who expired) as text, "" before the discharge.
 CLAIMSDESK_PROCEDURE(Medic_GetConfinementInfo)
 {
     QStringList names;
@@ -146,6 +148,11 @@ CLAIMSDESK_PROCEDURE(Medic_GetConfinementInfo)
             break;
         }
     }
+    const db::Recordset header =
+        call.db.query(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0).trimmed()});
+    const QDateTime discharged = header.isEmpty() ? QDateTime() : header.dateTime(QStringLiteral("dcrdate"));
+    names << QStringLiteral("DeathOfDate");
+    row.append(discharged.isValid() ? fmt::generalDate(discharged) : QString());
     return db::Recordset(names, {row});
 }
 

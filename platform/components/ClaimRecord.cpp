@@ -318,6 +318,15 @@ void ClaimRecord::clearClaim()
     loadedDischarge_ = {};
 }
 
+QString ClaimRecord::MemberObject::AddressText() const
+{
+    QStringList parts;
+    for (const QString &part : {Street, Barangay, Province})
+        if (!part.trimmed().isEmpty())
+            parts << part.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
 bool ClaimRecord::LoadClaim(const QString &idNum)
 {
     clearClaim();

@@ -147,6 +147,9 @@ public:
         QString MemberType; // position in the membership type list, "0" none
         // The member's full name as the lists show it.
         QString MemberName() const { return listName(LastName, FirstName, MiddleName); }
+        // The member's address on one line: street, barangay and province,
+        // the parts that are given, separated by ", ".
+        QString AddressText() const;
 
     private:
         ClaimRecord &owner_;
