@@ -20,6 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 #include "printing/ui/CatalogueViewer.h"
+#include "printing/ui/Form2Printing.h"
 #include "reports/ui/ReportDialogs.h"
 #include "reports/ui/ReportList.h"
 #include "reports/ui/StatisticsWindows.h"
@@ -84,6 +85,11 @@ void ProgramNavigator::showWindow(const QString &window)
     if (transmittal::isWindow(window)) {
         if (mayOpen(window))
             transmittal::showWindow(window);
+        return;
+    }
+    if (window == QLatin1String("frmContinuousPrint") || window == QLatin1String("frmFiledClaimsPrint")) {
+        if (mayOpen(window))
+            printing::showBatchWindow(window);
         return;
     }
     if (window == QLatin1String("frmPaymentBatchEntry")) {
@@ -269,6 +275,23 @@ void ProgramNavigator::showReportOthers(const QString &idNum, int strtype, int r
 bool ProgramNavigator::showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller)
 {
     return computation::showReview(window, inputs, caller);
+}
+
+void ProgramNavigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor)
+{
+    printing::printClaimForm2(idNum, formType, hideDoctor, nullptr, acrFormat_);
+}
+
+void ProgramNavigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values)
+{
+    printing::printClaimForm2(idNum, formType, hideDoctor, &values, acrFormat_);
+}
+
+void ProgramNavigator::printBlankForm2(int formType) { printing::printBlankForm2(formType); }
+
+void ProgramNavigator::showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate)
+{
+    printing::showClaimForm3(idNum, patientName, dcrDate);
 }
 
 WindowResult ProgramNavigator::open(const WindowRequest &request)

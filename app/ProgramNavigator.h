@@ -63,15 +63,25 @@ public:
     // The compensable-item reviews.
     bool showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller) override;
 
+    // Claim Form 2, the blank forms and Claim Form 3.
+    void printClaimForm2(const QString &idNum, int formType, bool hideDoctor) override;
+    void printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values) override;
+    void printBlankForm2(int formType) override;
+    void showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate) override;
+
     // Where the windows it opens put their status texts (the main window's
     // status bar), asked at each opening; none writes nowhere.
     void setStatusSink(std::function<ui::StatusSink *()> sink) { statusSink_ = std::move(sink); }
+    // What prints the All Case Rates claim form parts of a claim after its
+    // Claim Form 2 (the main window's "ACR Format"); none prints nothing.
+    void setAcrFormat(std::function<void(const QString &idNum)> print) { acrFormat_ = std::move(print); }
 
 protected:
     WindowResult open(const WindowRequest &request) override;
 
 private:
     std::function<ui::StatusSink *()> statusSink_;
+    std::function<void(const QString &idNum)> acrFormat_;
 };
 
 // The program's one navigator.

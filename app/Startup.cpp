@@ -222,6 +222,10 @@ StartupOutcome Main()
         nav::programNavigator().setStatusSink([]() -> ui::StatusSink * {
             return ui::isInstantiated<MainWindow>() ? &ui::instance<MainWindow>().statusSink() : nullptr;
         });
+        nav::programNavigator().setAcrFormat([](const QString &idNum) {
+            if (ui::isInstantiated<MainWindow>())
+                ui::instance<MainWindow>().printACRFormat(idNum);
+        });
         qint16 firstTab = 0;
         main.EnableDisableOptions(firstTab);
         main.show();

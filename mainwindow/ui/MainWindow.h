@@ -54,6 +54,9 @@ public:
     menus::MenuBarItems &menuItems() { return *menus_; }
     // Where other windows put their status texts (sbMedicare).
     ui::StatusSink &statusSink();
+    // "ACR Format" for a claim: its All Case Rates claim form parts (report
+    // 73), which a Claim Form 2 print runs for the claim it printed.
+    void printACRFormat(const QString &claim);
 
     // --- Window -------------------------------------------------------------
     // The claim being worked on (gIDNum).
@@ -234,6 +237,7 @@ private:
     void mnuACRFormatPreprinted_Click();
     void mnuACRFormatBlank_Click();
     void printACRForm34(bool preprinted, const QString &part);
+    void printACRForm34(const QString &claim, const QString &name, bool preprinted, const QString &part);
     // Statements of account.
     void mnu_SOACompleteVer1_Click();
     void mnu_SOACompleteVer2_Click();

@@ -656,8 +656,16 @@ void MainWindow::mnuNewFormat_Click()
 
 void MainWindow::printACRForm34(bool preprinted, const QString &part)
 {
-    const QString claim = tab() == Tab::Posted ? QString() : claimKey();
-    const QString name = patientName();
+    printACRForm34(tab() == Tab::Posted ? QString() : claimKey(), patientName(), preprinted, part);
+}
+
+void MainWindow::printACRFormat(const QString &claim)
+{
+    printACRForm34(claim, mdlMembers::GetPatientFullName(claim), false, QStringLiteral("Complete"));
+}
+
+void MainWindow::printACRForm34(const QString &claim, const QString &name, bool preprinted, const QString &part)
+{
     const int physicians = physicianCountOf(modTemp::GetPhysicianCount(claim));
     if (claim.isEmpty())
         return;
