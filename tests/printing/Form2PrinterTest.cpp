@@ -1,0 +1,432 @@
+// Claim Form 2 printing as a whole: the templates and parameters of the
+// print by form type, dates and site, its pages, the hospital-claim
+// question, the tracking number and its switch, Part V and the attachments
+// through the report viewer, TXAV's second form and print counter, the
+// Parts on entry for the claim printed; the print dialog's parts; the blank
+// forms. The windows are stand-ins that keep what they were shown. On both
+// engines.
+#include "printing/ClaimFormViewer.h"
+#include "printing/Code128.h"
+#include "printing/Form2Printer.h"
+#include "printing/Form2Templates.h"
+#include "platform/report/Report.h"
+#include "tests/printing/Form2Fixture.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+
+using namespace cd;
+using namespace cd::printing;
+using test::ClaimSpec;
+
+namespace {
+
+// A form template with every position the printers fill, as the shipped
+// ones declare them.
+QString formTemplate()
+{
+    QString t = QStringLiteral("units mm\npage size=folio margins=0\n");
+    for (int p = 1; p <= 384; ++p)
+        t += QStringLiteral("parameter %1 \"P%1\" %2\n").arg(p).arg(p == 91 ? "integer" : p == 108 ? "boolean" : "text");
+    t += QStringLiteral("formula Options = BooleanVar ShowTrackingNumber:=false\nband detail height=10\nend\n");
+    return t;
+}
+
+// One form the viewer was shown: the template, the values given, the
+// switch's text and the viewer's inputs then.
+struct Shown {
+    QString templateName;
+    std::map<int, QVariant> values;
+    QString options;
+    ClaimFormViewerInputs viewer;
+    QString text(int p) const
+    {
+        const auto it = values.find(p);
+        return it == values.end() ? QStringLiteral("<unset>") : it->second.toString();
+    }
+};
+
+class Screens : public Form2Screens {
+public:
+    void showForm(report::Report &report) override
+    {
+        Shown s{report.name(), {}, report.findFormula(QStringLiteral("{@Options}"))->text(), claimFormViewerInputs()};
+        for (report::ParameterField *p : report.parameterFields())
+            if (p->hasCurrentValue())
+                s.values[p->position()] = p->currentValue();
+        forms.push_back(s);
+        log << QStringLiteral("form ") + report.name();
+    }
+    void showPrintDialog(const PrintDialogInputs &inputs) override
+    {
+        dialogs.push_back(inputs);
+        log << QStringLiteral("dialog");
+    }
+    bool showTrackingNumber() override { return tracking; }
+    void printAcrFormat(const QString &idNum) override { log << QStringLiteral("ACR Format ") + idNum; }
+    std::unique_ptr<report::Report> openTemplate(const QString &name) override
+    {
+        return report::Report::fromText(formTemplate(), name);
+    }
+
+    std::vector<Shown> forms;
+    std::vector<PrintDialogInputs> dialogs;
+    QStringList log;
+    bool tracking = true;
+};
+
+class EntryWindow : public nav::PrintingWindow {
+public:
+    void cmdCancel_Click() override { ++closed; }
+    int closed = 0;
+};
+
+class Form2PrinterTest : public test::Form2Test {
+protected:
+    void SetUp() override
+    {
+        Form2Test::SetUp();
+        globals().gSiteCode = QStringLiteral("DEMO");
+        form2Options() = {};
+        claimFormViewerInputs() = {};
+        globals().gHospitalClaim.clear();
+    }
+    QString claim(const QDate &admitted, const QString &idNum = QStringLiteral("1001"), int diagnoses = 1)
+    {
+        ClaimSpec c;
+        c.idNum = idNum;
+        c.admitted = QDateTime(admitted, QTime(8, 0));
+        c.discharged = QDateTime(admitted.addDays(3), QTime(10, 0));
+        c.diagnoses.clear();
+        for (int k = 1; k <= diagnoses; ++k)
+            c.diagnoses << QStringLiteral("DX%1").arg(k);
+        addClaim(c);
+        // The hospital-claim answer saved with the computation.
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'Y' WHERE IDNum = ?"), {idNum});
+        return idNum;
+    }
+    void print(const QString &idNum, int formType, const nav::Form2Values *values = nullptr)
+    {
+        PrintClaimForm2(screens, idNum, formType, false, values);
+    }
+
+    Screens screens;
+    test::ScriptedUi ui;
+    test::RecordingNavigator navigator;
+};
+
+TEST_P(Form2PrinterTest, AllCaseRatesPagesFourDiagnosesToAPage)
+{
+    const QString key = claim(QDate(2015, 6, 1), QStringLiteral("1001"), 9);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum, PatientDisposition, isPatientReferred, "
+                                "AccomodationType) VALUES ('1001', 'R', 0, 'N')"));
+    print(key, 3);
+    ASSERT_EQ(screens.forms.size(), 3u);
+    for (int page = 1; page <= 3; ++page) {
+        const Shown &s = screens.forms[static_cast<size_t>(page - 1)];
+        EXPECT_EQ(s.templateName, QStringLiteral("\\Reports\\NewClaimForm2ACR.rpt"));
+        EXPECT_EQ(s.text(196), QString::number(page));
+        EXPECT_EQ(s.viewer.Index, QString::number(page));
+        EXPECT_EQ(s.viewer.WhatReport, 1);
+        EXPECT_EQ(s.viewer.IdNum, key);
+        EXPECT_EQ(s.text(94), QStringLiteral("1"));
+        EXPECT_EQ(s.text(85), QStringLiteral("Y"));
+        EXPECT_EQ(s.text(110), QStringLiteral("R")) << "the confinement information";
+        EXPECT_EQ(s.text(73), QString()) << "the confinement information clears the anesthesiologist's last field";
+        EXPECT_EQ(s.text(101), QStringLiteral("<unset>")) << "no cardiologist on these forms";
+        EXPECT_EQ(s.text(109), QStringLiteral("<unset>"));
+    }
+    EXPECT_TRUE(navigator.requests.isEmpty());
+
+    // Forty-one diagnoses print on one page.
+    screens.forms.clear();
+    print(claim(QDate(2015, 6, 1), QStringLiteral("1002"), 41), 3);
+    EXPECT_EQ(screens.forms.size(), 1u);
+}
+
+TEST_P(Form2PrinterTest, NewScheduleFormsCarryTheCardiologistAndTheTrackingNumber)
+{
+    const QString key = claim(QDate(2010, 6, 1));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = 'TRK0042'"));
+    addDoctor(key, QStringLiteral("C"), 1, QStringLiteral("D5"), 500, 200, 300);
+    nav::Form2Values printed;
+    print(key, 3, &printed);
+    ASSERT_EQ(screens.forms.size(), 1u);
+    const Shown &s = screens.forms[0];
+    EXPECT_EQ(s.templateName, QStringLiteral("\\Reports\\NewClaimForm2.rpt"));
+    EXPECT_EQ(s.text(109), modBarcode::trackingNumberBarcode(QStringLiteral("TRK0042")));
+    EXPECT_EQ(s.text(101), QStringLiteral("DR. D5"));
+    EXPECT_EQ(s.options, QStringLiteral("BooleanVar ShowTrackingNumber:=true")) << "printed: the second text";
+    EXPECT_EQ(s.text(196), QStringLiteral("<unset>"));
+
+    // Pre-printed, the form keeps the first text; the choice off reads False.
+    screens.forms.clear();
+    screens.tracking = false;
+    nav::Form2Values preprinted;
+    preprinted.prePrinted = true;
+    print(key, 4, &preprinted);
+    ASSERT_EQ(screens.forms.size(), 1u);
+    EXPECT_EQ(screens.forms[0].templateName, QStringLiteral("\\Reports\\HOVEK\\NewClaimForm2ACR_PrePrinted.rpt"));
+    EXPECT_EQ(screens.forms[0].options, QStringLiteral("BooleanVar ShowTrackingNumber:= False as boolean"));
+
+    // A claim without a tracking number: start, the check of nothing, stop.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = NULL"));
+    screens.forms.clear();
+    print(key, 4);
+    EXPECT_EQ(screens.forms[0].text(109), QStringLiteral("\u0161!\u0153"));
+}
+
+TEST_P(Form2PrinterTest, MaternityFormsClearPosition84AndMarkThePackage)
+{
+    const QString key = claim(QDate(2010, 6, 1));
+    print(key, 5);
+    ASSERT_EQ(screens.forms.size(), 1u);
+    EXPECT_EQ(screens.forms[0].text(84), QString());
+    EXPECT_EQ(screens.forms[0].values.at(108), QVariant(false)) << "the fill's package flag comes after the mark";
+    EXPECT_EQ(screens.forms[0].text(85), QStringLiteral("<unset>")) << "no hospital-claim answer on type 5";
+    screens.forms.clear();
+    print(claim(QDate(2008, 6, 1), QStringLiteral("1002")), 5);
+    EXPECT_EQ(screens.forms[0].templateName, QStringLiteral("\\Reports\\NewClaimMaternity.rpt"));
+    EXPECT_EQ(screens.forms[0].text(84), QString());
+}
+
+TEST_P(Form2PrinterTest, TheHospitalClaimQuestionOnlyWithoutASavedAnswer)
+{
+    const QString key = claim(QDate(2015, 6, 1));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = NULL"));
+    ui.expectMessage(QStringLiteral("Is it Hospital Claim?"), ui::Answer::No).withProgramTitle();
+    print(key, 3);
+    EXPECT_EQ(screens.forms[0].text(85), QStringLiteral("N"));
+    EXPECT_EQ(globals().gHospitalClaim, QStringLiteral("N"));
+    // A saved answer is printed without a question.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'Y'"));
+    screens.forms.clear();
+    print(key, 4);
+    EXPECT_EQ(screens.forms[0].text(85), QStringLiteral("Y"));
+    ui.verify();
+}
+
+TEST_P(Form2PrinterTest, Position94BySite)
+{
+    const QString key = claim(QDate(2010, 6, 1));
+    addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0);
+    struct Case {
+        const char *site;
+        const char *value;
+    } cases[] = {{"DEMO", "1"}, {"KSV", "Medical Fee"}, {"WQT", "<unset>"}, {"TXAV", "<unset>"}};
+    for (const Case &c : cases) {
+        globals().gSiteCode = QLatin1String(c.site);
+        screens.forms.clear();
+        print(key, 3);
+        EXPECT_EQ(screens.forms[0].text(94), QLatin1String(c.value)) << c.site;
+    }
+}
+
+TEST_P(Form2PrinterTest, SeveralDoctorsInOneRoleGoToTheDialog)
+{
+    const QString key = claim(QDate(2008, 6, 1));
+    addDoctor(key, QStringLiteral("S"), 1, QStringLiteral("D2"), 1, 1, 0);
+    addDoctor(key, QStringLiteral("S"), 2, QStringLiteral("D3"), 1, 1, 0);
+    addDoctor(key, QStringLiteral("P"), 4, QString(), 0, 0, 0); // an empty slot counts no doctor
+    print(key, 6);
+    ASSERT_EQ(screens.dialogs.size(), 1u);
+    EXPECT_TRUE(screens.forms.empty());
+    EXPECT_EQ(screens.dialogs[0].formCount, 2);
+    EXPECT_TRUE(screens.dialogs[0].preprinted);
+    EXPECT_EQ(screens.dialogs[0].idNum, key);
+    print(key, 3);
+    EXPECT_FALSE(screens.dialogs[1].preprinted);
+    EXPECT_TRUE(navigator.requests.isEmpty()) << "nothing more of the print runs";
+    // All Case Rates claims print their pages whatever their doctors.
+    const QString acr = claim(QDate(2015, 6, 1), QStringLiteral("1002"));
+    addDoctor(acr, QStringLiteral("S"), 1, QStringLiteral("D2"), 1, 1, 0);
+    addDoctor(acr, QStringLiteral("S"), 2, QStringLiteral("D3"), 1, 1, 0);
+    print(acr, 3);
+    EXPECT_EQ(screens.dialogs.size(), 2u);
+    EXPECT_EQ(screens.forms.size(), 1u);
+}
+
+TEST_P(Form2PrinterTest, TheDialogsPartsPrintTheNthDoctors)
+{
+    const QString key = claim(QDate(2010, 6, 1));
+    globals().settings.isAllowPrintPartV = true;
+    addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 300, 700);
+    addDoctor(key, QStringLiteral("P"), 2, QStringLiteral("D4"), 800, 200, 600);
+    addDoctor(key, QStringLiteral("C"), 1, QString(), 0, 0, 0); // the entry saves its empty slots
+    addDoctor(key, QStringLiteral("C"), 2, QStringLiteral("D5"), 500, 100, 400);
+    PrintForm2Part(screens, key, 2, true, true);
+    ASSERT_EQ(screens.forms.size(), 1u);
+    const Shown &s = screens.forms[0];
+    EXPECT_EQ(s.templateName, QStringLiteral("\\Reports\\NewClaimForm2_Preprinted.rpt"));
+    EXPECT_EQ(s.text(53), QStringLiteral("DR. D4"));
+    EXPECT_EQ(s.text(101), QStringLiteral("DR. D5"));
+    EXPECT_EQ(s.text(94), QStringLiteral("2"));
+    EXPECT_EQ(s.viewer.Index, QStringLiteral("2"));
+    EXPECT_EQ(s.options, QStringLiteral("BooleanVar ShowTrackingNumber:=true")) << "the dialog gives both texts";
+    EXPECT_TRUE(form2Options().prePrinted);
+    // Part V of a New-schedule claim, with the claim's total deduction.
+    ASSERT_EQ(navigator.requests.size(), 1);
+    EXPECT_EQ(navigator.requests[0], QStringLiteral("frmView(MedicType=1, Title=Y, IdNum=1001, TotalPF=200, "
+                                                    "TotalDeduction=3150, WhatReport=37)"));
+}
+
+TEST_P(Form2PrinterTest, PartVAndTheAttachmentsThroughTheReportViewer)
+{
+    globals().settings.isAllowPrintPartV = true;
+    globals().settings.isAllowPrintOutDiagnosis = true;
+    globals().settings.AllowedPrintOutDiagnosis = 2;
+    const QString key = claim(QDate(2008, 6, 1), QStringLiteral("1001"), 3);
+    addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 300, 700);
+    addDoctor(key, QStringLiteral("S"), 1, QStringLiteral("D2"), 3000, 2000, 1000);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DateDischarges) VALUES ('1001', ?), ('1001', ?)"),
+                 {QDateTime(QDate(2008, 6, 10), QTime(0, 0)), QDateTime(QDate(2008, 6, 20), QTime(0, 0))});
+    print(key, 3);
+    ASSERT_EQ(navigator.requests.size(), 3);
+    EXPECT_EQ(navigator.requests[0], QStringLiteral("frmView(MedicType=2, Title=Y, IdNum=1001, TotalPF=2300, "
+                                                    "TotalDeduction=3150, WhatReport=37)"));
+    EXPECT_EQ(navigator.requests[1], QStringLiteral("frmView(WhatReport=45, IdNum=1001)"));
+    EXPECT_TRUE(navigator.requests[2].startsWith(QStringLiteral("frmView(WhatReport=48, IdNum=1001, StartDate=")));
+
+    // An out-patient claim asks for the pre-printed Part V; ZUNTA prints none.
+    navigator.take();
+    const QString visit = claim(QDate(2008, 6, 1), QStringLiteral("1002B"));
+    ui.expectMessage(QStringLiteral("Do you want Preprinted Part 5?"), ui::Answer::Yes);
+    print(visit, 3);
+    EXPECT_TRUE(navigator.take().value(0).startsWith(QStringLiteral("frmView(MedicType=4,")));
+    globals().gSiteCode = QStringLiteral("ZUNTA");
+    print(key, 3);
+    for (const QString &r : navigator.take())
+        EXPECT_FALSE(r.contains(QStringLiteral("WhatReport=37"))) << qPrintable(r);
+    ui.verify();
+}
+
+TEST_P(Form2PrinterTest, ServicesAttachmentAtWQT)
+{
+    globals().gSiteCode = QStringLiteral("WQT");
+    const QString key = claim(QDate(2010, 6, 1));
+    addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0, QDateTime(QDate(2010, 6, 2), QTime(0, 0)),
+              QString(120, u's'));
+    print(key, 3);
+    EXPECT_EQ(screens.forms[0].text(56), QStringLiteral("SEE ATTACHED"));
+    EXPECT_EQ(navigator.requests, QStringList{QStringLiteral("frmView(WhatReport=56, IdNum=1001)")});
+}
+
+TEST_P(Form2PrinterTest, PartsOnEntryCloseTheWindowAndPrintThisClaimsParts)
+{
+    globals().settings.isPart34onEntry = true;
+    const QString key = claim(QDate(2015, 6, 1), QStringLiteral("1007"));
+    EntryWindow window;
+    nav::Form2Values values;
+    values.window = &window;
+    print(key, 3, &values);
+    EXPECT_EQ(window.closed, 1);
+    EXPECT_EQ(screens.log, (QStringList{QStringLiteral("form \\Reports\\NewClaimForm2ACR.rpt"),
+                                        QStringLiteral("ACR Format 1007")}));
+    // Not for an older admission.
+    screens.log.clear();
+    print(claim(QDate(2010, 6, 1), QStringLiteral("1008")), 3, &values);
+    EXPECT_EQ(window.closed, 1);
+    EXPECT_EQ(screens.log.size(), 1);
+}
+
+TEST_P(Form2PrinterTest, ASeparatePartIVAndVPageBeforeAllCaseRates)
+{
+    globals().settings.IsAllowSeparatePart45 = true;
+    print(claim(QDate(2010, 6, 1)), 3);
+    ASSERT_EQ(screens.forms.size(), 2u);
+    const Shown &page = screens.forms[1];
+    EXPECT_EQ(page.templateName, QStringLiteral("\\Reports\\ClaimNewPart4.rpt"));
+    EXPECT_EQ(page.text(1), QStringLiteral("DR. JOSE RIZAL"));
+    EXPECT_EQ(page.text(2), QStringLiteral("Medical Director"));
+    EXPECT_EQ(page.viewer.WhatReport, 2);
+    EXPECT_EQ(page.viewer.Form2Type, 2);
+    screens.forms.clear();
+    print(claim(QDate(2015, 6, 1), QStringLiteral("1002")), 3);
+    EXPECT_EQ(screens.forms.size(), 1u);
+}
+
+TEST_P(Form2PrinterTest, TXAVCountsThePrintAndOpensItsParts)
+{
+    globals().gSiteCode = QStringLiteral("TXAV");
+    globals().settings.AllowedPrintOutDiagnosis = 2;
+    const QString key = claim(QDate(2008, 6, 1), QStringLiteral("1001"), 3);
+    print(key, 3);
+    ASSERT_EQ(screens.forms.size(), 2u);
+    EXPECT_EQ(screens.forms[0].text(108), QStringLiteral("true"));
+    EXPECT_EQ(screens.forms[0].text(109), QStringLiteral("1"));
+    const Shown &second = screens.forms[1];
+    EXPECT_EQ(second.templateName, QStringLiteral("\\Reports\\NewClaimWithICD.rpt"));
+    EXPECT_EQ(second.text(109), QStringLiteral("2"));
+    EXPECT_EQ(second.text(84), QString());
+    EXPECT_EQ(second.viewer.Index, QStringLiteral("1"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toInt(), 1);
+    EXPECT_EQ(navigator.requests.value(0), QStringLiteral("frmView(PatientName=DELA CRUZ, JUAN SANTOS, TotalDeduction=, TotalPF=, "
+                                                          "UserID=E0002, IdNum=1001, WhatReport=61)"));
+    print(key, 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toInt(), 2);
+
+    // Package 4 opens report 2 with report type 1; the dialog sets the count to 1.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '4'"));
+    navigator.take();
+    PrintForm2Part(screens, key, 3, false, false);
+    EXPECT_TRUE(navigator.take().last().endsWith(QStringLiteral("WhatReport=2, ReportType=1)")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toInt(), 1);
+    EXPECT_EQ(screens.forms.back().text(108), QStringLiteral("true")) << "the part's number, a truth value";
+}
+
+TEST_P(Form2PrinterTest, NoClaimNoPrintAndAnUnknownFormTypeNoPage)
+{
+    print(QStringLiteral("404"), 3);
+    EXPECT_TRUE(screens.forms.empty());
+    EXPECT_TRUE(navigator.requests.isEmpty());
+    globals().settings.IsAllowSeparatePart45 = true;
+    print(claim(QDate(2010, 6, 1)), 13);
+    ASSERT_EQ(screens.forms.size(), 1u) << "no page, the steps after the pages all the same";
+    EXPECT_EQ(screens.forms[0].templateName, QStringLiteral("\\Reports\\ClaimNewPart4.rpt"));
+}
+
+TEST_P(Form2PrinterTest, AFailingStepStopsThePrint)
+{
+    class Failing : public Screens {
+    public:
+        std::unique_ptr<report::Report> openTemplate(const QString &name) override
+        {
+            return report::Report::fromText(QStringLiteral("parameter \"ONLY\" text\nband detail height=10\nend\n"), name);
+        }
+    } failing;
+    globals().settings.isAllowPrintPartV = true;
+    EXPECT_ANY_THROW(PrintClaimForm2(failing, claim(QDate(2008, 6, 1)), 3, false, nullptr));
+    EXPECT_TRUE(failing.forms.empty());
+    EXPECT_TRUE(navigator.requests.isEmpty()) << "no later step runs";
+}
+
+TEST_P(Form2PrinterTest, BlankFormsAndPartsFourAndFive)
+{
+    auto &h = globals().gClaim->Hospital;
+    h.AccreditationNo = QStringLiteral("H1-001");
+    h.ZipCode = QStringLiteral("4000");
+    for (int type = 1; type <= 5; ++type) {
+        screens.forms.clear();
+        claimFormViewerInputs().Form2Type = 3;
+        PrintBlankForm2(screens, type);
+        ASSERT_EQ(screens.forms.size(), 1u) << type;
+        const Shown &s = screens.forms[0];
+        EXPECT_EQ(s.templateName, blankFormTemplate(type));
+        EXPECT_EQ(s.viewer.WhatReport, 2);
+        EXPECT_EQ(s.viewer.Form2Type, 2);
+        if (type >= 4) {
+            EXPECT_EQ(s.text(1), QStringLiteral("DR. JOSE RIZAL"));
+            EXPECT_EQ(s.values.size(), 2u);
+        } else {
+            EXPECT_EQ(s.text(1), QStringLiteral("H1-001"));
+            EXPECT_EQ(s.text(8), QStringLiteral("4000"));
+            EXPECT_EQ(s.values.size(), 8u);
+        }
+    }
+    screens.forms.clear();
+    PrintBlankForm2(screens, 6);
+    EXPECT_TRUE(screens.forms.empty());
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(Form2PrinterTest);
+
+} // namespace
