@@ -304,7 +304,7 @@ def hmo_discounts(f, y):
     return y + 12
 
 
-def doctors(f, y, cardiologist, dates):
+def doctors(f, y, cardiologist, dates, physician_date=False):
     f.heading(y, "PROFESSIONAL FEES / CHARGES")
     y += 5
     roles = [("Attending Physician", 0), ("Surgeon", 1), ("Anesthesiologist", 2)]
@@ -327,7 +327,12 @@ def doctors(f, y, cardiologist, dates):
         f.value(142, y + 4, 20, p(first + 4), 7, "align=right")
         f.value(164, y + 4, 20, p(first + 5), 7, "align=right")
         f.value(186, y + 4, 18, p(first + 6), 7, "align=right")
-        if dates:
+        # Position 109 is the physician's date only where a claim of the form's
+        # own period puts it (the All Case Rates form); elsewhere it carries
+        # the tracking number's bars, never shown as text.
+        if dates and r == 0 and physician_date:
+            f.value(142, y + 8, 62, '("Date: " & %s)' % p(date_of[r]), 6, "align=right visible=(not ShowTrackingNumber)")
+        elif dates and r != 0:
             f.value(142, y + 8, 62, '("Date: " & %s)' % p(date_of[r]), 6, "align=right")
         y += 14
     if cardiologist:
@@ -375,6 +380,7 @@ def old_form(f, variant):
            "icd": "(Health Care Institution Claim Form, with ICD-10 codes)",
            "maternity": "(Maternity Care Package)", "tbdots": "(TB-DOTS Package)"}[variant]
     title(f, 6, names[variant], sub)
+    options(f, 80, 6)
     y = institution(f, 22)
     y = member(f, y)
     y = patient(f, y, with_times=False)
@@ -438,6 +444,7 @@ def page_formula(name, slot_of):
 
 def acr_form(f):
     title(f, 6, "CLAIM FORM 2", "(Revised September 2013) All Case Rates")
+    options(f, 80, 6)
     f.value(150, 14, 55.9, '("Page " & {?PAGE})', 7, "align=right")
     y = institution(f, 22)
     f.heading(y, "PART II - PATIENT CONFINEMENT INFORMATION")
@@ -523,7 +530,7 @@ def acr_form(f):
     f.caption(110, y + 1, 40, "Second Case Rate")
     f.value(110, y + 4.5, 80, p(195), 9, "bold")
     y += 11
-    y = doctors(f, y, cardiologist=False, dates=True)
+    y = doctors(f, y, cardiologist=False, dates=True, physician_date=True)
     certification(f, y)
 
 

@@ -1,0 +1,228 @@
+// The shipped Claim Form 2 templates on claims of the demo hospital: each
+// form type printed for a claim of each period opens its template, which,
+// filled and rendered to PDF, shows the claim's values; a New-schedule
+// claim's tracking number, printed as bars, reads back as its number. The
+// blank forms and the Part IV and V pages show the hospital or the
+// signatory. On both engines.
+#include "common/Globals.h"
+#include "common/HospitalSettings.h"
+#include "demo/Catalogue.h"
+#include "demo/DemoHospital.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/fmt/Format.h"
+#include "platform/report/Export.h"
+#include "platform/report/Report.h"
+#include "platform/report/TemplateLocator.h"
+#include "printing/Form2Printer.h"
+#include "tests/support/BarcodeReading.h"
+#include "tests/support/ExportReading.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using namespace cd;
+using namespace cd::printing;
+
+namespace {
+
+// A page as the clerk would see it printed.
+struct Page {
+    QString templateName;
+    QString text;                 // the PDF's text, blanks as one space
+    QStringList barcodes;         // what each barcode's bars read
+};
+
+class PdfScreens : public Form2Screens {
+public:
+    explicit PdfScreens(const QString &pdf) : pdf_(pdf) {}
+
+    void showForm(report::Report &report) override
+    {
+        const report::Document doc = report.render();
+        Page page{report.name(), {}, {}};
+        for (int p = 0; p < doc.pageCount(); ++p)
+            for (const report::Item &item : doc.pages[static_cast<size_t>(p)].items)
+                if (item.kind == report::Item::Barcode)
+                    page.barcodes << test::readBarcode(doc, p, item);
+        report::exportDocument(doc, report::ExportFormat::Pdf, pdf_);
+        page.text = test::pdfText(pdf_).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        pages.push_back(page);
+    }
+    // Several doctors in one role: the first part, as the clerk prints it.
+    void showPrintDialog(const PrintDialogInputs &inputs) override
+    {
+        PrintForm2Part(*this, inputs.idNum, 1, inputs.preprinted, inputs.hideDoctor);
+    }
+    bool showTrackingNumber() override { return true; }
+    void printAcrFormat(const QString &) override {}
+
+    std::vector<Page> pages;
+
+private:
+    QString pdf_;
+};
+
+class Form2PagesTest : public test::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        report::TemplateLocator::setRoot({});
+        demo::DemoOptions options;
+        options.seed = 7;
+        options.admissions = 300;
+        demo::generate(db(), options);
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->employeecode = QStringLiteral("E0001");
+        g.gUser->EmployeeName = QStringLiteral("Clara Dizon");
+        g.gUser->setConnection(fresh().openAnother());
+        mdlMembers::LoadHospitalSettings(db());
+        modTemp::LoadHospitalInfo(db());
+        g.freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+        g.gClaim = std::make_unique<ClaimRecord>();
+        ASSERT_TRUE(g.gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
+        // The attachments after the form are the report viewer's.
+        g.settings.isPart34onEntry = false;
+        g.settings.IsAllowSeparatePart45 = false;
+        g.settings.isAllowPrintPartV = false;
+        g.settings.isAllowPrintOutDiagnosis = false;
+        form2Options() = {};
+    }
+
+    // An in-patient claim admitted in [from, to) with one doctor at most in
+    // each role (one form), its hospital-claim answer saved so that the
+    // print asks nothing.
+    QString claimAdmitted(const QDate &from, const QDate &to)
+    {
+        const QString idNum = db().scalar(QStringLiteral("SELECT MIN(p.IDNum) FROM Medicare.tbMedPatient p "
+                                                         "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+                                                         "JOIN Medicare.tbMedClaim c ON c.IDNum = p.IDNum "
+                                                         "WHERE p.AdmDate >= ? AND p.AdmDate < ? AND p.IDNum NOT LIKE '%B' "
+                                                         "AND p.IDNum NOT LIKE '%D' AND NOT EXISTS (SELECT 1 "
+                                                         "FROM Medicare.tbMedClaimDoctor d WHERE d.IDNum = p.IDNum "
+                                                         "AND COALESCE(d.DocCode, '') <> '' GROUP BY d.DocType "
+                                                         "HAVING COUNT(*) > 1)"),
+                                          {QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(0, 0))})
+                                  .toString();
+        EXPECT_FALSE(idNum.isEmpty()) << "no demo claim admitted from " << from.toString(Qt::ISODate).toStdString();
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'Y' WHERE IDNum = ?"), {idNum});
+        return idNum;
+    }
+
+    // The values a page of the claim must show; the claim key only where the
+    // fill goes past the diagnoses (form types 3 to 8).
+    QStringList valuesOf(const QString &idNum, int formType)
+    {
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT LastName, AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum});
+        QStringList values = {rs.text(QStringLiteral("LastName")).trimmed(),
+                              fmt::formatDate(rs.dateTime(QStringLiteral("AdmDate")), QStringLiteral("MM/dd/yyyy")),
+                              globals().gClaim->Hospital.HospitalName.trimmed()};
+        if (formType >= 3 && formType <= 8)
+            values << QStringLiteral("Claim No. ") + idNum;
+        return values;
+    }
+
+    QTemporaryDir dir_;
+    test::ScriptedUi ui_;
+    test::RecordingNavigator navigator_;
+};
+
+TEST_P(Form2PagesTest, EveryTemplateShowsTheClaimAndTheTrackingNumberReadsBack)
+{
+    const QString old = claimAdmitted(QDate(1990, 1, 1), demo::newScheduleStart());
+    const QString newer = claimAdmitted(demo::newScheduleStart(), demo::caseRatesStart());
+    const QString acr = claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1));
+    ASSERT_FALSE(old.isEmpty() || newer.isEmpty() || acr.isEmpty());
+    const QString tracking = QStringLiteral("TRK0042-77");
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"), {tracking, newer});
+
+    const struct {
+        int formType;
+        QString idNum;
+        bool prePrinted;
+        const char *templateName;
+    } cases[] = {
+        {1, old, false, "\\Reports\\NewClaim.rpt"},
+        {3, old, false, "\\Reports\\NewClaimWithICD.rpt"},
+        {4, old, true, "\\Reports\\NewClaimWithICD_PrePrinted.rpt"},
+        {5, old, false, "\\Reports\\NewClaimMaternity.rpt"},
+        {6, old, true, "\\Reports\\NewClaimMaternity_Preprinted.rpt"},
+        {2, newer, true, "\\Reports\\NewClaimForm2ACR.rpt"},
+        {3, newer, false, "\\Reports\\NewClaimForm2.rpt"},
+        {4, newer, true, "\\Reports\\HOVEK\\NewClaimForm2ACR_PrePrinted.rpt"},
+        {6, newer, true, "\\Reports\\NewClaimForm2_Preprinted.rpt"},
+        {7, newer, false, "\\Reports\\NewClaimTBDots.rpt"},
+        {8, newer, true, "\\Reports\\NewClaimTBDotsPreprinted.rpt"},
+        {9, newer, true, "\\Reports\\HOVEK\\NewClaimForm2_Preprinted.rpt"},
+        {10, newer, false, "\\Reports\\NewClaimForm2_2.rpt"},
+        {11, newer, true, "\\Reports\\NewClaimForm2_Preprinted_3.rpt"},
+        {12, newer, false, "\\Reports\\NewClaimForm2_3.rpt"},
+        {3, acr, false, "\\Reports\\NewClaimForm2ACR.rpt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("form type %1, claim %2").arg(c.formType).arg(c.idNum).toStdString());
+        PdfScreens screens(dir_.filePath(QStringLiteral("form.pdf")));
+        nav::Form2Values values;
+        values.prePrinted = c.prePrinted;
+        PrintClaimForm2(screens, c.idNum, c.formType, false, &values);
+        ASSERT_FALSE(screens.pages.empty());
+        const Page &page = screens.pages.front();
+        EXPECT_EQ(page.templateName, QString::fromLatin1(c.templateName));
+        for (const QString &value : valuesOf(c.idNum, c.formType))
+            EXPECT_TRUE(page.text.contains(value, Qt::CaseInsensitive)) << value.toStdString() << " not on the page: " << page.text.left(600).toStdString();
+        // The barcode font's text is never printed as text.
+        EXPECT_FALSE(page.text.contains(QChar(0x0161))) << page.text.toStdString();
+        // Only the New-schedule forms carry the number, and show its bars.
+        if (c.idNum == newer)
+            EXPECT_EQ(page.barcodes, QStringList{tracking});
+        else
+            EXPECT_TRUE(page.barcodes.isEmpty());
+    }
+    navigator_.take();
+}
+
+TEST_P(Form2PagesTest, BlankFormsShowTheHospitalAndPartsFourAndFiveTheSignatory)
+{
+    ClaimRecord &claim = *globals().gClaim;
+    // The signatory as the signatories window leaves it: the active one.
+    const db::Recordset active = db().query(
+        QStringLiteral("SELECT SignatoryName, OfficialCapacity FROM Medicare.tbMedSignatory WHERE isActive = 1"));
+    ASSERT_FALSE(active.isEmpty());
+    claim.Signatory.SignatoryName = active.text(QStringLiteral("SignatoryName")).trimmed();
+    claim.Signatory.OfficialCapacity = active.text(QStringLiteral("OfficialCapacity")).trimmed();
+    const QString hospital = claim.Hospital.HospitalName.trimmed();
+    const QString signatory = claim.Signatory.SignatoryName;
+    ASSERT_FALSE(hospital.isEmpty());
+    ASSERT_FALSE(signatory.isEmpty());
+    const struct {
+        int formType;
+        const char *templateName;
+        QString shown;
+    } cases[] = {
+        {1, "\\Reports\\BlankForm2.rpt", hospital},
+        {2, "\\Reports\\NewClaimWithICDBlank.rpt", hospital},
+        {3, "\\Reports\\BlankForm4.rpt", hospital},
+        {4, "\\Reports\\Part4And5.rpt", signatory},
+        {5, "\\Reports\\ClaimNewPart4.rpt", signatory},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formType);
+        PdfScreens screens(dir_.filePath(QStringLiteral("blank.pdf")));
+        PrintBlankForm2(screens, c.formType);
+        ASSERT_EQ(screens.pages.size(), 1u);
+        EXPECT_EQ(screens.pages[0].templateName, QString::fromLatin1(c.templateName));
+        EXPECT_TRUE(screens.pages[0].text.contains(c.shown, Qt::CaseInsensitive)) << screens.pages[0].text.toStdString();
+        EXPECT_TRUE(screens.pages[0].barcodes.isEmpty());
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(Form2PagesTest);
+
+} // namespace
