@@ -397,21 +397,19 @@ void Fill::olderLayout()
         set(224 + k, dx.code[static_cast<size_t>(k)]);
 
     // HMO shares and discounts by charge type, netted out of the patient's claim.
-    const QString types[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
-    s_.hmoTotal = 0;
-    for (int k = 1; k <= 4; ++k) {
-        s_.hmoAmount[static_cast<size_t>(k)] = mdlMembers::GetHMOAmount(db_, key_, types[k - 1]);
-        set(109 + k, formAmount(s_.hmoAmount[static_cast<size_t>(k)]));
-        s_.hmoTotal += s_.hmoAmount[static_cast<size_t>(k)];
-    }
-    set(114, formAmount(s_.hmoTotal));
-    s_.discountTotal = 0;
-    for (int k = 1; k <= 4; ++k) {
-        s_.discountAmount[static_cast<size_t>(k)] = mdlMembers::GetDiscountAmount(db_, key_, types[k - 1]);
-        set(114 + k, formAmount(s_.discountAmount[static_cast<size_t>(k)]));
-        s_.discountTotal += s_.discountAmount[static_cast<size_t>(k)];
-    }
-    set(119, formAmount(s_.discountTotal));
+    // Charge types "1" to "4" at positions after `before`, their total next.
+    const auto byType = [this](double (*amountOf)(db::Database &, const QString &, const QString &),
+                               std::array<double, 5> &amounts, double &total, int before) {
+        total = 0;
+        for (int k = 1; k <= 4; ++k) {
+            amounts[static_cast<size_t>(k)] = amountOf(db_, key_, QString::number(k));
+            set(before + k, formAmount(amounts[static_cast<size_t>(k)]));
+            total += amounts[static_cast<size_t>(k)];
+        }
+        set(before + 5, formAmount(total));
+    };
+    byType(&mdlMembers::GetHMOAmount, s_.hmoAmount, s_.hmoTotal, 109);
+    byType(&mdlMembers::GetDiscountAmount, s_.discountAmount, s_.discountTotal, 114);
     const Column patient = patientOf(claim_.Charges.Summary);
     for (int k = 1; k <= 4; ++k) {
         const size_t i = static_cast<size_t>(k);

@@ -10,6 +10,7 @@
 #include "printing/BatchPrint.h"
 #include "printing/ui/BatchPrintWindows.h"
 #include "printing/ui/frmClaimForm3.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -47,11 +48,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        g.gUser->setConnection(fresh().openAnother());
-        g.gSiteCode = QStringLiteral("DEMO");
+        ASSERT_TRUE(test::logInClerk(fresh(), QStringLiteral("E0001")));
+        globals().gSiteCode = QStringLiteral("DEMO");
         int n = 0;
         for (const Claim &c : kClaims)
             addClaim(c, n++ == 0 ? QStringLiteral("ANA") : QStringLiteral("JOSE"));

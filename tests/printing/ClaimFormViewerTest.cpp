@@ -7,6 +7,7 @@
 #include "platform/ui/Windows.h"
 #include "printing/ClaimFormViewer.h"
 #include "printing/ui/frmViewForm2.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -23,11 +24,8 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        g.gUser->setConnection(fresh().openAnother());
-        g.settings.IsAllowLockedFormsPrinting = true;
+        ASSERT_TRUE(test::logInClerk(fresh(), QStringLiteral("E0001")));
+        globals().settings.IsAllowLockedFormsPrinting = true;
         claimFormViewerInputs() = {};
     }
     void TearDown() override

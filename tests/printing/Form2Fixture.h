@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "printing/Form2Fields.h"
 #include "printing/Form2Fill.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -83,18 +84,14 @@ protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
+        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
         Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
         g.gUser->EmployeeName = QStringLiteral("Clara Dizon");
-        g.gUser->setConnection(fresh().openAnother());
         g.settings.FormsImplementationDate = QDateTime(QDate(2009, 4, 5), QTime(0, 0));
         g.settings.ACRFormsImplementationDate = QDateTime(QDate(2014, 1, 1), QTime(0, 0));
         g.freezeServerDate(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS')"));
         db().execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID, Initial) VALUES ('E0001', ' CD ')"));
-        g.gClaim = std::make_unique<ClaimRecord>();
-        ASSERT_TRUE(g.gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
         g.gClaim->Signatory.SignatoryName = QStringLiteral("DR. JOSE RIZAL");
         g.gClaim->Signatory.OfficialCapacity = QStringLiteral("Medical Director");
     }

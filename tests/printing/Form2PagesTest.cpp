@@ -16,6 +16,7 @@
 #include "printing/Form2Printer.h"
 #include "tests/support/BarcodeReading.h"
 #include "tests/support/ExportReading.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -77,16 +78,13 @@ protected:
         options.seed = 7;
         options.admissions = 300;
         demo::generate(db(), options);
+        // The clerk logs in after the demo is made, so that the claim record
+        // reads the demo hospital's identity.
+        ASSERT_TRUE(test::logInClerk(fresh(), QStringLiteral("E0001")));
         Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        g.gUser->EmployeeName = QStringLiteral("Clara Dizon");
-        g.gUser->setConnection(fresh().openAnother());
         mdlMembers::LoadHospitalSettings(db());
         modTemp::LoadHospitalInfo(db());
         g.freezeServerDate(QDateTime(options.today, QTime(9, 0)));
-        g.gClaim = std::make_unique<ClaimRecord>();
-        ASSERT_TRUE(g.gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
         // The attachments after the form are the report viewer's.
         g.settings.isPart34onEntry = false;
         g.settings.IsAllowSeparatePart45 = false;
