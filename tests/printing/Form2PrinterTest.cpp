@@ -13,6 +13,12 @@
 #include "tests/printing/Form2Fixture.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
+#include "printing/ui/frmForm2.h"
+#include "platform/ui/Windows.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <stdexcept>
 
 using namespace cd;
 using namespace cd::printing;
@@ -107,6 +113,12 @@ protected:
     void print(const QString &idNum, int formType, const nav::Form2Values *values = nullptr)
     {
         PrintClaimForm2(screens, idNum, formType, false, values);
+    }
+
+    void TearDown() override
+    {
+        ui::unloadAll();
+        Form2Test::TearDown();
     }
 
     Screens screens;
@@ -267,6 +279,56 @@ TEST_P(Form2PrinterTest, TheDialogsPartsPrintTheNthDoctors)
     ASSERT_EQ(navigator.requests.size(), 1);
     EXPECT_EQ(navigator.requests[0], QStringLiteral("frmView(MedicType=1, Title=Y, IdNum=1001, TotalPF=200, "
                                                     "TotalDeduction=3150, WhatReport=37)"));
+}
+
+TEST_P(Form2PrinterTest, TheDialogEnablesItsPartsAndPrintsByItsTicks)
+{
+    const QString key = claim(QDate(2010, 6, 1));
+    addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 300, 700);
+    addDoctor(key, QStringLiteral("P"), 2, QStringLiteral("D4"), 800, 200, 600);
+    auto &dialog = ui::instance<frmForm2>();
+    for (const auto &[parts, enabled] : {std::pair{2, 2}, std::pair{6, 4}, std::pair{0, 0}}) {
+        dialog.setInputs({key, parts, true, false}, screens);
+        dialog.load();
+        int on = 0;
+        for (QPushButton *b : dialog.cmdPart)
+            on += b->isEnabled();
+        EXPECT_EQ(on, enabled) << parts;
+        EXPECT_TRUE(dialog.cmdPart[0]->isEnabled() == (enabled > 0));
+        EXPECT_TRUE(dialog.chkPrePrinted->isChecked());
+        EXPECT_FALSE(dialog.chkHideDoctor->isChecked());
+        dialog.unload();
+    }
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Form II Printing"));
+    EXPECT_EQ(dialog.cmdPart[1]->text(), QStringLiteral("&2nd Form "));
+
+    // The clerk's ticks, not the print's choice, make the part.
+    dialog.setInputs({key, 2, true, false}, screens);
+    dialog.load();
+    dialog.chkPrePrinted->setChecked(false);
+    dialog.chkHideDoctor->setChecked(true);
+    dialog.cmdPart[1]->click();
+    ASSERT_EQ(screens.forms.size(), 1u);
+    EXPECT_EQ(screens.forms[0].templateName, QStringLiteral("\\Reports\\NewClaimForm2.rpt"));
+    EXPECT_EQ(screens.forms[0].viewer.Index, QStringLiteral("2"));
+    EXPECT_FALSE(form2Options().prePrinted);
+    EXPECT_TRUE(dialog.isLoaded()) << "open for the other parts";
+
+    // A part that fails says why and leaves the dialog open.
+    class Failing : public Screens {
+    public:
+        std::unique_ptr<report::Report> openTemplate(const QString &) override
+        {
+            throw std::runtime_error("The template cannot be read.");
+        }
+    } failing;
+    dialog.setInputs({key, 2, false, false}, failing);
+    ui.expectMessage(QStringLiteral("The template cannot be read."));
+    dialog.cmdPart[0]->click();
+    ui.verify();
+    EXPECT_TRUE(dialog.isLoaded());
+    dialog.cmdClose->click();
+    EXPECT_FALSE(dialog.isLoaded());
 }
 
 TEST_P(Form2PrinterTest, PartVAndTheAttachmentsThroughTheReportViewer)
