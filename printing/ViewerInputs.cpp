@@ -80,11 +80,11 @@ QVariant convert(const QString &name, InputKind kind, const QVariant &value)
 
 } // namespace
 
-ViewerInputState::ViewerInputState(std::vector<InputSpec> specs) : specs_(std::move(specs)) {}
+ViewerInputState::ViewerInputState(std::vector<InputDef> defs) : defs_(std::move(defs)) {}
 
-const InputSpec &ViewerInputState::spec(const QString &name) const
+const InputDef &ViewerInputState::def(const QString &name) const
 {
-    for (const InputSpec &s : specs_)
+    for (const InputDef &s : defs_)
         if (s.name == name)
             return s;
     throw std::invalid_argument(QStringLiteral("The report viewer has no input %1.").arg(name).toStdString());
@@ -92,7 +92,7 @@ const InputSpec &ViewerInputState::spec(const QString &name) const
 
 bool ViewerInputState::hasInput(const QString &name) const
 {
-    for (const InputSpec &s : specs_)
+    for (const InputDef &s : defs_)
         if (s.name == name)
             return true;
     return false;
@@ -100,7 +100,7 @@ bool ViewerInputState::hasInput(const QString &name) const
 
 void ViewerInputState::set(const QString &name, const QVariant &value)
 {
-    const InputSpec &s = spec(name);
+    const InputDef &s = def(name);
     values_.insert(s.name, convert(s.name, s.kind, value));
 }
 
@@ -118,7 +118,7 @@ const ReportDialogValues *ViewerInputState::apply(const nav::ViewerInputs &input
 
 QVariant ViewerInputState::stored(const QString &name) const
 {
-    const InputSpec &s = spec(name);
+    const InputDef &s = def(name);
     const auto it = values_.constFind(name);
     if (it != values_.constEnd())
         return *it;
@@ -148,10 +148,10 @@ bool ViewerInputState::flag(const QString &name) const
     return stored(name).toBool();
 }
 
-const std::vector<InputSpec> &mainViewerInputSpecs()
+const std::vector<InputDef> &mainViewerInputDefs()
 {
     using K = InputKind;
-    static const std::vector<InputSpec> specs = {
+    static const std::vector<InputDef> defs = {
         {QStringLiteral("WhatReport"), K::Integer},     {QStringLiteral("ReportType"), K::Integer},
         {QStringLiteral("ReportOption"), K::Integer},   {QStringLiteral("YearNumber"), K::Integer},
         {QStringLiteral("PreviousMonth"), K::Integer},  {QStringLiteral("StartDate"), K::Text},
@@ -186,12 +186,12 @@ const std::vector<InputSpec> &mainViewerInputSpecs()
         {QStringLiteral("SelfEmployed"), K::Integer},   {QStringLiteral("TransmittAll"), K::Integer},
         {QStringLiteral("strtype"), K::Text},
     };
-    return specs;
+    return defs;
 }
 
 ViewerInputState &frmViewInputs()
 {
-    static ViewerInputState state(mainViewerInputSpecs());
+    static ViewerInputState state(mainViewerInputDefs());
     return state;
 }
 
@@ -199,9 +199,9 @@ namespace {
 
 // Inputs by kind: "TName" text, "IName" whole number, "NName" double,
 // "FName" truth value, "UName" whole number that fails unset.
-std::vector<InputSpec> specsOf(std::initializer_list<const char *> list)
+std::vector<InputDef> defsOf(std::initializer_list<const char *> list)
 {
-    std::vector<InputSpec> out;
+    std::vector<InputDef> out;
     for (const char *entry : list) {
         const QString name = QString::fromLatin1(entry + 1);
         switch (entry[0]) {
@@ -218,9 +218,9 @@ std::vector<InputSpec> specsOf(std::initializer_list<const char *> list)
 
 } // namespace
 
-const std::vector<InputSpec> &secondViewerInputSpecs()
+const std::vector<InputDef> &secondViewerInputDefs()
 {
-    static const std::vector<InputSpec> specs = specsOf({
+    static const std::vector<InputDef> defs = defsOf({
         "IWhatReport", "TReportDate",   "TStartDate",     "TEndDate",      "TIdNum",        "TUserID",
         "TAddress1",   "TAddress2",     "TMedicType",     "TTitle",        "TUserName",     "TSignatory",
         "TOffCap",     "TDateSigned",   "TAgency",        "IReportType",   "TStartCount",   "TPatientName",
@@ -230,12 +230,12 @@ const std::vector<InputSpec> &secondViewerInputSpecs()
         "TPageCount",  "TRevenueID",    "TTransmittalNum", "TPatientType", "NBenefitDrug",  "NBenefitOthers",
         "Tstrtype",
     });
-    return specs;
+    return defs;
 }
 
-const std::vector<InputSpec> &thirdViewerInputSpecs()
+const std::vector<InputDef> &thirdViewerInputDefs()
 {
-    static const std::vector<InputSpec> specs = specsOf({
+    static const std::vector<InputDef> defs = defsOf({
         "IWhatReport", "TReportDate",   "TStartDate",     "TEndDate",      "TIdNum",        "TUserID",
         "TAddress1",   "TWaiverType",   "TTransDate",     "TAddress2",     "TMedicType",    "TCaseTypeName",
         "TTitle",      "TUserName",     "NAmountVariousOR", "NTotalORAmount", "TSignatory", "TOffCap",
@@ -247,18 +247,18 @@ const std::vector<InputSpec> &thirdViewerInputSpecs()
         "TRoomID",     "TCategory",     "TPageCount",     "TRevenueID",    "TTransmittalNum", "NBenefitDrug",
         "NBenefitOthers",
     });
-    return specs;
+    return defs;
 }
 
 ViewerInputState &frmView2Inputs()
 {
-    static ViewerInputState state(secondViewerInputSpecs());
+    static ViewerInputState state(secondViewerInputDefs());
     return state;
 }
 
 ViewerInputState &frmView3Inputs()
 {
-    static ViewerInputState state(thirdViewerInputSpecs());
+    static ViewerInputState state(thirdViewerInputDefs());
     return state;
 }
 

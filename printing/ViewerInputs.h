@@ -17,7 +17,7 @@ namespace cd::printing {
 // Text; a 16-bit whole number; a double; a truth value.
 enum class InputKind { Text, Integer, Number, Flag };
 
-struct InputSpec {
+struct InputDef {
     QString name;
     InputKind kind;
     // Read before any caller set it, the input fails instead of giving its
@@ -27,7 +27,7 @@ struct InputSpec {
 
 class ViewerInputState {
 public:
-    explicit ViewerInputState(std::vector<InputSpec> specs);
+    explicit ViewerInputState(std::vector<InputDef> defs);
 
     // Stores a value under an input's name, converted to the input's kind
     // (a text "3" to a number, "True" or 1 to a truth value). Throws
@@ -53,23 +53,23 @@ public:
     void clear() { values_.clear(); }
 
 private:
-    const InputSpec &spec(const QString &name) const;
+    const InputDef &def(const QString &name) const;
     QVariant stored(const QString &name) const;
 
-    std::vector<InputSpec> specs_;
+    std::vector<InputDef> defs_;
     QHash<QString, QVariant> values_;
 };
 
 // The inputs of the main report viewer (frmView), with strtype, the text
 // some report dialogs set directly and two report numbers write.
-const std::vector<InputSpec> &mainViewerInputSpecs();
+const std::vector<InputDef> &mainViewerInputDefs();
 // The main report viewer's inputs for the run.
 ViewerInputState &frmViewInputs();
 
 // The second and third viewers' inputs, with the second viewer's strtype.
 // ReportOption is kept as a whole number and fails when read unset.
-const std::vector<InputSpec> &secondViewerInputSpecs();
-const std::vector<InputSpec> &thirdViewerInputSpecs();
+const std::vector<InputDef> &secondViewerInputDefs();
+const std::vector<InputDef> &thirdViewerInputDefs();
 ViewerInputState &frmView2Inputs();
 ViewerInputState &frmView3Inputs();
 

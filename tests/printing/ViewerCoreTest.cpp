@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ViewerCoreTest, InputsKeepTheirKinds)
 {
-    ViewerInputState in(mainViewerInputSpecs());
+    ViewerInputState in(mainViewerInputDefs());
     in.set(QStringLiteral("ReportType"), QStringLiteral("3"));
     in.set(QStringLiteral("YearNumber"), 2024.4);
     in.set(QStringLiteral("Direct"), QStringLiteral("True"));
@@ -62,7 +62,7 @@ TEST_F(ViewerCoreTest, InputsKeepTheirKinds)
 
 TEST_F(ViewerCoreTest, ARequestsDialogIsHandedOverButNotKept)
 {
-    ViewerInputState in(mainViewerInputSpecs());
+    ViewerInputState in(mainViewerInputDefs());
     const ReportDialogValues dialog;
     nav::ViewerInputs request;
     request.set(QStringLiteral("WhatReport"), 75)
@@ -144,7 +144,7 @@ TEST_F(ViewerCoreTest, EachViewersFailureMessage)
 
 TEST_F(ViewerCoreTest, AnOptionNeverSetFailsWhenRead)
 {
-    ViewerInputState in(thirdViewerInputSpecs());
+    ViewerInputState in(thirdViewerInputDefs());
     EXPECT_THROW(in.integer(QStringLiteral("ReportOption")), std::runtime_error);
     EXPECT_EQ(in.integer(QStringLiteral("ReportType")), 0) << "other whole numbers read 0 unset";
     in.set(QStringLiteral("ReportOption"), 0);
@@ -156,7 +156,7 @@ TEST_F(ViewerCoreTest, AnOptionNeverSetFailsWhenRead)
     EXPECT_TRUE(in.flag(QStringLiteral("Refiled")));
     // Each viewer takes only its own inputs.
     EXPECT_THROW(in.set(QStringLiteral("strtype"), QStringLiteral("1")), std::invalid_argument);
-    ViewerInputState second(secondViewerInputSpecs());
+    ViewerInputState second(secondViewerInputDefs());
     EXPECT_NO_THROW(second.set(QStringLiteral("strtype"), QStringLiteral("1")));
     EXPECT_THROW(second.set(QStringLiteral("WaiverType"), QStringLiteral("CO")), std::invalid_argument);
     EXPECT_THROW(second.integer(QStringLiteral("ReportOption")), std::runtime_error);
@@ -184,7 +184,7 @@ TEST_F(ViewerCoreTest, TheSiteFolderIsAPlainName)
 
 TEST_F(ViewerCoreTest, APreparedColumnThatMustNotBeEmpty)
 {
-    ViewerInputState in(mainViewerInputSpecs());
+    ViewerInputState in(mainViewerInputDefs());
     test::FreshDatabase fresh(db::Engine::SQLite);
     ViewerLoad load(in, fresh.db());
     load.prepared.insert(QStringLiteral("ACCOUNTNUM"), QVariant());
