@@ -9,6 +9,7 @@
 // Nothing new goes here: a window or a core keeps its own state, and a value
 // that belongs to one claim lives with that claim.
 #include "common/HospitalSettings.h"
+#include "common/Summary.h"
 #include "platform/components/BuildFiles.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/ClassLibrary.h"
@@ -159,6 +160,8 @@ struct Globals {
     QString gPayTo;
     QString gPayService;
     QString gTransDates;
+    // The monthly summary of activities last printed, which its report reads.
+    clsSummary gSummary;
 
 private:
     QDateTime serverDateAtLoad_;

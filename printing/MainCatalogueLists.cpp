@@ -265,18 +265,19 @@ Entry phicLogBooks()
             .variants = {admission, emergency, daily, discharges}};
 }
 
+// The figures of the monthly summary of activities as its window last
+// printed them.
 Entry monthlySummary()
 {
-    const auto summary = [](QString MonthlySummary::*member) -> ValueFn {
-        return [member](ViewerLoad &l) -> QVariant { return l.dialogValues().Summary().*member; };
+    const auto summary = [](QString clsSummary::*member) -> ValueFn {
+        return [member](ViewerLoad &) -> QVariant { return globals().gSummary.*member; };
     };
     return single(35, "Summary of Activities for the Month", rpt("SummaryOfActivitiesForTheMonth.rpt"), true,
-                  {p("MONTH", summary(&MonthlySummary::Month)), p("PREVMONTH", summary(&MonthlySummary::PrevMonth)),
-                   p("ADMITTED", summary(&MonthlySummary::Admitted)), p("NHIP", summary(&MonthlySummary::NHIP)),
-                   p("DISCHARGED", summary(&MonthlySummary::Discharged)),
-                   p("REMAINING", summary(&MonthlySummary::Remaining)),
-                   p("DIRECTOR", summary(&MonthlySummary::Director)),
-                   p("TOTALDISCHARGES", summary(&MonthlySummary::TotalDischarges))});
+                  {p("MONTH", summary(&clsSummary::Month)), p("PREVMONTH", summary(&clsSummary::PrevMonth)),
+                   p("ADMITTED", summary(&clsSummary::Admitted)), p("NHIP", summary(&clsSummary::NHIP)),
+                   p("DISCHARGED", summary(&clsSummary::Discharged)), p("REMAINING", summary(&clsSummary::Remaining)),
+                   p("DIRECTOR", summary(&clsSummary::Director)),
+                   p("TOTALDISCHARGES", summary(&clsSummary::TotalDischarges))});
 }
 
 // ---------------------------------------------------------------- 38 to 53

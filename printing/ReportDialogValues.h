@@ -1,28 +1,15 @@
 #pragma once
 // What a few reports read of the window that opened them and stays open
 // behind the viewer: the operating-room report's date and section, the
-// patient type of the period reports, the monthly summary's figures, the
-// petty-cash voucher just saved. The window implements this and hands
-// itself to the viewer as the input "ReportDialog" (ReportDialogValues::
-// input); a report opened without one reads empty values, as from a window
-// never opened.
+// patient type of the period reports, the petty-cash voucher just saved.
+// The window implements this and hands itself to the viewer as the input
+// "ReportDialog" (ReportDialogValues::input); a report opened without one
+// reads empty values, as from a window never opened.
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 
 namespace cd::printing {
-
-// The monthly summary's texts, as its window fills them.
-struct MonthlySummary {
-    QString Month;
-    QString PrevMonth;
-    QString Admitted;
-    QString NHIP;
-    QString Discharged;
-    QString Remaining;
-    QString Director;
-    QString TotalDischarges;
-};
 
 class ReportDialogValues {
 public:
@@ -34,7 +21,6 @@ public:
     // The patient-type dialog's chosen type ("Inpatient", "Outpatient",
     // "Dialysis", "All"), or the box's text.
     virtual QString PatientType() const { return {}; }
-    virtual MonthlySummary Summary() const { return {}; }
 
     // The petty-cash voucher window: the voucher its save has just filled
     // in (patient, payment for, date of payment, amount refunded, entry,

@@ -45,15 +45,9 @@ CLAIMSDESK_PROCEDURE(Medic_GetUserName)
         {call.text(0)});
     if (rs.isEmpty())
         return {};
-    auto field = [&rs](const char *name) { return rs.text(QLatin1String(name)).trimmed(); };
-    QStringList parts;
-    if (!field("FirstName").isEmpty())
-        parts << field("FirstName");
-    if (!field("MiddleName").isEmpty())
-        parts << field("MiddleName").left(1) + u'.';
-    if (!field("LastName").isEmpty())
-        parts << field("LastName");
-    return db::Recordset({QStringLiteral("UserName")}, {db::Row{parts.join(u' ')}});
+    return db::Recordset({QStringLiteral("UserName")},
+                         {db::Row{shared::userName(rs.text(QStringLiteral("FirstName")), rs.text(QStringLiteral("MiddleName")),
+                                                   rs.text(QStringLiteral("LastName")))}});
 }
 
 // A doctor's actual fee and the insurer's share of it on a claim (all the

@@ -37,6 +37,18 @@ void updateOrInsert(db::Database &db, const QString &table, const QString &keyCo
                values);
 }
 
+QString userName(const QString &first, const QString &middle, const QString &last)
+{
+    QStringList parts;
+    if (!first.trimmed().isEmpty())
+        parts << first.trimmed();
+    if (!middle.trimmed().isEmpty())
+        parts << middle.trimmed().left(1) + u'.';
+    if (!last.trimmed().isEmpty())
+        parts << last.trimmed();
+    return parts.join(u' ');
+}
+
 QString startsWithPattern(const QString &typed)
 {
     return db::beginsWithPattern(typed);

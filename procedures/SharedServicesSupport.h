@@ -30,6 +30,10 @@ QString patientTable(const QString &idNum);
 // "LASTNAME, FIRSTNAME MIDDLENAME", each part trimmed; empty parts left out.
 QString personName(const QString &last, const QString &first, const QString &middle);
 
+// A user's name as the program shows it: "FIRST M. LAST", parts trimmed,
+// empty parts left out, the middle name as its initial.
+QString userName(const QString &first, const QString &middle, const QString &last);
+
 // A LIKE pattern that finds texts beginning with the typed text, which is
 // matched as it stands (% and _ in it are not wildcards); use with
 // " ESCAPE '!'".

@@ -135,10 +135,6 @@ struct Dialog : ReportDialogValues {
     QString ReportDate() const override { return QStringLiteral("03/15/2024"); }
     QString SectionID() const override { return QStringLiteral("OR"); }
     QString PatientType() const override { return type; }
-    MonthlySummary Summary() const override
-    {
-        return {"March 2024", "12", "40", "30", "35", "17", "Dr. Ramos", "52"};
-    }
 };
 
 // ---------------------------------------------------------------- 5 to 15
@@ -366,14 +362,15 @@ TEST_P(MainCatalogueTest, LogbooksSummariesAndPartFive)
         {"36", "DEMO", number(36, 0), "PHILHEALTH QUALITY OBJECTIVE REPORT", "\\Reports\\rptQualityObjective.rpt", period},
     });
 
-    // Number 35 reads the monthly summary of the dialog behind it.
+    // Number 35 reads the monthly summary last printed.
     const Case summary{"35", "DEMO", number(35, 0), "Summary of Activities for the Month",
                        "\\Reports\\SummaryOfActivitiesForTheMonth.rpt", ""};
-    check({{"35 without its window", "DEMO", number(35, 0), "Summary of Activities for the Month",
+    check({{"35 before a summary was printed", "DEMO", number(35, 0), "Summary of Activities for the Month",
             "\\Reports\\SummaryOfActivitiesForTheMonth.rpt",
             "MONTH=; PREVMONTH=; ADMITTED=; NHIP=; DISCHARGED=; REMAINING=; DIRECTOR=; TOTALDISCHARGES="}});
-    Dialog dialog;
-    const auto load = run(summary, true, &dialog);
+    globals().gSummary = {.TotalDischarges = "52", .NHIP = "30", .Director = "Dr. Ramos", .Remaining = "17",
+                          .Discharged = "35", .Admitted = "40", .PrevMonth = "12", .Month = "March 2024"};
+    const auto load = run(summary, true);
     EXPECT_EQ(given(*load), expected("MONTH=March 2024; PREVMONTH=12; ADMITTED=40; NHIP=30; DISCHARGED=35; REMAINING=17; "
                                     "DIRECTOR=Dr. Ramos; TOTALDISCHARGES=52"));
 
