@@ -303,7 +303,7 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       visitBill_(db, QStringLiteral("Billing.tbBillOPDailyOut"),
                  cols({"IDNum", "RevenueID", "ItemID", "RefNum", "TransDate", "Quantity", "Amount"})),
       notices_(db, QStringLiteral("Station.tbNurseDischargeNotice"), cols({"IDNum", "OperationDate"})),
-      operations_(db, QStringLiteral("Station.tbORMasterFile"), cols({"IdNum"})),
+      operations_(db, QStringLiteral("Station.tbORMasterFile"), cols({"IdNum", "OperationDate", "SectionID"})),
       form1_(db, QStringLiteral("Medicare.tbMedForm1"),
              cols({"IDNum", "MemberNumber", "employernum", "doctorid", "Form1User", "Form1date"})),
       relationships_(db, QStringLiteral("Medicare.tbMedRelationship"), cols({"IDNum", "MemberNumber", "Relationship"})),
@@ -535,7 +535,9 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
             if (operation) {
                 const QDateTime at = c.admitted.addSecs(rng.between(3, 20) * 3600);
                 notices_.add({c.idNum, when(std::min(at, c.discharged))});
-                operations_.add({c.idNum});
+                // Major surgery in the main room, the rest in the minor one.
+                operations_.add({c.idNum, when(std::min(at, c.discharged)),
+                                 cond->kind == CareKind::Surgical ? QStringLiteral("OR1") : QStringLiteral("OR2")});
             }
         }
     } else if (c.kind == Confinement::Visit) {
@@ -567,7 +569,8 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         }
         paidAtTheCashier(c, account, billed);
         if (cond && (cond->kind == CareKind::Cataract || cond->kind == CareKind::MinorSurgery))
-            operations_.add({c.idNum});
+            operations_.add({c.idNum, when(c.admitted),
+                             cond->kind == CareKind::Cataract ? QStringLiteral("OR3") : QStringLiteral("OR2")});
     }
     if (claimed)
         claim(rng, index, c, *cond);

@@ -446,6 +446,16 @@ void addListEntries(Catalogue &c)
     c.add(byPatientType(76, "List of Untransmitted Claims", "NotYetTransmitted_byDoctor"));
     c.add(byPatientType(78, "Payment Summary - Doctors Fee", "PaymentSummaryPF_"));
     c.add(byPatientType(79, "Payment Summary Detailed- Doctors Fee", "PaymentSummaryPFDetailed_"));
+
+    // The unclaimed refunds by date of payment, by discharge date and by
+    // account: the kind of claims (A, P, U, R) and the format (OLD, NEW).
+    const Params refunds = period() + Params{p("FINANCEREPORT", in("FinanceReport")),
+                                             p("FINANCIALREPORTFORMAT", in("FinancialReportFormat"))};
+    const char *unclaimed = "Financial Report on Unclaimed Refunds";
+    c.add(single(92, unclaimed, rpt("UnclaimedRefundsByPaymentDate.rpt"), true, refunds));
+    c.add(single(93, unclaimed, rpt("UnclaimedRefundsByDischargeDate.rpt"), true, refunds));
+    c.add(single(94, unclaimed, rpt("UnclaimedRefundsByAccount.rpt"), true,
+                 refunds + Params{p("@ACCOUNTNUM", in("CompanyID"))}));
 }
 
 } // namespace cd::printing::catalogue

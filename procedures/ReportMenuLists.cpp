@@ -297,3 +297,26 @@ CLAIMSDESK_PROCEDURE(MedicRep_DailyCensus)
     }
     return out.finish();
 }
+
+// (any day of the month, operating room): the operations done in that room
+// in the month, by day, with the claim and its patient.
+CLAIMSDESK_PROCEDURE(MedicRep_MonthlyOperations)
+{
+    const Span month = monthOf(requiredDate(call, 0).date());
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT r.IdNum, r.OperationDate, r.SectionID, p.MemberType, p.IDNum, %1 "
+                       "FROM Station.tbORMasterFile r LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = r.IdNum %2 "
+                       "WHERE r.OperationDate >= ? AND r.OperationDate < ? AND r.SectionID = ? "
+                       "ORDER BY r.OperationDate, r.IdNum")
+            .arg(namesColumns(), namesJoins()),
+        {month.from, month.before, call.text(1).trimmed()});
+    db::Recordset::Builder out({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
+                                QStringLiteral("OperationDate"), QStringLiteral("SectionID")});
+    db::Recordset r = rs;
+    for (int i = 0; i < rs.recordCount(); ++i) {
+        r.move(i);
+        out.row({r.text(QStringLiteral("IdNum")).trimmed(), patientName(r), r.text(QStringLiteral("MemberType")).trimmed(),
+                 r.value(QStringLiteral("OperationDate")), r.text(QStringLiteral("SectionID"))});
+    }
+    return out.finish();
+}

@@ -669,7 +669,7 @@ TEST_P(MainCatalogueTest, SummarizedStatementPreparesAllOrNothing)
 
 TEST_P(MainCatalogueTest, NumbersWithoutAnEntryEndOnTheFailureMessage)
 {
-    for (int number : {4, 80, 81, 82, 83, 84, 85, 87, 88, 89, 0, 92, -1}) {
+    for (int number : {4, 80, 81, 82, 83, 84, 85, 87, 88, 89, 0, 95, -1}) {
         SCOPED_TRACE(number);
         failure_.clear();
         const auto load = run({"", "DEMO", {{"WhatReport", number}}, nullptr, nullptr, ""});
