@@ -368,8 +368,15 @@ TEST_P(MainCatalogueTest, LogbooksSummariesAndPartFive)
     check({{"35 before a summary was printed", "DEMO", number(35, 0), "Summary of Activities for the Month",
             "\\Reports\\SummaryOfActivitiesForTheMonth.rpt",
             "MONTH=; PREVMONTH=; ADMITTED=; NHIP=; DISCHARGED=; REMAINING=; DIRECTOR=; TOTALDISCHARGES="}});
-    globals().gSummary = {.TotalDischarges = "52", .NHIP = "30", .Director = "Dr. Ramos", .Remaining = "17",
-                          .Discharged = "35", .Admitted = "40", .PrevMonth = "12", .Month = "March 2024"};
+    clsSummary &printedSummary = globals().gSummary;
+    printedSummary.Month = QStringLiteral("March 2024");
+    printedSummary.PrevMonth = QStringLiteral("12");
+    printedSummary.Admitted = QStringLiteral("40");
+    printedSummary.NHIP = QStringLiteral("30");
+    printedSummary.Discharged = QStringLiteral("35");
+    printedSummary.Remaining = QStringLiteral("17");
+    printedSummary.Director = QStringLiteral("Dr. Ramos");
+    printedSummary.TotalDischarges = QStringLiteral("52");
     const auto load = run(summary, true);
     EXPECT_EQ(given(*load), expected("MONTH=March 2024; PREVMONTH=12; ADMITTED=40; NHIP=30; DISCHARGED=35; REMAINING=17; "
                                     "DIRECTOR=Dr. Ramos; TOTALDISCHARGES=52"));
