@@ -263,3 +263,97 @@ TEST_P(ReportMenuProcedures, UsersAreListedByName)
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(ReportMenuProcedures);
+
+namespace {
+
+class ReportListProcedures : public test::EngineTest {
+protected:
+    void claim(const QString &idNum, const QDate &discharged, double amount, const QString &memberType = QStringLiteral("1"),
+               const QVariant &transmitted = {})
+    {
+        const QDateTime dcr(discharged, QTime(10, 0));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, dcrdate, MemberType, TransDate, LastName, "
+                                    "FirstName) VALUES (?, ?, ?, ?, 'CRUZ', ?)"),
+                     {idNum, dcr, memberType, transmitted, idNum});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                                    "MedOutside, isForm2Charges) VALUES (?, ?, 0, 0, 0, 0, 1)"),
+                     {idNum, QVariant::fromValue(num::Currency::fromDouble(amount))});
+    }
+    // "IDNum days band" of each row, the band the column its claim is in.
+    QStringList bands(db::Recordset rs)
+    {
+        static const char *const names[] = {"Days0To30", "Days31To60", "Days61To90", "Days91To180", "DaysOver180"};
+        QStringList out;
+        for (; !rs.eof(); rs.moveNext()) {
+            QString band;
+            for (const char *b : names)
+                if (rs.money(QString::fromLatin1(b)) != num::Currency())
+                    band += QString::fromLatin1(b);
+            out << QStringLiteral("%1 %2 %3").arg(rs.text(QStringLiteral("IDNum"))).arg(rs.integer(QStringLiteral("Days"))).arg(band);
+        }
+        return out;
+    }
+};
+
+TEST_P(ReportListProcedures, AgingBandsAtTheirEdges)
+{
+    // Ages at the end of 2023.
+    const std::pair<const char *, QDate> claims[] = {
+        {"A30", QDate(2023, 12, 1)},  {"B31", QDate(2023, 11, 30)}, {"C60", QDate(2023, 11, 1)},
+        {"D61", QDate(2023, 10, 31)}, {"E90", QDate(2023, 10, 2)},  {"F91", QDate(2023, 10, 1)},
+        {"G180", QDate(2023, 7, 4)},  {"H181", QDate(2023, 7, 3)}};
+    for (const auto &[id, day] : claims)
+        claim(QString::fromLatin1(id), day, 1000);
+    claim(QStringLiteral("PAID"), QDate(2023, 12, 1), 1000);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount) "
+                                "VALUES ('PAID', 'OR1', 1, ?, 500)"),
+                 {QDateTime(QDate(2024, 1, 5), QTime(9, 0))});
+    claim(QStringLiteral("OTHER"), QDate(2023, 12, 1), 1000, QStringLiteral("2"));
+    claim(QStringLiteral("NEXTYEAR"), QDate(2024, 1, 1), 1000);
+
+    EXPECT_EQ(bands(db().call(QStringLiteral("MedicRep_AgingByYear"), {2023, QStringLiteral("1"), QStringLiteral("D")})),
+              (QStringList{"A30 30 Days0To30", "B31 31 Days31To60", "C60 60 Days31To60", "D61 61 Days61To90",
+                           "E90 90 Days61To90", "F91 91 Days91To180", "G180 180 Days91To180", "H181 181 DaysOver180"}));
+    EXPECT_EQ(db().call(QStringLiteral("MedicRep_AgingByYear"), {2023, QStringLiteral("0"), QStringLiteral("D")}).recordCount(), 9);
+    EXPECT_EQ(bands(db().call(QStringLiteral("MedicRep_AgingByPeriod"), {QStringLiteral("11/30/2023"), QStringLiteral("12/01/2023"),
+                                                                        QStringLiteral("2"), QStringLiteral("D")})),
+              QStringList{"OTHER 0 Days0To30"});
+
+    // By transmittal: the age counts from the day the claim was sent.
+    claim(QStringLiteral("SENT"), QDate(2023, 3, 1), 500, QStringLiteral("3"), QDateTime(QDate(2023, 11, 30), QTime(8, 0)));
+    EXPECT_EQ(bands(db().call(QStringLiteral("MedicRep_AgingByYear"), {2023, QStringLiteral("3"), QStringLiteral("T")})),
+              QStringList{"SENT 31 Days31To60"});
+}
+
+TEST_P(ReportListProcedures, UnclaimedRefundsByKindAndAccount)
+{
+    claim(QStringLiteral("OVER"), QDate(2024, 3, 5), 1000);
+    claim(QStringLiteral("DONE"), QDate(2024, 3, 6), 1000);
+    claim(QStringLiteral("EVEN"), QDate(2024, 3, 7), 1000);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 200 "
+                                "WHERE IDNum = 'DONE'"),
+                 {QDateTime(QDate(2024, 4, 2), QTime(9, 0))});
+    const QDateTime paid(QDate(2024, 3, 20), QTime(9, 0));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax) "
+                                "VALUES ('OVER', 'OR1', 1, ?, 1150, 0), ('DONE', 'OR1', 2, ?, 1200, 0), "
+                                "('EVEN', 'OR1', 3, ?, 1000, 0)"),
+                 {paid, paid, paid});
+    const auto ids = [&](const char *kind, const char *basis, const char *from, const char *to) {
+        db::Recordset rs = db().call(QStringLiteral("MedicRep_UnclaimedRefunds"),
+                                     {QString::fromLatin1(from), QString::fromLatin1(to), QString::fromLatin1(kind),
+                                      QString::fromLatin1(basis), QString()});
+        QStringList out;
+        for (; !rs.eof(); rs.moveNext())
+            out << rs.text(QStringLiteral("IDNum")) + u' ' + fmt::numberText(rs.money(QStringLiteral("Excess")));
+        return out;
+    };
+    EXPECT_EQ(ids("A", "P", "03/01/2024", "03/31/2024"), (QStringList{"DONE 200", "OVER 150"}));
+    EXPECT_EQ(ids("U", "P", "03/01/2024", "03/31/2024"), QStringList{"OVER 150"});
+    EXPECT_EQ(ids("P", "D", "03/06/2024", "03/06/2024"), QStringList{"DONE 200"});
+    EXPECT_EQ(ids("R", "P", "04/01/2024", "04/30/2024"), QStringList{"DONE 200"});
+    EXPECT_TRUE(ids("A", "D", "03/07/2024", "03/07/2024").isEmpty());
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(ReportListProcedures);
