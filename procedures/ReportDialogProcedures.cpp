@@ -257,13 +257,6 @@ CLAIMSDESK_PROCEDURE(MedicRep_DailyMedicareNew) { return dailyMedicare(call, {})
 CLAIMSDESK_PROCEDURE(MedicRep_IPDailyMedicareNew) { return dailyMedicare(call, QStringLiteral("I")); }
 CLAIMSDESK_PROCEDURE(MedicRep_OPDailyMedicareNew) { return dailyMedicare(call, QStringLiteral("O")); }
 
-// (employee code): removes the user's daily deductions rows.
-CLAIMSDESK_PROCEDURE(MedicRep_DeleteDailyMedicare)
-{
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DailyMedicare WHERE UserID = ?"), {call.text(0).trimmed()});
-    return {};
-}
-
 CLAIMSDESK_PROCEDURE(MedicRep_LabLogBook) { return departmentLogBook(call, kLaboratory); }
 CLAIMSDESK_PROCEDURE(MedicRep_XrayLogBook) { return departmentLogBook(call, kXray); }
 CLAIMSDESK_PROCEDURE(MedicRep_OrLogBook) { return departmentLogBook(call, kOperatingRoom); }

@@ -44,10 +44,12 @@ CLAIMSDESK_PROCEDURE(MedicRep_DailyMedicareActual)
     return {};
 }
 
-// (user): clears the user's daily Medicare rows; another user's stay.
+// (user): clears the user's daily Medicare rows, of the actual deductions
+// and of the deductions and claims alike; another user's stay.
 CLAIMSDESK_PROCEDURE(MedicRep_DeleteDailyMedicare)
 {
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DailyMedicareActual WHERE UserID = ?"),
-                    {call.text(0).trimmed()});
+    for (const char *table : {"Medicare.Medic_DailyMedicareActual", "Medicare.Medic_DailyMedicare"})
+        call.db.execute(QStringLiteral("DELETE FROM %1 WHERE UserID = ?").arg(QLatin1String(table)),
+                        {call.text(0).trimmed()});
     return {};
 }

@@ -91,10 +91,10 @@ std::optional<Run> run(int reportType, const Choice &c)
     case 1:
     case 4:
         // The user's daily rows, prepared for the period and cleared after.
-        r.prepare = ProcedureCall{reportType == 1 ? QStringLiteral("MedicRep_DailyMedicare")
-                                                  : QStringLiteral("MedicRep_DailyMedicareActual"),
-                                  {c.start, c.end, c.employeeCode}};
-        r.cleanup = ProcedureCall{QStringLiteral("MedicRep_DeleteDailyMedicare"), {c.employeeCode}};
+        r.prepare = {ProcedureCall{reportType == 1 ? QStringLiteral("MedicRep_DailyMedicare")
+                                                   : QStringLiteral("MedicRep_DailyMedicareActual"),
+                                   {c.start, c.end, c.employeeCode}}};
+        r.cleanup = {ProcedureCall{QStringLiteral("MedicRep_DeleteDailyMedicare"), {c.employeeCode}}};
         in.set(QStringLiteral("UserID"), c.employeeCode);
         break;
     case 2: in.set(QStringLiteral("UserID"), c.employeeCode); break;

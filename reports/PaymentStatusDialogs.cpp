@@ -48,7 +48,7 @@ ReportRun run(int reportType, bool isUpdated, const PaymentChoice &c)
         }};
         const auto &row = names[static_cast<size_t>(reportType - 1)];
         const char *name = isUpdated ? row[0] : c.viewAll ? row[1] : row[2];
-        run.prepare = call(name, {c.start, c.end, c.type.code, c.employeeCode});
+        run.prepare = {call(name, {c.start, c.end, c.type.code, c.employeeCode})};
     }
     // All denied claims for this run only: the input stays 6.
     const int runType = reportType == 6 && c.viewAll ? 8 : reportType;
@@ -91,7 +91,7 @@ ReportRun run(int reportType, bool isUpdated, const PaymentChoice &c)
     // user's rows (the payment-status ones read them, 7 and 22 too).
     static const QList<int> keep = {6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
     if (!keep.contains(runType))
-        run.cleanup = deleteWorkRows(c.employeeCode);
+        run.cleanup = {deleteWorkRows(c.employeeCode)};
     return run;
 }
 
@@ -136,11 +136,11 @@ ReportRun run(const QString &reportType, const PaymentChoice &c, int patientInde
     ReportRun run;
     if (const auto it = names.constFind(type); it != names.constEnd()) {
         if (type <= 4)
-            run.prepare = call(c.viewAll ? it->first : it->second, {c.start, c.end, c.type.code, c.employeeCode});
+            run.prepare = {call(c.viewAll ? it->first : it->second, {c.start, c.end, c.type.code, c.employeeCode})};
         else if (c.viewAll)
-            run.prepare = call(it->first, {c.start, c.end, patientCode, c.employeeCode});
+            run.prepare = {call(it->first, {c.start, c.end, patientCode, c.employeeCode})};
         else
-            run.prepare = call(it->second, {c.start, c.end, c.type.code, c.employeeCode, patientCode});
+            run.prepare = {call(it->second, {c.start, c.end, c.type.code, c.employeeCode, patientCode})};
     }
     run.viewer = nav::Viewer::frmView;
     run.inputs.set(QStringLiteral("WhatReport"), 54)

@@ -15,15 +15,10 @@ using nav::Viewer;
 
 const QString kWhat = QStringLiteral("WhatReport");
 
-QString quoted(const QVariant &v)
+Generated viewer(Viewer which)
 {
-    return u'\'' + v.toString() + u'\'';
-}
-
-ReportRun viewer(Viewer which)
-{
-    ReportRun r;
-    r.viewer = which;
+    Generated r;
+    r.run.viewer = which;
     return r;
 }
 
@@ -33,46 +28,7 @@ constexpr int kEnter = 13;
 
 } // namespace
 
-QString Call::describe() const
-{
-    QStringList args;
-    for (const QVariant &a : this->args)
-        args << quoted(a);
-    return procedure + u'(' + args.join(QStringLiteral(", ")) + u')';
-}
-
-void runReport(db::Database &db, const ReportRun &run, const QVariant &dialog)
-{
-    if (!run.viewer)
-        return;
-    auto clean = [&] {
-        for (const Call &c : run.cleanUp)
-            db.call(c.procedure, c.args);
-    };
-    try {
-        for (const Call &c : run.prepare)
-            db.call(c.procedure, c.args);
-        nav::ViewerInputs inputs = run.inputs;
-        if (dialog.isValid())
-            inputs.set(QStringLiteral("ReportDialog"), dialog);
-        nav::navigator().showViewer(*run.viewer, inputs, true);
-    } catch (...) {
-        try {
-            clean();
-        } catch (...) {
-            // The run's own failure is the one the clerk is told.
-        }
-        throw;
-    }
-    clean();
-}
-
 // ---------------------------------------------------------------- shared
-
-QString dayText(const QDate &day)
-{
-    return fmt::formatDate(day, QStringLiteral("mm/dd/yyyy"));
-}
 
 QString memberTypeCode(int listIndex)
 {
@@ -81,12 +37,12 @@ QString memberTypeCode(int listIndex)
 
 QString firstDayOfMonth(const QDate &day)
 {
-    return dayText(QDate(day.year(), day.month(), 1));
+    return periodText(QDate(day.year(), day.month(), 1));
 }
 
 QString lastDayOfMonth(const QDate &day)
 {
-    return dayText(QDate(day.year(), day.month(), 1).addMonths(1).addDays(-1));
+    return periodText(QDate(day.year(), day.month(), 1).addMonths(1).addDays(-1));
 }
 
 QString monthAndYear(const QDate &day)
@@ -288,40 +244,40 @@ const DialogRules &dialogRules(const QString &name)
 
 // ---------------------------------------------------------------- daily deductions
 
-ReportRun dailyDeductions(int reportType, const QDate &start, const QDate &end, const QString &memberTypeCode,
+Generated dailyDeductions(int reportType, const QDate &start, const QDate &end, const QString &memberTypeCode,
                           const QString &employeeCode)
 {
-    const QString from = dayText(start), to = dayText(end);
+    const QString from = periodText(start), to = periodText(end);
     if (reportType >= 1 && reportType <= 6) {
         static const char *const fill[] = {"MedicRep_DailyMedicareNew", "MedicRep_DailyMedicareNew",
                                            "MedicRep_IPDailyMedicareNew", "MedicRep_OPDailyMedicareNew",
                                            "MedicRep_IPDailyMedicareNew", "MedicRep_OPDailyMedicareNew"};
-        ReportRun r = viewer(Viewer::frmView);
-        r.prepare.push_back({QString::fromLatin1(fill[reportType - 1]), {from, to, employeeCode, memberTypeCode}});
-        r.inputs.set(kWhat, 29).set(QStringLiteral("UserID"), employeeCode).set(QStringLiteral("StartDate"), from)
+        Generated r = viewer(Viewer::frmView);
+        r.run.prepare.push_back({QString::fromLatin1(fill[reportType - 1]), {from, to, employeeCode, memberTypeCode}});
+        r.run.inputs.set(kWhat, 29).set(QStringLiteral("UserID"), employeeCode).set(QStringLiteral("StartDate"), from)
             .set(QStringLiteral("EndDate"), to).set(QStringLiteral("ReportType"), reportType);
-        r.cleanUp.push_back({QStringLiteral("MedicRep_DeleteDailyMedicare"), {employeeCode}});
+        r.run.cleanup.push_back({QStringLiteral("MedicRep_DeleteDailyMedicare"), {employeeCode}});
         return r;
     }
-    const auto period = [&](ReportRun &r) {
-        r.inputs.set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to);
+    const auto period = [&](Generated &r) {
+        r.run.inputs.set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to);
     };
-    ReportRun r;
+    Generated r;
     switch (reportType) {
     case 7:
         // The payment summary reads a membership type this dialog does not
         // ask for: it prints every type, not what an earlier report left.
         r = viewer(Viewer::frmView);
-        r.inputs.set(kWhat, 13);
+        r.run.inputs.set(kWhat, 13);
         period(r);
-        r.inputs.set(QStringLiteral("ReportType"), 7).set(QStringLiteral("MedicType"), QStringLiteral("0"))
+        r.run.inputs.set(QStringLiteral("ReportType"), 7).set(QStringLiteral("MedicType"), QStringLiteral("0"))
             .set(QStringLiteral("Agency"), QStringLiteral("ALL"));
         return r;
     case 8:
         r = viewer(Viewer::frmView2);
-        r.inputs.set(kWhat, 10);
+        r.run.inputs.set(kWhat, 10);
         period(r);
-        r.inputs.set(QStringLiteral("Title"), QStringLiteral("Claims Payment Performance"));
+        r.run.inputs.set(QStringLiteral("Title"), QStringLiteral("Claims Payment Performance"));
         return r;
     case 9:
     case 10:
@@ -329,35 +285,35 @@ ReportRun dailyDeductions(int reportType, const QDate &start, const QDate &end, 
         static const char *const titles[] = {"UNPAID REPORT BY DISCHARGED DATE", "UNDERPAID REPORT BY DISCHARGED DATE",
                                              "UNALLOCATED PAYMENT REPORT"};
         r = viewer(Viewer::frmView2);
-        r.inputs.set(kWhat, 11).set(QStringLiteral("ReportType"), reportType - 8);
+        r.run.inputs.set(kWhat, 11).set(QStringLiteral("ReportType"), reportType - 8);
         period(r);
-        r.inputs.set(QStringLiteral("Title"), QString::fromLatin1(titles[reportType - 9]));
+        r.run.inputs.set(QStringLiteral("Title"), QString::fromLatin1(titles[reportType - 9]));
         return r;
     }
     case 12:
         r = viewer(Viewer::frmView2);
-        r.inputs.set(kWhat, 18);
+        r.run.inputs.set(kWhat, 18);
         period(r);
-        r.inputs.set(QStringLiteral("Title"), QStringLiteral("REPORT ON UNCLAIMED REFUNDS"))
+        r.run.inputs.set(QStringLiteral("Title"), QStringLiteral("REPORT ON UNCLAIMED REFUNDS"))
             .set(QStringLiteral("MedicType"), memberTypeCode);
         return r;
     case 13:
         r = viewer(Viewer::frmView2);
-        r.inputs.set(kWhat, 27);
+        r.run.inputs.set(kWhat, 27);
         period(r);
-        r.inputs.set(QStringLiteral("Title"), QStringLiteral("UNPRINTED CLAIM FORM 2"));
+        r.run.inputs.set(QStringLiteral("Title"), QStringLiteral("UNPRINTED CLAIM FORM 2"));
         return r;
     case 14:
         r = viewer(Viewer::frmView3);
-        r.inputs.set(kWhat, 11);
+        r.run.inputs.set(kWhat, 11);
         period(r);
-        r.inputs.set(QStringLiteral("Title"), QStringLiteral("UNPAID CLAIMS REPORT(New Format)"));
+        r.run.inputs.set(QStringLiteral("Title"), QStringLiteral("UNPAID CLAIMS REPORT(New Format)"));
         return r;
     case 15:
         r = viewer(Viewer::frmView3);
-        r.inputs.set(kWhat, 17).set(QStringLiteral("ReportType"), 1);
+        r.run.inputs.set(kWhat, 17).set(QStringLiteral("ReportType"), 1);
         period(r);
-        r.inputs.set(QStringLiteral("MemberType"), memberTypeCode).set(QStringLiteral("Title"), QStringLiteral("AGING BY YEAR"));
+        r.run.inputs.set(QStringLiteral("MemberType"), memberTypeCode).set(QStringLiteral("Title"), QStringLiteral("AGING BY YEAR"));
         return r;
     default:
         return {};
@@ -366,24 +322,24 @@ ReportRun dailyDeductions(int reportType, const QDate &start, const QDate &end, 
 
 // ---------------------------------------------------------------- logbooks
 
-ReportRun departmentLogBook(LogBookDialog dialog, int reportType, const QDate &start, const QDate &end,
+Generated departmentLogBook(LogBookDialog dialog, int reportType, const QDate &start, const QDate &end,
                             const QString &startNumber, const QString &employeeCode)
 {
-    const QString from = dayText(start), to = dayText(end);
-    ReportRun r = viewer(Viewer::frmView);
+    const QString from = periodText(start), to = periodText(end);
+    Generated r = viewer(Viewer::frmView);
     if (dialog == LogBookDialog::Departments) {
-        const db::Params period{from, to, employeeCode};
+        const QStringList period{from, to, employeeCode};
         if (reportType == 1) {
-            r.prepare = {{QStringLiteral("MedicRep_DeleteLabLogBook"), {employeeCode}},
-                         {QStringLiteral("MedicRep_LabLogBook"), period}};
+            r.run.prepare = {{QStringLiteral("MedicRep_DeleteLabLogBook"), {employeeCode}},
+                             {QStringLiteral("MedicRep_LabLogBook"), period}};
         } else if (reportType == 2) {
-            r.prepare = {{QStringLiteral("MedicRep_DeleteXrayLogBook"), {employeeCode}},
-                         {QStringLiteral("MedicRep_XrayLogBook"), period}};
+            r.run.prepare = {{QStringLiteral("MedicRep_DeleteXrayLogBook"), {employeeCode}},
+                             {QStringLiteral("MedicRep_XrayLogBook"), period}};
         } else if (reportType == 3) {
-            r.prepare = {{QStringLiteral("MedicRep_OrLogBook"), period}};
+            r.run.prepare = {{QStringLiteral("MedicRep_OrLogBook"), period}};
         }
     }
-    r.inputs.set(kWhat, dialog == LogBookDialog::Departments ? 7 : 34)
+    r.run.inputs.set(kWhat, dialog == LogBookDialog::Departments ? 7 : 34)
         .set(QStringLiteral("ReportType"), reportType)
         .set(QStringLiteral("StartCount"), startingNumber(startNumber))
         .set(QStringLiteral("Month"), u' ' + monthAndYear(end))
@@ -392,28 +348,26 @@ ReportRun departmentLogBook(LogBookDialog dialog, int reportType, const QDate &s
     return r;
 }
 
-ReportRun philHealthLogBook(int reportType, const QDate &start, const QDate &end, const QString &startNumber,
+Generated philHealthLogBook(int reportType, const QDate &start, const QDate &end, const QString &startNumber,
                             const QString &previousMonth, const QString &signatory)
 {
-    ReportRun r = viewer(Viewer::frmView);
+    Generated r = viewer(Viewer::frmView);
     if (reportType == 1) {
-        r.inputs.set(kWhat, 25);
+        r.run.inputs.set(kWhat, 25);
     } else {
         const double rounded = num::roundHalfEven(fmt::leadingNumber(previousMonth), 0);
         if (rounded > 32767 || rounded < -32768) {
-            ReportRun refused;
-            refused.refusal = QStringLiteral("The previous month's count %1 is too large for the logbook.")
-                                  .arg(previousMonth.trimmed());
-            refused.refusalTitle = QStringLiteral("Message");
-            refused.refusalIsInformation = true;
-            refused.focusOnRefusal = QStringLiteral("txtPrevious");
+            Generated refused;
+            refused.refusal = Refusal{QStringLiteral("The previous month's count %1 is too large for the logbook.")
+                                          .arg(previousMonth.trimmed()),
+                                      QStringLiteral("Message"), true, QStringLiteral("txtPrevious")};
             return refused;
         }
-        r.inputs.set(kWhat, 26).set(QStringLiteral("PreviousMonth"), static_cast<int>(rounded));
+        r.run.inputs.set(kWhat, 26).set(QStringLiteral("PreviousMonth"), static_cast<int>(rounded));
     }
-    r.inputs.set(QStringLiteral("ReportType"), 1)
-        .set(QStringLiteral("StartDate"), dayText(start))
-        .set(QStringLiteral("EndDate"), dayText(end))
+    r.run.inputs.set(QStringLiteral("ReportType"), 1)
+        .set(QStringLiteral("StartDate"), periodText(start))
+        .set(QStringLiteral("EndDate"), periodText(end))
         .set(QStringLiteral("StartCount"), startingNumber(startNumber))
         .set(QStringLiteral("Signatory"), signatory.toUpper());
     return r;
@@ -437,27 +391,27 @@ QString siteLogBookCaption(int reportType, bool inPatient)
     return {};
 }
 
-ReportRun siteLogBook(int reportType, const QDate &start, const QDate &end, const QString &caseNumber,
+Generated siteLogBook(int reportType, const QDate &start, const QDate &end, const QString &caseNumber,
                       const QString &pageNumber, bool inPatient)
 {
     // A starting number passes as typed when it is a number, else "0".
     const auto number = [](const QString &t) { return fmt::readNumber(t) ? t : QStringLiteral("0"); };
-    const QString from = dayText(start), to = dayText(end);
-    ReportRun r = viewer(Viewer::frmView);
+    const QString from = periodText(start), to = periodText(end);
+    Generated r = viewer(Viewer::frmView);
     switch (reportType) {
     case 1:
-        r.inputs.set(kWhat, 34).set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
+        r.run.inputs.set(kWhat, 34).set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
             .set(QStringLiteral("StartCount"), number(caseNumber)).set(QStringLiteral("PageCount"), number(pageNumber))
             .set(QStringLiteral("ReportType"), 3);
         return r;
     case 2:
-        r.inputs.set(kWhat, 69).set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
+        r.run.inputs.set(kWhat, 69).set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
             .set(QStringLiteral("RevenueID"), QStringLiteral("LB")).set(QStringLiteral("StartCount"), number(caseNumber))
             .set(QStringLiteral("PageCount"), number(pageNumber)).set(QStringLiteral("ReportType"), inPatient ? 1 : 2);
         return r;
     case 4:
-        r.prepare.push_back({QStringLiteral("sp_Adm_DischargeList"), {from, to}});
-        r.inputs.set(kWhat, 34).set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
+        r.run.prepare.push_back({QStringLiteral("sp_Adm_DischargeList"), {from, to}});
+        r.run.inputs.set(kWhat, 34).set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
             .set(QStringLiteral("StartCount"), number(caseNumber)).set(QStringLiteral("PageCount"), number(pageNumber))
             .set(QStringLiteral("ReportType"), 4);
         return r;
@@ -468,26 +422,26 @@ ReportRun siteLogBook(int reportType, const QDate &start, const QDate &end, cons
 
 // ---------------------------------------------------------------- one date
 
-ReportRun singleDate(const QString &letter, const QDate &day, const QString &siteCode)
+Generated singleDate(const QString &letter, const QDate &day, const QString &siteCode)
 {
-    const QString d = dayText(day);
-    ReportRun r = viewer(Viewer::frmView);
+    const QString d = periodText(day);
+    Generated r = viewer(Viewer::frmView);
     if (letter == QLatin1String("A") || letter == QLatin1String("B")) {
-        r.inputs.set(QStringLiteral("StartDate"), d).set(QStringLiteral("strtype"), letter == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("2"))
+        r.run.inputs.set(QStringLiteral("StartDate"), d).set(QStringLiteral("strtype"), letter == QLatin1String("A") ? QStringLiteral("1") : QStringLiteral("2"))
             .set(kWhat, 42);
     } else if (letter == QLatin1String("C") && siteCode == site::HOVEK) {
-        r.prepare.push_back({QStringLiteral("sp_Adm_DischargeList"), {d, d}});
-        r.inputs.set(kWhat, 34).set(QStringLiteral("StartDate"), d).set(QStringLiteral("EndDate"), d)
+        r.run.prepare.push_back({QStringLiteral("sp_Adm_DischargeList"), {d, d}});
+        r.run.inputs.set(kWhat, 34).set(QStringLiteral("StartDate"), d).set(QStringLiteral("EndDate"), d)
             .set(QStringLiteral("ReportType"), 4);
     } else if (letter == QLatin1String("C")) {
-        r.prepare.push_back({QStringLiteral("sp_Med_Adm_DailyDischarges"), {d}});
-        r.inputs.set(QStringLiteral("StartDate"), d).set(kWhat, 43);
+        r.run.prepare.push_back({QStringLiteral("sp_Med_Adm_DailyDischarges"), {d}});
+        r.run.inputs.set(QStringLiteral("StartDate"), d).set(kWhat, 43);
     } else if (letter == QLatin1String("D") || letter == QLatin1String("E")) {
-        r.inputs.set(QStringLiteral("ReportType"), letter == QLatin1String("D") ? 1 : 2).set(kWhat, 67)
+        r.run.inputs.set(QStringLiteral("ReportType"), letter == QLatin1String("D") ? 1 : 2).set(kWhat, 67)
             .set(QStringLiteral("StartDate"), d).set(QStringLiteral("EndDate"), d);
     } else if (letter == QLatin1String("F") || letter == QLatin1String("G")) {
         r = viewer(Viewer::frmView3);
-        r.inputs.set(kWhat, letter == QLatin1String("F") ? 12 : 22).set(QStringLiteral("StartDate"), d);
+        r.run.inputs.set(kWhat, letter == QLatin1String("F") ? 12 : 22).set(QStringLiteral("StartDate"), d);
     } else {
         return {};
     }
@@ -496,14 +450,14 @@ ReportRun singleDate(const QString &letter, const QDate &day, const QString &sit
 
 // ---------------------------------------------------------------- doctors
 
-ReportRun doctorReport(int reportType, bool isReceivable, const DoctorChoices &c)
+Generated doctorReport(int reportType, bool isReceivable, const DoctorChoices &c)
 {
-    const QString from = dayText(c.start), to = dayText(c.end);
+    const QString from = periodText(c.start), to = periodText(c.end);
     if (reportType == 1 && !isReceivable) {
         if (c.doctorCode.isEmpty())
             return {};
-        ReportRun r = viewer(Viewer::frmView);
-        r.inputs.set(kWhat, 31).set(QStringLiteral("CompanyID"), c.doctorCode).set(QStringLiteral("StartDate"), from)
+        Generated r = viewer(Viewer::frmView);
+        r.run.inputs.set(kWhat, 31).set(QStringLiteral("CompanyID"), c.doctorCode).set(QStringLiteral("StartDate"), from)
             .set(QStringLiteral("EndDate"), to);
         return r;
     }
@@ -511,9 +465,9 @@ ReportRun doctorReport(int reportType, bool isReceivable, const DoctorChoices &c
         static const char *const codes[] = {"I", "O", ""};
         const QString patientType =
             c.patientOption >= 0 && c.patientOption <= 2 ? QString::fromLatin1(codes[c.patientOption]) : QString();
-        ReportRun r = viewer(Viewer::frmView);
+        Generated r = viewer(Viewer::frmView);
         r.hourglass = false;
-        r.inputs.set(kWhat, 5).set(QStringLiteral("ReportType"), 11).set(QStringLiteral("PatientName"), patientType)
+        r.run.inputs.set(kWhat, 5).set(QStringLiteral("ReportType"), 11).set(QStringLiteral("PatientName"), patientType)
             .set(QStringLiteral("StartDate"), from).set(QStringLiteral("Category"), QStringLiteral("2"))
             .set(QStringLiteral("EndDate"), to)
             .set(QStringLiteral("Agency"), c.allMemberTypes ? QStringLiteral("ALL") : c.memberTypeDescription)
@@ -523,8 +477,8 @@ ReportRun doctorReport(int reportType, bool isReceivable, const DoctorChoices &c
     }
     if (reportType == 2) {
         const int option = c.patientOption == 0 ? 2 : c.patientOption == 1 ? 3 : 1;
-        ReportRun r = viewer(Viewer::frmView3);
-        r.inputs.set(kWhat, 28).set(QStringLiteral("ReportOption"), option).set(QStringLiteral("DoctorID"), c.doctorCode)
+        Generated r = viewer(Viewer::frmView3);
+        r.run.inputs.set(kWhat, 28).set(QStringLiteral("ReportOption"), option).set(QStringLiteral("DoctorID"), c.doctorCode)
             .set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to);
         return r;
     }
@@ -533,43 +487,43 @@ ReportRun doctorReport(int reportType, bool isReceivable, const DoctorChoices &c
 
 // ---------------------------------------------------------------- aging
 
-ReportRun yearlyAging(AgingDialog dialog, int reportType, const QDate &year, const QString &memberTypeCode,
+Generated yearlyAging(AgingDialog dialog, int reportType, const QDate &year, const QString &memberTypeCode,
                       const QDate &start, const QDate &end)
 {
-    ReportRun r = viewer(Viewer::frmView);
+    Generated r = viewer(Viewer::frmView);
     if (dialog == AgingDialog::ByMemberType) {
-        r.inputs.set(kWhat, 11).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("YearNumber"), year.year())
+        r.run.inputs.set(kWhat, 11).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("YearNumber"), year.year())
             .set(QStringLiteral("MedicType"), memberTypeCode);
     } else if (reportType == 2) {
-        r.inputs.set(kWhat, 20).set(QStringLiteral("StartDate"), dayText(start)).set(QStringLiteral("EndDate"), dayText(end));
+        r.run.inputs.set(kWhat, 20).set(QStringLiteral("StartDate"), periodText(start)).set(QStringLiteral("EndDate"), periodText(end));
     } else {
-        r.inputs.set(kWhat, 10).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("YearNumber"), year.year());
+        r.run.inputs.set(kWhat, 10).set(QStringLiteral("ReportType"), reportType).set(QStringLiteral("YearNumber"), year.year());
     }
     return r;
 }
 
 // ---------------------------------------------------------------- months
 
-ReportRun monthRange(int reportType, const QDate &picked, const QString &patientType)
+Generated monthRange(int reportType, const QDate &picked, const QString &patientType)
 {
     const QString first = firstDayOfMonth(picked), last = lastDayOfMonth(picked);
-    ReportRun r = viewer(Viewer::frmView);
+    Generated r = viewer(Viewer::frmView);
     r.hourglass = false;
     switch (reportType) {
     case 1:
     case 2:
-        r.inputs.set(QStringLiteral("StartDate"), dayText(picked)).set(QStringLiteral("ReportType"), reportType).set(kWhat, 50);
+        r.run.inputs.set(QStringLiteral("StartDate"), periodText(picked)).set(QStringLiteral("ReportType"), reportType).set(kWhat, 50);
         return r;
     case 3:
-        r.inputs.set(QStringLiteral("StartDate"), first).set(QStringLiteral("EndDate"), last).set(kWhat, 52);
+        r.run.inputs.set(QStringLiteral("StartDate"), first).set(QStringLiteral("EndDate"), last).set(kWhat, 52);
         return r;
     case 4:
-        r.viewer = Viewer::frmView2;
-        r.inputs.set(QStringLiteral("StartDate"), first).set(QStringLiteral("EndDate"), last).set(kWhat, 14);
+        r.run.viewer = Viewer::frmView2;
+        r.run.inputs.set(QStringLiteral("StartDate"), first).set(QStringLiteral("EndDate"), last).set(kWhat, 14);
         return r;
     case 5:
-        r.viewer = Viewer::frmView2;
-        r.inputs.set(QStringLiteral("StartDate"), first).set(QStringLiteral("EndDate"), last)
+        r.run.viewer = Viewer::frmView2;
+        r.run.inputs.set(QStringLiteral("StartDate"), first).set(QStringLiteral("EndDate"), last)
             .set(QStringLiteral("PatientType"), patientType).set(kWhat, 33);
         return r;
     default:
@@ -586,15 +540,15 @@ QString unpaidPatientTypeCode(UnpaidDialog dialog, int patientTypeIndex, bool vi
     return QString::number(patientTypeIndex);
 }
 
-ReportRun unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end, int memberTypeIndex,
+Generated unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end, int memberTypeIndex,
                        const QString &memberTypeDescription, int patientTypeIndex, bool viewAll)
 {
     const QString year = QString::number(start.year());
-    ReportRun r = viewer(Viewer::frmView);
-    r.inputs.set(kWhat, 53)
+    Generated r = viewer(Viewer::frmView);
+    r.run.inputs.set(kWhat, 53)
         .set(QStringLiteral("Title"), unpaidPatientTypeCode(dialog, patientTypeIndex, viewAll))
-        .set(QStringLiteral("StartDate"), dialog == UnpaidDialog::Period ? dayText(start) : QStringLiteral("01/01/") + year)
-        .set(QStringLiteral("EndDate"), dialog == UnpaidDialog::Period ? dayText(end) : QStringLiteral("12/31/") + year)
+        .set(QStringLiteral("StartDate"), dialog == UnpaidDialog::Period ? periodText(start) : QStringLiteral("01/01/") + year)
+        .set(QStringLiteral("EndDate"), dialog == UnpaidDialog::Period ? periodText(end) : QStringLiteral("12/31/") + year)
         .set(QStringLiteral("Agency"), viewAll ? QStringLiteral("ALL") : memberTypeDescription)
         .set(QStringLiteral("MedicType"), memberTypeCode(memberTypeIndex));
     return r;
@@ -602,12 +556,12 @@ ReportRun unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end
 
 // ---------------------------------------------------------------- operating room
 
-ReportRun operatingRoom(int reportType)
+Generated operatingRoom(int reportType)
 {
     if (reportType != 1)
         return {};
-    ReportRun r = viewer(Viewer::frmView);
-    r.inputs.set(kWhat, 65);
+    Generated r = viewer(Viewer::frmView);
+    r.run.inputs.set(kWhat, 65);
     return r;
 }
 
@@ -642,22 +596,22 @@ QStringList patientTypes()
     return {QStringLiteral("Inpatient"), QStringLiteral("Outpatient"), QStringLiteral("Dialysis"), QStringLiteral("All")};
 }
 
-ReportRun patientTypeReport(int reportType, const QDate &start, const QDate &end)
+Generated patientTypeReport(int reportType, const QDate &start, const QDate &end)
 {
     static const int numbers[] = {1, 75, 76, 78, 79};
     if (reportType < 1 || reportType > 5)
         return {};
-    ReportRun r = viewer(reportType == 1 ? Viewer::frmView3 : Viewer::frmView);
+    Generated r = viewer(reportType == 1 ? Viewer::frmView3 : Viewer::frmView);
     r.hourglass = false;
-    r.inputs.set(QStringLiteral("StartDate"), dayText(start)).set(QStringLiteral("EndDate"), dayText(end))
+    r.run.inputs.set(QStringLiteral("StartDate"), periodText(start)).set(QStringLiteral("EndDate"), periodText(end))
         .set(kWhat, numbers[reportType - 1]);
     return r;
 }
 
-ReportRun claimsRegister(const QDate &start, const QDate &end, int memberTypeIndex, const QString &memberTypeDescription)
+Generated claimsRegister(const QDate &start, const QDate &end, int memberTypeIndex, const QString &memberTypeDescription)
 {
-    ReportRun r = viewer(Viewer::frmView2);
-    r.inputs.set(kWhat, 16).set(QStringLiteral("StartDate"), fmt::formatDate(start, QStringLiteral("mm/yyyy")))
+    Generated r = viewer(Viewer::frmView2);
+    r.run.inputs.set(kWhat, 16).set(QStringLiteral("StartDate"), fmt::formatDate(start, QStringLiteral("mm/yyyy")))
         .set(QStringLiteral("EndDate"), fmt::formatDate(end, QStringLiteral("mm/yyyy")))
         .set(QStringLiteral("MedicType"), memberTypeCode(memberTypeIndex)).set(QStringLiteral("Agency"), memberTypeDescription);
     return r;
@@ -675,25 +629,25 @@ QString companyAccount(const QString &entry)
     return entry.right(10).trimmed();
 }
 
-ReportRun companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName)
+Generated companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName)
 {
-    const QString from = dayText(c.start), to = dayText(c.end);
+    const QString from = periodText(c.start), to = periodText(c.end);
     const QString preparer = c.preparedBy.trimmed(), checker = c.checkedBy.trimmed();
-    ReportRun r = viewer(Viewer::frmView);
+    Generated r = viewer(Viewer::frmView);
     r.hourglass = false;
     if (reportType == 1) {
         QString company = companyName(c.companyEntry), id = companyAccount(c.companyEntry);
         if (c.personal) {
             company = patientName(c.hospitalNumber.trimmed());
             if (company.isEmpty()) {
-                ReportRun refused;
-                refused.refusal = QStringLiteral("Patient not found! Pls enter valid hospital number.");
-                refused.focusOnRefusal = QStringLiteral("txtHospNum");
+                Generated refused;
+                refused.refusal = Refusal{QStringLiteral("Patient not found! Pls enter valid hospital number."), {}, false,
+                                          QStringLiteral("txtHospNum")};
                 return refused;
             }
             id = c.hospitalNumber;
         }
-        r.inputs.set(QStringLiteral("Company"), company).set(QStringLiteral("CompanyID"), id)
+        r.run.inputs.set(QStringLiteral("Company"), company).set(QStringLiteral("CompanyID"), id)
             .set(QStringLiteral("PrepareBy"), preparer).set(QStringLiteral("CheckedBy"), checker)
             .set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to)
             .set(QStringLiteral("ReportType"), c.refunded ? 2 : 1).set(kWhat, c.personal ? 18 : 17);
@@ -704,19 +658,17 @@ ReportRun companyReport(int reportType, const CompanyChoices &c, const std::func
             if (c.hospitalNumber.isEmpty()) {
                 // With "All" ticked the number's box is hidden: the focus
                 // stays where it is.
-                ReportRun refused;
-                refused.refusal = QStringLiteral("Pls type hospital number.");
-                refused.refusalTitle = QStringLiteral("Message");
-                refused.refusalIsInformation = true;
-                refused.focusOnRefusal = c.all ? QString() : QStringLiteral("txtHospNum");
+                Generated refused;
+                refused.refusal = Refusal{QStringLiteral("Pls type hospital number."), QStringLiteral("Message"), true,
+                                          c.all ? QString() : QStringLiteral("txtHospNum")};
                 return refused;
             }
-            r.inputs.set(QStringLiteral("Company"), QString()).set(QStringLiteral("CompanyID"), c.hospitalNumber);
+            r.run.inputs.set(QStringLiteral("Company"), QString()).set(QStringLiteral("CompanyID"), c.hospitalNumber);
         } else {
-            r.inputs.set(QStringLiteral("Company"), c.all ? QString() : companyName(c.companyEntry))
+            r.run.inputs.set(QStringLiteral("Company"), c.all ? QString() : companyName(c.companyEntry))
                 .set(QStringLiteral("CompanyID"), c.all ? QString() : companyAccount(c.companyEntry));
         }
-        r.inputs.set(QStringLiteral("PrepareBy"), preparer).set(QStringLiteral("CheckedBy"), checker)
+        r.run.inputs.set(QStringLiteral("PrepareBy"), preparer).set(QStringLiteral("CheckedBy"), checker)
             .set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to).set(kWhat, 22);
         return r;
     }
@@ -765,18 +717,18 @@ QStringList medicareUsers(db::Database &db)
 
 // ---------------------------------------------------------------- unclaimed refunds
 
-ReportRun financialReport(int reportType, const FinancialChoices &c)
+Generated financialReport(int reportType, const FinancialChoices &c)
 {
     if (reportType < 11 || reportType > 13)
         return {};
-    ReportRun r = viewer(Viewer::frmView);
-    r.inputs.set(kWhat, 81 + reportType).set(QStringLiteral("StartDate"), dayText(c.start))
-        .set(QStringLiteral("EndDate"), dayText(c.end))
+    Generated r = viewer(Viewer::frmView);
+    r.run.inputs.set(kWhat, 81 + reportType).set(QStringLiteral("StartDate"), periodText(c.start))
+        .set(QStringLiteral("EndDate"), periodText(c.end))
         .set(QStringLiteral("FinancialReportFormat"), c.oldFormat ? QStringLiteral("OLD") : QStringLiteral("NEW"));
     if (c.financeReport)
-        r.inputs.set(QStringLiteral("FinanceReport"), QString(QChar::fromLatin1(c.financeReport)));
+        r.run.inputs.set(QStringLiteral("FinanceReport"), QString(QChar::fromLatin1(c.financeReport)));
     if (reportType == 13)
-        r.inputs.set(QStringLiteral("CompanyID"), c.company ? c.companyEntry.right(15).trimmed() : QStringLiteral("PERSONAL"));
+        r.run.inputs.set(QStringLiteral("CompanyID"), c.company ? c.companyEntry.right(15).trimmed() : QStringLiteral("PERSONAL"));
     return r;
 }
 

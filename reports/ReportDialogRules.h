@@ -1,60 +1,43 @@
 #pragma once
 // The report parameter dialogs of the report menu, without their widgets:
 // for each dialog its table of rules (captions by report type, heights,
-// controls) and what its Generate does with the choices on screen, as a
-// ReportRun: the statements that prepare the report's rows, the viewer with
-// its inputs in the order they are set, and the statements that clear the
-// rows again. Twin dialogs are one function with their differences as rows.
-// The windows (reports/ui) read their controls into the choices, hand the
-// run to runReport and show what it answers.
+// controls) and what its Generate does with the choices on screen: the
+// run (the statements that prepare the report's rows, the viewer with its
+// inputs in the order they are set, the statements that clear the rows
+// again) or a refusal. Twin dialogs are one function with their
+// differences as rows. The windows (reports/ui) read their controls into
+// the choices and hand the run to the frame.
 #include "common/Navigator.h"
 #include "platform/db/Database.h"
+#include "reports/ReportFrame.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace cd::reports {
 
-// One statement: a registered procedure and its arguments in order.
-struct Call {
-    QString procedure;
-    db::Params args;
-    // "Name('a', 'b')", for tests and messages.
-    QString describe() const;
+// What a dialog's Generate does: the run (ReportFrame.h), whether it shows
+// the hourglass, or a refusal for the clerk instead of a report.
+struct Refusal {
+    QString message;
+    QString title;            // empty: the program's
+    bool information = false; // the information icon; else none
+    QString focus;            // the control that takes the focus; empty: it stays
 };
 
-struct ReportRun {
-    std::vector<Call> prepare;
-    // No viewer: Generate does nothing (a report type without a report).
-    std::optional<nav::Viewer> viewer;
-    nav::ViewerInputs inputs;
-    // Run after the viewer closes, and also when the preparation or the
-    // viewer failed, so that no work rows are left behind.
-    std::vector<Call> cleanUp;
+struct Generated {
+    ReportRun run;
     bool hourglass = true;
-    // A refusal for the clerk instead of a report, and the control that then
-    // takes the focus (empty: the focus stays where it is).
-    QString refusal;
-    QString refusalTitle;
-    bool refusalIsInformation = false;
-    QString focusOnRefusal;
-
-    bool opensViewer() const { return viewer.has_value(); }
+    std::optional<Refusal> refusal;
+    bool opensViewer() const { return run.viewer.has_value(); }
 };
-
-// Runs a report: the preparation in order, the viewer through the navigator
-// (modal; `dialog` is handed over as the window behind it), then the
-// clean-up, which runs whichever way the run ends. A failure is thrown on
-// after the clean-up.
-void runReport(db::Database &db, const ReportRun &run, const QVariant &dialog = {});
 
 // ---------------------------------------------------------------- shared
 
-// "mm/dd/yyyy".
-QString dayText(const QDate &day);
 // The membership type's code the dialogs send: its 1-based position in the
 // list as text ("0" for no entry picked, position -1).
 QString memberTypeCode(int listIndex);
@@ -96,33 +79,33 @@ const std::vector<DialogRules> &allDialogRules();
 
 // Daily deductions and claims reports (frmReportOthersNew), report types 1
 // to 15: the period, the membership type's code and the user.
-ReportRun dailyDeductions(int reportType, const QDate &start, const QDate &end, const QString &memberTypeCode,
+Generated dailyDeductions(int reportType, const QDate &start, const QDate &end, const QString &memberTypeCode,
                           const QString &employeeCode);
 
 // The department logbooks: frmReportLog (laboratory, X-ray, operating room,
 // with the user's rows filled first) and its twin frmReportLogNew
 // (admission and emergency room).
 enum class LogBookDialog { Departments, Admissions };
-ReportRun departmentLogBook(LogBookDialog dialog, int reportType, const QDate &start, const QDate &end,
+Generated departmentLogBook(LogBookDialog dialog, int reportType, const QDate &start, const QDate &end,
                             const QString &startingNumber, const QString &employeeCode);
 
 // The PhilHealth logbook (frmReportLogOthers): 1 detailed, 2 summary with
 // the previous month's remaining count as typed. A count that is no whole
 // number reads as the number it begins with (0 when none); one beyond the
 // 16-bit range refuses the summary.
-ReportRun philHealthLogBook(int reportType, const QDate &start, const QDate &end, const QString &startingNumber,
+Generated philHealthLogBook(int reportType, const QDate &start, const QDate &end, const QString &startingNumber,
                             const QString &previousMonth, const QString &signatory);
 // The remaining count as the box shows it: whole, "0" for no row or Null.
 QString remainingPreviousMonth(db::Database &db, const QDate &day);
 
 // The site logbook dialog (frmReportLogKSV): 1 admission logbook, 2
 // laboratory logbook (in-patients when `inPatient`), 4 daily discharges.
-ReportRun siteLogBook(int reportType, const QDate &start, const QDate &end, const QString &caseNumber,
+Generated siteLogBook(int reportType, const QDate &start, const QDate &end, const QString &caseNumber,
                       const QString &pageNumber, bool inPatient);
 QString siteLogBookCaption(int reportType, bool inPatient);
 
 // The single-date reports (frmReportDate), by letter "A" to "G".
-ReportRun singleDate(const QString &letter, const QDate &day, const QString &siteCode);
+Generated singleDate(const QString &letter, const QDate &day, const QString &siteCode);
 
 // The doctors' reports (frmReportRangeWithDoc).
 struct DoctorChoices {
@@ -134,29 +117,29 @@ struct DoctorChoices {
     int memberTypeIndex = 0;
     QString memberTypeDescription;
 };
-ReportRun doctorReport(int reportType, bool isReceivable, const DoctorChoices &c);
+Generated doctorReport(int reportType, bool isReceivable, const DoctorChoices &c);
 
 // The yearly aging dialogs: frmReportByYear (by membership type) and its
 // twin frmReportAllYear (all patients; report type 2 the DOH report over a
 // period).
 enum class AgingDialog { ByMemberType, AllPatients };
-ReportRun yearlyAging(AgingDialog dialog, int reportType, const QDate &year, const QString &memberTypeCode,
+Generated yearlyAging(AgingDialog dialog, int reportType, const QDate &year, const QString &memberTypeCode,
                       const QDate &start, const QDate &end);
 
 // The month-range dialog (frmReportByMonth): the picked month keeps the day
 // the picker holds.
-ReportRun monthRange(int reportType, const QDate &picked, const QString &patientType);
+Generated monthRange(int reportType, const QDate &picked, const QString &patientType);
 
 // The unpaid claims dialogs: frmReportNew (a period) and its twin
 // frmReportByYearNew (a year).
 enum class UnpaidDialog { Period, Year };
 QString unpaidPatientTypeCode(UnpaidDialog dialog, int patientTypeIndex, bool viewAll);
-ReportRun unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end, int memberTypeIndex,
+Generated unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end, int memberTypeIndex,
                        const QString &memberTypeDescription, int patientTypeIndex, bool viewAll);
 
 // The operating room report (frmReportOR): report type 1 opens report 65,
 // which reads the dialog's date and section.
-ReportRun operatingRoom(int reportType);
+Generated operatingRoom(int reportType);
 // The dialog's date ("MM/dd/yyyy") and the section of an entry.
 QString operatingRoomDate(const QDate &picked);
 // The section list's statement's rows as entries "code - name" (empty for
@@ -168,11 +151,11 @@ struct SectionEntry {
 std::vector<SectionEntry> operatingRoomSections(db::Database &db);
 
 // The patient-type dialog (frmReportPatientType): the viewer reads the type.
-ReportRun patientTypeReport(int reportType, const QDate &start, const QDate &end);
+Generated patientTypeReport(int reportType, const QDate &start, const QDate &end);
 QStringList patientTypes();
 
 // The monthly claims register (frmReportMonthMember).
-ReportRun claimsRegister(const QDate &start, const QDate &end, int memberTypeIndex,
+Generated claimsRegister(const QDate &start, const QDate &end, int memberTypeIndex,
                          const QString &memberTypeDescription);
 
 // The refundable-per-company and underpayment dialog (frmReportCompany).
@@ -189,7 +172,7 @@ struct CompanyChoices {
 QString companyName(const QString &entry);
 QString companyAccount(const QString &entry);
 // `patientName` looks a hospital number's patient up (empty: no patient).
-ReportRun companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName);
+Generated companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName);
 // The patient master's name of a hospital number ("LAST, FIRST MIDDLE"),
 // empty when there is none.
 QString patientNameOf(db::Database &db, const QString &hospitalNumber);
@@ -208,7 +191,7 @@ struct FinancialChoices {
     bool company = true;
     QString companyEntry; // the list's text, the account in its last 15
 };
-ReportRun financialReport(int reportType, const FinancialChoices &c);
+Generated financialReport(int reportType, const FinancialChoices &c);
 QStringList financialCompanies(db::Database &db);
 
 } // namespace cd::reports

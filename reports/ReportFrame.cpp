@@ -6,6 +6,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/fmt/Format.h"
 
+#include <exception>
+
 namespace cd::reports {
 
 namespace {
@@ -83,6 +85,46 @@ QString periodText(const QDate &date)
 QString noMemberTypeMessage()
 {
     return QStringLiteral("There is no membership type to choose. Add the membership types first.");
+}
+
+void runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup)
+{
+    std::exception_ptr failure;
+    try {
+        work();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (cleanup) {
+        try {
+            cleanup();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void runReport(db::Database &db, const ReportRun &run, const QVariant &dialog)
+{
+    auto execute = [&db](const ProcedureCall &call) { db.call(call.name, db::Params(call.args.begin(), call.args.end())); };
+    runThenClean(
+        [&] {
+            for (const ProcedureCall &call : run.prepare)
+                execute(call);
+            if (!run.viewer)
+                return;
+            nav::ViewerInputs inputs = run.inputs;
+            if (dialog.isValid())
+                inputs.set(QStringLiteral("ReportDialog"), dialog);
+            nav::navigator().showViewer(*run.viewer, inputs, true);
+        },
+        [&] {
+            for (const ProcedureCall &call : run.cleanup)
+                execute(call);
+        });
 }
 
 } // namespace cd::reports

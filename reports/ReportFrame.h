@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace cd::db {
 class Database;
@@ -82,13 +84,22 @@ struct ProcedureCall {
     friend bool operator==(const ProcedureCall &, const ProcedureCall &) = default;
 };
 
-// One Generate: preparation, the viewer (none: the report type opens
-// nothing), and the clean-up after it, which runs however the run ends.
+// One Generate: the preparation in order, the viewer (none: the report
+// type opens nothing), and the clean-up after it, which runs however the
+// run ends.
 struct ReportRun {
-    std::optional<ProcedureCall> prepare;
+    std::vector<ProcedureCall> prepare;
     std::optional<nav::Viewer> viewer;
     nav::ViewerInputs inputs;
-    std::optional<ProcedureCall> cleanup;
+    std::vector<ProcedureCall> cleanup;
 };
+
+// Runs work, then cleanup whichever way work ended (the user's work rows go
+// whatever happened); the first failure is thrown on.
+void runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup);
+// A run: its preparation, its viewer (modal, through the navigator, with
+// `dialog` the window behind it when given), then its clean-up however the
+// run ended.
+void runReport(db::Database &db, const ReportRun &run, const QVariant &dialog = {});
 
 } // namespace cd::reports

@@ -248,43 +248,9 @@ void ReportDialog::cmdGenerate_Click()
         afterGenerate();
 }
 
-void ReportDialog::runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup)
+void ReportDialog::runReport(const ReportRun &run, const QVariant &dialog)
 {
-    std::exception_ptr failure;
-    try {
-        work();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (cleanup) {
-        try {
-            cleanup();
-        } catch (...) {
-            if (!failure)
-                failure = std::current_exception();
-        }
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-void ReportDialog::runReport(const ReportRun &run)
-{
-    auto execute = [](const ProcedureCall &call) {
-        db::Params args(call.args.begin(), call.args.end());
-        globals().db().call(call.name, args);
-    };
-    std::function<void()> cleanup;
-    if (run.cleanup)
-        cleanup = [&] { execute(*run.cleanup); };
-    runThenClean(
-        [&] {
-            if (run.prepare)
-                execute(*run.prepare);
-            if (run.viewer)
-                showViewer(*run.viewer, run.inputs);
-        },
-        cleanup);
+    reports::runReport(globals().db(), run, dialog);
 }
 
 QString ReportDialog::userCode()

@@ -124,14 +124,11 @@ protected:
     QString endText() const;
     bool viewAll() const;
 
-    // Runs work, then cleanup whichever way work ended (the user's work
-    // rows go whatever happened); the first failure is thrown on.
-    static void runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup);
     // The report in a viewer, modal above the dialog.
     static void showViewer(nav::Viewer viewer, const nav::ViewerInputs &inputs);
-    // A run: its preparation, its viewer, then its clean-up however the
-    // run ended.
-    static void runReport(const ReportRun &run);
+    // A run on the program's connection (reports::runReport); `dialog` is
+    // the window behind the viewer, for the reports that read it.
+    static void runReport(const ReportRun &run, const QVariant &dialog = {});
     // The logged-in user's employee code, which keys the work rows.
     static QString userCode();
 

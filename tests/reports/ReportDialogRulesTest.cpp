@@ -17,18 +17,27 @@ using namespace cd::reports;
 namespace {
 
 // "prepare | viewer(inputs) | clean-up", or the refusal.
-std::string describe(const ReportRun &r)
+QString describe(const ProcedureCall &c)
 {
-    if (!r.refusal.isEmpty())
-        return "refused: " + r.refusal.toStdString() + (r.focusOnRefusal.isEmpty() ? "" : " @" + r.focusOnRefusal.toStdString());
+    QStringList args;
+    for (const QString &a : c.args)
+        args << u'\'' + a + u'\'';
+    return c.name + u'(' + args.join(QStringLiteral(", ")) + u')';
+}
+
+std::string describe(const Generated &g)
+{
+    if (g.refusal)
+        return "refused: " + g.refusal->message.toStdString() + (g.refusal->focus.isEmpty() ? "" : " @" + g.refusal->focus.toStdString());
+    const ReportRun &r = g.run;
     if (!r.viewer)
         return "nothing";
     QStringList parts;
-    for (const Call &c : r.prepare)
-        parts << c.describe();
+    for (const ProcedureCall &c : r.prepare)
+        parts << describe(c);
     parts << nav::WindowRequest{nav::viewerName(*r.viewer), r.inputs.inputs()}.describe();
-    for (const Call &c : r.cleanUp)
-        parts << c.describe();
+    for (const ProcedureCall &c : r.cleanup)
+        parts << describe(c);
     return parts.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -36,7 +45,7 @@ const QDate kStart(2024, 3, 1), kEnd(2024, 3, 31);
 
 struct Case {
     const char *name;
-    ReportRun run;
+    Generated run;
     const char *expected;
 };
 
@@ -378,7 +387,7 @@ TEST(ReportDialogRules, PatientTypeRegisterAndUnclaimedRefunds)
          ("frmView(WhatReport=94, " + period + ", FinancialReportFormat=OLD, CompanyID=)").c_str()},
         {"10", financialReport(10, c), "nothing"},
     });
-    EXPECT_EQ(operatingRoom(1).inputs.inputs().size(), 1);
+    EXPECT_EQ(operatingRoom(1).run.inputs.inputs().size(), 1);
     EXPECT_FALSE(operatingRoom(2).opensViewer());
     EXPECT_EQ(operatingRoomDate(QDate(2024, 3, 15)), "03/15/2024");
 }
@@ -413,7 +422,7 @@ TEST_P(ReportRuns, DailyRowsAreClearedWhicheverWayTheRunEnds)
                           {QString::fromLatin1(user)})
             .integer(QStringLiteral("N"));
     };
-    runReport(db(), dailyDeductions(1, kStart, kEnd, QStringLiteral("1"), QStringLiteral("E7")));
+    runReport(db(), dailyDeductions(1, kStart, kEnd, QStringLiteral("1"), QStringLiteral("E7")).run);
     EXPECT_EQ(seen, 0); // the run replaced the old row, and the period has no claim
     EXPECT_EQ(navigator.take().size(), 1);
     EXPECT_EQ(left("E7"), 0);
@@ -421,11 +430,11 @@ TEST_P(ReportRuns, DailyRowsAreClearedWhicheverWayTheRunEnds)
     // A viewer that fails still leaves no rows; the failure goes on.
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum) VALUES ('E7', 'OLD')"));
     navigator.whileOpen = [](const nav::WindowRequest &) { throw std::runtime_error("the report cannot be opened"); };
-    EXPECT_THROW(runReport(db(), dailyDeductions(2, kStart, kEnd, QStringLiteral("1"), QStringLiteral("E7"))),
+    EXPECT_THROW(runReport(db(), dailyDeductions(2, kStart, kEnd, QStringLiteral("1"), QStringLiteral("E7")).run),
                  std::runtime_error);
     EXPECT_EQ(left("E7"), 0);
     // A preparation that fails too.
-    ReportRun bad = dailyDeductions(3, kStart, kEnd, QStringLiteral("1"), QStringLiteral("E7"));
+    ReportRun bad = dailyDeductions(3, kStart, kEnd, QStringLiteral("1"), QStringLiteral("E7")).run;
     bad.prepare.front().args[0] = QStringLiteral("not a date");
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum) VALUES ('E7', 'OLD')"));
     EXPECT_ANY_THROW(runReport(db(), bad));

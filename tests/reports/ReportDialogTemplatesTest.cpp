@@ -51,13 +51,14 @@ protected:
 
     // The run's rows prepared, its report laid out and read back from PDF;
     // then its clean-up.
-    QString printed(const ReportRun &run, const printing::ReportDialogValues *behind = nullptr)
+    QString printed(const Generated &generated, const printing::ReportDialogValues *behind = nullptr)
     {
-        EXPECT_TRUE(run.opensViewer());
-        if (!run.opensViewer())
+        const ReportRun &run = generated.run;
+        EXPECT_TRUE(generated.opensViewer());
+        if (!generated.opensViewer())
             return {};
-        for (const Call &c : run.prepare)
-            db().call(c.procedure, c.args);
+        for (const ProcedureCall &c : run.prepare)
+            db().call(c.name, db::Params(c.args.begin(), c.args.end()));
         const printing::ViewerRules &rules = printing::viewerRules(*run.viewer);
         rules.inputs().apply(run.inputs);
         printing::ViewerLoad load(rules.inputs(), db());
@@ -65,8 +66,8 @@ protected:
         printing::loadReport(rules.catalogue(), load);
         const QString path = dir.filePath(QStringLiteral("page%1.pdf").arg(++pages));
         report::exportDocument(load.report->render(), report::ExportFormat::Pdf, path);
-        for (const Call &c : run.cleanUp)
-            db().call(c.procedure, c.args);
+        for (const ProcedureCall &c : run.cleanup)
+            db().call(c.name, db::Params(c.args.begin(), c.args.end()));
         return test::pdfText(path).simplified();
     }
     QString user() const { return globals().gUser->employeecode; }
@@ -213,9 +214,9 @@ TEST_P(ReportMenuTemplates, OperatingRoomAndMonthlySummary)
     MonthlySummary summary(end);
     summary.txtDirector = QStringLiteral("Dr. Ana Reyes");
     ASSERT_TRUE(summary.generate(db()).ok());
-    ReportRun run;
-    run.viewer = nav::Viewer::frmView;
-    ASSERT_TRUE(summary.print(run.inputs).ok());
+    Generated run;
+    run.run.viewer = nav::Viewer::frmView;
+    ASSERT_TRUE(summary.print(run.run.inputs).ok());
     const QString text = printed(run);
     EXPECT_PRINTS(text, "SUMMARY OF ACTIVITIES FOR THE MONTH");
     EXPECT_TRUE(text.contains(summary.monthText())) << text.toStdString();

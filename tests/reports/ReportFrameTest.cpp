@@ -212,12 +212,9 @@ TEST_P(ReportFrame, GenerateRefusedWithoutATypeAndReportsAFailure)
 
 TEST(ReportFrameRun, CleanupRunsWhicheverWayTheWorkEnds)
 {
-    struct Probe : ReportDialog {
-        using ReportDialog::runThenClean;
-    };
     QStringList steps;
-    Probe::runThenClean([&] { steps << "work"; }, [&] { steps << "clean"; });
-    EXPECT_THROW(Probe::runThenClean(
+    reports::runThenClean([&] { steps << "work"; }, [&] { steps << "clean"; });
+    EXPECT_THROW(reports::runThenClean(
                      [&] {
                          steps << "work";
                          throw std::runtime_error("viewer");
