@@ -265,6 +265,14 @@ void ProgramNavigator::showReportDialog(const QString &window, const QList<Input
     if (mayOpen(window) && !reports::showReportDialog(window, settings))
         Navigator::showReportDialog(window, settings);
 }
+void ProgramNavigator::showReportFinancial(int reportType, double, bool frame1Enabled)
+{
+    QList<Input> settings{{QStringLiteral("ReportType"), reportType}};
+    if (!frame1Enabled)
+        settings.append({QStringLiteral("Frame1.Enabled"), false});
+    showReportDialog(QStringLiteral("frmReportFinancial"), settings);
+}
+
 void ProgramNavigator::showReportOthers(const QString &idNum, int strtype, int reportType)
 {
     showReportDialog(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},

@@ -62,6 +62,9 @@ public:
     void showReportOthers(const QString &idNum, int strtype, int reportType) override;
     // The compensable-item reviews.
     bool showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller) override;
+    // The unclaimed refunds' dialog, its account frame off for the reports
+    // by date; it lays out all its columns whatever the width asked.
+    void showReportFinancial(int reportType, double width, bool frame1Enabled) override;
 
     // Claim Form 2, the blank forms and Claim Form 3.
     void printClaimForm2(const QString &idNum, int formType, bool hideDoctor) override;

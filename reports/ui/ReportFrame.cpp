@@ -119,7 +119,8 @@ void ReportDialog::formLoad()
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
 
-    describing_ = globals().isAllowShowReportDescription;
+    // A dialog without the panel keeps its one height.
+    describing_ = shape_.descriptionPanel && globals().isAllowShowReportDescription;
     if (describing_) {
         setHeightTwips(shape_.tallHeight);
         const DescriptionPanel panel = describePanel(modTemp::GetReportDescription(QString::number(DescriptionType())));

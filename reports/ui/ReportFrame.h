@@ -53,6 +53,7 @@ struct FrameShape {
     QString periodCaption = QStringLiteral("Period");
     bool memberType = false;  // "Type" (Frame1: cmbType) and "View All Member Type"
     bool patientType = false; // "Patient Type" (Frame2: cmbPatientType)
+    bool descriptionPanel = true; // a dialog without it keeps its height
 };
 
 class ReportDialog : public ui::Dialog {
