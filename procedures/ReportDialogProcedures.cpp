@@ -7,30 +7,14 @@
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/FollowUpSupport.h"
+#include "procedures/ReportPeriods.h"
 #include "procedures/SharedServicesSupport.h"
 
 using namespace cd;
 using followup_procedures::requiredDate;
+using namespace cd::report_periods;
 
 namespace {
-
-// The first moment of a day and of the day after, so that a period covers
-// its last day whole whatever the time of a discharge.
-struct Span {
-    QDateTime from;
-    QDateTime before;
-};
-
-Span days(const QDate &first, const QDate &last)
-{
-    return {QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))};
-}
-
-Span monthOf(const QDate &day)
-{
-    const QDate first(day.year(), day.month(), 1);
-    return days(first, first.addMonths(1).addDays(-1));
-}
 
 // A claim key's patient type: 'I' an admission (ends in a digit), 'O' an
 // out-patient visit ("B"), empty for a direct filing ("D").

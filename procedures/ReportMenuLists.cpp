@@ -6,30 +6,16 @@
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/FollowUpSupport.h"
+#include "procedures/ReportPeriods.h"
 #include "procedures/SharedServicesSupport.h"
 
 #include <array>
 
 using namespace cd;
 using namespace cd::followup_procedures;
+using namespace cd::report_periods;
 
 namespace {
-
-struct Span {
-    QDateTime from;
-    QDateTime before;
-};
-
-Span period(const QDate &first, const QDate &last)
-{
-    return {QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))};
-}
-
-Span monthOf(const QDate &day)
-{
-    const QDate first(day.year(), day.month(), 1);
-    return period(first, first.addMonths(1).addDays(-1));
-}
 
 // A membership type argument: "0", empty or none for every type.
 bool everyType(const QString &code)
@@ -118,7 +104,7 @@ QDate asOfDay(db::Database &db, const Span &span)
 CLAIMSDESK_PROCEDURE(MedicRep_AgingByYear)
 {
     const int year = int(call.integer(0));
-    const Span span = period(QDate(year, 1, 1), QDate(year, 12, 31));
+    const Span span = days(QDate(year, 1, 1), QDate(year, 12, 31));
     return aging(call.db, span, call.text(1).trimmed(), call.text(2).trimmed().toUpper() == QLatin1String("T"),
                  asOfDay(call.db, span));
 }
@@ -126,7 +112,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_AgingByYear)
 // (start, end, membership type code, basis): the same over a period.
 CLAIMSDESK_PROCEDURE(MedicRep_AgingByPeriod)
 {
-    const Span span = period(requiredDate(call, 0).date(), requiredDate(call, 1).date());
+    const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
     return aging(call.db, span, call.text(2).trimmed(), call.text(3).trimmed().toUpper() == QLatin1String("T"),
                  asOfDay(call.db, span));
 }
@@ -161,7 +147,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_MonthlyTransmittal)
 // type) and "0" as membership type take every type.
 CLAIMSDESK_PROCEDURE(MedicRep_UnpaidCharges)
 {
-    const Span span = period(requiredDate(call, 0).date(), requiredDate(call, 1).date());
+    const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
     const QString type = call.text(3).trimmed();
     const bool allTypes = type == QLatin1String("4") || type == QLatin1String("5") || type == QLatin1String("6");
     const QString memberType = allTypes ? QString() : call.text(2).trimmed();
@@ -226,7 +212,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_ClaimsRegisterSummary)
 // "PERSONAL" the patients' own accounts, empty every account.
 CLAIMSDESK_PROCEDURE(MedicRep_UnclaimedRefunds)
 {
-    const Span span = period(requiredDate(call, 0).date(), requiredDate(call, 1).date());
+    const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
     const QString kind = call.text(2).trimmed().toUpper();
     const bool byDischarge = call.text(3).trimmed().toUpper() == QLatin1String("D");
     const QString account = call.text(4).trimmed();
@@ -277,7 +263,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_UnclaimedRefunds)
 // the day's visits; with the days confined to the day.
 CLAIMSDESK_PROCEDURE(MedicRep_DailyCensus)
 {
-    const Span day = period(requiredDate(call, 0).date(), requiredDate(call, 0).date());
+    const Span day = days(requiredDate(call, 0).date(), requiredDate(call, 0).date());
     const bool visits = call.text(1).trimmed().toUpper() == QLatin1String("O");
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT a.IDNum, a.AdmDate, a.DcrDate, p.MemberType, %1 FROM Patient_Data.%2 a "

@@ -122,6 +122,17 @@ ui::DatePicker *RulesDialog::picker(QWidget *parent, const QString &name, const 
     return p;
 }
 
+ui::DatePicker *RulesDialog::okCancelWithPicker(const QString &label, const QString &name, const QString &format)
+{
+    body()->addWidget(ui::make<QLabel>(this, QStringLiteral("Label1"), label));
+    auto *p = picker(this, name, format);
+    body()->addWidget(p);
+    cmdGenerate->setText(QStringLiteral("&OK"));
+    cmdClose->setText(QStringLiteral("&Cancel"));
+    cmdGenerate->setDefault(true);
+    return p;
+}
+
 void RulesDialog::openOnToday(ui::DatePicker *picker, bool upToToday)
 {
     if (upToToday)
@@ -355,12 +366,8 @@ void frmReportLogKSV::generate()
 
 frmReportDate::frmReportDate() : RulesDialog(shapeOf("frmReportDate", 3600, Shape{.period = false}))
 {
-    body()->addWidget(ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Report Date")));
-    dtpReportDate = picker(this, QStringLiteral("dtpReportDate"), QStringLiteral("MM/dd/yyyy"));
-    body()->addWidget(dtpReportDate);
-    cmdGenerate->setText(QStringLiteral("&OK"));
-    cmdClose->setText(QStringLiteral("&Cancel"));
-    cmdGenerate->setDefault(true);
+    dtpReportDate = okCancelWithPicker(QStringLiteral("Report Date"), QStringLiteral("dtpReportDate"),
+                                       QStringLiteral("MM/dd/yyyy"));
 }
 
 void frmReportDate::formLoad()
@@ -514,12 +521,8 @@ void AgingWindow::generate()
 
 frmReportByMonth::frmReportByMonth() : RulesDialog(shapeOf("frmReportByMonth", 3600, Shape{.period = false}))
 {
-    body()->addWidget(ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Report Month")));
-    dtpReportMonth = picker(this, QStringLiteral("dtpReportMonth"), QStringLiteral("MM/yyyy"));
-    body()->addWidget(dtpReportMonth);
-    cmdGenerate->setText(QStringLiteral("&OK"));
-    cmdClose->setText(QStringLiteral("&Cancel"));
-    cmdGenerate->setDefault(true);
+    dtpReportMonth = okCancelWithPicker(QStringLiteral("Report Month"), QStringLiteral("dtpReportMonth"),
+                                        QStringLiteral("MM/yyyy"));
 }
 
 void frmReportByMonth::formLoad()

@@ -33,6 +33,9 @@ protected:
     // on today; limited to today when `upToToday`.
     ui::DatePicker *picker(QWidget *parent, const QString &name, const QString &format);
     static void openOnToday(ui::DatePicker *picker, bool upToToday);
+    // "&OK" and "&Cancel" in place of Generate and Close, Enter pressing OK,
+    // and one picker of the `format` under its label.
+    ui::DatePicker *okCancelWithPicker(const QString &label, const QString &name, const QString &format);
 };
 
 // A starting-number box: digits, Backspace and Enter only.

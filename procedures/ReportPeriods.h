@@ -1,0 +1,26 @@
+#pragma once
+// The periods the report menu's procedures select by: the first moment of
+// the first day and of the day after the last, so that a period covers its
+// last day whole whatever the time of a discharge; a month whole.
+#include <QDate>
+#include <QDateTime>
+
+namespace cd::report_periods {
+
+struct Span {
+    QDateTime from;
+    QDateTime before;
+};
+
+inline Span days(const QDate &first, const QDate &last)
+{
+    return {QDateTime(first, QTime(0, 0)), QDateTime(last.addDays(1), QTime(0, 0))};
+}
+
+inline Span monthOf(const QDate &day)
+{
+    const QDate first(day.year(), day.month(), 1);
+    return days(first, first.addMonths(1).addDays(-1));
+}
+
+} // namespace cd::report_periods
