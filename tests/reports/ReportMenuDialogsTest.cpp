@@ -187,6 +187,28 @@ TEST_P(ReportMenuDialogs, DoctorPickerAndReceivables)
     setPeriod(d, kFrom, kTo);
     d.cmdGenerate->click();
     EXPECT_EQ(navigator_.take(), QStringList{"frmView(WhatReport=31, CompanyID=D9, StartDate=03/01/2024, EndDate=03/31/2024)"});
+
+    // A code of no doctor shows the list: a doctor chosen there fills both
+    // boxes, none chosen empties them.
+    globals().gDoctorList = std::make_unique<DoctorList>();
+    ASSERT_TRUE(globals().gDoctorList->InitConnection([this]() -> db::Database & { return db(); }));
+    std::optional<QString> choice = QStringLiteral("D9");
+    int lists = 0;
+    globals().gDoctorList->Picker = [&](const PickRequest &) {
+        ++lists;
+        return choice;
+    };
+    d.txtDoctorID->setText(QStringLiteral("NOBODY"));
+    d.cmdDoctor->click();
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(d.txtDoctorID->text(), "D9");
+    EXPECT_EQ(d.txtDoctor->text(), "SANTOS, ANA");
+    choice.reset();
+    d.txtDoctorID->setText(QStringLiteral("NOBODY"));
+    d.cmdDoctor->click();
+    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(d.txtDoctorID->text(), "");
+    EXPECT_EQ(d.txtDoctor->text(), "");
     d.unload();
 
     // The receivables, as the (hidden) menu entry sets them.
@@ -228,6 +250,7 @@ TEST_P(ReportMenuDialogs, AgingMonthAndUnpaidDialogs)
     auto &month = opened<frmReportByMonth>(QStringLiteral("frmReportByMonth"),
                                            {{QStringLiteral("ReportType"), 5}, {QStringLiteral("PatientType"), QStringLiteral("O")}});
     month.dtpReportMonth->setValue(QDate(2024, 2, 15));
+    EXPECT_EQ(month.dtpReportMonth->value().date().day(), 15); // shown "02/2024", the day kept
     month.cmdGenerate->click();
     EXPECT_EQ(navigator_.take(), QStringList{"frmView2(StartDate=02/01/2024, EndDate=02/29/2024, PatientType=O, WhatReport=33)"});
 
