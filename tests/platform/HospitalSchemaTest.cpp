@@ -192,6 +192,11 @@ const ExpectedTable kTables[] = {
       "Returned:B Form1Cancelled:B Remarks:T"},
     {"Medicare", "Medic_Underpaid",
       "IDnum:T PatientName:T MemberNumber:T Confinement:T HospitalClaim:M Payments:M Balance:M UserID:T"},
+    {"Medicare", "Medic_DailyMedicare",
+      "UserID:T IDNum:T PatientType:T HospNum:T PatientName:T AdmDate:D DcrDate:D MemberType:T RoomBoard:M Drugs:M "
+      "Others:M OperatingRoom:M ProfessionalFee:M Total:M"},
+    {"Medicare", "Medic_DeptLogBook",
+      "UserID:T RevenueID:T EntryNumber:I IDNum:T HospNum:T PatientName:T AdmDate:D DcrDate:D MemberType:T Amount:M"},
     {"Medicare", "Medic_Compensable",
       "IDNum:T Code:T RevenueID:T Position:T isCompensable:B isDistribute:B PHICAmount:M"},
     {"Medicare", "Medic_DumpActual",
@@ -290,7 +295,7 @@ const ExpectedTable kTables[] = {
     {"Station", "tbNurseSetup",
       "Field:T Value:T Status:B"},
     {"Station", "tbORMasterFile",
-      "IdNum:T"},
+      "IdNum:T OperationDate:D SectionID:T"},
     {"Inventory", "TBINVSTOCKCARD",
       "IDNUM:T RefNum:T RevenueID:T LocationID:T packageid:T quantity:N Status:T"},
 };

@@ -22,7 +22,8 @@ CREATE TABLE Medicare.Medic_DailyMedicare (
     ProfessionalFee MONEY,
     Total MONEY
 );
-CREATE INDEX ix_Medic_DailyMedicare_UserID ON Medicare.Medic_DailyMedicare (UserID, IDNum);
+CREATE INDEX ix_Medic_DailyMedicare_IDNum ON Medicare.Medic_DailyMedicare (IDNum, UserID);
+CREATE INDEX ix_Medic_DailyMedicare_UserID ON Medicare.Medic_DailyMedicare (UserID);
 
 -- One row per claim with charges of the department (RevenueID 'LB', 'XR'
 -- or 'OR') discharged in the period, numbered in the order of discharge.
@@ -38,4 +39,5 @@ CREATE TABLE Medicare.Medic_DeptLogBook (
     MemberType TEXT,
     Amount MONEY
 );
-CREATE INDEX ix_Medic_DeptLogBook_UserID ON Medicare.Medic_DeptLogBook (UserID, RevenueID, IDNum);
+CREATE INDEX ix_Medic_DeptLogBook_IDNum ON Medicare.Medic_DeptLogBook (IDNum, UserID);
+CREATE INDEX ix_Medic_DeptLogBook_UserID ON Medicare.Medic_DeptLogBook (UserID, RevenueID, EntryNumber);
