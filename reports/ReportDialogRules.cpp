@@ -226,7 +226,7 @@ const std::vector<DialogRules> &allDialogRules()
         {QStringLiteral("frmReportFinancial"), QStringLiteral("DATE RANGE"), 0, 0,
          kPeriod + kButtons +
              QStringList{QStringLiteral("optAll"), QStringLiteral("optPaid"), QStringLiteral("optUnPaid"),
-                         QStringLiteral("optRefund"), QStringLiteral("fraAccount"), QStringLiteral("optCompany"),
+                         QStringLiteral("optRefund"), QStringLiteral("Frame1"), QStringLiteral("optCompany"),
                          QStringLiteral("optPersonal"), QStringLiteral("cboCompany"), QStringLiteral("OptNew"),
                          QStringLiteral("OptOld")},
          nullptr},

@@ -128,7 +128,9 @@ ui::DatePicker *RulesDialog::okCancelWithPicker(const QString &label, const QStr
     auto *p = picker(this, name, format);
     body()->addWidget(p);
     cmdGenerate->setText(QStringLiteral("&OK"));
+    cmdGenerate->setObjectName(QStringLiteral("cmdOptions(0)"));
     cmdClose->setText(QStringLiteral("&Cancel"));
+    cmdClose->setObjectName(QStringLiteral("cmdOptions(1)"));
     cmdGenerate->setDefault(true);
     return p;
 }
@@ -658,6 +660,7 @@ frmReportMonthMember::frmReportMonthMember()
                           Shape{.memberType = true}))
 {
     chkViewAll->hide();
+    body()->addWidget(ui::make<QLabel>(this, QStringLiteral("Animation1")));
     cmdGenerate->setText(QStringLiteral("&Generate"));
 }
 

@@ -76,6 +76,28 @@ protected:
 
 const QDate kFrom(2024, 3, 1), kTo(2024, 3, 31);
 
+TEST_P(ReportMenuDialogs, EveryDialogHasItsRowsControlsHeightsAndDesignCaption)
+{
+    for (const bool panel : {false, true}) {
+        globals().isAllowShowReportDescription = panel;
+        for (const DialogRules &rules : allDialogRules()) {
+            SCOPED_TRACE(rules.name.toStdString());
+            keptInputs(rules.name).clear();
+            ReportDialog *d = reportDialog(rules.name);
+            ASSERT_NE(d, nullptr);
+            d->load();
+            for (const QString &control : rules.controls)
+                EXPECT_NE(d->findChild<QWidget *>(control), nullptr) << control.toStdString();
+            EXPECT_EQ(d->windowTitle(), rules.caption(QString()));
+            if (rules.heightWithPanel)
+                EXPECT_EQ(d->heightTwips(), panel ? rules.heightWithPanel : rules.heightWithoutPanel);
+            else
+                EXPECT_FALSE(ui::isShown(d->frmDescription));
+            d->unload();
+        }
+    }
+}
+
 TEST_P(ReportMenuDialogs, DailyDeductionsFillTheUsersRowsForTheViewerAndClearThemAfter)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, dcrdate, MemberType) VALUES ('1001', ?, '2')"),
