@@ -1,6 +1,7 @@
 #include "reports/ui/ReportMenuDialogs.h"
 
 #include "common/Globals.h"
+#include "common/ui/FailureReport.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -186,7 +187,7 @@ frmReportCompany::frmReportCompany()
     body()->addWidget(chkRefunded);
     cmdGenerate->setText(QStringLiteral("&Generate"));
 
-    ui::onClick(cmdLoad, [this] { cmdLoad_Click(); });
+    ui::onClick(cmdLoad, [this] { reportingFailure([this] { cmdLoad_Click(); }); });
     ui::onClick(chkAll, [this] {
         const bool all = chkAll->isChecked();
         cboCompany->setEnabled(!all);
@@ -291,7 +292,7 @@ frmReportLogOthers::frmReportLogOthers()
     body()->addWidget(starting);
     body()->addWidget(previous);
     cmdGenerate->setText(QStringLiteral("Generate"));
-    ui::onChange(dpStart, [this] { refreshPrevious(); });
+    ui::onChange(dpStart, [this] { reportingFailure([this] { refreshPrevious(); }); });
 }
 
 void frmReportLogOthers::refreshPrevious()
@@ -421,11 +422,11 @@ frmReportRangeWithDoc::frmReportRangeWithDoc()
         cmdDoctor->setEnabled(chkPerDoctor->isChecked());
     });
     ui::onClick(chkAll, [this] { typeList->setEnabled(!chkAll->isChecked()); });
-    ui::onClick(cmdDoctor, [this] { cmdDoctor_Click(); });
+    ui::onClick(cmdDoctor, [this] { reportingFailure([this] { cmdDoctor_Click(); }); });
     ui::onKeyPress(txtDoctorID, [this](int &key) {
         if (key == ui::keys::Enter) {
             key = 0;
-            cmdDoctor_Click();
+            reportingFailure([this] { cmdDoctor_Click(); });
         }
     });
 }
