@@ -5,12 +5,15 @@
 #include "app/ProgramNavigator.h"
 #include "common/Globals.h"
 #include "reports/ui/GeneralReportDialog.h"
+#include "reports/ui/MonthlySummaryWindow.h"
 #include "reports/ui/PaymentStatusDialogs.h"
+#include "reports/ui/ReportMenuDialogs.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
+#include <QGroupBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -52,10 +55,25 @@ TEST_P(ReportNavigation, DialogsOpenByNameWithTheirSettingsAndOthersAsPlaceholde
                                                             {QStringLiteral("Me.Caption"), QStringLiteral("DENIED CLAIMS")}});
     ui_.verify();
 
-    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
-        EXPECT_EQ(d.request().describe(), QStringLiteral("frmReportLog(ReportType=3)"));
+    ui_.expectDialog<reports::frmReportLog>([](reports::frmReportLog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Operating Logbook"));
     });
     program_.showReportDialog(QStringLiteral("frmReportLog"), {{QStringLiteral("ReportType"), 3}});
+    ui_.expectDialog<reports::frmMonthlySummary>([](reports::frmMonthlySummary &d) {
+        EXPECT_FALSE(d.cmdPrint->isEnabled());
+    });
+    program_.showReportDialog(QStringLiteral("frmMonthlySummary"), {});
+    // The main window's unclaimed refunds by discharge date: no account.
+    ui_.expectDialog<reports::frmReportFinancial>([](reports::frmReportFinancial &d) {
+        EXPECT_EQ(d.ReportType(), 12);
+        EXPECT_FALSE(d.fraAccount->isEnabled());
+    });
+    program_.showReportFinancial(12, 8115, false);
+
+    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
+        EXPECT_EQ(d.request().describe(), QStringLiteral("frmReportNotBuilt(ReportType=3)"));
+    });
+    program_.showReportDialog(QStringLiteral("frmReportNotBuilt"), {{QStringLiteral("ReportType"), 3}});
 }
 
 TEST_P(ReportNavigation, HemodialysisLedgerOfTheChosenClaim)

@@ -29,8 +29,8 @@ namespace {
 int generate(db::Database &d, const reports::ReportRun &run, const QString &pdf)
 {
     auto call = [&](const reports::ProcedureCall &c) { d.call(c.name, db::Params(c.args.begin(), c.args.end())); };
-    if (run.prepare)
-        call(*run.prepare);
+    for (const reports::ProcedureCall &c : run.prepare)
+        call(c);
     const printing::ViewerRules &rules = printing::viewerRules(*run.viewer);
     printing::ViewerInputState &in = rules.inputs();
     in.clear();
@@ -39,8 +39,8 @@ int generate(db::Database &d, const reports::ReportRun &run, const QString &pdf)
     printing::loadReport(rules.catalogue(), load);
     const report::Document document = load.report->render();
     report::exportDocument(document, report::ExportFormat::Pdf, pdf);
-    if (run.cleanup)
-        call(*run.cleanup);
+    for (const reports::ProcedureCall &c : run.cleanup)
+        call(c);
     return static_cast<int>(document.pages.size());
 }
 

@@ -32,12 +32,12 @@ QString describe(const ReportRun &run)
 {
     QStringList parts;
     auto callText = [](const ProcedureCall &c) { return c.name + u' ' + c.args.join(u','); };
-    if (run.prepare)
-        parts << callText(*run.prepare);
+    for (const ProcedureCall &c : run.prepare)
+        parts << callText(c);
     if (run.viewer)
         parts << nav::WindowRequest{nav::viewerName(*run.viewer), run.inputs.inputs(), true}.describe();
-    if (run.cleanup)
-        parts << QStringLiteral("after: ") + callText(*run.cleanup);
+    for (const ProcedureCall &c : run.cleanup)
+        parts << QStringLiteral("after: ") + callText(c);
     return parts.join(QStringLiteral("; "));
 }
 

@@ -245,8 +245,8 @@ TEST_P(ReportMenuTemplates, GeneralDialogsReportsOpenWithTheDialogsInputs)
         const reports::general::Choice choice{from(), to(), 0, QStringLiteral("E0001"), QStringLiteral("1"), QString()};
         const auto run = reports::general::run(type, choice);
         ASSERT_TRUE(run && run->report.viewer);
-        if (run->report.prepare)
-            db().call(run->report.prepare->name, db::Params(run->report.prepare->args.begin(), run->report.prepare->args.end()));
+        for (const reports::ProcedureCall &c : run->report.prepare)
+            db().call(c.name, db::Params(c.args.begin(), c.args.end()));
         std::vector<QByteArray> names;
         std::vector<std::pair<const char *, QVariant>> inputs;
         names.reserve(run->report.inputs.inputs().size());
