@@ -29,7 +29,7 @@ struct Behind : printing::ReportDialogValues {
     QString PatientType() const override { return type; }
 };
 
-class ReportMenuTemplates : public test::ProgramTest {
+class ReportDialogTemplates : public test::ProgramTest {
 protected:
     void SetUp() override
     {
@@ -83,7 +83,7 @@ protected:
         EXPECT_TRUE(printedText.contains(QString::fromUtf8(part))) << (part) << "\n" << printedText.toStdString(); \
     } while (false)
 
-TEST_P(ReportMenuTemplates, DailyDeductionsAndLogbooksPrintTheUsersRows)
+TEST_P(ReportDialogTemplates, DailyDeductionsAndLogbooksPrintTheUsersRows)
 {
     const QString one = db().scalar(QStringLiteral("SELECT MIN(p.IDNum) FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual a "
                                                    "ON a.IDNum = p.IDNum WHERE p.dcrdate >= ? AND p.dcrdate < ?"),
@@ -115,7 +115,7 @@ TEST_P(ReportMenuTemplates, DailyDeductionsAndLogbooksPrintTheUsersRows)
     EXPECT_PRINTS(printed(siteLogBook(4, start, end, QString(), QString(), true)), "DISCHARGE LOGBOOK");
 }
 
-TEST_P(ReportMenuTemplates, SingleDateYearlyAndMonthlyReports)
+TEST_P(ReportDialogTemplates, SingleDateYearlyAndMonthlyReports)
 {
     const QString site = globals().gSiteCode;
     const std::pair<const char *, const char *> letters[] = {
@@ -143,7 +143,7 @@ TEST_P(ReportMenuTemplates, SingleDateYearlyAndMonthlyReports)
         EXPECT_PRINTS(printed(monthRange(5, end, QString::fromLatin1(type))), "PATIENT ADMISSION REGISTRY");
 }
 
-TEST_P(ReportMenuTemplates, PaymentsCompaniesDoctorsAndRefunds)
+TEST_P(ReportDialogTemplates, PaymentsCompaniesDoctorsAndRefunds)
 {
     EXPECT_PRINTS(printed(dailyDeductions(7, start, end, QStringLiteral("1"), user())), "PAYMENT SUMMARY");
     EXPECT_PRINTS(printed(dailyDeductions(13, start, end, QStringLiteral("1"), user())), "NO PRINTED CF2");
@@ -200,7 +200,7 @@ TEST_P(ReportMenuTemplates, PaymentsCompaniesDoctorsAndRefunds)
         EXPECT_PRINTS(printed(financialReport(type, f)), "FINANCIAL REPORT ON UNCLAIMED REFUNDS");
 }
 
-TEST_P(ReportMenuTemplates, OperatingRoomAndMonthlySummary)
+TEST_P(ReportDialogTemplates, OperatingRoomAndMonthlySummary)
 {
     const std::vector<SectionEntry> sections = operatingRoomSections(db());
     ASSERT_FALSE(sections.empty());
@@ -225,4 +225,4 @@ TEST_P(ReportMenuTemplates, OperatingRoomAndMonthlySummary)
 
 } // namespace
 
-CLAIMSDESK_ON_BOTH_ENGINES(ReportMenuTemplates);
+CLAIMSDESK_ON_BOTH_ENGINES(ReportDialogTemplates);
