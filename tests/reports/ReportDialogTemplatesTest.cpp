@@ -198,6 +198,17 @@ TEST_P(ReportDialogTemplates, PaymentsCompaniesDoctorsAndRefunds)
     f.companyEntry = accounts.front();
     for (int type : {11, 12, 13})
         EXPECT_PRINTS(printed(financialReport(type, f)), "FINANCIAL REPORT ON UNCLAIMED REFUNDS");
+    // The old format lists the claims; the new one totals them by account.
+    const db::Recordset owed = db().call(QStringLiteral("MedicRep_UnclaimedRefunds"),
+                                         {periodText(f.start), periodText(f.end), QStringLiteral("A"), QStringLiteral("P"),
+                                          QString()});
+    ASSERT_FALSE(owed.isEmpty());
+    const QString claim = owed.text(QStringLiteral("IDNum"));
+    EXPECT_TRUE(printed(financialReport(11, f)).contains(claim));
+    f.oldFormat = false;
+    const QString totals = printed(financialReport(11, f));
+    EXPECT_PRINTS(totals, "Claims: ");
+    EXPECT_FALSE(totals.contains(claim)) << totals.toStdString();
 }
 
 TEST_P(ReportDialogTemplates, OperatingRoomAndMonthlySummary)
