@@ -9,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -95,6 +96,15 @@ void frmMonthlySummary::formLoad()
     summary_ = MonthlySummary(dtDate->value().date());
     Label8->setText(MonthlySummary::directorLabel(globals().gSiteCode));
     show(summary_);
+}
+
+void frmMonthlySummary::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    ui::Dialog::keyPressEvent(event);
 }
 
 void frmMonthlySummary::take()

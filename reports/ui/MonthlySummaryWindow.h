@@ -5,6 +5,7 @@
 #include "platform/ui/Windows.h"
 #include "reports/MonthlySummary.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -41,6 +42,8 @@ public:
 
 protected:
     void formLoad() override;
+    // Only Exit and the close box close the window: Esc does nothing.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The boxes into the core and back.

@@ -391,6 +391,8 @@ TEST_P(ReportMenuDialogs, MonthlySummaryWindow)
     w.load();
     EXPECT_EQ(w.Label8->text(), "Hospital Administrator:");
     EXPECT_FALSE(w.cmdPrint->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Escape); // does nothing
+    EXPECT_TRUE(w.isLoaded());
     w.dtDate->setValue(QDate(2024, 3, 15));
     w.txtDirector->setText(QStringLiteral("Dr. Ana Reyes"));
     ui_.expectMessage(QStringLiteral("Finished Processing..."));
