@@ -15,6 +15,7 @@
 #include "common/UserSetting.h"
 #include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
+#include "computation/NewScheduleCeilings.h"
 #include "computation/Split.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -99,7 +100,7 @@ QString caseTypeName(CaseTypeOption option)
 }
 
 CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow window)
-    : db_(db), rules_(rulesOf(window)), rates_(&noRates())
+    : db_(db), rules_(rulesOf(window)), rates_(&newScheduleCeilings())
 {
     caption = rules_.caption;
     // The designed states: what the loading does not set.

@@ -71,7 +71,7 @@ public:
     const WindowRules &rules() const { return rules_; }
     db::Database &db() { return db_; }
 
-    // The old case types' rates; the stand-in until set.
+    // The rates of its case types: the New schedule's ceilings until set.
     void setRates(BenefitRates *rates) { rates_ = rates ? rates : &noRates(); }
     // The dialogs the window opens itself; until the window sets them, each
     // answers as closed without a choice.
@@ -89,6 +89,7 @@ public:
     std::function<bool(const QString &)> approve;
     // Where its status texts go (panel 1 of the main window's status bar).
     void setStatus(std::function<void(const QString &)> say) { say_ = std::move(say); }
+    void showStatus(const QString &text) { say(text); }
 
     // ==== Inputs and outputs ===============================================
     QString IdNum;      // strIdNum: the claim key, as the caller set it
@@ -302,6 +303,10 @@ public:
     // A click (or double click) on lblRVS: the relative value removed.
     void lblRVS_Click(bool doubleClick);
     void ComputeRUVPFCaps();
+    // The insurer's fee of each physician and surgeon set to the New
+    // schedule's doctor fee ceiling of the doctor's claim group, by role,
+    // case type, days and relative value; other roles keep theirs.
+    void ApplyDoctorFeeCeilings();
     double GetTotalMedicarePF() const;
     // The peso amount of the units shown, for the fee caps.
     double unitsAmount();

@@ -338,4 +338,29 @@ void CaseRateComputation::lblRVS_Click(bool doubleClick)
     lblAmt.clear();
 }
 
+
+void CaseRateComputation::ApplyDoctorFeeCeilings()
+{
+    const QString code = caseTypeCode(caseType);
+    const qint16 ruv = num::toInt16(fmt::leadingNumber(lblRUV));
+    const double days = fmt::leadingNumber(txtDays);
+    const Globals &g = globals();
+    for (int r = 1; r < geDoctor.rows(); ++r) {
+        if (geDoctor.text(r, 1).isEmpty())
+            continue;
+        const QString group = mdlMembers::GetDoctorClaimGroup(db_, geDoctor.text(r, 0).trimmed());
+        if (!mdlMembers::LoadDoctorRates(db_, group, code))
+            continue;
+        const QString role = geDoctor.text(r, 4);
+        double fee = 0;
+        if (role.startsWith(u'P'))
+            fee = days > 4 ? g.MaxDailyVisit : days * g.DailyVisit;
+        else if (role.startsWith(u'S'))
+            fee = ruv * (ruv <= 500 ? g.SurgeonBelow500 : g.SurgeonUp500);
+        else
+            continue; // anesthesiologists and the other roles keep their fee
+        geDoctor.setText(r, 3, fmt::formatNumber(fee, QStringLiteral("######0.00")));
+    }
+}
+
 } // namespace cd::computation

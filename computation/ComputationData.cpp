@@ -160,13 +160,17 @@ std::optional<QString> computedBy(db::Database &db, const QString &idNum)
     return rs.text(QStringLiteral("UserID"));
 }
 
-bool computationDistributed(db::Database &db, const QString &idNum)
+bool computationDistributed(db::Database &db, const QString &idNum, bool nullCounts)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
                                                      "AND isCompensable = 0 AND Position IN ('2', '3', '4')") +
                                           db.sql().limit(1),
                                       {idNum});
-    return !rs.isEmpty() && !rs.isNull(QStringLiteral("isDistribute")) && rs.flag(QStringLiteral("isDistribute"));
+    if (rs.isEmpty())
+        return false;
+    if (rs.isNull(QStringLiteral("isDistribute")))
+        return nullCounts;
+    return rs.flag(QStringLiteral("isDistribute"));
 }
 
 QString transmittalNumber(db::Database &db, const QString &idNum)

@@ -90,8 +90,9 @@ std::optional<std::array<double, 3>> caseTypeDRates(db::Database &db);
 std::optional<QString> computedBy(db::Database &db, const QString &idNum);
 
 // The claim's compensable items were distributed (its first item of drugs,
-// others or O.R. says so).
-bool computationDistributed(db::Database &db, const QString &idNum);
+// others or O.R. that is not compensable says so; a Null mark counts as
+// distributed when nullCounts).
+bool computationDistributed(db::Database &db, const QString &idNum, bool nullCounts);
 
 // The transmittal number of the claim, "" when it is in none.
 QString transmittalNumber(db::Database &db, const QString &idNum);

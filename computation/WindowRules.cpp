@@ -142,6 +142,7 @@ const WindowRules kInPatientACR{
                .roomFromVisit = false,
                .reviewClearsUncomputed = false,
                .reviewKeepsSavedCaseType = false},
+    .ceilings = {.orCeiling = OrCeiling::ByCaseType, .erVisitAtToday = true, .distributedWhenNull = false},
 };
 
 // The button rows of the out-patient window, moved together.
@@ -307,6 +308,7 @@ const WindowRules kOutPatientACR{
                .roomFromVisit = true,
                .reviewClearsUncomputed = true,
                .reviewKeepsSavedCaseType = true},
+    .ceilings = {.orCeiling = OrCeiling::FirstTypeWhenBands, .erVisitAtToday = false, .distributedWhenNull = true},
 };
 
 } // namespace

@@ -138,6 +138,27 @@ struct PrintRules {
     bool reviewKeepsSavedCaseType;
 };
 
+// The New schedule's O.R. ceiling: with fee bands, the fee of the relative
+// value for the case type's rate type, or the case type's band fee when the
+// claim has no relative value (without bands the row keeps its amount); or,
+// with bands, the fee of the relative value for the employed members' rate
+// type ("1") whatever the case type, and the case type's band fee without
+// bands.
+enum class OrCeiling { ByCaseType, FirstTypeWhenBands };
+
+// What differs between the windows' New-schedule ceilings; the rows they
+// touch, the banner's date and key and the days come from the window's
+// other rules.
+struct CeilingRules {
+    OrCeiling orCeiling;
+    // Site ZORB computes an emergency visit here: its ceilings are those in
+    // force on the server's today.
+    bool erVisitAtToday;
+    // The claim's items count as distributed when their mark is Null (else
+    // only a true mark does).
+    bool distributedWhenNull;
+};
+
 struct WindowRules {
     QString window;        // the window's name
     QString caption;       // its title
@@ -275,6 +296,7 @@ struct WindowRules {
     QStringList editItems;
     SaveRules save;
     PrintRules prints;
+    CeilingRules ceilings;
 };
 
 const WindowRules &rulesOf(ComputationWindow window);

@@ -648,7 +648,8 @@ bool ClaimRecord::AmountsObject::Load(const QString &idNum)
     // computation; the patient pays what is left.
     reset();
     const db::Recordset a = owner_.db().query(
-        QStringLiteral("SELECT a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, c.ActualRoomBoard, c.ActualDrug, "
+        QStringLiteral("SELECT a.MedRoomBoard, a.MedDrug, a.MedOthers, a.MedOR, a.PatientRoomBoard, a.PatientDrug, "
+                       "a.PatientOthers, a.PatientOR, a.RUV, a.RVS, c.ActualRoomBoard, c.ActualDrug, "
                        "c.ActualOthers, c.ActualOR FROM Medicare.tbMedActual a "
                        "LEFT JOIN Medicare.tbMedClaim c ON c.IDNum = a.IDNum WHERE a.IDNum = ?"),
         {idNum.trimmed()});
@@ -663,10 +664,17 @@ bool ClaimRecord::AmountsObject::Load(const QString &idNum)
     DrugsHospital = m("MedDrug");
     XrayLabHospital = m("MedOthers");
     ORFeeHospital = m("MedOR");
-    RoomPatient = RoomActual - RoomHospital;
-    DrugsPatient = DrugsActual - DrugsHospital;
-    XrayLabPatient = XrayLabActual - XrayLabHospital;
-    ORFeePatient = ORFeeActual - ORFeeHospital;
+    // The patient's share as the computation saved it; a computation saved
+    // without it leaves the patient what the insurer does not pay.
+    auto patient = [&](const char *c, num::Currency actual, num::Currency hospital) {
+        return a.isNull(QLatin1String(c)) ? actual - hospital : m(c);
+    };
+    RoomPatient = patient("PatientRoomBoard", RoomActual, RoomHospital);
+    DrugsPatient = patient("PatientDrug", DrugsActual, DrugsHospital);
+    XrayLabPatient = patient("PatientOthers", XrayLabActual, XrayLabHospital);
+    ORFeePatient = patient("PatientOR", ORFeeActual, ORFeeHospital);
+    RUV = a.number(QStringLiteral("RUV"));
+    RVS = a.text(QStringLiteral("RVS"));
     return true;
 }
 

@@ -241,7 +241,15 @@ public:
         // The amounts of the claim's saved computation; false (all zero) when
         // the claim has none.
         bool Load(const QString &idNum);
-        void reset() { static_cast<CategoryCharges &>(*this) = {}; }
+        void reset()
+        {
+            static_cast<CategoryCharges &>(*this) = {};
+            RUV = 0;
+            RVS.clear();
+        }
+        // The relative unit value and relative value code saved with it.
+        double RUV = 0;
+        QString RVS;
         // Stores a computation's amounts as the claim's computation row, with
         // the saving user: the stay's number and hospital number, the twelve
         // amounts (the hospital's actual charges, the insurer's share and the

@@ -1,0 +1,222 @@
+#include "computation/NewScheduleCeilings.h"
+
+#include "common/ClaimLookups.h"
+#include "common/DoctorLookups.h"
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "common/Sites.h"
+#include "computation/ComputeGrid.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
+
+namespace cd::computation {
+
+namespace {
+
+const QString kAmount = QStringLiteral("#########0.00");
+
+QString amountText(double value) { return fmt::formatNumber(value, kAmount); }
+
+// A banner date as "MM/DD/YYYY"; "" for an empty caption.
+QString bannerDate(const QString &caption)
+{
+    const QString t = caption.trimmed();
+    if (t.isEmpty())
+        return {};
+    const std::optional<QDateTime> date = fmt::readDate(t);
+    if (!date)
+        throw db::DbError(QStringLiteral("The date '%1' is not a date").arg(t));
+    return fmt::formatDate(*date, QStringLiteral("mm/dd/yyyy"));
+}
+
+// The O.R. fee of the band that holds the relative value, for the rate
+// type, in the schedule of the claim's applied date; "" when no band holds
+// it. A relative value that is not a number (none shown) counts as 0.
+QString orFeeOfUnits(db::Database &db, const QString &ruv, const QString &rateType, const QString &appliedDate)
+{
+    const std::optional<QDateTime> applied = fmt::readDate(appliedDate);
+    if (!applied)
+        return {};
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT RUVRate FROM Medicare.tbMedNewORRates WHERE Type = ? AND AppliedDate = ? "
+                       "AND ? BETWEEN FromRUV AND ToRUV") +
+            db.sql().limit(1),
+        {rateType, QDateTime(applied->date(), QTime(0, 0)), fmt::leadingNumber(ruv)});
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("RUVRate")))
+        return {};
+    return amountText(rs.number(QStringLiteral("RUVRate")));
+}
+
+struct Loaded {
+    QString appliedDate;
+};
+
+// The ceilings of the window's case type ("O" without one), the claim's
+// member type and the schedule in force on the rate date, loaded into
+// gNewRates; nothing when the schedule has none for them.
+std::optional<Loaded> loadCeilings(CaseRateComputation &w, const QString &rateDate)
+{
+    db::Database &db = w.db();
+    QString code = caseTypeCode(w.caseType);
+    if (code.isEmpty())
+        code = QStringLiteral("O");
+    const QString memberType = QString::number(mdlMembers::GetMemberType(db, w.bannerKey()));
+    const QString applied = rateDate.isEmpty() ? QString() : mdlMembers::GetRatesAppliedDate(db, rateDate);
+    if (!gNewRates().LoadNewRates(db, code, memberType, applied))
+        return std::nullopt;
+    return Loaded{applied};
+}
+
+QString windowRateDate(const CaseRateComputation &w)
+{
+    return bannerDate(w.lblPatInfo[static_cast<size_t>(w.rules().banner.admitted)]);
+}
+
+// Each charge row of a category (1 room and board to 4 O.R.), in grid order.
+template <typename F> void forCategoryRows(const CaseRateComputation &w, const std::vector<int> &categories, F f)
+{
+    const std::vector<int> &cats = w.rules().categories;
+    for (int cat : categories)
+        for (size_t i = 0; i < cats.size(); ++i)
+            if (cats[i] == cat)
+                f(static_cast<int>(i) + 1, cat);
+}
+
+} // namespace
+
+int caseNumber(CaseTypeOption option)
+{
+    switch (option) {
+    case CaseTypeOption::A:
+        return 1;
+    case CaseTypeOption::B:
+        return 2;
+    case CaseTypeOption::C:
+        return 3;
+    case CaseTypeOption::D:
+        return 4;
+    case CaseTypeOption::None:
+        break;
+    }
+    return 0;
+}
+
+void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
+{
+    const CeilingRules &rules = w.rules().ceilings;
+    db::Database &db = w.db();
+    QString rateDate = windowRateDate(w);
+    // An emergency visit computed here is priced by today's schedule.
+    if (rules.erVisitAtToday && globals().gSiteCode == QLatin1String(site::ZORB)) {
+        const QString key = w.bannerKey();
+        bool numeric = false;
+        key.toDouble(&numeric);
+        if (!numeric && modTemp::GetERTag(db, key) == QLatin1String("W/ ER"))
+            rateDate = fmt::formatDate(globals().gServerDate(), QStringLiteral("mm/dd/yyyy"));
+    }
+    const std::optional<Loaded> loaded = loadCeilings(w, rateDate);
+    if (!loaded)
+        return;
+    w.showStatus(QStringLiteral("Computing Medicare Deduction..."));
+    const clsNewRates &rates = gNewRates();
+    CellGrid &g = w.geCompute;
+    const int n = caseNumber(w.caseType);
+    // The rows this run touches: room and board alone when only the days changed.
+    const std::vector<int> rowsOfRun = roomOnly ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
+    if (n > 0) {
+        forCategoryRows(w, rowsOfRun, [&](int r, int cat) {
+            switch (cat) {
+            case 1:
+                g.setText(r, kMedicareCol, amountText(fmt::leadingNumber(w.txtDays) * rates.RoomandBoardRates()));
+                break;
+            case 2:
+                g.setText(r, kMedicareCol, amountText(rates.DrugRates()));
+                break;
+            case 3:
+                g.setText(r, kMedicareCol, amountText(rates.OtherRates()));
+                break;
+            default: {
+                const QString ruv = w.lblRUV.trimmed();
+                const bool bands = rates.ORRatesCount() > 0;
+                if (rules.orCeiling == OrCeiling::ByCaseType) {
+                    if (!bands)
+                        break;
+                    g.setText(r, kMedicareCol,
+                              ruv.isEmpty() ? amountText(rates.ORRates(n))
+                                            : orFeeOfUnits(db, ruv, QString::number(n), loaded->appliedDate));
+                } else {
+                    g.setText(r, kMedicareCol,
+                              bands ? orFeeOfUnits(db, ruv, QStringLiteral("1"), loaded->appliedDate)
+                                    : amountText(rates.ORRates(n)));
+                }
+                break;
+            }
+            }
+        });
+    }
+    // Never more than the actual charge; an equal charge keeps the ceiling's text.
+    forCategoryRows(w, rowsOfRun, [&](int r, int) {
+        const double actual = g.number(r, kActualFiguresCol);
+        if (actual < g.number(r, kMedicareCol))
+            g.setText(r, kMedicareCol, g.text(r, kActualFiguresCol).trimmed().isEmpty() ? QString() : amountText(actual));
+    });
+    forCategoryRows(w, rowsOfRun, [&](int r, int) {
+        g.setText(r, kPatientCol, amountText(g.number(r, kActualCol) - g.number(r, kMedicareCol)));
+    });
+    w.showStatus(QString());
+}
+
+void NewScheduleCeilings::LoadTempActualAmount(CaseRateComputation &w)
+{
+    ClaimRecord *claim = globals().gClaim.get();
+    if (!claim)
+        return;
+    const ClaimRecord::AmountsObject &a = claim->Charges.Amounts;
+    const num::Currency medicare[] = {a.RoomHospital, a.DrugsHospital, a.XrayLabHospital, a.ORFeeHospital};
+    const num::Currency patient[] = {a.RoomPatient, a.DrugsPatient, a.XrayLabPatient, a.ORFeePatient};
+    forCategoryRows(w, {1, 2, 3, 4}, [&](int r, int cat) {
+        w.geCompute.setText(r, kMedicareCol, fmt::formatAmount(medicare[cat - 1], kAmount));
+    });
+    forCategoryRows(w, {1, 2, 3, 4}, [&](int r, int cat) {
+        w.geCompute.setText(r, kPatientCol, fmt::formatAmount(patient[cat - 1], kAmount));
+    });
+    w.setRUV(a.RUV == 0 ? QString() : fmt::formatNumber(a.RUV, QStringLiteral("#########")));
+    w.lblRVS = a.RVS;
+}
+
+void NewScheduleCeilings::LoadMedAmount(CaseRateComputation &w)
+{
+    if (!loadCeilings(w, windowRateDate(w)) || w.caseType == CaseTypeOption::None)
+        return;
+    const clsNewRates &rates = gNewRates();
+    CellGrid &g = w.geCompute;
+    forCategoryRows(w, {2, 3}, [&](int r, int cat) {
+        const double ceiling = cat == 2 ? rates.DrugRates() : rates.OtherRates();
+        const double actual = g.number(r, kActualFiguresCol);
+        const double medicare = g.number(r, kMedicareCol);
+        if (actual < medicare)
+            g.setText(r, kMedicareCol, amountText(ceiling < actual ? ceiling : actual));
+    });
+}
+
+void NewScheduleCeilings::LoadTypeFixedAmount(CaseRateComputation &w)
+{
+    if (!loadCeilings(w, windowRateDate(w)) || w.caseType == CaseTypeOption::None)
+        return;
+    const clsNewRates &rates = gNewRates();
+    CellGrid &g = w.geCompute;
+    forCategoryRows(w, {2, 3}, [&](int r, int cat) {
+        const double ceiling = cat == 2 ? rates.DrugRates() : rates.OtherRates();
+        const double actual = g.number(r, kActualFiguresCol);
+        g.setText(r, kMedicareCol, amountText(ceiling >= actual ? actual : ceiling));
+    });
+}
+
+BenefitRates &newScheduleCeilings()
+{
+    static NewScheduleCeilings ceilings;
+    return ceilings;
+}
+
+} // namespace cd::computation
