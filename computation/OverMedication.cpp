@@ -1,0 +1,272 @@
+#include "computation/OverMedication.h"
+
+#include "common/Globals.h"
+#include "computation/ItemLists.h"
+#include "platform/fmt/Format.h"
+
+#include <qnamespace.h>
+
+namespace cd::computation {
+
+using namespace overmed;
+
+namespace {
+
+const OverMedicationRules kNew{
+    .window = QStringLiteral("frmOverMedicationNew"),
+    .caption = QStringLiteral("Update Over Medication"),
+    .header = QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount"),
+    .widths = {300, 800, 800, 3000, 800, 1000, 1000, 1000, 1200, 0},
+    .categories = {QStringLiteral("All"), QStringLiteral("Room and Board"), QStringLiteral("Drugs"),
+                   QStringLiteral("Xray/Lab/Others"), QStringLiteral("OR")},
+    .byUser = true,
+    .hmoFlag = false,
+    .approval = QStringLiteral("Updated Over Medication"),
+};
+
+const OverMedicationRules kOlder{
+    .window = QStringLiteral("frmOverMedication"),
+    .caption = QStringLiteral("Updates Over Medication"),
+    .header =
+        QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount ||<HM"),
+    .widths = {300, 800, 800, 2700, 800, 1000, 1000, 1000, 1200, 0, 300},
+    .categories = {},
+    .byUser = false,
+    .hmoFlag = true,
+    .approval = QStringLiteral("Update Over Medication"),
+};
+
+const QString kCents = QStringLiteral("#######0.00");
+
+} // namespace
+
+const OverMedicationRules &overMedicationRules(OverMedicationWindow window)
+{
+    return window == OverMedicationWindow::OverMedication ? kOlder : kNew;
+}
+
+OverMedication::OverMedication(db::Database &db, OverMedicationWindow window)
+    : grdMedication(2, static_cast<int>(overMedicationRules(window).widths.size())), db_(db),
+      rules_(overMedicationRules(window))
+{
+}
+
+bool OverMedication::approved(const QString &remarks) const
+{
+    if (approve)
+        return approve(remarks);
+    return !globals().isAllowUserVerification;
+}
+
+void OverMedication::Form_Load()
+{
+    const PatientBanner b = patientBanner(db_, IdNum);
+    lblName = b.lblName;
+    lblIDNum = b.lblIDNum;
+    lblAdmDate = b.lblAdmDate;
+    lblDcrDate = b.lblDcrDate;
+    loadGrid();
+    gridInit();
+    if (rules_.hmoFlag)
+        filterByDepartment();
+}
+
+void OverMedication::selectCategory(int index)
+{
+    if (index < 0 || index >= rules_.categories.size())
+        return;
+    category = index;
+    loadGrid();
+    gridInit();
+}
+
+void OverMedication::loadGrid()
+{
+    const db::Recordset rs =
+        rules_.byUser ? db_.call(QStringLiteral("Medicare..Medic_LoadCompensable"),
+                                 {IdNum.trimmed(), UserID.trimmed(), QString::number(category)})
+                      : db_.call(QStringLiteral("Medicare..Medic_LoadCompensable"), {IdNum.trimmed()});
+    // A category without items shows an empty list, so that a save writes
+    // nothing of the list shown before.
+    const int cols = static_cast<int>(rules_.widths.size());
+    grdMedication = CellGrid(1, cols);
+    bindRows(grdMedication, rs, 1, cols);
+    grdMedication.setCols(cols);
+    hiddenRows.assign(static_cast<size_t>(grdMedication.rows()), false);
+    loaded_.clear();
+    for (int r = 0; r < grdMedication.rows(); ++r)
+        loaded_.push_back({grdMedication.text(r, kMedQty), grdMedication.text(r, kMedAmount),
+                           rules_.hmoFlag ? grdMedication.text(r, kHM) : QString()});
+    editorVisible = false;
+}
+
+void OverMedication::gridInit()
+{
+    CellGrid &g = grdMedication;
+    g.formatString = rules_.header;
+    const QStringList captions = g.captions();
+    for (int c = 0; c < g.cols(); ++c) {
+        g.setText(0, c, captions.value(c));
+        g.setColWidth(c, rules_.widths[static_cast<size_t>(c)]);
+        g.setColLocked(c, c != kMedQty && c != kMedAmount);
+    }
+    for (int r = 1; r < g.rows(); ++r)
+        g.setText(r, 0, QString::number(r));
+    g.row = g.rows() > 1 ? 1 : 0;
+    g.col = kMedQty;
+}
+
+void OverMedication::filterByDepartment()
+{
+    const bool pharma = Department == u"PHARMA";
+    const bool billing = Department == u"BILLING";
+    for (int r = 1; r < grdMedication.rows(); ++r) {
+        const bool pharmacy = grdMedication.text(r, kLocation) == u"20";
+        hiddenRows[static_cast<size_t>(r)] = (pharma && !pharmacy) || (billing && pharmacy);
+    }
+}
+
+void OverMedication::enterCell(int row, int col)
+{
+    CellGrid &g = grdMedication;
+    g.row = row;
+    g.col = col;
+    if (row < 1 || g.isColLocked(col) || rowHidden(row))
+        return;
+    txtEntry = g.text(row, col);
+    editorVisible = true;
+}
+
+void OverMedication::editorEnter(const QString &text)
+{
+    CellGrid &g = grdMedication;
+    if (g.row >= 1 && (g.col == kMedQty || g.col == kMedAmount)) {
+        g.setText(g.row, g.col, fmt::numberText(fmt::leadingNumber(text)));
+        ComputeAllowedAmount(g.row);
+    }
+    moveNextCell();
+    enterCell(g.row, g.col);
+}
+
+void OverMedication::editorArrow(int key)
+{
+    CellGrid &g = grdMedication;
+    int row = g.row, col = g.col;
+    if (key == Qt::Key_Up && row > 1)
+        --row;
+    else if (key == Qt::Key_Down && row < dataRows())
+        ++row;
+    else if (key == Qt::Key_Left && col > 1)
+        --col;
+    else if (key == Qt::Key_Right && col < g.cols() - 1)
+        ++col;
+    else
+        return;
+    enterCell(row, col);
+}
+
+void OverMedication::moveNextCell()
+{
+    CellGrid &g = grdMedication;
+    for (int c = g.col + 1; c < g.cols(); ++c)
+        if (!g.isColLocked(c)) {
+            g.col = c;
+            return;
+        }
+    if (g.row < dataRows()) {
+        if (rowHidden(g.row + 1))
+            return;
+        ++g.row;
+    }
+    g.col = kMedQty;
+}
+
+void OverMedication::ComputeAllowedAmount(int row)
+{
+    CellGrid &g = grdMedication;
+    const double q = g.number(row, kQuantity);
+    const double a = g.number(row, kAmount);
+    const double mq = g.number(row, kMedQty);
+    const double ma = g.number(row, kMedAmount);
+    if (mq > 0 && mq < q) {
+        // The allowed part of the charge at its unit price.
+        const double unit = a / q;
+        g.setText(row, kMedAmount, fmt::formatNumber(mq * unit, kCents));
+    } else {
+        g.setText(row, kMedQty, fmt::numberText(q));
+        g.setText(row, kMedAmount, fmt::formatNumber(ma, kCents));
+    }
+}
+
+void OverMedication::toggleHM()
+{
+    CellGrid &g = grdMedication;
+    if (!rules_.hmoFlag || g.col != kHM || g.row < 1)
+        return;
+    g.setText(g.row, kHM, g.text(g.row, kHM) == u"Y" ? QStringLiteral("N") : QStringLiteral("Y"));
+}
+
+std::vector<int> OverMedication::rowsToWrite(bool all) const
+{
+    const CellGrid &g = grdMedication;
+    std::vector<int> out;
+    for (int r = 1; r <= dataRows(); ++r) {
+        bool changed = all;
+        if (!changed && rules_.hmoFlag) {
+            // Against what was loaded: the allowed values and the HMO flag.
+            const auto &before = loaded_[static_cast<size_t>(r)];
+            changed = fmt::leadingNumber(g.text(r, kMedQty)) != fmt::leadingNumber(before[0]) ||
+                      fmt::leadingNumber(g.text(r, kMedAmount)) != fmt::leadingNumber(before[1]) ||
+                      g.text(r, kHM) != before[2];
+        } else if (!changed) {
+            changed = g.text(r, kMedQty) != g.text(r, kQuantity) || g.text(r, kMedAmount) != g.text(r, kAmount);
+        }
+        if (changed)
+            out.push_back(r);
+    }
+    return out;
+}
+
+bool OverMedication::write(bool all)
+{
+    if (!approved(rules_.approval))
+        return false;
+    const CellGrid &g = grdMedication;
+    db::Transaction t(db_);
+    for (int r : rowsToWrite(all)) {
+        const double qty = fmt::leadingNumber(g.text(r, kMedQty));
+        const double amount = fmt::leadingNumber(g.text(r, kMedAmount));
+        const QString code = g.text(r, kCode).trimmed();
+        const QString revenue = g.text(r, kRevenue).trimmed();
+        if (rules_.hmoFlag)
+            db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, "
+                                       "isHMO = ? WHERE Code = ? AND RevenueID = ? AND IDNum = ? "
+                                       "AND COALESCE(LocationID, '') = ?"),
+                        {qty, amount, g.text(r, kHM) == u"Y" ? 1 : 0, code, revenue, IdNum.trimmed(),
+                         g.text(r, kLocation).trimmed()});
+        else
+            db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
+                                       "WHERE Code = ? AND RevenueID = ? AND UserID = ? AND IDNum = ?"),
+                        {qty, amount, code, revenue, UserID.trimmed(), IdNum.trimmed()});
+    }
+    t.commit();
+    for (int r = 1; r <= dataRows(); ++r)
+        loaded_[static_cast<size_t>(r)] = {g.text(r, kMedQty), g.text(r, kMedAmount),
+                                           rules_.hmoFlag ? g.text(r, kHM) : QString()};
+    return true;
+}
+
+void OverMedication::cmdSave_Click()
+{
+    if (rules_.hmoFlag)
+        return;
+    write(false);
+}
+
+void OverMedication::cmdUpdate_Click()
+{
+    if (write(!rules_.hmoFlag))
+        closeRequested = true;
+}
+
+} // namespace cd::computation
