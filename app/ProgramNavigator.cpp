@@ -8,6 +8,7 @@
 #include "common/ui/BenefitList.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
+#include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
 #include "computation/ui/SlashingWindows.h"
@@ -100,6 +101,11 @@ void ProgramNavigator::showWindow(const QString &window)
     if (followup::isWindow(window)) {
         if (mayOpen(window))
             followup::showWindow(window);
+        return;
+    }
+    if (window == QLatin1String("frmVwCompenseMed")) {
+        if (mayOpen(window))
+            computation::showCompensableMedicines();
         return;
     }
     Navigator::showWindow(window);
@@ -212,6 +218,8 @@ void ProgramNavigator::showClaimWindow(const QString &window, const QString &idN
     } else if (window == QLatin1String("frmSlashingInfo")) {
         if (mayOpen(window))
             computation::showPharmacyEntry(idNum);
+    } else if (window == QLatin1String("frmPHICAmountNew") || window == QLatin1String("frmPHICAmount")) {
+        computation::showDistribution(window, idNum);
     } else if (followup::isClaimWindow(window)) {
         if (mayOpen(window))
             followup::showClaimWindow(window, idNum);
@@ -259,6 +267,17 @@ void ProgramNavigator::showMedPaymentByPatient(const PaymentStatusInputs &inputs
     followup::showMedPaymentByPatient(inputs);
 }
 void ProgramNavigator::showOREntry(int reportType) { followup::showOREntry(reportType); }
+void ProgramNavigator::showManualComputation(const ManualAllocation &inputs)
+{
+    computation::showManualComputation(inputs);
+}
+void ProgramNavigator::showOverMedication(const QString &window, const QList<Input> &inputs)
+{
+    if (window == QLatin1String("frmOverMedicationNew") || window == QLatin1String("frmOverMedication"))
+        computation::showOverMedication(window, inputs);
+    else
+        Navigator::showOverMedication(window, inputs);
+}
 
 void ProgramNavigator::showReportDialog(const QString &window, const QList<Input> &settings)
 {

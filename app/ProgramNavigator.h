@@ -65,6 +65,9 @@ public:
     // The unclaimed refunds' dialog, its account frame off for the reports
     // by date; it lays out all its columns whatever the width asked.
     void showReportFinancial(int reportType, double width, bool frame1Enabled) override;
+    // The windows over a claim's compensable items.
+    void showManualComputation(const ManualAllocation &inputs) override;
+    void showOverMedication(const QString &window, const QList<Input> &inputs) override;
 
     // Claim Form 2, the blank forms and Claim Form 3.
     void printClaimForm2(const QString &idNum, int formType, bool hideDoctor) override;
