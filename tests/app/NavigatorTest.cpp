@@ -21,6 +21,7 @@
 #include "common/ui/BenefitList.h"
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
+#include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
 #include "followup/ui/FollowUpReports.h"
@@ -158,10 +159,38 @@ TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
     program_.showClaimWindow(QStringLiteral("frmListOtherHospital"), QStringLiteral("1001"));
     ui_.expectDialog<frmDiagnosis>([](frmDiagnosis &d) { EXPECT_EQ(d.IdNum, QStringLiteral("1001")); });
     program_.showClaimWindow(QStringLiteral("frmDiagnosis"), QStringLiteral("1001"));
-    ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
-        EXPECT_EQ(d.request().describe(), QStringLiteral("frmPHICAmountNew(IdNum=1001)"));
+    ui_.expectDialog<frmPHICAmountNew>([](frmPHICAmountNew &d) {
+        EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Distribution of PHIC Amount"));
     });
     program_.showClaimWindow(QStringLiteral("frmPHICAmountNew"), QStringLiteral("1001"));
+    ui_.expectDialog<frmPHICAmount>([](frmPHICAmount &d) { EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001")); });
+    program_.showClaimWindow(QStringLiteral("frmPHICAmount"), QStringLiteral("1001"));
+    ui_.expectDialog<frmManualComputation>([](frmManualComputation &d) {
+        EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(d.core()->PackageID, QStringLiteral("11"));
+        EXPECT_EQ(d.core()->PackageAmount, 2500);
+        EXPECT_EQ(d.lblPackageName->text(), QStringLiteral("PNEUMONIA I"));
+    });
+    nav::ManualAllocation allocation;
+    allocation.PackageID = QStringLiteral("11");
+    allocation.PackageAmount = 2500;
+    allocation.Package = QStringLiteral("PNEUMONIA I");
+    allocation.PatientType = QStringLiteral("INPATIENT");
+    allocation.IdNum = QStringLiteral("1001");
+    program_.showManualComputation(allocation);
+    ui_.expectDialog<frmOverMedicationNew>([](frmOverMedicationNew &d) {
+        EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(d.core()->UserID, QStringLiteral("E009"));
+    });
+    program_.showOverMedication(QStringLiteral("frmOverMedicationNew"),
+                                {{QStringLiteral("UserID"), QStringLiteral("E009")}, {QStringLiteral("IdNum"), QStringLiteral("1001")}});
+    ui_.expectDialog<frmOverMedication>([](frmOverMedication &d) {
+        EXPECT_EQ(d.core()->Department, QStringLiteral("PHARMA"));
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Updates Over Medication"));
+    });
+    program_.showOverMedication(QStringLiteral("frmOverMedication"), {{QStringLiteral("Department"), QStringLiteral("PHARMA")},
+                                                                      {QStringLiteral("IdNum"), QStringLiteral("1001")}});
     ui_.verify();
 }
 
@@ -198,6 +227,17 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
         EXPECT_EQ(w.period().start, QDate::currentDate());
     });
     program_.showWindow(QStringLiteral("frmMandatory"));
+    ui_.verify();
+
+    // The compensable medicines, in the Options menu.
+    ui_.expectMessage(QStringLiteral("Access Denied!"));
+    program_.showWindow(QStringLiteral("frmVwCompenseMed"));
+    ui_.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmVwCompenseMed>());
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                "VALUES ('E001', '126', 1), ('E001', '123', 1)"));
+    ui_.expectDialog<frmVwCompenseMed>([](frmVwCompenseMed &w) { EXPECT_TRUE(w.isLoaded()); });
+    program_.showWindow(QStringLiteral("frmVwCompenseMed"));
     ui_.verify();
 }
 
