@@ -320,6 +320,14 @@ void ManualComputation::cmdSave_Click()
     CellGrid &g = grdManualAllocation;
     const QString key = IdNum.trimmed();
     const QString revenue = selectedRevenue();
+    // Each amount at most its item's charge before the centre is held to
+    // the package, as the save writes them so.
+    for (int r = 1; r <= items(); ++r) {
+        if (g.number(r, kShare) > g.number(r, kAmount))
+            g.setText(r, kShare, g.text(r, kAmount));
+        else if (g.text(r, kShare).trimmed().isEmpty())
+            g.setText(r, kShare, QStringLiteral("0.00"));
+    }
     const double total = GetGridTotal();
     const double stored =
         db_.scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM Medicare.Medic_DumpCompensable "
@@ -333,10 +341,6 @@ void ManualComputation::cmdSave_Click()
     }
     db::Transaction t(db_);
     for (int r = 1; r <= items(); ++r) {
-        if (g.number(r, kShare) > g.number(r, kAmount))
-            g.setText(r, kShare, g.text(r, kAmount));
-        else if (g.text(r, kShare).trimmed().isEmpty())
-            g.setText(r, kShare, QStringLiteral("0.00"));
         const QString code = g.text(r, kCode).trimmed();
         const QString location = g.text(r, kLocation).trimmed();
         db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + kKey,
