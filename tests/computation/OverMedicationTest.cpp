@@ -1,0 +1,245 @@
+// The allowed quantities and amounts of a claim's items under review, both
+// windows: the pro-rata amount and the quantity's edge cases, the moves of
+// Enter, the rows each button writes, the approval, the categories, the
+// older window's department filter and HMO flag; and the compensable
+// medicines searched by item ID and description.
+#include "computation/CompensableMedicines.h"
+#include "computation/OverMedication.h"
+#include "tests/computation/ComputationFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <qnamespace.h>
+
+using namespace cd;
+using namespace cd::test;
+using computation::OverMedication;
+using computation::OverMedicationWindow;
+namespace overmed = computation::overmed;
+
+namespace {
+
+class OverMedicationTest : public ComputationTest {
+protected:
+    void SetUp() override
+    {
+        ComputationTest::SetUp();
+        work("E009", "DR", "M1", "20", 4, 100);
+        work("E009", "DR", "M2", "20", 3, 100);
+        work("E009", "DR", "M3", "30", 3, 10);
+        work("E009", "LB", "L1", "30", 1, 50);
+        work("E007", "DR", "M1", "20", 4, 100);
+    }
+    void work(const char *user, const char *revenue, const char *code, const char *location, double qty, double amount)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, Code, "
+                                    "LocationID, Quantity, amount) VALUES ('1001', ?, ?, ?, ?, ?, ?)"),
+                     {QString::fromLatin1(user), QString::fromLatin1(revenue), QString::fromLatin1(code),
+                      QString::fromLatin1(location), qty, amount});
+    }
+    std::unique_ptr<OverMedication> window(OverMedicationWindow which = OverMedicationWindow::OverMedicationNew,
+                                           const char *department = "")
+    {
+        auto w = std::make_unique<OverMedication>(db(), which);
+        w->IdNum = QStringLiteral("1001");
+        w->UserID = QStringLiteral("E009");
+        w->Department = QString::fromLatin1(department);
+        w->Form_Load();
+        return w;
+    }
+    static int row(const OverMedication &w, const char *code)
+    {
+        for (int r = 1; r < w.grdMedication.rows(); ++r)
+            if (w.grdMedication.text(r, overmed::kCode) == QLatin1String(code))
+                return r;
+        return -1;
+    }
+    static void type(OverMedication &w, int r, int col, const QString &text)
+    {
+        w.enterCell(r, col);
+        w.editorEnter(text);
+    }
+    QString allowed(const char *user, const char *code)
+    {
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT QtyAllowed, AmountAllowed, isHMO FROM Medicare.Medic_DumpCompensable "
+                           "WHERE IDNum = '1001' AND UserID = ? AND Code = ?"),
+            {QString::fromLatin1(user), QString::fromLatin1(code)});
+        return QStringLiteral("%1/%2/%3")
+            .arg(rs.text(QStringLiteral("QtyAllowed")), rs.text(QStringLiteral("AmountAllowed")),
+                 rs.text(QStringLiteral("isHMO")));
+    }
+};
+
+} // namespace
+
+// A reduced quantity takes its part of the charge; any other quantity
+// brings the charged one back and keeps the amount.
+TEST_P(OverMedicationTest, ProRataAmounts)
+{
+    struct Case {
+        const char *code;
+        const char *typed;
+        const char *qty, *amount;
+    };
+    const Case cases[] = {
+        {"M1", "3", "3", "75.00"},  {"M2", "1", "1", "33.33"},   {"M3", "2", "2", "6.67"},
+        {"M1", "0", "4", "100.00"}, {"M1", "-1", "4", "100.00"}, {"M1", "5", "4", "100.00"},
+        {"M1", "4", "4", "100.00"}, {"M1", "abc", "4", "100.00"}, {"M1", "3.50", "3.5", "87.50"},
+    };
+    for (const Case &c : cases) {
+        auto w = window();
+        const int r = row(*w, c.code);
+        type(*w, r, overmed::kMedQty, QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->grdMedication.text(r, overmed::kMedQty), QString::fromLatin1(c.qty)) << c.code << c.typed;
+        EXPECT_EQ(w->grdMedication.text(r, overmed::kMedAmount), QString::fromLatin1(c.amount)) << c.code << c.typed;
+        EXPECT_EQ(w->grdMedication.col, overmed::kMedAmount) << "on to the amount";
+    }
+    auto w = window();
+    const int m1 = row(*w, "M1");
+    type(*w, m1, overmed::kMedQty, QStringLiteral("3"));
+    type(*w, m1, overmed::kMedAmount, QStringLiteral("90"));
+    EXPECT_EQ(w->grdMedication.text(m1, overmed::kMedAmount), QStringLiteral("75.00")) << "follows the quantity";
+    type(*w, m1, overmed::kMedQty, QStringLiteral("4"));
+    EXPECT_EQ(w->grdMedication.text(m1, overmed::kMedAmount), QStringLiteral("75.00")) << "kept at the full quantity";
+    type(*w, m1, overmed::kMedAmount, QStringLiteral("150"));
+    EXPECT_EQ(w->grdMedication.text(m1, overmed::kMedAmount), QStringLiteral("150.00")) << "no bound";
+}
+
+TEST_P(OverMedicationTest, EnterMovesAndRowsWrittenPerButton)
+{
+    auto w = window();
+    EXPECT_EQ(w->grdMedication.rows(), 5) << "the user's rows";
+    EXPECT_TRUE(w->rowsToWrite(false).empty()) << "nothing changed since the load";
+    const int last = w->grdMedication.rows() - 1;
+    type(*w, last, overmed::kMedAmount, QStringLiteral("40"));
+    EXPECT_EQ(w->grdMedication.row, last);
+    EXPECT_EQ(w->grdMedication.col, overmed::kMedQty) << "the last row keeps its row";
+    // An arrow into a locked column: Enter writes nothing and moves on.
+    w->enterCell(1, overmed::kMedAmount);
+    w->editorArrow(Qt::Key_Right);
+    EXPECT_FALSE(w->grdMedication.isColLocked(overmed::kMedAmount));
+    const QString before = w->grdMedication.text(1, 9);
+    w->editorEnter(QStringLiteral("7"));
+    EXPECT_EQ(w->grdMedication.text(1, 9), before);
+    EXPECT_EQ(w->grdMedication.row, 2);
+    EXPECT_EQ(w->grdMedication.col, overmed::kMedQty);
+
+    const int m1 = row(*w, "M1");
+    type(*w, m1, overmed::kMedQty, QStringLiteral("3"));
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->closeRequested);
+    EXPECT_EQ(allowed("E009", "M1"), QStringLiteral("3/75/"));
+    EXPECT_EQ(allowed("E009", "L1"), QStringLiteral("1/40/"));
+    EXPECT_EQ(allowed("E009", "M2"), QStringLiteral("//")) << "unchanged rows are not written";
+    EXPECT_EQ(allowed("E007", "M1"), QStringLiteral("//")) << "another user's rows";
+    w->cmdUpdate_Click();
+    EXPECT_TRUE(w->closeRequested);
+    EXPECT_EQ(allowed("E009", "M2"), QStringLiteral("3/100/")) << "Update/Exit writes every row";
+
+    // A refused approval writes nothing and keeps the window.
+    globals().isAllowUserVerification = true;
+    auto refused = window();
+    refused->approve = [](const QString &remarks) {
+        EXPECT_EQ(remarks, QStringLiteral("Updated Over Medication"));
+        return false;
+    };
+    type(*refused, row(*refused, "M3"), overmed::kMedQty, QStringLiteral("1"));
+    refused->cmdUpdate_Click();
+    EXPECT_FALSE(refused->closeRequested);
+    EXPECT_EQ(allowed("E009", "M3"), QStringLiteral("3/10/")) << "as the last save left it";
+}
+
+TEST_P(OverMedicationTest, Categories)
+{
+    auto w = window();
+    w->selectCategory(3);
+    EXPECT_EQ(w->grdMedication.rows(), 2);
+    EXPECT_EQ(w->grdMedication.text(1, overmed::kCode), QStringLiteral("L1"));
+    w->selectCategory(1);
+    EXPECT_EQ(w->grdMedication.rows(), 1) << "no room and board items: an empty list";
+    w->cmdUpdate_Click();
+    EXPECT_EQ(allowed("E009", "L1"), QStringLiteral("//")) << "nothing of the list shown before";
+}
+
+// The older window: every user's rows by location, hidden by department,
+// the HMO flag, the rows whose values changed.
+TEST_P(OverMedicationTest, OlderWindowDepartmentsAndHMOFlag)
+{
+    struct Case {
+        const char *department;
+        int shown;
+    };
+    for (const Case &c : {Case{"PHARMA", 3}, Case{"BILLING", 2}, Case{"", 5}}) {
+        auto w = window(OverMedicationWindow::OverMedication, c.department);
+        int shown = 0;
+        for (int r = 1; r < w->grdMedication.rows(); ++r)
+            shown += w->hiddenRows[static_cast<size_t>(r)] ? 0 : 1;
+        EXPECT_EQ(shown, c.shown) << c.department;
+    }
+    auto w = window(OverMedicationWindow::OverMedication, "");
+    EXPECT_EQ(w->rules().caption, QStringLiteral("Updates Over Medication"));
+    const int l1 = row(*w, "L1");
+    w->grdMedication.row = l1;
+    w->grdMedication.col = overmed::kHM;
+    EXPECT_EQ(w->grdMedication.text(l1, overmed::kHM), QStringLiteral("N"));
+    w->toggleHM();
+    EXPECT_EQ(w->grdMedication.text(l1, overmed::kHM), QStringLiteral("Y"));
+    const int m3 = row(*w, "M3");
+    type(*w, m3, overmed::kMedAmount, QStringLiteral("8"));
+    EXPECT_EQ(w->rowsToWrite(false), (std::vector<int>{m3, l1})) << "amount and flag changes count";
+    w->cmdUpdate_Click();
+    EXPECT_TRUE(w->closeRequested);
+    EXPECT_EQ(allowed("E009", "L1"), QStringLiteral("1/50/1"));
+    EXPECT_EQ(allowed("E009", "M3"), QStringLiteral("3/8/0"));
+    EXPECT_EQ(allowed("E009", "M2"), QStringLiteral("//"));
+    auto again = window(OverMedicationWindow::OverMedication, "");
+    again->grdMedication.row = row(*again, "L1");
+    again->grdMedication.col = overmed::kHM;
+    again->toggleHM();
+    EXPECT_EQ(again->grdMedication.text(again->grdMedication.row, overmed::kHM), QStringLiteral("N"));
+    // Hidden rows take no editor, and Enter does not move onto one.
+    auto pharma = window(OverMedicationWindow::OverMedication, "PHARMA");
+    int hidden = 1;
+    while (!pharma->hiddenRows[static_cast<size_t>(hidden)])
+        ++hidden;
+    pharma->enterCell(hidden, overmed::kMedQty);
+    EXPECT_FALSE(pharma->editorVisible);
+}
+
+TEST_P(OverMedicationTest, CompensableMedicinesSearched)
+{
+    db().execute(QStringLiteral(
+        "INSERT INTO Build_File.tbcoChargeItem (ListName, ItemID, Description, Classification, MedType, isSupply, "
+        "GenericName) VALUES ('Drugs', '1001', 'AMOXICILLIN 500MG', 'M', '2', 0, 'AMOXICILLIN'), "
+        "('Drugs', '1200', 'ASPIRIN 80MG', 'M', '2', 0, 'ACETYLSALICYLIC ACID'), "
+        "('Drugs', '1234', 'CEFALEXIN', 'M', '2', 0, 'CEFALEXIN'), "
+        "('Drugs', '2000', 'biogesic', 'M', '2', 0, 'PARACETAMOL'), "
+        "('Drugs', '3000', 'ALCOHOL', 'N', '2', 0, ''), ('Drugs', '4000', 'ASEPTIC GLOVES', 'M', '2', 1, '')"));
+    computation::CompensableMedicines v(db());
+    v.Form_Load();
+    EXPECT_EQ(v.grdCompenseMed.rows(), 5) << "Medicare medicines only, no supplies";
+    EXPECT_EQ(v.grdCompenseMed.text(1, 0), QStringLiteral(" 1"));
+    const auto current = [&v] { return v.grdCompenseMed.text(v.grdCompenseMed.row, 1); };
+    v.setSearch(QStringLiteral("1"));
+    EXPECT_EQ(current(), QStringLiteral("1001"));
+    v.setSearch(QStringLiteral("12"));
+    EXPECT_TRUE(current().startsWith(QLatin1String("12")));
+    EXPECT_EQ(v.topRow, v.grdCompenseMed.row);
+    v.setSearch(QStringLiteral("AS"));
+    EXPECT_EQ(current(), QStringLiteral("1200"));
+    v.setSearch(computation::CompensableMedicines::typed(QStringLiteral("bio")));
+    EXPECT_EQ(current(), QStringLiteral("1200")) << "typed in capitals: no match, nothing moves";
+    v.setSearch(QStringLiteral("9.5"));
+    EXPECT_EQ(current(), QStringLiteral("1200")) << "a number searches the item IDs";
+    v.setSearch(QString());
+    EXPECT_EQ(v.grdCompenseMed.row, 1);
+    EXPECT_EQ(v.topRow, 1);
+
+    db().execute(QStringLiteral("DELETE FROM Build_File.tbcoChargeItem"));
+    v.Form_Load();
+    EXPECT_EQ(v.grdCompenseMed.rows(), 2) << "the header over one empty row";
+    EXPECT_EQ(v.grdCompenseMed.text(1, 0), QStringLiteral(" 1"));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(OverMedicationTest);
