@@ -42,6 +42,7 @@ struct Item {
     QString type;     // Medicare type, "1" to "4"
     QString category; // "A" to "D", or empty
     bool supply = false;
+    QString generic;  // a medicine's generic name
 };
 
 // Most items are classified: one in ten is not yet, one in five of the rest
@@ -59,9 +60,9 @@ std::vector<Item> items()
 {
     std::vector<Item> out;
     const auto add = [&out](const char *list, const QString &prefix, int number, const QString &description,
-                            const char *type, const char *category, bool supply = false) {
+                            const char *type, const char *category, bool supply = false, const char *generic = "") {
         out.push_back({QLatin1String(list), prefix + QStringLiteral("%1").arg(number, 4, 10, QChar(u'0')),
-                       description, QLatin1String(type), QLatin1String(category), supply});
+                       description, QLatin1String(type), QLatin1String(category), supply, QLatin1String(generic)});
     };
     int n = 0;
     for (const char *part : {"HEAD/BRAIN", "CHEST", "ABDOMEN", "PELVIS", "WHOLE ABDOMEN", "NECK", "PARANASAL SINUSES",
@@ -91,7 +92,8 @@ std::vector<Item> items()
         for (const char *s : strengths)
             for (const char *f : forms)
                 add("Drugs", QStringLiteral("DR"), ++drug,
-                    QStringLiteral("%1 %2 %3").arg(QLatin1String(g), QLatin1String(s), QLatin1String(f)), "2", "");
+                    QStringLiteral("%1 %2 %3").arg(QLatin1String(g), QLatin1String(s), QLatin1String(f)), "2", "",
+                    false, g);
     const char *const supplies[] = {"DISPOSABLE SYRINGE", "IV CANNULA", "MACROSET IV INFUSION SET", "MICROSET",
                                     "SURGICAL GLOVES", "EXAMINATION GLOVES", "FOLEY CATHETER", "URINE BAG",
                                     "NASOGASTRIC TUBE", "SUTURE SILK", "SUTURE CHROMIC", "GAUZE PAD", "COTTON ROLL",
@@ -101,6 +103,14 @@ std::vector<Item> items()
         for (const char *z : sizes)
             add("Drugs", QStringLiteral("SU"), ++drug, QStringLiteral("%1 %2").arg(QLatin1String(s), QLatin1String(z)),
                 "3", "B", true);
+    // The liquid, injectable and other forms of the same medicines: the
+    // pharmacy keeps a few thousand.
+    for (const char *g : generics)
+        for (const char *s : strengths)
+            for (const char *f : {"SYRUP", "SUSPENSION", "DROPS", "INJECTION", "AMPULE", "SUPPOSITORY"})
+                add("Drugs", QStringLiteral("DR"), ++drug,
+                    QStringLiteral("%1 %2 %3").arg(QLatin1String(g), QLatin1String(s), QLatin1String(f)), "2", "",
+                    false, g);
 
     n = 0;
     for (const char *exam : {"12-LEAD ECG", "2D ECHOCARDIOGRAPHY", "2D ECHO WITH DOPPLER", "HOLTER MONITORING 24 HRS",
@@ -187,11 +197,12 @@ int writeItems(db::Database &db)
     BulkWriter rows(db, QStringLiteral("Build_File.tbcoChargeItem"),
                     {QStringLiteral("ListName"), QStringLiteral("ItemID"), QStringLiteral("Description"),
                      QStringLiteral("Classification"), QStringLiteral("MedType"), QStringLiteral("Category"),
-                     QStringLiteral("isSupply")});
+                     QStringLiteral("isSupply"), QStringLiteral("GenericName")});
     const auto add = [&rows](int index, const Item &item) {
         QVariant classification, type, category;
         classify(index, classification, type, category, item);
-        rows.add({item.list, item.id, item.description, classification, type, category, number(item.supply ? 1 : 0)});
+        rows.add({item.list, item.id, item.description, classification, type, category, number(item.supply ? 1 : 0),
+                  optional(item.generic)});
     };
     int index = 0;
     for (const Item &item : items())
@@ -203,7 +214,7 @@ int writeItems(db::Database &db)
     int n = 0;
     for (const OtherItem &o : otherItems()) {
         const Item item{QStringLiteral("Others"), QStringLiteral("OT%1").arg(++n, 4, 10, QChar(u'0')),
-                        QLatin1String(o.description), QLatin1String(o.type), QLatin1String(o.category)};
+                        QLatin1String(o.description), QLatin1String(o.type), QLatin1String(o.category), false, QString()};
         add(index++, item);
         others.add({item.id, optional(QLatin1String(o.otherSection)), QLatin1String(o.section),
                     QLatin1String(o.otherSection).isEmpty() ? QVariant() : QVariant(QStringLiteral("N"))});
@@ -211,7 +222,7 @@ int writeItems(db::Database &db)
     for (const RevenueCentre &r : revenueCentres()) {
         const QString type = r.category == 0 ? QStringLiteral("3") : QString::number(r.category);
         add(index++, {QStringLiteral("RevenueCenters"), QLatin1String(r.id), QLatin1String(r.name), type,
-                      r.category == 3 ? QStringLiteral("C") : QString()});
+                      r.category == 3 ? QStringLiteral("C") : QString(), false, QString()});
     }
     rows.flush();
     others.flush();

@@ -5,6 +5,7 @@
 #include "platform/components/DataComponent.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <cmath>
 #include <map>
 
@@ -260,11 +261,31 @@ private:
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
         doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
         claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
-        claimReceipts_, maternity_, reviewRows_;
+        claimReceipts_, maternity_, reviewRows_, compensable_;
 
     static QString slip(const Confinement &c, size_t line) { return QStringLiteral("%1-%2").arg(c.idNum).arg(line + 1, 2, 10, QChar(u'0')); }
     void reviews(size_t index, const Confinement &c, const std::vector<BillLine> &lines, const std::vector<QDateTime> &posted);
+    // The computed claim's charge items that are not compensable (isCompensable
+    // 0), over which its insurer's amount may be distributed; every ninth
+    // claim's are distributed already.
+    void compensableItems(const Confinement &c, const std::vector<BillLine> &lines, size_t index);
 };
+
+void RecordWriter::compensableItems(const Confinement &c, const std::vector<BillLine> &lines, size_t index)
+{
+    QSet<QString> seen;
+    for (const BillLine &l : lines) {
+        int category = 0;
+        for (const RevenueCentre &r : revenueCentres())
+            if (l.revenue == QLatin1String(r.id))
+                category = r.category;
+        if (category < 2 || l.item.isEmpty() || seen.contains(l.revenue + u'|' + l.item))
+            continue;
+        seen.insert(l.revenue + u'|' + l.item);
+        compensable_.add({c.idNum, l.item, l.revenue, QString::number(category), flag(false), flag(index % 9 == 0),
+                          money(0)});
+    }
+}
 
 QStringList cols(std::initializer_list<const char *> names)
 {
@@ -378,7 +399,9 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                        "PostpartumCare", "PospartumRemarks"})),
       reviewRows_(db, QStringLiteral("Medicare.Medic_DumpCompensable"),
                   cols({"IDNum", "UserID", "Code", "RevenueID", "RefNum", "LocationID", "Position", "Quantity", "amount",
-                        "isCompensable", "QtyAllowed", "AmountAllowed", "SlashedDate", "CaseCode", "MemberType"}))
+                        "isCompensable", "QtyAllowed", "AmountAllowed", "SlashedDate", "CaseCode", "MemberType"})),
+      compensable_(db, QStringLiteral("Medicare.Medic_Compensable"),
+                   cols({"IDNum", "Code", "RevenueID", "Position", "isCompensable", "isDistribute", "PHICAmount"}))
 {
 }
 
@@ -521,6 +544,8 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
             bill_.add({c.idNum, l.revenue, l.item, slip(c, k), when(posted.back()), decimal(l.quantity), money(l.amount)});
             billed += l.amount;
         }
+        if (claimed && c.computed.isValid())
+            compensableItems(c, lines, index);
         // The insurer's share of the charges, posted on the bill once computed.
         if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
             bill_.add({c.idNum, QStringLiteral("SS"), QVariant(), slip(c, lines.size()), when(c.computed), decimal(1),
@@ -557,11 +582,14 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                                                                     : QStringLiteral("Consultation"),
                                QVariant(), QVariant(), QVariant()});
         Centavos billed = 0;
-        for (const BillLine &l : billOf(rng, h_, c, cond)) {
+        const std::vector<BillLine> lines = billOf(rng, h_, c, cond);
+        for (const BillLine &l : lines) {
             visitBill_.add({c.idNum, l.revenue, l.item, QVariant(), when(c.admitted), decimal(l.quantity),
                             money(l.amount)});
             billed += l.amount;
         }
+        if (claimed && c.computed.isValid())
+            compensableItems(c, lines, index);
         if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
             visitBill_.add({c.idNum, QStringLiteral("SS"), QVariant(), QVariant(), when(c.admitted), decimal(1),
                             money(c.insurerHospital())});
@@ -1225,7 +1253,7 @@ int RecordWriter::run()
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
                           &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
                           &confinementInfo_, &creditMemos_, &claimForms3_, &prenatal_, &drugPurchases_,
-                          &examPurchases_, &claimReceipts_, &maternity_, &reviewRows_}) {
+                          &examPurchases_, &claimReceipts_, &maternity_, &reviewRows_, &compensable_}) {
         w->flush();
         rows += w->rows();
     }
