@@ -5,6 +5,8 @@
 // medicines.
 #include "platform/db/Procedures.h"
 
+#include <QHash>
+
 namespace {
 
 using namespace cd;
@@ -17,10 +19,13 @@ QString billOf(const QString &idNum)
                                                        : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
-// One description per item code, whichever list keeps it.
-const QString kDescriptions =
-    QStringLiteral("(SELECT ItemID, MAX(Description) AS Description, MAX(MedType) AS MedType "
-                   "FROM Build_File.tbcoChargeItem GROUP BY ItemID)");
+// An item's description and medicine type, whichever list keeps it, for the
+// item code of `code` (a column of the statement).
+QString itemColumn(const char *column, const char *code)
+{
+    return QStringLiteral("COALESCE((SELECT MAX(i.%1) FROM Build_File.tbcoChargeItem i WHERE i.ItemID = %2), '')")
+        .arg(QLatin1String(column), QLatin1String(code));
+}
 
 // The insurer's category of a revenue code ('1' to '4'), one per code.
 const QString kRevenueCategories = QStringLiteral(
@@ -39,24 +44,40 @@ CLAIMSDESK_PROCEDURE(Medic_GetCompensablePHIC)
 {
     const QString key = call.text(0).trimmed();
     const QString position = call.text(1).trimmed();
-    db::Params params{key, key};
+    db::Params params{key};
     QString filter;
     if (!position.isEmpty()) {
         filter = QStringLiteral(" AND c.Position = ?");
         params.push_back(position);
     }
-    return call.db.query(
-        QStringLiteral("SELECT c.RevenueID, c.Code, COALESCE(d.Description, '') AS Description, "
-                       "COALESCE(b.Quantity, 0) AS Quantity, COALESCE(b.Amount, 0) AS Amount, c.ItemNum, "
-                       "c.Position, COALESCE(c.PHICAmount, 0) AS PHIC, '' AS Type "
-                       "FROM Medicare.Medic_Compensable c "
-                       "LEFT JOIN (SELECT RevenueID, ItemID, SUM(Quantity) AS Quantity, SUM(Amount) AS Amount "
-                       "FROM %1 WHERE IDNum = ? GROUP BY RevenueID, ItemID) b "
-                       "ON b.RevenueID = c.RevenueID AND b.ItemID = c.Code "
-                       "LEFT JOIN %2 d ON d.ItemID = c.Code "
-                       "WHERE c.IDNum = ? AND c.isCompensable = 0%3 ORDER BY c.Position, c.ItemNum")
-            .arg(billOf(key), kDescriptions, filter),
+    const db::Recordset items = call.db.query(
+        QStringLiteral("SELECT c.RevenueID, c.Code, %1 AS Description, c.ItemNum, c.Position, "
+                       "COALESCE(c.PHICAmount, 0) AS PHIC FROM Medicare.Medic_Compensable c "
+                       "WHERE c.IDNum = ? AND c.isCompensable = 0%2 ORDER BY c.Position, c.ItemNum")
+            .arg(itemColumn("Description", "c.Code"), filter),
         params);
+    // Each item's charge on the bill, the claim's lines summed once.
+    const db::Recordset charges = call.db.query(
+        QStringLiteral("SELECT RevenueID, ItemID, SUM(Quantity) AS Quantity, SUM(Amount) AS Amount FROM %1 "
+                       "WHERE IDNum = ? GROUP BY RevenueID, ItemID")
+            .arg(billOf(key)),
+        {key});
+    QHash<QString, std::pair<QVariant, QVariant>> charged;
+    for (int r = 0; r < charges.recordCount(); ++r)
+        charged.insert(charges.valueAt(r, 0).toString() + u'|' + charges.valueAt(r, 1).toString(),
+                       {charges.valueAt(r, 2), charges.valueAt(r, 3)});
+    db::Recordset::Builder out({QStringLiteral("RevenueID"), QStringLiteral("Code"), QStringLiteral("Description"),
+                                QStringLiteral("Quantity"), QStringLiteral("Amount"), QStringLiteral("ItemNum"),
+                                QStringLiteral("Position"), QStringLiteral("PHIC"), QStringLiteral("Type")});
+    out.reserve(items.recordCount());
+    for (int r = 0; r < items.recordCount(); ++r) {
+        const auto bill = charged.value(items.valueAt(r, 0).toString() + u'|' + items.valueAt(r, 1).toString(),
+                                        {QVariant(0), QVariant(0)});
+        out.row({items.valueAt(r, 0), items.valueAt(r, 1), items.valueAt(r, 2),
+                 bill.first.isNull() ? QVariant(0) : bill.first, bill.second.isNull() ? QVariant(0) : bill.second,
+                 items.valueAt(r, 3), items.valueAt(r, 4), items.valueAt(r, 5), QString()});
+    }
+    return out.finish();
 }
 
 // (claim, user, category) or (claim): the review's work rows of the claim
@@ -68,14 +89,15 @@ CLAIMSDESK_PROCEDURE(Medic_GetCompensablePHIC)
 CLAIMSDESK_PROCEDURE(Medic_LoadCompensable)
 {
     const QString key = call.text(0).trimmed();
-    const QString columns = QStringLiteral(
-        "SELECT w.RevenueID, w.Code, COALESCE(d.Description, '') AS Description, COALESCE(w.Quantity, 0) AS Quantity, "
-        "COALESCE(w.amount, 0) AS Amount, COALESCE(d.MedType, '') AS MedType, "
-        "COALESCE(w.QtyAllowed, w.Quantity, 0) AS QtyAllowed, COALESCE(w.AmountAllowed, w.amount, 0) AS AmountAllowed, "
-        "COALESCE(w.LocationID, '') AS LocationID");
-    const QString from = QStringLiteral(" FROM Medicare.Medic_DumpCompensable w LEFT JOIN %1 d ON d.ItemID = w.Code "
-                                        "LEFT JOIN %2 r ON r.RevenueID = w.RevenueID WHERE w.IDNum = ?")
-                             .arg(kDescriptions, kRevenueCategories);
+    const QString columns =
+        QStringLiteral("SELECT w.RevenueID, w.Code, %1 AS Description, COALESCE(w.Quantity, 0) AS Quantity, "
+                       "COALESCE(w.amount, 0) AS Amount, %2 AS MedType, COALESCE(w.QtyAllowed, w.Quantity, 0) AS "
+                       "QtyAllowed, COALESCE(w.AmountAllowed, w.amount, 0) AS AmountAllowed, "
+                       "COALESCE(w.LocationID, '') AS LocationID")
+            .arg(itemColumn("Description", "w.Code"), itemColumn("MedType", "w.Code"));
+    const QString from = QStringLiteral(" FROM Medicare.Medic_DumpCompensable w "
+                                        "LEFT JOIN %1 r ON r.RevenueID = w.RevenueID WHERE w.IDNum = ?")
+                             .arg(kRevenueCategories);
     if (!call.has(1))
         return call.db.query(columns +
                                  QStringLiteral(", CASE WHEN COALESCE(w.isHMO, 0) = 1 THEN 'Y' ELSE 'N' END AS HM") +
@@ -121,7 +143,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetLoadRev)
     const QString revenue = call.text(2).trimmed();
     return call.db.query(
         QStringLiteral(
-            "SELECT '' AS Senior, b.ItemID AS Code, COALESCE(d.Description, '') AS Description, "
+            "SELECT '' AS Senior, b.ItemID AS Code, %3 AS Description, "
             "COALESCE((SELECT SUM(a.amount) FROM Medicare.Medic_DumpCompensable a WHERE a.IDNum = ? "
             "AND a.RevenueID = ? AND a.Code = b.ItemID AND COALESCE(a.LocationID, '') = b.LocationID), 0) AS PHICAmount, "
             "b.LocationID, b.Amount, b.Gross AS AmountBeforeDiscount, '' AS Unused, 'False' AS isSenior, "
@@ -131,8 +153,8 @@ CLAIMSDESK_PROCEDURE(Medic_GetLoadRev)
             "SUM(CASE WHEN l.Amount < 0 THEN 1 ELSE 0 END) AS Discounts FROM %1 l "
             "LEFT JOIN %2 r ON r.RevenueID = l.RevenueID WHERE l.IDNum = ? AND l.RevenueID = ? "
             "GROUP BY l.ItemID, COALESCE(l.LocationID, COALESCE(r.LocationID, ''))) b "
-            "LEFT JOIN %3 d ON d.ItemID = b.ItemID ORDER BY d.Description, b.ItemID, b.LocationID")
-            .arg(billOf(key), kRevenueCategories, kDescriptions),
+            "ORDER BY 3, b.ItemID, b.LocationID")
+            .arg(billOf(key), kRevenueCategories, itemColumn("Description", "b.ItemID")),
         {key, revenue, key, revenue});
 }
 
