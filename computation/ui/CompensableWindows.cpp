@@ -323,7 +323,7 @@ frmManualComputation::frmManualComputation()
     connect(grdManualAllocation, &ui::ListGrid::cellDblClick, this,
             [this] { act([this] { core_->grdManualAllocation_DblClick(); }); });
     ui::onChange(static_cast<QLineEdit *>(txtPHICAmount), [this] {
-        if (core_ && txtPHICAmount->isVisible())
+        if (core_ && !txtPHICAmount->isHidden())
             core_->txtPHICAmount_Change(txtPHICAmount->text());
     });
     ui::onKeyPress(txtPHICAmount, [this](int &ascii) {
