@@ -6,6 +6,8 @@
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 
+#include <qnamespace.h>
+
 namespace cd::computation {
 
 PatientBanner patientBanner(db::Database &db, const QString &idNum)
@@ -47,6 +49,22 @@ void bindRows(CellGrid &grid, const db::Recordset &rs, int firstCol, int cols)
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < rs.fieldCount(); ++c)
             grid.setText(r + 1, firstCol + c, db::Recordset::toText(rs.valueAt(r, c)));
+}
+
+std::optional<std::pair<int, int>> arrowTarget(const CellGrid &g, int key)
+{
+    int row = g.row, col = g.col;
+    if (key == Qt::Key_Up && row > 1)
+        --row;
+    else if (key == Qt::Key_Down && row < g.rows() - 1)
+        ++row;
+    else if (key == Qt::Key_Left && col > 1)
+        --col;
+    else if (key == Qt::Key_Right && col < g.cols() - 1)
+        ++col;
+    else
+        return std::nullopt;
+    return std::pair{row, col};
 }
 
 QString plainNumber(double value)

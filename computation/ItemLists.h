@@ -5,6 +5,8 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace cd::computation {
 
@@ -20,6 +22,11 @@ PatientBanner patientBanner(db::Database &db, const QString &idNum);
 // record from row 1 with the record's columns from `firstCol` on, at least
 // `cols` columns. A record set without rows leaves the caption row alone.
 void bindRows(CellGrid &grid, const db::Recordset &rs, int firstCol, int cols);
+
+// Where an arrow key (Qt key code) moves a list's current cell: a row up or
+// down within the data rows, a column left down to column 1 or right up to
+// the last; nothing when it cannot move.
+std::optional<std::pair<int, int>> arrowTarget(const CellGrid &grid, int key);
 
 // A number as a cell shows it after an entry: plain, with a leading blank
 // when it is not negative (" 150", "-3").

@@ -276,14 +276,22 @@ void ManualComputation::saveCurrentItem()
     if (amount < 0 && text != u"0.00")
         return;
     db::Transaction t(db_);
-    db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + kKey, {key, revenue, code, location});
-    if (text != u"0.00")
-        db_.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, amount, IDNum, Code, "
-                                   "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                    {revenue, cents(amount), key, code, location, employeeCode()});
+    storeAllocation(revenue, code, location, amount);
     t.commit();
     notice(QStringLiteral("Successfully updated an item.."));
     showAllocatableAmount();
+}
+
+void ManualComputation::storeAllocation(const QString &revenue, const QString &code, const QString &location,
+                                        double amount)
+{
+    // One row per claim, revenue centre, item and location; none at 0.00.
+    const QString key = IdNum.trimmed();
+    db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + kKey, {key, revenue, code, location});
+    if (masked(amount) != u"0.00")
+        db_.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, amount, IDNum, Code, "
+                                   "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
+                    {revenue, cents(amount), key, code, location, employeeCode()});
 }
 
 void ManualComputation::grdManualAllocation_DblClick()
@@ -341,15 +349,7 @@ void ManualComputation::cmdSave_Click()
     }
     db::Transaction t(db_);
     for (int r = 1; r <= items(); ++r) {
-        const QString code = g.text(r, kCode).trimmed();
-        const QString location = g.text(r, kLocation).trimmed();
-        db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + kKey,
-                    {key, revenue, code, location});
-        const double amount = g.number(r, kShare);
-        if (masked(amount) != u"0.00")
-            db_.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, amount, IDNum, Code, "
-                                       "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                        {revenue, cents(amount), key, code, location, employeeCode()});
+        storeAllocation(revenue, g.text(r, kCode).trimmed(), g.text(r, kLocation).trimmed(), g.number(r, kShare));
     }
     t.commit();
     notice(QStringLiteral("Successfully saved items.."));

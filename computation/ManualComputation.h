@@ -79,6 +79,7 @@ private:
     void loadItems(const QString &revenue);
     void showTotal();
     void saveCurrentItem();
+    void storeAllocation(const QString &revenue, const QString &code, const QString &location, double amount);
     void notice(const QString &text);
     bool approved(const QString &remarks) const;
     double limit() const;

@@ -10,6 +10,9 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace cd::computation {
 
 namespace {
@@ -81,6 +84,22 @@ template <typename F> void forCategoryRows(const CaseRateComputation &w, const s
         for (size_t i = 0; i < cats.size(); ++i)
             if (cats[i] == cat)
                 f(static_cast<int>(i) + 1, cat);
+}
+
+// Drugs and X-ray, laboratory and others take the lower of their ceiling
+// and actual charge where `applies` (the Medicare and Actual amounts) says.
+void capDrugsAndOthers(CaseRateComputation &w, const std::function<bool(double, double)> &applies)
+{
+    if (!loadCeilings(w, windowRateDate(w)) || w.caseType == CaseTypeOption::None)
+        return;
+    const clsNewRates &rates = gNewRates();
+    CellGrid &g = w.geCompute;
+    forCategoryRows(w, {2, 3}, [&](int r, int cat) {
+        const double ceiling = cat == 2 ? rates.DrugRates() : rates.OtherRates();
+        const double actual = g.number(r, kActualFiguresCol);
+        if (applies(g.number(r, kMedicareCol), actual))
+            g.setText(r, kMedicareCol, amountText(std::min(ceiling, actual)));
+    });
 }
 
 } // namespace
@@ -187,30 +206,14 @@ void NewScheduleCeilings::LoadTempActualAmount(CaseRateComputation &w)
 
 void NewScheduleCeilings::LoadMedAmount(CaseRateComputation &w)
 {
-    if (!loadCeilings(w, windowRateDate(w)) || w.caseType == CaseTypeOption::None)
-        return;
-    const clsNewRates &rates = gNewRates();
-    CellGrid &g = w.geCompute;
-    forCategoryRows(w, {2, 3}, [&](int r, int cat) {
-        const double ceiling = cat == 2 ? rates.DrugRates() : rates.OtherRates();
-        const double actual = g.number(r, kActualFiguresCol);
-        const double medicare = g.number(r, kMedicareCol);
-        if (actual < medicare)
-            g.setText(r, kMedicareCol, amountText(ceiling < actual ? ceiling : actual));
-    });
+    // Only an amount above the actual charge comes down.
+    capDrugsAndOthers(w, [](double medicare, double actual) { return actual < medicare; });
 }
 
 void NewScheduleCeilings::LoadTypeFixedAmount(CaseRateComputation &w)
 {
-    if (!loadCeilings(w, windowRateDate(w)) || w.caseType == CaseTypeOption::None)
-        return;
-    const clsNewRates &rates = gNewRates();
-    CellGrid &g = w.geCompute;
-    forCategoryRows(w, {2, 3}, [&](int r, int cat) {
-        const double ceiling = cat == 2 ? rates.DrugRates() : rates.OtherRates();
-        const double actual = g.number(r, kActualFiguresCol);
-        g.setText(r, kMedicareCol, amountText(ceiling >= actual ? actual : ceiling));
-    });
+    // Whatever the amount was.
+    capDrugsAndOthers(w, [](double, double) { return true; });
 }
 
 BenefitRates &newScheduleCeilings()

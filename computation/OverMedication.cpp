@@ -4,8 +4,6 @@
 #include "computation/ItemLists.h"
 #include "platform/fmt/Format.h"
 
-#include <qnamespace.h>
-
 namespace cd::computation {
 
 using namespace overmed;
@@ -150,19 +148,8 @@ void OverMedication::editorEnter(const QString &text)
 
 void OverMedication::editorArrow(int key)
 {
-    CellGrid &g = grdMedication;
-    int row = g.row, col = g.col;
-    if (key == Qt::Key_Up && row > 1)
-        --row;
-    else if (key == Qt::Key_Down && row < dataRows())
-        ++row;
-    else if (key == Qt::Key_Left && col > 1)
-        --col;
-    else if (key == Qt::Key_Right && col < g.cols() - 1)
-        ++col;
-    else
-        return;
-    enterCell(row, col);
+    if (const auto cell = arrowTarget(grdMedication, key))
+        enterCell(cell->first, cell->second);
 }
 
 void OverMedication::moveNextCell()

@@ -8,8 +8,6 @@
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 
-#include <qnamespace.h>
-
 namespace cd::computation {
 
 namespace {
@@ -186,19 +184,8 @@ void PhicDistribution::enterCell(int row, int col)
 
 void PhicDistribution::editorArrow(int key)
 {
-    CellGrid &g = grdPHICAmount;
-    int row = g.row, col = g.col;
-    if (key == Qt::Key_Up && row > 1)
-        --row;
-    else if (key == Qt::Key_Down && row < dataRows())
-        ++row;
-    else if (key == Qt::Key_Right && col < g.cols() - 1)
-        ++col;
-    else if (key == Qt::Key_Left && col > 1)
-        --col;
-    else
-        return;
-    enterCell(row, col);
+    if (const auto cell = arrowTarget(grdPHICAmount, key))
+        enterCell(cell->first, cell->second);
 }
 
 void PhicDistribution::editorEnter(const QString &text)

@@ -21,6 +21,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <array>
+#include <tuple>
+
 namespace cd {
 
 namespace {
@@ -63,6 +66,77 @@ QLabel *bannerRow(QWidget *parent, QGridLayout *grid, int row, int col, const QS
 
 bool approvedBySupervisor(const QString &remarks) { return askSupervisorApproval(remarks); }
 
+// The patient banner's four value labels, laid out with their captions.
+std::array<QLabel *, 4> addBanner(QWidget *window, QVBoxLayout *layout)
+{
+    auto *banner = new QGridLayout;
+    layout->addLayout(banner);
+    return {bannerRow(window, banner, 0, 0, QStringLiteral("Patient Name:"), QStringLiteral("lblName")),
+            bannerRow(window, banner, 0, 2, QStringLiteral("Admission #   :"), QStringLiteral("lblIDNum")),
+            bannerRow(window, banner, 1, 0, QStringLiteral("Adm. Date   :"), QStringLiteral("lblAdmDate")),
+            bannerRow(window, banner, 1, 2, QStringLiteral("Dcr. Date     :"), QStringLiteral("lblDcrDate"))};
+}
+
+template <class Core> void showBanner(const std::array<QLabel *, 4> &labels, const Core &c)
+{
+    labels[0]->setText(c.lblName);
+    labels[1]->setText(c.lblIDNum);
+    labels[2]->setText(c.lblAdmDate);
+    labels[3]->setText(c.lblDcrDate);
+}
+
+// A list whose cell editor hands the cell entered, Enter with its text and
+// the arrows to the core (through the window's act).
+template <class Core>
+void wireCellEditor(QObject *window, ui::ListGrid *grid, ui::ListCellEditor *editor,
+                    const std::function<void(const std::function<void(Core &)> &)> &act)
+{
+    const auto entered = [grid, act] { act([grid](Core &c) { c.enterCell(grid->row(), grid->col()); }); };
+    QObject::connect(grid, &ui::ListGrid::enterCell, window, entered);
+    QObject::connect(grid, &ui::ListGrid::cellClick, window, entered);
+    ui::onKeyPress(editor, [editor, act](int &ascii) {
+        if (ascii != ui::keys::Enter)
+            return;
+        ascii = 0;
+        const QString typed = editor->text();
+        act([typed](Core &c) { c.editorEnter(typed); });
+    });
+    ui::onKeyDown(editor, [act](int &key, Qt::KeyboardModifiers) {
+        const int arrow = arrowKey(key);
+        if (!arrow)
+            return;
+        key = 0;
+        act([arrow](Core &c) { c.editorArrow(arrow); });
+    });
+}
+
+// The cell editor as the core has it: open over the current cell with the
+// core's text, or hidden.
+void showEditor(ui::ListCellEditor *editor, bool visible, const QString &text)
+{
+    if (!visible) {
+        editor->hide();
+        return;
+    }
+    editor->open();
+    editor->setText(text);
+    editor->selectAll();
+}
+
+// Runs a core action as a window's handler, shows the core again and
+// closes the window when the core asks.
+template <class Core>
+void actOn(ui::Dialog &window, const std::unique_ptr<Core> &core, const std::function<void()> &action,
+           const std::function<void()> &refresh)
+{
+    if (!core)
+        return;
+    run(action);
+    refresh();
+    if (core->closeRequested)
+        window.unload();
+}
+
 } // namespace
 
 void showCells(ui::ListGrid &grid, const computation::CellGrid &cells, const std::vector<bool> &hidden)
@@ -97,12 +171,8 @@ PhicAmountWindow::PhicAmountWindow(computation::DistributionWindow which) : whic
     setObjectName(rules.window);
     setWindowTitle(rules.caption);
     auto *layout = new QVBoxLayout(this);
-    auto *banner = new QGridLayout;
-    lblName = bannerRow(this, banner, 0, 0, QStringLiteral("Patient Name:"), QStringLiteral("lblName"));
-    lblIDNum = bannerRow(this, banner, 0, 2, QStringLiteral("Admission #   :"), QStringLiteral("lblIDNum"));
-    lblAdmDate = bannerRow(this, banner, 1, 0, QStringLiteral("Adm. Date   :"), QStringLiteral("lblAdmDate"));
-    lblDcrDate = bannerRow(this, banner, 1, 2, QStringLiteral("Dcr. Date     :"), QStringLiteral("lblDcrDate"));
-    layout->addLayout(banner);
+    banner_ = addBanner(this, layout);
+    std::tie(lblName, lblIDNum, lblAdmDate, lblDcrDate) = std::tuple_cat(banner_);
 
     auto *search = new QHBoxLayout;
     search->addWidget(ui::make<QLabel>(this, QStringLiteral("lblSearch"), QStringLiteral("Search by:")));
@@ -162,25 +232,9 @@ PhicAmountWindow::PhicAmountWindow(computation::DistributionWindow which) : whic
     ui::onClick(cmdSave, [this] { act([this] { core_->cmdSave_Click(); }); });
     ui::onClick(cmdPart34, [this] { act([this] { core_->cmdPart34_Click(); }); });
     ui::onClick(cmdCancel, [this] { act([this] { core_->cmdCancel_Click(); }); });
-    const auto entered = [this] {
-        act([this] { core_->enterCell(grdPHICAmount->row(), grdPHICAmount->col()); });
-    };
-    connect(grdPHICAmount, &ui::ListGrid::enterCell, this, entered);
-    connect(grdPHICAmount, &ui::ListGrid::cellClick, this, entered);
-    ui::onKeyPress(txtEntry, [this](int &ascii) {
-        if (ascii != ui::keys::Enter)
-            return;
-        ascii = 0;
-        const QString typed = txtEntry->text();
-        act([this, typed] { core_->editorEnter(typed); });
-    });
-    ui::onKeyDown(txtEntry, [this](int &key, Qt::KeyboardModifiers) {
-        const int arrow = arrowKey(key);
-        if (!arrow)
-            return;
-        key = 0;
-        act([this, arrow] { core_->editorArrow(arrow); });
-    });
+    wireCellEditor<computation::PhicDistribution>(
+        this, grdPHICAmount, txtEntry,
+        [this](const std::function<void(computation::PhicDistribution &)> &f) { act([this, f] { f(*core_); }); });
 }
 
 PhicAmountWindow::~PhicAmountWindow() = default;
@@ -195,21 +249,13 @@ void PhicAmountWindow::formLoad()
 
 void PhicAmountWindow::act(const std::function<void()> &action)
 {
-    if (!core_)
-        return;
-    run(action);
-    refresh();
-    if (core_->closeRequested)
-        unload();
+    actOn(*this, core_, action, [this] { refresh(); });
 }
 
 void PhicAmountWindow::refresh()
 {
     const computation::PhicDistribution &c = *core_;
-    lblName->setText(c.lblName);
-    lblIDNum->setText(c.lblIDNum);
-    lblAdmDate->setText(c.lblAdmDate);
-    lblDcrDate->setText(c.lblDcrDate);
+    showBanner(banner_, c);
     {
         const QSignalBlocker block(cmbSearch);
         for (size_t i = 0; i < OptSearch.size(); ++i) {
@@ -232,13 +278,7 @@ void PhicAmountWindow::refresh()
     lblPHICAmount->setText(c.lblPHICAmount);
     lblTotalCompensable->setText(c.lblTotalCompensable);
     lblAmountLeft->setText(c.lblAmountLeft);
-    if (c.editorVisible) {
-        txtEntry->open();
-        txtEntry->setText(c.txtEntry);
-        txtEntry->selectAll();
-    } else {
-        txtEntry->hide();
-    }
+    showEditor(txtEntry, c.editorVisible, c.txtEntry);
 }
 
 // ---------------------------------------------------------------------------
@@ -365,12 +405,7 @@ void frmManualComputation::formLoad()
 
 void frmManualComputation::act(const std::function<void()> &action)
 {
-    if (!core_)
-        return;
-    run(action);
-    refresh();
-    if (core_->closeRequested)
-        unload();
+    actOn(*this, core_, action, [this] { refresh(); });
 }
 
 void frmManualComputation::refresh()
@@ -425,12 +460,8 @@ OverMedicationWindow::OverMedicationWindow(computation::OverMedicationWindow whi
     setObjectName(rules.window);
     setWindowTitle(rules.caption);
     auto *layout = new QVBoxLayout(this);
-    auto *banner = new QGridLayout;
-    lblName = bannerRow(this, banner, 0, 0, QStringLiteral("Patient Name:"), QStringLiteral("lblName"));
-    lblIDNum = bannerRow(this, banner, 0, 2, QStringLiteral("Admission #   :"), QStringLiteral("lblIDNum"));
-    lblAdmDate = bannerRow(this, banner, 1, 0, QStringLiteral("Adm. Date   :"), QStringLiteral("lblAdmDate"));
-    lblDcrDate = bannerRow(this, banner, 1, 2, QStringLiteral("Dcr. Date     :"), QStringLiteral("lblDcrDate"));
-    layout->addLayout(banner);
+    banner_ = addBanner(this, layout);
+    std::tie(lblName, lblIDNum, lblAdmDate, lblDcrDate) = std::tuple_cat(banner_);
     if (!rules.categories.isEmpty()) {
         auto *search = new QHBoxLayout;
         search->addWidget(ui::make<QLabel>(this, QStringLiteral("lblSearch"), QStringLiteral("Search by:")));
@@ -469,29 +500,13 @@ OverMedicationWindow::OverMedicationWindow(computation::OverMedicationWindow whi
 
     ui::onClick(cmdUpdate, [this] { act([this] { core_->cmdUpdate_Click(); }); });
     ui::onClick(cmdCancel, [this] { act([this] { core_->cmdCancel_Click(); }); });
-    const auto entered = [this] {
-        act([this] { core_->enterCell(grdMedication->row(), grdMedication->col()); });
-    };
-    connect(grdMedication, &ui::ListGrid::enterCell, this, entered);
-    connect(grdMedication, &ui::ListGrid::cellClick, this, entered);
+    wireCellEditor<computation::OverMedication>(
+        this, grdMedication, txtEntry,
+        [this](const std::function<void(computation::OverMedication &)> &f) { act([this, f] { f(*core_); }); });
     connect(grdMedication, &ui::ListGrid::cellDblClick, this, [this] { act([this] { core_->toggleHM(); }); });
     ui::onKeyPress(grdMedication, [this](int &ascii) {
         if (ascii == ui::keys::Space)
             act([this] { core_->toggleHM(); });
-    });
-    ui::onKeyPress(txtEntry, [this](int &ascii) {
-        if (ascii != ui::keys::Enter)
-            return;
-        ascii = 0;
-        const QString typed = txtEntry->text();
-        act([this, typed] { core_->editorEnter(typed); });
-    });
-    ui::onKeyDown(txtEntry, [this](int &key, Qt::KeyboardModifiers) {
-        const int arrow = arrowKey(key);
-        if (!arrow)
-            return;
-        key = 0;
-        act([this, arrow] { core_->editorArrow(arrow); });
     });
 }
 
@@ -509,33 +524,19 @@ void OverMedicationWindow::formLoad()
 
 void OverMedicationWindow::act(const std::function<void()> &action)
 {
-    if (!core_)
-        return;
-    run(action);
-    refresh();
-    if (core_->closeRequested)
-        unload();
+    actOn(*this, core_, action, [this] { refresh(); });
 }
 
 void OverMedicationWindow::refresh()
 {
     const computation::OverMedication &c = *core_;
-    lblName->setText(c.lblName);
-    lblIDNum->setText(c.lblIDNum);
-    lblAdmDate->setText(c.lblAdmDate);
-    lblDcrDate->setText(c.lblDcrDate);
+    showBanner(banner_, c);
     for (size_t i = 0; i < optSearch.size(); ++i) {
         const QSignalBlocker b(optSearch[i]);
         optSearch[i]->setChecked(static_cast<int>(i) == c.category);
     }
     showCells(*grdMedication, c.grdMedication, c.hiddenRows);
-    if (c.editorVisible) {
-        txtEntry->open();
-        txtEntry->setText(c.txtEntry);
-        txtEntry->selectAll();
-    } else {
-        txtEntry->hide();
-    }
+    showEditor(txtEntry, c.editorVisible, c.txtEntry);
 }
 
 // ---------------------------------------------------------------------------

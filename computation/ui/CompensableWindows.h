@@ -14,6 +14,7 @@
 #include "computation/PhicDistribution.h"
 #include "platform/ui/Windows.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -62,6 +63,7 @@ private:
 
     computation::DistributionWindow which_;
     std::unique_ptr<computation::PhicDistribution> core_;
+    std::array<QLabel *, 4> banner_{};
 };
 
 class frmPHICAmountNew : public PhicAmountWindow {
@@ -130,6 +132,7 @@ private:
 
     computation::OverMedicationWindow which_;
     std::unique_ptr<computation::OverMedication> core_;
+    std::array<QLabel *, 4> banner_{};
 };
 
 class frmOverMedicationNew : public OverMedicationWindow {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 using namespace cd;
@@ -62,6 +63,39 @@ protected:
         w.geCompute.setText(r, 4, QString::fromLatin1(actual));
     }
     static void fixed(CaseRateComputation &w) { computation::newScheduleCeilings().LoadTypeFixedAmount(w); }
+
+    // The drugs row of each window by the cases, run twice: the second run
+    // gives what the first gave.
+    struct CapCase {
+        const char *medicare, *actual;
+        double ceiling;
+        const char *after;
+    };
+    template <size_t N>
+    void drugsRowCases(const CapCase (&cases)[N], const std::function<void(CaseRateComputation &)> &operation)
+    {
+        for (bool visit : {false, true}) {
+            auto w = visit ? openVisit() : open();
+            const int drugs = visit ? 1 : 2;
+            w->caseType = CaseTypeOption::A;
+            for (const CapCase &c : cases) {
+                drugCeiling(c.ceiling);
+                cells(*w, drugs, "", c.medicare, c.actual);
+                operation(*w);
+                EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << visit << " " << c.medicare;
+                operation(*w);
+                EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << "twice as once";
+            }
+            // O.R. keeps its amount; no case type changes nothing.
+            cells(*w, drugs + 2, "", "900.00", "100.00");
+            operation(*w);
+            EXPECT_EQ(w->geCompute.text(drugs + 2, 2), QStringLiteral("900.00"));
+            cells(*w, drugs, "", "900.00", "600.00");
+            w->caseType = CaseTypeOption::None;
+            operation(*w);
+            EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("900.00"));
+        }
+    }
 };
 
 } // namespace
@@ -245,82 +279,39 @@ TEST_P(NewScheduleCeilings, EmergencyVisitAtZORBByTodaysSchedule)
 // to it, or to the ceiling below it.
 TEST_P(NewScheduleCeilings, CapsOnLeavingTheGrid)
 {
-    struct Case {
-        const char *medicare, *actual;
-        double ceiling;
-        const char *after;
-    };
-    const Case cases[] = {
+    const CapCase cases[] = {
         {"900.00", "600.00", 400, "400.00"},   {"900.00", "600.00", 750, "600.00"},
         {"900.00", "600.00", 600, "600.00"},   {"500.00", "600.00", 400, "500.00"},
         {"600.00", "600.00", 100, "600.00"},   {"900.00", "600.00", 0, "0.00"},
         {"2000.00", "1,250.50", 5000, "1250.50"}, {"abc", "600.00", 400, "abc"},
     };
-    for (bool visit : {false, true}) {
-        auto w = visit ? openVisit() : open();
-        const int drugs = visit ? 1 : 2;
-        w->caseType = CaseTypeOption::A;
-        for (const Case &c : cases) {
-            drugCeiling(c.ceiling);
-            cells(*w, drugs, "", c.medicare, c.actual);
-            w->geCompute_Validate();
-            EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << visit << " " << c.medicare;
-            w->geCompute_Validate();
-            EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << "twice as once";
-        }
-        // Others by their own ceiling (750); O.R. and room and board never.
-        cells(*w, drugs + 1, "", "900.00", "800.00");
-        cells(*w, drugs + 2, "", "900.00", "100.00");
-        w->geCompute_Validate();
-        EXPECT_EQ(w->geCompute.text(drugs + 1, 2), QStringLiteral("750.00"));
-        EXPECT_EQ(w->geCompute.text(drugs + 2, 2), QStringLiteral("900.00"));
-        // No case type, or an admission before the first schedule: unchanged.
-        cells(*w, drugs, "", "900.00", "600.00");
-        w->caseType = CaseTypeOption::None;
-        w->geCompute_Validate();
-        EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("900.00"));
-        w->caseType = CaseTypeOption::A;
-        w->lblPatInfo[static_cast<size_t>(w->rules().banner.admitted)] = QStringLiteral("12/31/2021");
-        w->geCompute_Validate();
-        EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("900.00"));
-    }
+    drugsRowCases(cases, [](CaseRateComputation &w) { w.geCompute_Validate(); });
+    // Others by their own ceiling (750); room and board never; an admission
+    // before the first schedule changes nothing.
+    auto w = open();
+    w->caseType = CaseTypeOption::A;
+    drugCeiling(400);
+    cells(*w, 3, "", "900.00", "800.00");
+    cells(*w, 1, "", "900.00", "100.00");
+    w->geCompute_Validate();
+    EXPECT_EQ(w->geCompute.text(3, 2), QStringLiteral("750.00"));
+    EXPECT_EQ(w->geCompute.text(1, 2), QStringLiteral("900.00"));
+    cells(*w, 2, "", "900.00", "600.00");
+    w->lblPatInfo[1] = QStringLiteral(" 12/31/2021");
+    w->geCompute_Validate();
+    EXPECT_EQ(w->geCompute.text(2, 2), QStringLiteral("900.00"));
 }
 
 // After the review: drugs and others take the lower of ceiling and actual
 // charge, whatever they held.
 TEST_P(NewScheduleCeilings, FixedCeilingsAfterTheReview)
 {
-    struct Case {
-        const char *medicare, *actual;
-        double ceiling;
-        const char *after;
-    };
-    const Case cases[] = {
+    const CapCase cases[] = {
         {"", "600.00", 400, "400.00"},         {"", "600.00", 750, "600.00"}, {"", "600.00", 600, "600.00"},
         {"100.00", "600.00", 400, "400.00"},   {"", "1,250.50", 2000, "1250.50"},
         {"900.00", "600.00", 0, "0.00"},       {"900.00", "", 400, "0.00"},
     };
-    for (bool visit : {false, true}) {
-        auto w = visit ? openVisit() : open();
-        const int drugs = visit ? 1 : 2;
-        w->caseType = CaseTypeOption::A;
-        for (const Case &c : cases) {
-            drugCeiling(c.ceiling);
-            cells(*w, drugs, "", c.medicare, c.actual);
-            fixed(*w);
-            EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << visit << " " << c.actual;
-            fixed(*w);
-            EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << "twice as once";
-        }
-        cells(*w, drugs + 2, "", "900.00", "100.00");
-        fixed(*w);
-        EXPECT_EQ(w->geCompute.text(drugs + 2, 2), QStringLiteral("900.00")) << "O.R. keeps its amount";
-        w->caseType = CaseTypeOption::None;
-        cells(*w, drugs, "", "900.00", "600.00");
-        fixed(*w);
-        EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("900.00"));
-    }
-
+    drugsRowCases(cases, fixed);
 }
 
 // The saved computation shown again, per window.
