@@ -924,7 +924,10 @@ void CaseRateComputation::LoadTempAmounts(bool roomOnly)
 void CaseRateComputation::LoadTempActualAmount()
 {
     rates_->LoadTempActualAmount(*this);
-    blnTempActualLoaded = true;
+    // The mark that lets the saved amounts be taken once more unasked; the
+    // window that sets its mark at the opening has none here.
+    if (rules_.savedAmountsUnasked == SavedAmountsUnasked::AfterSavedLoad)
+        blnTempActualLoaded = true;
 }
 
 void CaseRateComputation::ApplyCaseType(bool roomOnly)

@@ -342,6 +342,7 @@ TEST_P(NewScheduleCeilings, SavedAmountsShownAgain)
 
     saved("5001B", s);
     auto v = shown(openVisit(), "5001B");
+    EXPECT_FALSE(v->blnTempActualLoaded) << "the out-patient window's mark is its opening's";
     EXPECT_EQ(v->geCompute.text(1, 2), QStringLiteral("1234.50"));
     EXPECT_EQ(v->geCompute.text(2, 2), QStringLiteral("0.00"));
     EXPECT_EQ(v->geCompute.text(3, 2), QStringLiteral("50.00"));
