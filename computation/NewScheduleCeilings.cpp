@@ -138,22 +138,30 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
     if (!loaded)
         return;
     w.showStatus(QStringLiteral("Computing Medicare Deduction..."));
+    // The status goes also when a lookup fails.
+    struct Cleared {
+        CaseRateComputation &w;
+        ~Cleared() { w.showStatus(QString()); }
+    } cleared{w};
     const clsNewRates &rates = gNewRates();
     CellGrid &g = w.geCompute;
     const int n = caseNumber(w.caseType);
     // The rows this run touches: room and board alone when only the days changed.
     const std::vector<int> rowsOfRun = roomOnly ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
+    // The ceilings first, so that a failing lookup changes no cell.
+    std::vector<std::pair<int, QString>> ceilings;
+    const auto write = [&ceilings](int r, const QString &text) { ceilings.emplace_back(r, text); };
     if (n > 0) {
         forCategoryRows(w, rowsOfRun, [&](int r, int cat) {
             switch (cat) {
             case 1:
-                g.setText(r, kMedicareCol, amountText(fmt::leadingNumber(w.txtDays) * rates.RoomandBoardRates()));
+                write(r, amountText(fmt::leadingNumber(w.txtDays) * rates.RoomandBoardRates()));
                 break;
             case 2:
-                g.setText(r, kMedicareCol, amountText(rates.DrugRates()));
+                write(r, amountText(rates.DrugRates()));
                 break;
             case 3:
-                g.setText(r, kMedicareCol, amountText(rates.OtherRates()));
+                write(r, amountText(rates.OtherRates()));
                 break;
             default: {
                 const QString ruv = w.lblRUV.trimmed();
@@ -161,12 +169,10 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
                 if (rules.orCeiling == OrCeiling::ByCaseType) {
                     if (!bands)
                         break;
-                    g.setText(r, kMedicareCol,
-                              ruv.isEmpty() ? amountText(rates.ORRates(n))
+                    write(r, ruv.isEmpty() ? amountText(rates.ORRates(n))
                                             : orFeeOfUnits(db, ruv, QString::number(n), loaded->appliedDate));
                 } else {
-                    g.setText(r, kMedicareCol,
-                              bands ? orFeeOfUnits(db, ruv, QStringLiteral("1"), loaded->appliedDate)
+                    write(r, bands ? orFeeOfUnits(db, ruv, QStringLiteral("1"), loaded->appliedDate)
                                     : amountText(rates.ORRates(n)));
                 }
                 break;
@@ -174,6 +180,8 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
             }
         });
     }
+    for (const auto &[r, text] : ceilings)
+        g.setText(r, kMedicareCol, text);
     // Never more than the actual charge; an equal charge keeps the ceiling's text.
     forCategoryRows(w, rowsOfRun, [&](int r, int) {
         const double actual = g.number(r, kActualFiguresCol);
@@ -183,7 +191,6 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
     forCategoryRows(w, rowsOfRun, [&](int r, int) {
         g.setText(r, kPatientCol, amountText(g.number(r, kActualCol) - g.number(r, kMedicareCol)));
     });
-    w.showStatus(QString());
 }
 
 void NewScheduleCeilings::LoadTempActualAmount(CaseRateComputation &w)
