@@ -81,7 +81,8 @@ CLAIMSDESK_PROCEDURE(Medic_GetCompensablePHIC)
 }
 
 // (claim, user, category) or (claim): the review's work rows of the claim
-// with what is allowed of each: revenue code, item code, description,
+// with what is allowed of each: revenue code, item code, description (as
+// the review listed it, else the item's),
 // quantity and amount charged, the item's medicine type, the allowed
 // quantity and amount, and the row's location. With a user, that user's
 // rows, of one category ('1' to '4') or all ('0'); with the claim alone,
@@ -94,7 +95,8 @@ CLAIMSDESK_PROCEDURE(Medic_LoadCompensable)
                        "COALESCE(w.amount, 0) AS Amount, %2 AS MedType, COALESCE(w.QtyAllowed, w.Quantity, 0) AS "
                        "QtyAllowed, COALESCE(w.AmountAllowed, w.amount, 0) AS AmountAllowed, "
                        "COALESCE(w.LocationID, '') AS LocationID")
-            .arg(itemColumn("Description", "w.Code"), itemColumn("MedType", "w.Code"));
+            .arg(QStringLiteral("COALESCE(NULLIF(w.Description, ''), %1)").arg(itemColumn("Description", "w.Code")),
+                 itemColumn("MedType", "w.Code"));
     const QString from = QStringLiteral(" FROM Medicare.Medic_DumpCompensable w "
                                         "LEFT JOIN %1 r ON r.RevenueID = w.RevenueID WHERE w.IDNum = ?")
                              .arg(kRevenueCategories);
@@ -107,7 +109,7 @@ CLAIMSDESK_PROCEDURE(Medic_LoadCompensable)
     QString category;
     const QString type = call.text(2).trimmed();
     if (!type.isEmpty() && type != u"0") {
-        category = QStringLiteral(" AND r.Position = ?");
+        category = QStringLiteral(" AND COALESCE(w.Position, r.Position) = ?");
         params.push_back(type);
     }
     return call.db.query(columns + from + QStringLiteral(" AND w.UserID = ?") + category +
