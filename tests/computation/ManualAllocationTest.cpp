@@ -163,6 +163,15 @@ TEST_P(ManualAllocation, LimitsOnEnter)
     EXPECT_EQ(w->grdManualAllocation.text(m1, manual::kShare), QStringLiteral("0.00"));
     EXPECT_FALSE(rows().contains(QStringLiteral("DR M1@20 1200.5")));
     EXPECT_TRUE(rows().contains(QStringLiteral("DR M1@21 300")));
+    // Exit over the limit: the message, nothing written, the window closes.
+    enter(*w, big, QStringLiteral("3000"));
+    w->grdManualAllocation_Click(row(*w, "M2"), manual::kShare);
+    w->txtPHICAmount_Change(QStringLiteral("1234.56"));
+    insufficient();
+    w->cmdExit_Click();
+    ui_.verify();
+    EXPECT_TRUE(w->closeRequested);
+    EXPECT_FALSE(rows().join(u' ').contains(QLatin1String("M2")));
 }
 
 // With more stored than the package, lowering goes through, to 0.00 too.
