@@ -3,8 +3,9 @@
 //   distribution  the list of a claim of 2,000 items with its pools (the
 //                 opening), then the greedy fill and the save of every
 //                 item's share in one unit;
-//   allocation    the revenue centres and the 2,000 items of one centre
-//                 (the opening), then Auto Allocate and Save of them all;
+//   allocation    the revenue centres and the items of the first (the
+//                 opening), then each of the claim's two centres of 1,000
+//                 items chosen, Auto Allocate and Save;
 //   viewer        the compensable medicines' list opened, and the search at
 //                 each keystroke of a word typed one letter at a time, the
 //                 window's grid moving to the row found; against the
@@ -103,27 +104,34 @@ void benchAllocation(db::Database &d, const QString &key, int runs)
         w.PackageID = QStringLiteral("2");
     w.Package = QStringLiteral("BENCH");
     w.PackageAmount = 10000000;
-    const auto centre = [&w] {
+    const auto centre = [&w](const char *revenue) {
         for (int r = 1; r < w.grdRevenueCenters.rows(); ++r)
-            if (w.grdRevenueCenters.text(r, 0) == u"PH")
+            if (w.grdRevenueCenters.text(r, 0) == QLatin1String(revenue))
                 w.grdRevenueCenters_Click(r);
     };
     const auto open = [&] {
         w.Form_Load();
-        centre();
+        centre("PH");
     };
+    // Each centre of the big claim chosen, its items copied and saved.
+    int items = 0;
     const auto save = [&] {
-        w.cmdAutoAllocate_Click();
-        w.cmdSave_Click();
+        items = 0;
+        for (const char *revenue : {"PH", "LB"}) {
+            centre(revenue);
+            items += w.grdManualAllocation.rows() - 1;
+            w.cmdAutoAllocate_Click();
+            w.cmdSave_Click();
+        }
     };
     // The saved package, so that the opening asks nothing.
     d.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"), {w.PackageID, key});
     const std::vector<Traced> opening = benchmark::traced(d, open);
     const std::vector<Traced> saving = benchmark::traced(d, save);
-    std::printf("manual allocation over %d items of one revenue centre\n", w.grdManualAllocation.rows() - 1);
+    std::printf("manual allocation over %d items of two revenue centres\n", items);
     line("opening: centres and items", static_cast<int>(opening.size()),
          benchmark::timeAgainstBare(runs, [&] { benchmark::runBare(d, opening); }, open));
-    line("auto allocate and save", static_cast<int>(saving.size()),
+    line("each centre: choose, auto allocate, save", static_cast<int>(saving.size()),
          benchmark::timeAgainstBare(runs, [&] { benchmark::runBare(d, saving, true); }, save));
 }
 
