@@ -111,16 +111,13 @@ void wireCellEditor(QObject *window, ui::ListGrid *grid, ui::ListCellEditor *edi
 }
 
 // The cell editor as the core has it: open over the current cell with the
-// core's text, or hidden.
-void showEditor(ui::ListCellEditor *editor, bool visible, const QString &text)
+// cell's text as it stands now, or hidden.
+void showEditor(ui::ListCellEditor *editor, bool visible)
 {
-    if (!visible) {
+    if (visible)
+        editor->open();
+    else
         editor->hide();
-        return;
-    }
-    editor->open();
-    editor->setText(text);
-    editor->selectAll();
 }
 
 // Runs a core action as a window's handler, shows the core again and
@@ -278,7 +275,7 @@ void PhicAmountWindow::refresh()
     lblPHICAmount->setText(c.lblPHICAmount);
     lblTotalCompensable->setText(c.lblTotalCompensable);
     lblAmountLeft->setText(c.lblAmountLeft);
-    showEditor(txtEntry, c.editorVisible, c.txtEntry);
+    showEditor(txtEntry, c.editorVisible);
 }
 
 // ---------------------------------------------------------------------------
@@ -536,7 +533,7 @@ void OverMedicationWindow::refresh()
         optSearch[i]->setChecked(static_cast<int>(i) == c.category);
     }
     showCells(*grdMedication, c.grdMedication, c.hiddenRows);
-    showEditor(txtEntry, c.editorVisible, c.txtEntry);
+    showEditor(txtEntry, c.editorVisible);
 }
 
 // ---------------------------------------------------------------------------
