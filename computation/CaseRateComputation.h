@@ -15,11 +15,12 @@
 // The doctors grid with its roles and fee caps (CaseRateDoctors.cpp), the
 // save (CaseRateSave.cpp), and the prints, the hand-off to the
 // compensable-item review and the side commands (CaseRatePrints.cpp) are
-// its own, one operation for both windows. The old case types' rates
-// (BenefitRates) are another part's, called through a small interface; the
-// dialogs that the window opens itself (the role menu, the relative value
-// picker, the procedures) are the window's, in `dialogs`; windows not built here open through the
-// navigator, and a review writes back through nav::ReviewTarget.
+// its own, one operation for both windows. The case types' rates
+// (BenefitRates, the New schedule's ceilings by default) come through a
+// small interface; the dialogs that the window opens itself (the role menu,
+// the relative value picker, the procedures) are the window's, in
+// `dialogs`; other windows open through the navigator, and a review writes
+// back through nav::ReviewTarget.
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "common/ReviewTarget.h"

@@ -1,15 +1,15 @@
 #pragma once
-// What a case-rate computation window hands to the parts of the system that
-// price its old case types and the New schedule's fixed amounts: a small
-// interface with a stand-in that changes nothing, until the part that builds
-// it installs its own.
+// What a case-rate computation window hands to the rates of its case types:
+// a small interface, which the New schedule's ceilings implement
+// (computation/NewScheduleCeilings, every window's by default), and a
+// stand-in that changes nothing.
 #include <QString>
 
 namespace cd::computation {
 
 class CaseRateComputation;
 
-// The benefit rates of the old case types.
+// The benefit rates of the case types.
 class BenefitRates {
 public:
     virtual ~BenefitRates() = default;
