@@ -12,6 +12,7 @@
 #include "followup/UnderpaymentLetter.h"
 #include "platform/db/DbError.h"
 #include "tests/followup/PaymentFixtures.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,7 @@ namespace {
 // numbers as their plain text).
 QStringList rowsOf(const db::Recordset &rs)
 {
-    QStringList out;
-    for (int r = 0; r < rs.recordCount(); ++r) {
-        QStringList values;
-        for (int c = 0; c < rs.fieldCount(); ++c)
-            values << db::Recordset::toText(rs.valueAt(r, c));
-        out << values.join(u'|');
-    }
-    return out;
+    return test::recordTexts(rs);
 }
 
 QStringList column(const db::Recordset &rs, int c)

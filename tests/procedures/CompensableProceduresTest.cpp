@@ -38,15 +38,7 @@ protected:
     }
     QStringList call(const char *name, const db::Params &args)
     {
-        const db::Recordset rs = db().call(QString::fromLatin1(name), args);
-        QStringList out;
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList values;
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                values << db::Recordset::toText(rs.valueAt(r, c));
-            out << values.join(u'|');
-        }
-        return out;
+        return recordTexts(db().call(QString::fromLatin1(name), args));
     }
 };
 

@@ -7,17 +7,21 @@
 
 namespace cd::test {
 
-inline QStringList rowTexts(db::Database &db, const QString &sql, const db::Params &params = {})
+inline QStringList recordTexts(const db::Recordset &rs)
 {
     QStringList out;
-    const db::Recordset rs = db.query(sql, params);
-    for (const db::Row &r : rs.rows()) {
+    for (int r = 0; r < rs.recordCount(); ++r) {
         QStringList values;
-        for (int i = 0; i < r.size(); ++i)
-            values << db::Recordset::toText(r.value(i));
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            values << db::Recordset::toText(rs.valueAt(r, c));
         out << values.join(u'|');
     }
     return out;
+}
+
+inline QStringList rowTexts(db::Database &db, const QString &sql, const db::Params &params = {})
+{
+    return recordTexts(db.query(sql, params));
 }
 
 } // namespace cd::test
