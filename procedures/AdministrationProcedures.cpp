@@ -45,17 +45,6 @@ CLAIMSDESK_PROCEDURE(Medic_SaveUserRights)
 
 // ---- Hospital information --------------------------------------------------
 
-QVariant dateArgument(const db::ProcedureCall &call, int i, const char *what)
-{
-    const QString text = call.text(i).trimmed();
-    if (text.isEmpty())
-        return {};
-    const auto date = fmt::readDate(text);
-    if (!date)
-        throw db::DbError(QStringLiteral("The %1 '%2' is not a date").arg(QLatin1String(what), text));
-    return QDateTime(date->date(), QTime(0, 0));
-}
-
 // Saves the hospital's identity (name, address, accreditation number, beds,
 // category) and the settings the administrators keep (PCF, account, newborn
 // package, administrator and title, the forms and benefit package
@@ -73,8 +62,8 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateHospitalInfo)
         pcf = fmt::readNumber(pcfArg.toString().trimmed());
     if (!pcf)
         throw db::DbError(QStringLiteral("The PCF '%1' is not a number").arg(pcfArg.toString()));
-    const QVariant forms = dateArgument(call, 10, "forms implementation date");
-    const QVariant benefits = dateArgument(call, 11, "benefit package implementation date");
+    const QVariant forms = shared::dateArgument(call, 10, "forms implementation date");
+    const QVariant benefits = shared::dateArgument(call, 11, "benefit package implementation date");
     const int settings =
         call.db.execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = ?, AccountNum = ?, NewBornPackageID = ?, "
                                        "Administrator = ?, AdminTitle = ?, FormsImplementationDate = ?, "

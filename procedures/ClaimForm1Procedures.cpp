@@ -12,24 +12,6 @@ using namespace cd;
 
 namespace {
 
-// A date argument: a date, or its text as the workstation writes it
-// (month first); empty for none. Text that is no date is an error, never
-// a date left out.
-QVariant dateArgument(const db::ProcedureCall &call, int i, const char *what)
-{
-    const QVariant v = call.arg(i);
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return call.dateTime(i);
-    const QString typed = v.toString().trimmed();
-    if (typed.isEmpty())
-        return {};
-    if (const auto d = fmt::readDate(typed))
-        return *d;
-    throw db::DbError(QStringLiteral("The %1 '%2' is not a date.").arg(QLatin1String(what), typed));
-}
-
 QString userName(db::Database &db, const QString &employeeCode)
 {
     const db::Recordset rs = db.call(QStringLiteral("Medic_GetUserName"), {employeeCode});
@@ -154,7 +136,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
                    {call.text(1).trimmed(), call.text(2).trimmed(), call.text(3).trimmed(), call.text(4).trimmed(),
                     call.text(5).trimmed(), call.text(6).trimmed(), zip,
                     province.isNull() ? QVariant(QString()) : province, employer,
-                    dateArgument(call, 9, "member's birth date"), call.text(13).trimmed()});
+                    shared::dateArgument(call, 9, "member's birth date"), call.text(13).trimmed()});
     if (!employer.isEmpty())
         shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), employer,
                        {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},

@@ -6,30 +6,6 @@
 
 namespace cd::followup_procedures {
 
-QVariant dateArgument(db::ProcedureCall &call, int i)
-{
-    const QVariant v = call.arg(i);
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
-        return call.dateTime(i);
-    const QString typed = v.toString().trimmed();
-    if (typed.isEmpty())
-        return {};
-    const auto day = fmt::readDate(typed);
-    if (!day)
-        throw db::DbError(QStringLiteral("Argument %1 is not a date: '%2'").arg(i + 1).arg(typed));
-    return *day;
-}
-
-QDateTime requiredDate(db::ProcedureCall &call, int i)
-{
-    const QVariant day = dateArgument(call, i);
-    if (day.isNull())
-        throw db::DbError(QStringLiteral("Argument %1 must be a date").arg(i + 1));
-    return day.toDateTime();
-}
-
 QString dayShown(const QDateTime &day)
 {
     return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy")) : QString();

@@ -4,18 +4,16 @@
 // them.
 #include "platform/db/Procedures.h"
 #include "platform/num/Currency.h"
+#include "procedures/SharedServicesSupport.h"
 
 #include <QDate>
 #include <QString>
 
 namespace cd::followup_procedures {
 
-// A date argument given as a date value or as text ("mm/dd/yyyy", or with a
-// time); an empty one is no date (a null QVariant). Text that is no date is
-// an error, never a silent null.
-QVariant dateArgument(db::ProcedureCall &call, int i);
-// The same, required.
-QDateTime requiredDate(db::ProcedureCall &call, int i);
+// Date arguments as every procedure reads them.
+using shared::dateArgument;
+using shared::requiredDate;
 
 // A day as the lists show it, "mm/dd/yyyy"; "" for none.
 QString dayShown(const QDateTime &day);

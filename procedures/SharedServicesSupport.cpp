@@ -1,6 +1,7 @@
 #include "procedures/SharedServicesSupport.h"
 
 #include "platform/components/DataComponent.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
 #include "platform/fmt/Format.h"
 
@@ -165,6 +166,31 @@ QString confinementSource(const QString &idNum)
         return QStringLiteral("(SELECT IDNum, HospNum, AdmDate, DcrDate, NULL AS RoomID, AccountNum "
                               "FROM Patient_Data.tbOutPatient)");
     return QStringLiteral("(SELECT IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data.tbPatient)");
+}
+
+QVariant dateArgument(const db::ProcedureCall &call, int i, const char *what)
+{
+    const QVariant v = call.arg(i);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return call.dateTime(i);
+    const QString typed = v.toString().trimmed();
+    if (typed.isEmpty())
+        return {};
+    const auto day = fmt::readDate(typed);
+    if (!day)
+        throw db::DbError(what ? QStringLiteral("The %1 '%2' is not a date").arg(QLatin1String(what), typed)
+                               : QStringLiteral("Argument %1 is not a date: '%2'").arg(i + 1).arg(typed));
+    return *day;
+}
+
+QDateTime requiredDate(const db::ProcedureCall &call, int i)
+{
+    const QVariant day = dateArgument(call, i);
+    if (day.isNull())
+        throw db::DbError(QStringLiteral("Argument %1 must be a date").arg(i + 1));
+    return day.toDateTime();
 }
 
 } // namespace cd::shared

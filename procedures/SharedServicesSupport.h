@@ -1,8 +1,9 @@
 #pragma once
 // What the shared-service procedures have in common: the patient's name as
-// the forms print it, text searches, and the confinements of a patient or a
-// member with the days they count against the yearly limit.
+// the forms print it, text searches, date arguments, and the confinements of
+// a patient or a member with the days they count against the yearly limit.
 #include "platform/db/Database.h"
+#include "platform/db/Procedures.h"
 #include "platform/num/Currency.h"
 
 #include <QDate>
@@ -92,5 +93,12 @@ int totalDays(const std::vector<ClaimStay> &stays);
 // (a key ending in a digit), the out-patient visit ("B"), or the claim
 // header of a direct filing ("D"), which has no room or account.
 QString confinementSource(const QString &idNum);
+
+// A date argument given as a date value or as text ("mm/dd/yyyy", or with a
+// time); an empty one is no date (a null QVariant). Text that is no date is
+// an error naming `what` (else the argument's position), never a silent null.
+QVariant dateArgument(const db::ProcedureCall &call, int i, const char *what = nullptr);
+// The same, required.
+QDateTime requiredDate(const db::ProcedureCall &call, int i);
 
 } // namespace cd::shared
