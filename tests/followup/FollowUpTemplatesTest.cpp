@@ -29,21 +29,12 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(dir_.isValid());
-        report::TemplateLocator::setRoot({});
         demo::DemoOptions options;
         options.seed = 11;
         options.admissions = 400;
         // The nearly elapsed claims are the server's, so the demo's today is the server's.
         options.today = db().serverNow().date();
-        demo::generate(db(), options);
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        frmViewInputs().clear();
-        frmView2Inputs().clear();
-        frmView3Inputs().clear();
+        test::openDemoForReports(db(), options, QStringLiteral("E0001"));
     }
 
     QString printed(nav::Viewer viewer, const std::vector<std::pair<const char *, QVariant>> &inputs)

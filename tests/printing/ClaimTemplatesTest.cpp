@@ -43,20 +43,12 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        report::TemplateLocator::setRoot({});
         demo::DemoOptions options;
         options.seed = 7;
         options.admissions = 300;
-        demo::generate(db(), options);
+        test::openDemoForReports(db(), options, User);
         Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = User;
         g.gUser->EmployeeName = QStringLiteral("Clara Dizon");
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        frmViewInputs().clear();
-        frmView2Inputs().clear();
-        frmView3Inputs().clear();
 
         // An All Case Rates claim with two case rates, a doctor and its
         // Claim Form 1; its charges prepared for the user, as the windows

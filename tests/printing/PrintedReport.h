@@ -1,7 +1,11 @@
 #pragma once
 // A report of a viewer as a window prints it, read back from its PDF: the
 // shipped templates' tests on the demo hospital.
+#include "common/Globals.h"
+#include "common/PatientLookups.h"
+#include "demo/DemoHospital.h"
 #include "platform/report/Export.h"
+#include "platform/report/TemplateLocator.h"
 #include "platform/report/Report.h"
 #include "printing/MainViewer.h"
 #include "printing/ViewerInputs.h"
@@ -14,6 +18,23 @@
 #include <vector>
 
 namespace cd::test {
+
+// The program on a demo hospital made with the options, as the report
+// windows find it: the shipped templates, a user of the code, the hospital's
+// settings and identity loaded, every viewer's inputs cleared.
+inline void openDemoForReports(db::Database &db, const demo::DemoOptions &options, const QString &user)
+{
+    report::TemplateLocator::setRoot({});
+    demo::generate(db, options);
+    Globals &g = globals();
+    g.gUser = std::make_unique<CurrentUser>();
+    g.gUser->employeecode = user;
+    mdlMembers::LoadHospitalSettings(db);
+    modTemp::LoadHospitalInfo(db);
+    printing::frmViewInputs().clear();
+    printing::frmView2Inputs().clear();
+    printing::frmView3Inputs().clear();
+}
 
 // Opens a report number of a viewer with the inputs as a caller sets them
 // (and the window that stays open behind the viewer, when given), renders it

@@ -29,17 +29,11 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(dir_.isValid());
-        report::TemplateLocator::setRoot({});
         demo::DemoOptions options;
         options.seed = 11;
         options.admissions = 400;
         options.today = db().serverNow().date();
-        demo::generate(db(), options);
-        Globals &g = globals();
-        g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->employeecode = QStringLiteral("E0001");
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
+        test::openDemoForReports(db(), options, QStringLiteral("E0001"));
         // The last full year of discharges.
         const QDate last = db().scalar(QStringLiteral("SELECT MAX(dcrdate) FROM Medicare.tbMedPatient")).toDateTime().date();
         start_ = QDate(last.year() - 1, 1, 1);
