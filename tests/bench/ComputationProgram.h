@@ -1,8 +1,8 @@
 #pragma once
-// The program the computation benchmarks run in: the demo hospital's
-// database as the logged-in user's connection, the components the windows
-// use, the hospital's settings, and prompts answered at once with their
-// default button.
+// The program the window benchmarks run in: the demo hospital's database as
+// the logged-in user's connection; for the computation windows also the
+// components they use, the hospital's settings, and prompts answered at once
+// with their default button.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "platform/components/ClaimRecord.h"
@@ -25,6 +25,24 @@ public:
     bool printerSetup(QPrinter &) override { return false; }
     void startCalculator() override {}
 };
+
+// The main of a benchmark run as a user of the demo hospital, the user's
+// connection the program's, at the site given (empty: the settings' own).
+inline int runAsDemoUser(int argc, char **argv, const char *program, const QString &employee, const QString &site,
+                         const std::function<void(db::Database &, const char *engine, int runs)> &run)
+{
+    return runOnDemo(argc, argv, program, [&](std::unique_ptr<db::Database> d, const DemoDatabase &demo) {
+        Globals &g = globals();
+        g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->setConnection(std::move(d));
+        g.gUser->employeecode = employee;
+        if (!site.isEmpty())
+            g.gSiteCode = site;
+        run(g.db(), demo.engine(), demo.runs);
+        ui::unloadAll();
+        resetGlobals();
+    });
+}
 
 // The main of a computation benchmark on the demo hospital.
 inline int runComputationBench(int argc, char **argv, const char *program,

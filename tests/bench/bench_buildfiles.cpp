@@ -18,7 +18,7 @@
 #include "admin/ui/BuildFilesWindow.h"
 #include "common/Globals.h"
 #include "platform/db/Database.h"
-#include "tests/bench/BenchSupport.h"
+#include "tests/bench/ComputationProgram.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -95,14 +95,5 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    return benchmark::runOnDemo(argc, argv, "bench_buildfiles",
-                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
-                                    auto user = std::make_unique<CurrentUser>();
-                                    user->setConnection(std::move(d));
-                                    user->employeecode = QStringLiteral("0801");
-                                    globals().gUser = std::move(user);
-                                    bench(globals().db(), demo.engine(), demo.runs);
-                                    ui::unloadAll();
-                                    resetGlobals();
-                                });
+    return benchmark::runAsDemoUser(argc, argv, "bench_buildfiles", QStringLiteral("0801"), QString(), bench);
 }

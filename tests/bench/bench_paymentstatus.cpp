@@ -16,7 +16,7 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
 #include "reports/PaymentStatusDialogs.h"
-#include "tests/bench/BenchSupport.h"
+#include "tests/bench/ComputationProgram.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -80,14 +80,5 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    return benchmark::runOnDemo(argc, argv, "bench_paymentstatus",
-                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
-                                    auto user = std::make_unique<CurrentUser>();
-                                    user->setConnection(std::move(d));
-                                    user->employeecode = QStringLiteral("0801");
-                                    globals().gUser = std::move(user);
-                                    globals().gSiteCode = QStringLiteral("DEMO");
-                                    bench(globals().db(), demo.engine(), demo.runs);
-                                    resetGlobals();
-                                });
+    return benchmark::runAsDemoUser(argc, argv, "bench_paymentstatus", QStringLiteral("0801"), QStringLiteral("DEMO"), bench);
 }

@@ -20,7 +20,7 @@
 #include "followup/ui/ORList.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ListGrid.h"
-#include "tests/bench/BenchSupport.h"
+#include "tests/bench/ComputationProgram.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -99,15 +99,5 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    return benchmark::runOnDemo(argc, argv, "bench_receiptlist",
-                                [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
-                                    auto user = std::make_unique<CurrentUser>();
-                                    user->setConnection(std::move(d));
-                                    user->employeecode = QStringLiteral("0801");
-                                    globals().gUser = std::move(user);
-                                    globals().gSiteCode = QStringLiteral("DEMO");
-                                    bench(globals().db(), demo.engine(), demo.runs);
-                                    ui::unloadAll();
-                                    resetGlobals();
-                                });
+    return benchmark::runAsDemoUser(argc, argv, "bench_receiptlist", QStringLiteral("0801"), QStringLiteral("DEMO"), bench);
 }
