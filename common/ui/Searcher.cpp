@@ -21,17 +21,17 @@ namespace cd {
 
 namespace {
 
-// One piece of a picker statement: text outside quotes, or a quoted text
+// One segment of a picker statement: text outside quotes, or a quoted text
 // (its content with '' read as one quote).
-struct Piece {
+struct Segment {
     bool quoted = false;
     QString text;
 };
 
-std::vector<Piece> splitQuotes(const QString &statement)
+std::vector<Segment> splitQuotes(const QString &statement)
 {
-    std::vector<Piece> pieces;
-    Piece cur;
+    std::vector<Segment> segments;
+    Segment cur;
     for (qsizetype i = 0; i < statement.size(); ++i) {
         const QChar c = statement[i];
         if (c != u'\'') {
@@ -44,14 +44,14 @@ std::vector<Piece> splitQuotes(const QString &statement)
             continue;
         }
         if (cur.quoted || !cur.text.isEmpty())
-            pieces.push_back(cur);
-        cur = Piece{!cur.quoted, {}};
+            segments.push_back(cur);
+        cur = Segment{!cur.quoted, {}};
     }
     if (cur.quoted)
         throw db::DbError(QStringLiteral("The search statement has a quote that is not closed"));
     if (!cur.text.isEmpty())
-        pieces.push_back(cur);
-    return pieces;
+        segments.push_back(cur);
+    return segments;
 }
 
 QString quotedLiteral(const QString &text)
@@ -68,14 +68,14 @@ db::Recordset runSearchQuery(db::Database &db, const QString &query, const QStri
     const QString statement = query.trimmed();
     static const QRegularExpression selectStart(QStringLiteral("^\\s*(select|with)\\b"),
                                                 QRegularExpression::CaseInsensitiveOption);
-    const std::vector<Piece> pieces = splitQuotes(statement);
+    const std::vector<Segment> segments = splitQuotes(statement);
     if (selectStart.match(statement).hasMatch()) {
         // Every mark becomes a bound value: a quoted text that is only the
         // mark becomes the value itself, one with more around it is joined
         // to the value ('%##%' finds the text anywhere).
         QString sql;
         qsizetype marks = 0;
-        for (const Piece &p : pieces) {
+        for (const Segment &p : segments) {
             if (!p.quoted) {
                 marks += p.text.count(kMark);
                 sql += QString(p.text).replace(kMark, QStringLiteral("?"));
@@ -122,7 +122,7 @@ db::Recordset runSearchQuery(db::Database &db, const QString &query, const QStri
         pendingQuoted = false;
     };
     bool inName = true;
-    for (const Piece &p : pieces) {
+    for (const Segment &p : segments) {
         if (p.quoted) {
             if (inName)
                 throw db::DbError(QStringLiteral("The search statement names no procedure"));

@@ -245,9 +245,9 @@ Marker markerAt(const QString &p, int i)
     return {};
 }
 
-// A pattern read once into its pieces: a list formats thousands of dates
+// A pattern read once into its parts: a list formats thousands of dates
 // with the same pattern.
-struct DatePiece {
+struct DatePart {
     enum Kind { Literal, Day, DayName, General, Month, MonthName, Minute, Year, DayOfYear, Hour, Second, AmPm };
     Kind kind = Literal;
     int width = 1;      // digits, or 3 for a short name and 4 for a full one, or 2/4 for the year
@@ -256,7 +256,7 @@ struct DatePiece {
 };
 
 struct CompiledPattern {
-    std::vector<DatePiece> pieces;
+    std::vector<DatePart> parts;
     bool twelveHour = false;
 };
 
@@ -274,9 +274,9 @@ CompiledPattern compilePattern(const QString &p)
         }
     }
     auto literal = [&c](QStringView text) {
-        if (c.pieces.empty() || c.pieces.back().kind != DatePiece::Literal)
-            c.pieces.push_back({DatePiece::Literal, 1, {}, {}, {}});
-        c.pieces.back().text += text;
+        if (c.parts.empty() || c.parts.back().kind != DatePart::Literal)
+            c.parts.push_back({DatePart::Literal, 1, {}, {}, {}});
+        c.parts.back().text += text;
     };
     bool afterHour = false; // an "m" right after an hour is minutes
     for (int i = 0; i < p.size();) {
@@ -296,7 +296,7 @@ CompiledPattern compilePattern(const QString &p)
             continue;
         }
         if (const Marker mk = markerAt(p, i); mk.length) {
-            c.pieces.push_back({DatePiece::AmPm, 1, {}, mk.am, mk.pm});
+            c.parts.push_back({DatePart::AmPm, 1, {}, mk.am, mk.pm});
             i += mk.length;
             continue;
         }
@@ -306,62 +306,62 @@ CompiledPattern compilePattern(const QString &p)
             ++run;
         int used = run;
         bool hour = false;
-        DatePiece piece;
+        DatePart part;
         switch (lc.unicode()) {
         case 'd':
             if (run == 5) {
-                piece.kind = DatePiece::General;
+                part.kind = DatePart::General;
             } else {
                 used = std::min(run, 4);
-                piece.kind = used <= 2 ? DatePiece::Day : DatePiece::DayName;
-                piece.width = used;
+                part.kind = used <= 2 ? DatePart::Day : DatePart::DayName;
+                part.width = used;
             }
             break;
         case 'm':
             if (afterHour && run <= 2) {
-                piece.kind = DatePiece::Minute;
-                piece.width = run;
+                part.kind = DatePart::Minute;
+                part.width = run;
             } else {
                 used = std::min(run, 4);
-                piece.kind = used <= 2 ? DatePiece::Month : DatePiece::MonthName;
-                piece.width = used;
+                part.kind = used <= 2 ? DatePart::Month : DatePart::MonthName;
+                part.width = used;
             }
             break;
         case 'n':
             used = std::min(run, 2);
-            piece.kind = DatePiece::Minute;
-            piece.width = used;
+            part.kind = DatePart::Minute;
+            part.width = used;
             break;
         case 'y':
             if (run >= 4) {
                 used = 4;
-                piece.kind = DatePiece::Year;
-                piece.width = 4;
+                part.kind = DatePart::Year;
+                part.width = 4;
             } else if (run >= 2) {
                 used = 2;
-                piece.kind = DatePiece::Year;
-                piece.width = 2;
+                part.kind = DatePart::Year;
+                part.width = 2;
             } else {
-                piece.kind = DatePiece::DayOfYear;
+                part.kind = DatePart::DayOfYear;
             }
             break;
         case 'h':
             used = std::min(run, 2);
-            piece.kind = DatePiece::Hour;
-            piece.width = used;
+            part.kind = DatePart::Hour;
+            part.width = used;
             hour = true;
             break;
         case 's':
             used = std::min(run, 2);
-            piece.kind = DatePiece::Second;
-            piece.width = used;
+            part.kind = DatePart::Second;
+            part.width = used;
             break;
         default:
             literal(QStringView(p).mid(i, run));
             i += run;
             continue; // literals keep an hour's hold on a following "m" ("hh:mm")
         }
-        c.pieces.push_back(std::move(piece));
+        c.parts.push_back(std::move(part));
         afterHour = hour;
         i += used;
     }
@@ -385,54 +385,54 @@ QString applyPattern(const QDate &d, const QTime &t, const QString &p)
     const CompiledPattern &c = compiled(p);
     QString out;
     out.reserve(p.size() + 8);
-    for (const DatePiece &piece : c.pieces) {
-        switch (piece.kind) {
-        case DatePiece::Literal:
-            out += piece.text;
+    for (const DatePart &part : c.parts) {
+        switch (part.kind) {
+        case DatePart::Literal:
+            out += part.text;
             break;
-        case DatePiece::Day:
-            appendNumber(out, d.day(), piece.width);
+        case DatePart::Day:
+            appendNumber(out, d.day(), part.width);
             break;
-        case DatePiece::DayName:
-            out += QLatin1String(kDays[d.dayOfWeek() - 1]).left(piece.width == 3 ? 3 : -1);
+        case DatePart::DayName:
+            out += QLatin1String(kDays[d.dayOfWeek() - 1]).left(part.width == 3 ? 3 : -1);
             break;
-        case DatePiece::General:
+        case DatePart::General:
             appendNumber(out, d.month());
             out += u'/';
             appendNumber(out, d.day());
             out += u'/';
             appendNumber(out, d.year());
             break;
-        case DatePiece::Month:
-            appendNumber(out, d.month(), piece.width);
+        case DatePart::Month:
+            appendNumber(out, d.month(), part.width);
             break;
-        case DatePiece::MonthName:
-            out += QLatin1String(kMonths[d.month() - 1]).left(piece.width == 3 ? 3 : -1);
+        case DatePart::MonthName:
+            out += QLatin1String(kMonths[d.month() - 1]).left(part.width == 3 ? 3 : -1);
             break;
-        case DatePiece::Minute:
-            appendNumber(out, t.minute(), piece.width);
+        case DatePart::Minute:
+            appendNumber(out, t.minute(), part.width);
             break;
-        case DatePiece::Year:
-            appendNumber(out, piece.width == 4 ? d.year() : d.year() % 100, piece.width);
+        case DatePart::Year:
+            appendNumber(out, part.width == 4 ? d.year() : d.year() % 100, part.width);
             break;
-        case DatePiece::DayOfYear:
+        case DatePart::DayOfYear:
             appendNumber(out, d.dayOfYear());
             break;
-        case DatePiece::Hour: {
+        case DatePart::Hour: {
             int h = t.hour();
             if (c.twelveHour) {
                 h %= 12;
                 if (h == 0)
                     h = 12;
             }
-            appendNumber(out, h, piece.width);
+            appendNumber(out, h, part.width);
             break;
         }
-        case DatePiece::Second:
-            appendNumber(out, t.second(), piece.width);
+        case DatePart::Second:
+            appendNumber(out, t.second(), part.width);
             break;
-        case DatePiece::AmPm:
-            out += t.hour() < 12 ? piece.am : piece.pm;
+        case DatePart::AmPm:
+            out += t.hour() < 12 ? part.am : part.pm;
             break;
         }
     }

@@ -47,7 +47,7 @@ struct ColumnDef {
     ValueType type = ValueType::Text;
 };
 
-// A piece of a query: fixed text, or the table with this index.
+// A segment of a query: fixed text, or the table with this index.
 struct QueryPart {
     QString text;
     int table = -1;
@@ -77,10 +77,10 @@ QString bandKindName(BandKind kind);
 
 enum class ElementKind { Text, Field, Summary, Line, Box, Picture, Barcode, RichText, Subreport };
 
-// Text with values in it: literal pieces and the references between them.
+// Text with values in it: literal segments and the references between them.
 struct TextPart {
     QString literal;
-    CompiledExpr value; // null for a literal piece
+    CompiledExpr value; // null for a literal segment
 };
 
 struct ElementDef {
