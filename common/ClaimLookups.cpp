@@ -3,11 +3,23 @@
 #include "common/ClaimKey.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
+#include "platform/components/MembershipTypes.h"
 #include "platform/db/DbError.h"
 
 #include <limits>
 
 namespace cd::mdlMembers {
+
+QStringList MembershipTypeNames(db::Database &db)
+{
+    if (globals().gMembershipType)
+        return globals().gMembershipType->MemberTypes();
+    QStringList names;
+    db::Recordset rs = db.query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"));
+    for (; !rs.eof(); rs.moveNext())
+        names << rs.text(QStringLiteral("Name"));
+    return names;
+}
 
 namespace {
 

@@ -10,8 +10,13 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace cd::mdlMembers {
+
+// The membership types' descriptions in the order of their codes (a list's
+// position 1 is code 1): the loaded component's, else read on the database.
+QStringList MembershipTypeNames(db::Database &db);
 
 // The membership type number of the claim; 1 when it has none (or 0).
 int GetMemberType(db::Database &db, const QString &idNum);

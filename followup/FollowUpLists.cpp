@@ -5,15 +5,6 @@
 
 namespace cd::followup {
 
-QStringList memberTypeNames(db::Database &db)
-{
-    QStringList names;
-    db::Recordset rs = db.query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"));
-    for (; !rs.eof(); rs.moveNext())
-        names << rs.text(QStringLiteral("Name"));
-    return names;
-}
-
 QString typePosition(int index)
 {
     return index < 0 ? QString() : QString::number(index + 1);

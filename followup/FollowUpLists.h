@@ -15,9 +15,6 @@
 
 namespace cd::followup {
 
-// The membership types' names in the membership type component's order
-// (by code): a type travels as its position in this list, "1" first.
-QStringList memberTypeNames(db::Database &db);
 // The position of a list's chosen entry as the procedures take it ("1" for
 // the first); "" for none.
 QString typePosition(int index);

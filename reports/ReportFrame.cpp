@@ -1,7 +1,7 @@
 #include "reports/ReportFrame.h"
 
-#include "common/Globals.h"
-#include "platform/components/MembershipTypes.h"
+#include "common/ClaimLookups.h"
+
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/fmt/Format.h"
@@ -61,13 +61,7 @@ DescriptionPanel describePanel(const QString &answer)
 
 QStringList membershipTypes(db::Database &db)
 {
-    if (globals().gMembershipType)
-        return globals().gMembershipType->MemberTypes();
-    QStringList names;
-    db::Recordset rs = db.query(QStringLiteral("SELECT Name FROM Medicare.tbmedtype ORDER BY code"));
-    for (; !rs.eof(); rs.moveNext())
-        names << rs.text(QStringLiteral("Name"));
-    return names;
+    return mdlMembers::MembershipTypeNames(db);
 }
 
 std::optional<MemberTypeChoice> memberTypeAt(const QStringList &types, int listIndex)

@@ -1,10 +1,11 @@
 #include "followup/ui/FollowUpUi.h"
 
+#include "common/ClaimLookups.h"
+
 #include "common/Globals.h"
 #include "followup/FollowUpLists.h"
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
-#include "platform/components/MembershipTypes.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Ui.h"
 
@@ -47,9 +48,7 @@ ClaimBanner claimBanner(const ClaimRecord &claim)
 
 QStringList membershipTypes()
 {
-    if (globals().gMembershipType)
-        return globals().gMembershipType->MemberTypes();
-    return memberTypeNames(sharedDb());
+    return mdlMembers::MembershipTypeNames(sharedDb());
 }
 
 std::optional<std::vector<num::Currency>> typedAmounts(const std::vector<std::pair<QLineEdit *, QString>> &boxes)
