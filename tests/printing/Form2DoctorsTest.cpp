@@ -8,7 +8,7 @@
 
 using namespace cd;
 using namespace cd::printing;
-using test::ClaimSpec;
+using test::ClaimSetup;
 using test::RecordedFields;
 
 namespace {
@@ -28,7 +28,7 @@ protected:
     }
     QString claimOn(const QDate &admitted, const QString &idNum = QStringLiteral("1001"))
     {
-        ClaimSpec c;
+        ClaimSetup c;
         c.idNum = idNum;
         c.admitted = QDateTime(admitted, QTime(8, 0));
         c.discharged = QDateTime(admitted.addDays(3), QTime(10, 0));

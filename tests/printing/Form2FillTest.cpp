@@ -6,7 +6,7 @@
 
 using namespace cd;
 using namespace cd::printing;
-using test::ClaimSpec;
+using test::ClaimSetup;
 using test::RecordedFields;
 
 namespace {
@@ -14,11 +14,11 @@ namespace {
 class Form2FillTest : public test::Form2Test {
 protected:
     // Puts the claim in, loads it and fills a fresh form.
-    RecordedFields fill(const ClaimSpec &spec, const QString &site = QStringLiteral("DEMO"), bool details = true,
+    RecordedFields fill(const ClaimSetup &setup, const QString &site = QStringLiteral("DEMO"), bool details = true,
                         bool hideDoctor = false)
     {
-        addClaim(spec);
-        return refill(spec.idNum, site, details, hideDoctor);
+        addClaim(setup);
+        return refill(setup.idNum, site, details, hideDoctor);
     }
     RecordedFields refill(const QString &idNum, const QString &site = QStringLiteral("DEMO"), bool details = true,
                           bool hideDoctor = false, FillContext *given = nullptr)
@@ -29,9 +29,9 @@ protected:
         FillForm2(c, form, state, claim, details, hideDoctor);
         return form;
     }
-    static ClaimSpec admittedOn(const QDate &day, const QString &idNum = QStringLiteral("1001"))
+    static ClaimSetup admittedOn(const QDate &day, const QString &idNum = QStringLiteral("1001"))
     {
-        ClaimSpec c;
+        ClaimSetup c;
         c.idNum = idNum;
         c.admitted = QDateTime(day, QTime(8, 30));
         c.discharged = QDateTime(day.addDays(3), QTime(14, 5));
@@ -133,9 +133,9 @@ TEST_P(Form2FillTest, AgeBySite)
     };
     int n = 0;
     for (const Case &c : cases) {
-        ClaimSpec spec = admittedOn(QDate(2015, 6, 1), QString::number(3000 + ++n));
-        spec.age = QLatin1String(c.age);
-        const RecordedFields f = fill(spec, QLatin1String(c.site));
+        ClaimSetup setup = admittedOn(QDate(2015, 6, 1), QString::number(3000 + ++n));
+        setup.age = QLatin1String(c.age);
+        const RecordedFields f = fill(setup, QLatin1String(c.site));
         EXPECT_EQ(f.at(21), c.expected) << c.site << " " << c.age;
     }
 }
@@ -144,7 +144,7 @@ TEST_P(Form2FillTest, DaysOfConfinement)
 {
     // A visit at KSV prints "0" whatever was edited.
     globals().settings.IsAllowEditPatientDays = true;
-    ClaimSpec visit = admittedOn(QDate(2015, 6, 1), QStringLiteral("5001B"));
+    ClaimSetup visit = admittedOn(QDate(2015, 6, 1), QStringLiteral("5001B"));
     addClaim(visit);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = 7"));
     EXPECT_EQ(refill(QStringLiteral("5001B"), QStringLiteral("KSV")).text(28), QStringLiteral("0"));
@@ -153,21 +153,21 @@ TEST_P(Form2FillTest, DaysOfConfinement)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = 0"));
     EXPECT_EQ(refill(QStringLiteral("5001B")).text(28), QStringLiteral("3"));
     // A discharge on the day of admission prints no days.
-    ClaimSpec sameDay = admittedOn(QDate(2015, 6, 1), QStringLiteral("5002"));
+    ClaimSetup sameDay = admittedOn(QDate(2015, 6, 1), QStringLiteral("5002"));
     sameDay.discharged = QDateTime(QDate(2015, 6, 1), QTime(20, 0));
     EXPECT_EQ(fill(sameDay, QStringLiteral("KSV")).text(28), QString());
 }
 
 TEST_P(Form2FillTest, TextsCutTo255AndWholeWhereTheFormKeepsThem)
 {
-    ClaimSpec spec = admittedOn(QDate(2015, 6, 1));
-    spec.diagnoses = {QString(200, u'A'), QString(100, u'B'), QString(), QString(300, u'C')};
-    addClaim(spec);
+    ClaimSetup setup = admittedOn(QDate(2015, 6, 1));
+    setup.diagnoses = {QString(200, u'A'), QString(100, u'B'), QString(), QString(300, u'C')};
+    addClaim(setup);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmittingDiagnosis = ?"), {QString(300, u'X')});
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Laterality = ?, RelatedOperation = ?, RVSCode = ? "
                                 "WHERE DiagID = 1"),
                  {QString(260, u'L'), QString(260, u'R'), QString(260, u'V')});
-    const RecordedFields f = refill(spec.idNum);
+    const RecordedFields f = refill(setup.idNum);
     EXPECT_EQ(f.text(23), QString(255, u'X'));
     EXPECT_EQ(f.text(51), (QString(200, u'A') + QString(55, u'B'))) << "joined without separators, then cut";
     EXPECT_EQ(f.text(77), QString(255, u'C'));
@@ -179,11 +179,11 @@ TEST_P(Form2FillTest, TextsCutTo255AndWholeWhereTheFormKeepsThem)
 
 TEST_P(Form2FillTest, SlotsBeyondTheCountAreEmptyAfterABiggerClaim)
 {
-    ClaimSpec twelve = admittedOn(QDate(2015, 6, 1), QStringLiteral("6001"));
+    ClaimSetup twelve = admittedOn(QDate(2015, 6, 1), QStringLiteral("6001"));
     twelve.diagnoses.clear();
     for (int k = 1; k <= 12; ++k)
         twelve.diagnoses << QStringLiteral("DX%1").arg(k);
-    ClaimSpec three = admittedOn(QDate(2015, 6, 1), QStringLiteral("6002"));
+    ClaimSetup three = admittedOn(QDate(2015, 6, 1), QStringLiteral("6002"));
     three.diagnoses = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     addClaim(twelve);
     addClaim(three);
@@ -214,11 +214,11 @@ TEST_P(Form2FillTest, SlotsBeyondTheCountAreEmptyAfterABiggerClaim)
 
 TEST_P(Form2FillTest, MoreThanFortyDiagnosesCountButFillFortySlots)
 {
-    ClaimSpec spec = admittedOn(QDate(2015, 6, 1));
-    spec.diagnoses.clear();
+    ClaimSetup setup = admittedOn(QDate(2015, 6, 1));
+    setup.diagnoses.clear();
     for (int k = 1; k <= 41; ++k)
-        spec.diagnoses << QStringLiteral("D%1").arg(k);
-    const RecordedFields f = fill(spec);
+        setup.diagnoses << QStringLiteral("D%1").arg(k);
+    const RecordedFields f = fill(setup);
     EXPECT_EQ(f.at(91), QVariant(41));
     EXPECT_EQ(state.diagnosisCount, 41);
     EXPECT_EQ(f.text(233), QStringLiteral("D40"));
@@ -227,12 +227,12 @@ TEST_P(Form2FillTest, MoreThanFortyDiagnosesCountButFillFortySlots)
 
 TEST_P(Form2FillTest, WithoutDetailsTheFillEndsAfterTheJoinedDiagnoses)
 {
-    ClaimSpec spec = admittedOn(QDate(2015, 6, 1));
-    spec.diagnoses = {QStringLiteral("A"), QStringLiteral("B")};
-    addClaim(spec);
+    ClaimSetup setup = admittedOn(QDate(2015, 6, 1));
+    setup.diagnoses = {QStringLiteral("A"), QStringLiteral("B")};
+    addClaim(setup);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = ''"));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'B' WHERE DiagID = 2"));
-    const RecordedFields f = refill(spec.idNum, QStringLiteral("DEMO"), false);
+    const RecordedFields f = refill(setup.idNum, QStringLiteral("DEMO"), false);
     EXPECT_EQ(f.text(51), QStringLiteral("AB"));
     for (const auto &w : f.writes)
         EXPECT_LE(w.first, 51) << w.first;
@@ -278,18 +278,18 @@ TEST_P(Form2FillTest, ActualChargesTotalBySite)
     };
     int n = 0;
     for (const Case &c : cases) {
-        ClaimSpec spec = admittedOn(c.admitted, QString::number(7000 + ++n));
-        spec.packageId = c.package ? QStringLiteral("12") : QStringLiteral("1");
-        addClaim(spec);
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {c.cashMeds ? 1 : 0, spec.idNum});
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET DrugsOutside = 15, LabOutside = 5 WHERE IDNum = ?"), {spec.idNum});
-        addDoctor(spec.idNum, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 400, 600);
+        ClaimSetup setup = admittedOn(c.admitted, QString::number(7000 + ++n));
+        setup.packageId = c.package ? QStringLiteral("12") : QStringLiteral("1");
+        addClaim(setup);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = ? WHERE IDNum = ?"), {c.cashMeds ? 1 : 0, setup.idNum});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET DrugsOutside = 15, LabOutside = 5 WHERE IDNum = ?"), {setup.idNum});
+        addDoctor(setup.idNum, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 400, 600);
         db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) "
                                     "VALUES (?, 'MD', 'D1', 1, 300)"),
-                     {spec.idNum});
+                     {setup.idNum});
         FillContext ctx = context(QLatin1String(c.site));
         ctx.maternityPackage = c.maternity;
-        const RecordedFields f = refill(spec.idNum, {}, true, false, &ctx);
+        const RecordedFields f = refill(setup.idNum, {}, true, false, &ctx);
         EXPECT_EQ(f.text(45), QLatin1String(c.total)) << c.site << " " << n;
         EXPECT_EQ(f.text(46), c.package ? QStringLiteral("8,000.00") : QStringLiteral("3,300.00")) << c.site;
         EXPECT_EQ(f.has(40), QLatin1String(c.site) != QLatin1String("TXAV")) << c.site;
@@ -301,9 +301,9 @@ TEST_P(Form2FillTest, APackageWithoutAnActiveRowPrintsZeroNotTheLastClaimsAmount
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status) "
                                 "VALUES ('12', 'A', 8000, 2500, 1), ('13', 'B', 9000, 100, 0)"));
-    ClaimSpec first = admittedOn(QDate(2010, 6, 1), QStringLiteral("8001"));
+    ClaimSetup first = admittedOn(QDate(2010, 6, 1), QStringLiteral("8001"));
     first.packageId = QStringLiteral("12");
-    ClaimSpec second = admittedOn(QDate(2010, 6, 1), QStringLiteral("8002"));
+    ClaimSetup second = admittedOn(QDate(2010, 6, 1), QStringLiteral("8002"));
     second.packageId = QStringLiteral("13");
     EXPECT_EQ(fill(first, QStringLiteral("TXAV")).text(46), QStringLiteral("8,000.00"));
     EXPECT_DOUBLE_EQ(state.packagePF, 2500);
@@ -320,16 +320,16 @@ TEST_P(Form2FillTest, TheOlderLayoutOfTXAVNetsHMOSharesAndDiscounts)
 {
     db().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, LocationID, PHICCategory) "
                                 "VALUES ('RA', 'L1', '1'), ('PH', 'L2', '2')"));
-    ClaimSpec spec = admittedOn(QDate(2008, 6, 1), QStringLiteral("9001"));
-    spec.diagnoses.clear();
+    ClaimSetup setup = admittedOn(QDate(2008, 6, 1), QStringLiteral("9001"));
+    setup.diagnoses.clear();
     for (int k = 1; k <= 15; ++k)
-        spec.diagnoses << QStringLiteral("D%1").arg(k);
-    addClaim(spec);
+        setup.diagnoses << QStringLiteral("D%1").arg(k);
+    addClaim(setup);
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, ItemID, HMO) "
                                 "VALUES ('9001', 'RA', 'W', 100)"));
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) "
                                 "VALUES ('9001', 'PH', 'X', 1, -900)"));
-    const RecordedFields f = refill(spec.idNum, QStringLiteral("TXAV"));
+    const RecordedFields f = refill(setup.idNum, QStringLiteral("TXAV"));
     EXPECT_EQ(f.text(110), QStringLiteral("100.00"));
     EXPECT_EQ(f.text(114), QStringLiteral("100.00"));
     EXPECT_EQ(f.text(116), QStringLiteral("900.00"));
@@ -345,15 +345,15 @@ TEST_P(Form2FillTest, TheOlderLayoutOfTXAVNetsHMOSharesAndDiscounts)
     EXPECT_FALSE(f.has(95));
     EXPECT_FALSE(f.has(154));
     // With the details off nothing of it is set, and 40 to 44 and 47 never.
-    const RecordedFields brief = refill(spec.idNum, QStringLiteral("TXAV"), false);
+    const RecordedFields brief = refill(setup.idNum, QStringLiteral("TXAV"), false);
     for (int p : {40, 44, 47, 110, 119})
         EXPECT_FALSE(brief.has(p)) << p;
 }
 
 TEST_P(Form2FillTest, ZORBTagsOnNewScheduleForms)
 {
-    ClaimSpec spec = admittedOn(QDate(2010, 6, 1), QStringLiteral("9101B"));
-    addClaim(spec);
+    ClaimSetup setup = admittedOn(QDate(2010, 6, 1), QStringLiteral("9101B"));
+    addClaim(setup);
     db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET HemoNum = 'HD-7', ERNum = '' WHERE IDNum = '9101B'"));
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Quantity, Amount) "
                                 "VALUES ('9101B', 'EC', 'E1', 1, 500), ('9101B', 'LB', '1938', 2, 800)"));
@@ -362,7 +362,7 @@ TEST_P(Form2FillTest, ZORBTagsOnNewScheduleForms)
     ctx.payService = QStringLiteral("Service");
     ctx.payTo = QStringLiteral("Pay to the Chief");
     ctx.transDates = QStringLiteral("06/01/2010");
-    const RecordedFields f = refill(spec.idNum, {}, true, true, &ctx);
+    const RecordedFields f = refill(setup.idNum, {}, true, true, &ctx);
     EXPECT_EQ(f.text(111), QStringLiteral("Service"));
     EXPECT_EQ(f.text(112), QStringLiteral("Pay to the Chief"));
     EXPECT_EQ(f.at(113), QVariant(true));
@@ -375,7 +375,7 @@ TEST_P(Form2FillTest, ZORBTagsOnNewScheduleForms)
     EXPECT_EQ(f.text(121), QStringLiteral("(2 bag/s)"));
     EXPECT_EQ(f.at(108), QVariant(false));
     // Elsewhere no tag is set.
-    const RecordedFields demo = refill(spec.idNum);
+    const RecordedFields demo = refill(setup.idNum);
     EXPECT_FALSE(demo.has(111));
     EXPECT_FALSE(demo.has(119));
 }
@@ -416,7 +416,7 @@ TEST_P(Form2FillTest, LookupsWithAndWithoutRows)
     const modTemp::PackageRates none = modTemp::LoadPackageRates(db(), QStringLiteral("77"));
     EXPECT_DOUBLE_EQ(none.amount, 0);
 
-    addClaim(ClaimSpec{});
+    addClaim(ClaimSetup{});
     addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 400, 600);
     addDoctor(key, QStringLiteral("S"), 1, QStringLiteral("D2"), 2500, 1000, 1500);
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) VALUES "

@@ -64,7 +64,7 @@ private:
 };
 
 // One claim as the fixture puts it in.
-struct ClaimSpec {
+struct ClaimSetup {
     QString idNum = QStringLiteral("1001");
     QDateTime admitted{QDate(2015, 6, 1), QTime(8, 30)};
     QDateTime discharged{QDate(2015, 6, 4), QTime(14, 5)};
@@ -96,7 +96,7 @@ protected:
         g.gClaim->Signatory.OfficialCapacity = QStringLiteral("Medical Director");
     }
 
-    void addClaim(const ClaimSpec &c)
+    void addClaim(const ClaimSetup &c)
     {
         const QString hospNum = QStringLiteral("H") + c.idNum;
         const bool visit = !c.idNum.back().isDigit();

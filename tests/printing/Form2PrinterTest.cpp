@@ -22,7 +22,7 @@
 
 using namespace cd;
 using namespace cd::printing;
-using test::ClaimSpec;
+using test::ClaimSetup;
 
 namespace {
 
@@ -98,7 +98,7 @@ protected:
     }
     QString claim(const QDate &admitted, const QString &idNum = QStringLiteral("1001"), int diagnoses = 1)
     {
-        ClaimSpec c;
+        ClaimSetup c;
         c.idNum = idNum;
         c.admitted = QDateTime(admitted, QTime(8, 0));
         c.discharged = QDateTime(admitted.addDays(3), QTime(10, 0));
