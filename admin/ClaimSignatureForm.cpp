@@ -4,8 +4,6 @@
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
-#include <algorithm>
-
 namespace cd::csf {
 
 int pageCount(const QString &doctorPages)
@@ -23,10 +21,9 @@ std::vector<std::array<int, 3>> pagePlan(int pages)
         plan.push_back({1, 2, 3});
         return plan;
     }
-    for (int k = 1; k <= pages; ++k) {
-        const int page = std::min(k, 7);
-        plan.push_back({3 * page - 2, 3 * page - 1, 3 * page});
-    }
+    // Page k carries positions 3k-2 to 3k, however many doctors the claim has.
+    for (int k = 1; k <= pages; ++k)
+        plan.push_back({3 * k - 2, 3 * k - 1, 3 * k});
     return plan;
 }
 

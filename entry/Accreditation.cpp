@@ -47,8 +47,10 @@ AccreditationVerdict accreditationVerdict(const AccreditationFacts &f)
         return refused(QStringLiteral("Invalid Validity Period!  ") + v + QStringLiteral(" to ") + e +
                            QStringLiteral(". Please Verify the Doctor's validation period in Build File."),
                        ui::Icon::Information, std::nullopt);
-    const QDateTime admitted = f.admission.isValid() ? f.admission : QDateTime(fmt::zeroDate(), QTime(0, 0));
-    if (QDateTime(*from, QTime(0, 0)) > admitted || QDateTime(*to, QTime(0, 0)) < admitted)
+    // The period holds whole days: both ends are inside it, whatever the
+    // time of the admission.
+    const QDate admitted = f.admission.isValid() ? f.admission.date() : fmt::zeroDate();
+    if (*from > admitted || *to < admitted)
         return refused(QStringLiteral("Patient's confinement is out of the  Philhealth Accreditation Validity Period "
                                       "of Dr. ") +
                            name + QStringLiteral(": ") + v + QStringLiteral(" to ") + e,

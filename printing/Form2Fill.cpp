@@ -456,6 +456,32 @@ void FillForm2(const FillContext &context, FormFields &form, Form2State &state, 
     Fill(context, form, state, claim).run(fillDetails, hideDoctor);
 }
 
+void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &claim, const QString &idNum, int page)
+{
+    if (page <= 10)
+        return;
+    const auto &list = claim.Diagnoses.List;
+    DiagnosisSlots dx;
+    for (int k = 1; k <= 4; ++k) {
+        const int index = 4 * (page - 1) + k;
+        if (index > list.Count())
+            break;
+        const ClaimRecord::DiagnosisRow &item = list.Item(index);
+        dx.description[static_cast<size_t>(k)] = item.Diagnosis;
+        dx.code[static_cast<size_t>(k)] = item.ICDCode;
+        LoadDiagnosisSlot(db, idNum, item.DiagID, k, dx);
+    }
+    for (int k = 1; k <= 4; ++k) {
+        const size_t i = static_cast<size_t>(k);
+        form.set(73 + k, cut(dx.description[i]));
+        form.set(78 + k, cut(dx.code[i]));
+        form.set(153 + k, dx.laterality[i]);
+        form.set(163 + k, cut(dx.relatedOperation[i]));
+        form.set(183 + k, cut(dx.operationDate[i]));
+        form.set(173 + k, dx.rvsCode[i]);
+    }
+}
+
 void LoadDiagnosisSlot(db::Database &db, const QString &idNum, int diagId, int slot, DiagnosisSlots &dx)
 {
     if (slot < 1 || slot > DiagnosisSlots::kSlots)

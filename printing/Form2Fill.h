@@ -67,6 +67,12 @@ void FillForm2(const FillContext &context, FormFields &form, Form2State &state, 
 // row of that diagnosis number or the slot is out of range.
 void LoadDiagnosisSlot(db::Database &db, const QString &idNum, int diagId, int slot, DiagnosisSlots &dx);
 
+// The All Case Rates form shows four diagnoses a page and holds slots for
+// ten pages; a page after the tenth reads slots 1 to 4. Fills those slots
+// with the page's diagnoses (4p-3 to 4p of the claim's list), so a claim
+// with more than 40 diagnoses prints every one. Nothing for pages 1 to 10.
+void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &claim, const QString &idNum, int page);
+
 // A text cut to the 255 characters a form field holds.
 QString cut(const QString &text);
 // Amounts on the form: "##,###,##0.00".

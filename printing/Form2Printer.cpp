@@ -264,8 +264,10 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
         form.set(108, numbered);
         form.set(109, QStringLiteral("1"));
     }
-    if (rules_.pageNumber && dates_.admittedFromAcr())
+    if (rules_.pageNumber && dates_.admittedFromAcr()) {
         form.set(196, sheetText);
+        FillDiagnosisPage(db_, form, *claim_, idNum_, sheetText.toInt());
+    }
 
     ClaimFormViewerInputs &viewer = claimFormViewerInputs();
     viewer.WhatReport = 1;

@@ -73,7 +73,7 @@ bool blankFormHasSignatory(int formType)
 
 int diagnosisPages(qint64 diagnoses)
 {
-    if (diagnoses < 5 || diagnoses > 40)
+    if (diagnoses < 5)
         return 1;
     return static_cast<int>((diagnoses + 3) / 4);
 }

@@ -38,9 +38,9 @@ QString blankFormTemplate(int formType);
 bool blankFormHasSignatory(int formType);
 
 // Pages of an All Case Rates form by the claim's diagnoses, four to a page:
-// 5 to 8 give 2, ..., 37 to 40 give 10; 0 to 4 and more than 40 give 1.
+// 0 to 4 give 1, 5 to 8 give 2, and so on for every diagnosis.
 int diagnosisPages(qint64 diagnoses);
-// The same from the claim's saved diagnoses, as text ("1" to "10").
+// The same from the claim's saved diagnoses, as text.
 QString GetDiagnosisPageCount(db::Database &db, const QString &idNum);
 
 } // namespace cd::printing

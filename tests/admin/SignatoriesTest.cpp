@@ -44,9 +44,9 @@ TEST(ClaimSignatureFormRules, PagesOfThreeDoctors)
     EXPECT_EQ(csf::pagePlan(2), (Plan{{1, 2, 3}, {4, 5, 6}}));
     const Plan nine = csf::pagePlan(9);
     ASSERT_EQ(nine.size(), 9u);
-    EXPECT_EQ(nine[6], (std::array<int, 3>{19, 20, 21}));
-    EXPECT_EQ(nine[7], (std::array<int, 3>{19, 20, 21})) << "pages after the seventh keep its positions";
-    EXPECT_EQ(nine[8], (std::array<int, 3>{19, 20, 21}));
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(nine[k - 1], (std::array<int, 3>{3 * k - 2, 3 * k - 1, 3 * k}))
+            << "page " << k << ": doctors 22 and up have pages of their own";
 }
 
 class Signatories : public test::AdminTest {

@@ -53,8 +53,8 @@ TEST(Accreditation, TheDecisionTable)
     } cases[] = {
         {"inside, far from its end", facts("1/1/2023", "12/31/2023", at(2023, 1, 1)), Valid, ""},
         {"admitted on the first day", facts("1/1/2023", "12/31/2023", at(2023, 1, 1, 0)), Valid, ""},
-        {"admitted on the expiry day after midnight", facts("1/1/2023", "12/31/2023", at(2023, 12, 31)), Refused,
-         nullptr},
+        {"admitted on the expiry day at 08:00", facts("1/1/2023", "12/31/2023", at(2023, 12, 31)), Valid, ""},
+        {"admitted on the expiry day at 23:00", facts("1/1/2023", "12/31/2023", at(2023, 12, 31, 23)), Valid, ""},
         {"admitted the day after", facts("1/1/2023", "12/31/2023", at(2024, 1, 1)), Refused, nullptr},
         {"admitted before the period", facts("1/1/2023", "12/31/2023", at(2022, 12, 31)), Refused, nullptr},
         {"admission not found: before every period", facts("1/1/2023", "12/31/2023", QDateTime()), Refused, nullptr},

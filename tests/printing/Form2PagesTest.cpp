@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace cd;
 using namespace cd::printing;
@@ -219,6 +220,36 @@ TEST_P(Form2PagesTest, BlankFormsShowTheHospitalAndPartsFourAndFiveTheSignatory)
         EXPECT_TRUE(screens.pages[0].text.contains(c.shown, Qt::CaseInsensitive)) << screens.pages[0].text.toStdString();
         EXPECT_TRUE(screens.pages[0].barcodes.isEmpty());
     }
+}
+
+TEST_P(Form2PagesTest, EveryDiagnosisOfALongListIsOnAPage)
+{
+    const QString acr = claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1));
+    ASSERT_FALSE(acr.isEmpty());
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {acr});
+    const int diagnoses = 45;
+    const auto name = [](int k) { return QStringLiteral("DXQ-%1-END").arg(k); };
+    for (int k = 1; k <= diagnoses; ++k)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {acr, k, name(k), QStringLiteral("J%1").arg(k)});
+
+    PdfScreens screens(dir_.filePath(QStringLiteral("long.pdf")));
+    nav::Form2Values values;
+    PrintClaimForm2(screens, acr, 3, false, &values);
+    ASSERT_EQ(screens.pages.size(), 12u) << "four diagnoses a page";
+    for (int page = 1; page <= 12; ++page) {
+        const QString &text = screens.pages[static_cast<size_t>(page - 1)].text;
+        EXPECT_TRUE(text.contains(QStringLiteral("Page %1").arg(page))) << page;
+        // Each page lists its own four in the diagnoses' table (the joined
+        // final diagnoses above hold only the first ones).
+        for (int k = 4 * page - 3; k <= std::min(4 * page, diagnoses); ++k) {
+            EXPECT_TRUE(text.contains(name(k))) << "diagnosis " << k << " not on page " << page;
+            if (k > 40)
+                EXPECT_TRUE(text.contains(QStringLiteral("J%1").arg(k))) << "code of diagnosis " << k;
+        }
+    }
+    navigator_.take();
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(Form2PagesTest);

@@ -149,10 +149,13 @@ TEST_P(Form2PrinterTest, AllCaseRatesPagesFourDiagnosesToAPage)
     }
     EXPECT_TRUE(navigator.requests.isEmpty());
 
-    // Forty-one diagnoses print on one page.
+    // Forty-one diagnoses need an eleventh page, which carries the 41st.
     screens.forms.clear();
     print(claim(QDate(2015, 6, 1), QStringLiteral("1002"), 41), 3);
-    EXPECT_EQ(screens.forms.size(), 1u);
+    ASSERT_EQ(screens.forms.size(), 11u);
+    EXPECT_EQ(screens.forms[10].text(196), QStringLiteral("11"));
+    EXPECT_EQ(screens.forms[10].text(74), QStringLiteral("DX41")) << "the page's first diagnosis slot";
+    EXPECT_EQ(screens.forms[10].text(75), QString()) << "nothing past the last diagnosis";
 }
 
 TEST_P(Form2PrinterTest, NewScheduleFormsCarryTheCardiologistAndTheTrackingNumber)

@@ -153,7 +153,7 @@ TEST(Form2Templates, BlankFormsAndPartsFourAndFive)
 
 TEST(Form2Templates, PagesOfTheDiagnosesFourToAPage)
 {
-    const std::pair<int, int> cases[] = {{0, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {12, 3}, {36, 9}, {37, 10}, {40, 10}, {41, 1}, {99, 1}};
+    const std::pair<int, int> cases[] = {{0, 1}, {4, 1}, {5, 2}, {8, 2}, {9, 3}, {12, 3}, {36, 9}, {37, 10}, {40, 10}, {41, 11}, {99, 25}};
     for (const auto &[diagnoses, pages] : cases)
         EXPECT_EQ(diagnosisPages(diagnoses), pages) << diagnoses;
 }
