@@ -839,7 +839,7 @@ void CaseRateComputation::SplitCaseRateShare()
     // At QJ the server's category amounts are what the grid shows.
     for (int c : {kMedicareCol, kActualFiguresCol})
         for (int r = 1; r <= chargeRowCount(); ++r)
-            geCompute.setText(r, c, fmt::numberText(server[static_cast<size_t>(category(r) - 1)]));
+            geCompute.setText(r, c, fmt::formatNumber(server[static_cast<size_t>(category(r) - 1)], kCents));
     RecomputeGrid();
 }
 
@@ -1155,7 +1155,7 @@ void CaseRateComputation::chkCM_Click()
         const double amount = geCompute.number(r, kMedicareCol);
         *amounts[category(r) - 1] = amount;
         if (rules_.creditMemoKeepsActual)
-            geCompute.setText(r, kActualFiguresCol, fmt::numberText(amount));
+            geCompute.setText(r, kActualFiguresCol, fmt::formatNumber(amount, kCents));
         geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
         geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
     }

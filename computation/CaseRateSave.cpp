@@ -94,6 +94,19 @@ bool CaseRateComputation::saveComputation()
         modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
     };
 
+    // The grid may show a negative insurer share (the top-up row before a
+    // case rate is chosen), but no claim is saved with one.
+    for (int r = 1; r <= chargeRowCount(); ++r) {
+        const auto share = geCompute.strictNumber(r, kMedicareCol);
+        if (share && *share < 0) {
+            ui::msgBox(QStringLiteral("The Medicare share of %1 is %2. A negative share cannot be saved: choose the "
+                                      "case rate or correct the row first.")
+                           .arg(rules_.chargeRows[r - 1].trimmed(),
+                                fmt::formatNumber(*share, QStringLiteral("###,###,##0.00"))),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            return false;
+        }
+    }
     if (!approved(rules.approval)) {
         activityRow();
         return false;

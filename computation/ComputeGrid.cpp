@@ -31,13 +31,6 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
 
     const int total = rules.totalRow;
     const int last = static_cast<int>(rules.chargeRows.size());
-    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol}) {
-        grid.setText(total, c, QStringLiteral("0.00"));
-        for (int r = 1; r <= last; ++r)
-            grid.setText(total, c, fmt::formatNumber(masked(grid.text(total, c), kMask8) + masked(grid.text(r, c), kMask6),
-                                                     kMask6));
-    }
-
     const bool patientShares = rules.patientShareFollowsHospClaim
                                    ? (in.hospClaimYes && in.patientAutomaticCompute) ||
                                          (!in.hospClaimYes && in.directAutomaticCompute)
@@ -49,6 +42,14 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
                                                masked(grid.text(r, kMedicareCol), kMask6),
                                            kMask6));
     }
+
+    // The totals are taken after the Patient cells they add up.
+    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol}) {
+        grid.setText(total, c, QStringLiteral("0.00"));
+        for (int r = 1; r <= last; ++r)
+            grid.setText(total, c, fmt::formatNumber(masked(grid.text(total, c), kMask8) + masked(grid.text(r, c), kMask6),
+                                                     kMask6));
+    }
     if (in.skipAdjustment)
         return false;
 
@@ -59,7 +60,7 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     if (medicare == package)
         return false;
     const num::Currency topped = cents(grid.number(rules.topUpRow, kMedicareCol)) + (package - medicare);
-    grid.setText(rules.topUpRow, kMedicareCol, fmt::numberText(topped));
+    grid.setText(rules.topUpRow, kMedicareCol, fmt::formatAmount(topped, kMask8));
     return true;
 }
 

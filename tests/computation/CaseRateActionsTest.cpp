@@ -110,7 +110,7 @@ TEST_P(CaseRateActions, ImplementationDateAndSites)
     w = window();
     w->ComputePackage(0, QStringLiteral("11"));
     // The recompute then puts the case rate's total on the drugs.
-    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"0.00", "5600", "0.00", "0.00", "5600.00"}));
+    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"0.00", "5600.00", "0.00", "0.00", "5600.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"5000.00", "3000.00", "1500.00", "500.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdSave")));
@@ -122,15 +122,15 @@ TEST_P(CaseRateActions, AtQJTheServersCategoryAmountsStand)
     site(site::QJ);
     auto w = window();
     w->ComputePackage(0, QStringLiteral("11"));
-    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"5600", "0", "0", "0", "5600.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5600", "0", "0", "0"}));
+    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"5600.00", "0.00", "0.00", "0.00", "5600.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5600.00", "0.00", "0.00", "0.00"}));
     // Nothing to divide: the server's amounts all the same.
     auto none = window({0, 0, 0, 0});
     db().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill"));
     for (int r = 1; r <= 4; ++r)
         none->geCompute.setText(r, 1, QStringLiteral("0.00"));
     none->ComputePackage(0, QStringLiteral("11"));
-    EXPECT_EQ(none->geCompute.text(1, 2), QStringLiteral("5600"));
+    EXPECT_EQ(none->geCompute.text(1, 2), QStringLiteral("5600.00"));
 }
 
 TEST_P(CaseRateActions, ChargesThatAreNoNumbersStopThePick)
@@ -246,7 +246,7 @@ TEST_P(CaseRateActions, ResetAndCoversOfTheInsurerColumn)
     auto w = window();
     w->ComputePackage(0, QStringLiteral("11"));
     w->ResetPHICColumn();
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"0.00", "5600", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"0.00", "5600.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "1500.00", "500.00", "10000.00"}));
     w->ShowHidePackage();

@@ -498,6 +498,47 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
     EXPECT_TRUE(savedWith([](CaseRateComputation &) {}));
 }
 
+// A negative insurer share in the grid (the top-up row before a case rate
+// is chosen) is refused before anything is asked or written, naming the row.
+TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
+{
+    struct Case {
+        const char *id;
+        int row;
+        const char *share;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"1001", 2, "-6500.00", "The Medicare share of Drugs is -6,500.00."},
+        {"1001", 4, "-0.01", "The Medicare share of O.R. is -0.01."},
+        {"5001B", 2, "-1200", "The Medicare share of Xray/Lab/Others is -1,200.00."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.message);
+        auto w = ready(c.id);
+        bool asked = false;
+        w->approve = [&](const QString &) { return asked = true; };
+        const QStringList claim = claimRows(c.id);
+        w->geCompute.setText(c.row, 2, QString::fromLatin1(c.share));
+        ui_.expectMessage(QString::fromLatin1(c.message) +
+                          QStringLiteral(" A negative share cannot be saved: choose the case rate or correct the row first."))
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(asked) << "no approval asked for a save that cannot be made";
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_FALSE(w->closeRequested);
+        EXPECT_EQ(history(c.id), 0);
+        EXPECT_EQ(claimRows(c.id), claim);
+    }
+    // A share of 0 saves.
+    auto w = ready();
+    w->geCompute.setText(2, 2, QStringLiteral("0.00"));
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->SavedEntry());
+}
+
 // A save that fails at any of its statements leaves the claim as it was
 // (its history row aside): SavedEntry stays False and the window open.
 TEST_P(ComputationSave, AFailureAtEachStatementLeavesTheClaimAsItWas)

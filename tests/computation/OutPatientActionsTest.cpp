@@ -92,7 +92,7 @@ TEST_P(OutPatientActions, ImplementationDateAndSites)
     site(site::KSV);
     w = openVisit();
     w->ComputePackage(0, QStringLiteral("14"));
-    EXPECT_EQ(medicare(*w), (QStringList{"0.00", "2250", "0.00", "2250.00"}));
+    EXPECT_EQ(medicare(*w), (QStringList{"0.00", "2250.00", "0.00", "2250.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"3000.00", "1500.00", "500.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdSave")));
@@ -173,7 +173,7 @@ TEST_P(OutPatientActions, NoneFromTheListReloadsTheSavedAmounts)
     ASSERT_EQ(w->rows[0].packageId.list.first(), QStringLiteral("1"));
     w->cmbpackage_Click(0, 0);
     EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
-    EXPECT_EQ(medicare(*w), (QStringList{"100.00", "-400", "300.00", "0.00"}));
+    EXPECT_EQ(medicare(*w), (QStringList{"100.00", "-400.00", "300.00", "0.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmbpackage(1)")));
     EXPECT_FALSE(w->masksShown);
@@ -307,7 +307,7 @@ TEST_P(OutPatientActions, CreditMemo)
     EXPECT_EQ(w->dblDrug, 1000);
     EXPECT_EQ(w->dblOthers, 500);
     EXPECT_EQ(w->dblOR, 0);
-    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"1000", "500", "0"})) << "Actual keeps the amounts";
+    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"1000.00", "500.00", "0.00"})) << "Actual keeps the amounts";
     EXPECT_EQ(medicare(*w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"3000.00", "1500.00", "500.00", "5000.00"}));
     EXPECT_EQ(w->geCompute.text(4, 1), QStringLiteral("5000.00"));

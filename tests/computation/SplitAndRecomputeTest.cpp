@@ -175,7 +175,7 @@ TEST(RecomputeGrid, PatientColumnByHospClaimAndSettings)
         recomputeGrid(g, inPatient(), in);
         EXPECT_EQ(column(g, 3), c.computed ? (QStringList{"400.00", "0.00", "250.00", "0.00"})
                                             : (QStringList{"7.00", "7.00", "7.00", "7.00"}));
-        EXPECT_EQ(g.text(5, 3), QStringLiteral("28.00")) << "the total was taken before the Patient cells changed";
+        EXPECT_EQ(g.text(5, 3), QLatin1String(c.computed ? "650.00" : "28.00")) << "the total adds the Patient cells shown";
     }
 }
 
@@ -193,12 +193,12 @@ TEST(RecomputeGrid, PackageTotalAdjustment)
         const char *total;
     };
     const Case cases[] = {
-        {"a cent short", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", false, "3000", "10000.00"},
-        {"too much", {"5000.00", "3000.50", "1500.00", "500.00"}, "6000", "4000", false, "3000", "10000.00"},
+        {"a cent short", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", false, "3000.00", "10000.00"},
+        {"too much", {"5000.00", "3000.50", "1500.00", "500.00"}, "6000", "4000", false, "3000.00", "10000.00"},
         {"charged less than the package", {"5000.00", "2999.99", "1500.00", "500.00"}, "13000", "", false, "2999.99",
          "9999.99"},
         {"switch 8", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", true, "2999.99", "9999.99"},
-        {"no case rate", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false, "-2000", "0.00"},
+        {"no case rate", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false, "-2000.00", "0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,6 +211,51 @@ TEST(RecomputeGrid, PackageTotalAdjustment)
         EXPECT_EQ(g.text(2, 2), QString::fromLatin1(c.drugs));
         EXPECT_EQ(g.text(5, 2), QString::fromLatin1(c.total));
         EXPECT_EQ(g.text(2, 4), QString()) << "the adjustment leaves the Drugs row's Actual cell";
+    }
+}
+
+// After a run every TOTAL cell is the sum of the cells it totals, the
+// Patient column recomputed and the top-up row adjusted included; the
+// top-up cell keeps the column's mask, a negative share too.
+TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
+{
+    struct Case {
+        const char *name;
+        const WindowRules &rules;
+        QStringList actual, medicare;
+        const char *package;
+        const char *topUp;
+    };
+    const Case cases[] = {
+        {"no case rate yet", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"}, {"0.00", "2000.00", "0.00", "0.00"},
+         "", "0.00"},
+        // The insurer's total brought to 0 through a negative Drugs share.
+        {"no case rate, a share on another row", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
+         {"0.00", "0.00", "6500.00", "0.00"}, "", "-6500.00"},
+        {"a case rate topped up", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
+         {"9000.00", "4000.00", "1500.00", "0.00"}, "15000", "4500.00"},
+        {"an out-patient visit", outPatient(), {"5000.00", "3000.00", "2000.00"}, {"1000.00", "2000.00", "3000.00"}, "8000",
+         "4000.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid g = grid(c.actual, c.medicare, c.rules);
+        double actual = 0;
+        for (const QString &a : c.actual)
+            actual += a.toDouble();
+        g.setText(c.rules.totalRow, 1, QString::number(actual, 'f', 2));
+        g.row = 0;
+        RecomputeInputs in = packages(c.package, "", *c.package ? "43" : "1");
+        in.hospClaimYes = true;
+        in.patientAutomaticCompute = true;
+        recomputeGrid(g, c.rules, in);
+        EXPECT_EQ(g.text(c.rules.topUpRow, 2), QString::fromLatin1(c.topUp));
+        for (int col : {2, 3}) {
+            double sum = 0;
+            for (int r = 1; r < c.rules.totalRow; ++r)
+                sum += g.number(r, col);
+            EXPECT_EQ(g.text(c.rules.totalRow, col), QString::number(sum, 'f', 2)) << "column " << col;
+        }
     }
 }
 
@@ -316,8 +361,8 @@ TEST(RecomputeGrid, TheOutPatientTopUp)
         const char *total;
     };
     const Case cases[] = {
-        {"short of the share", {"1000.00", "2000.00", "3000.00"}, "10000.00", false, "4000", "8000.00"},
-        {"above the share", {"5000.00", "4000.00", "1000.00"}, "10000.00", false, "2000", "8000.00"},
+        {"short of the share", {"1000.00", "2000.00", "3000.00"}, "10000.00", false, "4000.00", "8000.00"},
+        {"above the share", {"5000.00", "4000.00", "1000.00"}, "10000.00", false, "2000.00", "8000.00"},
         {"charged no more than the share", {"1000.00", "2000.00", "3000.00"}, "8000.00", false, "2000.00", "6000.00"},
         {"switch 8", {"1000.00", "2000.00", "3000.00"}, "10000.00", true, "2000.00", "6000.00"},
     };
@@ -336,7 +381,7 @@ TEST(RecomputeGrid, TheOutPatientTopUp)
 }
 
 // The Patient column follows isAllowPatientAutomaticCompute alone, whatever
-// the Hosp Claim answer; its total is the one taken before.
+// the Hosp Claim answer; its total adds the cells as they end.
 TEST(RecomputeGrid, TheOutPatientPatientColumn)
 {
     struct Case {
@@ -355,6 +400,6 @@ TEST(RecomputeGrid, TheOutPatientPatientColumn)
         recomputeGrid(g, outPatient(), in);
         EXPECT_EQ(column(g, 3, 1, 3), c.patientAuto ? (QStringList{"400.00", "0.00", "250.00"})
                                                      : (QStringList{"7.00", "7.00", "7.00"}));
-        EXPECT_EQ(g.text(4, 3), QStringLiteral("21.00"));
+        EXPECT_EQ(g.text(4, 3), QLatin1String(c.patientAuto ? "650.00" : "21.00"));
     }
 }
