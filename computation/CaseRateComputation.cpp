@@ -115,6 +115,11 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
     show(rules_.hbpsFrame, false);
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
+    // One package row: no second case rate, lookup or case rates' totals.
+    if (rules_.packages.newSchedule)
+        for (const char *name : {"lblfirstCR", "lblCaseRates(0)", "cmdLookPackage(0)", "lblSecCR", "lblCaseRates(1)",
+                                 "cmdLookPackage(1)", "lblCase(1)", "cmbpackage(1)", "lblPackageAmount", "lblPF"})
+            show(QString::fromLatin1(name), false);
 }
 
 namespace {
@@ -267,6 +272,11 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         // A code saved with the computation belongs to its case rate.
         rows[0].icdRvs = savedIcdRvs(db_, 0, key);
         rows[1].icdRvs = savedIcdRvs(db_, 1, key);
+    });
+    // The New schedule's one package: its list and the claim's saved package.
+    step("package lists", [this] {
+        LoadFirstCaseRateList();
+        LoadSavedFirstCaseRate(QString::number(mdlMembers::GetPackageID(db_, bannerKey())));
     });
     step("second case rate", [this] {
         if (rows[0].packageId.text != QLatin1String("1")) {
@@ -442,6 +452,22 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         enable(QStringLiteral("cmdPrint34"), caseRate);
         enable(QStringLiteral("cmdSave"), save);
     });
+    step("package share at QJ", [this] {
+        if (isSite(site::QJ) && rows[0].applied()) {
+            ShowHidePackage();
+            SplitCaseRateShare();
+        }
+    });
+    step("saved amounts at KSV", [this] {
+        if (!isSite(site::KSV))
+            return;
+        LoadSavedPHICAmounts(IdNum);
+        const bool review = truth(rows[0].slashing.text).value_or(false);
+        enable(QStringLiteral("cmdSlashing"), review);
+        enable(QStringLiteral("cmdManual"), !review);
+        enable(QStringLiteral("cmdSave"), false);
+        enable(QStringLiteral("cmdPrint34"), false);
+    });
     step("billed CF", [this] {
         if (!ComputationSaved(IdNum) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
             ResetPHICColumn();
@@ -599,7 +625,12 @@ void CaseRateComputation::loadCaseRateList(int k)
     row.package.list.clear();
     row.slashing.list.clear();
     row.packageId.list.clear();
-    for (const PackageEntry &e : caseRateList(db_, k)) {
+    if (rules_.packages.newSchedule) {
+        row.amount.list.clear();
+        cmbzbenefit.list.clear();
+    }
+    for (const PackageEntry &e : rules_.packages.newSchedule ? packageList(db_, rules_.packages.listsCaseRates)
+                                                             : caseRateList(db_, k)) {
         row.package.list << e.package;
         row.slashing.list << e.slashing;
         row.packageId.list << e.packageId;
@@ -619,6 +650,18 @@ void CaseRateComputation::showTotals()
 void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
 {
     CaseRateRow &row = rows[static_cast<size_t>(k)];
+    if (rules_.packages.newSchedule) {
+        // A package without an active row leaves the lists as they are.
+        if (const std::optional<PackageEntry> e = activePackage(db_, packageId)) {
+            row.packageId.setText(e->packageId);
+            row.package.setText(e->package);
+            row.slashing.setText(e->slashing);
+            row.amount.setText(e->amount);
+            cmbzbenefit.setText(e->zBenefit);
+            row.caption = row.applied() ? e->package : QString::fromLatin1(kNoCaseRate);
+        }
+        return;
+    }
     const std::optional<PricedPackage> p = pricedPackage(db_, k, packageId);
     if (!p) {
         row.caption = QString::fromLatin1(kNoCaseRate);
@@ -739,27 +782,38 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
     // The Z-benefit flags of the second list follow those of the first.
     const bool secondList = k == 1 && rules_.zBenefitOfSecondList && position >= 0;
     cmbzbenefit.setPosition(secondList ? static_cast<int>(rows[0].package.list.size()) + position : position);
-    // The row now holds this package once, priced as it is shown when the
-    // computation is opened again; its code belonged to the package before.
-    row.multiplier = 1;
-    const std::optional<PricedPackage> p =
-        row.applied() && !row.packageId.text.isEmpty() ? pricedPackage(db_, k, row.packageId.text) : std::nullopt;
-    row.amount.text = p ? fmt::numberText(p->hospital) : QStringLiteral("0");
-    row.pf = p ? fmt::numberText(p->pf) : QStringLiteral("0");
-    row.caption = p ? p->package : QString::fromLatin1(kNoCaseRate);
-    if (row.packageId.text != before)
-        row.icdRvs.clear();
-    showTotals();
+    const bool newSchedule = rules_.packages.newSchedule;
+    if (newSchedule) {
+        // The package's list entries are what it is priced by.
+        row.caption = row.applied() ? row.package.text : QString::fromLatin1(kNoCaseRate);
+        zBenefitPicked = truth(cmbzbenefit.text).value_or(false);
+    } else {
+        // The row now holds this package once, priced as it is shown when the
+        // computation is opened again; its code belonged to the package before.
+        row.multiplier = 1;
+        const std::optional<PricedPackage> p =
+            row.applied() && !row.packageId.text.isEmpty() ? pricedPackage(db_, k, row.packageId.text) : std::nullopt;
+        row.amount.text = p ? fmt::numberText(p->hospital) : QStringLiteral("0");
+        row.pf = p ? fmt::numberText(p->pf) : QStringLiteral("0");
+        row.caption = p ? p->package : QString::fromLatin1(kNoCaseRate);
+        if (row.packageId.text != before)
+            row.icdRvs.clear();
+        showTotals();
+    }
 
-    if (k == 1 || rules_.masksAtEveryPick)
+    if (rules_.packages.masksAtQJOnly ? isSite(site::QJ) : k == 1 || rules_.masksAtEveryPick)
         ShowHidePackage();
     const std::optional<QDateTime> admitted = fmt::readDate(admissionDate);
-    if (!admitted)
+    if (!admitted && !newSchedule)
         return; // no admission date: the pick ends here
-    if (*admitted > globals().settings.BenefitsImplementationDate) {
+    if (admitted && *admitted > globals().settings.BenefitsImplementationDate) {
+        const bool byHand = rules_.packages.ksvAllocatesByHand && isSite(site::KSV);
         if (row.packageId.text != QLatin1String("1")) {
             enable(QStringLiteral("fraCompute(0)"), false);
-            SplitCaseRateShare();
+            if (byHand)
+                ResetPHICColumn();
+            else
+                SplitCaseRateShare();
         } else {
             if (isSite(site::KSV) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
                 ResetPHICColumn();
@@ -768,8 +822,18 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         }
         RecomputeGrid();
     }
-    if (!isSite(site::ZORB)) {
-        const std::optional<bool> review = truth(rows[rules_.pickReadsItsOwnReviewFlag ? static_cast<size_t>(k) : 0].slashing.text);
+    if (newSchedule && isSite(site::KSV)) {
+        // The package is reviewed, or allocated by hand.
+        const bool review = truth(row.slashing.text).value_or(false);
+        enable(QStringLiteral("cmdSlashing"), review);
+        enable(QStringLiteral("cmdManual"), !review);
+        enable(QStringLiteral("cmdSave"), false);
+        enable(QStringLiteral("cmdPrint34"), false);
+    } else if (!isSite(site::ZORB)) {
+        std::optional<bool> review = truth(rows[rules_.pickReadsItsOwnReviewFlag ? static_cast<size_t>(k) : 0].slashing.text);
+        // A package's empty flag (Null) reads as no review.
+        if (!review && newSchedule)
+            review = false;
         if (!review)
             return; // a flag that is no Boolean ends the pick
         enable(QStringLiteral("cmdSlashing"), *review);
@@ -791,6 +855,10 @@ void CaseRateComputation::lookupClosed(int k, bool picked, const QString &icdRvs
 
 void CaseRateComputation::SplitCaseRateShare()
 {
+    if (rules_.packages.newSchedule) {
+        splitPackageShare();
+        return;
+    }
     std::vector<int> splitRows;
     for (int r = 1; r <= chargeRowCount(); ++r)
         splitRows.push_back(r);
@@ -843,6 +911,35 @@ void CaseRateComputation::SplitCaseRateShare()
     RecomputeGrid();
 }
 
+void CaseRateComputation::splitPackageShare()
+{
+    const std::optional<PackageShare> p = packageShare(db_, rows[0].packageId.text);
+    if (isSite(site::QJ)) {
+        // The package's own amounts by category, "0" without its row.
+        for (int r = 1; r <= chargeRowCount(); ++r) {
+            const QString amount =
+                p ? fmt::numberText(fmt::leadingNumber(fmt::formatNumber(p->categories[static_cast<size_t>(category(r) - 1)], kCents)))
+                  : QStringLiteral("0");
+            geCompute.setText(r, kMedicareCol, amount);
+            geCompute.setText(r, kActualFiguresCol, amount);
+        }
+        RecomputeGrid();
+        return;
+    }
+    if (!p)
+        return;
+    std::vector<int> splitRows;
+    for (int r = 1; r <= chargeRowCount(); ++r)
+        splitRows.push_back(r);
+    double total = 0;
+    for (double a : actualCharges(geCompute, splitRows))
+        total += a;
+    if (total == 0)
+        return;
+    curSplitSum = proportionalSplit(geCompute, splitRows, p->hospital, SplitKind::CaseRate).partsSum;
+    RecomputeGrid();
+}
+
 void CaseRateComputation::SplitManualAllocation()
 {
     const num::Currency share = manualAllocationTotal(db_, IdNum, rules_.manualTotalLeavesOutRA);
@@ -862,11 +959,11 @@ void CaseRateComputation::SplitManualAllocation()
 
 void CaseRateComputation::ResetPHICColumn()
 {
-    for (int r = 1; r <= chargeRowCount(); ++r) {
+    for (int r = rules_.resetFirstRow; r <= chargeRowCount(); ++r) {
         geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
         geCompute.setText(r, kActualFiguresCol, QStringLiteral("0.00"));
     }
-    for (int r = 1; r <= rules_.totalRow; ++r)
+    for (int r = rules_.resetFirstRow; r <= rules_.totalRow; ++r)
         geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
     RecomputeGrid();
 }
@@ -891,7 +988,7 @@ void CaseRateComputation::RecomputeGrid()
     in.hospClaimYes = optPTB == 1;
     in.patientAutomaticCompute = settings.isAllowPatientAutomaticCompute;
     in.directAutomaticCompute = settings.isAllowDirectAutomaticCompute;
-    in.skipAdjustment = modTemp::GetModuleSetting(db_, QStringLiteral("8"));
+    in.skipAdjustment = !rules_.packageTotalAdjustment || modTemp::GetModuleSetting(db_, QStringLiteral("8"));
     recomputeGrid(geCompute, rules_, in);
 }
 

@@ -173,6 +173,10 @@ public:
     std::optional<db::Recordset> benefitsRows;
     QString benefitsHeader;
     std::vector<int> benefitsWidths;
+    // The kind of the package picked last (New schedule): a Z-benefit
+    // (lblZBenefits marked) or a case rate (lblCaseRates marked); nothing
+    // before a pick.
+    std::optional<bool> zBenefitPicked;
     // The four cover boxes over the Medicare cells (txtHidePackage).
     bool masksShown = false;
     // Layout in twips: the window's height, the two notices' tops (nothing:
@@ -371,6 +375,8 @@ private:
     void say(const QString &text);
     void loadCaseRateList(int k);
     void loadSavedCaseRate(int k, const QString &packageId);
+    // The New schedule's package share over the charge rows.
+    void splitPackageShare();
     void setMultiplier(int k, const std::optional<qint16> &saved);
     void showTotals();
     bool admittedAfterBenefits(const QString &admissionDate) const;

@@ -174,6 +174,12 @@ void CaseRateComputation::cmdManual_Click()
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
         return;
     }
+    const bool newSchedule = rules_.packages.newSchedule;
+    if (newSchedule) {
+        // The package read again, and the hospital share of the one picked.
+        loadSavedCaseRate(0, rows[0].packageId.text);
+        rows[0].amount.setPosition(rows[0].package.position);
+    }
     nav::ManualAllocation in;
     in.PackageID = rows[0].packageId.text;
     if (rows[1].caption != QLatin1String(kNoCaseRate))
@@ -186,9 +192,12 @@ void CaseRateComputation::cmdManual_Click()
             roomAndBoard = fmt::leadingNumber(geCompute.text(r, kMedicareCol));
     const double allocatable =
         fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text) - roomAndBoard;
+    // The package's amount box shows what is left to allocate.
+    if (newSchedule)
+        rows[0].amount.setText(fmt::numberText(allocatable));
     const double totalActual = fmt::leadingNumber(geCompute.text(rules_.totalRow, kActualCol));
     in.PackageAmount = totalActual < allocatable ? totalActual - roomAndBoard : allocatable;
-    in.Package = rows[0].caption;
+    in.Package = newSchedule ? rows[0].package.text : rows[0].caption;
     if (rows[1].caption.toUpper() != QLatin1String(kNoCaseRate))
         in.Package += QStringLiteral(" and ") + rows[1].caption;
     in.PatientType = rules_.patientType;

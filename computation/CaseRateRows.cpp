@@ -26,16 +26,14 @@ QString listedPackages(int k)
                   : QStringLiteral("A.Status = 1 AND A.isACR = 1 AND A.isAllowSecondCR = 1");
 }
 
-} // namespace
-
-std::vector<PackageEntry> caseRateList(db::Database &db, int k)
+std::vector<PackageEntry> listed(db::Database &db, const QString &which)
 {
     // Package IDs hold whole numbers as text: ordered as numbers.
     const db::Recordset rs = db.query(
         QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, "
                        "COALESCE(A.Amount, 0) AS Amount, COALESCE(A.PF, 0) AS PF, A.IsAllowSlashing, A.isZBenefit "
                        "FROM Medicare.tbMedPackage A WHERE %1 ORDER BY CAST(A.PackageID AS INTEGER)")
-            .arg(listedPackages(k)));
+            .arg(which));
     std::vector<PackageEntry> out;
     out.reserve(static_cast<size_t>(rs.recordCount()));
     for (const db::Row &row : rs.rows()) {
@@ -46,6 +44,55 @@ std::vector<PackageEntry> caseRateList(db::Database &db, int k)
                        one.text(QStringLiteral("isZBenefit"))});
     }
     return out;
+}
+
+} // namespace
+
+std::vector<PackageEntry> caseRateList(db::Database &db, int k)
+{
+    return listed(db, listedPackages(k));
+}
+
+std::vector<PackageEntry> packageList(db::Database &db, bool withCaseRates)
+{
+    // An isACR of Null is no case rate of the New schedule's either.
+    return listed(db, withCaseRates ? QStringLiteral("A.Status = 1 OR A.PackageID = '1'")
+                                    : QStringLiteral("(A.Status = 1 AND A.isACR <> 1) OR A.PackageID = '1'"));
+}
+
+std::optional<PackageEntry> activePackage(db::Database &db, const QString &packageId)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, "
+                       "COALESCE(A.Amount, 0) AS Amount, COALESCE(A.PF, 0) AS PF, A.IsAllowSlashing, "
+                       "COALESCE(A.isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage A "
+                       "WHERE A.Status = 1 AND A.PackageID = ?"),
+        {packageId.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return PackageEntry{rs.text(QStringLiteral("Package")), rs.text(QStringLiteral("PackageID")),
+                        rs.text(QStringLiteral("IsAllowSlashing")),
+                        fmt::numberText(rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"))),
+                        rs.text(QStringLiteral("isZBenefit"))};
+}
+
+std::optional<PackageShare> packageShare(db::Database &db, const QString &packageId)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF, "
+                       "COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrugs, 0) AS MedDrugs, "
+                       "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
+                       "FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+        {packageId});
+    if (rs.isEmpty())
+        return std::nullopt;
+    PackageShare share;
+    share.hospital = num::Currency::fromDouble(
+        num::roundHalfEven((rs.money(QStringLiteral("Amount")) - rs.money(QStringLiteral("PF"))).toDouble(), 2));
+    const char *columns[] = {"MedRoomBoard", "MedDrugs", "MedOthers", "MedOR"};
+    for (size_t i = 0; i < 4; ++i)
+        share.categories[i] = rs.number(QString::fromLatin1(columns[i]));
+    return share;
 }
 
 std::optional<PricedPackage> pricedPackage(db::Database &db, int k, const QString &packageId)

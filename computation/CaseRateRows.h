@@ -12,8 +12,10 @@
 // package's hospital amount (MedRoomBoard) and PF when the percentage is
 // 100; each times the row's multiplier.
 #include "platform/db/Database.h"
+#include "platform/num/Currency.h"
 
 #include <QString>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,21 @@ struct PricedPackage {
     double pf = 0;       // once
 };
 std::optional<PricedPackage> pricedPackage(db::Database &db, int k, const QString &packageId);
+
+// The New schedule's package list: the active packages that are not All
+// Case Rates case rates (all active ones when withCaseRates) and always the
+// row "1" (no package), in ascending package ID.
+std::vector<PackageEntry> packageList(db::Database &db, bool withCaseRates);
+// The active package of that ID as the list holds it (a Null Z-benefit
+// flag reads 0); nothing when there is none.
+std::optional<PackageEntry> activePackage(db::Database &db, const QString &packageId);
+// A package's own row: its hospital share (Amount less PF, to the cent) and
+// its amounts by charge category (room and board, drugs, others, O.R.).
+struct PackageShare {
+    num::Currency hospital;
+    std::array<double, 4> categories{};
+};
+std::optional<PackageShare> packageShare(db::Database &db, const QString &packageId);
 
 // The multiplier saved with the claim's computation (0 and NULL read as 1);
 // nothing when the claim has no computation row.

@@ -320,6 +320,9 @@ const WindowRules &rulesOf(ComputationWindow window)
         break;
     case ComputationWindow::OutPatientACR:
         return kOutPatientACR;
+    case ComputationWindow::InPatientNew:
+    case ComputationWindow::OutPatientNew:
+        return newScheduleColumn(window);
     }
     return kInPatientACR;
 }

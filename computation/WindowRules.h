@@ -19,6 +19,8 @@ namespace cd::computation {
 enum class ComputationWindow {
     InPatientACR,  // frmMedComputationACR
     OutPatientACR, // frmMedComputationOPACR
+    InPatientNew,  // frmMedComputationNew
+    OutPatientNew, // frmMedComputationOPNew
 };
 
 // Which record of the patient component a window opens for its claim.
@@ -75,6 +77,10 @@ struct OwnNames {
         *blnCaseTypeDone, *blnComputationInBilling, *blnTempActualLoaded, *blnMaximize, *blnCataract, *blnLoading,
         *curSplitSum, *strHospNum, *strSavedCaseType, *intDoctorLastRow, *blnCloseAfterSave, *blnHBPS,
         *intFirstMultiplier, *intSecondMultiplier;
+    // Members the New schedule's windows name apart.
+    const char *SplitManualAllocation = "SplitManualAllocation", *LoadSavedPHICAmounts = "LoadSavedPHICAmounts",
+               *ShowHidePackage = "ShowHidePackage", *LoadCaseRateList = "LoadFirstCaseRateList",
+               *LoadSavedCaseRate = "LoadSavedFirstCaseRate", *ComputeRUVPFCaps = "ComputeRUVPFCaps";
 };
 
 // The doctors grid's own ways.
@@ -157,6 +163,23 @@ struct CeilingRules {
     // The claim's items count as distributed when their mark is Null (else
     // only a true mark does).
     bool distributedWhenNull;
+};
+
+// The New schedule's one package in place of the two case rates: the
+// first row lists the active packages of tbMedPackage with the row "1" (no
+// package), each priced Amount less PF, and the claim's share comes from
+// the package's own row; there is no second row, multiplier, lookup or code.
+struct PackageRules {
+    bool newSchedule = false;
+    // The list holds the All Case Rates packages too (else only the others).
+    bool listsCaseRates = false;
+    // A pick lays the masks over the Medicare cells at site QJ only (else
+    // as the window's masksAtEveryPick says).
+    bool masksAtQJOnly = false;
+    // At KSV a package pick clears the insurer's columns (the package is
+    // allocated by hand there) and the pick's buttons are Slashing or
+    // Manual Allocation by the package's review flag.
+    bool ksvAllocatesByHand = false;
 };
 
 struct WindowRules {
@@ -297,8 +320,21 @@ struct WindowRules {
     SaveRules save;
     PrintRules prints;
     CeilingRules ceilings;
+
+    // What the New schedule's windows do apart; the All Case Rates columns
+    // leave these as they stand here.
+    PackageRules packages{};
+    // The first charge row the insurer's columns are cleared from (the New
+    // in-patient window spares Room and Board).
+    int resetFirstRow = 1;
+    // The grid's recompute brings the Medicare total onto the case rates' total.
+    bool packageTotalAdjustment = true;
 };
 
 const WindowRules &rulesOf(ComputationWindow window);
+
+// The New schedule's columns (NewScheduleColumns.cpp), each the All Case
+// Rates column of its stay with the New schedule's differences.
+const WindowRules &newScheduleColumn(ComputationWindow window);
 
 } // namespace cd::computation

@@ -234,7 +234,10 @@ void CaseRateWindow::build()
         rowsLayout->addWidget(lblCaseRates[i], k, 1);
         cmdLookPackage[i] = ui::make<QPushButton>(caseRate, ui::arrayName(QStringLiteral("cmdLookPackage"), k), QStringLiteral("..."));
         rowsLayout->addWidget(cmdLookPackage[i], k, 2);
-        auto *caption = ui::make<QLineEdit>(caseRate, ui::arrayName(QStringLiteral("lblCase"), k), QString::fromLatin1(boxCaptions[k]));
+        // One package row names its kinds: "Case Rate" beside "Z-Benefit".
+        const QString boxCaption =
+            rules_.packages.newSchedule ? QStringLiteral("Case Rate") : QString::fromLatin1(boxCaptions[k]);
+        auto *caption = ui::make<QLineEdit>(caseRate, ui::arrayName(QStringLiteral("lblCase"), k), boxCaption);
         caption->setReadOnly(true);
         rowsLayout->addWidget(caption, k, 3);
         cmbpackage[i] = ui::make<QComboBox>(caseRate, ui::arrayName(QStringLiteral("cmbpackage"), k));
@@ -702,6 +705,8 @@ void CaseRateWindow::refresh()
             check(optCataract[k + 2], c.optCataractSecond == i + 2);
         const computation::CaseRateRow &row = c.rows[k];
         lblCaseRates[k]->setText(row.caption);
+        if (k == 0 && rules_.packages.newSchedule)
+            markPackageKind(c.zBenefitPicked);
         showCombo(cmbpackage[k], row.package);
         showCombo(cmbPackageID[k], row.packageId);
         showCombo(cmbPackageSlashing[k], row.slashing);
@@ -772,6 +777,26 @@ QString CaseRateWindow::popUpRoles()
     }
     const QAction *chosen = mnuDoctors->exec(QCursor::pos());
     return chosen ? chosen->objectName() : QString();
+}
+
+void CaseRateWindow::markPackageKind(const std::optional<bool> &zBenefit)
+{
+    // The kind of the package picked in dark red, the other caption in the
+    // highlight colour.
+    if (!zBenefit)
+        return;
+    const QColor red(192, 0, 0);
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const struct {
+        const char *name;
+        bool marked;
+    } captions[] = {{"lblCase(0)", !*zBenefit}, {"lblZBenefits", *zBenefit}};
+    for (const auto &c : captions)
+        if (auto *box = findChild<QLineEdit *>(QString::fromLatin1(c.name))) {
+            QPalette p = box->palette();
+            p.setColor(QPalette::Text, c.marked ? red : highlight);
+            box->setPalette(p);
+        }
 }
 
 void CaseRateWindow::placeMasks()

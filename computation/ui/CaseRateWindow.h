@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -129,6 +130,8 @@ private:
     void refresh();
     void refreshGrid(ui::GridEntry *grid, const computation::CellGrid &cells);
     void placeMasks();
+    // The captions of a New-schedule package's kind, by the package picked.
+    void markPackageKind(const std::optional<bool> &zBenefit);
     // The role menu at the mouse, ticked and shown as the core says: the
     // item chosen, "" for none.
     QString popUpRoles();

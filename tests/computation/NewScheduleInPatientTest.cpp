@@ -1,0 +1,261 @@
+// The New schedule's in-patient computation (frmMedComputationNew): its
+// column of the window rules over the case-rate core: one package of the
+// New schedule's list in place of the two case rates, its share split from
+// the package's own row, the picks by site, the reset that spares Room and
+// Board and the grid without the package-total adjustment.
+#include "common/Sites.h"
+#include "tests/computation/ComputationFixtures.h"
+#include "tests/support/RecordingNavigator.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+using computation::ComputationWindow;
+
+namespace {
+
+class NewScheduleInPatient : public ComputationTest {
+protected:
+    void SetUp() override
+    {
+        ComputationTest::SetUp();
+        // The New schedule's packages beside the fixture's case rates: the
+        // no-package row, seven packages (the seventh row of the list a
+        // cataract package), a withdrawn one and one whose kind is unset.
+        const PackageRow packages[] = {
+            {"1", "None", 0, 0, 0, {}, {}, true, false},
+            {"21", "NORMAL DELIVERY", 8000, 2000, 0, {}, {}, true, false},
+            {"22", "MATERNITY CARE", 12000, 3500, 0, {}, {}, true, false},
+            {"23", "TB DOTS", 4000, 0, 0, {}, {}, true, false},
+            {"24", "NEWBORN CARE", 1750, 0, 0, {}, {}, true, false},
+            {"25", "MALARIA", 6000, 1500, 0, {}, {}, true, false},
+            {"26", "CATARACT", 16000, 6000, 0, {}, {}, true, false},
+            {"27", "ANIMAL BITE", 3000, 0, 0, {}, {}, true, false},
+            {"28", "WITHDRAWN", 9000, 0, 0, {}, {}, false, false},
+        };
+        for (const PackageRow &p : packages)
+            package(db(), p);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status) "
+                                    "VALUES ('29', 'KIND UNSET', 5000, 0, 1)"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 0, isZBenefit = 0 "
+                                    "WHERE isACR = 0"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET MedRoomBoard = 1000.125, MedDrugs = 2000, "
+                                    "MedOthers = 0, MedOR = 500 WHERE PackageID = '22'"));
+    }
+    std::unique_ptr<computation::CaseRateComputation> openNew(const char *id = "1001")
+    {
+        return open(id, ComputationWindow::InPatientNew);
+    }
+    // A pick of the package list by its ID.
+    static void pick(computation::CaseRateComputation &w, const char *packageId)
+    {
+        w.cmbpackage_Click(0, static_cast<int>(w.rows[0].packageId.list.indexOf(QString::fromLatin1(packageId))));
+    }
+};
+
+} // namespace
+
+// The list holds the active packages that are not All Case Rates case
+// rates and always the no-package row, by number; the saved package is
+// shown by its ID.
+TEST_P(NewScheduleInPatient, PackageListsAndTheSavedPackage)
+{
+    auto w = openNew();
+    EXPECT_EQ(w->rules().window, QStringLiteral("frmMedComputationNew"));
+    EXPECT_EQ(w->caption, QStringLiteral("Automatic Computation (In-Patient)"));
+    const computation::CaseRateRow &row = w->rows[0];
+    EXPECT_EQ(row.packageId.list, (QStringList{"1", "21", "22", "23", "24", "25", "26", "27"}))
+        << "no case rate, no withdrawn package, no package of unset kind";
+    EXPECT_EQ(row.package.list.value(2), QStringLiteral("MATERNITY CARE"));
+    EXPECT_EQ(row.amount.list.value(2), QStringLiteral("8500")) << "Amount less PF";
+    EXPECT_EQ(row.slashing.list.value(2), QStringLiteral("0"));
+    EXPECT_EQ(w->cmbzbenefit.list.size(), 8);
+    EXPECT_EQ(row.packageId.text, QStringLiteral("1"));
+    EXPECT_FALSE(w->visible(QStringLiteral("cmbpackage(1)")));
+    EXPECT_FALSE(w->visible(QStringLiteral("cmdLookPackage(0)")));
+
+    stay("1002", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
+    Saved s;
+    s.packageId = "25";
+    saved("1002", s);
+    w = openNew("1002");
+    EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral("25"));
+    EXPECT_EQ(w->rows[0].packageId.position, 5);
+    EXPECT_EQ(w->rows[0].package.text, QStringLiteral("MALARIA"));
+    EXPECT_EQ(w->rows[0].amount.text, QStringLiteral("4500"));
+    EXPECT_EQ(w->cmbzbenefit.text, QStringLiteral("0"));
+
+    // LoadPackageInfo: a padded ID finds its package; a withdrawn one
+    // leaves the lists as they are.
+    w->LoadSavedFirstCaseRate(QStringLiteral(" 22"));
+    EXPECT_EQ(w->rows[0].package.text, QStringLiteral("MATERNITY CARE"));
+    w->LoadSavedFirstCaseRate(QStringLiteral("28"));
+    EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral("22"));
+}
+
+// A pick after the benefits' date splits the package's hospital share over
+// the four charge rows by their actual charges and closes the case type; on
+// the date it only sets the lists, buttons and cataract option; "1" brings
+// the saved amounts back.
+TEST_P(NewScheduleInPatient, APickSplitsThePackageShare)
+{
+    Saved s;
+    s.medicare = {1500, 200, 0, 0};
+    saved("1001", s);
+    auto w = openNew();
+    pick(*w, "22");
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"4250.00", "2550.00", "1275.00", "425.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), column(w->geCompute, 2, 1, 4));
+    EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("8500.00"));
+    EXPECT_EQ(w->curSplitSum, num::Currency::fromWhole(8500));
+    EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdSlashing")));
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+    EXPECT_EQ(w->zBenefitPicked, false) << "a case rate";
+    EXPECT_EQ(w->optCataract, 1);
+    EXPECT_FALSE(w->masksShown) << "masks at QJ only";
+
+    // Back to no package: the saved amounts, the case type open again.
+    pick(*w, "1");
+    EXPECT_EQ(column(w->geCompute, 2, 1, 5), (QStringList{"1500.00", "200.00", "0.00", "0.00", "1700.00"}));
+    EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
+
+    // A reviewed Z-benefit opens Slashing and closes Save; the seventh row of
+    // the list is the cataract package, whose option opens Save again.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 1, isZBenefit = 1 "
+                                "WHERE PackageID IN ('25', '26')"));
+    w = openNew();
+    pick(*w, "25");
+    EXPECT_EQ(w->zBenefitPicked, true);
+    EXPECT_EQ(w->optCataract, 1);
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSlashing")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdSave")));
+    pick(*w, "26");
+    EXPECT_EQ(w->optCataract, 0);
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdSlashing")));
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+    // A package whose flags are Null reads as a case rate without review.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = NULL, isZBenefit = NULL "
+                                "WHERE PackageID = '27'"));
+    w = openNew();
+    pick(*w, "27");
+    EXPECT_EQ(w->zBenefitPicked, false);
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+
+    // An admission on the benefits' date: no split.
+    globals().settings.BenefitsImplementationDate = QDateTime(QDate(2024, 3, 1), QTime(8, 0));
+    w = openNew();
+    const QStringList before = column(w->geCompute, 2);
+    pick(*w, "22");
+    EXPECT_EQ(column(w->geCompute, 2), before);
+    EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+}
+
+// Site QJ: the masks over the Medicare cells and the package's own amounts
+// by category into Medicare and Actual, at a pick and at the loading.
+TEST_P(NewScheduleInPatient, AtQJThePackagesOwnAmounts)
+{
+    site(site::QJ);
+    auto w = openNew();
+    pick(*w, "22");
+    EXPECT_TRUE(w->masksShown);
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000", "0", "500"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), column(w->geCompute, 2, 1, 4));
+    EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("3500.13"));
+    pick(*w, "1");
+    EXPECT_FALSE(w->masksShown);
+
+    Saved s;
+    s.packageId = "22";
+    saved("1001", s);
+    w = openNew();
+    EXPECT_TRUE(w->masksShown);
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000", "0", "500"}));
+}
+
+// Site KSV: a package is allocated by hand: its pick clears the insurer's
+// columns but Room and Board, and offers Slashing or Manual Allocation by
+// the package's review flag; the loading shows the saved amounts.
+TEST_P(NewScheduleInPatient, AtKSVThePackageIsAllocatedByHand)
+{
+    site(site::KSV);
+    Saved s;
+    s.medicare = {1500, 200, 300, 100};
+    saved("1001", s);
+    auto w = openNew();
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1500.00", "200.00", "300.00", "100.00"}));
+    EXPECT_TRUE(w->visible(QStringLiteral("cmdManual")));
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdSlashing")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdSave")));
+    pick(*w, "22");
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1500.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 2, 4), (QStringList{"3000.00", "1500.00", "500.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 2, 4), (QStringList{"0.00", "0.00", "0.00"}));
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdPrint34")));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 1 WHERE PackageID = '23'"));
+    w = openNew();
+    pick(*w, "23");
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSlashing")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmdManual")));
+}
+
+// The manual allocation hands over what is left of the package's share
+// after Room and Board, at most the charges less Room and Board, and splits
+// the allocated total back over rows 2 to 4.
+TEST_P(NewScheduleInPatient, ManualAllocation)
+{
+    site(site::KSV);
+    struct Case {
+        const char *roomAndBoard, *totalActual, *expected, *left;
+    };
+    const Case cases[] = {
+        {"2000.00", "9000", "PackageAmount=6500", "6500"},
+        {"2000.00", "6000", "PackageAmount=4000", "6500"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.expected);
+        RecordingNavigator nav;
+        auto w = openNew();
+        pick(*w, "22");
+        w->geCompute.setText(1, 2, QString::fromLatin1(c.roomAndBoard));
+        w->geCompute.setText(5, 1, QString::fromLatin1(c.totalActual));
+        ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+        w->cmdManual_Click();
+        ui_.verify();
+        EXPECT_EQ(nav.take(), QStringList{QStringLiteral("frmManualComputation(PackageID=22, %1, Package=MATERNITY CARE, "
+                                                         "PatientType=INPATIENT, IdNum=1001)")
+                                              .arg(QLatin1String(c.expected))});
+        EXPECT_EQ(w->rows[0].amount.text, QString::fromLatin1(c.left));
+        EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+    }
+    // What the allocation wrote (RA aside) is split over rows 2 to 4.
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount) VALUES "
+                                "('1001', 'E001', 'DR', 2000), ('1001', 'E001', 'RA', 700)"));
+    auto w = openNew();
+    w->geCompute.setText(1, 2, QStringLiteral("123.00"));
+    w->SplitManualAllocation();
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"123.00", "1200.00", "600.00", "200.00"}));
+}
+
+// The reset spares Room and Board; the grid has no package-total adjustment.
+TEST_P(NewScheduleInPatient, ResetAndRecalculation)
+{
+    auto w = openNew();
+    pick(*w, "24"); // 1,750.00 over 10,000.00 of charges
+    for (int r = 1; r <= 4; ++r)
+        w->geCompute.setText(r, 2, QStringLiteral("100.00"));
+    w->geCompute.row = 1;
+    w->RecomputeGrid();
+    EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("400.00")) << "not brought onto the package's 1,750.00";
+    EXPECT_EQ(w->geCompute.text(1, 4), QStringLiteral("100.00")) << "the current row's Medicare into Actual";
+    w->ResetPHICColumn();
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"100.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"100.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 2, 4), (QStringList{"3000.00", "1500.00", "500.00"}));
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(NewScheduleInPatient);
