@@ -314,10 +314,12 @@ SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, 
     if (!currentPackageId.isEmpty()) {
         db::Params params = values;
         params.push_back(currentPackageId);
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, MedRoomBoard = ?, Amount = ?, "
-                                  "Status = ?, Type = ?, isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? "
-                                  "WHERE PackageID = ?"),
-                   params);
+        // Another workstation may have deleted the package meanwhile.
+        if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, MedRoomBoard = ?, "
+                                      "Amount = ?, Status = ?, Type = ?, isAllowSlashing = ?, isZBenefit = ?, "
+                                      "isAllowSecondCR = ? WHERE PackageID = ?"),
+                       params) == 0)
+            return {false, QStringLiteral("Package %1 is no longer on file: nothing was saved.").arg(currentPackageId)};
         return {true, e.name + QStringLiteral(" has been updated.")};
     }
     insertWithNextPackageId(db, [&](const QString &packageId) {

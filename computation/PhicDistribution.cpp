@@ -260,16 +260,29 @@ bool PhicDistribution::cmdSave_Click()
     }
     const QString user = globals().gUser ? globals().gUser->employeecode : QString();
     const QString key = IdNum.trimmed();
+    QString gone; // an item whose row the save no longer finds
     {
         db::Transaction t(db_);
         // Each listed item's own row, also where items share code and revenue centre.
-        for (int r = 1; r <= dataRows(); ++r)
-            db_.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                       "WHERE IDNum = ? AND ItemNum = ? AND isCompensable = 0"),
-                        {QVariant::fromValue(amountOf(grdPHICAmount.text(r, phic::kShare))), key,
-                         grdPHICAmount.text(r, phic::kItemNum).toLongLong()});
-        db_.call(QStringLiteral("Medic_SavePHICSOANew"), {key, user});
-        t.commit();
+        for (int r = 1; r <= dataRows() && gone.isEmpty(); ++r)
+            if (db_.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                           "WHERE IDNum = ? AND ItemNum = ? AND isCompensable = 0"),
+                            {QVariant::fromValue(amountOf(grdPHICAmount.text(r, phic::kShare))), key,
+                             grdPHICAmount.text(r, phic::kItemNum).toLongLong()}) == 0)
+                gone = grdPHICAmount.text(r, phic::kCode).trimmed();
+        // An item tagged or dropped since the list was read: a distribution
+        // without it is not the one shown, so none is saved.
+        if (gone.isEmpty()) {
+            db_.call(QStringLiteral("Medic_SavePHICSOANew"), {key, user});
+            t.commit();
+        }
+    }
+    if (!gone.isEmpty()) {
+        ui::msgBox(QStringLiteral("Item %1 is no longer a compensable item of this claim: nothing was saved. "
+                                  "Open the distribution again.")
+                       .arg(gone),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
     }
     if (!rules_.balanceCheck) {
         closeRequested = true;

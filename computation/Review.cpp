@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace cd::computation {
 
@@ -686,13 +687,21 @@ Review::SaveResult Review::save()
                 const QString ref = grdCompensable.text(r, kRefNumCol);
                 // Matched by reference too, so two lines of one item keep
                 // their own tags.
-                db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
+                const int written = db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
                                            "AmountAllowed = ? WHERE IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
                                            "AND COALESCE(RefNum, '') = ?"),
                             {compensable ? 0 : 1,
                              compensable ? fmt::leadingNumber(grdCompensable.text(r, kQuantityCol)) : 0.0,
                              QVariant::fromValue(compensable ? cellAmount(grdCompensable.text(r, kAmountCol)) : num::Currency()),
                              IdNum, clerk, code, revenue, ref});
+                // A line whose work row went (a recompute elsewhere, a purge)
+                // is not saved by saving the others: the whole save goes.
+                if (written == 0)
+                    throw std::runtime_error(
+                        QStringLiteral("Item %1 (reference %2) is no longer in your review of this claim: nothing "
+                                       "was saved. Search the list again.")
+                            .arg(code.trimmed(), ref.trimmed())
+                            .toStdString());
             }
             tx.commit();
         }))

@@ -523,6 +523,28 @@ TEST_P(BuildCaseRate, ListsLoadsAndSaves)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPackage"), 7);
 }
 
+// A package deleted at another workstation after it was loaded: the update
+// finds no row, says so, adds nothing and keeps the entry as typed.
+TEST_P(BuildCaseRate, AnUpdateOfAPackageGoneMeanwhileSavesNothing)
+{
+    frmBuildCaseRate &w = open();
+    w.txtSearch->setText(QStringLiteral("hemo"));
+    ASSERT_EQ(w.flxPackage->rows(), 2);
+    w.flxPackage->setRow(1);
+    emit w.flxPackage->cellDblClick();
+    ASSERT_EQ(w.CurrentPackageID, QStringLiteral("60"));
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPackage WHERE PackageID = '60'"));
+    w.txtPF->setText(QStringLiteral("400"));
+    w.optSurgical[1]->setChecked(true);
+    w.optAllowSlashing[0]->setChecked(true);
+    w.cmdAdd->click();
+    EXPECT_EQ(w.lblMessage->text(), QStringLiteral("Package 60 is no longer on file: nothing was saved."));
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPackage"), 4) << "nothing added in its place";
+    EXPECT_EQ(w.CurrentPackageID, QStringLiteral("60"));
+    EXPECT_EQ(w.txtCaseRate->toPlainText(), QStringLiteral("HEMODIALYSIS"));
+    EXPECT_EQ(w.txtPF->text(), QStringLiteral("400"));
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(Packages);
 CLAIMSDESK_ON_BOTH_ENGINES(BuildICD);
 CLAIMSDESK_ON_BOTH_ENGINES(BuildCaseRate);

@@ -201,6 +201,27 @@ TEST_P(Distribution, SharedItemCodesKeepTheirShares)
     EXPECT_EQ(saved(), (QStringList{"200/1", "100/1"}));
 }
 
+// An item tagged at another workstation after the list was read: the save
+// finds no compensable row for it, says so and writes no share.
+TEST_P(Distribution, AnItemGoneSinceTheListSavesNothing)
+{
+    pools(1000);
+    item("D1", "DR", "2", 600);
+    item("D2", "DR", "2", 300);
+    auto w = window();
+    w->cmdDistribute_Click();
+    const QStringList shown = shares(*w);
+    db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isCompensable = 1 WHERE Code = 'D2'"));
+    ui_.expectMessage(QStringLiteral("Item D2 is no longer a compensable item of this claim: nothing was saved. "
+                                     "Open the distribution again."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    EXPECT_FALSE(w->cmdSave_Click());
+    ui_.verify();
+    EXPECT_FALSE(w->closeRequested);
+    EXPECT_EQ(saved(), (QStringList{"0/0", "0/0"})) << "D1's share rolled back";
+    EXPECT_EQ(shares(*w), shown);
+}
+
 // The opening: "All" again only at TXAV, a distributed claim opens ready to
 // save, a category without items lists nothing; the older twin.
 TEST_P(Distribution, OpeningAndTheOlderTwin)

@@ -482,6 +482,26 @@ TEST_P(ReviewTest, DeferredTagsAndTheirSave)
     EXPECT_EQ(workRows("RefNum = 'S3'"), QStringList{"E1|S3|0||"});
 }
 
+// A line whose work row went after the list was read (a recompute at
+// another workstation): the save says so and writes none of the lines.
+TEST_P(ReviewTest, ASaveMissingALineSavesNothing)
+{
+    auto r = open(ReviewWindow::NewSlashing);
+    r->cmdActivate_Click();
+    r->optSearch_Click(2);
+    ASSERT_EQ(listed(*r), (QStringList{"AMOX/S1", "AMOX/S2"}));
+    tag(*r, "S1");
+    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE RefNum = 'S2'"));
+    ui_.expectMessage(QStringLiteral("ERROR : Item AMOX (reference S2) is no longer in your review of this claim: "
+                                     "nothing was saved. Search the list again."))
+        .withTitle(QStringLiteral("Message"));
+    r->cmdSave_Click();
+    ui_.verify();
+    EXPECT_FALSE(r->saved);
+    EXPECT_EQ(workRows("RefNum = 'S1'"), QStringList{"E1|S1|0||"}) << "the line before it rolled back";
+    EXPECT_EQ(listed(*r), (QStringList{"AMOX/S1 x", "AMOX/S2"})) << "the window as it was";
+}
+
 // Late charges, listed in Editing mode from the clerk's rows, and Recompute:
 // the clerk's rows dropped (no other clerk's), the list built again with
 // them, ACTIVATE offered and the options inert until then.
