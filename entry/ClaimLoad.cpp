@@ -372,10 +372,10 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     GetRVSInfo(x.db, x.idNum, false, f.txtRVS, f.txtIllnessCode);
 
     if (outPatient) {
-        LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, PlacementTable::OutPatient, nullptr, rules);
+        LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, rules.visitPlacement, nullptr, rules);
     } else {
         const Stay dates{c.dtpAdm.date(), c.dtpDcr.date()};
-        if (LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, PlacementTable::InPatient, &dates, rules) == 0)
+        if (LoadDoctorInfo(x.db, x.idNum, c.geDoctors, x.doctor, rules.admissionPlacement, &dates, rules) == 0)
             showAttendingDoctor(x, p, c.geDoctors, rules);
     }
     return false;
@@ -457,8 +457,9 @@ DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted,
     return p;
 }
 
-bool LoadInfo(const LoadContext &x, EntryForm &f, const EntryRules &rules)
+bool LoadInfo(const LoadContext &x, EntryForm &f)
 {
+    const EntryRules &rules = x.rules;
     f.claim.geCharges.setTextMatrix(6, 0, chargesTotalCaption(x.siteCode, f.packages[0].cmbPackageIDText));
     const bool outPatient = isOutPatientKey(x.idNum);
     pickerStates(x.siteCode, outPatient, f);

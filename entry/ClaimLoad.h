@@ -22,6 +22,7 @@ namespace cd::entry {
 
 struct LoadContext {
     db::Database &db;
+    const EntryRules &rules; // the window's column
     ClaimRecord &claim;     // gClaim: keeps the claim for the save
     PatientComponent &patient;
     DoctorComponent &doctor;
@@ -36,7 +37,7 @@ struct LoadContext {
 // (fields the load does not reach keep it). True when the claim was saved
 // before. A failure (a statement, a component) passes to the caller with
 // the fields set so far.
-bool LoadInfo(const LoadContext &context, EntryForm &form, const EntryRules &rules = entryRules());
+bool LoadInfo(const LoadContext &context, EntryForm &form);
 
 // The member's details of the member number shown (Medic_MemberInfo):
 // names, address, birth date (its text "mm/dd/yyyy" and the picker),

@@ -189,18 +189,19 @@ void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
 {
     ClaimFields &c = f.claim;
     const QString admissionNo = c.txtPatInfo[0];
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode});
+    const EntryRules &rules = x.rules;
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode}, rules);
     x.claim.SaveClaim();
     if (operation == Operation::Save) {
-        SaveDiagnosis(x.db, admissionNo, c.geDx);
-        SavePhysician(x.db, admissionNo, c.geDoctors);
-        SaveCardiologist(x.db, admissionNo, c.geDoctors);
+        SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
+        SavePhysician(x.db, admissionNo, c.geDoctors, rules);
+        SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);
         SaveConfinementInfo(x.db, admissionNo, f.special);
     } else {
-        SavePhysician(x.db, admissionNo, c.geDoctors);
-        SaveDiagnosis(x.db, admissionNo, c.geDx);
+        SavePhysician(x.db, admissionNo, c.geDoctors, rules);
+        SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SaveConfinementInfo(x.db, admissionNo, f.special);
-        SaveCardiologist(x.db, admissionNo, c.geDoctors);
+        SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);
     }
     SaveConsentInfo(x.db, x.idNum, f.consent);
 }

@@ -57,6 +57,7 @@ QString pbefValue(const PbefOptions &pbef);
 
 struct SaveContext {
     db::Database &db;
+    const EntryRules &rules; // the window's column
     ClaimRecord &claim; // gClaim
     DoctorComponent &doctor;
     QString idNum;      // the window's claim key

@@ -78,7 +78,7 @@ struct TransferContext {
 // Date Performed that must be read and is not a date stops the transfer
 // before anything is set, with an EntryError naming the doctor's row.
 void LoadSaveInfo(db::Database &db, ClaimFields &fields, ClaimRecord &claim, DoctorComponent &doctor,
-                  const TransferContext &context, const EntryRules &rules = entryRules());
+                  const TransferContext &context, const EntryRules &rules);
 
 // The date and time of two pickers as one value.
 QDateTime composedDateTime(const QDateTime &datePicker, const QTime &timePicker);

@@ -41,8 +41,7 @@ QString lateralityOf(const Grid &geDx, int row);
 // every row with a text, a code, an RVS code or a related procedure to the
 // claim's diagnosis row of that row's number, adding the row when the claim
 // has none. Runs in the caller's transaction.
-void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geDx,
-                   const EntryRules &rules = entryRules());
+void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geDx, const EntryRules &rules);
 
 // The RVS and illness codes of a saved claim (found), or the RVS code of the
 // computation of a new one; boxes without a row keep their texts.
@@ -55,21 +54,20 @@ void GetICDRVSInfo(db::Database &db, const QString &idNum, QString &txtICDFirst,
 // first so each item has its row, and ends with the larger of n + 1 and six
 // rows, the last one current when the text does not end with ";". The
 // caller's text ends empty; an empty text writes nothing.
-void FillDiagnosisGrid(QString &text, Grid &geDx, const EntryRules &rules = entryRules());
+void FillDiagnosisGrid(QString &text, Grid &geDx, const EntryRules &rules);
 
 // The same split for texts whose items carry their ICD-10 code in
 // parentheses ("Dengue fever (A90); Anemia (D64.9)"): texts into column 1,
 // codes into column 2. blnICDFromText tells whether the codes came from the
 // text.
-void FillFinalDiagnosisWithICD(QString &text, Grid &geDx, bool &blnICDFromText,
-                               const EntryRules &rules = entryRules());
+void FillFinalDiagnosisWithICD(QString &text, Grid &geDx, bool &blnICDFromText, const EntryRules &rules);
 
 // Imports the medical records' final diagnosis of the claim (admission or
 // visit, by the key) into the grid by the site's splitter, then, unless the
 // codes came from the text, the coded diagnoses' codes into column 2 in
 // order, the grid growing by a row when a code needs one.
 void GetPatientHistory(db::Database &db, const QString &idNum, const QString &siteCode, Grid &geDx,
-                       bool &blnICDFromText, const EntryRules &rules = entryRules());
+                       bool &blnICDFromText, const EntryRules &rules);
 
 // The footer remarks of the claim ("" when none).
 QString GetFooterRemarks(db::Database &db, const QString &idNum);

@@ -60,7 +60,7 @@ void lateralityClicked(Grid &g)
     }
 }
 
-void importMedicalRecords(db::Database &db, const QString &idNum, const QString &siteCode,
+void importMedicalRecords(db::Database &db, const EntryRules &rules, const QString &idNum, const QString &siteCode,
                           const MedicalRecordsDiagnoses &records, EntryForm &f)
 {
     Grid &g = f.claim.geDx;
@@ -70,11 +70,11 @@ void importMedicalRecords(db::Database &db, const QString &idNum, const QString 
             g.setTextMatrix(i + 1, dx::ICDCode, records.ICD[static_cast<size_t>(i)]);
     QString text = records.Diag1;
     if (siteCode == QLatin1String(site::WQT))
-        FillFinalDiagnosisWithICD(text, g, f.blnICDFromText);
+        FillFinalDiagnosisWithICD(text, g, f.blnICDFromText, rules);
     else if (siteCode != QLatin1String(site::JOX))
-        FillDiagnosisGrid(text, g);
+        FillDiagnosisGrid(text, g, rules);
     if (siteCode == QLatin1String(site::GRIPAX))
-        GetPatientHistory(db, idNum, siteCode, g, f.blnICDFromText);
+        GetPatientHistory(db, idNum, siteCode, g, f.blnICDFromText, rules);
 }
 
 std::optional<bool> caseFrameEnabled(const QDate &admitted, const QDateTime &benefitsImplementation,

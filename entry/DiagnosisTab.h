@@ -50,7 +50,7 @@ struct MedicalRecordsDiagnoses {
 // no row has a code yet; the final diagnoses from Diag1 by the site's
 // splitter (none at JOX, with their codes at WQT); at GRIPAX the patient's
 // history after.
-void importMedicalRecords(db::Database &db, const QString &idNum, const QString &siteCode,
+void importMedicalRecords(db::Database &db, const EntryRules &rules, const QString &idNum, const QString &siteCode,
                           const MedicalRecordsDiagnoses &records, EntryForm &f);
 
 // The case frame after a package of the first or second case rate is

@@ -18,27 +18,16 @@ const QString kFeeMask = QStringLiteral("########0.00");
 
 enum Role { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
 
-// The in-patient table: a tag and the count of its role choose doctor n of
-// the role. Tags not listed are physicians: counts 1 to 3, then the fourth.
-struct Line {
-    const char *tag;
-    int count;
-    int number;
-};
-const Line kInPatientLines[] = {
-    {"S", 1, 1},  {"S", 4, 4},  {"S2", 2, 2}, {"S2", 3, 3}, {"S3", 3, 3}, {"S4", 4, 4}, {"A", 1, 1},
-    {"A", 4, 4},  {"A2", 2, 2}, {"A3", 3, 3}, {"A4", 4, 4}, {"C", 1, 1},  {"C", 4, 4},  {"C2", 2, 2},
-    {"C3", 3, 3}, {"C4", 4, 4}, {"P2", 2, 2}, {"P3", 3, 3}, {"P4", 4, 4},
-};
-
-int roleOf(const QString &tag, PlacementTable table)
+// The role of a tag: its letter alone, or with 2 to 4 where numbered tags
+// count with their role; every other tag is a physician's.
+int roleOf(const QString &tag, const PlacementTable &table)
 {
     static const char letters[] = {'P', 'S', 'C', 'A'};
     for (int role = Surgeon; role <= Anesthesiologist; ++role) {
         const QString one(QChar::fromLatin1(letters[role]));
         if (tag == one)
             return role;
-        if (table == PlacementTable::InPatient)
+        if (table.numberedTagsCount)
             for (int n = 2; n <= 4; ++n)
                 if (tag == one + QString::number(n))
                     return role;
@@ -94,7 +83,9 @@ DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate
     return l;
 }
 
-DoctorPlacement::DoctorPlacement(PlacementTable table, const EntryRules &rules) : table_(table), rules_(rules) {}
+DoctorPlacement::DoctorPlacement(const PlacementTable &table, const EntryRules &rules) : table_(table), rules_(rules)
+{
+}
 
 const std::vector<int> &DoctorPlacement::rowsOfRole(int role) const
 {
@@ -114,11 +105,9 @@ int DoctorPlacement::rowOf(const QString &docType, int role, int count) const
 {
     const std::vector<int> &rows = rowsOfRole(role);
     auto nth = [&rows](int n) { return n >= 1 && n <= static_cast<int>(rows.size()) ? rows[n - 1] : 0; };
-    if (table_ == PlacementTable::OutPatient)
-        return role == Physician ? nth(std::min(count, 4)) : nth(count);
     bool listed = false;
-    for (const Line &l : kInPatientLines) {
-        if (docType != QLatin1String(l.tag))
+    for (const PlacementLine &l : table_.lines) {
+        if (docType != l.tag)
             continue;
         listed = true;
         if (l.count == count)
@@ -126,7 +115,7 @@ int DoctorPlacement::rowOf(const QString &docType, int role, int count) const
     }
     if (listed)
         return 0;
-    return nth(std::min(count, 4)); // a physician
+    return role == Physician ? nth(std::min(count, 4)) : nth(count);
 }
 
 int DoctorPlacement::next(const QString &docType)
@@ -176,11 +165,11 @@ void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &g, int row
 void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor, const Stay &stay,
                     const EntryRules &rules)
 {
-    LoadDoctorInfo(db, idNum, g, doctor, PlacementTable::InPatient, &stay, rules);
+    LoadDoctorInfo(db, idNum, g, doctor, rules.updateOrderPlacement, &stay, rules);
 }
 
-int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor, PlacementTable table,
-                   const Stay *stay, const EntryRules &rules)
+int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor,
+                   const PlacementTable &table, const Stay *stay, const EntryRules &rules)
 {
     db::Recordset rs = db.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
     DoctorPlacement placement(table, rules);
@@ -225,7 +214,7 @@ void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &g, Docto
     }
     // None saved: the cardiologists of the computation, in its order.
     db::Recordset rs = db.call(QStringLiteral("Medic_ListActualDoctor"), {idNum});
-    DoctorPlacement placement(PlacementTable::InPatient, rules);
+    DoctorPlacement placement(rules.updateOrderPlacement, rules);
     for (; !rs.eof(); rs.moveNext()) {
         const QString tag = rs.text(QStringLiteral("DocType"));
         if (tag != u"C" && tag != u"C2" && tag != u"C3" && tag != u"C4")

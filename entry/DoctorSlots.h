@@ -30,21 +30,17 @@ inline constexpr int Category = 0, Code = 1, Name = 2, Actual = 3, Medicare = 4,
 // longest entries, input kinds, locked columns, the lookup column (Code) and
 // the slot captions.
 using DoctorsGridLayout = GridLayout;
-DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate,
-                                   const EntryRules &rules = entryRules());
+DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules);
 
 // Where the computation's doctors go, in the order the computation lists
-// them. Each role tag ("P", "S2", "A4", "C", ...) and the count of its role
-// so far choose a row by the window's table; a doctor whose tag and count
-// choose none, or whose row an earlier doctor of the list already took,
-// goes to the first free row of its role, or is left out (row 0).
-enum class PlacementTable {
-    InPatient,  // tags "S".."S4", "A".."A4", "C".."C4" count with their role; the rest are physicians
-    OutPatient, // only "S", "A", "C" count with their role
-};
+// them, by one of the window's placement tables. Each role tag ("P", "S2",
+// "A4", "C", ...) and the count of its role so far choose a row; a doctor
+// whose tag and count choose none, or whose row an earlier doctor of the
+// list already took, goes to the first free row of its role, or is left out
+// (row 0).
 class DoctorPlacement {
 public:
-    explicit DoctorPlacement(PlacementTable table, const EntryRules &rules = entryRules());
+    DoctorPlacement(const PlacementTable &table, const EntryRules &rules);
     // The row of the next doctor of the list; its role's count goes up.
     int next(const QString &docType);
     // A doctor was written into the row; no later doctor takes it.
@@ -54,7 +50,7 @@ private:
     int rowOf(const QString &docType, int role, int count) const;
     const std::vector<int> &rowsOfRole(int role) const;
 
-    PlacementTable table_;
+    const PlacementTable &table_;
     const EntryRules &rules_;
     int counts_[4] = {1, 1, 1, 1}; // physician, surgeon, cardiologist, anesthesiologist
     std::set<int> taken_;
@@ -72,32 +68,29 @@ struct Stay {
     QDate discharged;
 };
 void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &geDoctors, int row,
-                        const DoctorComponent &doctor, const Stay *stay = nullptr,
-                        const EntryRules &rules = entryRules());
+                        const DoctorComponent &doctor, const Stay *stay, const EntryRules &rules);
 
 // Refills the grid from the doctors of the claim's saved computation
-// (Medic_ListActualDoctor), placed by the in-patient table; a doctor the
+// (Medic_ListActualDoctor), placed by Update Order's table; a doctor the
 // doctor component does not know is skipped.
 void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
-                    const Stay &stay, const EntryRules &rules = entryRules());
+                    const Stay &stay, const EntryRules &rules);
 // The same by either table, the physicians' services from the stay when
 // one is given; answers how many doctors the computation lists.
 int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
-                   PlacementTable table, const Stay *stay, const EntryRules &rules = entryRules());
+                   const PlacementTable &table, const Stay *stay, const EntryRules &rules);
 
 // The cardiologists' rows: the claim's saved cardiologists (at most four
 // shown; a fee only when above 0, the date as "mm/dd/yyyy"), or when it has
-// none, the cardiologists of its computation.
+// none, the cardiologists of its computation (placed by Update Order's table).
 void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
-                          const EntryRules &rules = entryRules());
+                          const EntryRules &rules);
 
 // Sends each slot of physicians 3 and 4, or of the four cardiologists, with
 // its grid row, filled or not: an empty date as the no-date, fees as the
 // numbers their cells begin with. A date cell that is not a date stops the
 // save with an EntryError naming the row. Runs in the caller's transaction.
-void SavePhysician(db::Database &db, const QString &admissionNo, const Grid &geDoctors,
-                   const EntryRules &rules = entryRules());
-void SaveCardiologist(db::Database &db, const QString &admissionNo, const Grid &geDoctors,
-                      const EntryRules &rules = entryRules());
+void SavePhysician(db::Database &db, const QString &admissionNo, const Grid &geDoctors, const EntryRules &rules);
+void SaveCardiologist(db::Database &db, const QString &admissionNo, const Grid &geDoctors, const EntryRules &rules);
 
 } // namespace cd::entry

@@ -7,6 +7,26 @@ namespace cd::entry {
 
 namespace {
 
+// A new admission's doctors and Update Order's in the All Case Rates
+// window: doctor n of a role by its tag and count.
+PlacementTable inPatientPlacement()
+{
+    return {{{QStringLiteral("S"), 1, 1},  {QStringLiteral("S"), 4, 4},  {QStringLiteral("S2"), 2, 2},
+             {QStringLiteral("S2"), 3, 3}, {QStringLiteral("S3"), 3, 3}, {QStringLiteral("S4"), 4, 4},
+             {QStringLiteral("A"), 1, 1},  {QStringLiteral("A"), 4, 4},  {QStringLiteral("A2"), 2, 2},
+             {QStringLiteral("A3"), 3, 3}, {QStringLiteral("A4"), 4, 4}, {QStringLiteral("C"), 1, 1},
+             {QStringLiteral("C"), 4, 4},  {QStringLiteral("C2"), 2, 2}, {QStringLiteral("C3"), 3, 3},
+             {QStringLiteral("C4"), 4, 4}, {QStringLiteral("P2"), 2, 2}, {QStringLiteral("P3"), 3, 3},
+             {QStringLiteral("P4"), 4, 4}},
+            true};
+}
+
+// A new visit's doctors: only "S", "A" and "C" count with their role.
+PlacementTable visitPlacement()
+{
+    return {{}, false};
+}
+
 EntryRules allCaseRates()
 {
     EntryRules r;
@@ -37,6 +57,9 @@ EntryRules allCaseRates()
     };
     r.physicianSlotRows = {9, 13};
     r.cardiologistSlotRows = r.cardiologistRows;
+    r.admissionPlacement = inPatientPlacement();
+    r.visitPlacement = visitPlacement();
+    r.updateOrderPlacement = inPatientPlacement();
     r.dischargeTimeSite = QString::fromLatin1(site::FYRN);
     r.historyWithCodesSite = QString::fromLatin1(site::WQT);
     r.noHistoryTextSite = QString::fromLatin1(site::JOX);

@@ -31,6 +31,23 @@ struct DoctorFamily {
     } dateUpdate;
 };
 
+// Where the doctors of the computation's list go: a tag and the count of its
+// role so far choose the role's doctor `number`. A tag without a line counts
+// with its role and takes the role's doctor of that count (a physician past
+// the fourth takes the fourth); a tag with lines but none for its count has
+// no row of its own.
+struct PlacementLine {
+    QString tag;
+    int count;
+    int number;
+};
+struct PlacementTable {
+    std::vector<PlacementLine> lines;
+    // Tags with their number ("S2", "C4") count with their role; otherwise
+    // only the bare letters do and every other tag is a physician's.
+    bool numberedTagsCount;
+};
+
 struct EntryRules {
     QString window;
 
@@ -56,6 +73,9 @@ struct EntryRules {
     std::vector<int> cardiologistSlotRows; // Medic_SaveCardiologistInfo
     // The rows of a role: physician, surgeon, cardiologist, anesthesiologist.
     std::vector<int> physicianRows, surgeonRows, cardiologistRows, anesthesiologistRows;
+    // The placement of a new admission's doctors, of a new visit's, and of
+    // Update Order's (the computation's cardiologists too).
+    PlacementTable admissionPlacement, visitPlacement, updateOrderPlacement;
 
     // Sites: the discharge picker takes the time of its time picker on
     // saving; the medical records' history is split with its codes; the
@@ -65,6 +85,6 @@ struct EntryRules {
     QString noHistoryTextSite;
 };
 
-const EntryRules &entryRules(EntryWindow window = EntryWindow::AllCaseRates);
+const EntryRules &entryRules(EntryWindow window);
 
 } // namespace cd::entry

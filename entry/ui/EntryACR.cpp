@@ -137,7 +137,7 @@ std::vector<QCheckBox *> boxes(QWidget *container, QBoxLayout *l, const char *na
 // ---------------------------------------------------------------------------
 // Layout
 
-frmEntryACR::frmEntryACR()
+frmEntryACR::frmEntryACR() : rules_(entryRules(EntryWindow::AllCaseRates))
 {
     setObjectName(QStringLiteral("frmEntryACR"));
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
@@ -746,7 +746,7 @@ void frmEntryACR::buildHiddenFrames()
 
 void frmEntryACR::layOutDoctorsGrid()
 {
-    applyLayout(geDoctors, DoctorsGrid_Init(kDoctorsGridWidth, globals().settings.IsAllowShowPerformedDate));
+    applyLayout(geDoctors, DoctorsGrid_Init(kDoctorsGridWidth, globals().settings.IsAllowShowPerformedDate, rules_));
 }
 
 void frmEntryACR::applyLayout(ui::GridEntry *grid, const GridLayout &l)
@@ -947,6 +947,7 @@ void frmEntryACR::LoadInfo(EntryForm &f)
 {
     Globals &g = globals();
     const LoadContext context{g.db(),
+                              rules_,
                               *g.gClaim,
                               *g.gPatient,
                               *g.gDoctor,
@@ -1054,10 +1055,11 @@ void frmEntryACR::refuse(const Refusal &r)
 
 namespace {
 
-SaveContext saveContext(const QString &idNum)
+SaveContext saveContext(const EntryRules &rules, const QString &idNum)
 {
     Globals &g = globals();
     return SaveContext{g.db(),
+                       rules,
                        *g.gClaim,
                        *g.gDoctor,
                        idNum,
@@ -1122,7 +1124,7 @@ void frmEntryACR::cmdSave_Click()
     bool saved = false;
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
-        const SaveContext context = saveContext(IdNum());
+        const SaveContext context = saveContext(rules_, IdNum());
         saved = inOneTransaction([&](db::Database &) { SaveEntries(context, f); });
     }
     if (!saved)
@@ -1151,7 +1153,7 @@ void frmEntryACR::cmdPrint_Click()
         return;
     }
     const QString key = IdNum();
-    const SaveContext context = saveContext(key);
+    const SaveContext context = saveContext(rules_, key);
     // Hidden again however the print ends.
     struct HidePrintFrame {
         QGroupBox *frame;

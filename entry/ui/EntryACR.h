@@ -242,6 +242,8 @@ private:
     void refuse(const entry::Refusal &refusal);
     void moveFocusToTab(int tab);
 
+    // The window's column of the entry core's rules.
+    const entry::EntryRules &rules_;
     bool isSaved_ = false;
     bool isFirstTabEvent_ = true;
     bool isEntryValid_ = true;

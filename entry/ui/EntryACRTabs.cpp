@@ -495,7 +495,7 @@ void frmEntryACR::cmdMedDiag_Click()
         const MedicalRecordsDiagnoses records{viewer.txtAdmDx->toPlainText(),
                                               {viewer.ICD1(), viewer.ICD2(), viewer.ICD3(), viewer.ICD4(), viewer.ICD5()},
                                               viewer.Diag1()};
-        step([&](EntryForm &f) { importMedicalRecords(g.db(), IdNum(), g.gSiteCode, records, f); });
+        step([&](EntryForm &f) { importMedicalRecords(g.db(), rules_, IdNum(), g.gSiteCode, records, f); });
     } catch (const std::exception &e) {
         handlerFailed(e);
     }
@@ -655,7 +655,7 @@ void frmEntryACR::cmdOrder_Click()
         layOutDoctorsGrid();
         const Stay stay{dtpAdm->date(), dtpDcr->date()};
         gridStep(geDoctors, [&](Grid &grid, QString &) {
-            LoadDoctorInfo(g.db(), IdNum(), grid, component(g.gDoctor, "doctor"), stay);
+            LoadDoctorInfo(g.db(), IdNum(), grid, component(g.gDoctor, "doctor"), stay, rules_);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);

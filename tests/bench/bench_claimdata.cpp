@@ -72,7 +72,7 @@ public:
         LoadSecondPackageInfo(d_, QString::number(mdlMembers::GetSecondaryPackageID(d_, key_)), f.packages[1]);
         GetICDRVSInfo(d_, key_, f.txtICDFirst, f.txtICDSecond);
         (void)GetDiagnosis(d_, key_);
-        if (!LoadInfo(LoadContext{d_, claim_, patient_, doctor_, key_, QStringLiteral("DEMO"), true, true, now}, f))
+        if (!LoadInfo(LoadContext{d_, entryRules(EntryWindow::AllCaseRates), claim_, patient_, doctor_, key_, QStringLiteral("DEMO"), true, true, now}, f))
             throw std::runtime_error("the claim is not saved");
         LoadMemberDetails(d_, f);
         f.txtFooter = GetFooterRemarks(d_, key_);
@@ -90,7 +90,7 @@ public:
     void save(EntryForm &f)
     {
         db::Transaction unit(d_);
-        SaveEntries(SaveContext{d_, claim_, doctor_, key_, QStringLiteral("DEMO"), QStringLiteral("E001"),
+        SaveEntries(SaveContext{d_, entryRules(EntryWindow::AllCaseRates), claim_, doctor_, key_, QStringLiteral("DEMO"), QStringLiteral("E001"),
                                 QStringLiteral("1.0.0"), true, true, QDateTime()},
                     f);
         unit.commit();

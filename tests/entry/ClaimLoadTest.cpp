@@ -48,7 +48,7 @@ protected:
     }
     LoadContext context(const QString &key)
     {
-        return LoadContext{db(), claim, patientComponent, doctor, key, site, editDays, cashMeds, now};
+        return LoadContext{db(), entryRules(EntryWindow::AllCaseRates), claim, patientComponent, doctor, key, site, editDays, cashMeds, now};
     }
     bool load(const QString &key, EntryForm &f) { return LoadInfo(context(key), f); }
 
@@ -84,7 +84,7 @@ protected:
     void save(EntryForm f)
     {
         db::Transaction unit(db());
-        SaveEntries(SaveContext{db(), claim, doctor, f.claim.txtPatInfo[0], site, QStringLiteral("E001"),
+        SaveEntries(SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor, f.claim.txtPatInfo[0], site, QStringLiteral("E001"),
                                 QStringLiteral("1.0.0"), cashMeds, editDays, QDateTime()},
                     f);
         unit.commit();

@@ -14,6 +14,8 @@ using namespace cd::entry;
 
 namespace {
 
+const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+
 Grid diagnosisGrid(int rows = 30)
 {
     Grid g(rows, 9);
@@ -50,7 +52,7 @@ TEST(DiagnosisGridFill, ItemsOneARowAndTheGridSized)
         Grid g = diagnosisGrid();
         g.row = 3;
         QString text = QLatin1String(c.text);
-        FillDiagnosisGrid(text, g);
+        FillDiagnosisGrid(text, g, acr);
         EXPECT_TRUE(text.isEmpty());
         EXPECT_EQ(column(g, dx::FinalDiagnosis), c.rows) << c.text;
         EXPECT_EQ(g.row, c.current) << c.text;
@@ -61,13 +63,13 @@ TEST(DiagnosisGridFill, ItemsOneARowAndTheGridSized)
     for (int i = 1; i <= 40; ++i)
         many << QStringLiteral("Dx %1").arg(i);
     QString text = many.join(u';');
-    FillDiagnosisGrid(text, small);
+    FillDiagnosisGrid(text, small, acr);
     EXPECT_EQ(column(small, dx::FinalDiagnosis), many);
     // An empty text writes nothing; the grid keeps its rows, at least six.
     Grid kept = diagnosisGrid(4);
     kept.setTextMatrix(2, 1, QStringLiteral("keep"));
     QString empty;
-    FillDiagnosisGrid(empty, kept);
+    FillDiagnosisGrid(empty, kept, acr);
     EXPECT_EQ(kept.rows(), 6);
     EXPECT_EQ(kept.textMatrix(2, 1), QStringLiteral("keep"));
     // Rows after the last item keep what they held unless the grid drops
@@ -79,7 +81,7 @@ TEST(DiagnosisGridFill, ItemsOneARowAndTheGridSized)
         Grid earlier = diagnosisGrid();
         earlier.setTextMatrix(4, 1, QStringLiteral("old"));
         QString t = QLatin1String(k.text);
-        FillDiagnosisGrid(t, earlier);
+        FillDiagnosisGrid(t, earlier, acr);
         EXPECT_EQ(earlier.textMatrix(4, 1), QLatin1String(k.row4)) << k.text;
     }
 }
@@ -110,7 +112,7 @@ TEST(DiagnosisGridFill, TextsWithTheirCodesInParentheses)
             g.setTextMatrix(r, dx::ICDCode, r <= 5 ? QStringLiteral("?") : QString());
         bool flag = false;
         QString text = QLatin1String(c.text);
-        FillFinalDiagnosisWithICD(text, g, flag);
+        FillFinalDiagnosisWithICD(text, g, flag, acr);
         SCOPED_TRACE(c.text);
         EXPECT_TRUE(text.isEmpty());
         EXPECT_EQ(column(g, dx::FinalDiagnosis), c.diagnoses);
@@ -162,7 +164,7 @@ TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
         g.setTextMatrix(r, dx::FinalDiagnosis, QStringLiteral("Dx %1 '").arg(r));
         g.setTextMatrix(r, dx::ICDCode, QStringLiteral("C%1").arg(r));
     }
-    SaveDiagnosis(db(), QStringLiteral(" 1001 "), g);
+    SaveDiagnosis(db(), QStringLiteral(" 1001 "), g, acr);
     db::Recordset rs = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
                                                  "WHERE IDNum = '1001' AND Diagnosis IS NOT NULL ORDER BY DiagID"));
     QStringList stored;
@@ -177,13 +179,13 @@ TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
     // A grid left with five diagnosis rows sends fifteen empty pairs: the
     // claim's rows 6 to 20 are emptied, none added.
     Grid five = diagnosisGrid(6);
-    SaveDiagnosis(db(), QStringLiteral("1001"), five);
+    SaveDiagnosis(db(), QStringLiteral("1001"), five, acr);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
                                          "AND DiagID BETWEEN 6 AND 20 AND COALESCE(Diagnosis, '') = '' "
                                          "AND COALESCE(ICDCode, '') = ''"))
                   .toInt(),
               15);
-    SaveDiagnosis(db(), QStringLiteral("2002"), five);
+    SaveDiagnosis(db(), QStringLiteral("2002"), five, acr);
     EXPECT_EQ(rows("Medicare.tbMedDiagnosis", QStringLiteral("2002")), 0);
 }
 
@@ -214,7 +216,7 @@ TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)
         g.setTextMatrix(r.row, dx::Right, QLatin1String(r.right));
         g.setTextMatrix(r.row, dx::Both, QLatin1String(r.both));
     }
-    SaveDiagnosis(db(), QStringLiteral("1001"), g);
+    SaveDiagnosis(db(), QStringLiteral("1001"), g, acr);
     for (const auto &r : rowsOf) {
         SCOPED_TRACE(r.row);
         EXPECT_EQ(!detail(r.row, "IDNum").isNull(), r.stored);
@@ -227,7 +229,7 @@ TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)
     }
     // A second save updates the same rows; none is added twice.
     g.setTextMatrix(1, dx::Left, QString());
-    SaveDiagnosis(db(), QStringLiteral("1001"), g);
+    SaveDiagnosis(db(), QStringLiteral("1001"), g, acr);
     EXPECT_EQ(detail(1, "Laterality").toString(), QStringLiteral("R"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
                                          "AND DiagID = 27"))
@@ -329,7 +331,7 @@ TEST_P(DiagnosisData, HistoryImportBySite)
     for (const auto &c : cases) {
         Grid g = diagnosisGrid();
         bool flag = false;
-        GetPatientHistory(db(), QStringLiteral("1001"), QLatin1String(c.site), g, flag);
+        GetPatientHistory(db(), QStringLiteral("1001"), QLatin1String(c.site), g, flag, acr);
         SCOPED_TRACE(c.site);
         EXPECT_EQ(g.textMatrix(1, dx::FinalDiagnosis), QLatin1String(c.row1));
         EXPECT_EQ(g.textMatrix(1, dx::ICDCode), QLatin1String(c.code1));
@@ -342,7 +344,7 @@ TEST_P(DiagnosisData, HistoryImportBySite)
                                 "'Dengue fever (A90); Anemia (D64.9)' WHERE IDNum = '1001'"));
     Grid g = diagnosisGrid();
     bool flag = false;
-    GetPatientHistory(db(), QStringLiteral("1001"), QLatin1String(site::WQT), g, flag);
+    GetPatientHistory(db(), QStringLiteral("1001"), QLatin1String(site::WQT), g, flag, acr);
     EXPECT_TRUE(flag);
     EXPECT_EQ(g.textMatrix(2, dx::ICDCode), QStringLiteral("D64.9"));
     EXPECT_EQ(g.rows(), 6);
@@ -353,12 +355,12 @@ TEST_P(DiagnosisData, HistoryImportBySite)
                                 "VALUES ('2002B', 'Fever', 'R50.9')"));
     Grid v = diagnosisGrid();
     flag = false;
-    GetPatientHistory(db(), QStringLiteral("2002B"), QLatin1String(site::WQT), v, flag);
+    GetPatientHistory(db(), QStringLiteral("2002B"), QLatin1String(site::WQT), v, flag, acr);
     EXPECT_EQ(v.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("Fever"));
     EXPECT_EQ(v.textMatrix(1, dx::ICDCode), QStringLiteral("R50.9"));
     Grid w = diagnosisGrid();
     flag = false;
-    GetPatientHistory(db(), QStringLiteral("2002B"), QStringLiteral("DEMO"), w, flag);
+    GetPatientHistory(db(), QStringLiteral("2002B"), QStringLiteral("DEMO"), w, flag, acr);
     EXPECT_EQ(w.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("Fever(R50.9)"));
 }
 

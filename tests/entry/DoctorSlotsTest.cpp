@@ -13,9 +13,11 @@ using test::on;
 
 namespace {
 
-std::vector<int> place(PlacementTable table, const QStringList &tags)
+const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+
+std::vector<int> place(const PlacementTable &table, const QStringList &tags)
 {
-    DoctorPlacement placement(table);
+    DoctorPlacement placement(table, acr);
     std::vector<int> rows;
     for (const QString &tag : tags) {
         rows.push_back(placement.next(tag));
@@ -28,40 +30,40 @@ std::vector<int> place(PlacementTable table, const QStringList &tags)
 TEST(DoctorPlacementTables, EachDoctorInARowOfItsOwn)
 {
     const struct {
-        PlacementTable table;
+        const PlacementTable &table;
         QStringList tags;
         std::vector<int> rows;
     } cases[] = {
-        {PlacementTable::InPatient, {"S", "S2", "S3", "S"}, {2, 6, 10, 14}},
-        {PlacementTable::InPatient, {"C", "C2", "C3", "C"}, {3, 7, 11, 15}},
-        {PlacementTable::InPatient, {"A", "A2", "A3", "A4"}, {4, 8, 12, 16}},
-        {PlacementTable::InPatient, {"P", "P", "P", "P"}, {1, 5, 9, 13}},
-        {PlacementTable::InPatient, {"P", "P2", "P3", "P4"}, {1, 5, 9, 13}},
-        {PlacementTable::InPatient, {"P", "S", "A", "C"}, {1, 2, 4, 3}},
-        {PlacementTable::InPatient, {"S", "P", "S", "S2"}, {2, 1, 6, 10}}, // S2 as the third surgeon
-        {PlacementTable::InPatient, {"S4", "S4"}, {2, 6}},   // no line for these counts: the next free row
-        {PlacementTable::InPatient, {"A2"}, {4}},            // never row 0
-        {PlacementTable::InPatient, {"XYZ", "P9"}, {1, 5}},  // other tags are physicians
-        {PlacementTable::InPatient, {"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}}, // a fifth is left out
-        {PlacementTable::InPatient, {"C", "C", "C", "C", "C"}, {3, 7, 11, 15, 0}},
-        {PlacementTable::InPatient, {"P", "P4", "P"}, {1, 5, 9}}, // P4 as the second: the first free row
-        {PlacementTable::OutPatient, {"P", "S", "A", "C"}, {1, 2, 4, 3}},
-        {PlacementTable::OutPatient, {"S2", "A3"}, {1, 5}}, // only S, A, C count with their role
-        {PlacementTable::OutPatient, {"S", "S", "S", "S", "S"}, {2, 6, 10, 14, 0}},
-        {PlacementTable::OutPatient, {"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}},
+        {acr.admissionPlacement, {"S", "S2", "S3", "S"}, {2, 6, 10, 14}},
+        {acr.admissionPlacement, {"C", "C2", "C3", "C"}, {3, 7, 11, 15}},
+        {acr.admissionPlacement, {"A", "A2", "A3", "A4"}, {4, 8, 12, 16}},
+        {acr.admissionPlacement, {"P", "P", "P", "P"}, {1, 5, 9, 13}},
+        {acr.admissionPlacement, {"P", "P2", "P3", "P4"}, {1, 5, 9, 13}},
+        {acr.admissionPlacement, {"P", "S", "A", "C"}, {1, 2, 4, 3}},
+        {acr.admissionPlacement, {"S", "P", "S", "S2"}, {2, 1, 6, 10}}, // S2 as the third surgeon
+        {acr.admissionPlacement, {"S4", "S4"}, {2, 6}},   // no line for these counts: the next free row
+        {acr.admissionPlacement, {"A2"}, {4}},            // never row 0
+        {acr.admissionPlacement, {"XYZ", "P9"}, {1, 5}},  // other tags are physicians
+        {acr.admissionPlacement, {"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}}, // a fifth is left out
+        {acr.admissionPlacement, {"C", "C", "C", "C", "C"}, {3, 7, 11, 15, 0}},
+        {acr.admissionPlacement, {"P", "P4", "P"}, {1, 5, 9}}, // P4 as the second: the first free row
+        {acr.visitPlacement, {"P", "S", "A", "C"}, {1, 2, 4, 3}},
+        {acr.visitPlacement, {"S2", "A3"}, {1, 5}}, // only S, A, C count with their role
+        {acr.visitPlacement, {"S", "S", "S", "S", "S"}, {2, 6, 10, 14, 0}},
+        {acr.visitPlacement, {"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(place(c.table, c.tags), c.rows) << c.tags.join(u',').toStdString();
 
     // A row chosen but not written (its doctor was not found) stays free.
-    DoctorPlacement placement(PlacementTable::InPatient);
+    DoctorPlacement placement(acr.admissionPlacement, acr);
     EXPECT_EQ(placement.next(QStringLiteral("A")), 4);
     EXPECT_EQ(placement.next(QStringLiteral("A")), 4); // count 2 has no line; row 4 is still free
 }
 
 TEST(DoctorsGridLayoutOfTheWindow, WidthsLocksAndCaptions)
 {
-    const DoctorsGridLayout off = DoctorsGrid_Init(10000, false);
+    const DoctorsGridLayout off = DoctorsGrid_Init(10000, false, acr);
     EXPECT_EQ(off.formatString, QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient "
                                                "|<Services Performed |<Date Performed"));
     EXPECT_EQ(off.colWidths, (std::vector<int>{2000, 1000, 3725, 1000, 1000, 1000, 6000, 0}));
@@ -71,7 +73,7 @@ TEST(DoctorsGridLayoutOfTheWindow, WidthsLocksAndCaptions)
     ASSERT_EQ(off.rowCaptions.size(), 16);
     EXPECT_EQ(off.rowCaptions[1], QStringLiteral("Surgeon 1 "));
     EXPECT_EQ(off.rowCaptions[15], QStringLiteral("Anesthesiologist 4"));
-    const DoctorsGridLayout on = DoctorsGrid_Init(10005, true);
+    const DoctorsGridLayout on = DoctorsGrid_Init(10005, true, acr);
     EXPECT_EQ(on.colWidths[1], 1000); // 1000.5 to the even whole number
     EXPECT_EQ(on.colWidths[6], 6005);
     EXPECT_EQ(on.colWidths[7], 2000);
@@ -107,7 +109,7 @@ TEST_P(DoctorSlots, TheComputationsDoctorsFillTheirRows)
     Grid g(17, 8);
     g.setTextMatrix(5, 4, QStringLiteral("250.00")); // a share already there is kept
     g.setTextMatrix(13, 1, QStringLiteral("untouched"));
-    LoadDoctorInfo(db(), key, g, doctor, stay);
+    LoadDoctorInfo(db(), key, g, doctor, stay, acr);
     EXPECT_EQ(row(g, 1), QStringList({"D01", "DOC-D01, JOSE", "2000.00", "1500.00", "500.00",
                                       "DAILY VISIT 03/01/2024-03/05/2024", ""}));
     EXPECT_EQ(row(g, 2), QStringList({"D02", "DOC-D02, JOSE", "5000.00", "3000.00", "2000.00", "", ""}));
@@ -120,10 +122,10 @@ TEST_P(DoctorSlots, TheComputationsDoctorsFillTheirRows)
     // A physician's services already typed stay; no computed doctors, no change.
     Grid typed(17, 8);
     typed.setTextMatrix(1, 6, QStringLiteral("CONSULT"));
-    LoadDoctorInfo(db(), key, typed, doctor, stay);
+    LoadDoctorInfo(db(), key, typed, doctor, stay, acr);
     EXPECT_EQ(typed.textMatrix(1, 6), QStringLiteral("CONSULT"));
     Grid none(17, 8);
-    LoadDoctorInfo(db(), QStringLiteral("2002"), none, doctor, stay);
+    LoadDoctorInfo(db(), QStringLiteral("2002"), none, doctor, stay, acr);
     EXPECT_EQ(none, Grid(17, 8));
 }
 
@@ -144,7 +146,7 @@ TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
     g.setTextMatrix(3, 4, QStringLiteral("777.00"));
     g.setTextMatrix(7, 1, QStringLiteral("OLD"));
     g.setTextMatrix(7, 2, QStringLiteral("old name"));
-    LoadCardiologistInfo(db(), key, g, doctor);
+    LoadCardiologistInfo(db(), key, g, doctor, acr);
     // A zero fee leaves its cell; amounts as plain numbers.
     EXPECT_EQ(row(g, 3), QStringList({"D04", "DOC-D04, JOSE", "1000", "777.00", "1000", "2D ECHO", "03/09/2024"}));
     // An empty slot between two: only its code cell is cleared.
@@ -157,7 +159,7 @@ TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
                                 "VALUES ('1001', 19, 'C', 'D07')"));
     save("D05", 15, 100, 0);
     Grid five(17, 8);
-    LoadCardiologistInfo(db(), key, five, doctor);
+    LoadCardiologistInfo(db(), key, five, doctor, acr);
     EXPECT_EQ(five.textMatrix(15, 1), QStringLiteral("D05"));
     for (int r = 1; r <= 16; ++r)
         EXPECT_NE(five.textMatrix(r, 1), QStringLiteral("D07")) << r;
@@ -173,7 +175,7 @@ TEST_P(DoctorSlots, WithoutSavedOnesTheComputationsCardiologists)
     computedDoctor(key, QStringLiteral("ZZZ"), QStringLiteral("C3"), 5, 1, 1); // not found, still counts
     computedDoctor(key, QStringLiteral("D07"), QStringLiteral("C4"), 6, 300, 100);
     Grid g(17, 8);
-    LoadCardiologistInfo(db(), key, g, doctor);
+    LoadCardiologistInfo(db(), key, g, doctor, acr);
     EXPECT_EQ(row(g, 3), QStringList({"D04", "DOC-D04, JOSE", "1000.00", "600.00", "400.00", "", ""}));
     EXPECT_EQ(row(g, 7), QStringList({"D06", "DOC-D06, JOSE", "700.00", "0.00", "700.00", "", ""}));
     EXPECT_EQ(row(g, 11).first(), QString());
@@ -197,8 +199,8 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
     fill(9, "D03", "FOLLOW UP 'PM'", "", "2,000.00|1500|500");
     fill(13, "", "", "", "||");
     fill(3, "D04", "2D ECHO", "3/5/2024", "1000.50|600|400.5");
-    SavePhysician(db(), key, g);
-    SaveCardiologist(db(), key, g);
+    SavePhysician(db(), key, g, acr);
+    SaveCardiologist(db(), key, g, acr);
     EXPECT_EQ(rows("Medicare.tbMedClaimDoctor", key), 6); // every slot, filled or not
     db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DocType, DocCode, DoctorName, ServicePerformed, "
                                                  "DatePerformed, ActualPF, MedicarePF, PatientPF, DoctorNumber1 "
@@ -222,7 +224,7 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
                                    "15 C  []  01/01/1900 0/0/0 "}));
     // A second save replaces each slot.
     g.setTextMatrix(9, 1, QStringLiteral("D05"));
-    SavePhysician(db(), key, g);
+    SavePhysician(db(), key, g, acr);
     EXPECT_EQ(rows("Medicare.tbMedClaimDoctor", key), 6);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DocCode FROM Medicare.tbMedClaimDoctor WHERE IDNum = '1001' "
                                          "AND GridRow = 9"))
@@ -231,7 +233,7 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
     // A date cell that is no date stops the save, naming the row.
     g.setTextMatrix(7, 7, QStringLiteral("31/31/2024"));
     try {
-        SaveCardiologist(db(), key, g);
+        SaveCardiologist(db(), key, g, acr);
         FAIL();
     } catch (const EntryError &e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("Cardiologist 2"))) << e.text().toStdString();

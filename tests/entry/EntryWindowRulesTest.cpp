@@ -143,7 +143,7 @@ TEST(ClaimLoadRules, SavedDischargeInItsThreeBranches)
 
 TEST(ClaimLoadRules, SavedDoctorsStayInTheirSlots)
 {
-    const EntryRules &rules = entryRules();
+    const EntryRules &rules = entryRules(EntryWindow::AllCaseRates);
     EXPECT_EQ(savedDoctorRow(rules, DoctorFamily::Physicians, 3), 9);
     EXPECT_EQ(savedDoctorRow(rules, DoctorFamily::Surgeons, 4), 14);
     EXPECT_EQ(savedDoctorRow(rules, DoctorFamily::Anesthesiologists, 1), 4);

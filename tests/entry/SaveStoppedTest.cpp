@@ -20,6 +20,8 @@ using test::on;
 
 namespace {
 
+const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+
 const QStringList kWritten = {
     QStringLiteral("Medicare.tbMedPatient"),     QStringLiteral("Medicare.tbMedMember"),
     QStringLiteral("Medicare.tbMedEmployer"),    QStringLiteral("Medicare.tbMedDiagnosis"),
@@ -66,11 +68,11 @@ protected:
         category.optOptions = 1;
 
         db::Transaction unit(db());
-        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), {}, QStringLiteral("E001")});
+        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), {}, QStringLiteral("E001")}, acr);
         claim.SaveClaim();
-        SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx);
-        SavePhysician(db(), f.txtPatInfo[0], f.geDoctors);
-        SaveCardiologist(db(), f.txtPatInfo[0], f.geDoctors);
+        SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, acr);
+        SavePhysician(db(), f.txtPatInfo[0], f.geDoctors, acr);
+        SaveCardiologist(db(), f.txtPatInfo[0], f.geDoctors, acr);
         SaveConfinementInfo(db(), f.txtPatInfo[0], s);
         SaveConsentInfo(db(), QStringLiteral("1001"), c);
         SaveFooterRemarks(db(), QStringLiteral("1001"), lastName);
