@@ -27,14 +27,6 @@ namespace {
 const QString kSavedMask = QStringLiteral("#########0.00");
 const QString kNewMask = QStringLiteral("########0.00");
 
-bool atSite(const QString &siteCode, std::initializer_list<const char *> sites)
-{
-    for (const char *s : sites)
-        if (siteCode == QLatin1String(s))
-            return true;
-    return false;
-}
-
 QTime timeOf(const QDateTime &value)
 {
     return value.isValid() ? value.time() : QTime();
@@ -49,18 +41,17 @@ std::optional<QDateTime> dateFrom(const QString &text)
 }
 
 // The pickers of the claim key's kind: which the clerk may change.
-void pickerStates(const QString &siteCode, bool outPatient, EntryForm &f)
+void pickerStates(const QString &siteCode, bool outPatient, EntryForm &f, const EntryRules &rules)
 {
-    using namespace site;
     if (outPatient) {
         f.dtpAdmEnabled = f.dtpDcrEnabled = f.dpAdmTimeEnabled = true;
-        f.dpDcrTimeEnabled = atSite(siteCode, {TXAV, FYRN, JOX, WQT, GAXU, VEQ, YIR});
+        f.dpDcrTimeEnabled = rules.visitDischargeTimeSites.contains(siteCode);
         return;
     }
     f.dtpAdmEnabled = false;
     f.dtpDcrEnabled = false;
-    f.dpAdmTimeEnabled = siteCode == QLatin1String(VEQ);
-    if (atSite(siteCode, {TXAV, FYRN, JOX, VEQ, YIR})) {
+    f.dpAdmTimeEnabled = siteCode == QLatin1String(site::VEQ);
+    if (rules.admissionDischargeSites.contains(siteCode)) {
         f.dpDcrTimeEnabled = true;
         f.dtpDcrEnabled = true;
     } else {
@@ -96,6 +87,7 @@ void selectSex(const QString &code, ClaimFields &c)
 
 void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)
 {
+    const bool details = x.rules.diagnosisDetails;
     Grid &g = f.claim.geDx;
     // Every diagnosis has its row, more than the grid's when the claim has them.
     if (g.rows() <= shown)
@@ -104,7 +96,8 @@ void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, En
         const auto &d = claim.Diagnoses.List.Item(i);
         g.setTextMatrix(i, dx::FinalDiagnosis, d.Diagnosis);
         g.setTextMatrix(i, dx::ICDCode, d.ICDCode);
-        GetDiagnosisLaterality(x.db, f.claim.txtPatInfo[0], QString::number(d.DiagID), i, g);
+        if (details)
+            GetDiagnosisLaterality(x.db, f.claim.txtPatInfo[0], QString::number(d.DiagID), i, g);
     }
 }
 
@@ -205,7 +198,7 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
     // The relationship chosen acts on the member's boxes, which the member
     // itself then fills.
     selectRelationship(claim.Relationship, c);
-    relationshipChosen(f);
+    relationshipChosen(f, rules);
     if (outPatient)
         f.fraConditionEnabled = true;
     c.optCondition = claim.Condition == u"D" ? 0 : 1;
@@ -231,8 +224,10 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
         c.txtAdmDx = mdlMembers::GetAdmittingDiagnosis(x.db, x.idNum);
     const int diagnoses = claim.Diagnoses.List.Count();
     if (outPatient) {
+        // Every saved diagnosis, as for an admission: a visit's save stores
+        // what the grid shows, so a hidden sixth would be emptied.
         if (diagnoses > 0)
-            showDiagnoses(x, claim, std::min(diagnoses, 5), f);
+            showDiagnoses(x, claim, diagnoses, f);
         else
             GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
     } else {
@@ -299,8 +294,9 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
         c.dtpAdm = p.AdmissionDate;
         c.dtpDcr = p.AdmissionDate;
         c.dpAdmTime = timeOf(p.AdmissionDate);
-        f.dtpDcrEnabled = true;
-        f.dpDcrTimeEnabled = true;
+        f.dtpDcrEnabled = rules.newVisitDischargeEditable;
+        if (rules.newVisitDischargeEditable)
+            f.dpDcrTimeEnabled = true;
         if (!modTemp::GetERTag(x.db, x.idNum).isEmpty())
             c.dpDcrTime = timeOf(p.DischargeDate);
     } else {
@@ -367,7 +363,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     if (mdlMembers::LoadRelationship(x.db, x.idNum.trimmed(), QString())) {
         const QString code = globals().gRelationship;
         c.optRel = code == u"S" ? 1 : code == u"C" ? 2 : code == u"P" ? 3 : 0;
-        relationshipChosen(f);
+        relationshipChosen(f, rules);
     }
     GetRVSInfo(x.db, x.idNum, false, f.txtRVS, f.txtIllnessCode);
 
@@ -449,9 +445,11 @@ DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted,
         } else {
             show(*hospitalDate);
         }
-    } else if (siteCode == QLatin1String(site::FYRN)) {
+    } else if (siteCode == QLatin1String(site::FYRN) || !hospitalDate) {
+        // A usable saved date stays where the hospital's record has none:
+        // the pickers would otherwise keep their default for the next save.
         show(*savedDate);
-    } else if (hospitalDate) {
+    } else {
         show(*hospitalDate);
     }
     return p;
@@ -462,7 +460,7 @@ bool LoadInfo(const LoadContext &x, EntryForm &f)
     const EntryRules &rules = x.rules;
     f.claim.geCharges.setTextMatrix(6, 0, chargesTotalCaption(x.siteCode, f.packages[0].cmbPackageIDText));
     const bool outPatient = isOutPatientKey(x.idNum);
-    pickerStates(x.siteCode, outPatient, f);
+    pickerStates(x.siteCode, outPatient, f, rules);
     if (x.claim.LoadClaim(x.idNum)) {
         loadSaved(x, outPatient, f, rules);
         return true;

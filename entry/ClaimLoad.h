@@ -61,8 +61,8 @@ int confinementDays(const QDateTime &admitted, const QDateTime &discharged);
 // the admission and the hospital's discharge text (gDischargeDate): the
 // saved date when it is the hospital's; the hospital's (or now while the
 // patient is admitted) when the saved one stands for no date; otherwise the
-// saved date at the site that keeps its own (FYRN), else the hospital's,
-// or nothing when the hospital has none (the pickers stay).
+// saved date at the site that keeps its own (FYRN) or when the hospital has
+// none, else the hospital's.
 struct DischargePickers {
     bool set = false;
     QDateTime dtpDcr;

@@ -95,6 +95,8 @@ void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geD
 
     // Each filled row's detail on the claim's row of that row's number, also
     // where the "No." cell is empty and on the claim's first save.
+    if (!rules.diagnosisDetails)
+        return;
     for (int r = 1; r < geDx.rows(); ++r) {
         if (geDx.textMatrix(r, dx::FinalDiagnosis).isEmpty() && geDx.textMatrix(r, dx::ICDCode).isEmpty() &&
             geDx.textMatrix(r, dx::RVSCode).isEmpty() && geDx.textMatrix(r, dx::RelatedProcedures).isEmpty())
@@ -196,7 +198,8 @@ void FillFinalDiagnosisWithICD(QString &text, Grid &geDx, bool &blnICDFromText, 
             if (close < 0)
                 close = static_cast<int>(part.size());
             geDx.setTextMatrix(n, dx::ICDCode, part.mid(open + 1, close - open - 1).trimmed());
-            geDx.setTextMatrix(n, dx::FinalDiagnosis, part.left(open).trimmed());
+            geDx.setTextMatrix(n, dx::FinalDiagnosis,
+                               rules.lastDiagnosisTrimmed ? part.left(open).trimmed() : part.left(open));
             blnICDFromText = true;
         }
         geDx.row = n;

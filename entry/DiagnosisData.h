@@ -37,10 +37,11 @@ bool WithICDCode(const Grid &geDx);
 // "X"; "" when none does.
 QString lateralityOf(const Grid &geDx, int row);
 
-// Sends the diagnoses 6 to 20 to Medic_SaveDiagnosis, then the detail of
-// every row with a text, a code, an RVS code or a related procedure to the
-// claim's diagnosis row of that row's number, adding the row when the claim
-// has none. Runs in the caller's transaction.
+// Sends the diagnoses 6 to 20 to Medic_SaveDiagnosis, then, where the
+// window's grid carries them, the detail of every row with a text, a code,
+// an RVS code or a related procedure to the claim's diagnosis row of that
+// row's number, adding the row when the claim has none. Runs in the
+// caller's transaction.
 void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geDx, const EntryRules &rules);
 
 // The RVS and illness codes of a saved claim (found), or the RVS code of the

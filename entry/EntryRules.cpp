@@ -21,6 +21,33 @@ PlacementTable inPatientPlacement()
             true};
 }
 
+// The New schedule's tables differ from it: a new admission's fourth
+// anesthesiologist, cardiologist and physician tagged "A4", "C4", "P4" at the
+// role's third count; Update Order's "P4" counts as any physician.
+PlacementTable newAdmissionPlacement()
+{
+    PlacementTable t = inPatientPlacement();
+    for (PlacementLine &l : t.lines)
+        if (l.tag == u"A4" || l.tag == u"C4" || l.tag == u"P4")
+            l.count = 3;
+    return t;
+}
+
+PlacementTable newUpdateOrderPlacement()
+{
+    PlacementTable t = inPatientPlacement();
+    std::erase_if(t.lines, [](const PlacementLine &l) { return l.tag == u"P4"; });
+    return t;
+}
+
+QStringList sites(std::initializer_list<const char *> codes)
+{
+    QStringList list;
+    for (const char *code : codes)
+        list << QString::fromLatin1(code);
+    return list;
+}
+
 // A new visit's doctors: only "S", "A" and "C" count with their role.
 PlacementTable visitPlacement()
 {
@@ -60,9 +87,36 @@ EntryRules allCaseRates()
     r.admissionPlacement = inPatientPlacement();
     r.visitPlacement = visitPlacement();
     r.updateOrderPlacement = inPatientPlacement();
-    r.dischargeTimeSite = QString::fromLatin1(site::FYRN);
-    r.historyWithCodesSite = QString::fromLatin1(site::WQT);
-    r.noHistoryTextSite = QString::fromLatin1(site::JOX);
+    using namespace site;
+    r.visitDischargeTimeSites = sites({TXAV, FYRN, JOX, WQT, GAXU, VEQ, YIR});
+    r.admissionDischargeSites = sites({TXAV, FYRN, JOX, VEQ, YIR});
+    r.newVisitDischargeEditable = true;
+    r.relationshipClearsMember = true;
+    r.diagnosisDetails = true;
+    r.lastDiagnosisTrimmed = true;
+    r.allCaseRatesPackagesOnly = true;
+    r.dischargeTimeSite = QString::fromLatin1(FYRN);
+    r.historyWithCodesSite = QString::fromLatin1(WQT);
+    r.noHistoryTextSite = QString::fromLatin1(JOX);
+    return r;
+}
+
+// frmEntry: the All Case Rates grids, doctors, dates and sites, with the
+// New schedule's own rules.
+EntryRules newSchedule()
+{
+    EntryRules r = allCaseRates();
+    r.window = QStringLiteral("frmEntry");
+    r.admissionPlacement = newAdmissionPlacement();
+    r.updateOrderPlacement = newUpdateOrderPlacement();
+    using namespace site;
+    r.visitDischargeTimeSites = sites({TXAV, FYRN, JOX, WQT, GAXU, VEQ});
+    r.admissionDischargeSites = sites({TXAV, FYRN, JOX, VEQ});
+    r.newVisitDischargeEditable = false;
+    r.relationshipClearsMember = false;
+    r.diagnosisDetails = false;
+    r.lastDiagnosisTrimmed = false;
+    r.allCaseRatesPackagesOnly = false;
     return r;
 }
 
@@ -71,9 +125,12 @@ EntryRules allCaseRates()
 const EntryRules &entryRules(EntryWindow window)
 {
     static const EntryRules acr = allCaseRates();
+    static const EntryRules newer = newSchedule();
     switch (window) {
     case EntryWindow::AllCaseRates:
         break;
+    case EntryWindow::NewSchedule:
+        return newer;
     }
     return acr;
 }

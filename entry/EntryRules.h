@@ -6,12 +6,14 @@
 // and saves a claim; each is a column of this table.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace cd::entry {
 
 enum class EntryWindow {
     AllCaseRates, // frmEntryACR
+    NewSchedule,  // frmEntry
 };
 
 // A family of doctors that the claim record carries (physicians, surgeons,
@@ -76,6 +78,29 @@ struct EntryRules {
     // The placement of a new admission's doctors, of a new visit's, and of
     // Update Order's (the computation's cardiologists too).
     PlacementTable admissionPlacement, visitPlacement, updateOrderPlacement;
+
+    // The pickers a clerk may change, by site: a visit's discharge time; an
+    // admission's discharge date and time. A new visit's discharge date and
+    // time are the clerk's to change where newVisitDischargeEditable, else
+    // its date is locked and its time follows the sites.
+    QStringList visitDischargeTimeSites;
+    QStringList admissionDischargeSites;
+    bool newVisitDischargeEditable;
+
+    // A relationship other than Self empties the member's names, address and
+    // birth date (the load applies it too); otherwise it leaves them.
+    bool relationshipClearsMember;
+
+    // The diagnosis grid carries each row's detail (RVS code, related
+    // procedure, date of operation, laterality), which the saved load reads
+    // and the save writes; without it the grid has text and code only.
+    bool diagnosisDetails;
+    // The splitter with codes trims the last item's text before its "(".
+    bool lastDiagnosisTrimmed;
+
+    // The package lists offer the All Case Rates packages only, else every
+    // active package.
+    bool allCaseRatesPackagesOnly;
 
     // Sites: the discharge picker takes the time of its time picker on
     // saving; the medical records' history is split with its codes; the

@@ -80,10 +80,12 @@ QString ageAfterArrow(const QString &age, bool up)
     return value > 0 ? fmt::numberText(value - 1) : age;
 }
 
-void relationshipChosen(EntryForm &f)
+void relationshipChosen(EntryForm &f, const EntryRules &rules)
 {
     ClaimFields &c = f.claim;
     if (c.optRel >= 1 && c.optRel <= 3) {
+        if (!rules.relationshipClearsMember)
+            return;
         for (int i : {0, 1, 2, 3, 4, 7, 8})
             c.txtMember[static_cast<size_t>(i)].clear();
         f.txtBday.clear();

@@ -36,9 +36,10 @@ QString ageAfterArrow(const QString &age, bool up);
 
 // The patient's relationship to the member (optRel) acting on the member's
 // boxes: "Spouse", "Child" or "Parent" empties the member's names and
-// address and the birth-date text; "Self" copies each patient field into
-// the member field of the same meaning where that one is empty.
-void relationshipChosen(EntryForm &f);
+// address and the birth-date text where the window's rules say so; "Self"
+// copies each patient field into the member field of the same meaning
+// where that one is empty.
+void relationshipChosen(EntryForm &f, const EntryRules &rules);
 
 // A zip code box changed: the province box takes the province of a zip code
 // found, and empties with the zip code box.

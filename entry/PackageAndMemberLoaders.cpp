@@ -10,14 +10,21 @@ namespace cd::entry {
 
 namespace {
 
-void loadList(db::Database &db, PackageCombos &c)
+// The packages a window offers: the active ones, of All Case Rates only
+// where its rules say so (the statement's text is one of two fixed ones).
+QString offered(const EntryRules &rules)
+{
+    return rules.allCaseRatesPackagesOnly ? QStringLiteral("Status = 1 AND isACR = 1") : QStringLiteral("Status = 1");
+}
+
+void loadList(db::Database &db, PackageCombos &c, const EntryRules &rules)
 {
     c.cmbpackage.clear();
     c.cmbPackageID.clear();
     // The package table keeps its IDs as whole numbers in text: shorter
     // first, then by text, is their numeric order on both engines.
-    db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package FROM Medicare.tbMedPackage "
-                                               "WHERE Status = 1 AND isACR = 1 ORDER BY LENGTH(PackageID), PackageID"));
+    db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package FROM Medicare.tbMedPackage WHERE ") +
+                                offered(rules) + QStringLiteral(" ORDER BY LENGTH(PackageID), PackageID"));
     for (; !rs.eof(); rs.moveNext()) {
         c.cmbPackageID << rs.text(QStringLiteral("PackageID"));
         c.cmbpackage << rs.text(QStringLiteral("Package"), QStringLiteral("1"));
@@ -29,10 +36,11 @@ QString amountText(const db::Recordset &rs, const char *column)
     return rs.isNull(QLatin1String(column)) ? QString() : fmt::numberText(rs.money(QLatin1String(column)));
 }
 
-void loadInfo(db::Database &db, const QString &packageId, PackageCombos &c)
+void loadInfo(db::Database &db, const QString &packageId, PackageCombos &c, const EntryRules &rules)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package, Amount, PF FROM Medicare.tbMedPackage "
-                                                     "WHERE Status = 1 AND PackageID = ? AND isACR = 1"),
+                                                     "WHERE PackageID = ? AND ") +
+                                          offered(rules),
                                       {packageId.trimmed()});
     if (rs.isEmpty())
         return;
@@ -44,17 +52,25 @@ void loadInfo(db::Database &db, const QString &packageId, PackageCombos &c)
 
 } // namespace
 
-void LoadFirstPackageList(db::Database &db, PackageCombos &first) { loadList(db, first); }
-void LoadSecondPackageList(db::Database &db, PackageCombos &second) { loadList(db, second); }
-
-void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCombos &first)
+void LoadFirstPackageList(db::Database &db, PackageCombos &first, const EntryRules &rules)
 {
-    loadInfo(db, packageId, first);
+    loadList(db, first, rules);
 }
 
-void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second)
+void LoadSecondPackageList(db::Database &db, PackageCombos &second, const EntryRules &rules)
 {
-    loadInfo(db, packageId, second);
+    loadList(db, second, rules);
+}
+
+void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCombos &first, const EntryRules &rules)
+{
+    loadInfo(db, packageId, first, rules);
+}
+
+void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second,
+                           const EntryRules &rules)
+{
+    loadInfo(db, packageId, second, rules);
 }
 
 void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types)

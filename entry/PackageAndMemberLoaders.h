@@ -2,6 +2,7 @@
 // Single values of the entry window's opening: the case-rate package lists
 // and the claim's packages, the membership types and the claim's type, the
 // patient's birth date, own PhilHealth number and saved days.
+#include "entry/EntryRules.h"
 #include "entry/Grid.h"
 
 #include <QDateTime>
@@ -18,7 +19,7 @@ class Database;
 namespace cd::entry {
 
 // One case rate's combos: cmbpackage(n) and cmbPackageID(n) list the active
-// All Case Rates packages in one order (position k of both is one package),
+// packages the window offers in one order (position k of both is one package),
 // cmbTotalPF(n) and cmbTotalMedicare(n) show the chosen one's amounts.
 struct PackageCombos {
     QStringList cmbpackage;
@@ -31,15 +32,17 @@ struct PackageCombos {
 };
 
 // The lists of the first and second case rate (index 0 and 1): emptied,
-// then filled with the active All Case Rates packages in the order of their
-// IDs, a package without a name listed as "1".
-void LoadFirstPackageList(db::Database &db, PackageCombos &first);
-void LoadSecondPackageList(db::Database &db, PackageCombos &second);
-// Shows the package of that ID when it is an active All Case Rates package:
-// its ID, name, professional fee and amount (plain number texts, "" for
-// none); otherwise the texts stay.
-void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCombos &first);
-void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second);
+// then filled with the active packages the window offers (All Case Rates
+// ones only where its rules say so) in the order of their IDs, a package
+// without a name listed as "1".
+void LoadFirstPackageList(db::Database &db, PackageCombos &first, const EntryRules &rules);
+void LoadSecondPackageList(db::Database &db, PackageCombos &second, const EntryRules &rules);
+// Shows the package of that ID when the window offers it: its ID, name,
+// professional fee and amount (plain number texts, "" for none); otherwise
+// the texts stay.
+void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCombos &first, const EntryRules &rules);
+void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second,
+                           const EntryRules &rules);
 
 // The membership types into cmbType when it is empty; the first chosen.
 void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types);

@@ -117,10 +117,19 @@ CLAIMSDESK_PROCEDURE(Medic_DoctorInfo)
 
 // The doctors of the claim's saved computation in the order of its doctors
 // grid, each with its role tag ("P", "P2" .. "C4"; "" when none was given).
+// A doctor the clerk gave a role and an order in the doctors' order dialog
+// (Medic_UpdateDoctorType, on the claim's doctors) comes with that role and
+// in that order, before the others: the dialog's store is the one read.
 CLAIMSDESK_PROCEDURE(Medic_ListActualDoctor)
 {
-    return call.db.query(QStringLiteral("SELECT COALESCE(DocType, '') AS DocType, DoctorID "
-                                        "FROM Medicare.tbMedActualDoctor WHERE IdNum = ? "
-                                        "ORDER BY CASE WHEN OrderNum IS NULL THEN 1 ELSE 0 END, OrderNum"),
-                         {call.text(0).trimmed()});
+    const QString ordered = QStringLiteral("FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IdNum "
+                                           "AND d.DocCode = a.DoctorID AND d.DocOrder IS NOT NULL");
+    return call.db.query(
+        QStringLiteral("SELECT COALESCE((SELECT MAX(d.DocType) %1), a.DocType, '') AS DocType, a.DoctorID "
+                       "FROM Medicare.tbMedActualDoctor a WHERE a.IdNum = ? "
+                       "ORDER BY CASE WHEN (SELECT MIN(d.DocOrder) %1) IS NULL THEN 1 ELSE 0 END, "
+                       "(SELECT MIN(d.DocOrder) %1), "
+                       "CASE WHEN a.OrderNum IS NULL THEN 1 ELSE 0 END, a.OrderNum")
+            .arg(ordered),
+        {call.text(0).trimmed()});
 }

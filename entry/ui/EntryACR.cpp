@@ -872,10 +872,11 @@ void frmEntryACR::formLoad()
     step([&](EntryForm &f) { LoadMemberInfo(f.claim.cmbType, *g.gMembershipType); });
     cmdMedDiag->setEnabled(GetDiagnosis(db, key));
     step([&](EntryForm &f) {
-        LoadFirstPackageList(db, f.packages[0]);
-        LoadFirstPackageInfo(db, QString::number(mdlMembers::GetPackageID(db, trimmed)), f.packages[0]);
-        LoadSecondPackageList(db, f.packages[1]);
-        LoadSecondPackageInfo(db, QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed)), f.packages[1]);
+        LoadFirstPackageList(db, f.packages[0], rules_);
+        LoadFirstPackageInfo(db, QString::number(mdlMembers::GetPackageID(db, trimmed)), f.packages[0], rules_);
+        LoadSecondPackageList(db, f.packages[1], rules_);
+        LoadSecondPackageInfo(db, QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed)), f.packages[1],
+                              rules_);
     });
     step([&](EntryForm &f) { LoadInfo(f); });
     cmbpackage_Click(0);

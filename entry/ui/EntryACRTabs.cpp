@@ -370,7 +370,7 @@ void frmEntryACR::optRel_Click()
     // The load sets the member's boxes after the relationship itself.
     if (writingForm_)
         return;
-    step([](EntryForm &f) { relationshipChosen(f); });
+    step([this](EntryForm &f) { relationshipChosen(f, rules_); });
 }
 
 void frmEntryACR::UpDownAge_UpClick()

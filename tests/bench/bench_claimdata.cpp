@@ -5,8 +5,10 @@
 //   bench_claimdata [runs] --postgres SOCKET_FOLDER DATABASE
 //
 // The database must hold the demo hospital (tests/bench/claim-data.sh makes
-// it and runs this). The claim is an All Case Rates claim entered in full:
-// special considerations, physicians 3 and 4, cardiologists.
+// it and runs this). Two claims, each through its window's column of the
+// core: an All Case Rates claim entered in full (special considerations,
+// physicians 3 and 4, cardiologists) and a New-schedule claim entered with
+// physicians 3 and 4 where the hospital has one.
 //   load   what the window's opening reads of a saved claim through the
 //          entry core: the package lists and the claim's packages, the
 //          claim's load (the claim record, its charges table, each
@@ -44,17 +46,31 @@ using benchmark::Traced;
 
 class Bench {
 public:
-    explicit Bench(db::Database &d) : d_(d)
+    Bench(db::Database &d, EntryWindow window) : d_(d), window_(window), rules_(entryRules(window))
     {
         const ConnectionSource source = [this]() -> db::Database & { return d_; };
         if (!claim_.InitConnection(source) || !doctor_.InitConnection(source) || !types_.InitConnection(source) ||
             !patient_.InitConnection(source))
             throw std::runtime_error("the components did not connect");
-        key_ = d_.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
-                                        "JOIN Medicare.tbMedConfinementInfo i ON i.IDNum = c.IDNum WHERE c.GridRow = 13"))
-                   .toString();
-        if (key_.isEmpty())
-            key_ = d_.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedConfinementInfo")).toString();
+        if (window == EntryWindow::AllCaseRates) {
+            key_ = d_.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
+                                            "JOIN Medicare.tbMedConfinementInfo i ON i.IDNum = c.IDNum "
+                                            "WHERE c.GridRow = 13"))
+                       .toString();
+            if (key_.isEmpty())
+                key_ = d_.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedConfinementInfo")).toString();
+        } else {
+            // An admission of the New schedule's period, entered.
+            const QString period = QStringLiteral(
+                "FROM Medicare.tbMedPatient p, Medicare.tbMedHospital h WHERE p.AdmDate >= h.FormsImplementationDate "
+                "AND p.AdmDate < h.ACRFormsImplementationDate AND p.IDNum NOT LIKE '%B'");
+            key_ = d_.scalar(QStringLiteral("SELECT MIN(p.IDNum) ") + period +
+                             QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedClaimDoctor c "
+                                            "WHERE c.IDNum = p.IDNum AND c.GridRow = 13)"))
+                       .toString();
+            if (key_.isEmpty())
+                key_ = d_.scalar(QStringLiteral("SELECT MIN(p.IDNum) ") + period).toString();
+        }
         if (key_.isEmpty())
             throw std::runtime_error("no claim entered in full: create the demo hospital first");
     }
@@ -64,20 +80,29 @@ public:
     EntryForm load()
     {
         const QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
+        const bool acr = window_ == EntryWindow::AllCaseRates;
         EntryForm f;
         LoadMemberInfo(f.claim.cmbType, types_);
-        LoadFirstPackageList(d_, f.packages[0]);
-        LoadFirstPackageInfo(d_, QString::number(mdlMembers::GetPackageID(d_, key_)), f.packages[0]);
-        LoadSecondPackageList(d_, f.packages[1]);
-        LoadSecondPackageInfo(d_, QString::number(mdlMembers::GetSecondaryPackageID(d_, key_)), f.packages[1]);
-        GetICDRVSInfo(d_, key_, f.txtICDFirst, f.txtICDSecond);
+        LoadFirstPackageList(d_, f.packages[0], rules_);
+        LoadFirstPackageInfo(d_, QString::number(mdlMembers::GetPackageID(d_, key_)), f.packages[0], rules_);
+        if (acr) {
+            LoadSecondPackageList(d_, f.packages[1], rules_);
+            LoadSecondPackageInfo(d_, QString::number(mdlMembers::GetSecondaryPackageID(d_, key_)), f.packages[1],
+                                  rules_);
+            GetICDRVSInfo(d_, key_, f.txtICDFirst, f.txtICDSecond);
+        }
         (void)GetDiagnosis(d_, key_);
-        if (!LoadInfo(LoadContext{d_, entryRules(EntryWindow::AllCaseRates), claim_, patient_, doctor_, key_, QStringLiteral("DEMO"), true, true, now}, f))
+        if (!LoadInfo(LoadContext{d_, rules_, claim_, patient_, doctor_, key_, QStringLiteral("DEMO"), true, true, now},
+                      f))
             throw std::runtime_error("the claim is not saved");
         LoadMemberDetails(d_, f);
         f.txtFooter = GetFooterRemarks(d_, key_);
         LoadMemberType(d_, key_, f.claim.cmbType, types_);
         f.admittingType = LoadAdmMedicareType(d_, key_);
+        // The New schedule's window has no birth date box, special
+        // considerations, PBEF, patient number nor consent.
+        if (!acr)
+            return f;
         LoadPatientBirthday(d_, f.claim.txtPatInfo[0], f.dpbdate5);
         LoadConfinementInfo(d_, key_, f.special);
         LoadPBEFnfo(d_, key_, f.pbef);
@@ -90,7 +115,7 @@ public:
     void save(EntryForm &f)
     {
         db::Transaction unit(d_);
-        SaveEntries(SaveContext{d_, entryRules(EntryWindow::AllCaseRates), claim_, doctor_, key_, QStringLiteral("DEMO"), QStringLiteral("E001"),
+        SaveEntries(SaveContext{d_, rules_, claim_, doctor_, key_, QStringLiteral("DEMO"), QStringLiteral("E001"),
                                 QStringLiteral("1.0.0"), true, true, QDateTime()},
                     f);
         unit.commit();
@@ -100,6 +125,8 @@ public:
 
 private:
     db::Database &d_;
+    EntryWindow window_;
+    const EntryRules &rules_;
     ClaimRecord claim_;
     DoctorComponent doctor_;
     MembershipTypes types_;
@@ -107,17 +134,17 @@ private:
     QString key_;
 };
 
-void bench(db::Database &d, const char *engine, int runs)
+void bench(db::Database &d, EntryWindow window, const char *engine, int runs)
 {
-    Bench b(d);
+    Bench b(d, window);
     EntryForm w = b.load();
     const std::vector<Traced> loadStatements = b.trace([&] { w = b.load(); });
     // Saved once first, so that every slot and row of the claim exists and
     // the recorded save, like every later one, updates them.
     b.save(w);
     const std::vector<Traced> saveStatements = b.trace([&] { b.save(w); });
-    std::printf("claim data of %s on %s: median of %d runs after one warm-up\n", b.key().toLatin1().constData(), engine,
-                runs);
+    std::printf("claim data of %s (%s) on %s: median of %d runs after one warm-up\n", b.key().toLatin1().constData(),
+                entryRules(window).window.toLatin1().constData(), engine, runs);
     std::printf("  %-6s %10s %10s %10s %8s\n", "", "statements", "bare ms", "core ms", "core/bare");
     const struct {
         const char *name;
@@ -139,6 +166,7 @@ int main(int argc, char **argv)
 {
     return benchmark::runOnDemo(argc, argv, "bench_claimdata",
                                 [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
-                                    bench(*d, demo.engine(), demo.runs);
+                                    for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule})
+                                        bench(*d, w, demo.engine(), demo.runs);
                                 });
 }

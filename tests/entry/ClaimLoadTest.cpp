@@ -48,7 +48,8 @@ protected:
     }
     LoadContext context(const QString &key)
     {
-        return LoadContext{db(), entryRules(EntryWindow::AllCaseRates), claim, patientComponent, doctor, key, site, editDays, cashMeds, now};
+        return LoadContext{db(), entryRules(window), claim, patientComponent, doctor, key, site, editDays, cashMeds,
+                           now};
     }
     bool load(const QString &key, EntryForm &f) { return LoadInfo(context(key), f); }
 
@@ -84,13 +85,14 @@ protected:
     void save(EntryForm f)
     {
         db::Transaction unit(db());
-        SaveEntries(SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor, f.claim.txtPatInfo[0], site, QStringLiteral("E001"),
-                                QStringLiteral("1.0.0"), cashMeds, editDays, QDateTime()},
+        SaveEntries(SaveContext{db(), entryRules(window), claim, doctor, f.claim.txtPatInfo[0], site,
+                                QStringLiteral("E001"), QStringLiteral("1.0.0"), cashMeds, editDays, QDateTime()},
                     f);
         unit.commit();
     }
 
     PatientComponent patientComponent;
+    EntryWindow window = EntryWindow::AllCaseRates;
     QString site = QStringLiteral("GRIPAX");
     bool editDays = false;
     bool cashMeds = false;
@@ -246,7 +248,7 @@ TEST_P(ClaimLoad, SavedDaysMemberAndChargesByTheirRules)
     EXPECT_EQ(f.txtDays, QStringLiteral("4"));
 }
 
-TEST_P(ClaimLoad, ASavedVisitShowsFiveDiagnosesTheVisitsTimeAndItsDay)
+TEST_P(ClaimLoad, ASavedVisitShowsEveryDiagnosisTheVisitsTimeAndItsDay)
 {
     const QString key = QStringLiteral("2001B");
     visit(key, QStringLiteral("H3"), on(2024, 3, 2, 9, 40));
@@ -272,7 +274,9 @@ TEST_P(ClaimLoad, ASavedVisitShowsFiveDiagnosesTheVisitsTimeAndItsDay)
     EXPECT_TRUE(f.dpDcrTimeEnabled);
     EXPECT_EQ(f.claim.geDx.textMatrix(5, dx::FinalDiagnosis), QStringLiteral("DX 5"));
     EXPECT_EQ(f.claim.geDx.textMatrix(5, dx::Left), QStringLiteral("X"));
-    EXPECT_EQ(f.claim.geDx.textMatrix(6, dx::FinalDiagnosis), QString());
+    // The sixth and seventh too: the next save stores what the grid shows.
+    EXPECT_EQ(f.claim.geDx.textMatrix(7, dx::FinalDiagnosis), QStringLiteral("DX 7"));
+    EXPECT_EQ(f.claim.geDx.textMatrix(8, dx::FinalDiagnosis), QString());
 
     // None saved: the medical records' history instead.
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {key});
@@ -444,6 +448,84 @@ TEST_P(ClaimLoad, ANewVisitStartsFromTheVisit)
     f.claim.dpDcrTime = QTime(6, 0);
     load(key, f);
     EXPECT_EQ(f.claim.dpDcrTime, QTime(6, 0));
+}
+
+// The New schedule's column beside the All Case Rates one, over the same
+// claims: the pickers by site without YIR, a new visit's discharge date
+// locked, the relationship leaving the member's boxes, the diagnoses without
+// their detail, a new admission's doctors by its own table.
+TEST_P(ClaimLoad, TheNewScheduleBesideTheAllCaseRatesWindow)
+{
+    const QString visitKey = QStringLiteral("2003B");
+    visit(visitKey, QStringLiteral("H7"), on(2024, 3, 3, 7, 5));
+    patient(QStringLiteral("H7"), QStringLiteral("TAN"));
+    const QString admissionKey = QStringLiteral("1007");
+    admission(admissionKey, QStringLiteral("H8"), on(2024, 3, 1, 8), on(2024, 3, 4, 9));
+    patient(QStringLiteral("H8"), QStringLiteral("LIM"));
+    computation(admissionKey);
+    for (const auto &[code, last] : {std::pair{"D01", "SANTOS"}, {"D02", "REYES"}, {"D03", "CRUZ"}})
+        doctorMaster(QLatin1String(code), QLatin1String(last));
+    computedDoctor(admissionKey, QStringLiteral("D01"), QStringLiteral("P"), 1, 1000, 400);
+    computedDoctor(admissionKey, QStringLiteral("D02"), QStringLiteral("P"), 2, 1000, 400);
+    computedDoctor(admissionKey, QStringLiteral("D03"), QStringLiteral("P4"), 3, 1000, 400);
+
+    const struct {
+        EntryWindow window;
+        const char *site;
+        bool visitDateEnabled, visitTimeEnabled, admissionDischargeEnabled;
+        int thirdPhysicianRow;
+    } cases[] = {
+        {EntryWindow::AllCaseRates, "YIR", true, true, true, 9},
+        {EntryWindow::NewSchedule, "YIR", false, false, false, 13},
+        {EntryWindow::AllCaseRates, "WQT", true, true, false, 9},
+        {EntryWindow::NewSchedule, "WQT", false, true, false, 13},
+        {EntryWindow::NewSchedule, "GRIPAX", false, false, false, 13},
+        {EntryWindow::NewSchedule, "FYRN", false, true, true, 13},
+    };
+    for (const auto &c : cases) {
+        window = c.window;
+        site = QLatin1String(c.site);
+        SCOPED_TRACE(entryRules(window).window.toStdString() + " at " + c.site);
+        EntryForm v = opened();
+        EXPECT_FALSE(load(visitKey, v));
+        EXPECT_EQ(v.dtpDcrEnabled, c.visitDateEnabled);
+        EXPECT_EQ(v.dpDcrTimeEnabled, c.visitTimeEnabled);
+        EXPECT_TRUE(v.dtpAdmEnabled && v.dpAdmTimeEnabled);
+
+        EntryForm a = opened();
+        EXPECT_FALSE(load(admissionKey, a));
+        EXPECT_EQ(a.dpDcrTimeEnabled, c.admissionDischargeEnabled);
+        EXPECT_FALSE(a.dtpDcrEnabled);
+        EXPECT_EQ(a.claim.geDoctors.textMatrix(c.thirdPhysicianRow, doc::Code), QStringLiteral("D03"));
+    }
+
+    // A saved claim of a spouse without a member number, its first diagnosis
+    // with a laterality: the All Case Rates window empties the member's names
+    // and birth date and shows the mark; the New schedule's keeps them and
+    // its grid has no mark to show.
+    const QString saved = QStringLiteral("1008");
+    admission(saved, QStringLiteral("H9"), on(2024, 3, 1, 8), on(2024, 3, 4, 9));
+    patient(QStringLiteral("H9"), QStringLiteral("GO"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, Relationship) "
+                                "VALUES (?, 'H9', ?, 'S')"),
+                 {saved, on(2024, 3, 1, 8)});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, Laterality) "
+                                "VALUES (?, 1, 'CATARACT', 'H25', 'L')"),
+                 {saved});
+    site = QStringLiteral("GRIPAX");
+    for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule}) {
+        window = w;
+        const bool newer = w == EntryWindow::NewSchedule;
+        EntryForm f = opened();
+        f.claim.txtMember[7] = QStringLiteral("JUAN");
+        f.txtBday = QStringLiteral("01/02/1970");
+        ASSERT_TRUE(load(saved, f));
+        EXPECT_EQ(f.claim.optRel, 1);
+        EXPECT_EQ(f.claim.txtMember[7], newer ? QStringLiteral("JUAN") : QString());
+        EXPECT_EQ(f.txtBday, newer ? QStringLiteral("01/02/1970") : QString());
+        EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("CATARACT"));
+        EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::Left), newer ? QString() : QStringLiteral("X"));
+    }
 }
 
 TEST_P(ClaimLoad, AKeyNobodyKnowsChangesOnlyThePickersAndTheTotalCaption)

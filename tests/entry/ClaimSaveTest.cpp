@@ -42,8 +42,8 @@ protected:
 
     SaveContext context(const QString &key = QStringLiteral("1001"))
     {
-        return SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor, key, site, QStringLiteral("E001"), QStringLiteral("6.01.0163"),
-                           cashMeds, editDays, on(2024, 3, 1)};
+        return SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor, key, site,
+                           QStringLiteral("E001"), QStringLiteral("6.01.0163"), cashMeds, editDays, on(2024, 3, 1)};
     }
 
     // The form a clerk saves: an admission with a member, a hearing

@@ -373,7 +373,8 @@ TEST_P(ClaimTransfer, TheComputationTakesTheCaseChosen)
     EXPECT_EQ(caseType(), QString());
     // A claim without a computation: nothing to write, no error.
     ClaimFields other = fields(QStringLiteral("2002"));
-    EXPECT_NO_THROW(LoadSaveInfo(db(), other, claim, doctor, {QStringLiteral("2002"), {}, {}}, entryRules(EntryWindow::AllCaseRates)));
+    EXPECT_NO_THROW(LoadSaveInfo(db(), other, claim, doctor, {QStringLiteral("2002"), {}, {}},
+                                 entryRules(EntryWindow::AllCaseRates)));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimTransfer);

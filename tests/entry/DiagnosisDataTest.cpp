@@ -157,6 +157,51 @@ protected:
     }
 };
 
+// The New schedule's splitter on its own examples, beside the All Case
+// Rates one: the last item's text before its "(" stays untrimmed there.
+TEST(DiagnosisGridFill, TheNewSchedulesSplitterBesideTheAllCaseRatesOne)
+{
+    const EntryRules &newer = entryRules(EntryWindow::NewSchedule);
+    const struct {
+        const char *text;
+        QStringList newDiagnoses, acrDiagnoses, codes;
+        bool flagBefore, flag;
+    } cases[] = {
+        {"Pneumonia (J18.9); Hypertension (I10)", {"Pneumonia", "Hypertension "}, {"Pneumonia", "Hypertension"},
+         {"J18.9", "I10"}, false, true},
+        {"Pneumonia (J18.9) severe; Cough", {"Pneumonia", "Cough"}, {"Pneumonia", "Cough"}, {"J18.9", "?"}, false,
+         true},
+        {"Pneumonia (J18.9", {"Pneumonia ", ""}, {"Pneumonia", ""}, {"J18.9", "?"}, false, true},
+        {"Dengue fever", {"Dengue fever", ""}, {"Dengue fever", ""}, {"?", "?"}, true, true},
+        {"Dengue fever", {"Dengue fever", ""}, {"Dengue fever", ""}, {"?", "?"}, false, false},
+        {"Fever; Cough (R05)", {"Fever", "Cough "}, {"Fever", "Cough"}, {"", "R05"}, false, true},
+        {"J18.9) Pneumonia; Cough", {"", "Cough"}, {"", "Cough"}, {"J18.9", "?"}, false, true},
+        // A ")" before the "(" of the last item: its code reads to the end.
+        {"Fever; Cough ) (R05", {"Fever", "Cough ) "}, {"Fever", "Cough )"}, {"", "R05"}, false, true},
+    };
+    for (const auto &c : cases) {
+        for (const EntryRules *rules : {&newer, &acr}) {
+            Grid g = diagnosisGrid();
+            for (int r = 1; r < g.rows(); ++r)
+                g.setTextMatrix(r, dx::ICDCode, r <= 5 ? QStringLiteral("?") : QString());
+            bool flag = c.flagBefore;
+            QString text = QLatin1String(c.text);
+            FillFinalDiagnosisWithICD(text, g, flag, *rules);
+            SCOPED_TRACE(rules->window.toStdString() + ": " + c.text);
+            EXPECT_EQ(column(g, dx::FinalDiagnosis).mid(0, 2), rules == &newer ? c.newDiagnoses : c.acrDiagnoses);
+            EXPECT_EQ(column(g, dx::ICDCode).mid(0, 2), c.codes);
+            EXPECT_EQ(flag, c.flag);
+        }
+    }
+    // Two items: the grid as its parse leaves it, the current row the last.
+    Grid small = diagnosisGrid(3);
+    bool flag = false;
+    QString text = QStringLiteral("Pneumonia (J18.9); Hypertension (I10)");
+    FillFinalDiagnosisWithICD(text, small, flag, newer);
+    EXPECT_EQ(small.rows(), 6);
+    EXPECT_EQ(small.row, 5);
+}
+
 TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
 {
     Grid g = diagnosisGrid();
@@ -187,6 +232,30 @@ TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
               15);
     SaveDiagnosis(db(), QStringLiteral("2002"), five, acr);
     EXPECT_EQ(rows("Medicare.tbMedDiagnosis", QStringLiteral("2002")), 0);
+}
+
+// The New schedule's grid has text and code only: its save sends rows 6 to
+// 20 and touches no row's detail, and its three columns are all it reads.
+TEST_P(DiagnosisData, TheNewSchedulesSaveOnThreeColumns)
+{
+    Grid g(30, 3);
+    for (int r = 1; r <= 22; ++r) {
+        g.setTextMatrix(r, dx::FinalDiagnosis, QStringLiteral("Dx %1 '").arg(r));
+        g.setTextMatrix(r, dx::ICDCode, QStringLiteral("C%1").arg(r));
+    }
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, Laterality) "
+                                "VALUES ('1001', 2, 'Kept', '66984', 'L')"));
+    SaveDiagnosis(db(), QStringLiteral("1001"), g, entryRules(EntryWindow::NewSchedule));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
+                                         "AND DiagID BETWEEN 6 AND 20 AND Diagnosis LIKE 'Dx %'"))
+                  .toInt(),
+              15);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
+                                         "AND (DiagID < 6 OR DiagID > 20)"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(detail(2, "RVSCode").toString(), QStringLiteral("66984"));
+    EXPECT_EQ(detail(2, "Laterality").toString(), QStringLiteral("L"));
 }
 
 TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)

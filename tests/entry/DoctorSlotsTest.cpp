@@ -55,6 +55,39 @@ TEST(DoctorPlacementTables, EachDoctorInARowOfItsOwn)
     for (const auto &c : cases)
         EXPECT_EQ(place(c.table, c.tags), c.rows) << c.tags.join(u',').toStdString();
 
+    // The New schedule's tables over the same lists: a new admission's "A4",
+    // "C4" and "P4" at the role's third count take the fourth row; Update
+    // Order's "P4" is any physician, as the computation's cardiologists'
+    // table is the All Case Rates one.
+    const EntryRules &newer = entryRules(EntryWindow::NewSchedule);
+    const struct {
+        QStringList tags;
+        std::vector<int> acrAdmission, newAdmission, newUpdateOrder;
+    } lists[] = {
+        {{"P", "S", "A", "C", "P2"}, {1, 2, 4, 3, 5}, {1, 2, 4, 3, 5}, {1, 2, 4, 3, 5}},
+        {{"P", "P", "P4"}, {1, 5, 9}, {1, 5, 13}, {1, 5, 9}},
+        {{"A", "A2", "A4", "A"}, {4, 8, 12, 16}, {4, 8, 16, 12}, {4, 8, 12, 16}},
+        {{"C", "C2", "C4", "C"}, {3, 7, 11, 15}, {3, 7, 15, 11}, {3, 7, 11, 15}},
+        {{"C", "C2", "C3", "C"}, {3, 7, 11, 15}, {3, 7, 11, 15}, {3, 7, 11, 15}},
+        {{"S2", "S"}, {2, 6}, {2, 6}, {2, 6}}, // a first surgeon "S2": the first free row
+        {{"P", "P", "P", "P", "P"}, {1, 5, 9, 13, 0}, {1, 5, 9, 13, 0}, {1, 5, 9, 13, 0}},
+    };
+    for (const auto &l : lists) {
+        const std::string tags = l.tags.join(u',').toStdString();
+        EXPECT_EQ(place(acr.admissionPlacement, l.tags), l.acrAdmission) << tags;
+        EXPECT_EQ(place(newer.admissionPlacement, l.tags), l.newAdmission) << tags;
+        EXPECT_EQ(place(newer.updateOrderPlacement, l.tags), l.newUpdateOrder) << tags;
+        EXPECT_EQ(place(newer.visitPlacement, l.tags), place(acr.visitPlacement, l.tags)) << tags;
+    }
+    // Update Order after a physician not found: "P4" as the second physician
+    // takes row 5 in the New schedule (any physician), the first free row in
+    // the All Case Rates window (no line for it).
+    for (const auto &[rules, row] : {std::pair{&newer, 5}, std::pair{&acr, 1}}) {
+        DoctorPlacement order(rules->updateOrderPlacement, *rules);
+        EXPECT_EQ(order.next(QStringLiteral("P")), 1);
+        EXPECT_EQ(order.next(QStringLiteral("P4")), row) << rules->window.toStdString();
+    }
+
     // A row chosen but not written (its doctor was not found) stays free.
     DoctorPlacement placement(acr.admissionPlacement, acr);
     EXPECT_EQ(placement.next(QStringLiteral("A")), 4);
@@ -127,6 +160,41 @@ TEST_P(DoctorSlots, TheComputationsDoctorsFillTheirRows)
     Grid none(17, 8);
     LoadDoctorInfo(db(), QStringLiteral("2002"), none, doctor, stay, acr);
     EXPECT_EQ(none, Grid(17, 8));
+}
+
+// Update Order: the roles and the order the order dialog saved on the
+// claim's doctors are those the grid comes back in, in both windows.
+TEST_P(DoctorSlots, UpdateOrderShowsTheRolesTheOrderDialogSaved)
+{
+    const QString key = QStringLiteral("1001");
+    computedDoctor(key, QStringLiteral("D01"), QStringLiteral("P"), 1, 1000, 400);
+    computedDoctor(key, QStringLiteral("D02"), QStringLiteral("P2"), 2, 800, 300);
+    computedDoctor(key, QStringLiteral("D03"), QStringLiteral("S"), 3, 5000, 2000);
+    // The clerk makes D02 the first physician, D01 the second, D03 the
+    // first anesthesiologist.
+    for (const auto &[code, role, order] :
+         {std::tuple{"D02", "P", "1"}, {"D01", "P2", "4"}, {"D03", "A", "3"}})
+        db().call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
+                  {key, QLatin1String(code), QLatin1String(role), QLatin1String(order)});
+    const Stay stay{QDate(2024, 3, 1), QDate(2024, 3, 4)};
+    for (const EntryRules *rules : {&acr, &entryRules(EntryWindow::NewSchedule)}) {
+        Grid g(17, 8);
+        LoadDoctorInfo(db(), key, g, doctor, stay, *rules);
+        SCOPED_TRACE(rules->window.toStdString());
+        EXPECT_EQ(g.textMatrix(1, doc::Code), QStringLiteral("D02"));
+        EXPECT_EQ(g.textMatrix(5, doc::Code), QStringLiteral("D01"));
+        EXPECT_EQ(g.textMatrix(2, doc::Code), QString());
+        EXPECT_EQ(g.textMatrix(4, doc::Code), QStringLiteral("D03"));
+    }
+    // A doctor the dialog gave no order keeps the computation's role, after
+    // those it ordered.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocOrder = NULL WHERE DocCode = 'D03'"));
+    const db::Recordset listed = db().call(QStringLiteral("Medic_ListActualDoctor"), {key});
+    QStringList tags;
+    for (const db::Row &r : listed.rows())
+        tags << db::Recordset::toText(r.value(1)) + u'=' + db::Recordset::toText(r.value(0));
+    EXPECT_EQ(tags, QStringList({"D02=P", "D01=P2", "D03=S"}));
+    EXPECT_TRUE(db().call(QStringLiteral("Medic_ListActualDoctor"), {QStringLiteral("2002")}).isEmpty());
 }
 
 TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)

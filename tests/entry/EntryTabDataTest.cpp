@@ -175,7 +175,8 @@ TEST_P(EntryTabData, TheMedicalRecordsImportBySite)
         EntryForm f;
         if (c.codeInRow9)
             f.claim.geDx.setTextMatrix(9, dx::ICDCode, QStringLiteral("X00"));
-        importMedicalRecords(db(), entryRules(EntryWindow::AllCaseRates), QStringLiteral("1001"), QString::fromLatin1(c.site), records, f);
+        importMedicalRecords(db(), entryRules(EntryWindow::AllCaseRates), QStringLiteral("1001"),
+                             QString::fromLatin1(c.site), records, f);
         SCOPED_TRACE(c.site);
         EXPECT_EQ(f.claim.txtAdmDx, QStringLiteral("FEVER 3 DAYS"));
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QString::fromLatin1(c.row1));

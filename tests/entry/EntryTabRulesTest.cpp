@@ -85,9 +85,10 @@ EntryForm patientAndMember()
 
 TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmptyThem)
 {
+    const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
     EntryForm f = patientAndMember();
     f.claim.optRel = 0;
-    relationshipChosen(f);
+    relationshipChosen(f, acr);
     const std::array<QString, 9> self = {QStringLiteral("DELA CRUZ"),  QStringLiteral("12 RIZAL ST."),
                                          QStringLiteral("BRGY. MALINAW"), QStringLiteral("4030"),
                                          QStringLiteral("LAGUNA"),     QStringLiteral("RICE MILL INC."),
@@ -99,7 +100,7 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
     f = patientAndMember();
     f.claim.txtMember[0] = QStringLiteral("SANTOS");
     f.claim.optRel = 0;
-    relationshipChosen(f);
+    relationshipChosen(f, acr);
     EXPECT_EQ(f.claim.txtMember[0], QStringLiteral("SANTOS"));
     EXPECT_EQ(f.claim.txtMember[7], QStringLiteral("JUAN"));
 
@@ -109,17 +110,30 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
         EntryForm s = patientAndMember();
         s.claim.txtMember = self;
         s.claim.optRel = rel;
-        relationshipChosen(s);
+        relationshipChosen(s, acr);
         for (int i : {0, 1, 2, 3, 4, 7, 8})
             EXPECT_TRUE(s.claim.txtMember[static_cast<size_t>(i)].isEmpty()) << rel << " " << i;
         EXPECT_TRUE(s.txtBday.isEmpty());
         EXPECT_EQ(s.claim.txtMemNumber, QStringLiteral("190501234567"));
         EXPECT_EQ(s.claim.txtEmplrNumber, QStringLiteral("E-77"));
         EXPECT_EQ(s.claim.txtMember[5], QStringLiteral("RICE MILL INC."));
+
+        // The New schedule leaves the member's boxes to the clerk.
+        EntryForm kept = patientAndMember();
+        kept.claim.txtMember = self;
+        kept.claim.optRel = rel;
+        relationshipChosen(kept, entryRules(EntryWindow::NewSchedule));
+        EXPECT_EQ(kept.claim.txtMember, self) << rel;
+        EXPECT_EQ(kept.txtBday, QStringLiteral("01/02/1970"));
     }
+    // Self copies alike in the New schedule.
+    EntryForm newSelf = patientAndMember();
+    newSelf.claim.optRel = 0;
+    relationshipChosen(newSelf, entryRules(EntryWindow::NewSchedule));
+    EXPECT_EQ(newSelf.claim.txtMember, self);
     // No relationship chosen changes nothing.
     EntryForm none = patientAndMember();
-    relationshipChosen(none);
+    relationshipChosen(none, acr);
     EXPECT_TRUE(none.claim.txtMember[0].isEmpty());
     EXPECT_EQ(none.txtBday, QStringLiteral("01/02/1970"));
 }

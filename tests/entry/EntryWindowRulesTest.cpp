@@ -129,7 +129,7 @@ TEST(ClaimLoadRules, SavedDischargeInItsThreeBranches)
         {"no date saved, discharged", QStringLiteral("1/1/1900"), hospital, "GRIPAX", true, on(2024, 3, 6, 9)},
         {"another date saved", saved, hospital, "GRIPAX", true, on(2024, 3, 6, 9)},
         {"another date saved at FYRN", saved, hospital, "FYRN", true, on(2024, 3, 5, 10)},
-        {"a date saved, no discharge", saved, {}, "GRIPAX", false, {}},
+        {"a date saved, no discharge", saved, {}, "GRIPAX", true, on(2024, 3, 5, 10)},
     };
     for (const auto &c : cases) {
         const DischargePickers p = savedDischarge(c.saved, admitted, c.hospital, c.site, now);
@@ -139,6 +139,38 @@ TEST(ClaimLoadRules, SavedDischargeInItsThreeBranches)
         EXPECT_EQ(p.dtpDcr.date(), c.date.date()) << c.what;
         EXPECT_EQ(p.dpDcrTime, c.date.date() == now.date() ? now.time() : c.date.time()) << c.what;
     }
+}
+
+// The New schedule's grids, doctors, slots, dates and sites are the All
+// Case Rates window's; its own rules are the differences.
+TEST(EntryRulesColumns, TheNewScheduleSharesTheGridsAndDoctorsOfTheAllCaseRatesWindow)
+{
+    const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+    const EntryRules &newer = entryRules(EntryWindow::NewSchedule);
+    EXPECT_EQ(acr.window, QStringLiteral("frmEntryACR"));
+    EXPECT_EQ(newer.window, QStringLiteral("frmEntry"));
+    EXPECT_EQ(newer.noDate, acr.noDate);
+    EXPECT_EQ(newer.diagnosisRows, acr.diagnosisRows);
+    EXPECT_EQ(newer.savedDiagnosisGroups, acr.savedDiagnosisGroups);
+    EXPECT_EQ(newer.doctorRowCaptions, acr.doctorRowCaptions);
+    EXPECT_EQ(newer.physicianSlotRows, acr.physicianSlotRows);
+    EXPECT_EQ(newer.cardiologistSlotRows, acr.cardiologistSlotRows);
+    ASSERT_EQ(newer.recordFamilies.size(), acr.recordFamilies.size());
+    for (size_t i = 0; i < acr.recordFamilies.size(); ++i) {
+        EXPECT_EQ(newer.recordFamilies[i].rows, acr.recordFamilies[i].rows);
+        EXPECT_EQ(newer.recordFamilies[i].emptyDateWhenAdded, acr.recordFamilies[i].emptyDateWhenAdded);
+        EXPECT_EQ(newer.recordFamilies[i].dateUpdate, acr.recordFamilies[i].dateUpdate);
+    }
+    EXPECT_EQ(newer.dischargeTimeSite, acr.dischargeTimeSite);
+    EXPECT_EQ(newer.historyWithCodesSite, acr.historyWithCodesSite);
+    EXPECT_EQ(newer.noHistoryTextSite, acr.noHistoryTextSite);
+    // The differences.
+    EXPECT_FALSE(newer.visitDischargeTimeSites.contains(QStringLiteral("YIR")));
+    EXPECT_TRUE(acr.visitDischargeTimeSites.contains(QStringLiteral("YIR")));
+    EXPECT_FALSE(newer.admissionDischargeSites.contains(QStringLiteral("YIR")));
+    EXPECT_TRUE(acr.relationshipClearsMember && !newer.relationshipClearsMember);
+    EXPECT_TRUE(acr.diagnosisDetails && !newer.diagnosisDetails);
+    EXPECT_TRUE(acr.allCaseRatesPackagesOnly && !newer.allCaseRatesPackagesOnly);
 }
 
 TEST(ClaimLoadRules, SavedDoctorsStayInTheirSlots)

@@ -30,9 +30,10 @@ protected:
 
 TEST_P(PackageAndMember, PackageListsInStepAndTheClaimsPackages)
 {
+    const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
     PackageCombos first, second;
     first.cmbpackage = {QStringLiteral("stale")};
-    LoadFirstPackageList(db(), first);
+    LoadFirstPackageList(db(), first, acr);
     EXPECT_TRUE(first.cmbpackage.isEmpty()); // no All Case Rates package: both lists empty
     EXPECT_TRUE(first.cmbPackageID.isEmpty());
 
@@ -41,25 +42,40 @@ TEST_P(PackageAndMember, PackageListsInStepAndTheClaimsPackages)
     package("1", QStringLiteral("None"), true, true);
     package("200", QStringLiteral("Inactive"), false, true);
     package("45", QStringLiteral("Old schedule"), true, false);
-    LoadFirstPackageList(db(), first);
-    LoadSecondPackageList(db(), second);
+    LoadFirstPackageList(db(), first, acr);
+    LoadSecondPackageList(db(), second, acr);
     EXPECT_EQ(first.cmbPackageID, QStringList({"1", "3", "12"}));
     EXPECT_EQ(first.cmbpackage, QStringList({"None", "1", "Dengue 'I'"})); // a package without a name is "1"
     EXPECT_EQ(second, first);
 
-    LoadFirstPackageInfo(db(), QStringLiteral(" 12 "), first);
+    LoadFirstPackageInfo(db(), QStringLiteral(" 12 "), first, acr);
     EXPECT_EQ(first.cmbPackageIDText, QStringLiteral("12"));
     EXPECT_EQ(first.cmbpackageText, QStringLiteral("Dengue 'I'"));
     EXPECT_EQ(first.cmbTotalMedicareText, QStringLiteral("9000"));
     EXPECT_EQ(first.cmbTotalPFText, QStringLiteral("2700"));
-    LoadSecondPackageInfo(db(), QStringLiteral("3"), second);
+    LoadSecondPackageInfo(db(), QStringLiteral("3"), second, acr);
     EXPECT_EQ(second.cmbTotalMedicareText, QStringLiteral("1500.5"));
     EXPECT_EQ(second.cmbTotalPFText, QString());
     // A package the lists do not offer shows nothing; the boxes stay.
     for (const char *id : {"200", "45", "999", "12' OR '1' = '1"}) {
         PackageCombos kept = first;
-        LoadFirstPackageInfo(db(), QLatin1String(id), kept);
+        LoadFirstPackageInfo(db(), QLatin1String(id), kept, acr);
         EXPECT_EQ(kept, first) << id;
+    }
+
+    // The New schedule offers every active package, in the same order.
+    const EntryRules &newer = entryRules(EntryWindow::NewSchedule);
+    PackageCombos one;
+    LoadFirstPackageList(db(), one, newer);
+    EXPECT_EQ(one.cmbPackageID, QStringList({"1", "3", "12", "45"}));
+    EXPECT_EQ(one.cmbpackage, QStringList({"None", "1", "Dengue 'I'", "Old schedule"}));
+    LoadFirstPackageInfo(db(), QStringLiteral("45 "), one, newer);
+    EXPECT_EQ(one.cmbPackageIDText, QStringLiteral("45"));
+    EXPECT_EQ(one.cmbpackageText, QStringLiteral("Old schedule"));
+    for (const char *id : {"200", "999", "45' OR '1' = '1"}) {
+        PackageCombos kept = one;
+        LoadFirstPackageInfo(db(), QLatin1String(id), kept, newer);
+        EXPECT_EQ(kept, one) << id;
     }
 }
 

@@ -68,17 +68,20 @@ protected:
         category.optOptions = 1;
 
         db::Transaction unit(db());
-        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), {}, QStringLiteral("E001")}, acr);
+        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), {}, QStringLiteral("E001")}, *rules);
         claim.SaveClaim();
-        SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, acr);
-        SavePhysician(db(), f.txtPatInfo[0], f.geDoctors, acr);
-        SaveCardiologist(db(), f.txtPatInfo[0], f.geDoctors, acr);
+        SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, *rules);
+        SavePhysician(db(), f.txtPatInfo[0], f.geDoctors, *rules);
+        SaveCardiologist(db(), f.txtPatInfo[0], f.geDoctors, *rules);
         SaveConfinementInfo(db(), f.txtPatInfo[0], s);
         SaveConsentInfo(db(), QStringLiteral("1001"), c);
         SaveFooterRemarks(db(), QStringLiteral("1001"), lastName);
         UpdateTransmittalCategory(db(), QStringLiteral("1001"), category, f.cmbType.text);
         unit.commit();
     }
+
+    // The window's column the save runs by.
+    const EntryRules *rules = &acr;
 
     int stopAtEveryWrite(test::WriteStops &stops, const QString &lastName, const QString &diagnosis)
     {
@@ -102,6 +105,21 @@ TEST_P(SaveStopped, AFirstAndASecondSaveStoppedAtEveryWriteLeaveNothingOfThem)
     EXPECT_GT(second, 40);
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
     EXPECT_EQ(claim.LastName, QStringLiteral("REYES"));
+    EXPECT_EQ(claim.Diagnoses.List.Item(7).Diagnosis, QStringLiteral("Other 7"));
+}
+
+// The New schedule's save, whose diagnoses carry no detail rows, alike.
+TEST_P(SaveStopped, TheNewSchedulesSavesStoppedAtEveryWriteLeaveNothingOfThem)
+{
+    rules = &entryRules(EntryWindow::NewSchedule);
+    doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+    computation(QStringLiteral("1001"));
+    test::WriteStops stops(db(), kWritten);
+    EXPECT_GT(stopAtEveryWrite(stops, test::kNasty, QStringLiteral("Dx ")), 30);
+    ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(claim.LastName, test::kNasty);
+    EXPECT_GT(stopAtEveryWrite(stops, QStringLiteral("REYES"), QStringLiteral("Other ")), 30);
+    ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
     EXPECT_EQ(claim.Diagnoses.List.Item(7).Diagnosis, QStringLiteral("Other 7"));
 }
 
