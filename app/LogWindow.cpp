@@ -1,5 +1,6 @@
 #include "app/LogWindow.h"
 
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridFormat.h"
 
@@ -21,7 +22,7 @@ LogWindow::LogWindow()
     txtOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtOutput->setGeometry(ui::twipsToPixels(120, this), ui::twipsToPixels(120, this), ui::twipsToPixels(7335, this),
                            ui::twipsToPixels(10335, this));
-    resize(ui::twipsToPixels(7620, this), ui::twipsToPixels(10575, this));
+    resize(QSize(ui::twipsToPixels(7620, this), ui::twipsToPixels(10575, this)).boundedTo(ui::largestWindowSize()));
 }
 
 void LogWindow::Form_Resize()

@@ -35,7 +35,10 @@ frmHospInfo::frmHospInfo()
     }
     int row = 0;
     const auto addRow = [&](const QString &caption, QWidget *field, QWidget *beside = nullptr) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
+        // The caption's "&" is the shortcut to its field.
+        auto *label = new QLabel(caption, this);
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
         if (beside)
             grid->addWidget(beside, row, 2);

@@ -6,6 +6,7 @@
 #include "common/Lookup.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Ui.h"
@@ -84,7 +85,8 @@ frmBenefitList::frmBenefitList()
 {
     setObjectName(QStringLiteral("frmBenefitList"));
     setWindowTitle(QStringLiteral("List of Previous Confinements"));
-    auto *layout = new QVBoxLayout(this);
+    // A layout larger than a small screen scrolls.
+    auto *layout = new QVBoxLayout(ui::scrollPage(this));
     auto *halves = new QHBoxLayout;
     fraBenefitsLeft = half(this, "fraBenefitsLeft", "Patient Confinement List", "grdBenefits", grdBenefits, txtFirstCR,
                            txtSecondCR, txtConsumed, txtAvailable, QString());

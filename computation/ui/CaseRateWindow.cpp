@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "computation/ComputeGrid.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/GridEntry.h"
@@ -99,7 +100,8 @@ QWidget *CaseRateWindow::named(const QString &name) const
 
 void CaseRateWindow::build()
 {
-    auto *layout = new QVBoxLayout(this);
+    // A layout larger than a small screen scrolls.
+    auto *layout = new QVBoxLayout(ui::scrollPage(this));
     // The hidden Edit menu: its items carry the keys F1 to F4 of four
     // buttons, which the window's own keys act on.
     auto *menus = new QMenuBar(this);
@@ -827,7 +829,7 @@ void CaseRateWindow::placeMasks()
 
 void CaseRateWindow::applyHeight()
 {
-    const int height = ui::twipsToPixels(core_->windowHeight, this);
+    const int height = std::min(ui::twipsToPixels(core_->windowHeight, this), ui::largestWindowSize().height());
     if (height == this->height())
         return;
     sizing_ = true;

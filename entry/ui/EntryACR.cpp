@@ -14,6 +14,7 @@
 #include "entry/EntryError.h"
 #include "entry/EntryOpening.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -145,12 +146,13 @@ frmEntryACR::frmEntryACR() : rules_(entryRules(EntryWindow::AllCaseRates))
     buildHeader(this);
 
     stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
-    stMed->addTab(buildMemberTab(), QStringLiteral("&1. Member"));
-    stMed->addTab(buildDiagnosisTab(), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(buildChargesTab(), QStringLiteral("&3. Charges"));
-    stMed->addTab(buildDoctorsTab(), QStringLiteral("&4. Doctors"));
-    stMed->addTab(buildSpecialTab(), QStringLiteral("&5. Special Consideration"));
-    stMed->addTab(buildConsentTab(), QStringLiteral("&6. Consent to APRs"));
+    // The pages scroll on a small screen; the header and the buttons stay in view.
+    stMed->addTab(ui::scrolling(buildMemberTab()), QStringLiteral("&1. Member"));
+    stMed->addTab(ui::scrolling(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
+    stMed->addTab(ui::scrolling(buildChargesTab()), QStringLiteral("&3. Charges"));
+    stMed->addTab(ui::scrolling(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
+    stMed->addTab(ui::scrolling(buildSpecialTab()), QStringLiteral("&5. Special Consideration"));
+    stMed->addTab(ui::scrolling(buildConsentTab()), QStringLiteral("&6. Consent to APRs"));
     layout->addWidget(findChild<QGroupBox *>(QStringLiteral("fraPatInfo")));
     layout->addWidget(stMed, 1);
     buildBottomBar(this);

@@ -5,6 +5,7 @@
 #include "common/ui/ApprovalDialog.h"
 #include "common/ui/PatientSearch.h"
 #include "entry/ui/EntryBinding.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -133,7 +134,9 @@ frmForm1Entry::frmForm1Entry()
     for (int i = 0; i < 3; ++i) {
         txtPatInfo[static_cast<size_t>(i)] = box(fraPatient, ui::arrayName(QStringLiteral("txtPatInfo"), i));
         txtPatInfo[static_cast<size_t>(i)]->setReadOnly(true);
-        p->addWidget(new QLabel(QLatin1String(patInfo[i]), fraPatient), 0, i * 2);
+        auto *caption = new QLabel(QLatin1String(patInfo[i]), fraPatient);
+        caption->setBuddy(txtPatInfo[static_cast<size_t>(i)]);
+        p->addWidget(caption, 0, i * 2);
         p->addWidget(txtPatInfo[static_cast<size_t>(i)], 0, i * 2 + 1);
     }
     txtMember[7] = box(fraPatient, ui::arrayName(QStringLiteral("txtMember"), 7));
@@ -507,7 +510,7 @@ void frmForm1Entry::showValues()
     fraAttending->setVisible(c.attendingDoctorVisible);
     if (c.height != shownHeight_) {
         shownHeight_ = c.height;
-        resize(width(), ui::twipsToPixels(c.height));
+        resize(width(), std::min(ui::twipsToPixels(c.height), ui::largestWindowSize().height()));
     }
     setForeColor(lblMember[1], c.lblMember1Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     setForeColor(lblMember[14], c.lblMember14Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
@@ -675,6 +678,7 @@ void openForm1Entry(bool modal)
         return;
     }
     window.setModal(false);
+    ui::fitToScreen(window);
     window.show();
     window.raise();
     window.activateWindow();

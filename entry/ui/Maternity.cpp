@@ -4,6 +4,7 @@
 #include "common/Navigator.h"
 #include "common/ui/ApprovalDialog.h"
 #include "entry/ui/EntryBinding.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -108,7 +109,8 @@ frmMaternity::frmMaternity()
 {
     setObjectName(QStringLiteral("frmMaternity"));
     setWindowTitle(QStringLiteral("Maternity Care Package"));
-    auto *layout = new QVBoxLayout(this);
+    // A layout larger than a small screen scrolls.
+    auto *layout = new QVBoxLayout(ui::scrollPage(this));
 
     auto *banner = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
     auto *b = new QGridLayout(banner);

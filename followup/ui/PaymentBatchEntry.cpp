@@ -62,12 +62,17 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
     auto *layout = new QVBoxLayout(this);
 
     auto *receiptLine = new QHBoxLayout;
-    receiptLine->addWidget(ui::make<QLabel>(this, QStringLiteral("lblORNumber"), QStringLiteral("&OR Number")));
+    // A caption's "&" is the shortcut to the box beside it.
+    auto *lblORNumber = ui::make<QLabel>(this, QStringLiteral("lblORNumber"), QStringLiteral("&OR Number"));
+    receiptLine->addWidget(lblORNumber);
     txtPayment = ui::make<QLineEdit>(this, QStringLiteral("txtPayment"));
     txtPayment->setMaxLength(15);
+    lblORNumber->setBuddy(txtPayment);
     receiptLine->addWidget(txtPayment);
-    receiptLine->addWidget(ui::make<QLabel>(this, QStringLiteral("lblDate"), QStringLiteral("&Date")));
+    auto *lblDate = ui::make<QLabel>(this, QStringLiteral("lblDate"), QStringLiteral("&Date"));
+    receiptLine->addWidget(lblDate);
     dtPayment = ui::make<ui::DatePicker>(this, QStringLiteral("dtPayment"));
+    lblDate->setBuddy(dtPayment);
     receiptLine->addWidget(dtPayment);
     cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("&Ok"));
     receiptLine->addWidget(cmdOK);
@@ -107,6 +112,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
             *label = l;
         frame->addWidget(l, row, 2);
         auto *edit = ui::make<QLineEdit>(Frame1, name);
+        l->setBuddy(edit);
         frame->addWidget(edit, row++, 3);
         return edit;
     };

@@ -101,6 +101,7 @@ frmPayment::frmPayment()
             *label = l;
         grid->addWidget(l, row, 0);
         auto *box = ui::make<QLineEdit>(entry, name);
+        l->setBuddy(box); // a caption's "&" is the shortcut to its box
         grid->addWidget(box, row, 1);
         ++row;
         return box;
@@ -111,8 +112,10 @@ frmPayment::frmPayment()
     grid->addWidget(cmdSearch, row - 1, 2);
     cmdAutoAllocate = ui::make<QPushButton>(entry, QStringLiteral("cmdAutoAllocate"), QStringLiteral("<<<"));
     grid->addWidget(cmdAutoAllocate, row - 1, 3);
-    grid->addWidget(ui::make<QLabel>(entry, QStringLiteral("dtPaymentCaption"), QStringLiteral("Payment &Date")), row, 0);
+    auto *dateCaption = ui::make<QLabel>(entry, QStringLiteral("dtPaymentCaption"), QStringLiteral("Payment &Date"));
+    grid->addWidget(dateCaption, row, 0);
     dtPayment = ui::make<ui::DatePicker>(entry, QStringLiteral("dtPayment"));
+    dateCaption->setBuddy(dtPayment);
     grid->addWidget(dtPayment, row++, 1);
     txtRoomBoard = line(QStringLiteral("txtRoomBoard"), QStringLiteral("Room and Board "));
     txtDrugs = line(QStringLiteral("txtDrugs"), QStringLiteral("Drugs "));

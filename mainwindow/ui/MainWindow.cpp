@@ -17,6 +17,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
@@ -135,7 +136,7 @@ MainWindow::MainWindow()
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { close(); });
-    resize(1100, 720);
+    resize(QSize(1100, 720).boundedTo(ui::largestWindowSize()));
 }
 
 MainWindow::~MainWindow() = default;

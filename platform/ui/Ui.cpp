@@ -1,5 +1,6 @@
 #include "platform/ui/Ui.h"
 
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Windows.h"
 
 #include <QPrinter>
@@ -10,6 +11,7 @@ int showModal(QDialog &dialog)
 {
     if (auto *form = dynamic_cast<detail::Loadable *>(&dialog))
         form->load();
+    fitToScreen(dialog);
     return current().showModal(dialog);
 }
 

@@ -4,6 +4,7 @@
 #include "common/Navigator.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -38,7 +39,8 @@ StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(w
 {
     setObjectName(rules_.name);
     setWindowTitle(rules_.caption);
-    auto *layout = new QVBoxLayout(this);
+    // A layout larger than a small screen scrolls.
+    auto *layout = new QVBoxLayout(ui::scrollPage(this));
 
     // The period, and the buttons that save and print it.
     auto *top = new QHBoxLayout;

@@ -4,11 +4,13 @@
 // writes, edit mode, and a failing split that leaves the window and only
 // the attempt's log row.
 #include "followup/PaymentSave.h"
+#include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/SearchOR.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/DateControls.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/WidgetFinder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -66,6 +68,29 @@ protected:
 
     Opener opener_;
 };
+
+// A caption's "&" marks the shortcut to the box beside it and is not shown,
+// in both payment windows.
+TEST(PaymentCaptions, AnAmpersandIsTheShortcutToTheBoxBeside)
+{
+    frmPayment entry;
+    frmPaymentBatchEntry batch;
+    const struct {
+        QWidget *window;
+        const char *caption;
+        QWidget *box;
+    } captions[] = {
+        {&entry, "txtPaymentCaption", entry.txtPayment},
+        {&entry, "dtPaymentCaption", entry.dtPayment},
+        {&entry, "txtEntryCaption", child<QLineEdit>(&entry, QStringLiteral("txtEntry"))},
+        {&batch, "lblORNumber", batch.txtPayment},
+        {&batch, "lblDate", batch.dtPayment},
+    };
+    for (const auto &c : captions) {
+        auto *label = child<QLabel>(c.window, QLatin1String(c.caption));
+        EXPECT_EQ(label->buddy(), c.box) << c.caption;
+    }
+}
 
 TEST_P(PaymentEntry, NewPaymentWithATypedReceiptAndTheAutomaticSplit)
 {
