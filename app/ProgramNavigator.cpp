@@ -10,7 +10,9 @@
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationNew.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "computation/ui/MedComputationOPNew.h"
 #include "computation/ui/SlashingWindows.h"
 #include "entry/ui/EntryACR.h"
 #include "entry/ui/Form1Entry.h"
@@ -28,6 +30,9 @@
 #include "transmittal/ui/TransmittalWindows.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <iterator>
+#include <utility>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -175,15 +180,32 @@ void ProgramNavigator::showViewer(Viewer viewer, const ViewerInputs &inputs, boo
     printing::showViewer(viewer, inputs, modal);
 }
 
+namespace {
+
+// The computation windows built on the case-rate window, by name.
+template <class W>
+CaseRateWindow &caseRateWindow()
+{
+    return ui::instance<W>();
+}
+const std::pair<const char *, CaseRateWindow &(*)()> kCaseRateWindows[] = {
+    {"frmMedComputationACR", &caseRateWindow<frmMedComputationACR>},
+    {"frmMedComputationOPACR", &caseRateWindow<frmMedComputationOPACR>},
+    {"frmMedComputationNew", &caseRateWindow<frmMedComputationNew>},
+    {"frmMedComputationOPNew", &caseRateWindow<frmMedComputationOPNew>},
+};
+
+} // namespace
+
 bool ProgramNavigator::showComputation(const QString &window, const QString &idNum)
 {
-    const bool inPatient = window == QLatin1String("frmMedComputationACR");
-    if (!inPatient && window != QLatin1String("frmMedComputationOPACR"))
+    const auto *entry = std::find_if(std::begin(kCaseRateWindows), std::end(kCaseRateWindows),
+                                     [&window](const auto &e) { return window == QLatin1String(e.first); });
+    if (entry == std::end(kCaseRateWindows))
         return Navigator::showComputation(window, idNum);
     if (!mayOpen(window))
         return false;
-    CaseRateWindow *computation = inPatient ? static_cast<CaseRateWindow *>(&ui::instance<frmMedComputationACR>())
-                                            : &ui::instance<frmMedComputationOPACR>();
+    CaseRateWindow *computation = &entry->second();
     computation->IdNum = idNum;
     computation->setStatusSink(statusSink_ ? statusSink_() : nullptr);
     ui::showModal(*computation);

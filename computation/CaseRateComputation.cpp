@@ -589,8 +589,8 @@ void CaseRateComputation::Form_Resize()
         which = near ? NoticeCase::HereNear : NoticeCase::HereFar;
     else if (elsewhere)
         which = NoticeCase::ElsewhereOnly;
-    if (!which)
-        return;
+    else
+        which = NoticeCase::Neither;
     if (const std::optional<NoticeLayout> &layout = rules_.notices[static_cast<size_t>(*which)])
         layOut(*layout);
 }
@@ -914,7 +914,8 @@ void CaseRateComputation::SplitCaseRateShare()
 void CaseRateComputation::splitPackageShare()
 {
     const std::optional<PackageShare> p = packageShare(db_, rows[0].packageId.text);
-    if (isSite(site::QJ)) {
+    const bool qj = isSite(site::QJ);
+    if (qj && rules_.serverAmountsAtQJ == ServerAmountsAtQJ::AfterSplit) {
         // The package's own amounts by category, "0" without its row.
         for (int r = 1; r <= chargeRowCount(); ++r) {
             const QString amount =
@@ -926,8 +927,6 @@ void CaseRateComputation::splitPackageShare()
         RecomputeGrid();
         return;
     }
-    if (!p)
-        return;
     std::vector<int> splitRows;
     for (int r = 1; r <= chargeRowCount(); ++r)
         splitRows.push_back(r);
@@ -936,7 +935,21 @@ void CaseRateComputation::splitPackageShare()
         total += a;
     if (total == 0)
         return;
-    curSplitSum = proportionalSplit(geCompute, splitRows, p->hospital, SplitKind::CaseRate).partsSum;
+    if (qj && p) {
+        // The package's own amounts in place of the split, the first row
+        // taking the categories the grid has no row for.
+        for (int r = 1; r <= chargeRowCount(); ++r) {
+            double amount = p->categories[static_cast<size_t>(category(r) - 1)];
+            for (int c = 1; r == 1 && c < category(r); ++c)
+                amount += p->categories[static_cast<size_t>(c - 1)];
+            geCompute.setText(r, kMedicareCol, fmt::formatNumber(amount, kCents));
+        }
+        RecomputeGrid();
+        return;
+    }
+    if (!p && !qj && !rules_.packages.missingRowSpreadsZero)
+        return;
+    curSplitSum = proportionalSplit(geCompute, splitRows, p ? p->hospital : num::Currency(), SplitKind::CaseRate).partsSum;
     RecomputeGrid();
 }
 
@@ -1421,8 +1434,9 @@ void CaseRateComputation::cmdRecompute_Click()
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
     ui::msgBox(QStringLiteral("Patient Recompute Slashing Successfully Done..!"), ui::Buttons::OK | ui::Icon::Information,
                QStringLiteral("Message"));
-    modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Adm#: ") + IdNum + QStringLiteral(" - Click Recompute"),
-                        IdNum.trimmed());
+    if (rules_.save.activityRows)
+        modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Adm#: ") + IdNum + QStringLiteral(" - Click Recompute"),
+                            IdNum.trimmed());
     closeRequested = true;
 }
 
@@ -1530,7 +1544,8 @@ void CaseRateComputation::cmdCalc_Click()
 
 void CaseRateComputation::cmdCancel_Click()
 {
-    modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Exit Automatic Computation"), IdNum.trimmed());
+    if (rules_.save.activityRows)
+        modTemp::InsertLogs(db_, employeeCode(), QStringLiteral("Exit Automatic Computation"), IdNum.trimmed());
     closeRequested = true;
 }
 
@@ -1553,7 +1568,8 @@ void CaseRateComputation::keyDown(int key)
             cmdCancel_Click();
         break;
     case Qt::Key_F4:
-        if (enabled(QStringLiteral("cmdSlashing")))
+        // Only while the review is offered: without it there is none.
+        if (enabled(QStringLiteral("cmdSlashing")) && visible(QStringLiteral("cmdSlashing")))
             cmdSlashing_Click();
         break;
     default:

@@ -66,8 +66,8 @@ void CaseRateComputation::showPart34(bool tentative)
     if (status)
         say(QStringLiteral("Generating Report"));
     if (!tentative) {
-        report = 2;
-        if (settings.isAllowDistributeSlashing) {
+        report = rules.part34Report;
+        if (settings.isAllowDistributeSlashing && rules.part34ByDistribution) {
             const bool distributed = CheckisDistribute();
             const bool txav = isSite(site::TXAV);
             const bool package4 = rows[0].packageId.text == QLatin1String("4");

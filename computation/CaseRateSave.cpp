@@ -91,7 +91,8 @@ bool CaseRateComputation::saveComputation()
     const QString tkey = IdNum.trimmed();
     const QString banner = bannerKey();
     const auto activityRow = [&] {
-        modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
+        if (rules.activityRows)
+            modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
     };
 
     // The grid may show a negative insurer share (the top-up row before a
@@ -156,13 +157,15 @@ bool CaseRateComputation::saveComputation()
             double value = 0;
             for (int r = 1; r <= chargeRowCount(); ++r)
                 if (this->category(r) == category)
-                    value = gridAmount(geCompute, r, c);
+                    value = c == kActualCol && category == 4 && rules.orActualByLeadingNumber
+                                ? fmt::leadingNumber(geCompute.text(r, c))
+                                : gridAmount(geCompute, r, c);
             values[amounts.size()] = value;
             amounts.push_back(value);
         }
     const double ruv = fmt::leadingNumber(lblRUV);
-    const bool split = settings.isallowSplitCaserate;
-    const bool caseRateRows = !rules.hospitalClaimOnlyRules || hospitalClaim;
+    const bool split = settings.isallowSplitCaserate && rules.caseRateColumns;
+    const bool caseRateRows = rules.caseRateColumns && (!rules.hospitalClaimOnlyRules || hospitalClaim);
     const QString firstShare = rows[0].amount.text.trimmed();
     const QString secondShare = rows[1].amount.text.trimmed();
 
@@ -213,12 +216,17 @@ bool CaseRateComputation::saveComputation()
             args.push_back(chkMaximize ? 1 : 0);
         }
         args.push_back(optCataract == 0 ? 1 : 0);
-        args.insert(args.end(), caseRates.begin(), caseRates.end());
+        // One package has no second case rate, multipliers or codes.
+        const QString caseRateColumns = rules.caseRateColumns ? QStringLiteral(", PackageIDSecondary = ?, FirstMultiplier = ?, "
+                                                                               "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?")
+                                                              : QString();
+        if (rules.caseRateColumns)
+            args.insert(args.end(), caseRates.begin(), caseRates.end());
+        else
+            args.push_back(caseRates.front());
         args.push_back(banner);
-        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?, "
-                                   "PackageIDSecondary = ?, FirstMultiplier = ?, SecondMultiplier = ?, FirstICDRVS = ?, "
-                                   "SecondICDRVS = ? WHERE IDNum = ?")
-                        .arg(maximize),
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?%2 WHERE IDNum = ?")
+                        .arg(maximize, caseRateColumns),
                     args);
     }
     if (split && caseRateRows) {

@@ -67,6 +67,8 @@ std::vector<RoleItem> roleItems(const RoleMenuRules &rules)
             items.push_back({QLatin1String(r.item) + suffix, QLatin1String(r.caption) + (n == 1 ? QString() : u' ' + suffix),
                              code(QLatin1String(r.role), n), QLatin1String(r.role), n});
         }
+    if (!rules.readers)
+        return items;
     for (const Reader &r : kReaders)
         items.push_back({QLatin1String(r.item), QLatin1String(r.caption), QLatin1String(r.code), QLatin1String(r.code), 0});
     return items;

@@ -51,7 +51,7 @@ struct NoticeLayout {
 // The cases of the layout: the patient's other paid confinement here (P)
 // within 90 days or farther, one in another hospital (O), or both. Neither
 // leaves the window as it is.
-enum class NoticeCase { BothNear, BothFar, HereNear, HereFar, ElsewhereOnly };
+enum class NoticeCase { BothNear, BothFar, HereNear, HereFar, ElsewhereOnly, Neither };
 
 // Where the case-rate split's category amounts stand at site QJ: written
 // over the split's parts (Medicare and Actual columns), or in place of the
@@ -125,6 +125,16 @@ struct SaveRules {
     // A banner key that reads as a number is an admission (else a key not
     // ending in "B" is).
     bool admissionKeyIsNumeric;
+    // The case rates' columns are written: the package rows, the second
+    // case rate, the multipliers and codes with their amounts (else the
+    // flags' update sets the package alone).
+    bool caseRateColumns = true;
+    // The O.R. row's actual charge is read by its leading number (else the
+    // cell must hold a number, as every other cell).
+    bool orActualByLeadingNumber = false;
+    // The save, Recompute and Close write their activity rows (else only
+    // the computation's history and the approval's own row are written).
+    bool activityRows = true;
 };
 
 // What differs between the windows' prints and hand-offs.
@@ -142,6 +152,10 @@ struct PrintRules {
     bool reviewClearsUncomputed;
     // With no case type chosen, the review takes the saved one.
     bool reviewKeepsSavedCaseType;
+    // Parts 3 and 4: the report, and whether the distribution of the
+    // compensable items chooses another.
+    int part34Report = 2;
+    bool part34ByDistribution = true;
 };
 
 // The New schedule's O.R. ceiling: with fee bands, the fee of the relative
@@ -180,6 +194,9 @@ struct PackageRules {
     // allocated by hand there) and the pick's buttons are Slashing or
     // Manual Allocation by the package's review flag.
     bool ksvAllocatesByHand = false;
+    // A package without its own row spreads nothing over the charge rows
+    // (else nothing changes).
+    bool missingRowSpreadsZero = false;
 };
 
 struct WindowRules {
@@ -236,7 +253,7 @@ struct WindowRules {
     BenefitsLayout benefitsQJ;
     BenefitsLayout benefits;
     // The layout of each notice case (nothing: the window stays as it is).
-    std::array<std::optional<NoticeLayout>, 5> notices;
+    std::array<std::optional<NoticeLayout>, 6> notices;
 
     QString billingDatesProcedure;
     // Confined days a patient may use in a year, and a hemodialysis

@@ -23,7 +23,9 @@
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationNew.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "computation/ui/MedComputationOPNew.h"
 #include "followup/ui/FollowUpReports.h"
 #include "followup/ui/FollowUpWindows.h"
 #include "followup/ui/ORList.h"
@@ -97,7 +99,7 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
     ui_.verify();
     // A placeholder saves nothing: the list keeps its row.
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPNew"), QStringLiteral("1001B")));
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmNotBuilt"), QStringLiteral("1001B")));
 }
 
 TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
@@ -148,6 +150,16 @@ TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
         EXPECT_EQ(w.core()->IdNum, QStringLiteral("5001B"));
     });
     EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPACR"), QStringLiteral("5001B")));
+    // The New schedule's windows.
+    ui_.expectDialog<frmMedComputationNew>([](frmMedComputationNew &w) {
+        EXPECT_EQ(w.core()->IdNum, QStringLiteral("1001"));
+        EXPECT_EQ(w.core()->rules().window, QStringLiteral("frmMedComputationNew"));
+    });
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationNew"), QStringLiteral("1001")));
+    ui_.expectDialog<frmMedComputationOPNew>([](frmMedComputationOPNew &w) {
+        EXPECT_EQ(w.core()->IdNum, QStringLiteral("5001B"));
+    });
+    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPNew"), QStringLiteral("5001B")));
 
     ui_.expectDialog<frmBenefitList>([](frmBenefitList &d) {
         EXPECT_EQ(d.HospNum, QStringLiteral("H1"));

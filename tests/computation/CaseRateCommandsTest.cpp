@@ -365,6 +365,7 @@ TEST_P(CaseRateCommands, KeysCloseAndTheCloseQuestion)
     w->enable(QStringLiteral("cmdSave"), false);
     w->enable(QStringLiteral("cmdPrint34"));
     w->enable(QStringLiteral("cmdSlashing"));
+    w->show(QStringLiteral("cmdSlashing")); // F4 reviews only while the review is offered
     for (int i = 0; i < 2; ++i)
         ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // each return activates the window
     w->keyDown(Qt::Key_F2);

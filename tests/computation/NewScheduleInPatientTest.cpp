@@ -5,6 +5,8 @@
 // Board and the grid without the package-total adjustment.
 #include "common/Sites.h"
 #include "tests/computation/ComputationFixtures.h"
+#include "tests/computation/NewScheduleFixtures.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/RecordingNavigator.h"
 
 #include <gtest/gtest.h>
@@ -20,28 +22,7 @@ protected:
     void SetUp() override
     {
         ComputationTest::SetUp();
-        // The New schedule's packages beside the fixture's case rates: the
-        // no-package row, seven packages (the seventh row of the list a
-        // cataract package), a withdrawn one and one whose kind is unset.
-        const PackageRow packages[] = {
-            {"1", "None", 0, 0, 0, {}, {}, true, false},
-            {"21", "NORMAL DELIVERY", 8000, 2000, 0, {}, {}, true, false},
-            {"22", "MATERNITY CARE", 12000, 3500, 0, {}, {}, true, false},
-            {"23", "TB DOTS", 4000, 0, 0, {}, {}, true, false},
-            {"24", "NEWBORN CARE", 1750, 0, 0, {}, {}, true, false},
-            {"25", "MALARIA", 6000, 1500, 0, {}, {}, true, false},
-            {"26", "CATARACT", 16000, 6000, 0, {}, {}, true, false},
-            {"27", "ANIMAL BITE", 3000, 0, 0, {}, {}, true, false},
-            {"28", "WITHDRAWN", 9000, 0, 0, {}, {}, false, false},
-        };
-        for (const PackageRow &p : packages)
-            package(db(), p);
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status) "
-                                    "VALUES ('29', 'KIND UNSET', 5000, 0, 1)"));
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 0, isZBenefit = 0 "
-                                    "WHERE isACR = 0"));
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET MedRoomBoard = 1000.125, MedDrugs = 2000, "
-                                    "MedOthers = 0, MedOR = 500 WHERE PackageID = '22'"));
+        newSchedulePackages(db());
     }
     std::unique_ptr<computation::CaseRateComputation> openNew(const char *id = "1001")
     {
@@ -256,6 +237,49 @@ TEST_P(NewScheduleInPatient, ResetAndRecalculation)
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"100.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"100.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 2, 4), (QStringList{"3000.00", "1500.00", "500.00"}));
+}
+
+// The role menu of twenty items without the readers; the save writes the
+// flags and the package alone, and no activity row (nor does Close); a
+// patient without other confinements has a layout of its own; F4 runs no
+// review while the review is not offered.
+TEST_P(NewScheduleInPatient, RolesSaveLayoutAndKeys)
+{
+    auto w = openNew();
+    const std::vector<computation::RoleItem> items = computation::roleItems(w->rules().roleMenu);
+    ASSERT_EQ(items.size(), 20u);
+    EXPECT_EQ(items.back().name, QStringLiteral("mnuAnes5"));
+    for (const computation::RoleItem &i : items)
+        EXPECT_FALSE(i.reader()) << i.name.toStdString();
+
+    pick(*w, "22");
+    for (int r = 1; r <= 4; ++r)
+        w->geCompute.setText(r, 3, QStringLiteral("0.00"));
+    w->setCheck(w->chkLate, false);
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->SavedEntry());
+    EXPECT_EQ(rowTexts(globals().db(), QStringLiteral("SELECT isPTB, isCataract, PackageID, MedRoomBoard FROM "
+                                                      "Medicare.tbMedActual WHERE IDNum = '1001'")),
+              QStringList{"Y|0|22|4250"});
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '1001'")), 1);
+    w->cmdCancel_Click();
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0);
+
+    w = openNew();
+    w->Form_Resize();
+    EXPECT_EQ(w->windowHeight, 9060);
+    EXPECT_EQ(w->controlTops.value(QStringLiteral("Frame2")), 3235);
+    EXPECT_FALSE(w->picture1Top.has_value());
+    EXPECT_FALSE(w->picture2Top.has_value());
+    auto twin = open("1001");
+    twin->Form_Resize();
+    EXPECT_EQ(twin->windowHeight, computation::kDesignHeight) << "the twin keeps its design";
+
+    RecordingNavigator nav;
+    ASSERT_FALSE(w->visible(QStringLiteral("cmdSlashing")));
+    w->enable(QStringLiteral("cmdSlashing"));
+    w->keyDown(Qt::Key_F4);
+    EXPECT_TRUE(nav.take().isEmpty());
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(NewScheduleInPatient);
