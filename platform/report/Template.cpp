@@ -110,4 +110,14 @@ int TemplateScope::addSummary(SummaryOp op, const CompiledExpr &value, int group
     return static_cast<int>(def_.summaries.size()) - 1;
 }
 
+std::unique_ptr<TemplateDef> TemplateDef::clone() const
+{
+    auto copy = std::make_unique<TemplateDef>();
+    static_cast<TemplateBody &>(*copy) = *this;
+    copy->subreports.reserve(subreports.size());
+    for (const auto &sub : subreports)
+        copy->subreports.push_back(sub->clone());
+    return copy;
+}
+
 } // namespace cd::report

@@ -128,7 +128,9 @@ struct VariableDef {
     ValueType type = ValueType::Null;
 };
 
-struct TemplateDef {
+// Everything of a template but its subreports: values, copied whole (the
+// compiled expressions are shared, they never change).
+struct TemplateBody {
     QString file;                // the file it was read from, for messages
     QString name;                // file name, or the subreport's name
     PageSetup page;
@@ -140,10 +142,17 @@ struct TemplateDef {
     std::vector<DataSourceDef> sources;    // the first is the one the details run over
     std::vector<GroupDef> groups;
     std::vector<BandDef> bands;
-    std::vector<std::unique_ptr<TemplateDef>> subreports;
     std::vector<SummaryDef> summaries;
     std::vector<VariableDef> variables;
     QHash<QString, int> variableIndex;     // lower-case name -> slot
+};
+
+struct TemplateDef : TemplateBody {
+    std::vector<std::unique_ptr<TemplateDef>> subreports;
+
+    // A copy of its own for a report to change (a report takes the
+    // subreports and sets formulas), the subreports copied too.
+    std::unique_ptr<TemplateDef> clone() const;
 };
 
 // The Scope of a template: its names as expressions see them.

@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 #include <QStringDecoder>
 #include <functional>
+#include <map>
 
 namespace cd::report {
 
@@ -1138,6 +1140,26 @@ std::unique_ptr<TemplateDef> parseTemplateText(const QString &text, const QStrin
     return def;
 }
 
+namespace {
+
+// Templates read in this run, by file and the name messages give it: a report
+// opened again copies the parsed template instead of parsing it anew, as long
+// as the file holds the same bytes (a changed file is parsed again, however
+// soon after and whatever its time stamp).
+struct ParsedTemplate {
+    QByteArray bytes;
+    std::unique_ptr<const TemplateDef> def;
+};
+
+QMutex parsedLock;
+std::map<std::pair<QString, QString>, ParsedTemplate> &parsedTemplates()
+{
+    static std::map<std::pair<QString, QString>, ParsedTemplate> parsed;
+    return parsed;
+}
+
+} // namespace
+
 std::unique_ptr<TemplateDef> parseTemplateFile(const QString &path, const QString &displayName)
 {
     const QString name = displayName.isEmpty() ? path : displayName;
@@ -1145,11 +1167,22 @@ std::unique_ptr<TemplateDef> parseTemplateFile(const QString &path, const QStrin
     if (!f.open(QIODevice::ReadOnly))
         throw ReportError(QStringLiteral("The report template %1 cannot be read: %2").arg(name, f.errorString()));
     const QByteArray bytes = f.readAll();
+    const QFileInfo info(path);
+    const std::pair<QString, QString> key{info.absoluteFilePath(), displayName};
+    {
+        QMutexLocker lock(&parsedLock);
+        const auto it = parsedTemplates().find(key);
+        if (it != parsedTemplates().end() && it->second.bytes == bytes)
+            return it->second.def->clone();
+    }
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError())
         throw ReportError(name, 0, QStringLiteral("the file is not UTF-8 text"));
-    return parseTemplateText(text, name, QFileInfo(path).absolutePath());
+    std::unique_ptr<TemplateDef> def = parseTemplateText(text, name, info.absolutePath());
+    QMutexLocker lock(&parsedLock);
+    parsedTemplates()[key] = ParsedTemplate{bytes, def->clone()};
+    return def;
 }
 
 } // namespace cd::report

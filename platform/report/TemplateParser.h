@@ -12,6 +12,8 @@ namespace cd::report {
 
 // `displayName` is the name messages give the file (the name it was opened
 // by); pictures are found relative to the file's folder.
+// A file read before in the run that holds the same bytes is not parsed
+// again: the parse kept is copied.
 std::unique_ptr<TemplateDef> parseTemplateFile(const QString &path, const QString &displayName = {});
 std::unique_ptr<TemplateDef> parseTemplateText(const QString &text, const QString &displayName,
                                                const QString &folder = {});

@@ -183,6 +183,34 @@ TEST(ReportTemplate, TheFolderComesFromTheSettingWhenNoneIsSet)
     EXPECT_TRUE(TemplateLocator::root().endsWith(QStringLiteral("reports-templates")));
 }
 
+TEST(ReportTemplate, AFileOpenedAgainIsTheSameUntilItChanges)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Kept.rpt"));
+    const auto write = [&](const char *text) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("formula Shown = \"");
+        f.write(text);
+        f.write("\"\nband detail height=10\n  field at=0,0 size=100,10 value={@Shown}\nend\n");
+    };
+    write("first");
+    std::unique_ptr<Report> changed = Report::openFile(path);
+    changed->formula(1).setText(QStringLiteral("\"changed\""));
+    EXPECT_EQ(changed->render().plainText(), QStringLiteral("changed"));
+    // What one report changed is its own: the next opening is the file's.
+    EXPECT_EQ(Report::openFile(path)->render().plainText(), QStringLiteral("first"));
+
+    // Rewritten at once, the same size: read again all the same.
+    write("other");
+    EXPECT_EQ(Report::openFile(path)->render().plainText(), QStringLiteral("other"));
+    write("broke\n");
+    EXPECT_THROW(Report::openFile(path), ReportError);
+    write("first");
+    EXPECT_EQ(Report::openFile(path)->render().plainText(), QStringLiteral("first"));
+}
+
 TEST(ReportTemplate, EveryShippedTemplateOpens)
 {
     const QString root = TemplateLocator::root();
