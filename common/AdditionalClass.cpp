@@ -59,24 +59,20 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
     const auto paid = fmt::readDate(datePaid.trimmed());
     if (!datePaid.trimmed().isEmpty() && !paid)
         return false;
-    try {
-        db::Transaction t(db);
-        const int rows = db.execute(
-            QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
-                           "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
-                           "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
-            {orNumber, amount, paid ? QVariant(*paid) : QVariant(), wTax, net, vat, taxRate, taxablePF, idNum, docCode,
-             docCount});
-        if (rows == 0)
-            return false; // no such doctor row on the claim: nothing was stored
-        if (globals().gSiteCode == QLatin1String(site::ZUNTA))
-            db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
-                    {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
-        t.commit();
-        return true;
-    } catch (const std::exception &) {
-        return false; // the dialog decides what a failed row means
-    }
+    db::Transaction t(db);
+    const int rows = db.execute(
+        QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
+                       "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
+                       "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
+        {orNumber, amount, paid ? QVariant(*paid) : QVariant(), wTax, net, vat, taxRate, taxablePF, idNum, docCode,
+         docCount});
+    if (rows == 0)
+        return false; // no such doctor row on the claim: nothing was stored
+    if (globals().gSiteCode == QLatin1String(site::ZUNTA))
+        db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
+                {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
+    t.commit();
+    return true;
 }
 
 // On the shared connection.

@@ -48,8 +48,8 @@ public:
 
     // Stores the payment of a doctor's fee on the doctor's row of the claim
     // (and, at ZUNTA, the site's payment record) in one transaction. False,
-    // with nothing stored, when the claim has no such doctor row or any step
-    // fails.
+    // with nothing stored, when the claim has no such doctor row or the date
+    // paid is no date; a step that fails throws its error, nothing stored.
     bool SavePaymentDoctor(db::Database &db, const QString &idNum, const QString &orNumber, const QString &docCode,
                            double amount, const QString &datePaid, double wTax, double net, double vat,
                            double taxablePF, int taxRate, const QString &userId, const QString &docCount);

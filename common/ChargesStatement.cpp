@@ -25,26 +25,29 @@ void showChargesStatement(db::Database &db, const QString &claim, const QString 
         if (say)
             say(text);
     };
-    // The work rows are the user's own for the claim; they go when the statement closes.
-    struct ClearRows {
-        db::Database &db;
-        const QString &claim, &user;
-        const std::function<void(const QString &)> &status;
-        ~ClearRows()
-        {
-            status(QString());
-            try {
-                clearChargesRows(db, claim, user);
-            } catch (...) {
-            }
+    // The work rows are the user's own for the claim; they go when the
+    // statement closes, and a failure to clear them is told like any other.
+    const auto clearRows = [&] {
+        status(QString());
+        clearChargesRows(db, claim, user);
+    };
+    try {
+        status(QStringLiteral("Gathering Data..."));
+        fillChargesRows(db, claim, user);
+        status(QStringLiteral("Generating Report"));
+        nav::ViewerInputs in;
+        in.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IdNum"), claim).set(QStringLiteral("UserID"), user);
+        nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    } catch (...) {
+        // The statement's own failure is the one told. Rows its clearing
+        // leaves behind are the user's own, emptied by the next fill.
+        try {
+            clearRows();
+        } catch (const std::exception &) {
         }
-    } clearRows{db, claim, user, status};
-    status(QStringLiteral("Gathering Data..."));
-    fillChargesRows(db, claim, user);
-    status(QStringLiteral("Generating Report"));
-    nav::ViewerInputs in;
-    in.set(QStringLiteral("WhatReport"), 1).set(QStringLiteral("IdNum"), claim).set(QStringLiteral("UserID"), user);
-    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+        throw;
+    }
+    clearRows();
 }
 
 } // namespace cd::statement

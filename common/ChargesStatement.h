@@ -18,7 +18,8 @@ void clearChargesRows(db::Database &db, const QString &claim, const QString &use
 
 // The whole statement: "Gathering Data..." while the rows are filled,
 // "Generating Report" while the viewer is open (modally), then an empty
-// status; the rows are cleared after the viewer, also when it failed.
+// status; the rows are cleared after the viewer, also when it failed. A
+// failure to clear them after the viewer is thrown like the others.
 void showChargesStatement(db::Database &db, const QString &claim, const QString &user,
                           const std::function<void(const QString &)> &say);
 

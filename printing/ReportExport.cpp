@@ -63,17 +63,20 @@ QString richTextFilter()
 
 bool exportOnDemand(const report::Document &doc, report::ExportFormat format, const QString &filter)
 {
+    const auto path = ui::saveFileDialog(filter);
+    if (!path || path->isEmpty())
+        return false;
     try {
-        const auto path = ui::saveFileDialog(filter);
-        if (!path || path->isEmpty())
-            return false;
         report::exportDocument(doc, format, *path);
-        tellExported(*path);
-        return true;
-    } catch (const std::exception &) {
-        // The export images fail silently: no message, and no file told.
+    } catch (const std::exception &e) {
+        const auto *reportError = dynamic_cast<const report::ReportError *>(&e);
+        ui::msgBox(QStringLiteral("The report was not exported.\n\n") +
+                       (reportError ? reportError->description() : QString::fromUtf8(e.what())),
+                   ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Export Report to Disk"));
         return false;
     }
+    tellExported(*path);
+    return true;
 }
 
 } // namespace cd::printing

@@ -43,8 +43,8 @@ QString spreadsheetFilter();
 QString richTextFilter();
 
 // An export on demand: the save dialog, the file, "Report was successfully
-// exported to <file>". A cancelled dialog exports nothing; a failure ends it
-// silently, with no message and no file told. True when written.
+// exported to <file>". A cancelled dialog exports nothing; a failure says
+// which file was not written and why. True when written.
 bool exportOnDemand(const report::Document &doc, report::ExportFormat format, const QString &filter);
 
 } // namespace cd::printing

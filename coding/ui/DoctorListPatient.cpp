@@ -234,7 +234,9 @@ void frmDoctorListPatient::cmdSave_Click()
                 if (row[coding::colDoctorID].trimmed().isEmpty())
                     continue; // the blank row of a claim without doctors
                 bool stored = false;
-                coding::reportingFailure([&] {
+                // A failure is shown with its own text; a row the claim does
+                // not have is the clerk's entry to check.
+                const bool ran = coding::reportingFailure([&] {
                     const coding::DoctorPayment p = coding::doctorPayment(row);
                     stored = modTemp::gAdditional().SavePaymentDoctor(IDNumber, txtORNumber->text(), p.docCode,
                                                                       p.payment, datePaid, p.wTax, p.net, p.vat,
@@ -244,7 +246,7 @@ void frmDoctorListPatient::cmdSave_Click()
                     Frame2->setEnabled(false);
                     cmdAddPayment->setEnabled(true);
                     cmdSave->setEnabled(false);
-                } else {
+                } else if (ran) {
                     ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
                 }
             }

@@ -312,6 +312,26 @@ TEST_P(DoctorPayments, AClaimWithoutDoctorsStoresNothingButTheLog)
     EXPECT_EQ(logs("Adm#: 9999 - Save Doctor Payment"), 1);
 }
 
+// A row whose save fails (here the site's payment record) is shown with the
+// failure's own text, once, not as an entry to check; nothing of it stays.
+TEST_P(DoctorPayments, AFailingRowIsShownWithItsText)
+{
+    globals().gSiteCode = QString::fromLatin1(site::ZUNTA);
+    db().execute("DELETE FROM Medicare.tbMedDoctors WHERE doccount <> '1'");
+    db().execute("ALTER TABLE Medicare.tbMedDoctorPFPayment RENAME TO tbMedDoctorPFPayment_Gone");
+    frmDoctorListPatient &w = open();
+    w.cmdAddPayment->click();
+    ui_.expectMessage("ERROR : ").withTitle(QStringLiteral("Message")).withStyle(ui::Buttons::OK | ui::Icon::Critical);
+    w.cmdSave->click();
+    ui_.verify();
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_TRUE(ui_.messages().front().contains(QStringLiteral("tbmeddoctorpfpayment"), Qt::CaseInsensitive))
+        << ui_.messages().front().toStdString();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber IS NOT NULL"), 0);
+    EXPECT_TRUE(w.cmdSave->isEnabled()) << "still entering";
+    db().execute("ALTER TABLE Medicare.tbMedDoctorPFPayment_Gone RENAME TO tbMedDoctorPFPayment");
+}
+
 // ---------------------------------------------------------------------------
 
 class DoctorOrder : public DoctorDialogs {

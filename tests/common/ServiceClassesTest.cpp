@@ -3,6 +3,7 @@
 #include "common/LateSubmission.h"
 #include "common/ServiceError.h"
 #include "common/Sites.h"
+#include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ProgramTest.h"
 
@@ -114,10 +115,17 @@ TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
     EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR10", "D9", 200, "03/16/2024", 0, 200, 0, 200, 0, "E1", "1"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctorPFPayment")).toLongLong(), 1);
 
-    // The site's record fails: the doctor row keeps its earlier payment.
+    // The site's record fails: its error reaches the caller with its text,
+    // and the doctor row keeps its earlier payment.
     db::Transaction outer(db());
     db().execute(QStringLiteral("DROP TABLE Medicare.tbMedDoctorPFPayment"));
-    EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "03/17/2024", 0, 999, 0, 999, 0, "E1", "1"));
+    try {
+        a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "03/17/2024", 0, 999, 0, 999, 0, "E1", "1");
+        ADD_FAILURE() << "the failure was not reported";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("tbmeddoctorpfpayment"), Qt::CaseInsensitive))
+            << e.message().toStdString();
+    }
     EXPECT_EQ(payment("1").text(QStringLiteral("OrNumber")), QStringLiteral("OR10"));
     EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "someday", 0, 999, 0, 999, 0, "E1", "1"));
 }

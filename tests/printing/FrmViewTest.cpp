@@ -221,13 +221,19 @@ TEST_P(FrmViewTest, ExportImagesWriteTheChosenFileOrNothing)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(test::rtfText(file.readAll()).contains(QStringLiteral("@STARTDATE is 03/01/2024")));
 
-    // A cancelled dialog and a file that cannot be written end silently.
+    // A cancelled dialog ends silently; a file that cannot be written says
+    // why, and no success is told.
     ui_.expectSaveFile(std::nullopt);
     w.imgExcel_Click();
-    ui_.expectSaveFile(exports_.filePath(QStringLiteral("no/such/folder/aging.xlsx")));
+    const QString unwritable = exports_.filePath(QStringLiteral("no/such/folder/aging.xlsx"));
+    ui_.expectSaveFile(unwritable);
+    ui_.expectMessage(QStringLiteral("The report was not exported.\n\nThe report cannot be written to ") + unwritable)
+        .withTitle(QStringLiteral("Export Report to Disk"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Critical);
     w.imgExcel_Click();
     ui_.verify();
-    EXPECT_EQ(ui_.messages().size(), 2);
+    EXPECT_EQ(ui_.messages().size(), 3);
+    EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_P(FrmViewTest, MoreShowsThePanelAndPrintClosesTheWindow)
