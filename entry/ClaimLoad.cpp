@@ -395,7 +395,7 @@ void LoadMemberDetails(db::Database &db, EntryForm &f)
     if (birth.isValid())
         c.dtpBday = birth.date();
     c.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
-    f.optPat = rs.text(QStringLiteral("MemberSex")) == u"F" ? 1 : 0;
+    f.optPat = memberSexOption(rs.text(QStringLiteral("MemberSex")));
 }
 
 QString chargesTotalCaption(const QString &siteCode, const QString &firstPackageId)

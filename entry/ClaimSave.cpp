@@ -107,9 +107,9 @@ std::optional<Refusal> pbefRefusal(const EntryForm &f, const QString &siteCode, 
                                                  : QStringLiteral("Unable to print. PBEF field is required!"));
 }
 
-QString memberSexCode(const EntryForm &f)
+QString memberSexCode(int optPat)
 {
-    return f.optPat == 0 ? QStringLiteral("M") : QStringLiteral("F");
+    return optPat == 0 ? QStringLiteral("M") : optPat == 1 ? QStringLiteral("F") : QString();
 }
 
 QString pbefValue(const PbefOptions &p)
@@ -143,7 +143,9 @@ void writeMemberUpdates(const SaveContext &x, const EntryForm &f)
 {
     const ClaimFields &c = f.claim;
     const QString memberNumber = c.txtMemNumber.trimmed();
-    x.db.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, memberSexCode(f)});
+    // Neither option chosen says nothing of the member's sex: the stored one stays.
+    if (const QString sex = memberSexCode(f.optPat); !sex.isEmpty())
+        x.db.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, sex});
     storeOwnMemberNumber(x.db, c.txtPatInfo[1].trimmed(), c.txtPatInfo[10].trimmed());
     storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber);
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "

@@ -42,10 +42,11 @@ enum class Operation { Save, Print };
 std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCode, const QDateTime &pbefImplementation,
                                    Operation operation);
 
-// The codes the save writes: the member's sex ("M" for "Male", else "F")
-// and the PBEF answer ("1" Yes, "0" No, "2" None; "0" for none or more
-// than one).
-QString memberSexCode(const EntryForm &form);
+// The codes the save writes: the member's sex of the option chosen ("M"
+// for "Male", "F" for "Female", empty for neither, which keeps the stored
+// sex) and the PBEF answer ("1" Yes, "0" No, "2" None; "0" for none or
+// more than one).
+QString memberSexCode(int optPat);
 // A number as stored: every "-" taken out.
 QString withoutDashes(QString text);
 // The patient's own PhilHealth number (hospital number) and the member

@@ -213,7 +213,7 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
     txtMember[15] = rs.isNull(QStringLiteral("Form1User")) ? userName() : rs.text(QStringLiteral("Form1User"));
     const QDateTime received = rs.dateTime(QStringLiteral("Form1date"));
     dtpReceived = received.isValid() ? received.date() : today();
-    optPat = rs.text(QStringLiteral("MemberSex")) == u"F" ? 1 : 0;
+    optPat = memberSexOption(rs.text(QStringLiteral("MemberSex")));
     txtEmpContactNum = rs.text(QStringLiteral("ContactNum"));
     if (!txtMemNumber.isEmpty())
         LoadRelationship();
@@ -384,6 +384,7 @@ void Form1Entry::fillMember()
     if (g.gZipCode->FindZip(m.ZipCode))
         txtMember[6] = g.gZipCode->Province;
     dtpBday = m.BirthDate;
+    optPat = memberSexOption(storedMemberSex(shared(), m.MemberPIN));
     fillEmployer();
 }
 
@@ -635,7 +636,7 @@ bool Form1Entry::SaveForm1()
             {member, QString::number(cmbType.listIndex + 1), txtMember[12].trimmed(), txtMember[5].trimmed(),
              txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
              txtEmplrNumber.trimmed(), dtpBday, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
-             optPat == 0 ? QStringLiteral("M") : QStringLiteral("F")});
+             memberSexCode(optPat)});
     geList.save(db, member);
     if (g.settings.EnablePFPHICValidCF1)
         db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),

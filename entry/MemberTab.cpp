@@ -1,5 +1,6 @@
 #include "entry/MemberTab.h"
 
+#include "common/Lookup.h"
 #include "common/Sites.h"
 #include "entry/ClaimCategories.h"
 #include "platform/components/ClaimRecord.h"
@@ -30,12 +31,15 @@ void fillEmployer(const ClaimRecord::EmployerObject &e, ClaimFields &c)
     c.txtMember[6] = e.EmployerAddress;
 }
 
-// A member looked up: his province is the one of his zip code, when found.
-void fillMember(const ClaimRecord::MemberObject &m, ClaimFields &c, ZipCodeComponent &zip)
+// A member looked up: his province is the one of his zip code, when found;
+// his stored sex is chosen, so that a save writes back what he is.
+void fillMember(db::Database &db, const ClaimRecord::MemberObject &m, EntryForm &f, ZipCodeComponent &zip)
 {
+    ClaimFields &c = f.claim;
     const QString province = c.txtMember[4];
     showMember(m, c, EmployerNumber::Shown);
     c.txtMember[4] = zip.FindZip(m.ZipCode) ? zip.Province : province;
+    f.optPat = memberSexOption(storedMemberSex(db, m.MemberPIN));
 }
 
 } // namespace
@@ -127,12 +131,26 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
     return zipCodeEntered(chosen, province, zip);
 }
 
-bool memberEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, ZipCodeComponent &zip)
+int memberSexOption(const QString &code)
+{
+    const QString sex = code.trimmed().toUpper();
+    return sex == u"M" ? 0 : sex == u"F" ? 1 : -1;
+}
+
+QString storedMemberSex(db::Database &db, const QString &memberNumber)
+{
+    return lookup::text(db, QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                        {memberNumber}, QStringLiteral("MemberSex"))
+        .trimmed();
+}
+
+bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip)
 {
     if (claim.Member.LoadMember(number)) {
-        fillMember(claim.Member, c, zip);
+        fillMember(db, claim.Member, f, zip);
         return true;
     }
+    ClaimFields &c = f.claim;
     if (c.optRel != 0)
         for (int i : {0, 1, 2, 3, 4})
             c.txtMember[static_cast<size_t>(i)].clear();
@@ -147,13 +165,13 @@ QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)
     return memberTypeCodes[cmbTypeIndex].trimmed();
 }
 
-bool memberPicked(ClaimFields &c, const QStringList &memberTypeCodes, MemberList &list, ClaimRecord &claim,
-                  ZipCodeComponent &zip)
+bool memberPicked(db::Database &db, EntryForm &f, const QStringList &memberTypeCodes, MemberList &list,
+                  ClaimRecord &claim, ZipCodeComponent &zip)
 {
-    const QString chosen = list.ShowList(QString(), memberListTypeCode(c.cmbType.listIndex, memberTypeCodes));
+    const QString chosen = list.ShowList(QString(), memberListTypeCode(f.claim.cmbType.listIndex, memberTypeCodes));
     if (chosen.isEmpty() || !claim.Member.LoadMember(chosen))
         return false;
-    fillMember(claim.Member, c, zip);
+    fillMember(db, claim.Member, f, zip);
     return true;
 }
 

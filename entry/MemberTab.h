@@ -59,17 +59,23 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
 enum class EmployerNumber { Shown, Kept };
 void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber);
 
+// The member's sex option (optPat) of a stored code: 0 "M", 1 "F", -1 (no
+// option chosen) for none recorded.
+int memberSexOption(const QString &code);
+// The sex stored for a member ("M", "F", or empty for none or no member).
+QString storedMemberSex(db::Database &db, const QString &memberNumber);
+
 // The member of a number (as typed) from the claim record's member object:
 // when found, the member fill (number, names, address, the province of the
-// member's zip code when found, birth date, employer) and true; when not,
-// false, and unless the patient is the member ("Self") the member's last
-// name and address boxes are emptied.
-bool memberEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, ZipCodeComponent &zip);
+// member's zip code when found, birth date, employer, the stored sex's
+// option) and true; when not, false, and unless the patient is the member
+// ("Self") the member's last name and address boxes are emptied.
+bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip);
 // The member list of the membership type chosen in cmbType (every type when
 // none is): the member chosen and found is filled as above. True when one
 // was chosen and found.
-bool memberPicked(ClaimFields &c, const QStringList &memberTypeCodes, MemberList &list, ClaimRecord &claim,
-                  ZipCodeComponent &zip);
+bool memberPicked(db::Database &db, EntryForm &f, const QStringList &memberTypeCodes, MemberList &list,
+                  ClaimRecord &claim, ZipCodeComponent &zip);
 // The membership type code the member list filters by: the code of the
 // type chosen in cmbType, "" for none.
 QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes);

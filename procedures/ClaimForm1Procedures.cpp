@@ -116,7 +116,7 @@ CLAIMSDESK_PROCEDURE(Medic_InsertUpdateForm1)
 // membership type (position in the type list), last, first and middle
 // name, street, barangay, zip code, employer number, birth date, employer
 // name, employer address, the patient's hospital number, sex ("M" or
-// "F"). The member's province is the one of his zip code, when the zip
+// "F"; empty keeps the stored sex). The member's province is the one of his zip code, when the zip
 // codes know it. An employer number makes (or changes) the employer's row;
 // its contact number stays as it is.
 CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
@@ -128,15 +128,21 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
     const QString employer = call.text(8).trimmed();
     const QVariant province =
         call.db.scalar(QStringLiteral("SELECT Province FROM Patient_Data.tbZipCode WHERE ZipCode = ?"), {zip});
+    QStringList columns{QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                        QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+                        QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum"),
+                        QStringLiteral("BirthDate")};
+    db::Params values{call.text(1).trimmed(), call.text(2).trimmed(), call.text(3).trimmed(), call.text(4).trimmed(),
+                      call.text(5).trimmed(), call.text(6).trimmed(), zip,
+                      province.isNull() ? QVariant(QString()) : province, employer,
+                      shared::dateArgument(call, 9, "member's birth date")};
+    // A form with neither sex chosen says nothing of it: the stored sex stays.
+    if (const QString sex = call.text(13).trimmed(); !sex.isEmpty()) {
+        columns << QStringLiteral("MemberSex");
+        values.push_back(sex);
+    }
     shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"), member,
-                   {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                    QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
-                    QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum"),
-                    QStringLiteral("BirthDate"), QStringLiteral("MemberSex")},
-                   {call.text(1).trimmed(), call.text(2).trimmed(), call.text(3).trimmed(), call.text(4).trimmed(),
-                    call.text(5).trimmed(), call.text(6).trimmed(), zip,
-                    province.isNull() ? QVariant(QString()) : province, employer,
-                    shared::dateArgument(call, 9, "member's birth date"), call.text(13).trimmed()});
+                           columns, values);
     if (!employer.isEmpty())
         shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), employer,
                        {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},

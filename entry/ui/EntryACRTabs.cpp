@@ -234,7 +234,8 @@ void frmEntryACR::memberNumberEntered(bool moveFocus)
     bool found = false;
     try {
         step([&](EntryForm &f) {
-            found = memberEntered(number, f.claim, component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"));
+            found = memberEntered(g.db(), number, f, component(g.gClaim, "claim record"),
+                                  component(g.gZipCode, "zip code"));
         });
     } catch (const std::exception &e) {
         handlerFailed(e);
@@ -257,7 +258,7 @@ void frmEntryACR::cmdMemberList_Click()
     try {
         const QStringList codes = component(g.gMembershipType, "membership type").MemberTypeCodes();
         step([&](EntryForm &f) {
-            found = memberPicked(f.claim, codes, component(g.gMemberList, "member list"),
+            found = memberPicked(g.db(), f, codes, component(g.gMemberList, "member list"),
                                  component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"));
         });
     } catch (const std::exception &e) {

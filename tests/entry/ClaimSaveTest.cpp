@@ -110,6 +110,24 @@ protected:
     bool editDays = true;
 };
 
+TEST_P(ClaimSave, NeitherSexChosenKeepsTheMembersStoredSex)
+{
+    const auto storedSex = [this] {
+        return db().scalar(QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                          "'1905-0123-4567'"))
+            .toString();
+    };
+    EntryForm f = form();
+    save(f);
+    ASSERT_EQ(storedSex(), QStringLiteral("M"));
+    f.optPat = -1;
+    save(f);
+    EXPECT_EQ(storedSex(), QStringLiteral("M")) << "a male member is not saved as female";
+    f.optPat = 1;
+    save(f);
+    EXPECT_EQ(storedSex(), QStringLiteral("F"));
+}
+
 TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
 {
     save(form());

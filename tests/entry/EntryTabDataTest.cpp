@@ -60,14 +60,15 @@ protected:
         };
     }
     void member(const char *number, const char *last, const char *zipCode, const char *type,
-                const char *employer = nullptr)
+                const char *employer = nullptr, const char *sex = "M")
     {
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MiddleName, "
-                                    "HouseStreet, Barangay, ZipCode, Province, BirthDate, EmployerNum, MemberType) "
-                                    "VALUES (?, ?, 'JUAN', 'REYES', '12 RIZAL ST.', 'MALINAW', ?, 'OLD PROVINCE', ?, ?, ?)"),
+                                    "HouseStreet, Barangay, ZipCode, Province, BirthDate, EmployerNum, MemberType, "
+                                    "MemberSex) "
+                                    "VALUES (?, ?, 'JUAN', 'REYES', '12 RIZAL ST.', 'MALINAW', ?, 'OLD PROVINCE', ?, ?, ?, ?)"),
                      {QString::fromLatin1(number), QString::fromLatin1(last), QString::fromLatin1(zipCode),
                       QDate(1970, 1, 2), employer ? QVariant(QString::fromLatin1(employer)) : QVariant(),
-                      QString::fromLatin1(type)});
+                      QString::fromLatin1(type), QString::fromLatin1(sex)});
     }
     void employer(const char *number, const char *name)
     {
@@ -191,12 +192,14 @@ TEST_P(EntryTabData, TheMedicalRecordsImportBySite)
 TEST_P(EntryTabData, TheMemberFoundOrNot)
 {
     employer("E-77", "RICE MILL INC.");
-    member("190501234567", "DELA CRUZ", "4030", "1", "E-77");
-    member("190509999999", "SANTOS", "9999", "2");
+    member("190501234567", "DELA CRUZ", "4030", "1", "E-77", "M");
+    member("190509999999", "SANTOS", "9999", "2", nullptr, "F");
+    member("190508888888", "REYES", "4030", "2", nullptr, "");
 
-    ClaimFields c;
+    EntryForm f;
+    ClaimFields &c = f.claim;
     c.txtMember[4] = QStringLiteral("KEPT");
-    ASSERT_TRUE(memberEntered(QStringLiteral("190501234567"), c, claim, zip));
+    ASSERT_TRUE(memberEntered(db(), QStringLiteral("190501234567"), f, claim, zip));
     EXPECT_EQ(c.txtMemNumber, QStringLiteral("190501234567"));
     EXPECT_EQ(c.txtMember[0], QStringLiteral("DELA CRUZ"));
     EXPECT_EQ(c.txtMember[3], QStringLiteral("4030"));
@@ -204,43 +207,51 @@ TEST_P(EntryTabData, TheMemberFoundOrNot)
     EXPECT_EQ(c.dtpBday, QDate(1970, 1, 2));
     EXPECT_EQ(c.txtEmplrNumber, QStringLiteral("E-77"));
     EXPECT_EQ(c.txtMember[5], QStringLiteral("RICE MILL INC."));
+    EXPECT_EQ(f.optPat, 0) << "the member's stored sex is chosen";
     // A zip code the table does not know keeps the province shown.
-    ASSERT_TRUE(memberEntered(QStringLiteral("190509999999"), c, claim, zip));
+    ASSERT_TRUE(memberEntered(db(), QStringLiteral("190509999999"), f, claim, zip));
     EXPECT_EQ(c.txtMember[4], QStringLiteral("Laguna"));
+    EXPECT_EQ(f.optPat, 1);
+    // No sex recorded chooses neither, so that a save keeps what is stored.
+    ASSERT_TRUE(memberEntered(db(), QStringLiteral("190508888888"), f, claim, zip));
+    EXPECT_EQ(f.optPat, -1);
 
     // Not found: the patient's own member boxes stay; another's are emptied
     // but for the first and middle names and the employer.
     for (int rel : {0, 1, -1}) {
-        ClaimFields n = c;
-        n.optRel = rel;
-        EXPECT_FALSE(memberEntered(QStringLiteral("1905"), n, claim, zip));
-        EXPECT_EQ(n.txtMember[0].isEmpty(), rel != 0) << rel;
-        EXPECT_EQ(n.txtMember[3].isEmpty(), rel != 0) << rel;
-        EXPECT_EQ(n.txtMember[7], QStringLiteral("JUAN"));
-        EXPECT_EQ(n.txtEmplrNumber, c.txtEmplrNumber);
+        EntryForm n = f;
+        n.claim.optRel = rel;
+        EXPECT_FALSE(memberEntered(db(), QStringLiteral("1905"), n, claim, zip));
+        EXPECT_EQ(n.claim.txtMember[0].isEmpty(), rel != 0) << rel;
+        EXPECT_EQ(n.claim.txtMember[3].isEmpty(), rel != 0) << rel;
+        EXPECT_EQ(n.claim.txtMember[7], QStringLiteral("JUAN"));
+        EXPECT_EQ(n.claim.txtEmplrNumber, c.txtEmplrNumber);
     }
 }
 
 TEST_P(EntryTabData, TheMemberListOfTheTypeChosen)
 {
     member("190501234567", "DELA CRUZ", "4030", "1");
-    member("190509999999", "SANTOS", "4033", "2");
+    member("190509999999", "SANTOS", "4033", "2", nullptr, "F");
     const QStringList codes = {QStringLiteral("1"), QStringLiteral("2")};
-    ClaimFields c;
+    EntryForm f;
+    ClaimFields &c = f.claim;
     c.cmbType.list = {QStringLiteral("SSS"), QStringLiteral("GSIS")};
     c.cmbType.choose(1);
     members.Picker = choosing(QStringLiteral("190509999999"));
-    ASSERT_TRUE(memberPicked(c, codes, members, claim, zip));
+    ASSERT_TRUE(memberPicked(db(), f, codes, members, claim, zip));
     EXPECT_EQ(listed.back(), QStringList{"190509999999"}) << "the members of the type chosen";
     EXPECT_EQ(c.txtMember[0], QStringLiteral("SANTOS"));
     EXPECT_EQ(c.txtMember[4], QStringLiteral("Laguna"));
+    EXPECT_EQ(f.optPat, 1) << "the member's stored sex is chosen";
 
     // No type chosen lists every member; nothing chosen changes nothing.
     c.cmbType.choose(-1);
     members.Picker = choosing(QString());
-    EXPECT_FALSE(memberPicked(c, codes, members, claim, zip));
+    EXPECT_FALSE(memberPicked(db(), f, codes, members, claim, zip));
     EXPECT_EQ(listed.back(), (QStringList{"190501234567", "190509999999"}));
     EXPECT_EQ(c.txtMember[0], QStringLiteral("SANTOS"));
+    EXPECT_EQ(f.optPat, 1);
 }
 
 TEST_P(EntryTabData, TheEmployerByNumberOrList)

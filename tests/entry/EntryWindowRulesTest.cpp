@@ -278,10 +278,9 @@ TEST(SaveChecks, CodesTheSaveWrites)
                    {false, false, false, "0"}, {true, false, true, "0"}};
     for (const auto &a : answers)
         EXPECT_EQ(pbefValue({a.yes, a.no, a.none}), QLatin1String(a.value));
-    EntryForm f;
-    EXPECT_EQ(memberSexCode(f), QStringLiteral("F")); // no option: not "Male"
-    f.optPat = 0;
-    EXPECT_EQ(memberSexCode(f), QStringLiteral("M"));
+    EXPECT_EQ(memberSexCode(0), QStringLiteral("M"));
+    EXPECT_EQ(memberSexCode(1), QStringLiteral("F"));
+    EXPECT_EQ(memberSexCode(-1), QString()) << "neither chosen: nothing to write";
 }
 
 TEST(PrintOptionsOfTheWindow, FormTypesAndTheValuesHandedToThePrinter)

@@ -95,7 +95,7 @@ TEST_P(Form1, TheSavedFormShowsItsFieldsAndTheGridsFollowTheMemberNumber)
         const char *type, *sex, *relation;
         int listIndex, optPat, optRelative;
     } cases[] = {
-        {"1", "F", "C", 0, 1, 2}, {"", "X", "P", 0, 0, 3}, {"9", "", "Q", -1, 0, -1}, {"0", "M", "", -1, 0, 0},
+        {"1", "F", "C", 0, 1, 2}, {"", "X", "P", 0, -1, 3}, {"9", "", "Q", -1, -1, -1}, {"0", "M", "", -1, 0, 0},
     };
     for (const auto &c : cases) {
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = ?, MemberSex = ?"),
@@ -250,7 +250,7 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     EXPECT_EQ(member.text(QStringLiteral("LastName")), QStringLiteral("O'NEIL"));
     EXPECT_EQ(member.text(QStringLiteral("FirstName")), kNasty);
     EXPECT_EQ(member.text(QStringLiteral("MemberType")), QStringLiteral("2"));
-    EXPECT_EQ(member.text(QStringLiteral("MemberSex")), QStringLiteral("F")); // neither sex chosen
+    EXPECT_EQ(member.text(QStringLiteral("MemberSex")), QString()) << "neither sex chosen: none recorded";
     EXPECT_EQ(member.dateTime(QStringLiteral("BirthDate")).date(), QDate(1950, 2, 3));
     EXPECT_EQ(value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")).toString(),
               QStringLiteral("010000000099"));
