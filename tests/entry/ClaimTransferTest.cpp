@@ -73,7 +73,7 @@ protected:
         f.cmbType.choose(2);
         f.txtMemNumber = QStringLiteral("19-050123456-7");
         f.txtMember = {QStringLiteral("D'ANGELO"), QStringLiteral("Purok 3"), QStringLiteral("Maunlad"),
-                       QStringLiteral("4025"),     QStringLiteral("LAGUNA"),  QStringLiteral("Juan's Rice Mill"),
+                       QStringLiteral("4025"),     QStringLiteral("BATANGAS"), QStringLiteral("Juan's Rice Mill"),
                        test::kNasty,               QStringLiteral("PEDRO"),   QStringLiteral("REYES")};
         f.txtEmplrNumber = QStringLiteral("EMP-1");
         f.dtpBday = QDate(1970, 2, 28);
@@ -114,6 +114,7 @@ TEST_P(ClaimTransfer, EveryFieldReachesTheDatabaseAndComesBackAsTyped)
     EXPECT_EQ(back.Street, f.txtPatInfo[3]);
     EXPECT_EQ(back.Barangay, f.txtPatInfo[4]);
     EXPECT_EQ(back.ZipCode, f.txtPatInfo[5]);
+    EXPECT_EQ(back.Province, f.txtPatInfo[6]) << "what the window shows is what is saved";
     EXPECT_EQ(back.Age, QStringLiteral("45"));
     EXPECT_EQ(back.Sex, QStringLiteral("F"));
     EXPECT_EQ(back.Relationship, QStringLiteral("S"));
@@ -130,6 +131,7 @@ TEST_P(ClaimTransfer, EveryFieldReachesTheDatabaseAndComesBackAsTyped)
     EXPECT_EQ(back.Member.Street, f.txtMember[1]);
     EXPECT_EQ(back.Member.Barangay, f.txtMember[2]);
     EXPECT_EQ(back.Member.ZipCode, f.txtMember[3]);
+    EXPECT_EQ(back.Member.Province, f.txtMember[4]);
     EXPECT_EQ(back.Member.BirthDate, f.dtpBday);
     EXPECT_EQ(back.Member.Employer.EmployerNumber, f.txtEmplrNumber);
     EXPECT_EQ(back.Member.Employer.EmployerName, f.txtMember[5]);
