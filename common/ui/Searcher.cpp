@@ -196,8 +196,7 @@ frmSearcher::frmSearcher()
             grdDispWindow->setFocus();
         } else if (key == ui::keys::Enter && hasRecords()) {
             key = 0;
-            grdDispWindow->setTopRow(grdDispWindow->row());
-            cmdSelect_Click();
+            selectTyped();
         }
     });
     ui::onKeyPress(txtSearchStr, [](int &ascii) {
@@ -271,6 +270,52 @@ void frmSearcher::LoadRecords()
     }
     cmdSelect->setEnabled(hasRecords());
     modTemp::SetGridColor(*grdDispWindow);
+}
+
+int frmSearcher::rowMatching(const QString &typed) const
+{
+    // What the box holds names a row by its whole description or code, else
+    // by their beginning, in any letter case; of the rows it begins, the
+    // current one first, as the box echoes it while the clerk moves through
+    // the list.
+    const QString text = typed.trimmed();
+    const auto cell = [&](int r, int c) { return grdDispWindow->textMatrix(r, c).trimmed(); };
+    const auto whole = [&](int r) {
+        return cell(r, 1).compare(text, Qt::CaseInsensitive) == 0 || cell(r, 2).compare(text, Qt::CaseInsensitive) == 0;
+    };
+    const auto begins = [&](int r) {
+        return cell(r, 1).startsWith(text, Qt::CaseInsensitive) || cell(r, 2).startsWith(text, Qt::CaseInsensitive);
+    };
+    const int current = grdDispWindow->row();
+    const bool onARow = current >= 1 && current < grdDispWindow->rows();
+    if (onARow && whole(current))
+        return current;
+    for (int r = 1; r < grdDispWindow->rows(); ++r)
+        if (whole(r))
+            return r;
+    if (onARow && begins(current))
+        return current;
+    for (int r = 1; r < grdDispWindow->rows(); ++r)
+        if (begins(r))
+            return r;
+    return 0;
+}
+
+void frmSearcher::selectTyped()
+{
+    // Enter never hands back a row that is not what the clerk typed.
+    const int row = rowMatching(txtSearchStr->text());
+    if (row == 0) {
+        ui::msgBox(QStringLiteral("No record in the list matches \"%1\". Nothing was selected.")
+                       .arg(txtSearchStr->text().trimmed()),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
+        txtSearchStr->setFocus();
+        txtSearchStr->selectAll();
+        return;
+    }
+    grdDispWindow->setRow(row);
+    grdDispWindow->setTopRow(row);
+    cmdSelect_Click();
 }
 
 void frmSearcher::cmdSelect_Click()

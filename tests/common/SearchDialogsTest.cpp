@@ -97,6 +97,48 @@ TEST_P(SearchDialogs, PickerListsOnceAndHandsBackTheChosenRow)
     EXPECT_EQ(picker.Description, QStringLiteral("Pneumonia"));
 }
 
+TEST_P(SearchDialogs, EnterPicksOnlyARowThatMatchesWhatWasTyped)
+{
+    packages();
+    const auto open = [] {
+        auto &picker = ui::instance<frmSearcher>();
+        picker.Query = "Patient_Data..sp_Adm_SearchPackage '##'";
+        picker.Criteria = "";
+        ui::loaded<frmSearcher>();
+        picker.txtSearchStr->clear();
+        return &picker;
+    };
+    const struct {
+        const char *typed, *code;
+    } found[] = {
+        {"PNEU", "12"},         // not the first row, which is the current one
+        {"13", "13"},           // its whole code, before the current row's "130" that it begins
+        {"1", "130"},           // the beginning of the current row's code
+        {"child's", "130"},     // any letter case; the current row itself
+        {"", "130"},            // nothing typed: the current row
+    };
+    for (const auto &c : found) {
+        frmSearcher *picker = open();
+        picker->txtSearchStr->setText(QString::fromLatin1(c.typed));
+        QTest::keyClick(picker->txtSearchStr, Qt::Key_Return);
+        SCOPED_TRACE(c.typed);
+        EXPECT_FALSE(picker->isLoaded());
+        EXPECT_TRUE(picker->Valid);
+        EXPECT_EQ(picker->code, QLatin1String(c.code));
+    }
+
+    // Nothing matches: nothing is picked, the clerk is told, the list stays.
+    frmSearcher *picker = open();
+    picker->txtSearchStr->setText(QStringLiteral("DIZON"));
+    test::ScriptedUi ui;
+    ui.expectMessage("No record in the list matches \"DIZON\"");
+    QTest::keyClick(picker->txtSearchStr, Qt::Key_Return);
+    ui.verify();
+    EXPECT_TRUE(picker->isLoaded());
+    EXPECT_FALSE(picker->Valid);
+    EXPECT_TRUE(picker->code.isEmpty());
+}
+
 TEST_P(SearchDialogs, PickerWithoutRowsCanOnlyBeCancelled)
 {
     auto &picker = ui::instance<frmSearcher>();
