@@ -55,10 +55,16 @@ Plan planGeneration(const PlanInput &in, int claimCount)
         PlannedClaim p;
         if (!registerOnly) {
             p.fullSteps = true;
+            const QString own = i < static_cast<int>(in.carried.size()) ? in.carried[size_t(i)] : QString();
             if (in.newBatch || (!in.listed && in.numberAsked)) {
-                p.stamp = p.withNewNumber = true;
+                // A claim generated before keeps its number: the list stays
+                // staged after a generation, and a second one must not take
+                // it into another transmittal.
+                if (own.isEmpty())
+                    p.stamp = p.withNewNumber = true;
+                else
+                    p.number = own;
             } else if (in.listed) {
-                const QString own = i < static_cast<int>(in.carried.size()) ? in.carried[size_t(i)] : QString();
                 if (!own.isEmpty()) {
                     p.number = own;
                 } else {
@@ -121,11 +127,9 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     db::Transaction run(db);
 
     PlanInput planIn = in.plan;
-    if (!planIn.newBatch && planIn.listed) {
-        planIn.carried.clear();
-        for (const QString &id : in.claims)
-            planIn.carried.push_back(transmittalNumberOf(db, id, c.refiled));
-    }
+    planIn.carried.clear();
+    for (const QString &id : in.claims)
+        planIn.carried.push_back(transmittalNumberOf(db, id, c.refiled));
     r.plan = planGeneration(planIn, static_cast<int>(in.claims.size()));
     claim.PrepareTransmittal(in.employeeCode, c.transDate);
     if (r.plan.needsNumber)

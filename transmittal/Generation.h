@@ -58,8 +58,8 @@ struct PlanInput {
     bool listed = false;    // the list shows numbered claims (CheckRow)
     bool numberAsked = false; // Yes to the number question
     int batchCount = 0;
-    // The numbers the claims carry, in the claims' order (read only when
-    // they join a listed transmittal).
+    // The numbers the claims carry, in the claims' order: a claim that
+    // carries one keeps it and is not stamped again.
     std::vector<QString> carried{};
 };
 
@@ -78,9 +78,11 @@ struct Plan {
     QString letterNumber(const QString &newNumber) const;
 };
 
-// Which claim gets which number. A claim joining a listed transmittal keeps
-// the number it carries; one without takes the number of the nearest
-// numbered claim above it, else of the first below.
+// Which claim gets which number. A claim that carries a number keeps it; one
+// without, joining a listed transmittal, takes the number of the nearest
+// numbered claim above it, else of the first below; in a new batch or when
+// a number was asked for, it takes the generation's number, which is drawn
+// only when some claim takes it.
 Plan planGeneration(const PlanInput &in, int claimCount);
 
 struct GenerationInput {

@@ -121,6 +121,25 @@ TEST_P(GenerationTest, ANewBatchIsDrawnStampedRecordedAndLoggedInOrder)
     EXPECT_EQ(rows("tbMedTransmittalReport"), 2);
 }
 
+TEST_P(GenerationTest, ASecondGenerateOfTheStagedClaimsKeepsTheirNumber)
+{
+    addClaims({QStringLiteral("1001"), QStringLiteral("1002")});
+    counter(QStringLiteral("2124"));
+    // The list stays staged after a generation and opens as a new batch.
+    GenerationInput in = input({QStringLiteral("1001"), QStringLiteral("1002")});
+    in.plan.newBatch = true;
+    in.source = NumberSource::Drawn;
+    EXPECT_EQ(generate(shared(), *globals().gClaim, in).letterNumber, QStringLiteral("2124"));
+    steps_.clear();
+    const GenerationResult again = generate(shared(), *globals().gClaim, in);
+    EXPECT_EQ(again.number, QString()) << "no number drawn";
+    EXPECT_EQ(again.letterNumber, QStringLiteral("2124"));
+    EXPECT_EQ(steps_.filter(QStringLiteral("stamp")), QStringList());
+    EXPECT_EQ(steps_.filter(QStringLiteral("counter")), QStringList());
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("2125"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransmittalNum = '2124'")), 2);
+}
+
 TEST_P(GenerationTest, RefiledPbefAndTypedNumbers)
 {
     addClaim({.idNum = QStringLiteral("1001")});
