@@ -1,8 +1,161 @@
 #include "platform/ui/DateControls.h"
 
 #include "platform/fmt/DateText.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/Events.h"
+
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
 
 namespace cd::ui {
+
+namespace {
+
+const QString kTypedPattern = QStringLiteral("MM/dd/yyyy");
+
+// What the clerk calls a picker: its label's text, else its name.
+QString fieldName(const QWidget *picker)
+{
+    const QWidget *window = picker->window();
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->buddy() == picker && !label->text().isEmpty())
+            return label->text();
+    if (const QWidget *parent = picker->parentWidget())
+        if (auto *form = qobject_cast<QFormLayout *>(parent->layout()))
+            if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(picker))))
+                return label->text();
+    if (!picker->accessibleName().isEmpty())
+        return picker->accessibleName();
+    return picker->objectName();
+}
+
+QString plainName(QString name)
+{
+    name.remove(u'&');
+    name = name.trimmed();
+    while (name.endsWith(u':'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// Typing into a month/day/year picker: each digit takes the place of the
+// one under the cursor, "/" goes on to the next part, as in a date box, so
+// that the date the clerk types is the date the picker takes, part by part
+// or whole over a selection. A text that is no date yet is kept aside (the
+// picker shows only dates); leaving the picker with it is refused, naming
+// the field.
+class DateTyping : public QObject {
+public:
+    explicit DateTyping(DatePicker *picker) : QObject(picker), picker_(picker)
+    {
+        picker->installEventFilter(this);
+        // A text typed that is no date is refused when the clerk leaves the
+        // picker: the picker would otherwise keep its last date unsaid.
+        onValidate(picker, [this](bool &cancel) {
+            if (pending_.isEmpty())
+                return;
+            const QString typed = pending_;
+            pending_.clear();
+            msgBox(QStringLiteral("%1: \"%2\" is not a date. Type the date as mm/dd/yyyy.")
+                       .arg(plainName(fieldName(picker_)), typed),
+                   Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
+            cancel = true;
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != picker_ || event->type() != QEvent::KeyPress || picker_->displayFormat() != kTypedPattern ||
+            picker_->isReadOnly())
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const QString text = key->text();
+        if (text.size() != 1 || !(text[0].isDigit() || text[0] == u'/'))
+            return false;
+        type(text[0]);
+        return true;
+    }
+
+private:
+    // The parts of "MM/dd/yyyy": where each begins and how long it is.
+    static constexpr int kStart[3] = {0, 3, 6};
+    static constexpr int kLength[3] = {2, 2, 4};
+    static int partAt(int pos) { return pos < 3 ? 0 : pos < 6 ? 1 : 2; }
+
+    QLineEdit *lineEdit() const { return picker_->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly); }
+
+    void type(QChar c)
+    {
+        QLineEdit *edit = lineEdit();
+        if (!edit)
+            return;
+        // Typing over the whole text starts it again from its first digit;
+        // a cursor the clerk moved starts a new part. A text that is no date
+        // yet is kept here: the picker shows only dates.
+        int pos = lastPos_;
+        if (edit->hasSelectedText() || edit->cursorPosition() != cursorSet_) {
+            pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+            typed_.clear();
+            advanced_ = false;
+            pending_.clear();
+        }
+        QString shown = pending_.isEmpty() ? edit->text() : pending_;
+        if (shown.size() != kTypedPattern.size())
+            shown = picker_->date().toString(kTypedPattern);
+        while (pos < shown.size() && shown[pos] == u'/')
+            ++pos;
+        const int part = partAt(pos);
+        if (c == u'/') {
+            if (advanced_) {
+                advanced_ = false; // the part was full: the "/" is the one already passed
+            } else {
+                // A part typed short ("1/5/2026") is that number.
+                if (!typed_.isEmpty() && part < 2)
+                    shown.replace(kStart[part], kLength[part], typed_.rightJustified(kLength[part], u'0'));
+                pos = part < 2 ? kStart[part + 1] : int(shown.size());
+            }
+            typed_.clear();
+        } else {
+            if (pos >= shown.size())
+                return;
+            if (pos == kStart[part])
+                typed_.clear();
+            shown[pos++] = c;
+            typed_ += c;
+            advanced_ = false;
+            if (pos == kStart[part] + kLength[part]) {
+                typed_.clear();
+                if (part < 2) {
+                    pos = kStart[part + 1];
+                    advanced_ = true;
+                }
+            }
+        }
+        const QDate date = QDate::fromString(shown, kTypedPattern);
+        if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
+            pending_.clear();
+            picker_->setDate(date);
+        } else {
+            pending_ = shown;
+        }
+        edit->deselect();
+        edit->setCursorPosition(pos);
+        lastPos_ = pos;
+        cursorSet_ = edit->cursorPosition();
+    }
+
+    QString pending_;      // a text typed that is no date yet
+    QString typed_;        // the digits typed into the current part
+    bool advanced_ = false; // the last digit filled its part and moved on
+    int lastPos_ = -1;   // where the typing goes on
+    int cursorSet_ = -1; // the cursor as the last key left it: another one was moved by the clerk
+    DatePicker *picker_;
+};
+
+} // namespace
 
 QString qtInputMask(const QString &originalMask)
 {
@@ -96,6 +249,7 @@ DatePicker::DatePicker(QWidget *parent) : QDateTimeEdit(parent)
     setMinimumDate(QDate(1601, 1, 1));
     setMaximumDate(QDate(9999, 12, 31));
     setTimeSpec(Qt::LocalTime);
+    new DateTyping(this);
 }
 
 QString DatePicker::valueText() const

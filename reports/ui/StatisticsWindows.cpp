@@ -46,11 +46,15 @@ StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(w
     auto *top = new QHBoxLayout;
     auto *fraPeriod = ui::make<QGroupBox>(this, QStringLiteral("fraPeriod"), QStringLiteral("&Report Period"));
     auto *periodLayout = new QHBoxLayout(fraPeriod);
-    periodLayout->addWidget(ui::make<QLabel>(fraPeriod, QStringLiteral("lblStart"), QStringLiteral("Start")));
+    auto *lblStart = ui::make<QLabel>(fraPeriod, QStringLiteral("lblStart"), QStringLiteral("Start"));
+    periodLayout->addWidget(lblStart);
     dpStart = ui::make<ui::DatePicker>(fraPeriod, QStringLiteral("dpStart"));
+    lblStart->setBuddy(dpStart); // names the picker in its messages
     periodLayout->addWidget(dpStart);
-    periodLayout->addWidget(ui::make<QLabel>(fraPeriod, QStringLiteral("lblEnd"), QStringLiteral("End")));
+    auto *lblEnd = ui::make<QLabel>(fraPeriod, QStringLiteral("lblEnd"), QStringLiteral("End"));
+    periodLayout->addWidget(lblEnd);
     dpEndDate = ui::make<ui::DatePicker>(fraPeriod, QStringLiteral("dpEndDate"));
+    lblEnd->setBuddy(dpEndDate);
     periodLayout->addWidget(dpEndDate);
     if (rules_.hasSearch) {
         cmdSearch = ui::make<QPushButton>(fraPeriod, QStringLiteral("cmdSearch"), QStringLiteral("Search"));

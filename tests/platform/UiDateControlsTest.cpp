@@ -1,6 +1,12 @@
 // Masked boxes read "  /  /    " when empty and the typed digits in their
 // places; date pickers show "MM/dd/yyyy" and give the general date form.
+#include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -64,6 +70,70 @@ TEST(UiDatePicker, ShowsMonthDayYearAndReadsInTheGeneralForm)
     EXPECT_EQ(picker.value().date(), QDate(1899, 12, 30));
     picker.setValue(QDate(1900, 1, 1));
     EXPECT_EQ(picker.text(), "01/01/1900");
+}
+
+TEST(UiDatePicker, ATypedDateIsTheDateTaken)
+{
+    ui::DatePicker picker;
+    QLineEdit *edit = picker.findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    picker.setValue(QDate(2026, 12, 13));
+    // Typed whole over the selected text, as a clerk types a month's first day.
+    edit->selectAll();
+    QTest::keyClicks(&picker, "11/01/2026");
+    EXPECT_EQ(picker.value().date(), QDate(2026, 11, 1));
+    EXPECT_EQ(picker.text(), "11/01/2026");
+    // Part by part: the month at the start, the year past two "/".
+    edit->setCursorPosition(0);
+    QTest::keyClicks(&picker, "03");
+    EXPECT_EQ(picker.value().date(), QDate(2026, 3, 1));
+    edit->setCursorPosition(0);
+    QTest::keyClicks(&picker, "//2025");
+    EXPECT_EQ(picker.value().date(), QDate(2025, 3, 1));
+    // A part typed short is that number.
+    edit->setCursorPosition(0);
+    QTest::keyClicks(&picker, "1/5/");
+    EXPECT_EQ(picker.value().date(), QDate(2025, 1, 5));
+    // No date on the way: the date typed after it is taken.
+    edit->selectAll();
+    QTest::keyClicks(&picker, "13/45/2026");
+    EXPECT_NE(picker.value().date().month(), 13);
+    edit->selectAll();
+    QTest::keyClicks(&picker, "02/28/2026");
+    EXPECT_EQ(picker.value().date(), QDate(2026, 2, 28));
+}
+
+TEST(UiDatePicker, LeavingItWithNoDateIsRefusedNamingTheField)
+{
+    QDialog dialog;
+    auto *layout = new QFormLayout(&dialog);
+    auto *picker = ui::make<ui::DatePicker>(&dialog, "dtpAdm");
+    auto *other = ui::make<QLineEdit>(&dialog, "txtOther");
+    layout->addRow(QStringLiteral("&Admission date:"), picker);
+    layout->addRow(QStringLiteral("Other"), other);
+    picker->setValue(QDate(2026, 11, 1));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    picker->setFocus();
+    ASSERT_TRUE(picker->hasFocus());
+    picker->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(picker, "13/45/2026");
+
+    test::ScriptedUi ui;
+    ui.expectMessage(QStringLiteral("Admission date: \"13/45/2026\" is not a date"));
+    other->setFocus(Qt::MouseFocusReason);
+    ui.verify();
+    EXPECT_TRUE(picker->hasFocus()) << "the clerk stays to put it right";
+    EXPECT_EQ(picker->value().date(), QDate(2026, 11, 1));
+
+    // A date typed leaves without a word.
+    picker->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(picker, "02/28/2026");
+    other->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(other->hasFocus());
+    EXPECT_EQ(picker->value().date(), QDate(2026, 2, 28));
+    EXPECT_EQ(ui.messages().size(), 1);
 }
 
 } // namespace

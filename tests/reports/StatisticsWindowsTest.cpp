@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -198,6 +199,18 @@ TEST_P(StatisticsWindows, LeavingAPickerWithTheStartAfterTheEndKeepsTheFocus)
         EXPECT_FALSE(picker->hasFocus()) << picker->objectName().toStdString();
     }
     EXPECT_EQ(ui_.messages().size(), 2);
+}
+
+TEST_P(StatisticsWindows, AMonthTypedIntoThePeriodIsTheMonthTaken)
+{
+    auto &w = ui::loaded<frmMandatory>();
+    w.dpStart->setValue(QDate(2026, 12, 13));
+    w.dpStart->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(w.dpStart, "11/01/2026");
+    w.dpEndDate->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(w.dpEndDate, "11/30/2026");
+    EXPECT_EQ(w.period().start, QDate(2026, 11, 1));
+    EXPECT_EQ(w.period().end, QDate(2026, 11, 30));
 }
 
 TEST_P(StatisticsWindows, SearchAsksOnlyWhenTheSurgicalSectionIsSaved)
