@@ -16,6 +16,7 @@ enum class As {
     Text,      // as the column holds it
     Dates,     // a list of dates: its first 255 characters
     DashDate,  // a package entry's date, its "/" as "-"
+    Newborn,   // the newborn care package's letters; "ABC", none ticked, prints nothing
 };
 
 struct Place {
@@ -68,7 +69,7 @@ const Place kPlaces[] = {
     {145, "ENewbornCareNsoMBfEBFI", As::Text},
     {146, "ENewbornCareHepaB", As::Text},
     {147, "TBDotsPackge", As::Text},
-    {148, "NewbornCarePackge", As::Text},
+    {148, "NewbornCarePackge", As::Newborn},
     {149, "LaboratoryNumber", As::Text},
 };
 
@@ -85,14 +86,22 @@ QVariant valueOf(const db::Recordset &row, const char *column)
     return v;
 }
 
-// A package entry: a date shows "mm/dd/yyyy" (none before 2 January 1900),
-// a text as it stands; its slashes then become dashes.
+// The dates a package entry holds when the clerk gave none: the entry's
+// own mark (1 January 1900 or before) and the 1 January 2000 that a picker
+// left untouched shows and saves.
+bool isNoDate(const QDate &day)
+{
+    return day <= QDate(1900, 1, 1) || day == QDate(2000, 1, 1);
+}
+
+// A package entry: a date shows "mm/dd/yyyy" (nothing for no date), a text
+// as it stands; its slashes then become dashes.
 QString dashDate(const QVariant &v)
 {
     QString text;
     if (v.typeId() == QMetaType::QDateTime) {
         const QDateTime at = v.toDateTime();
-        if (at.isValid() && at.date() > QDate(1900, 1, 1))
+        if (at.isValid() && !isNoDate(at.date()))
             text = fmt::formatDate(at, QStringLiteral("mm/dd/yyyy"));
     } else {
         text = v.toString();
@@ -123,6 +132,11 @@ void FillConfinementInfo(db::Database &db, FormFields &form, const QString &idNu
         case As::Text: form.set(p.position, v.toString()); break;
         case As::Dates: form.set(p.position, cut(v.toString())); break;
         case As::DashDate: form.set(p.position, dashDate(v)); break;
+        case As::Newborn: {
+            const QString code = v.toString();
+            form.set(p.position, code.trimmed() == QLatin1String("ABC") ? QString() : code);
+            break;
+        }
         }
     }
     form.set(73, QString());

@@ -92,6 +92,15 @@ ui::DatePicker *picker(QWidget *parent, const QString &name, bool time = false)
     return p;
 }
 
+// A package entry's picker starts on the entry's date of no date, so that a
+// claim whose clerk leaves it alone saves no date.
+ui::DatePicker *packagePicker(QWidget *parent, const QString &name)
+{
+    auto *p = picker(parent, name);
+    p->setValue(entry::SpecialConsiderations().dpLMP);
+    return p;
+}
+
 // Option buttons name(0), name(1), ... in a row of their own container, so
 // that choosing one clears only its siblings.
 std::vector<QRadioButton *> options(QWidget *container, const char *name, const QStringList &captions,
@@ -537,7 +546,7 @@ QWidget *frmEntryACR::buildSpecialTab()
     auto *al = new QFormLayout(animal);
     const char *const biteCaptions[] = {"Day 0 ARV", "Day 3 ARV", "Day 7 ARV", "RIG", "Others (Specify)"};
     for (int i = 0; i < 5; ++i)
-        al->addRow(QString::fromLatin1(biteCaptions[i]), picker(animal, nameOf("dpABPackage", i)));
+        al->addRow(QString::fromLatin1(biteCaptions[i]), packagePicker(animal, nameOf("dpABPackage", i)));
     g->addWidget(animal, 1, 0);
 
     auto *hiv = frame(page, QStringLiteral("fraHIV"), QStringLiteral("For Outpatient HIV/AIDS Treatment Package"));
@@ -561,15 +570,15 @@ QWidget *frmEntryACR::buildSpecialTab()
     auto *cl = new QFormLayout(cataract);
     cl->addRow(QStringLiteral("Cataract Pre-Auth No. : "), textBox(cataract, nameOf("txtCataract", 0)));
     cl->addRow(QStringLiteral("Left Eye IOL Sticker Number : "), textBox(cataract, nameOf("txtCataract", 1)));
-    cl->addRow(QStringLiteral("Left Eye IOL Expiry Date : "), picker(cataract, nameOf("dtpCataractExpiryDate", 0)));
+    cl->addRow(QStringLiteral("Left Eye IOL Expiry Date : "), packagePicker(cataract, nameOf("dtpCataractExpiryDate", 0)));
     cl->addRow(QStringLiteral("Right Eye IOL Sticker Number : "), textBox(cataract, nameOf("txtCataract", 2)));
-    cl->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), picker(cataract, nameOf("dtpCataractExpiryDate", 1)));
+    cl->addRow(QStringLiteral("Right Eye IOL Expiry Date : "), packagePicker(cataract, nameOf("dtpCataractExpiryDate", 1)));
     g->addWidget(cataract, 1, 1, 2, 1);
 
     auto *mcp = frame(page, QStringLiteral("fraMCP"), QStringLiteral("For MCP Package "));
     auto *ml = new QFormLayout(mcp);
     for (int i = 0; i < 4; ++i)
-        ml->addRow(QStringLiteral("%1 : ").arg(i + 1), picker(mcp, nameOf("dpMCPPackage", i)));
+        ml->addRow(QStringLiteral("%1 : ").arg(i + 1), packagePicker(mcp, nameOf("dpMCPPackage", i)));
     g->addWidget(mcp, 3, 1);
 
     auto *zBenefit = frame(page, QStringLiteral("fraZBenefit"), QStringLiteral("For Z-Benefit Package"));
@@ -621,6 +630,7 @@ QWidget *frmEntryACR::buildSpecialTab()
 
     auto *lmp = framed<ui::DatePicker>(page, QStringLiteral("fraLMP"),
                                        QStringLiteral("for LMP(Last Menstrual Period) Package"), QStringLiteral("dpLMP"));
+    lmp->setValue(entry::SpecialConsiderations().dpLMP);
     g->addWidget(lmp->parentWidget(), 4, 2);
     return page;
 }

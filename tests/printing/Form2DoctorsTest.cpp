@@ -248,9 +248,11 @@ TEST_P(Form2DoctorsTest, ConfinementInformation)
                  {QDateTime(QDate(2015, 6, 4), QTime(14, 35))});
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum, PatientDisposition, isPatientReferred, "
                                 "NameOfReferralHCI, isHemoProcedure, HemoProcedureDates, ABPackageDayZero, MCPPackageFirst, "
-                                "TBDotsPackge, NewbornCarePackge, LaboratoryNumber, AccomodationType) "
-                                "VALUES ('1001', 'E', 1, 'ST. LUKE', 1, ?, ?, ?, 'I', 'EAN', 'LAB-9', 'P')"),
-                 {QString(300, u'd'), QDateTime(QDate(2023, 1, 5), QTime(0, 0)), QDateTime(QDate(2023, 3, 4), QTime(0, 0))});
+                                "TBDotsPackge, NewbornCarePackge, LaboratoryNumber, AccomodationType, ABPackageDaySeven, "
+                                "MCPPackageSecond) "
+                                "VALUES ('1001', 'E', 1, 'ST. LUKE', 1, ?, ?, ?, 'I', 'EAN', 'LAB-9', 'P', ?, ?)"),
+                 {QString(300, u'd'), QDateTime(QDate(2023, 1, 5), QTime(0, 0)), QDateTime(QDate(2023, 3, 4), QTime(0, 0)),
+                  QDateTime(QDate(2000, 1, 1), QTime(0, 0)), QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
     RecordedFields f;
     f.set(73, QStringLiteral("from the anesthesiologist"));
     FillConfinementInfo(db(), f, key);
@@ -264,6 +266,10 @@ TEST_P(Form2DoctorsTest, ConfinementInformation)
     EXPECT_EQ(f.text(133), QStringLiteral("01-05-2023"));
     EXPECT_EQ(f.text(134), QString()) << "no date saved";
     EXPECT_EQ(f.text(150), QStringLiteral("03-04-2023"));
+    // The marks of no date print nothing: the entry's own and the one an
+    // untouched picker saved.
+    EXPECT_EQ(f.text(135), QString());
+    EXPECT_EQ(f.text(151), QString());
     EXPECT_EQ(f.text(147), QStringLiteral("I"));
     EXPECT_EQ(f.text(148), QStringLiteral("EAN"));
     EXPECT_EQ(f.text(149), QStringLiteral("LAB-9"));
@@ -271,6 +277,11 @@ TEST_P(Form2DoctorsTest, ConfinementInformation)
     EXPECT_EQ(f.text(29), QStringLiteral("02:35 PM"));
     EXPECT_EQ(f.text(201), QString());
     EXPECT_EQ(f.text(202), QString());
+    // No newborn care box ticked ("ABC") prints nothing.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornCarePackge = 'ABC'"));
+    RecordedFields none;
+    FillConfinementInfo(db(), none, key);
+    EXPECT_EQ(none.text(148), QString());
     // Any other disposition (even a lower-case e) prints "n/a".
     for (const char *d : {"e", "E ", "R"}) {
         db().execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET PatientDisposition = ?"), {QLatin1String(d)});
