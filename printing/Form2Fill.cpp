@@ -191,7 +191,7 @@ void Fill::run(bool fillDetails, bool hideDoctor)
 
     // 18. Key, count, membership, cash medicines.
     set(86, key_);
-    set(91, claim_.Diagnoses.List.Count());
+    set(91, s_.diagnosisCount);
     if (!(site(site::ZUNTA) && period_ == Period::Old))
         set(92, membershipName);
     if (c_.settings.isAllowCashMeds)
@@ -297,11 +297,15 @@ void Fill::charges()
 void Fill::diagnoses()
 {
     const auto &list = claim_.Diagnoses.List;
-    s_.diagnosisCount = list.Count();
+    // The entry saves every row of its grid: the claim's diagnoses run to
+    // the last row that holds a text or a code.
+    s_.diagnosisCount = 0;
     descriptions_.clear();
     s_.diagnoses.clear();
     for (int k = 1; k <= list.Count(); ++k) {
         const ClaimRecord::DiagnosisRow &item = list.Item(k);
+        if (!item.Diagnosis.trimmed().isEmpty() || !item.ICDCode.trimmed().isEmpty())
+            s_.diagnosisCount = k;
         descriptions_ += item.Diagnosis;
         if (k <= DiagnosisSlots::kSlots) {
             s_.diagnoses.description[static_cast<size_t>(k)] = item.Diagnosis;

@@ -80,9 +80,13 @@ int diagnosisPages(qint64 diagnoses)
 
 QString GetDiagnosisPageCount(db::Database &db, const QString &idNum)
 {
+    // The entry saves every row of its grid, most of them empty: the pages
+    // run to the last diagnosis that holds a text or a code.
     const qint64 total = lookup::integer(
-        db, QStringLiteral("SELECT COUNT(DiagID) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {idNum},
-        QStringLiteral("Total"));
+        db,
+        QStringLiteral("SELECT COALESCE(MAX(DiagID), 0) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND "
+                       "(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')"),
+        {idNum}, QStringLiteral("Total"));
     return QString::number(diagnosisPages(total));
 }
 

@@ -40,7 +40,8 @@ bool blankFormHasSignatory(int formType);
 // Pages of an All Case Rates form by the claim's diagnoses, four to a page:
 // 0 to 4 give 1, 5 to 8 give 2, and so on for every diagnosis.
 int diagnosisPages(qint64 diagnoses);
-// The same from the claim's saved diagnoses, as text.
+// The same from the claim's saved diagnoses, up to the last one that holds
+// a text or a code (empty rows count for nothing), as text.
 QString GetDiagnosisPageCount(db::Database &db, const QString &idNum);
 
 } // namespace cd::printing

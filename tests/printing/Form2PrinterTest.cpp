@@ -158,6 +158,23 @@ TEST_P(Form2PrinterTest, AllCaseRatesPagesFourDiagnosesToAPage)
     EXPECT_EQ(screens.forms[10].text(75), QString()) << "nothing past the last diagnosis";
 }
 
+TEST_P(Form2PrinterTest, EmptyDiagnosisRowsAddNoPage)
+{
+    // The entry saves every row of its grid: one diagnosis and 28 empty rows.
+    const QString key = claim(QDate(2015, 6, 1), QStringLiteral("1001"), 1);
+    for (int k = 2; k <= 29; ++k)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                    "VALUES (?, ?, ?, '')"),
+                     {key, k, k % 2 ? QStringLiteral("  ") : QString()});
+    print(key, 3);
+    EXPECT_EQ(screens.forms.size(), 1u);
+
+    // A diagnosis of the sixth row, if only its code, is on the second page.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET ICDCode = 'J18.9' WHERE IDNum = ? AND DiagID = 6"),
+                 {key});
+    EXPECT_EQ(GetDiagnosisPageCount(db(), key), QStringLiteral("2"));
+}
+
 TEST_P(Form2PrinterTest, NewScheduleFormsCarryTheCardiologistAndTheTrackingNumber)
 {
     const QString key = claim(QDate(2010, 6, 1));
