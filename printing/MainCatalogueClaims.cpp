@@ -103,8 +103,9 @@ Entry transmittalLetter()
         p("PATIENTCOUNT", in("StartCount")),
         p("REFILED", from::flag(QStringLiteral("Refiled")),
           [](ViewerLoad &) { return globals().settings.isAllowTransmittalRefiled; }),
-        p("USERNAME", from::employeeName(), when::site({site::KLUV})),
-        p("TRANSMITTALNUM", in("TransmittalNum"), when::site({site::KLUV, site::TXAV, site::WEXO, site::QUMBA})),
+        // Every site's letter names who prepared it and its number.
+        p("USERNAME", from::employeeName()),
+        p("TRANSMITTALNUM", in("TransmittalNum")),
     };
     const CondFn pbef3 = [](ViewerLoad &l) { return l.integer(QStringLiteral("isPBEF")) == 3; };
     const CondFn refiled = [](ViewerLoad &l) {

@@ -134,8 +134,8 @@ ClaimFacts claimFacts(db::Database &db, const Choices &c, const QString &idNum)
     return f;
 }
 
-StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &patientName, const ClaimFacts &facts,
-                      bool hasHemoNumber, const QString &employeeCode)
+StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &patientName, const QString &memberName,
+                      const ClaimFacts &facts, bool hasHemoNumber, const QString &employeeCode)
 {
     StagingRow row;
     auto add = [&row](const char *column, const QVariant &value) {
@@ -144,7 +144,8 @@ StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &pat
     };
     add("idnum", idNum);
     add("patientname", patientName);
-    add("membername", QString(QLatin1String("")));
+    // The letter lists the staged rows with their member: the name is kept here.
+    add("membername", memberName);
     add("packageid", facts.packageId);
     add("trackingnumber", facts.trackingNumber);
     add("isrefiled", c.refiled ? QStringLiteral("1") : QStringLiteral("0"));
@@ -192,7 +193,8 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
     }
     out.facts = claimFacts(db, c, key);
     const StagingRow row =
-        stagingRow(c, idNum, patient, out.facts, c.at(site::ZORB) && modTemp::HasHemoNum(db, key), employeeCode);
+        stagingRow(c, idNum, patient, claim.Member.MemberName(), out.facts,
+                   c.at(site::ZORB) && modTemp::HasHemoNum(db, key), employeeCode);
 
     db::Transaction staging(db);
     const bool written = writeStagingRow(db, row);

@@ -68,8 +68,8 @@ struct StagingRow {
     std::vector<QString> columns;
     db::Params values;
 };
-StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &patientName, const ClaimFacts &facts,
-                      bool hasHemoNumber, const QString &employeeCode);
+StagingRow stagingRow(const Choices &c, const QString &idNum, const QString &patientName, const QString &memberName,
+                      const ClaimFacts &facts, bool hasHemoNumber, const QString &employeeCode);
 
 // Writes the staging row; false, writing nothing, when the claim is staged
 // already: of two clerks staging it at once, the second writes nothing.

@@ -99,34 +99,35 @@ TEST_P(MainCatalogueTest, StatementClaimPartsAndTransmittalLetter)
     const std::string everySite = "ADDRESS1=Calamba; ADDRESS2=Laguna; TITLE=TITLE; SIGNATORY=ROSA; USERID=U7; "
                                   "@STRUSERID=U7; OFFICIALCAPACITY=Chief; DATESIGNED=03/05/2024; OPTCAPTION=OUTPATIENT; "
                                   "PATIENTCOUNT=12; ";
+    const std::string named = "; USERNAME= Clara Dizon ; TRANSMITTALNUM=T-9";
     globals().settings.isAllowTransmittalRefiled = true;
     check({
         {"3: isPBEF never set takes the PBEF family", "DEMO", letter, "TRANSMITTAL REPORT",
-         "\\REPORTS\\DEMO\\Transmittal5PBEF.rpt", (everySite + "MEDICTYPE=SSS; REFILED=True (Boolean)").c_str()},
+         "\\REPORTS\\DEMO\\Transmittal5PBEF.rpt", (everySite + "MEDICTYPE=SSS; REFILED=True (Boolean)" + named).c_str()},
         {"3: KSV refiled, isPBEF 3", "KSV", with(letter, {{"isPBEF", 3}}), "TRANSMITTAL REPORT",
          "\\REPORTS\\KSV\\Transmittal3Refiled.rpt",
-         (everySite + "MEDICTYPE=SSS; PATIENTTYPE=1; REFILED=True (Boolean)").c_str()},
+         (everySite + "MEDICTYPE=SSS; PATIENTTYPE=1; REFILED=True (Boolean)" + named).c_str()},
         {"3: KSV refiled, PBEF family", "KSV", letter, "TRANSMITTAL REPORT", "\\REPORTS\\KSV\\Transmittal3Refiled5PBEF.rpt",
-         (everySite + "MEDICTYPE=SSS; PATIENTTYPE=1; REFILED=True (Boolean)").c_str()},
+         (everySite + "MEDICTYPE=SSS; PATIENTTYPE=1; REFILED=True (Boolean)" + named).c_str()},
         {"3: direct takes the base letter", "JOX", with(letter, {{"Direct", true}, {"isPBEF", 3}}), "TRANSMITTAL REPORT",
-         "\\REPORTS\\JOX\\Transmittal3.rpt", (everySite + "MEDICTYPE=SSS; REFILED=True (Boolean)").c_str()},
+         "\\REPORTS\\JOX\\Transmittal3.rpt", (everySite + "MEDICTYPE=SSS; REFILED=True (Boolean)" + named).c_str()},
         {"3: ZORB names the case type and the flags", "ZORB", letter, "TRANSMITTAL REPORT",
          "\\REPORTS\\ZORB\\Transmittal5PBEF.rpt",
          (everySite + "CASETYPENAME=FEE FOR SERVICE OUT-PATIENT; ISHEMO=True (Boolean); ISVOLUNTARY=False (Boolean); "
-                      "REFILED=True (Boolean)")
+                      "REFILED=True (Boolean)" + named)
              .c_str()},
         {"3: YUF adds the tracking number", "YUF", letter, "TRANSMITTAL REPORT", "\\REPORTS\\YUF\\Transmittal5PBEF.rpt",
-         (everySite + "MEDICTYPE=SSS; TRACKINGNUMBER=True; PATIENTTYPE=1; REFILED=True (Boolean)").c_str()},
-        {"3: KLUV names the user and the transmittal", "KLUV", letter, "TRANSMITTAL REPORT",
+         (everySite + "MEDICTYPE=SSS; TRACKINGNUMBER=True; PATIENTTYPE=1; REFILED=True (Boolean)" + named).c_str()},
+        {"3: every site names the user and the transmittal", "KLUV", letter, "TRANSMITTAL REPORT",
          "\\REPORTS\\KLUV\\Transmittal5PBEF.rpt",
-         (everySite + "MEDICTYPE=SSS; REFILED=True (Boolean); USERNAME= Clara Dizon ; TRANSMITTALNUM=T-9").c_str()},
+         (everySite + "MEDICTYPE=SSS; REFILED=True (Boolean)" + named).c_str()},
         {"3: a date signed that is no date fails", "DEMO", with(letter, {{"DateSigned", "soon"}}), "TRANSMITTAL REPORT",
          nullptr, ""},
         {"3: a site code that is no folder name finds no letter", "../x", letter, "TRANSMITTAL REPORT", nullptr, ""},
     });
     globals().settings.isAllowTransmittalRefiled = false;
     check({{"3: no REFILED without the setting", "DEMO", letter, "TRANSMITTAL REPORT",
-            "\\REPORTS\\DEMO\\Transmittal5PBEF.rpt", (everySite + "MEDICTYPE=SSS").c_str()}});
+            "\\REPORTS\\DEMO\\Transmittal5PBEF.rpt", (everySite + "MEDICTYPE=SSS" + named).c_str()}});
 }
 
 // A report dialog behind the viewer.

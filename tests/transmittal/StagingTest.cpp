@@ -139,14 +139,14 @@ TEST_P(StagingTest, EachSiteWritesItsRow)
         const char *site;
         QDate day;
         PbefOption pbef;
-        const char *row; // idnum|patient|package|tracking|refiled|type|casetype|dateadded|user|isPBEF|ishemo|type5
+        const char *row; // idnum|patient|member|package|tracking|refiled|type|casetype|dateadded|user|isPBEF|ishemo|type5
     } cases[] = {
-        {"DEMO", QDate(2024, 5, 31), PbefOption::Nothing, "1001|O'NEIL, JUAN M|77|TN1|0|1|2|2024-05-31|0801|NULL|NULL|NULL"},
-        {"KSV", QDate(2024, 5, 31), PbefOption::Nothing, "1001|O'NEIL, JUAN M|77|TN1|0|1|2|2024-05-31|0801|NULL|NULL|NULL"},
-        {"KSV", QDate(2024, 6, 1), PbefOption::None, "1001|O'NEIL, JUAN M|77|TN1|0|1|2|2024-06-01|0801|2|NULL|NULL"},
-        {"HOVEK", QDate(2024, 6, 1), PbefOption::Yes, "1001|O'NEIL, JUAN M|77|TN1|0|1|2|2024-06-01|0801|2|NULL|NULL"},
-        {"HOVEK", QDate(2024, 5, 31), PbefOption::Yes, "1001|O'NEIL, JUAN M|77|TN1|0|1|2|2024-05-31|0801|NULL|NULL|NULL"},
-        {"ZORB", QDate(2024, 6, 1), PbefOption::Nothing, "1001|O'NEIL, JUAN M|77|TN1|0|1|NULL|NULL|NULL|NULL|1|1"},
+        {"DEMO", QDate(2024, 5, 31), PbefOption::Nothing, "1001|O'NEIL, JUAN M|DELA CRUZ, PEDRO S|77|TN1|0|1|2|2024-05-31|0801|NULL|NULL|NULL"},
+        {"KSV", QDate(2024, 5, 31), PbefOption::Nothing, "1001|O'NEIL, JUAN M|DELA CRUZ, PEDRO S|77|TN1|0|1|2|2024-05-31|0801|NULL|NULL|NULL"},
+        {"KSV", QDate(2024, 6, 1), PbefOption::None, "1001|O'NEIL, JUAN M|DELA CRUZ, PEDRO S|77|TN1|0|1|2|2024-06-01|0801|2|NULL|NULL"},
+        {"HOVEK", QDate(2024, 6, 1), PbefOption::Yes, "1001|O'NEIL, JUAN M|DELA CRUZ, PEDRO S|77|TN1|0|1|2|2024-06-01|0801|2|NULL|NULL"},
+        {"HOVEK", QDate(2024, 5, 31), PbefOption::Yes, "1001|O'NEIL, JUAN M|DELA CRUZ, PEDRO S|77|TN1|0|1|2|2024-05-31|0801|NULL|NULL|NULL"},
+        {"ZORB", QDate(2024, 6, 1), PbefOption::Nothing, "1001|O'NEIL, JUAN M|DELA CRUZ, PEDRO S|77|TN1|0|1|NULL|NULL|NULL|NULL|1|1"},
     };
     for (const Case &k : cases) {
         db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal"));
@@ -157,7 +157,7 @@ TEST_P(StagingTest, EachSiteWritesItsRow)
                   StageResult::Staged)
             << k.site;
         const db::Recordset rs = db().query(QStringLiteral(
-            "SELECT IdNum, PatientName, PackageID, TrackingNumber, isRefiled, MemberType, Casetype, dateadded, userid, "
+            "SELECT IdNum, PatientName, MemberName, PackageID, TrackingNumber, isRefiled, MemberType, Casetype, dateadded, userid, "
             "isPBEF, ishemo, MemberType5 FROM Medicare.Medic_DumpTransmittal"));
         ASSERT_EQ(rs.recordCount(), 1) << k.site;
         QStringList cells;
