@@ -181,6 +181,21 @@ std::optional<PatientHeader> patientHeader(db::Database &db, const QString &idNu
         h.doctorId = doctor.text(QStringLiteral("DocCode")).trimmed();
         h.doctor = shared::personName(doctor.text(QStringLiteral("LastName")), doctor.text(QStringLiteral("FirstName")),
                                       doctor.text(QStringLiteral("MiddleName")));
+    } else if (!isVisitKey(idNum) && !isDirectKey(idNum)) {
+        // Before the computation names its physicians, the statement names
+        // the admission's attending doctor.
+        const db::Recordset attending = db.query(
+            QStringLiteral("SELECT a.AttendingDoctor, t.LastName, t.FirstName, t.MiddleName FROM Patient_Data.tbPatient a "
+                           "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = a.AttendingDoctor WHERE a.IDNum = ?"),
+            {idNum});
+        if (!attending.isEmpty()) {
+            h.doctorId = attending.text(QStringLiteral("AttendingDoctor")).trimmed();
+            h.doctor = shared::personName(attending.text(QStringLiteral("LastName")),
+                                          attending.text(QStringLiteral("FirstName")),
+                                          attending.text(QStringLiteral("MiddleName")));
+            if (h.doctor.isEmpty())
+                h.doctor = h.doctorId;
+        }
     }
     return h;
 }

@@ -215,6 +215,15 @@ TEST_P(StatementProceduresTest, PatientHeaderOfAStatement)
     EXPECT_EQ(rs.text(QStringLiteral("DCRDate")), QString());
     EXPECT_TRUE(db().call(QStringLiteral("sp_adm_loadoutpatient_phic"), {QStringLiteral("9999")}).isEmpty());
     EXPECT_TRUE(db().call(QStringLiteral("Medic_GetPatientInfoForSOA"), {QStringLiteral("9999")}).isEmpty());
+
+    // Not computed yet: the statement names the admission's attending doctor.
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, AttendingDoctor) "
+                                "VALUES ('1003', 'H1', ?, 'D9')"),
+                 {QDateTime(QDate(2024, 6, 1), QTime(9, 0))});
+    rs = db().call(QStringLiteral("sp_adm_loadoutpatient_phic"), {QStringLiteral("1003")});
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.text(QStringLiteral("Doctor")), QStringLiteral("MERCADO, WILMA"));
+    EXPECT_EQ(rs.text(QStringLiteral("doctorID1")), QStringLiteral("D9"));
 }
 
 TEST_P(StatementProceduresTest, ExtraDataOfTheClaimFormParts)
