@@ -10,6 +10,7 @@
 #include "procedures/SharedServicesSupport.h"
 
 #include <array>
+#include <map>
 
 using namespace cd;
 using namespace cd::followup_procedures;
@@ -71,18 +72,34 @@ int bandOf(qint64 days)
     return days <= 180 ? 3 : 4;
 }
 
+// The membership types' names by code ("1" to "6"), as the reports label
+// their groups.
+std::map<QString, QString> memberTypeNames(db::Database &db)
+{
+    std::map<QString, QString> names;
+    for (db::Recordset rs = db.query(QStringLiteral("SELECT code, Name FROM Medicare.tbmedtype")); !rs.eof();
+         rs.moveNext())
+        names[rs.text(QStringLiteral("code")).trimmed()] = rs.text(QStringLiteral("Name")).trimmed();
+    return names;
+}
+
 db::Recordset aging(db::Database &db, const Span &span, const QString &memberType, bool byTransmittal, const QDate &asOf)
 {
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
                         QStringLiteral("FromDay"), QStringLiteral("Days"), QStringLiteral("Claim")};
     for (const char *b : kBands)
         columns << QString::fromLatin1(b);
+    // The type's name, or its code when the types do not name it.
+    columns << QStringLiteral("MemberTypeName");
+    const std::map<QString, QString> names = memberTypeNames(db);
     db::Recordset::Builder out(columns);
     for (const Unpaid &u : unpaidClaims(db, span, memberType, byTransmittal)) {
         const qint64 days = std::max<qint64>(0, u.from.daysTo(asOf));
         db::Row row{u.idNum, u.patientName, u.memberType, QDateTime(u.from, QTime(0, 0)), days, QVariant::fromValue(u.claim)};
         for (int b = 0; b < int(kBands.size()); ++b)
             row.push_back(QVariant::fromValue(b == bandOf(days) ? u.claim : num::Currency()));
+        const auto name = names.find(u.memberType);
+        row.push_back(name != names.end() && !name->second.isEmpty() ? name->second : u.memberType);
         out.row(row);
     }
     return out.finish();

@@ -315,6 +315,14 @@ TEST_P(ReportListProcedures, AgingBandsAtTheirEdges)
               (QStringList{"A30 30 Days0To30", "B31 31 Days31To60", "C60 60 Days31To60", "D61 61 Days61To90",
                            "E90 90 Days61To90", "F91 91 Days91To180", "G180 180 Days91To180", "H181 181 DaysOver180"}));
     EXPECT_EQ(db().call(QStringLiteral("MedicRep_AgingByYear"), {2023, QStringLiteral("0"), QStringLiteral("D")}).recordCount(), 9);
+    // The groups are labelled with the types' names; a type without one keeps its code.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS')"));
+    db::Recordset named = db().call(QStringLiteral("MedicRep_AgingByYear"), {2023, QStringLiteral("0"), QStringLiteral("D")});
+    QStringList names;
+    for (; !named.eof(); named.moveNext())
+        names << named.text(QStringLiteral("MemberTypeName"));
+    names.removeDuplicates();
+    EXPECT_EQ(names, (QStringList{"SSS", "2"}));
     EXPECT_EQ(bands(db().call(QStringLiteral("MedicRep_AgingByPeriod"), {QStringLiteral("11/30/2023"), QStringLiteral("12/01/2023"),
                                                                         QStringLiteral("2"), QStringLiteral("D")})),
               QStringList{"OTHER 0 Days0To30"});
