@@ -43,6 +43,17 @@ QVariant typedColumn(const QVariant &v, ValueType type, bool *ok)
     return {};
 }
 
+// An amount column's mask: "###,###,##0.00", "##0.00", ...
+bool isAmountMask(const QString &format)
+{
+    if (!format.endsWith(QLatin1String("0.00")))
+        return false;
+    for (qsizetype i = 0; i + 4 < format.size(); ++i)
+        if (format[i] != u'#' && format[i] != u',')
+            return false;
+    return true;
+}
+
 QString htmlOf(const QString &text)
 {
     QString h = text.toHtmlEscaped();
@@ -446,6 +457,10 @@ void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> 
             it.format = e.format;
             it.text = formatValue(v, e.format);
             it.wrap = true;
+            // An amount does not wrap: one wider than its column is drawn
+            // smaller, so that it stays in its column, clear of the next.
+            if (isNumeric(valueType(v)) && isAmountMask(e.format))
+                it.font = fittedFont(it.text, it.font, it.rect.width() - kNumberGap);
             break;
         }
         case ElementKind::Line:

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextDocument>
+#include <cmath>
 
 namespace cd::report {
 
@@ -37,6 +38,29 @@ double textHeight(const QString &text, const QFont &font, double width, Qt::Alig
     const QFontMetricsF fm(font, &device);
     const QRectF r = fm.boundingRect(QRectF(0, 0, width * s, 1.0e7), static_cast<int>((align & Qt::AlignHorizontal_Mask) | Qt::AlignTop) | Qt::TextWordWrap, text);
     return r.height() / s;
+}
+
+double textWidth(const QString &text, const QFont &font)
+{
+    QImage &device = measureDevice();
+    return QFontMetricsF(font, &device).horizontalAdvance(text) / pixelsPerPoint(device);
+}
+
+QFont fittedFont(const QString &text, const QFont &font, double width)
+{
+    const double need = textWidth(text, font);
+    if (need <= width || width <= 0 || font.pointSizeF() <= 0)
+        return font;
+    QFont smaller = font;
+    // Down in tenths of a point until it fits: the widths do not scale
+    // exactly with the size at every size.
+    double size = std::floor(font.pointSizeF() * width / need * 10.0) / 10.0;
+    for (; size > 1.0; size -= 0.1) {
+        smaller.setPointSizeF(size);
+        if (textWidth(text, smaller) <= width)
+            break;
+    }
+    return smaller;
 }
 
 double richTextHeight(const QString &html, const QFont &font, double width)

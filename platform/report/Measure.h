@@ -15,6 +15,14 @@ double textHeight(const QString &text, const QFont &font, double width, Qt::Alig
 // The same for rich text (HTML).
 double richTextHeight(const QString &html, const QFont &font, double width);
 
+// The width in points of `text` on one line.
+double textWidth(const QString &text, const QFont &font);
+// The font, made smaller when it must be, at which `text` fits on one line
+// of `width` points.
+QFont fittedFont(const QString &text, const QFont &font, double width);
+// The room a number keeps from the edge of its box beside the next column.
+inline constexpr double kNumberGap = 3.0;
+
 // Device pixels per point on a device.
 double pixelsPerPoint(const QPaintDevice &device);
 

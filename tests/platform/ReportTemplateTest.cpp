@@ -1,6 +1,8 @@
 // Report templates: a broken template fails when it is opened, naming its
 // file and line; templates are found by the names the windows use, in any
 // case; every shipped template opens.
+#include "platform/fmt/Format.h"
+#include "platform/report/Measure.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/TemplateLocator.h"
@@ -10,6 +12,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <functional>
 #include <QTemporaryDir>
 
 using namespace cd::report;
@@ -240,6 +244,87 @@ TEST(ReportTemplate, ExplicitUnitsAndPageSizes)
     EXPECT_NEAR(rect.left(), (10 + 5) * 72 / 25.4, 1e-9);
     EXPECT_NEAR(rect.width(), 72.0, 1e-9);
     EXPECT_NEAR(rect.height(), 10.0, 1e-9);
+}
+
+// Amount columns side by side as the reports lay them out: the widest
+// amount stays in its own box, clear of the column beside it, and an
+// amount that fits keeps its font.
+TEST(ReportTemplate, TheWidestAmountStaysInItsColumn)
+{
+    const QString text = QStringLiteral(
+        "font \"DejaVu Sans\" 8\n"
+        "parameter \"OVER\" number\n"
+        "parameter \"TOTAL\" number\n"
+        "band detail height=14\n"
+        "  field at=595,1 size=65,11 bold align=right format=\"###,###,##0.00\" value={?OVER}\n"
+        "  field at=660,1 size=60,11 bold align=right format=\"###,###,##0.00\" value={?TOTAL}\n"
+        "end\n");
+    const auto render = [&](double over, double total) {
+        auto r = Report::fromText(text, QStringLiteral("Columns.rpt"));
+        r->setParameter(QStringLiteral("OVER"), over);
+        r->setParameter(QStringLiteral("TOTAL"), total);
+        return r->render();
+    };
+    const Document widest = render(999999999.99, 999999999.99);
+    ASSERT_EQ(widest.pages.size(), 1u);
+    std::vector<const Item *> amounts;
+    for (const Item &i : widest.pages[0].items)
+        if (i.kind == Item::Text)
+            amounts.push_back(&i);
+    ASSERT_EQ(amounts.size(), 2u);
+    for (const Item *a : amounts) {
+        EXPECT_EQ(a->text, QStringLiteral("999,999,999.99"));
+        EXPECT_LE(textWidth(a->text, a->font), a->rect.width() - kNumberGap) << a->rect.x();
+    }
+    // Right-aligned: the second amount begins after the first one's box ends.
+    const Item &left = *amounts[0], &right = *amounts[1];
+    EXPECT_GE(right.rect.right() - textWidth(right.text, right.font), left.rect.right() + kNumberGap - 0.01);
+
+    const Document small = render(79495.59, 503488.49);
+    for (const Item &i : small.pages[0].items)
+        if (i.kind == Item::Text)
+            EXPECT_EQ(i.font.pointSizeF(), 8.0) << i.text.toStdString();
+}
+
+// Every amount column of every shipped template: its box stands clear of
+// the other texts of its band, and the widest amount is drawn in it at a
+// size still read on paper.
+TEST(ReportTemplate, EveryAmountColumnHoldsTheWidestAmount)
+{
+    static const QRegularExpression mask(QStringLiteral("^[#,]*0\\.00$"));
+    QStringList faults;
+    std::function<void(const TemplateDef &, const QString &)> check = [&](const TemplateDef &def, const QString &where) {
+        for (const BandDef &band : def.bands) {
+            for (const ElementDef &e : band.elements) {
+                if ((e.kind != ElementKind::Field && e.kind != ElementKind::Summary) || !mask.match(e.format).hasMatch())
+                    continue;
+                const QString widest = cd::fmt::formatNumber(999999999.99, e.format);
+                const QFont drawn = fittedFont(widest, e.font, e.rect.width() - kNumberGap);
+                if (drawn.pointSizeF() < 5.0)
+                    faults << QStringLiteral("%1:%2 draws %3 at %4 pt").arg(where).arg(e.line).arg(widest).arg(drawn.pointSizeF());
+                for (const ElementDef &o : band.elements) {
+                    const bool text = o.kind == ElementKind::Text || o.kind == ElementKind::Field ||
+                                      o.kind == ElementKind::Summary || o.kind == ElementKind::RichText;
+                    if (&o == &e || !text || !o.visible.isNull() || !e.visible.isNull())
+                        continue;
+                    const QRectF both = o.rect.intersected(e.rect);
+                    if (both.width() > 0.01 && both.height() > 0.01)
+                        faults << QStringLiteral("%1:%2 overlaps line %3").arg(where).arg(e.line).arg(o.line);
+                }
+            }
+        }
+        for (const auto &sub : def.subreports)
+            check(*sub, where + u'/' + sub->name);
+    };
+    QDirIterator it(TemplateLocator::root(), {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    int templates = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        check(Report::openFile(path)->definition(), QFileInfo(path).fileName());
+        ++templates;
+    }
+    EXPECT_GE(templates, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace
