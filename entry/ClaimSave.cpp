@@ -121,7 +121,7 @@ QString pbefValue(const PbefOptions &p)
     return QStringLiteral("0");
 }
 
-void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
+void writeIllnessCodes(const SaveContext &x, const EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     if (x.isAllowCashMeds)
@@ -129,6 +129,12 @@ void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
                      {f.chkCashMeds, key});
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = ?, RVS = ? WHERE IDNum = ?"),
                  {f.txtIllnessCode.trimmed(), f.txtRVS.trimmed(), key});
+}
+
+void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
+{
+    const QString key = x.idNum.trimmed();
+    writeIllnessCodes(x, f);
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
                  {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed(), key});
     // "Already Filed" is written when it is ticked, but a claim saved for the
@@ -198,18 +204,58 @@ void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
         SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
         SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);
-        SaveConfinementInfo(x.db, admissionNo, f.special);
+        if (rules.specialConsiderations)
+            SaveConfinementInfo(x.db, admissionNo, f.special);
     } else {
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
         SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
-        SaveConfinementInfo(x.db, admissionNo, f.special);
+        if (rules.specialConsiderations)
+            SaveConfinementInfo(x.db, admissionNo, f.special);
         SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);
     }
-    SaveConsentInfo(x.db, x.idNum, f.consent);
+    if (rules.consent)
+        SaveConsentInfo(x.db, x.idNum, f.consent);
 }
+
+namespace {
+
+void writeQualityObjective(const SaveContext &x, const EntryForm &f)
+{
+    if (x.siteCode == QLatin1String(site::WQT))
+        x.db.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
+                  {x.idNum.trimmed(), modTemp::GetUserName(x.db, x.employeeCode), QStringLiteral("3"),
+                   f.claim.txtMemNumber.trimmed(), x.employeeCode});
+}
+
+void writeTransmittalCategory(const SaveContext &x, const EntryForm &f)
+{
+    if (x.siteCode == QLatin1String(site::KSV))
+        UpdateTransmittalCategory(x.db, x.idNum, f.transmittal, f.claim.cmbType.text);
+}
+
+// The New schedule's Save: the claim and its parts, the footer, then the
+// codes, the one package and the days; no log rows.
+void saveNewSchedule(const SaveContext &x, EntryForm &f)
+{
+    const QString key = x.idNum.trimmed();
+    saveClaimParts(x, f, Operation::Save);
+    SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
+    writeQualityObjective(x, f);
+    writeIllnessCodes(x, f);
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                 {f.packages[0].cmbPackageIDText.trimmed(), key});
+    writePatientDays(x, f);
+    writeTransmittalCategory(x, f);
+}
+
+} // namespace
 
 void SaveEntries(const SaveContext &x, EntryForm &f)
 {
+    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule) {
+        saveNewSchedule(x, f);
+        return;
+    }
     ClaimFields &c = f.claim;
     const QString key = x.idNum.trimmed();
     saveClaimParts(x, f, Operation::Save);
@@ -218,15 +264,11 @@ void SaveEntries(const SaveContext &x, EntryForm &f)
     if (modTemp::GetSwitch(x.db, QStringLiteral("4")))
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
                      {composedDateTime(c.dtpDcr, c.dpDcrTime), key});
-    if (x.siteCode == QLatin1String(site::WQT))
-        x.db.call(QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective"),
-                  {key, modTemp::GetUserName(x.db, x.employeeCode), QStringLiteral("3"), c.txtMemNumber.trimmed(),
-                   x.employeeCode});
+    writeQualityObjective(x, f);
     writeHeaderCodes(x, f);
     writeMemberUpdates(x, f);
     writePatientDays(x, f);
-    if (x.siteCode == QLatin1String(site::KSV))
-        UpdateTransmittalCategory(x.db, x.idNum, f.transmittal, c.cmbType.text);
+    writeTransmittalCategory(x, f);
     modTemp::InsertLogs(x.db, x.employeeCode, QStringLiteral("Data Entry: Updated ") + key + QStringLiteral(" Data"),
                         QString());
     writePatientAudit(x, f);

@@ -70,22 +70,30 @@ struct SaveContext {
     QDateTime pbefImplementation;
 };
 
-// Save's writes, in order: the claim record and the claim's data, the
-// footer remarks, the discharge (switch "4"), the quality objective (WQT),
-// the claim's codes, the member's sex and numbers, the hearing screening,
-// the days, the transmittal category (KSV), the activity log and the
-// patient-data audit. Every value is bound; the member number used goes as
-// text, whatever it holds. Runs in the caller's transaction.
+// Save's writes by the window's plan. The All Case Rates window's, in
+// order: the claim record and the claim's data, the footer remarks, the
+// discharge (switch "4"), the quality objective (WQT), the claim's codes,
+// the member's sex and numbers, the hearing screening, the days, the
+// transmittal category (KSV), the activity log and the patient-data audit.
+// The New schedule's: the claim record and the claim's data, the footer
+// remarks, the quality objective (WQT), the cash medicines, illness code
+// and RVS, the package, the days, the transmittal category (KSV); no log,
+// audit, member-sex or claim-user rows. Every value is bound; the member
+// number used goes as text, whatever it holds. Runs in the caller's
+// transaction.
 void SaveEntries(const SaveContext &context, EntryForm &form);
 
 // The parts that Save and the print write alike.
 // The claim record, then the claim's parts saved apart from it (diagnoses,
-// the slots saved apart, special considerations, consent), in the order of
-// the operation.
+// the slots saved apart, and where the window has them the special
+// considerations and the consent), in the order of the operation.
 void saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
 // rates' codes and, where it applies, the PBEF answer.
 void writeHeaderCodes(const SaveContext &context, const EntryForm &form);
+// The cash medicines (when the setting keeps them), the illness code and
+// the RVS.
+void writeIllnessCodes(const SaveContext &context, const EntryForm &form);
 // The member's sex, the patient's own and used PhilHealth numbers (dashes
 // removed) and the newborn hearing screening.
 void writeMemberUpdates(const SaveContext &context, const EntryForm &form);

@@ -95,6 +95,9 @@ EntryRules allCaseRates()
     r.diagnosisDetails = true;
     r.lastDiagnosisTrimmed = true;
     r.allCaseRatesPackagesOnly = true;
+    r.specialConsiderations = true;
+    r.consent = true;
+    r.savePlan = EntryRules::SavePlan::AllCaseRates;
     r.dischargeTimeSite = QString::fromLatin1(FYRN);
     r.historyWithCodesSite = QString::fromLatin1(WQT);
     r.noHistoryTextSite = QString::fromLatin1(JOX);
@@ -117,6 +120,9 @@ EntryRules newSchedule()
     r.diagnosisDetails = false;
     r.lastDiagnosisTrimmed = false;
     r.allCaseRatesPackagesOnly = false;
+    r.specialConsiderations = false;
+    r.consent = false;
+    r.savePlan = EntryRules::SavePlan::NewSchedule;
     return r;
 }
 

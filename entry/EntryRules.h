@@ -102,6 +102,16 @@ struct EntryRules {
     // active package.
     bool allCaseRatesPackagesOnly;
 
+    // The claim's parts the window keeps beside the claim record: the
+    // special considerations and the consent, saved with the claim's parts.
+    bool specialConsiderations;
+    bool consent;
+    // Save's writes after the claim's parts: the All Case Rates window's
+    // (discharge switch, every header code, member numbers, activity and
+    // audit rows) or the New schedule's (codes, package and days, no log
+    // rows).
+    enum class SavePlan { AllCaseRates, NewSchedule } savePlan;
+
     // Sites: the discharge picker takes the time of its time picker on
     // saving; the medical records' history is split with its codes; the
     // history's text is not imported.

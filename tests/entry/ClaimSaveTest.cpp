@@ -42,7 +42,7 @@ protected:
 
     SaveContext context(const QString &key = QStringLiteral("1001"))
     {
-        return SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor, key, site,
+        return SaveContext{db(), entryRules(window), claim, doctor, key, site,
                            QStringLiteral("E001"), QStringLiteral("6.01.0163"), cashMeds, editDays, on(2024, 3, 1)};
     }
 
@@ -105,6 +105,7 @@ protected:
         return out;
     }
 
+    EntryWindow window = EntryWindow::AllCaseRates;
     QString site = QStringLiteral("GRIPAX");
     bool cashMeds = true;
     bool editDays = true;
@@ -196,6 +197,49 @@ TEST_P(ClaimSave, WhatTheSitesAndSettingsAdd)
     site = QString::fromLatin1(site::HOVEK);
     save(form());
     EXPECT_EQ(headerValue("isPBEF").toString(), QStringLiteral("2"));
+}
+
+// The New schedule's Save: the claim, its codes, package and days, by site
+// and setting; nothing of the parts its window lacks, no log rows.
+TEST_P(ClaimSave, TheNewSchedulesPlan)
+{
+    window = EntryWindow::NewSchedule;
+    save(form());
+    EXPECT_EQ(headerValue("isCashMeds").toInt(), 1);
+    EXPECT_EQ(headerValue("IllnessCode").toString(), QStringLiteral("ILL"));
+    EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
+    EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
+    EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("Paid in cash"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("37"));
+    EXPECT_TRUE(headerValue("FirstICDRVS").toString().isEmpty());
+    EXPECT_TRUE(headerValue("isPBEF").isNull());
+    for (const char *none : {"SELECT COUNT(*) FROM Medicare.tbMedLogs",
+                             "SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate",
+                             "SELECT COUNT(*) FROM Medicare.tbMedConfinementInfo",
+                             "SELECT COUNT(*) FROM Medicare.tbQualityObjective"})
+        EXPECT_EQ(db().scalar(QLatin1String(none)).toInt(), 0) << none;
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient "
+                                           "WHERE IDNum = '1001'")).isNull());
+    EXPECT_TRUE(headerValue("TransMemberType").isNull() || headerValue("TransMemberType").toString().isEmpty());
+
+    // WQT's quality objective, KSV's category; the settings off write no
+    // cash medicines nor days.
+    site = QString::fromLatin1(site::WQT);
+    cashMeds = false;
+    editDays = false;
+    EntryForm f = form();
+    f.chkCashMeds = false;
+    f.txtDays = QStringLiteral("9");
+    save(f);
+    EXPECT_EQ(headerValue("isCashMeds").toInt(), 1);
+    EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Step3UserID FROM Medicare.tbQualityObjective WHERE IDNum = '1001'"))
+                  .toString(),
+              QStringLiteral("E001"));
+    site = QString::fromLatin1(site::KSV);
+    save(form());
+    EXPECT_EQ(headerValue("TransMemberType").toString(), QStringLiteral("P"));
 }
 
 TEST_P(ClaimSave, TheMemberNumberUsedGoesAsTextWhateverItHolds)
