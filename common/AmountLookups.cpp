@@ -4,7 +4,6 @@
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
-#include "common/Sites.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -52,16 +51,11 @@ double GetDoctorsPayment(db::Database &db, const QString &idNum)
 
 double GetPaymentTotal(db::Database &db, const QString &idNum)
 {
-    const QString sum = PaymentTotalCountsTax()
-                            ? QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0)")
-                            : QStringLiteral("COALESCE(SUM(COALESCE(Amount, 0)), 0)");
-    return lookup::number(db, QStringLiteral("SELECT %1 AS Amount FROM Medicare.tbMedPayment WHERE IdNum = ?").arg(sum),
+    // A payment's Amount is net of the tax withheld; the claim was paid both.
+    return lookup::number(db,
+                          QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)) + SUM(COALESCE(Tax, 0)), 0) AS Amount "
+                                         "FROM Medicare.tbMedPayment WHERE IdNum = ?"),
                           {idNum.trimmed()}, QStringLiteral("Amount"));
-}
-
-bool PaymentTotalCountsTax()
-{
-    return globals().gSiteCode != QLatin1String(site::YIR);
 }
 
 QString GetActualOutside(db::Database &db, const QString &idNum)

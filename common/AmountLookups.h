@@ -34,13 +34,12 @@ QString GetAccountNum(const QString &idNum);
 // Total paid to the claim's doctors.
 double GetDoctorsPayment(db::Database &db, const QString &idNum);
 double GetDoctorsPayment(const QString &idNum);
-// Total received from the insurer: payments plus the tax withheld on them
-// (payments alone at YIR).
+// Total received from the insurer for the claim: its payments plus the tax
+// withheld on them. Medicare.tbMedPayment keeps each payment's Amount net of
+// the tax withheld (what the receipt paid to the claim) and that tax in Tax:
+// a receipt's use is the sum of Amount, a claim's payment Amount + Tax.
 double GetPaymentTotal(db::Database &db, const QString &idNum);
 double GetPaymentTotal(const QString &idNum);
-// Whether the tax withheld counts in that total at this site; the claim
-// record's Payments.TotalPayments takes the same rule.
-bool PaymentTotalCountsTax();
 // Purchases outside the hospital as "#######.00" (".00" for none), "0"
 // without a claims row.
 QString GetActualOutside(db::Database &db, const QString &idNum);

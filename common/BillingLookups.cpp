@@ -60,26 +60,27 @@ bool LoadORAmount(db::Database &db, const QString &orNumber)
 
 double GetORAppliedAmount(db::Database &db, const QString &orNumber, const QString &idNum)
 {
+    // What the receipt has paid out: its claim payments as stored (each
+    // payment's Amount is already net of the tax withheld) and its payments
+    // to doctors. A claim's key leaves that claim's own rows out.
     const QString number = orNumber.trimmed();
     const QString key = idNum.trimmed();
-    if (key.isEmpty()) {
-        // Claim payments net of their tax, plus doctor payments.
-        return lookup::number(db,
-                              QStringLiteral("SELECT (COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)) + "
-                                             "(SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors "
-                                             "WHERE OrNumber = ?) AS Amount "
-                                             "FROM Medicare.tbMedPayment WHERE ORNumber = ?"),
-                              {number, number}, QStringLiteral("Amount"));
+    QString claimRows = QStringLiteral("ORNumber = ?");
+    QString doctorRows = QStringLiteral("OrNumber = ?");
+    db::Params params{number};
+    if (!key.isEmpty()) {
+        claimRows += QStringLiteral(" AND NOT IdNum = ?");
+        doctorRows += QStringLiteral(" AND NOT IDNum = ?");
+        params.push_back(key);
     }
-    // The other claims' payments: net of tax at YIR, gross elsewhere.
-    const QString claimPayments = siteIs(site::YIR) ? QStringLiteral("COALESCE(SUM(Amount), 0) - COALESCE(SUM(Tax), 0)")
-                                                    : QStringLiteral("COALESCE(SUM(Amount), 0)");
+    db::Params all = params;
+    all.insert(all.end(), params.begin(), params.end());
     return lookup::number(db,
-                          QStringLiteral("SELECT (%1) + (SELECT COALESCE(SUM(Payment), 0) FROM Medicare.tbMedDoctors "
-                                         "WHERE OrNumber = ? AND NOT IDNum = ?) AS Amount "
-                                         "FROM Medicare.tbMedPayment WHERE ORNumber = ? AND NOT IdNum = ?")
-                              .arg(claimPayments),
-                          {number, key, number, key}, QStringLiteral("Amount"));
+                          QStringLiteral("SELECT COALESCE(SUM(Amount), 0) + (SELECT COALESCE(SUM(Payment), 0) "
+                                         "FROM Medicare.tbMedDoctors WHERE %1) AS Amount "
+                                         "FROM Medicare.tbMedPayment WHERE %2")
+                              .arg(doctorRows, claimRows),
+                          all, QStringLiteral("Amount"));
 }
 
 double GetHMOAmount(db::Database &db, const QString &idNum, const QString &chargeType)

@@ -156,10 +156,15 @@ db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const Q
 
 Currency receiptApplied(db::Database &db, const QString &orNumber, const QString &exceptIdNum, int exceptOrder)
 {
+    // Payments as stored (net of the tax withheld) and the doctors' payments
+    // under the receipt, as the payment entry's balance counts them.
+    const QString receipt = orNumber.trimmed();
     return lookup::money(db,
-                         QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount FROM Medicare.tbMedPayment "
+                         QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) + (SELECT COALESCE(SUM(Payment), 0) "
+                                        "FROM Medicare.tbMedDoctors WHERE OrNumber = ?) AS Amount "
+                                        "FROM Medicare.tbMedPayment "
                                         "WHERE ORNumber = ? AND NOT (IdNum = ? AND COALESCE(PaymentOrder, 0) = ?)"),
-                         {orNumber.trimmed(), exceptIdNum.trimmed(), exceptOrder}, QStringLiteral("Amount"));
+                         {receipt, receipt, exceptIdNum.trimmed(), exceptOrder}, QStringLiteral("Amount"));
 }
 
 } // namespace cd::followup

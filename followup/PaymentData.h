@@ -71,8 +71,8 @@ std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber
 // The receipt's payments as its list shows them (the claim first, the
 // amount fifth, the payment's order eighth).
 db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const QDate &day);
-// What the receipt's payments take of it, but the one payment named (a
-// payment being changed).
+// What the receipt's payments to claims (net of their tax) and to doctors
+// take of it, but the one claim payment named (a payment being changed).
 Currency receiptApplied(db::Database &db, const QString &orNumber, const QString &exceptIdNum = {}, int exceptOrder = 0);
 
 } // namespace cd::followup

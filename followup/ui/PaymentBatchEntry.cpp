@@ -386,7 +386,7 @@ bool frmPaymentBatchEntry::LoadClaimDetails()
     lblPayment[0]->setText(
         followup::batchHospitalClaim(globals().gSiteCode, followup::claimPackage(db, claim.IDNum), chargesHospitalClaim_));
     lblPayment[1]->setText(followup::amountLabel(
-        Currency::fromDouble(claim.Payments.TotalPayments(modTemp::PaymentTotalCountsTax()))));
+        Currency::fromDouble(claim.Payments.TotalPayments(true))));
     // The payment worked on: in update mode the one chosen from the list;
     // otherwise a new one.
     paymentOrder_ = updateOrder_;

@@ -231,7 +231,7 @@ void frmPayment::formLoad()
         dtPayment->setValue(in.DatePaid);
         hospitalClaim();
         lblPayment[1]->setText(followup::amountLabel(
-            Currency::fromDouble(claim.Payments.TotalPayments(modTemp::PaymentTotalCountsTax()))));
+            Currency::fromDouble(claim.Payments.TotalPayments(true))));
     });
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
     cmdAutoAllocate->setEnabled(false);

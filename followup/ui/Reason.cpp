@@ -141,7 +141,7 @@ void frmReason::LoadList()
         return;
     const auto view = followup::letter::letterView(
         claim.Charges.Amounts.TotalHospitalClaim(),
-        num::Currency::fromDouble(claim.Payments.TotalPayments(modTemp::PaymentTotalCountsTax())));
+        num::Currency::fromDouble(claim.Payments.TotalPayments(true)));
     lblDetails[0]->setText(view.claim);
     lblDetails[1]->setText(view.payments);
     lblDetails[2]->setText(view.balance);

@@ -42,12 +42,12 @@ TEST_P(AmountLookups, AmountMasks)
     EXPECT_EQ(GetActualOutside(db(), "4"), QStringLiteral("0"));
 }
 
-TEST_P(AmountLookups, PaymentsByTheSiteRule)
+TEST_P(AmountLookups, PaymentsWithTheirTaxAtEverySite)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, Amount, Tax) VALUES "
                                 "('1', 'OR1', 1000, 20), ('1', 'OR2', 500, 10)"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, Payment) VALUES ('1', 'D', 250.25), ('1', 'E', NULL)"));
-    const struct { const char *site; double total; } cases[] = {{site::YIR, 1500}, {"", 1530}, {site::KSV, 1530}};
+    const struct { const char *site; double total; } cases[] = {{site::YIR, 1530}, {"", 1530}, {site::KSV, 1530}};
     for (const auto &c : cases) {
         globals().gSiteCode = QString::fromLatin1(c.site);
         EXPECT_DOUBLE_EQ(GetPaymentTotal(db(), " 1 "), c.total) << c.site;

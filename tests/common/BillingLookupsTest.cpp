@@ -62,9 +62,11 @@ TEST_P(BillingLookups, AppliedAmountOfAReceipt)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, Amount, Tax) VALUES ('A', 'OR9', 100, 5)"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, OrNumber, Payment) VALUES ('A', 'D', 'OR9', 20)"));
+    // The payment's Amount is already net of its tax: the tax is never taken
+    // off again, at any site, whether a claim is left out or not.
     struct Case { const char *site; const char *key; double applied; };
     const Case cases[] = {
-        {"", "", 115}, {site::YIR, "", 115}, {"", "A", 0}, {site::YIR, "A", 0}, {"", "B", 120}, {site::YIR, "B", 115},
+        {"", "", 120}, {site::YIR, "", 120}, {"", "A", 0}, {site::YIR, "A", 0}, {"", "B", 120}, {site::YIR, "B", 120},
     };
     for (const auto &c : cases) {
         globals().gSiteCode = QString::fromLatin1(c.site);

@@ -3,6 +3,10 @@
 // a receipt used up, every payment of a day moved to a receipt, YIR's own
 // insert; a failure at any statement writing nothing; two workstations
 // saving one claim at once making one payment. On both engines.
+#include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
+#include "common/Globals.h"
+#include "common/Sites.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentSave.h"
 #include "platform/components/ClaimRecord.h"
@@ -295,6 +299,55 @@ TEST_P(PaymentSave, AReceiptWithNothingLeftTakesNoPayment)
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/4000/200"});
 }
 
+// A payment is stored net of the tax withheld: the receipt gives the net
+// amount, the claim is paid the net amount and the tax. The receipt's
+// balance, the save's own check, the claim's total and the receipt's list
+// all read it so, at YIR (its own insert) as elsewhere.
+TEST_P(PaymentSave, ATaxedPaymentCountsItsTaxOnceWhereverItIsRead)
+{
+    const struct {
+        const char *site;
+        const char *idNum;
+        const char *receipt;
+    } sites[] = {{"DEMO", "1001", "OR0150001"}, {site::YIR, "1002", "OR0150002"}};
+    struct SiteKept {
+        QString code = globals().gSiteCode;
+        ~SiteKept() { globals().gSiteCode = code; }
+    } kept;
+    for (const auto &k : sites) {
+        globals().gSiteCode = QString::fromLatin1(k.site);
+        const QString key = QString::fromLatin1(k.idNum);
+        const QString receipt = QString::fromLatin1(k.receipt);
+        chargesTable(db(), key, "6000", "3000", "1000", "0"); // claims 10000
+        followup::PaymentSave s = newPayment(k.receipt);      // 10000 less 200 withheld: 9800
+        s.site = globals().gSiteCode;
+        s.idNum = key;
+        ASSERT_EQ(save(s).outcome, followup::SaveOutcome::Saved) << k.site;
+        db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, OrNumber, Payment) VALUES (?, 'D1', ?, 300)",
+                     {key, receipt});
+
+        EXPECT_DOUBLE_EQ(mdlMembers::GetORAppliedAmount(db(), receipt, QString()), 10100) << k.site;
+        EXPECT_DOUBLE_EQ(mdlMembers::GetORAppliedAmount(db(), receipt, QStringLiteral("1003")), 10100) << k.site;
+        EXPECT_DOUBLE_EQ(mdlMembers::GetORAppliedAmount(db(), receipt, key), 0) << k.site;
+        EXPECT_EQ(followup::receiptApplied(db(), receipt), money("10100")) << k.site;
+        EXPECT_DOUBLE_EQ(modTemp::GetPaymentTotal(db(), key), 10000) << k.site;
+        const db::Recordset listed = followup::receiptPayments(db(), receipt, march(4));
+        ASSERT_EQ(listed.recordCount(), 1) << k.site;
+        EXPECT_EQ(listed.money(QStringLiteral("Amount")), money("9800")) << k.site;
+        EXPECT_EQ(listed.text(QStringLiteral("Status")), QStringLiteral("Fully Paid")) << k.site;
+
+        // A receipt of 10100 is used up by them; one of 10150 is not.
+        followup::PaymentSave other = newPayment(k.receipt);
+        other.site = s.site;
+        other.idNum = QStringLiteral("1003");
+        other.amount = money("50");
+        other.receiptAmount = money("10100");
+        EXPECT_EQ(save(other).outcome, followup::SaveOutcome::ReceiptUsedUp) << k.site;
+        other.receiptAmount = money("10150");
+        EXPECT_EQ(save(other).outcome, followup::SaveOutcome::Saved) << k.site;
+    }
+}
+
 TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
 {
     payment(db(), "1001", "OR1", 1, "4900", "100", march(4));
@@ -335,7 +388,7 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                        // the claim's lock
         "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
-        "SUM(COALESCE(Amount, 0)) AS Amount FROM Medicare.tbMedPayment",      // what the receipt has left
+        "AS Amount FROM Medicare.tbMedPayment WHERE ORNumber",                // what the receipt has left
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
         "INSERT INTO Medicare.tbMedPayment",                                  // the payment
         "SET ORNumber = ? WHERE DatePaid",                                    // every payment of the day

@@ -122,7 +122,7 @@ TEST_P(ReportExport, PaymentRegisterOverThousandsOfRows)
     EXPECT_TRUE(pdf.simplified().contains(QStringLiteral("Printed 02/05/2024")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Number of payments: 2000")));
     EXPECT_TRUE(pdf.contains(amount(total))) << amount(total).toStdString();
-    EXPECT_TRUE(pdf.contains(amount(total - totalTax)));
+    EXPECT_TRUE(pdf.contains(amount(total + totalTax)));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Total of O.R. OR-0001")));
     EXPECT_TRUE(pdf.contains(amount(firstReceipt)));
     EXPECT_FALSE(pdf.contains(QStringLiteral("OR-9998")));
@@ -162,8 +162,8 @@ TEST_P(ReportExport, PaymentRegisterOverThousandsOfRows)
     }
     EXPECT_EQ(details, 2000);
     EXPECT_DOUBLE_EQ(cell(grandLine, column.value("Amount")).toDouble(), total.toDouble());
-    EXPECT_DOUBLE_EQ(cell(grandLine, column.value("Net")).toDouble(), (total - totalTax).toDouble());
-    // The first payment line: its number, name, date, amount, tax and net.
+    EXPECT_DOUBLE_EQ(cell(grandLine, column.value("Gross")).toDouble(), (total + totalTax).toDouble());
+    // The first payment line: its number, name, date, amount, tax and gross.
     const Payment &first = payments.front();
     EXPECT_EQ(cell(firstLine, column.value("Adm. No.")).toString(), first.idNum);
     EXPECT_EQ(cell(firstLine, column.value("Patient")).toString(), QStringLiteral("Dela Cruz, Juan 0"));
@@ -171,7 +171,7 @@ TEST_P(ReportExport, PaymentRegisterOverThousandsOfRows)
     EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Date Paid")).toDouble(), 45292.0);
     EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Amount")).toDouble(), first.amount.toDouble());
     EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Tax")).toDouble(), first.tax.toDouble());
-    EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Net")).toDouble(), (first.amount - first.tax).toDouble());
+    EXPECT_DOUBLE_EQ(cell(firstLine, column.value("Gross")).toDouble(), (first.amount + first.tax).toDouble());
 
     // Rich text: the lines in order, the receipts' totals among them.
     exportDocument(doc, ExportFormat::RichText, file("register.rtf"));
