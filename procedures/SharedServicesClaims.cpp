@@ -3,7 +3,37 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "procedures/ClaimTables.h"
 #include "procedures/SharedServicesSupport.h"
+
+namespace cd::procedures {
+
+const QStringList &claimTables()
+{
+    static const QStringList tables = [] {
+        QStringList out;
+        // The claim's data, its computation, payments and follow-up.
+        for (const char *table :
+             {"tbMedActual", "tbMedActual_Package", "tbMedActualDoctor", "tbMedClaim", "tbMedCM", "tbMedDoctors",
+              "tbMedicOutDischarges", "tbMedSOA", "tbMedPayment", "tbMedForm1", "tbMedDiagnosis",
+              "tbMedConfinementInfo", "tbMedRelationship", "tbMedLetterOfUnderpaid", "tbQualityObjective", "tbmedQO",
+              "tbMedLateSubmission", "tbMedPettyCash", "tbMedClaimDoctor", "tbMedDoctorPFPayment", "tbMedMaternity",
+              "tbMedPatientCase", "tbMedComputedLog", "tbMedClaimForm3", "tbMedClaimReceipt",
+              "tbMedClaimDrugPurchase", "tbMedClaimExamPurchase", "tbMedPrenatalConsultation", "tbMedTransmittal",
+              "tbMedTransmittalLogs", "tbMedTransmittalReport",
+              // The work rows of the statements, reviews, reports and lists.
+              "tbMedSOADiscount", "tbMedSOAHMO", "Medic_Compensable", "Medic_DumpActual",
+              "Medic_DumpCharges", "Medic_DumpCompensable", "Medic_DumpDoctors", "medic_dumptable",
+              "Medic_DumpTransmittal", "Medic_ChargesStatement", "Medic_ChargesByCategory", "Medic_LogBook",
+              "Medic_DailyMedicare", "Medic_DailyMedicareActual", "Medic_DeptLogBook", "Medic_Underpaid"})
+            out << QStringLiteral("Medicare.") + QLatin1String(table);
+        out << QStringLiteral("Billing.tbBillSOASummary") << QStringLiteral("Medicare.tbMedPatient");
+        return out;
+    }();
+    return tables;
+}
+
+} // namespace cd::procedures
 
 namespace {
 
@@ -158,15 +188,8 @@ CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
     };
     if (mark.toString().trimmed() != u"1")
         return outcome(false);
-    static const char *const tables[] = {
-        "tbMedActual",      "tbMedActual_Package", "tbMedActualDoctor",  "tbMedClaim",       "tbMedCM",
-        "tbMedDoctors",     "tbMedicOutDischarges", "tbMedSOA",          "tbMedPayment",     "tbMedForm1",
-        "tbMedDiagnosis",   "tbMedConfinementInfo", "tbMedRelationship", "tbMedLetterOfUnderpaid",
-        "tbQualityObjective", "Medic_Compensable",  "Medic_DumpActual",  "Medic_DumpCharges", "Medic_DumpCompensable",
-        "medic_dumptable",  "Medic_DumpTransmittal", "tbMedLateSubmission", "tbMedPettyCash", "tbMedClaimDoctor",
-        "tbMedDoctorPFPayment", "Medic_ChargesStatement", "Medic_ChargesByCategory", "tbMedPatient"};
-    for (const char *table : tables)
-        call.db.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {key});
+    for (const QString &table : procedures::claimTables())
+        call.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(table), {key});
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "
                                    "VALUES (?, ?, %1, ?)")
                         .arg(call.db.sql().now()),

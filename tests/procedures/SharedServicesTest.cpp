@@ -1,5 +1,6 @@
 // The server procedures behind the shared lookups, on small fixtures.
 #include "platform/fmt/Format.h"
+#include "procedures/ClaimTables.h"
 #include "procedures/SharedServicesSupport.h"
 #include "tests/support/TestDatabase.h"
 
@@ -388,6 +389,69 @@ TEST_P(SharedServices, PurgeOnlyAClaimMarkedForIt)
     const auto log = db().query(QStringLiteral("SELECT userid, remarks FROM Medicare.tbMedLogs WHERE IDNum = '40'"));
     ASSERT_EQ(log.recordCount(), 1);
     EXPECT_EQ(log.text(QStringLiteral("userid")), QStringLiteral("E5"));
+}
+
+// Every table of the claims desk keyed by the claim is purged with it: the
+// claim's data, its statements' and reports' work rows. The activity log
+// alone keeps the claim's key, with the purge's own row.
+TEST_P(SharedServices, PurgeLeavesNoRowKeyedByTheClaim)
+{
+    QStringList purged;
+    for (const QString &table : procedures::claimTables())
+        purged << table.toLower();
+    const db::Recordset keyed = engine() == db::Engine::SQLite
+                                    ? db().query(QStringLiteral(
+                                          "SELECT m.name AS name FROM Medicare.sqlite_master m WHERE m.type = 'table' "
+                                          "AND EXISTS (SELECT 1 FROM pragma_table_info(m.name, 'Medicare') c "
+                                          "WHERE lower(c.name) = 'idnum')"))
+                                    : db().query(QStringLiteral(
+                                          "SELECT c.table_name AS name FROM information_schema.columns c "
+                                          "JOIN information_schema.tables t ON t.table_schema = c.table_schema "
+                                          "AND t.table_name = c.table_name WHERE t.table_type = 'BASE TABLE' "
+                                          "AND c.table_schema = 'medicare' AND lower(c.column_name) = 'idnum'"));
+    ASSERT_GT(keyed.recordCount(), 40);
+    for (const db::Row &row : keyed.rows()) {
+        const QString table = QStringLiteral("medicare.") + row[0].toString().toLower();
+        if (table != u"medicare.tbmedlogs")
+            EXPECT_TRUE(purged.contains(table)) << table.toStdString() << " keeps a purged claim's rows";
+    }
+
+    // A row of claim 40 (marked) and of claim 41 (not) in each of them.
+    using Values = QList<QPair<QString, QVariant>>;
+    const QHash<QString, Values> required{
+        {QStringLiteral("medicare.tbmedclaimdoctor"), {{QStringLiteral("GridRow"), 1}}},
+        {QStringLiteral("medicare.tbmedtransmittal"), {{QStringLiteral("TransDate"), on(2024, 2, 1)}}},
+        {QStringLiteral("medicare.tbmedprenatalconsultation"), {{QStringLiteral("VisitNum"), 1}}},
+        {QStringLiteral("medicare.tbmedclaimdrugpurchase"), {{QStringLiteral("LineNum"), 1}}},
+        {QStringLiteral("medicare.tbmedclaimexampurchase"), {{QStringLiteral("LineNum"), 1}}},
+        {QStringLiteral("medicare.medic_dailymedicare"), {{QStringLiteral("UserID"), QStringLiteral("E5")}}},
+        {QStringLiteral("medicare.medic_deptlogbook"),
+         {{QStringLiteral("UserID"), QStringLiteral("E5")}, {QStringLiteral("RevenueID"), QStringLiteral("LB")}}},
+    };
+    for (const QString &table : procedures::claimTables())
+        for (const char *key : {"40", "41"}) {
+            QStringList columns{QStringLiteral("IDNum")};
+            db::Params values{key};
+            for (const auto &[column, value] : required.value(table.toLower())) {
+                columns << column;
+                values.push_back(value);
+            }
+            db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                             .arg(table, columns.join(QStringLiteral(", ")),
+                                  QStringLiteral(", ?").repeated(columns.size() - 1)),
+                         values);
+        }
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = CASE WHEN IDNum = '40' THEN '1' ELSE '0' END"));
+    EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"40", "E5"}).integer("Purged"), 1);
+    EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"41", "E5"}).integer("Purged"), 0);
+    for (const QString &table : procedures::claimTables()) {
+        const auto rows = [&](const char *key) {
+            return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDNum = ?").arg(table), {key}).toLongLong();
+        };
+        EXPECT_EQ(rows("40"), 0) << table.toStdString();
+        EXPECT_EQ(rows("41"), 1) << table.toStdString();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '40'")).toLongLong(), 1);
 }
 
 TEST_P(SharedServices, AgeFunctionOnTheDayGivenOrToday)
