@@ -27,7 +27,9 @@ struct Role {
     const ClaimRecord::DoctorCollection &(*list)(const ClaimRecord &);
 };
 
-const Role kPhysician{DoctorRole::Physician, "P", 53, 109, 120,
+// The physician's date has a position of its own: 109 carries the tracking
+// number's bars.
+const Role kPhysician{DoctorRole::Physician, "P", 53, 385, 120,
                       [](const ClaimRecord &c) -> const ClaimRecord::DoctorCollection & { return c.Doctors.Physicians; }};
 const Role kSurgeon{DoctorRole::Surgeon, "S", 60, 99, 122,
                     [](const ClaimRecord &c) -> const ClaimRecord::DoctorCollection & { return c.Doctors.Surgeons; }};

@@ -258,11 +258,9 @@ Entry phicLogBooks()
     Variant emergency = one(when::type({2}), "Emergency Room Logbook", rpt("PHICLogbook_EmergencyRoom.rpt"), true, params);
     Variant daily = one(when::type({3}), "Admission Logbook", rpt("DailyAdmissionLogbook.rpt"), true, admissions);
     Variant discharges = one(when::type({4}), "Discharge Logbook", rpt("HOVEK\\DischargeList.rpt"), true, params);
-    admission.logOn = emergency.logOn = QStringLiteral("REPORTS");
-    daily.logOn = discharges.logOn = QStringLiteral("MEDICARE");
-    return {.number = 34,
-            .prepare = [](ViewerLoad &l) { l.logOnDatabase = QStringLiteral("REPORTS"); },
-            .variants = {admission, emergency, daily, discharges}};
+    // Every logbook reads the hospital's own tables where they are.
+    admission.logOn = emergency.logOn = daily.logOn = discharges.logOn = QStringLiteral("MEDICARE");
+    return {.number = 34, .variants = {admission, emergency, daily, discharges}};
 }
 
 // The figures of the monthly summary of activities as its window last

@@ -1,6 +1,7 @@
 #include "printing/ReportCatalogue.h"
 
 #include "common/Globals.h"
+#include "platform/db/ConnectionSettings.h"
 #include "platform/db/Recordset.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/Report.h"
@@ -115,6 +116,9 @@ void logOnTables(ViewerLoad &load)
 {
     if (!load.report)
         return;
+    if (!db::hospitalDatabases().contains(load.logOnDatabase, Qt::CaseInsensitive))
+        throw report::ReportError(QStringLiteral("The report logs on to the database \"%1\", which the hospital does not have.")
+                                      .arg(load.logOnDatabase));
     load.report->logOn(load.db, load.logOnDatabase);
     for (report::Report *sub : load.subreports)
         sub->logOn(load.db, load.logOnDatabase);

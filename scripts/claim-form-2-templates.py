@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the Claim Form 2 templates of reports-templates/.
 
-The printers fill these forms by parameter position (1 to 384), so every
+The printers fill these forms by parameter position (1 to 385), so every
 template declares all of them in one order; the same position carries the
 same value whatever the template. The layouts share their blocks: the
 period's form (old, New-schedule, All Case Rates) in its printed look, with
@@ -53,7 +53,7 @@ def position_names():
          100: "ANESTHESIOLOGISTDATE", 101: "CARDIOLOGISTNAME", 102: "CARDIOLOGISTPHIC",
          103: "CARDIOLOGISTSERVICES", 104: "CARDIOLOGISTACTUALPF", 105: "CARDIOLOGISTPHICPF",
          106: "CARDIOLOGISTPATIENTPF", 107: "CARDIOLOGISTDATE", 108: "WITHPACKAGE", 109: "BARCODE",
-         194: "FIRSTCASERATE", 195: "SECONDCASERATE", 196: "PAGE"}
+         194: "FIRSTCASERATE", 195: "SECONDCASERATE", 196: "PAGE", 385: "PHYSICIANDATE"}
     for i, row in enumerate(CHARGE_ROWS):
         n[30 + i] = "ACTUAL" + row
         n[35 + i] = "HOSPITAL" + row
@@ -69,7 +69,7 @@ def position_names():
         n[related(k)] = "RELATEDOPERATION%d" % k
         n[rvs(k)] = "RVSCODE%d" % k
         n[operated(k)] = "OPERATIONDATE%d" % k
-    for p in range(1, 385):
+    for p in range(1, 386):
         n.setdefault(p, "P%d" % p)
     return n
 
@@ -316,7 +316,7 @@ def doctors(f, y, cardiologist, dates, physician_date=False):
     f.caption(164, y + 1, 20, "PhilHealth")
     f.caption(186, y + 1, 18, "Patient")
     y += 5
-    date_of = {0: 109, 1: 99, 2: 100}
+    date_of = {0: 385, 1: 99, 2: 100}
     for caption, r in roles:
         first = 53 + 7 * r
         f.rule(LEFT, y, RIGHT, y)
@@ -327,12 +327,9 @@ def doctors(f, y, cardiologist, dates, physician_date=False):
         f.value(142, y + 4, 20, p(first + 4), 7, "align=right")
         f.value(164, y + 4, 20, p(first + 5), 7, "align=right")
         f.value(186, y + 4, 18, p(first + 6), 7, "align=right")
-        # Position 109 is the physician's date only where a claim of the form's
-        # own period puts it (the All Case Rates form); elsewhere it carries
-        # the tracking number's bars, never shown as text.
-        if dates and r == 0 and physician_date:
-            f.value(142, y + 8, 62, '("Date: " & %s)' % p(date_of[r]), 6, "align=right visible=(not ShowTrackingNumber)")
-        elif dates and r != 0:
+        # The physician's date only on the All Case Rates form; it has a
+        # position of its own, apart from the tracking number's bars (109).
+        if dates and (r != 0 or physician_date):
             f.value(142, y + 8, 62, '("Date: " & %s)' % p(date_of[r]), 6, "align=right")
         y += 14
     if cardiologist:
@@ -638,12 +635,12 @@ def write(name, about, family, variant, printed):
     else:
         acr_form(f)
     out = ["# " + about,
-           "# Filled by position (1 to 384) by the Claim Form 2 printers; written by",
+           "# Filled by position (1 to 385) by the Claim Form 2 printers; written by",
            "# scripts/claim-form-2-templates.py.",
            "units mm",
            "page size=folio orientation=portrait margins=0",
            'font "DejaVu Sans" 8', ""]
-    for position in range(1, 385):
+    for position in range(1, 386):
         extra = ' default="1"' if position == 196 else ""
         out.append('parameter %d "%s" %s%s' % (position, NAMES[position], kind(position), extra))
     out.append("")

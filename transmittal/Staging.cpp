@@ -221,9 +221,11 @@ TypeOption typeOptionAfterStaging(db::Database &db, const Choices &c, const QStr
     const bool caseRates = admitted && acrDate.isValid() && admitted->date() >= acrDate;
     using G = TypeOption::Group;
     if (caseRates) {
-        if (c.caseTypeOption == 3)
+        // The Medical and Procedural lists show their case type alone.
+        const QString type = facts.caseType.trimmed();
+        if (c.caseTypeOption == 3 || (type != u"1" && type != u"2"))
             return {G::CaseType, 3, false};
-        return {G::CaseType, facts.caseType != QLatin1String("1") ? 1 : 0, false};
+        return {G::CaseType, type == u"1" ? 0 : 1, false};
     }
     if (facts.packageId != QLatin1String("1"))
         return {G::TransType, 2, true};

@@ -90,7 +90,9 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
 
 // The option a staged claim selects: by its rule generation (admission date
 // against ACRFormsImplementationDate; no admission date counts as before),
-// a case-type option (0 Medical, 1 Procedural, 3 All Case Rate) or a
+// a case-type option, the list that shows the claim (0 Medical for case
+// type '1', 1 Procedural for '2', 3 All Case Rate for any other, such as a
+// claim without a package, and while All Case Rate is chosen), or a
 // transmittal-type option (1 Fee For Service, 2 Case Rate) with its effect
 // on "&Case Rate". The index becomes gTransType.
 struct TypeOption {

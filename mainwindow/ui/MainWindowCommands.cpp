@@ -701,9 +701,10 @@ void MainWindow::mnuACRFormatPreprinted_Click() { printACRForm34(true, QStringLi
 
 void MainWindow::mnuACRFormatBlank_Click()
 {
-    // The All Case Rates Parts 3 and 4 page without a claim.
+    // The blank All Case Rates Parts 3 and 4 page: a report of its own, which
+    // reads no claim (the claim's page needs one).
     nav::ViewerInputs in;
-    in.set(QStringLiteral("WhatReport"), 73).set(QStringLiteral("ACRPart"), QStringLiteral("Blank"));
+    in.set(QStringLiteral("WhatReport"), 77);
     nav::navigator().showViewer(nav::Viewer::frmView, in, true);
 }
 

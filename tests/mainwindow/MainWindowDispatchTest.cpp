@@ -100,7 +100,7 @@ TEST_P(Dispatch, EveryMenuItem)
         {"mnuNewFormat", 3, {"frmView(WhatReport=2, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
         {"mnuACRFormat", 3, {"frmView(WhatReport=73, isPreprinted=false, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
         {"mnuACRFormatPreprinted", 3, {"frmView(WhatReport=73, isPreprinted=true, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
-        {"mnuACRFormatBlank", 2, {"frmView(WhatReport=73, ACRPart=Blank)"}},
+        {"mnuACRFormatBlank", 2, {"frmView(WhatReport=77)"}},
         // Claim Form II of the Posted claim
         {"mnuPPFNew", 4, {"PrintClaimForm2(IDNum=1002, FormType=4, HideDoctor=false)"}},
         {"mnuSFNew", 4, {"PrintClaimForm2(IDNum=1002, FormType=8, HideDoctor=false)"}},
@@ -704,7 +704,7 @@ TEST_P(Dispatch, FormThreeAndFourBySiteAndPatientType)
     // ACR Format - Blank: the blank page, whatever row or tab.
     loadAndSelect(w, 4);
     trigger(w, "mnuACRFormatBlank");
-    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=73, ACRPart=Blank)"});
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=77)"});
 }
 
 TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)

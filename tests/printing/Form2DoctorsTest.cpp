@@ -52,7 +52,8 @@ TEST_P(Form2DoctorsTest, APrintableDoctorFillsItsBlockAndAMissingOneReadsNotAppl
     EXPECT_EQ(f.text(57), QStringLiteral("12,345.60"));
     EXPECT_EQ(f.text(58), QStringLiteral("400.00"));
     EXPECT_EQ(f.text(59), QStringLiteral("11,945.60"));
-    EXPECT_FALSE(f.has(109)) << "the physician's date only at WQT";
+    EXPECT_FALSE(f.has(385)) << "the physician's date only at WQT";
+    EXPECT_FALSE(f.has(109)) << "the tracking number's position";
     EXPECT_EQ(f.text(60), QStringLiteral("DR. D2"));
     EXPECT_EQ(f.text(99), QStringLiteral("06/02/2015"));
     EXPECT_EQ(f.text(93), QString()) << "no operation date on the discharge notice";
@@ -140,15 +141,15 @@ TEST_P(Form2DoctorsTest, DatesPerformedAndNotApplicable)
     const QString key = claimOn(QDate(2010, 6, 1));
     addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0, QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
     addDoctor(key, QStringLiteral("P"), 2, QStringLiteral("D4"), 1, 1, 0, QDateTime(QDate(1900, 1, 2), QTime(0, 0)));
-    EXPECT_EQ(page(key, 1, QStringLiteral("WQT")).text(109), QStringLiteral("n/a"));
-    EXPECT_EQ(page(key, 2, QStringLiteral("WQT")).text(109), QStringLiteral("01/02/1900"));
-    EXPECT_EQ(page(key, 3, QStringLiteral("WQT")).text(109), QStringLiteral("n/a")) << "missing physician";
-    EXPECT_FALSE(page(key, 1).has(109));
+    EXPECT_EQ(page(key, 1, QStringLiteral("WQT")).text(385), QStringLiteral("n/a"));
+    EXPECT_EQ(page(key, 2, QStringLiteral("WQT")).text(385), QStringLiteral("01/02/1900"));
+    EXPECT_EQ(page(key, 3, QStringLiteral("WQT")).text(385), QStringLiteral("n/a")) << "missing physician";
+    EXPECT_FALSE(page(key, 1).has(385));
     // Before the New-schedule forms WQT prints no physician's date.
     const QString old = claimOn(QDate(2008, 6, 1), QStringLiteral("1002"));
     addDoctor(old, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0);
-    EXPECT_FALSE(page(old, 1, QStringLiteral("WQT")).has(109));
-    EXPECT_FALSE(page(old, 3, QStringLiteral("WQT")).has(109));
+    EXPECT_FALSE(page(old, 1, QStringLiteral("WQT")).has(385));
+    EXPECT_FALSE(page(old, 3, QStringLiteral("WQT")).has(385));
 
     // The anesthesiologist's date: from this claim's anesthesiologists.
     const QString anes = claimOn(QDate(2015, 6, 1), QStringLiteral("1003"));

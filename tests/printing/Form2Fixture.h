@@ -21,7 +21,7 @@ namespace cd::test {
 
 class RecordedFields : public printing::FormFields {
 public:
-    explicit RecordedFields(int last = 384) : last_(last) {}
+    explicit RecordedFields(int last = 385) : last_(last) {}
 
     void set(int position, const QVariant &value) override
     {

@@ -59,10 +59,11 @@ public:
     {
         PrintForm2Part(*this, inputs.idNum, 1, inputs.preprinted, inputs.hideDoctor);
     }
-    bool showTrackingNumber() override { return true; }
+    bool showTrackingNumber() override { return tracking; }
     void printAcrFormat(const QString &) override {}
 
     std::vector<Page> pages;
+    bool tracking = true; // the clerk's choice to print the tracking number
 
 private:
     QString pdf_;
@@ -183,6 +184,23 @@ TEST_P(Form2PagesTest, EveryTemplateShowsTheClaimAndTheTrackingNumberReadsBack)
             EXPECT_EQ(page.barcodes, QStringList{tracking});
         else
             EXPECT_TRUE(page.barcodes.isEmpty());
+    }
+
+    // The tracking number left off a New-schedule claim on the All Case
+    // Rates forms: no bars, and no position shows the bars' text instead.
+    for (const int formType : {2, 4}) {
+        SCOPED_TRACE(QStringLiteral("form type %1 without the tracking number").arg(formType).toStdString());
+        PdfScreens screens(dir_.filePath(QStringLiteral("form.pdf")));
+        screens.tracking = false;
+        nav::Form2Values values;
+        values.prePrinted = true;
+        PrintClaimForm2(screens, newer, formType, false, &values);
+        ASSERT_FALSE(screens.pages.empty());
+        const Page &page = screens.pages.front();
+        EXPECT_TRUE(page.barcodes.isEmpty());
+        EXPECT_FALSE(page.text.contains(tracking)) << page.text.toStdString();
+        EXPECT_FALSE(page.text.contains(QChar(0x0161))) << page.text.toStdString();
+        EXPECT_TRUE(page.text.contains(valuesOf(newer, formType).front(), Qt::CaseInsensitive));
     }
     navigator_.take();
 }

@@ -31,7 +31,7 @@ namespace {
 QString formTemplate()
 {
     QString t = QStringLiteral("units mm\npage size=folio margins=0\n");
-    for (int p = 1; p <= 384; ++p)
+    for (int p = 1; p <= 385; ++p)
         t += QStringLiteral("parameter %1 \"P%1\" %2\n").arg(p).arg(p == 91 ? "integer" : p == 108 ? "boolean" : "text");
     t += QStringLiteral("formula Options = BooleanVar ShowTrackingNumber:=false\nband detail height=10\nend\n");
     return t;

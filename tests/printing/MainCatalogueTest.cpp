@@ -353,9 +353,9 @@ TEST_P(MainCatalogueTest, LogbooksSummariesAndPartFive)
                                 "LicensingServices:@ENDDATE=03/31/2024")
              .c_str()},
         {"33", "DEMO", number(33, 0), "PHIC Payment Summary", "\\Reports\\HOVEK\\ReportPHICPaymentSummary.rpt", period},
-        {"34, 1", "DEMO", number(34, 1), "Admission Logbook", "\\Reports\\PHICLogbook_Admission.rpt", period, true, "REPORTS"},
+        {"34, 1", "DEMO", number(34, 1), "Admission Logbook", "\\Reports\\PHICLogbook_Admission.rpt", period, true, "MEDICARE"},
         {"34, 2", "DEMO", number(34, 2), "Emergency Room Logbook", "\\Reports\\PHICLogbook_EmergencyRoom.rpt", period, true,
-         "REPORTS"},
+         "MEDICARE"},
         {"34, 3", "DEMO", number(34, 3), "Admission Logbook", "\\Reports\\DailyAdmissionLogbook.rpt",
          (std::string(period) + "; PAGESTART=-1 (number); CASESTART=11 (number)").c_str(), true, "MEDICARE"},
         {"34, 4", "DEMO", number(34, 4), "Discharge Logbook", "\\Reports\\HOVEK\\DischargeList.rpt", period, true, "MEDICARE"},
@@ -691,11 +691,14 @@ TEST_P(MainCatalogueTest, NumbersWithoutAnEntryEndOnTheFailureMessage)
 
 TEST_P(MainCatalogueTest, TablesLogOnToTheLoadsDatabase)
 {
-    const auto loadWith = [&](const QString &table, int number) {
+    const auto loadWith = [&](const QString &table, int number, int reportType = 0) {
         globals().gSiteCode = QStringLiteral("DEMO");
         frmViewInputs().clear();
         frmViewInputs().set(QStringLiteral("WhatReport"), number);
         frmViewInputs().set(QStringLiteral("IdNum"), QStringLiteral("1001"));
+        frmViewInputs().set(QStringLiteral("ReportType"), reportType);
+        frmViewInputs().set(QStringLiteral("StartDate"), QStringLiteral("03/01/2024"));
+        frmViewInputs().set(QStringLiteral("EndDate"), QStringLiteral("03/31/2024"));
         auto load = std::make_unique<ViewerLoad>(frmViewInputs(), db());
         load->openTemplate = [table](const QString &) {
             return report::Report::fromText(QStringLiteral("table T = %1\n"
@@ -717,6 +720,20 @@ TEST_P(MainCatalogueTest, TablesLogOnToTheLoadsDatabase)
     EXPECT_EQ(upper->report->tables().front().location(), QStringLiteral("MEDICARE.dbo.tbMedPatient"));
     // A location without a "." names no database: the load fails.
     EXPECT_THROW(loadWith(QStringLiteral("tbMedPatient"), 1), report::ReportError);
+    // Every logbook of number 34 reads the tables where they are.
+    for (int type : {1, 2, 3, 4}) {
+        auto logbook = loadWith(QStringLiteral("Patient_Data.dbo.tbPatient"), 34, type);
+        EXPECT_EQ(logbook->report->tables().front().location(), QStringLiteral("MEDICARE.dbo.tbPatient")) << type;
+    }
+    // A log-on to a database the hospital does not have fails with its name.
+    auto load = loadWith(QStringLiteral("Medicare.dbo.tbMedPatient"), 1);
+    load->logOnDatabase = QStringLiteral("REPORTS");
+    try {
+        logOnTables(*load);
+        ADD_FAILURE() << "logged on to REPORTS";
+    } catch (const report::ReportError &e) {
+        EXPECT_TRUE(e.description().contains(QStringLiteral("REPORTS"))) << e.what();
+    }
 }
 
 TEST_P(MainCatalogueTest, TemplateWithoutItsSubreportFails)

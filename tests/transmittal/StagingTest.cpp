@@ -248,7 +248,8 @@ TEST_P(StagingTest, TheStagedClaimSelectsItsTypeOption)
         bool caseRate;
     } cases[] = {
         {"case rates, medical", QStringLiteral("1001"), {.caseType = QStringLiteral("1")}, 2, TypeOption::Group::CaseType, 0, false},
-        {"case rates, no package", QStringLiteral("1001"), {.caseType = QStringLiteral("0")}, 2, TypeOption::Group::CaseType, 1, false},
+        {"case rates, procedural", QStringLiteral("1001"), {.caseType = QStringLiteral("2")}, 0, TypeOption::Group::CaseType, 1, false},
+        {"case rates, no package", QStringLiteral("1001"), {.caseType = QStringLiteral("0")}, 2, TypeOption::Group::CaseType, 3, false},
         {"All Case Rate stays", QStringLiteral("1001"), {.caseType = QStringLiteral("1")}, 3, TypeOption::Group::CaseType, 3, false},
         // No admission date counts as before the case rates.
         {"fee for service", QStringLiteral("1002"), {.packageId = QStringLiteral("1")}, 2, TypeOption::Group::TransType, 1, false},
@@ -261,6 +262,31 @@ TEST_P(StagingTest, TheStagedClaimSelectsItsTypeOption)
         EXPECT_EQ(t.group, k.group) << k.what;
         EXPECT_EQ(t.index, k.index) << k.what;
         EXPECT_EQ(t.caseRate, k.caseRate) << k.what;
+    }
+}
+
+// An All Case Rates claim staged on the transmittal date is in the list of
+// the option its staging selects, with a package of either case type or
+// none.
+TEST_P(StagingTest, AStagedClaimShowsInTheListItSelects)
+{
+    const QDate acr(2011, 9, 1);
+    addClaim({.idNum = QStringLiteral("1001"), .packageId = QStringLiteral("21"), .packageCaseType = QStringLiteral("1")});
+    addClaim({.idNum = QStringLiteral("1002"), .packageId = QStringLiteral("22"), .packageCaseType = QStringLiteral("2")});
+    addClaim({.idNum = QStringLiteral("1003")});
+    for (const char *key : {"1001", "1002", "1003"}) {
+        const QString idNum = QString::fromLatin1(key);
+        Choices c = choices();
+        c.caseTypeOption = 0;
+        const Staged s = stageClaim(shared(), claim(), c, idNum, QStringLiteral("0801"));
+        ASSERT_EQ(s.result, StageResult::Staged) << key;
+        const TypeOption t = typeOptionAfterStaging(shared(), c, idNum, s.facts, acr);
+        ASSERT_EQ(t.group, TypeOption::Group::CaseType) << key;
+        const db::Recordset listed = stagedClaims(shared(), stagingQuery(c, Refresh::CaseType, t.index));
+        QStringList keys;
+        for (const db::Row &row : listed.rows())
+            keys << row[0].toString().trimmed();
+        EXPECT_TRUE(keys.contains(idNum)) << key << " not in the list of option " << t.index;
     }
 }
 

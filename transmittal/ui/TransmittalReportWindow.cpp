@@ -584,8 +584,7 @@ void frmTransmittalReport::AddPatientToGrid(const QString &idNum)
         const TypeOption t = typeOptionAfterStaging(database(), c, idNum, staged.facts,
                                                     globals().settings.ACRFormsImplementationDate.date());
         if (t.group == TypeOption::Group::CaseType) {
-            if (t.index != 3)
-                OptCaseType[size_t(t.index)]->setChecked(true);
+            OptCaseType[size_t(t.index)]->setChecked(true);
             gTransType = t.index;
         } else {
             optTransType[size_t(t.index)]->setChecked(true);
