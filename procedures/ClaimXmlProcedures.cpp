@@ -4,13 +4,15 @@
 // Values come back as text, ready to be written, in the forms of the
 // insurer's eClaims file format: dates "MM-DD-YYYY", times "hh:mmAM"
 // on the 12-hour clock, amounts with two decimals and a point and no
-// separators, flags "Y" or "N", and the insurer's codes of membership type,
-// relationship ('M' member, 'S' spouse, 'C' child, 'P' parent), patient type
-// ('I', 'O'), disposition ('I' improved, 'R' recovered, 'H' home against
-// advice, 'A' absconded, 'E' expired, 'T' transferred), accommodation ('P'
-// private, 'N' non-private) and laterality ('L', 'R', 'B', 'N' none). Where
-// nothing is known the value is NULL; a date picker left at 01/01/1900
-// counts as no date.
+// separators, the claim type "ALL-CASE-RATE" or "Z-BENEFIT", flags "Y" or
+// "N" (nothing stored is "N"), and the insurer's codes of membership type
+// (S, G, I, NS, NO, PS, PG, P), relationship ('M' member, 'S' spouse, 'C'
+// child, 'P' parent), patient type ('I', 'O'), disposition ('I' improved,
+// 'R' recovered, 'H' home against advice, 'A' absconded, 'E' expired, 'T'
+// transferred), accommodation ('P' private, 'N' non-private) and laterality
+// ('L', 'R', 'B', 'N' none). A stored code that is none of the insurer's is
+// sent as nothing rather than made up. Where nothing is known the value is
+// NULL; a date picker left at 01/01/1900 counts as no date.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -218,7 +220,7 @@ Hospital hospital(db::Database &db)
         QStringLiteral("SELECT HospitalCode, HospitalEmail, eClaimsUserName, eClaimsPassword FROM Medicare.tbMedHospital") +
         db.sql().limit(1));
     if (!rs.isEmpty()) {
-        h.code = rs.value(QStringLiteral("HospitalCode"));
+        h.code = rs.text(QStringLiteral("HospitalCode")).trimmed();
         h.email = rs.value(QStringLiteral("HospitalEmail"));
         h.userName = rs.value(QStringLiteral("eClaimsUserName"));
         h.password = rs.value(QStringLiteral("eClaimsPassword"));
@@ -247,16 +249,32 @@ QVariant firstGiven(std::initializer_list<QVariant> values)
     return {};
 }
 
+// A box as the windows store it: a flag, "1" or "0", "Y" or "N"; nothing
+// stored is no.
 bool isSet(const QVariant &flag)
 {
     const QVariant v = db::Recordset::normalise(flag);
-    return !v.isNull() && v.toString().trimmed() != u"0" && v.toString().trimmed().compare(u"false", Qt::CaseInsensitive) != 0 &&
-           !v.toString().trimmed().isEmpty();
+    if (v.isNull())
+        return false;
+    const QString t = v.toString().trimmed().toUpper();
+    return !(t.isEmpty() || t == u"0" || t == u"N" || t == u"NO" || t == u"FALSE");
 }
 
-QVariant flagText(const QVariant &flag)
+// The insurer's flags are "Y" or "N", never empty.
+QString flagText(const QVariant &flag)
 {
-    return flag.isNull() ? QVariant() : QVariant(yesNo(isSet(flag)));
+    return yesNo(isSet(flag));
+}
+
+// A coded value in the insurer's form: its letters in capitals when it is
+// one of the codes, else nothing (no code is made up).
+QVariant codeOf(const QVariant &stored, std::initializer_list<const char *> codes)
+{
+    const QString code = db::Recordset::toText(db::Recordset::normalise(stored)).trimmed().toUpper();
+    for (const char *c : codes)
+        if (code == QLatin1String(c))
+            return code;
+    return {};
 }
 
 void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const QString &totalClaims)
@@ -274,7 +292,7 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     out.set("ClaimNumber", idNum);
     out.set("TrackingNumber", value(rs, "TrackingNumber"));
     out.set("PhilhealthClaimType",
-            text(rs, "ZBPCode").trimmed().isEmpty() ? QStringLiteral("ALL-CASE-RATES") : QStringLiteral("Z-BENEFITS"));
+            text(rs, "ZBPCode").trimmed().isEmpty() ? QStringLiteral("ALL-CASE-RATE") : QStringLiteral("Z-BENEFIT"));
     out.set("PatientType", isAdmission(idNum) ? QStringLiteral("I") : QStringLiteral("O"));
     out.set("IsEmergency", yesNo(!isAdmission(idNum) && !text(rs, "ERNum").trimmed().isEmpty()));
 
@@ -284,7 +302,8 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     out.set("MemberFirstName", value(rs, "MFirst"));
     out.set("MemberMiddleName", value(rs, "MMiddle"));
     out.set("MemberBirthDate", dayText(value(rs, "MBirth")));
-    out.set("MembershipType", h.memberTypes.value(text(rs, "MemberType").trimmed()));
+    out.set("MembershipType", codeOf(h.memberTypes.value(text(rs, "MemberType").trimmed()),
+                                     {"S", "G", "I", "NS", "NO", "PS", "PG", "P"}));
     out.set("MailingAddress", joined({text(rs, "MStreet"), text(rs, "MBarangay"), text(rs, "MProvince")}));
     out.set("ZipCode", value(rs, "MZip"));
     out.set("MemberSex", value(rs, "MemberSex"));
@@ -293,7 +312,8 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     out.set("EmailAddress", value(rs, "EmailAddress"));
 
     // The patient: the member, or the member's spouse, child or parent.
-    const QString relation = firstGiven({value(rs, "ARelation"), value(rs, "FormRelation")}).toString().trimmed();
+    const QString relation =
+        firstGiven({value(rs, "ARelation"), value(rs, "FormRelation")}).toString().trimmed().toUpper();
     const QString patientIs = relation == u"S" || relation == u"C" || relation == u"P" ? relation : QStringLiteral("M");
     out.set("PatientIs", patientIs);
     out.set("PatientPIN", patientIs == u"M" ? value(rs, "MemberNumber") : value(rs, "OwnPIN"));
@@ -312,9 +332,9 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     out.set("AdmissionTime", timeText(value(rs, "AdmDate")));
     out.set("DischargeDate", dayText(value(rs, "dcrdate")));
     out.set("DischargeTime", timeText(value(rs, "dcrdate")));
-    const QString disposition = text(rs, "PatientDisposition").trimmed();
-    out.set("Disposition", value(rs, "PatientDisposition"));
-    if (disposition == u"E") {
+    const QVariant disposition = codeOf(value(rs, "PatientDisposition"), {"I", "R", "H", "A", "E", "T"});
+    out.set("Disposition", disposition);
+    if (disposition.toString() == u"E") {
         out.set("ExpiredDate", dayText(value(rs, "dcrdate")));
         out.set("ExpiredTime", timeText(value(rs, "dcrdate")));
     }
@@ -343,28 +363,30 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     const Currency pfActual = rs.money(QStringLiteral("PfActual")), pfBenefit = rs.money(QStringLiteral("PfBenefit"));
     const Currency pfHmo = rs.money(QStringLiteral("PfHmo"));
     const Currency zero;
+    // Who paid what the benefit left ("Y" or "N"): the member or patient
+    // for what no HMO took, an HMO, others (none recorded here).
+    const Currency hciLeft = hciActual - hciDiscount - hciBenefit;
     if (hasCharges) {
-        const Currency left = hciActual - hciDiscount - hciBenefit;
         out.set("TotalHCIFees", amountText(hciActual));
         out.set("HCITotalActualCharges", amountText(hciActual));
         out.set("HCIDiscount", amountText(hciDiscount));
         out.set("HCIPhilhealthBenefit", amountText(hciBenefit));
-        out.set("HCITotalAmount", amountText(left));
-        out.set("HCIMemberPatient", amountText(std::max(zero, left - hciHmo)));
-        out.set("HCIHMO", amountText(hciHmo));
-        out.set("HCIOthers", amountText(zero));
+        out.set("HCITotalAmount", amountText(hciLeft));
     }
+    out.set("HCIMemberPatient", yesNo(hciLeft - hciHmo > zero));
+    out.set("HCIHMO", yesNo(hciHmo > zero));
+    out.set("HCIOthers", yesNo(false));
+    const Currency pfLeft = pfActual - pfBenefit;
     if (hasFees) {
-        const Currency left = pfActual - pfBenefit;
         out.set("TotalProfFees", amountText(pfActual));
         out.set("PFTotalActualCharges", amountText(pfActual));
         out.set("PFDiscount", amountText(zero));
         out.set("PFPhilhealthBenefit", amountText(pfBenefit));
-        out.set("PFTotalAmount", amountText(left));
-        out.set("PFMemberPatient", amountText(std::max(zero, left - pfHmo)));
-        out.set("PFHMO", amountText(pfHmo));
-        out.set("PFOthers", amountText(zero));
+        out.set("PFTotalAmount", amountText(pfLeft));
     }
+    out.set("PFMemberPatient", yesNo(pfLeft - pfHmo > zero));
+    out.set("PFHMO", yesNo(pfHmo > zero));
+    out.set("PFOthers", yesNo(false));
     if (hasCharges || hasFees)
         out.set("GrandTotal", amountText(hciActual + pfActual));
     // Purchases outside the hospital.
@@ -398,11 +420,9 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     out.set("ABPSpecify", value(rs, "ABPackageSpecify"));
     // The newborn care package's boxes, one letter each: "ENH" all three.
     const QString care = text(rs, "NewbornCarePackge");
-    if (!rs.isNull(QStringLiteral("NewbornCarePackge"))) {
-        out.set("EssentialNewbornCare", yesNo(care.size() > 0 && care.at(0) == u'E'));
-        out.set("NewbornScreeningTest", yesNo(care.size() > 1 && care.at(1) == u'N'));
-        out.set("NewbornHearingScreeningTest", yesNo(care.size() > 2 && care.at(2) == u'H'));
-    }
+    out.set("EssentialNewbornCare", yesNo(care.size() > 0 && care.at(0) == u'E'));
+    out.set("NewbornScreeningTest", yesNo(care.size() > 1 && care.at(1) == u'N'));
+    out.set("NewbornHearingScreeningTest", yesNo(care.size() > 2 && care.at(2) == u'H'));
     out.set("FilterCardNo", value(rs, "NCPFilterCardNo"));
     static const std::pair<const char *, const char *> essential[] = {
         {"Drying", "ENewbornCareIDON"},   {"SkinToSkin", "ENewbornCareEStSC"}, {"CordClamping", "ENewbornCareTCC"},
@@ -514,8 +534,8 @@ db::Recordset procedures(db::Database &db, const QString &idNum)
         const QString typed = text(rs, "DateOfOperation").trimmed();
         const auto read = fmt::readDate(typed);
         out.set("ProcedureDate", read ? dayText(QVariant(*read)) : QVariant(typed.isEmpty() ? QVariant() : typed));
-        const QString side = text(rs, "Laterality").trimmed();
-        out.set("Laterality", side == u"L" || side == u"R" || side == u"B" ? side : QStringLiteral("N"));
+        const QVariant side = codeOf(value(rs, "Laterality"), {"L", "R", "B", "N"});
+        out.set("Laterality", side.isNull() ? QStringLiteral("N") : side);
     }
     return out.result();
 }

@@ -77,9 +77,6 @@ ClaimXmlSettings ClaimXmlSettings::load(QSettings &store)
     const QString folder = store.value(QStringLiteral("ClaimXml/Folder")).toString().trimmed();
     if (!folder.isEmpty())
         s.folder = folder;
-    const QString code = store.value(QStringLiteral("ClaimXml/HospitalCode")).toString().trimmed();
-    if (!code.isEmpty())
-        s.hospitalCode = code;
     return s;
 }
 
@@ -98,6 +95,13 @@ QString claimXmlNumber(const QString &hospitalCode, const QDate &serverDay, std:
         return QStringLiteral("1");
     const qint64 four = ((*xmlNum % kNumbers) + kNumbers) % kNumbers;
     return hospitalCode + serverDay.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("%1").arg(four, 4, 10, QLatin1Char('0'));
+}
+
+QString settingsHospitalCode(db::Database &db)
+{
+    return db::Recordset::toText(
+               db.scalar(QStringLiteral("SELECT HospitalCode FROM Medicare.tbMedHospital") + db.sql().limit(1)))
+        .trimmed();
 }
 
 QString drawClaimXmlNumber(db::Database &db, const QString &hospitalCode)
@@ -122,7 +126,11 @@ WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &setting
 {
     const QDir folder = claimXmlFolder(settings);
     WrittenFile out;
-    out.number = drawClaimXmlNumber(db, settings.hospitalCode);
+    const QString code = settingsHospitalCode(db);
+    if (code.isEmpty())
+        throw ClaimXmlError(QStringLiteral("The hospital's settings have no hospital code; the claim XML file was not "
+                                           "written."));
+    out.number = drawClaimXmlNumber(db, code);
     out.path = folder.filePath(QStringLiteral("XML%1.xml").arg(out.number));
     if (QFileInfo::exists(out.path))
         throw ClaimXmlError(QStringLiteral("The claim XML file %1 exists already and was not replaced; generate again "

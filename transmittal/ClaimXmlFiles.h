@@ -9,7 +9,8 @@
 // any earlier file as it was.
 //
 // The transmittal's file is named by its number: the hospital code of the
-// settings, the server's date (yyyymmdd) and the running number XMLNum of
+// hospital's settings (Medicare.tbMedHospital, the code the file carries as
+// pHospitalCode), the server's date (yyyymmdd) and the running number XMLNum of
 // the counter row Medicare.tbMedIndexNumber in four digits. Each file draws
 // its number and advances XMLNum (after 9999 comes 0) in a short transaction
 // of its own under the counter row's lock, before it is written: two files
@@ -29,15 +30,12 @@ class QSettings;
 namespace cd::transmittal {
 
 struct ClaimXmlSettings {
-    static constexpr auto DefaultHospitalCode = "482317";
-
     QString folder = defaultFolder();
-    QString hospitalCode = QString::fromLatin1(DefaultHospitalCode);
 
     // "Claim XML" in the user's documents folder.
     static QString defaultFolder();
-    // Group "ClaimXml" of the program's settings: Folder and HospitalCode;
-    // an empty value keeps the default.
+    // Group "ClaimXml" of the program's settings: Folder; an empty value
+    // keeps the default.
     static ClaimXmlSettings load(QSettings &store);
     static ClaimXmlSettings load();
 };
@@ -51,6 +49,9 @@ QString claimXmlNumber(const QString &hospitalCode, const QDate &serverDay, std:
 // Draws the next file number and advances the counter, in a transaction of
 // its own.
 QString drawClaimXmlNumber(db::Database &db, const QString &hospitalCode);
+// The hospital code of the hospital's settings, trimmed; empty when there is
+// none.
+QString settingsHospitalCode(db::Database &db);
 
 struct WrittenFile {
     QString number; // the transmittal's file number; empty for the single-patient file

@@ -67,7 +67,7 @@ TEST_P(ClaimXmlProcedures, TheClaimsOfATransmittalInTheInsurersForms)
     expectRow(rs, 0,
               {{"UserName", "BGH-CLAIMS"}, {"HospitalCode", "H04012345"}, {"HospitalEmail", "billing@bgh.example"},
                {"TransmittalNum", "T-1"}, {"TotalClaims", "2"}, {"ClaimNumber", "1001"}, {"TrackingNumber", "TRK001"},
-               {"PhilhealthClaimType", "ALL-CASE-RATES"}, {"PatientType", "I"}, {"IsEmergency", "N"},
+               {"PhilhealthClaimType", "ALL-CASE-RATE"}, {"PatientType", "I"}, {"IsEmergency", "N"},
                {"MemberNumber", "01-050123456-7"}, {"MemberLastName", "DELA PEÑA"}, {"MemberFirstName", "JOSE JR"},
                {"MemberMiddleName", "SANTOS"}, {"MemberBirthDate", "02-03-1970"}, {"MembershipType", "S"},
                {"MailingAddress", "12 St. Jude's St., Brgy. Maunlad, Laguna"}, {"ZipCode", "4024"},
@@ -83,19 +83,19 @@ TEST_P(ClaimXmlProcedures, TheClaimsOfATransmittalInTheInsurersForms)
                {"EnoughBenefitsHCI", "MBC"}, {"EnoughBenefitsPF", "ABC"}, {"EnoughBenefits", "Y"},
                {"TotalHCIFees", "6000.25"}, {"TotalProfFees", "7000.00"}, {"GrandTotal", "13000.25"},
                {"HCITotalActualCharges", "6000.25"}, {"HCIDiscount", "150.25"}, {"HCIPhilhealthBenefit", "4500.00"},
-               {"HCITotalAmount", "1350.00"}, {"HCIMemberPatient", "1050.00"}, {"HCIHMO", "300.00"},
-               {"HCIOthers", "0.00"}, {"PFTotalActualCharges", "7000.00"}, {"PFDiscount", "0.00"},
-               {"PFPhilhealthBenefit", "6000.00"}, {"PFTotalAmount", "1000.00"}, {"PFMemberPatient", "800.00"},
-               {"PFHMO", "200.00"}, {"PFOthers", "0.00"}, {"DrugsMedicinesSupplies", "Y"},
+               {"HCITotalAmount", "1350.00"}, {"HCIMemberPatient", "Y"}, {"HCIHMO", "Y"},
+               {"HCIOthers", "N"}, {"PFTotalActualCharges", "7000.00"}, {"PFDiscount", "0.00"},
+               {"PFPhilhealthBenefit", "6000.00"}, {"PFTotalAmount", "1000.00"}, {"PFMemberPatient", "Y"},
+               {"PFHMO", "Y"}, {"PFOthers", "N"}, {"DrugsMedicinesSupplies", "Y"},
                {"DMSTotalAmount", "250.50"}, {"Examinations", "N"}, {"ExamTotalAmount", "0.00"},
                {"CataractPreAuth", "PA-9"}, {"HEMOSessionDate", "03-01-2024"}, {"CHEMOSessionDate", nullptr},
                {"MCPCheckUpDate1", "10-01-2023"}, {"MCPCheckUpDate2", nullptr}, {"TBType", "I"},
                {"NTPCardNo", "NTP-1"}, {"Day0ARV", "03-01-2024"}, {"Day3ARV", nullptr}, {"ABPSpecify", "Tetanus"},
                {"EssentialNewbornCare", "Y"}, {"NewbornScreeningTest", "N"}, {"NewbornHearingScreeningTest", "Y"},
-               {"FilterCardNo", "FC-1"}, {"Drying", "Y"}, {"SkinToSkin", "N"}, {"CordClamping", nullptr},
+               {"FilterCardNo", "FC-1"}, {"Drying", "Y"}, {"SkinToSkin", "N"}, {"CordClamping", "N"},
                {"ZBenefitCode", nullptr}, {"PreAuthDate", nullptr}, {"ChiefComplaint", "Fever"},
                {"PrenatalConsultation", "12-01-2023"}, {"MCPOrientation", "Y"}, {"VitalSigns", "N"},
-               {"LMP", "06-01-2023"}, {"Hypertension", "Y"}, {"HeartDisease", nullptr},
+               {"LMP", "06-01-2023"}, {"Hypertension", "Y"}, {"HeartDisease", "N"},
                {"CompanyName", "MERCURY & CO"}, {"CompanyTIN", "000-111-222"}, {"ReceiptDate", "03-02-2024"},
                {"VATExemptSale", "0.00"}, {"VAT", "12.00"}, {"Total", "112.00"}, {"ITEMQuantity", "2"},
                {"ITEMUnitPrice", "50.00"}, {"ITEMDescription", "Syringe"}, {"ITEMAmount", "100.00"}});
@@ -107,7 +107,8 @@ TEST_P(ClaimXmlProcedures, TheClaimsOfATransmittalInTheInsurersForms)
                {"PatientFirstName", "MARIA"}, {"PatientSex", "F"}, {"MemberFirstName", "JOSE JR"},
                {"AdmissionTime", "09:00AM"}, {"DischargeTime", "05:45PM"}, {"Disposition", nullptr},
                {"ExpiredDate", nullptr}, {"HCITotalActualCharges", nullptr}, {"HCIDiscount", nullptr},
-               {"PFTotalActualCharges", nullptr}, {"GrandTotal", nullptr}, {"EnoughBenefitsHCI", nullptr},
+               {"PFTotalActualCharges", nullptr}, {"GrandTotal", nullptr}, {"HCIMemberPatient", "N"},
+               {"HCIHMO", "N"}, {"PFOthers", "N"}, {"EnoughBenefitsHCI", nullptr},
                {"EnoughBenefitsPF", nullptr}, {"EnoughBenefits", "N"}, {"DMSTotalAmount", nullptr},
                {"CataractPreAuth", nullptr}, {"SecondDischargeDiagnosis", nullptr}, {"CompanyName", nullptr}});
 }
@@ -204,3 +205,137 @@ TEST_P(ClaimXmlProcedures, ASecondCaseRateOfNoneAndAClaimWithout)
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimXmlProcedures);
+
+// The values the insurer's file format fixes, each rule as a table: what is
+// stored for claim 1001 (or 1002B) and what its row sends.
+class ClaimXmlValues : public ClaimXmlProcedures {
+protected:
+    struct Case {
+        QVariant stored;
+        const char *sent; // nullptr: NULL
+    };
+    // Stores each case with the statement (its one value bound) and checks
+    // the column of the claim's row.
+    void expectSent(const char *statement, const char *column, std::initializer_list<Case> cases,
+                    const char *key = "1001")
+    {
+        for (const Case &c : cases) {
+            db().execute(QString::fromLatin1(statement), {c.stored});
+            const db::Recordset rs = claims(QString::fromLatin1(key), true);
+            ASSERT_EQ(rs.recordCount(), 1);
+            const QVariant v = rs.value(QString::fromLatin1(column));
+            const std::string stored = c.stored.isNull() ? "NULL" : ("'" + c.stored.toString().toStdString() + "'");
+            if (!c.sent)
+                EXPECT_TRUE(v.isNull()) << column << " of " << stored << " is " << v.toString().toStdString();
+            else
+                EXPECT_EQ(v.toString(), QLatin1String(c.sent)) << column << " of " << stored;
+        }
+    }
+    void expectListed(const char *statement, const char *code, const char *column, std::initializer_list<Case> cases)
+    {
+        for (const Case &c : cases) {
+            db().execute(QString::fromLatin1(statement), {c.stored});
+            const db::Recordset rs = list(QStringLiteral("1001"), code);
+            ASSERT_FALSE(rs.isEmpty());
+            EXPECT_EQ(rs.text(QString::fromLatin1(column)), QLatin1String(c.sent)) << column << " of '"
+                                                                                   << c.stored.toString().toStdString() << "'";
+        }
+    }
+};
+
+TEST_P(ClaimXmlValues, TheClaimType)
+{
+    expectSent("UPDATE Medicare.tbMedConfinementInfo SET ZBPCode = ? WHERE IDNum = '1001'", "PhilhealthClaimType",
+               {{QVariant(), "ALL-CASE-RATE"}, {"  ", "ALL-CASE-RATE"}, {"Z0123", "Z-BENEFIT"}});
+}
+
+TEST_P(ClaimXmlValues, TheMembershipTypeIsOneOfTheInsurersCodes)
+{
+    expectSent("UPDATE Medicare.tbmedtype SET eClaimsCode = ? WHERE code = 1", "MembershipType",
+               {{"S", "S"}, {"G", "G"}, {"I", "I"}, {" ns ", "NS"}, {"NO", "NO"}, {"ps", "PS"}, {"PG", "PG"},
+                {"P", "P"}, {"SSS", nullptr}, {"X", nullptr}, {"", nullptr}, {QVariant(), nullptr}});
+}
+
+TEST_P(ClaimXmlValues, WhoThePatientIs)
+{
+    expectSent("UPDATE Medicare.tbMedPatient SET Relationship = ? WHERE IDNum = '1001'", "PatientIs",
+               {{"", "M"}, {QVariant(), "M"}, {"M", "M"}, {"S", "S"}, {" c", "C"}, {"p", "P"}, {"X", "M"}});
+}
+
+TEST_P(ClaimXmlValues, TheDisposition)
+{
+    expectSent("UPDATE Medicare.tbMedConfinementInfo SET PatientDisposition = ? WHERE IDNum = '1001'", "Disposition",
+               {{"I", "I"}, {"R", "R"}, {" h", "H"}, {"A", "A"}, {"E", "E"}, {"t", "T"}, {"X", nullptr},
+                {"", nullptr}, {QVariant(), nullptr}});
+}
+
+TEST_P(ClaimXmlValues, ThePatientTypeAndTheEmergency)
+{
+    const struct {
+        const char *key;
+        QVariant erNum;
+        const char *type;
+        const char *emergency;
+    } cases[] = {{"1001", QVariant(), "I", "N"}, {"1002B", "ER-5", "O", "Y"}, {"1002B", "", "O", "N"},
+                 {"1002B", QVariant(), "O", "N"}};
+    for (const auto &c : cases) {
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = ? WHERE IDNum = '1002B'"), {c.erNum});
+        const db::Recordset rs = claims(QString::fromLatin1(c.key), true);
+        ASSERT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.text(QStringLiteral("PatientType")), QLatin1String(c.type)) << c.key;
+        EXPECT_EQ(rs.text(QStringLiteral("IsEmergency")), QLatin1String(c.emergency)) << c.key;
+    }
+}
+
+TEST_P(ClaimXmlValues, TheFlagsAreYesOrNo)
+{
+    const std::initializer_list<Case> flags = {{1, "Y"}, {0, "N"}, {QVariant(), "N"}};
+    expectSent("UPDATE Medicare.tbMedConfinementInfo SET isPatientReferred = ? WHERE IDNum = '1001'", "PatientReferred",
+               flags);
+    // The maternity record's boxes.
+    for (const char *column : {"MCPOrientation", "VitalSigns", "PregnancyLowRisk", "MultiplePregnancy", "Eclampsia",
+                               "Hypertension", "UterineMyomectomy"})
+        expectSent(QStringLiteral("UPDATE Medicare.tbMedClaimForm3 SET %1 = ? WHERE IDNum = '1001'")
+                       .arg(QLatin1String(column))
+                       .toLatin1()
+                       .constData(),
+                   column, flags);
+    // The newborn's: the essential care's boxes as the entry stores them, the
+    // package's three letters.
+    expectSent("UPDATE Medicare.tbMedConfinementInfo SET ENewbornCareTCC = ? WHERE IDNum = '1001'", "CordClamping",
+               {{"1", "Y"}, {"0", "N"}, {"", "N"}, {QVariant(), "N"}});
+    const char *package = "UPDATE Medicare.tbMedConfinementInfo SET NewbornCarePackge = ? WHERE IDNum = '1001'";
+    expectSent(package, "EssentialNewbornCare", {{"ENH", "Y"}, {"ABC", "N"}, {QVariant(), "N"}});
+    expectSent(package, "NewbornScreeningTest", {{"ENH", "Y"}, {"EBH", "N"}, {QVariant(), "N"}});
+    expectSent(package, "NewbornHearingScreeningTest", {{"ENH", "Y"}, {"ENC", "N"}, {QVariant(), "N"}});
+}
+
+// Whether the member or patient, an HMO or others paid what the benefit
+// left of the hospital's charges (6000.25 less 150.25 discount and 4500
+// benefit: 1350) and of the doctors' (7000 less 6000: 1000).
+TEST_P(ClaimXmlValues, WhoPaidWhatTheBenefitLeft)
+{
+    expectSent("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001' AND DocCode = ''", "HCIHMO",
+               {{300, "Y"}, {0, "N"}});
+    expectSent("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001' AND DocCode = ''", "HCIMemberPatient",
+               {{300, "Y"}, {1349.99, "Y"}, {1350, "N"}, {0, "Y"}});
+    expectSent("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001' AND DocCode = 'D1'", "PFMemberPatient",
+               {{200, "Y"}, {1000, "N"}});
+    expectSent("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001' AND DocCode = 'D1'", "PFHMO",
+               {{200, "Y"}, {0, "N"}});
+    for (const char *others : {"HCIOthers", "PFOthers"})
+        expectSent("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001'", others, {{0, "N"}, {500, "N"}});
+}
+
+TEST_P(ClaimXmlValues, TheDoctorsCoPayAndTheProceduresLaterality)
+{
+    expectListed("UPDATE Medicare.tbMedClaimDoctor SET PatientPF = ? WHERE IDNum = '1001' AND GridRow = 1", "3",
+                 "WithCoPay", {{1000, "Y"}, {0.01, "Y"}, {0, "N"}, {QVariant(), "N"}});
+    expectListed("UPDATE Medicare.tbMedDiagnosis SET Laterality = ? WHERE IDNum = '1001' AND DiagID = 2", "2",
+                 "Laterality",
+                 {{"L", "L"}, {"r", "R"}, {" B ", "B"}, {"N", "N"}, {"", "N"}, {QVariant(), "N"}, {"X", "N"}});
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(ClaimXmlValues);
+
+

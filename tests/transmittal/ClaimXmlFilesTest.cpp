@@ -81,19 +81,16 @@ TEST(ClaimXmlNumber, TheHospitalCodeTheServersDayAndFourDigits)
         EXPECT_THROW(claimXmlNumber(QString::fromUtf8(code), kDay, 7), ClaimXmlError) << code;
 }
 
-TEST(ClaimXmlSettingsTest, TheFolderAndTheHospitalCodeOfTheSettings)
+TEST(ClaimXmlSettingsTest, TheFolderOfTheSettings)
 {
     QTemporaryDir dir;
     QSettings store(dir.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
     ClaimXmlSettings s = ClaimXmlSettings::load(store);
-    EXPECT_EQ(s.hospitalCode, QStringLiteral("482317"));
     EXPECT_EQ(s.folder, ClaimXmlSettings::defaultFolder());
     EXPECT_TRUE(s.folder.endsWith(QStringLiteral("/Claim XML")));
     store.setValue(QStringLiteral("ClaimXml/Folder"), dir.filePath(QStringLiteral("out")));
-    store.setValue(QStringLiteral("ClaimXml/HospitalCode"), QStringLiteral("H04012345"));
     s = ClaimXmlSettings::load(store);
     EXPECT_EQ(s.folder, dir.filePath(QStringLiteral("out")));
-    EXPECT_EQ(s.hospitalCode, QStringLiteral("H04012345"));
 }
 
 class ClaimXmlFilesTest : public test::TransmittalTest {
@@ -185,7 +182,8 @@ TEST_P(ClaimXmlFilesTest, GeneratingWritesANumberedFileOfTheTransmittal)
     test::addXmlClaims(db());
     xmlCounter(41);
     const WrittenFile first = createClaimXmlFile(db(), settings_, QStringLiteral("T-1"));
-    EXPECT_EQ(first.number, QStringLiteral("482317") + today() + QStringLiteral("0041"));
+    // The hospital code of the hospital's settings, the one the file carries.
+    EXPECT_EQ(first.number, QStringLiteral("H04012345") + today() + QStringLiteral("0041"));
     EXPECT_EQ(first.path, QDir(settings_.folder).filePath(QStringLiteral("XML%1.xml").arg(first.number)));
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther;
@@ -197,16 +195,30 @@ TEST_P(ClaimXmlFilesTest, GeneratingWritesANumberedFileOfTheTransmittal)
               QStringList(2, first.number));
     EXPECT_EQ(attributes(file, QStringLiteral("CLAIM"), QStringLiteral("pClaimNumber")),
               (QStringList{QStringLiteral("1001"), QStringLiteral("1002B")}));
+    EXPECT_EQ(attributes(file, QStringLiteral("eClaims"), QStringLiteral("pHospitalCode")),
+              QStringList(2, QStringLiteral("H04012345")));
     EXPECT_EQ(attributes(file, QStringLiteral("eClaims"), QStringLiteral("pUserPassword")).value(0),
               QString::fromLatin1(test::kXmlPassword));
     EXPECT_EQ(attributes(file, QStringLiteral("CF1"), QStringLiteral("pMemberLastName")).value(0),
               QStringLiteral("DELA PEÑA"));
 
     const WrittenFile second = createClaimXmlFile(db(), settings_, QStringLiteral("T-1"));
-    EXPECT_EQ(second.number, QStringLiteral("482317") + today() + QStringLiteral("0042"));
+    EXPECT_EQ(second.number, QStringLiteral("H04012345") + today() + QStringLiteral("0042"));
     EXPECT_EQ(files(), (QStringList{QFileInfo(first.path).fileName(), QFileInfo(second.path).fileName()}))
         << "no temporary file is left";
     EXPECT_EQ(contents(first.path), file);
+}
+
+// Without a hospital code in the hospital's settings no number is drawn
+// and no file written.
+TEST_P(ClaimXmlFilesTest, AHospitalWithoutACodeWritesNoFile)
+{
+    test::addXmlClaims(db());
+    xmlCounter(41);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedHospital SET HospitalCode = '  '"));
+    EXPECT_THROW(createClaimXmlFile(db(), settings_, QStringLiteral("T-1")), ClaimXmlError);
+    EXPECT_EQ(xmlNum().toInt(), 41);
+    EXPECT_TRUE(files().isEmpty());
 }
 
 // A file of the drawn number that is there already is left as it was: the
@@ -216,7 +228,7 @@ TEST_P(ClaimXmlFilesTest, AnExistingFileIsNeverReplaced)
     test::addXmlClaims(db());
     xmlCounter(41);
     ASSERT_TRUE(QDir().mkpath(settings_.folder));
-    const QString taken = QDir(settings_.folder).filePath(QStringLiteral("XML482317") + today() + QStringLiteral("0041.xml"));
+    const QString taken = QDir(settings_.folder).filePath(QStringLiteral("XMLH04012345") + today() + QStringLiteral("0041.xml"));
     writeFile(taken, "an earlier file");
     try {
         createClaimXmlFile(db(), settings_, QStringLiteral("T-1"));
@@ -292,6 +304,7 @@ protected:
     }
     void fixture()
     {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (HospitalCode) VALUES ('H04012345')"));
         stamped(QStringLiteral("2001"), QDateTime(kDay, QTime(0, 0)), QStringLiteral("N-1"));
         stamped(QStringLiteral("2002"), QDateTime(kDay, QTime(15, 0)), QStringLiteral("N-1"));
         stamped(QStringLiteral("2003"), QDateTime(kDay, QTime(23, 59, 59)), QStringLiteral("N-2"));
@@ -364,7 +377,7 @@ TEST_P(XmlBatchListTest, TheWindowListsGeneratesAndTells)
         .withStyle(ui::Buttons::OK | ui::Icon::Information);
     w.cmdGenerateXML_Click();
     ui_.verify();
-    EXPECT_EQ(w.XMLNum, QStringLiteral("482317") + today() + QStringLiteral("0005"));
+    EXPECT_EQ(w.XMLNum, QStringLiteral("H04012345") + today() + QStringLiteral("0005"));
     const QByteArray file = contents(QDir(settings_.folder).filePath(QStringLiteral("XML%1.xml").arg(w.XMLNum)));
     EXPECT_EQ(attributes(file, QStringLiteral("CLAIM"), QStringLiteral("pClaimNumber")), QStringList{QStringLiteral("2003")});
 
