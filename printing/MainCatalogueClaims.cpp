@@ -362,21 +362,27 @@ Entry partFive()
 
 // ---------------------------------------------------------------- the All Case Rates pages
 
+// A claim of an earlier schedule (a New-schedule visit's Parts 3 and 4)
+// gets the page that number 2 opens for it.
 Entry acrParts()
 {
-    return {.number = 73,
+    Entry e{.number = 73,
             .prepare =
                 [](ViewerLoad &l) {
                     prep::part34ExtrasAt({site::ZORB, site::KSV, site::QJ})(l);
                     prep::readAdmissionDate(l);
                     l.prepared.insert(QStringLiteral("#afterACR"),
                                       prep::admittedOnOrAfter(l, globals().settings.ACRFormsImplementationDate));
+                    prep::readFormsDateAndPackage(l);
                 },
             .variants = {{.when = [](ViewerLoad &l) { return l.prepared.value(QStringLiteral("#afterACR")).toBool(); },
                           .caption = text("Form 3 and 4"),
                           .templateName = rpt("Part3And4ACR.rpt"),
                           .header = true,
                           .params = prep::claimPartParams(false)}}};
+    for (Variant &v : claimFormParts().variants)
+        e.variants.push_back(std::move(v));
+    return e;
 }
 
 Entry signatureForm()

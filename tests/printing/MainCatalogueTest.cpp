@@ -593,7 +593,11 @@ TEST_P(MainCatalogueTest, SummarizedStatementsAllCaseRatesPagesAndForms)
         {"58, 7 sets its caption and opens nothing", "DEMO", number(58, 7), caption, nullptr, ""},
         {"58 without a patient row", "DEMO", number(58, 1, {{"IdNum", "9999"}}), nullptr, nullptr, ""},
         {"73 admitted on the All Case Rates date", "KSV", number(73, 0), "Form 3 and 4", "\\Reports\\Part3And4ACR.rpt", acr},
-        {"73 a day earlier", "KSV", number(73, 0, {{"IdNum", "1002"}}), nullptr, nullptr, ""},
+        // A claim before the All Case Rates forms gets the page number 2 opens for it.
+        {"73 a day earlier", "KSV", number(73, 0, {{"IdNum", "1002"}}), "Form 2 and 3", "\\Reports\\Part2And3.rpt",
+         "@STRIDNUM=1002; @STRUSERID=U7; ACCOUNTNUM=ACC-7; ADMDATE=02/29/2024 09:00 pm; "
+         "CONFINEMENT=02/29/2024 - 03/02/2024; DCRDATE=03/02/2024 09:00 am; HOSPNUMBER=; IDNUM=1002; PATIENTNAME=; "
+         "ROOMID=; TOTALDEDUCTION=; TOTALPF="},
         {"74", "DEMO", number(74, 0), "PPR(Proccess Performance Report)", "\\Reports\\ProcessPerformance.rpt", "@DATE=2023",
          false},
         {"74 with no year", "DEMO", number(74, 0, {{"YearNumber", 0}}), "PPR(Proccess Performance Report)",
