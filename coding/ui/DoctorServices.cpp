@@ -55,6 +55,8 @@ frmDoctorServices::frmDoctorServices()
 
     SSTab = ui::make<QTabWidget>(this, QStringLiteral("SSTab"));
     pic1 = ui::make<QWidget>(this, ui::arrayName(QStringLiteral("pic1"), 0));
+    // Kept for its shown state only: it draws nothing and lies over nothing.
+    pic1->setFixedSize(0, 0);
     for (int k = 0; k < kTabs; ++k) {
         const auto i = static_cast<size_t>(k);
         auto *tab = new QWidget(SSTab);

@@ -227,7 +227,8 @@ void SlashingWindow::showGrid()
     const computation::Review &core = *core_;
     const computation::CellGrid &cells = core.grdCompensable;
     grdCompensable->setRedraw(false);
-    grdCompensable->setRows(cells.rows());
+    // A review without items shows the header and one blank row.
+    grdCompensable->setRows(std::max(cells.rows(), 2));
     grdCompensable->setCols(cells.cols());
     grdCompensable->setFixedRows(1);
     for (int c = 0; c < cells.cols(); ++c)

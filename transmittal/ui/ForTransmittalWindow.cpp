@@ -60,14 +60,14 @@ frmForTransmittal::frmForTransmittal()
         picker->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         picker->setValue(QDate(2009, 9, 3));
     }
-    // Lies over the period's labels and pickers, which show while it is hidden.
+    // In the place of the period's labels and pickers: one or the other shows.
     txtSearch = ui::make<QLineEdit>(Frame2, QStringLiteral("txtSearch"));
     place(txtSearch, 1740, 200, 3960, 315);
     lblMemberType = ui::make<QLabel>(Frame2, QStringLiteral("lblMemberType"));
     place(lblMemberType, 5880, 240, 2445, 255);
 
     Frame1 = ui::make<QGroupBox>(this, QStringLiteral("Frame1"));
-    place(Frame1, 60, 600, 8445, 3975);
+    place(Frame1, 60, 630, 8445, 3975);
     grdForTransmittal = ui::make<ui::ListGrid>(Frame1, QStringLiteral("grdForTransmittal"));
     grdForTransmittal->setFixedRows(1);
     grdForTransmittal->setFixedCols(0);
@@ -95,7 +95,9 @@ frmForTransmittal::frmForTransmittal()
     place(cmdExit, 7260, 4740, 1215, 375);
 
     Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("SSS -Type"));
+    // Shown at KSV for the SSS and GSIS types only, moved up into the window.
     place(Frame5, 60, 5400, 8445, 495);
+    Frame5->hide();
     const char *options[] = {"Employed", "Pensioner", "Self Employed"};
     for (int i = 0; i < 3; ++i) {
         optOptions[size_t(i)] = ui::make<QRadioButton>(Frame5, ui::arrayName(QStringLiteral("optOptions"), i),
@@ -106,7 +108,9 @@ frmForTransmittal::frmForTransmittal()
     grdTransmittal = ui::make<ui::ListGrid>(this, QStringLiteral("grdTransmittal"));
     grdTransmittal->setFixedRows(1);
     grdTransmittal->setFixedCols(1);
+    // The staged claims, read and written by code only: it lay below the window.
     place(grdTransmittal, 60, 6000, 8445, 1000);
+    grdTransmittal->hide();
 
     ui::onClick(cmdExit, [this] { unload(); });
     connect(grdForTransmittal, &ui::ListGrid::cellClick, this, [this] { grdForTransmittal_Click(); });
@@ -115,7 +119,13 @@ frmForTransmittal::frmForTransmittal()
             key = QChar(key).toUpper().unicode();
     });
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
-    auto searchBy = [this] { txtSearch->setVisible(cmbSearch->currentText() != QLatin1String("Dcr. Date")); };
+    auto searchBy = [this] {
+        const bool byDate = cmbSearch->currentText() == QLatin1String("Dcr. Date");
+        txtSearch->setVisible(!byDate);
+        for (QWidget *w : {static_cast<QWidget *>(Label6), static_cast<QWidget *>(dtpStartDate),
+                           static_cast<QWidget *>(Label5), static_cast<QWidget *>(dtpEndDate)})
+            w->setVisible(byDate);
+    };
     ui::onClick(cmbSearch, searchBy);
     connect(cmbSearch, &QComboBox::currentTextChanged, this, searchBy);
     ui::onValidate(dtpEndDate, [this](bool &) { periodValid(true); });

@@ -44,7 +44,8 @@ frmTransmittalTBDots::frmTransmittalTBDots()
     dpTransDate = ui::make<ui::DatePicker>(Frame2, QStringLiteral("dpTransDate"));
     place(dpTransDate, 120, 240, 1605, 315);
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal"));
-    place(Frame4, 60, 660, 6465, 5250);
+    // Below the entry and date frames, not over their lower edge.
+    place(Frame4, 60, 720, 6465, 5250);
     flexMSHEntry = ui::make<ui::ListGrid>(Frame4, QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setFixedRows(1);
     flexMSHEntry->setFixedCols(1);

@@ -19,11 +19,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace cd {
 
@@ -110,107 +113,90 @@ frmTransmittalReport::frmTransmittalReport()
     setObjectName(QStringLiteral("frmTransmittalReport"));
     setWindowTitle(QStringLiteral("Transmittal Report"));
     setFont(QFont(QStringLiteral("Arial"), 9));
-    setFixedSize(ui::twipsToPixels(6630, this), ui::twipsToPixels(8340, this));
 
-    auto button = [this](QWidget *parent, const char *name, const char *caption, int l, int t, int w, int h) {
-        auto *b = ui::make<QPushButton>(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
-        place(b, l, t, w, h);
-        return b;
+    auto button = [](QWidget *parent, const char *name, const char *caption) {
+        return ui::make<QPushButton>(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
     };
-    auto option = [](QWidget *parent, const QString &name, const char *caption, int l, int t, int w, int h) {
-        auto *o = ui::make<QRadioButton>(parent, name, QString::fromLatin1(caption));
-        place(o, l, t, w, h);
-        return o;
+    auto option = [](QWidget *parent, const QString &name, const char *caption) {
+        return ui::make<QRadioButton>(parent, name, QString::fromLatin1(caption));
     };
-    auto check = [](QWidget *parent, const char *name, const char *caption, int l, int t, int w, int h) {
-        auto *c = ui::make<QCheckBox>(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
-        place(c, l, t, w, h);
-        return c;
+    auto check = [](QWidget *parent, const char *name, const char *caption) {
+        return ui::make<QCheckBox>(parent, QString::fromLatin1(name), QString::fromLatin1(caption));
     };
     auto arrayName = [](const char *name, int i) { return ui::arrayName(QString::fromLatin1(name), i); };
 
-    cmdGenerateXML = button(this, "cmdGenerateXML", "Generate &XML", 120, 7980, 2655, 315);
+    cmdGenerateXML = button(this, "cmdGenerateXML", "Generate &XML");
     cmdGenerateXML->setEnabled(false);
-    cmdGenerate = button(this, "cmdGenerate", "&Generate Transmittal Report", 120, 7650, 2655, 315);
-    optAll[3] = option(this, arrayName("optAll", 3), "&Case Rate", 3570, 8040, 1185, 225);
-    optAll[2] = option(this, arrayName("optAll", 2), "&O.P.", 3570, 7710, 675, 255);
-    optAll[1] = option(this, arrayName("optAll", 1), "&I.P.", 2880, 7710, 615, 255);
-    optAll[0] = option(this, arrayName("optAll", 0), "&All", 2880, 8010, 615, 255);
-    cmdClose = button(this, "cmdClose", "&Close", 5450, 7920, 1095, 345);
+    cmdGenerate = button(this, "cmdGenerate", "&Generate Transmittal Report");
+    optAll[3] = option(this, arrayName("optAll", 3), "&Case Rate");
+    optAll[2] = option(this, arrayName("optAll", 2), "&O.P.");
+    optAll[1] = option(this, arrayName("optAll", 1), "&I.P.");
+    optAll[0] = option(this, arrayName("optAll", 0), "&All");
+    cmdClose = button(this, "cmdClose", "&Close");
     Frame5 = ui::make<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("SSS -Type"));
     Frame5->setStyleSheet(QStringLiteral("QGroupBox { color: #800000; }"));
-    place(Frame5, 90, 8550, 6435, 495);
-    optOptions[0] = option(Frame5, arrayName("optOptions", 0), "Employed", 1320, 180, 1335, 255);
-    optOptions[1] = option(Frame5, arrayName("optOptions", 1), "Pensioner", 2880, 180, 1335, 255);
-    optOptions[2] = option(Frame5, arrayName("optOptions", 2), "Self Employed", 4620, 180, 1635, 255);
+    optOptions[0] = option(Frame5, arrayName("optOptions", 0), "Employed");
+    optOptions[1] = option(Frame5, arrayName("optOptions", 1), "Pensioner");
+    optOptions[2] = option(Frame5, arrayName("optOptions", 2), "Self Employed");
     optOptions[0]->setChecked(true);
-    cmdGenerateNew = button(this, "cmdGenerateNew", "&Tentative Transmittal Report", 4130, 6960, 2385, 315);
+    cmdGenerateNew = button(this, "cmdGenerateNew", "&Tentative Transmittal Report");
     cmdGenerateNew->setFont(QFont(QStringLiteral("Arial"), 8));
     cmdGenerateNew->hide();
     Frame3 = frame(this, QStringLiteral("Frame3"), QStringLiteral("&4. Medicare Type"));
-    place(Frame3, 4650, 0, 1875, 705);
     cmbType = ui::make<QComboBox>(Frame3, QStringLiteral("cmbType"));
     cmbType->setEditable(true);
     cmbType->setEditText(QStringLiteral("Combo1"));
-    place(cmbType, 120, 300, 1515, 345);
     Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date"));
-    place(Frame2, 2760, 0, 1875, 705);
     dpTransDate = ui::make<ui::DatePicker>(Frame2, QStringLiteral("dpTransDate"));
-    place(dpTransDate, 120, 240, 1605, 315);
     Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("&1. Admission No. Entry"));
-    place(Frame1, 60, 0, 2685, 705);
-    cmdAdd = button(Frame1, "cmdAdd", "&Add", 1440, 300, 1035, 315);
+    cmdAdd = button(Frame1, "cmdAdd", "&Add");
     txtAdmNum = ui::make<QLineEdit>(Frame1, QStringLiteral("txtAdmNum"));
     txtAdmNum->setMaxLength(10);
-    place(txtAdmNum, 120, 300, 1215, 330);
 
     Frame4 = frame(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal"));
-    place(Frame4, 60, 660, 6465, 6250);
     Frame8 = frame(Frame4, QStringLiteral("Frame8"), QStringLiteral("PBEF"));
-    place(Frame8, 120, 5640, 2655, 550);
-    OptNone = option(Frame8, QStringLiteral("OptNone"), "None", 1680, 240, 855, 255);
-    OptNo = option(Frame8, QStringLiteral("OptNo"), "No", 1020, 240, 615, 255);
-    OptYes = option(Frame8, QStringLiteral("OptYes"), "Yes", 240, 240, 735, 225);
-    // Lies to the right of the frame's width: set and read by code only.
+    OptNone = option(Frame8, QStringLiteral("OptNone"), "None");
+    OptNo = option(Frame8, QStringLiteral("OptNo"), "No");
+    OptYes = option(Frame8, QStringLiteral("OptYes"), "Yes");
+    // Set and read by code only: it lay beyond the frame's right edge.
     Frame6 = ui::make<QWidget>(Frame4, QStringLiteral("Frame6"));
-    place(Frame6, 6540, 4860, 6255, 555);
+    Frame6->hide();
     fraZORB = ui::make<QWidget>(Frame6, QStringLiteral("fraZORB"));
-    place(fraZORB, 4260, 270, 1455, 255);
-    chkVoluntary = check(fraZORB, "chkVoluntary", "Voluntary", 0, 120, 1485, 225);
+    chkVoluntary = check(fraZORB, "chkVoluntary", "Voluntary");
     chkVoluntary->hide();
-    chkHemo = check(fraZORB, "chkHemo", "Hemodialysis", 0, 60, 1485, 225);
+    chkHemo = check(fraZORB, "chkHemo", "Hemodialysis");
     chkHemo->hide();
-    chkEClaims = check(Frame6, "chkEClaims", "E-Claims", 4260, 60, 1815, 255);
+    chkEClaims = check(Frame6, "chkEClaims", "E-Claims");
     chkEClaims->hide();
-    optTransType[2] = option(Frame6, arrayName("optTransType", 2), "Case Rate", 1800, 300, 2145, 210);
-    optTransType[1] = option(Frame6, arrayName("optTransType", 1), "Fee For Service", 1800, 60, 2145, 210);
-    cmdForTransmittal = button(Frame4, "cmdForTransmittal", "Patient For Transmittal ", 2580, 5000, 2025, 345);
+    optTransType[2] = option(Frame6, arrayName("optTransType", 2), "Case Rate");
+    optTransType[1] = option(Frame6, arrayName("optTransType", 1), "Fee For Service");
+    cmdForTransmittal = button(Frame4, "cmdForTransmittal", "Patient For Transmittal ");
     cmdForTransmittal->hide();
-    OptCancer[4] = option(Frame4, arrayName("OptCancer", 4), "TP", 5250, 5400, 615, 225);
-    OptCancer[2] = option(Frame4, arrayName("OptCancer", 2), "Chemo", 2220, 5400, 1095, 225);
-    OptCancer[1] = option(Frame4, arrayName("OptCancer", 1), "Radio Therapy", 3420, 5400, 1755, 225);
-    OptCancer[0] = option(Frame4, arrayName("OptCancer", 0), "Hemo", 1200, 5400, 915, 225);
-    chkAlphabetically = check(Frame4, "chkAlphabetically", "Alphabetically Arranged", 120, 5060, 2475, 225);
-    cmdClear = button(Frame4, "cmdClear", "&Clear", 5340, 4980, 975, 375);
-    chkTransmitted = check(Frame4, "chkTransmitted", "Show Transmitted Claims", 2550, 4780, 2595, 225);
-    chkOutRight = check(Frame4, "chkOutRight", "Outright Deduction", 120, 4530, 1995, 315);
-    chkDirect = check(Frame4, "chkDirect", "Direct Filing", 2550, 4590, 1395, 255);
-    chkRefiled = check(Frame4, "chkRefiled", "Refiled", 120, 4780, 1485, 315);
+    OptCancer[4] = option(Frame4, arrayName("OptCancer", 4), "TP");
+    OptCancer[2] = option(Frame4, arrayName("OptCancer", 2), "Chemo");
+    OptCancer[1] = option(Frame4, arrayName("OptCancer", 1), "Radio Therapy");
+    OptCancer[0] = option(Frame4, arrayName("OptCancer", 0), "Hemo");
+    chkAlphabetically = check(Frame4, "chkAlphabetically", "Alphabetically Arranged");
+    cmdClear = button(Frame4, "cmdClear", "&Clear");
+    chkTransmitted = check(Frame4, "chkTransmitted", "Show Transmitted Claims");
+    chkOutRight = check(Frame4, "chkOutRight", "Outright Deduction");
+    chkDirect = check(Frame4, "chkDirect", "Direct Filing");
+    chkRefiled = check(Frame4, "chkRefiled", "Refiled");
     chkRefiled->setStyleSheet(QStringLiteral("QCheckBox { color: #800000; font: bold 11pt \"Arial\"; }"));
-    cmdDelete = button(Frame4, "cmdDelete", "&Delete", 5340, 4560, 975, 375);
+    cmdDelete = button(Frame4, "cmdDelete", "&Delete");
     flexMSHEntry = ui::make<ui::ListGrid>(Frame4, QStringLiteral("flexMSHEntry"));
     flexMSHEntry->setFixedRows(1);
     flexMSHEntry->setFixedCols(1);
-    place(flexMSHEntry, 120, 240, 6195, 4245);
-    OptCancer[3] = option(Frame4, arrayName("OptCancer", 3), "Other", 120, 5400, 855, 225);
+    OptCancer[3] = option(Frame4, arrayName("OptCancer", 3), "Other");
     Frame7 = frame(this, QStringLiteral("Frame7"), QString());
-    place(Frame7, 60, 6840, 6465, 765);
-    OptCaseType[3] = option(Frame7, arrayName("OptCaseType", 3), "All Case Rate", 2310, 240, 2175, 225);
-    OptCaseType[0] = option(Frame7, arrayName("OptCaseType", 0), "Medical Case Rate", 150, 480, 1875, 255);
-    OptCaseType[1] = option(Frame7, arrayName("OptCaseType", 1), "Procedural Case Rate", 2310, 480, 2175, 225);
-    OptCaseType[2] = option(Frame7, arrayName("OptCaseType", 2), "Transmitted", 120, 240, 1725, 210);
+    OptCaseType[3] = option(Frame7, arrayName("OptCaseType", 3), "All Case Rate");
+    OptCaseType[0] = option(Frame7, arrayName("OptCaseType", 0), "Medical Case Rate");
+    OptCaseType[1] = option(Frame7, arrayName("OptCaseType", 1), "Procedural Case Rate");
+    OptCaseType[2] = option(Frame7, arrayName("OptCaseType", 2), "Transmitted");
     OptCaseType[2]->setStyleSheet(QStringLiteral("QRadioButton { color: #0000ff; }"));
     OptCaseType[2]->setChecked(true);
+
+    layOut();
 
     // Handlers.
     ui::onClick(cmdGenerate, [this] { cmdGenerate_Click(); });
@@ -243,6 +229,73 @@ frmTransmittalReport::frmTransmittalReport()
     connect(flexMSHEntry, &ui::ListGrid::cellClick, this, [this] { flexMSHEntry_Click(); });
     connect(flexMSHEntry, &ui::ListGrid::enterCell, this, [this] { flexMSHEntry_Click(); });
     ui::onGotFocus(flexMSHEntry, [this] { flexMSHEntry_Click(); });
+}
+
+// The controls in rows, as the clerk reads them: the claim, date and type
+// boxes, the staged claims with their filters, the case-rate choice, then
+// the commands. The SSS/GSIS types show at KSV only, below them all.
+void frmTransmittalReport::layOut()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    auto *f1 = new QHBoxLayout(Frame1);
+    f1->addWidget(txtAdmNum, 1);
+    f1->addWidget(cmdAdd);
+    (new QHBoxLayout(Frame2))->addWidget(dpTransDate);
+    (new QHBoxLayout(Frame3))->addWidget(cmbType);
+    top->addWidget(Frame1, 3);
+    top->addWidget(Frame2, 2);
+    top->addWidget(Frame3, 2);
+    layout->addLayout(top);
+
+    auto *claims = new QGridLayout(Frame4);
+    flexMSHEntry->setMinimumSize(ui::twipsToPixels(6195, this), ui::twipsToPixels(2400, this));
+    claims->addWidget(flexMSHEntry, 0, 0, 1, 3);
+    claims->addWidget(chkOutRight, 1, 0);
+    claims->addWidget(chkDirect, 1, 1);
+    claims->addWidget(cmdDelete, 1, 2);
+    claims->addWidget(chkRefiled, 2, 0);
+    claims->addWidget(chkTransmitted, 2, 1);
+    claims->addWidget(chkAlphabetically, 3, 0);
+    claims->addWidget(cmdForTransmittal, 3, 1);
+    claims->addWidget(cmdClear, 3, 2);
+    auto *cancer = new QHBoxLayout;
+    for (int i : {3, 0, 2, 1, 4})
+        cancer->addWidget(OptCancer[size_t(i)]);
+    cancer->addStretch(1);
+    claims->addLayout(cancer, 4, 0, 1, 3);
+    auto *pbef = new QHBoxLayout(Frame8);
+    for (QRadioButton *o : {OptYes, OptNo, OptNone})
+        pbef->addWidget(o);
+    claims->addWidget(Frame8, 5, 0, 1, 2);
+    claims->setRowStretch(0, 1);
+    claims->setColumnStretch(1, 1);
+    layout->addWidget(Frame4, 1);
+
+    auto *caseTypes = new QGridLayout(Frame7);
+    caseTypes->addWidget(OptCaseType[2], 0, 0);
+    caseTypes->addWidget(OptCaseType[3], 0, 1);
+    caseTypes->addWidget(OptCaseType[0], 1, 0);
+    caseTypes->addWidget(OptCaseType[1], 1, 1);
+    layout->addWidget(Frame7);
+
+    auto *commands = new QGridLayout;
+    commands->addWidget(cmdGenerate, 0, 0);
+    commands->addWidget(optAll[1], 0, 1);
+    commands->addWidget(optAll[2], 0, 2);
+    commands->addWidget(cmdGenerateNew, 0, 4);
+    commands->addWidget(cmdGenerateXML, 1, 0);
+    commands->addWidget(optAll[0], 1, 1);
+    commands->addWidget(optAll[3], 1, 2);
+    commands->addWidget(cmdClose, 1, 4);
+    commands->setColumnStretch(3, 1);
+    layout->addLayout(commands);
+
+    auto *types = new QHBoxLayout(Frame5);
+    for (QRadioButton *o : optOptions)
+        types->addWidget(o);
+    Frame5->hide();
+    layout->addWidget(Frame5);
 }
 
 int frmTransmittalReport::typeIndex() const
@@ -336,8 +389,6 @@ void frmTransmittalReport::formLoad()
             OptCancer[3]->hide();
             OptCancer[1]->hide();
             OptCancer[4]->hide();
-            OptCancer[0]->move(ui::twipsToPixels(90, this), OptCancer[0]->y());
-            OptCancer[2]->move(ui::twipsToPixels(1140, this), OptCancer[2]->y());
         }
     });
 }

@@ -141,6 +141,7 @@ private:
     void dpTransDate_Change();
     void flexMSHEntry_Click();
     void refresh() { optCaseType_Click(gTransType); }
+    void layOut();
     void listOpening(int index);
     void showStaged(int refresh);
     void clearGridBySite();

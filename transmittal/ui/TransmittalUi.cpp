@@ -13,8 +13,11 @@ namespace cd::transmittal::ui_support {
 
 void place(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(cd::ui::twipsToPixels(left, control), cd::ui::twipsToPixels(top, control),
-                         cd::ui::twipsToPixels(width, control), cd::ui::twipsToPixels(height, control));
+    // Twips become pixels at the window's font, as the window's own size
+    // does: a control with a font of its own keeps its place among the others.
+    const QWidget *window = control->window();
+    control->setGeometry(cd::ui::twipsToPixels(left, window), cd::ui::twipsToPixels(top, window),
+                         cd::ui::twipsToPixels(width, window), cd::ui::twipsToPixels(height, window));
 }
 
 namespace {
