@@ -459,13 +459,9 @@ TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
         w.show();
     });
 
-    // The batch transmittal window, placed by position, is still to be laid
-    // out again; the approval dialog keeps its OK button below the part it
-    // shows by design (Enter presses it).
-    const QStringList pending = {
-        QStringLiteral("frmTransmittalByBatch"),
-        QStringLiteral("frmTransaction_UserValidation"),
-    };
+    // The approval dialog keeps its OK button below the part it shows, by
+    // design: Enter presses it.
+    const QStringList pending = {QStringLiteral("frmTransaction_UserValidation")};
     QStringList faults;
     for (const QString &fault : ui_.faults)
         if (!pending.contains(fault.section(u':', 0, 0)))

@@ -3,6 +3,7 @@
 #include "common/ActivityLog.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Ui.h"
@@ -62,19 +63,23 @@ frmTransmittalByBatch::frmTransmittalByBatch()
 {
     setObjectName(QStringLiteral("frmTransmittalByBatch"));
     setWindowTitle(QStringLiteral("Transmittal by Batch"));
-    setFixedSize(ui::twipsToPixels(11760, this), ui::twipsToPixels(7800, this));
+    // The controls keep their places on a page of the window's design size,
+    // which scrolls on a screen smaller than that.
+    QWidget *page = ui::scrollPage(this);
+    page->setMinimumSize(ui::twipsToPixels(11760, this), ui::twipsToPixels(7800, this));
+    setMaximumSize(page->minimumSize());
 
-    Label1 = ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Transmittal Date"));
-    place(Label1, 120, 120, 1500, 255);
-    dpTransDate = ui::make<ui::DatePicker>(this, QStringLiteral("dpTransDate"));
+    Label1 = ui::make<QLabel>(page, QStringLiteral("Label1"), QStringLiteral("Transmittal Date"));
+    place(Label1, 120, 120, 1440, 255);
+    dpTransDate = ui::make<ui::DatePicker>(page, QStringLiteral("dpTransDate"));
     place(dpTransDate, 1620, 80, 1605, 315);
-    Label2 = ui::make<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Medicare Type"));
+    Label2 = ui::make<QLabel>(page, QStringLiteral("Label2"), QStringLiteral("Medicare Type"));
     place(Label2, 3400, 120, 1300, 255);
-    cmbType = ui::make<QComboBox>(this, QStringLiteral("cmbType"));
+    cmbType = ui::make<QComboBox>(page, QStringLiteral("cmbType"));
     cmbType->setEditable(true);
     place(cmbType, 4700, 80, 1800, 315);
 
-    auto *cancer = ui::make<QGroupBox>(this, QStringLiteral("Frame1"));
+    auto *cancer = ui::make<QGroupBox>(page, QStringLiteral("Frame1"));
     place(cancer, 120, 480, 6400, 700);
     const char *cancerCaptions[] = {"Hemo", "Radio Therapy", "Chemo", "Other", "TP"};
     for (int i = 0; i < 5; ++i) {
@@ -82,9 +87,9 @@ frmTransmittalByBatch::frmTransmittalByBatch()
                                                       QString::fromLatin1(cancerCaptions[i]));
         place(OptCancer[size_t(i)], 100 + i * 1250, 300, 1200, 255);
     }
-    chkNoCR = ui::make<QCheckBox>(this, QStringLiteral("chkNoCR"), QStringLiteral("Include No Case Rates"));
+    chkNoCR = ui::make<QCheckBox>(page, QStringLiteral("chkNoCR"), QStringLiteral("Include No Case Rates"));
     place(chkNoCR, 6700, 560, 2400, 255);
-    auto *patientType = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
+    auto *patientType = ui::make<QGroupBox>(page, QStringLiteral("Frame2"), QStringLiteral("Patient Type"));
     place(patientType, 120, 1220, 6400, 600);
     const char *patientCaptions[] = {"&All", "&I.P.", "&O.P.", "&Package"};
     for (int i = 0; i < 4; ++i) {
@@ -93,21 +98,22 @@ frmTransmittalByBatch::frmTransmittalByBatch()
         place(optAll[size_t(i)], 200 + i * 1500, 260, 1400, 255);
     }
     optAll[0]->setChecked(true);
-    fraZORB = ui::make<QGroupBox>(this, QStringLiteral("fraZORB"));
+    fraZORB = ui::make<QGroupBox>(page, QStringLiteral("fraZORB"));
     place(fraZORB, 6700, 900, 2400, 800);
     chkHemo = ui::make<QCheckBox>(fraZORB, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
     place(chkHemo, 100, 120, 2000, 255);
     chkVoluntary = ui::make<QCheckBox>(fraZORB, QStringLiteral("chkVoluntary"), QStringLiteral("Voluntary"));
     place(chkVoluntary, 100, 420, 2000, 255);
-    chkEClaims = ui::make<QCheckBox>(this, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
+    chkEClaims = ui::make<QCheckBox>(page, QStringLiteral("chkEClaims"), QStringLiteral("E-Claims"));
     place(chkEClaims, 9300, 560, 1800, 255);
     // Below the client area; nothing uses it.
-    auto *caseRate = ui::make<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("Case Rate"));
+    auto *caseRate = ui::make<QGroupBox>(page, QStringLiteral("Frame3"), QStringLiteral("Case Rate"));
     place(caseRate, 120, 8000, 6400, 500);
+    caseRate->hide();
     optCaseType[0] = ui::make<QRadioButton>(caseRate, QStringLiteral("optCaseType(0)"), QStringLiteral("&Medical"));
     optCaseType[1] = ui::make<QRadioButton>(caseRate, QStringLiteral("optCaseType(1)"), QStringLiteral("&Procedural"));
 
-    tabTransmittal = ui::make<QTabWidget>(this, QStringLiteral("tabTransmittal"));
+    tabTransmittal = ui::make<QTabWidget>(page, QStringLiteral("tabTransmittal"));
     place(tabTransmittal, 120, 1900, 11520, 5200);
     auto *forTransmittal = new QWidget;
     auto *allocation = new QWidget;
@@ -125,9 +131,9 @@ frmTransmittalByBatch::frmTransmittalByBatch()
     cmdUpdate = ui::make<QPushButton>(allocation, QStringLiteral("cmdUpdate"), QStringLiteral("&Update"));
     place(cmdUpdate, 9600, 4160, 1200, 375);
 
-    cmdGenerate = ui::make<QPushButton>(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
+    cmdGenerate = ui::make<QPushButton>(page, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
     place(cmdGenerate, 120, 7260, 3000, 375);
-    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    cmdClose = ui::make<QPushButton>(page, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     place(cmdClose, 10440, 7260, 1200, 375);
 
     connect(grdBatch, &ui::ListGrid::cellClick, this, [this] { grdBatch_Click(); });
