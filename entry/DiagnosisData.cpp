@@ -4,6 +4,7 @@
 #include "entry/EntryError.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Upsert.h"
 
 namespace cd::entry {
 
@@ -101,14 +102,12 @@ void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geD
         if (geDx.textMatrix(r, dx::FinalDiagnosis).isEmpty() && geDx.textMatrix(r, dx::ICDCode).isEmpty() &&
             geDx.textMatrix(r, dx::RVSCode).isEmpty() && geDx.textMatrix(r, dx::RelatedProcedures).isEmpty())
             continue;
-        const db::Params detail{geDx.textMatrix(r, dx::RVSCode), geDx.textMatrix(r, dx::RelatedProcedures),
-                                geDx.textMatrix(r, dx::DateOfOperation), lateralityOf(geDx, r), key, r};
-        if (db.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET RVSCode = ?, RelatedOperation = ?, "
-                                      "DateOfOperation = ?, Laterality = ? WHERE IDNum = ? AND DiagID = ?"),
-                       detail) == 0)
-            db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (RVSCode, RelatedOperation, "
-                                      "DateOfOperation, Laterality, IDNum, DiagID) VALUES (?, ?, ?, ?, ?, ?)"),
-                       detail);
+        db::upsert(db, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
+                   {key, r},
+                   {QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"), QStringLiteral("DateOfOperation"),
+                    QStringLiteral("Laterality")},
+                   {geDx.textMatrix(r, dx::RVSCode), geDx.textMatrix(r, dx::RelatedProcedures),
+                    geDx.textMatrix(r, dx::DateOfOperation), lateralityOf(geDx, r)});
     }
 }
 

@@ -2,6 +2,7 @@
 // confinement information row of a claim) and the PBEF answer.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/DateText.h"
 
 #include <QDate>
@@ -109,9 +110,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveConfinementInfo)
             break;
         }
     }
-    if (call.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {key})
-            .toInt() == 0)
-        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum) VALUES (?)"), {key});
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedConfinementInfo"), {QStringLiteral("IDNum")}, {key});
     values.push_back(key);
     call.db.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET %1 WHERE IDNum = ?")
                         .arg(sets.join(QStringLiteral(", "))),

@@ -2,6 +2,7 @@
 // and the diagnoses that the hospital's medical records hold for the
 // admission or visit of a claim.
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "procedures/SharedServicesSupport.h"
 
 namespace {
@@ -56,13 +57,14 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDiagnosis)
             const int diagId = g.first + i;
             const QString text = call.text(g.textArg + i);
             const QString code = call.text(g.textArg + count + i);
-            const int changed = call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, "
-                                                               "ICDCode = ? WHERE IDNum = ? AND DiagID = ?"),
-                                                {text, code, key, diagId});
-            if (changed == 0 && !(text.isEmpty() && code.isEmpty()))
-                call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
-                                               "VALUES (?, ?, ?, ?)"),
-                                {key, diagId, text, code});
+            if (text.isEmpty() && code.isEmpty())
+                call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? "
+                                               "WHERE IDNum = ? AND DiagID = ?"),
+                                {text, code, key, diagId});
+            else
+                db::upsert(call.db, QStringLiteral("Medicare.tbMedDiagnosis"),
+                           {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, {key, diagId},
+                           {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")}, {text, code});
         }
     }
     return {};

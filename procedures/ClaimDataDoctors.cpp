@@ -3,6 +3,7 @@
 // print them, and the doctors of the claim's computation in their order.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "procedures/SharedServicesSupport.h"
 
 #include <QDate>
@@ -44,18 +45,13 @@ db::Recordset saveSlot(db::ProcedureCall &call, const char *procedure)
                             QVariant::fromValue(call.money(4)), QVariant::fromValue(call.money(5)),
                             QVariant::fromValue(call.money(6)), doctor.isEmpty() ? QString() : doctor.text(QStringLiteral("PhilHealthNum")),
                             doctor.isEmpty() ? QString() : doctor.text(QStringLiteral("TIN"))};
-    db::Params update = values;
-    update.insert(update.end(), {key, row});
-    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbMedClaimDoctor SET DocType = ?, DocCode = ?, DoctorName = ?, "
-                                       "ServicePerformed = ?, DatePerformed = ?, ActualPF = ?, MedicarePF = ?, "
-                                       "PatientPF = ?, DoctorNumber1 = ?, DoctorNumber2 = ? "
-                                       "WHERE IDNum = ? AND GridRow = ?"),
-                        update) == 0)
-        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (DocType, DocCode, DoctorName, "
-                                       "ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, "
-                                       "DoctorNumber1, DoctorNumber2, IDNum, GridRow) "
-                                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        update);
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("IDNum"), QStringLiteral("GridRow")},
+               {key, row},
+               {QStringLiteral("DocType"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
+                QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"),
+                QStringLiteral("MedicarePF"), QStringLiteral("PatientPF"), QStringLiteral("DoctorNumber1"),
+                QStringLiteral("DoctorNumber2")},
+               values);
     return {};
 }
 

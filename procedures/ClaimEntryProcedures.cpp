@@ -2,6 +2,7 @@
 // data's: the member's details and sex, and the quality objective's steps.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 
 // The member of a member number (as given, trimmed): names, address, birth
 // date, employer number and sex ("F" or "M"). No row for an unknown member.
@@ -38,8 +39,7 @@ CLAIMSDESK_PROCEDURE(sp_Medic_UpdateQualityObjective)
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("The quality objective of a step needs its claim."));
     db::Database &db = call.db;
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective WHERE IDNum = ?"), {key}).toInt() == 0)
-        db.execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum) VALUES (?)"), {key});
+    db::upsert(db, QStringLiteral("Medicare.tbQualityObjective"), {QStringLiteral("IDNum")}, {key});
     // The step's columns are named by the step checked above, never by the text given.
     const QString prefix = QStringLiteral("Step") + step;
     db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET %1Date = %2, %1UserName = ?, %1UserID = ? "

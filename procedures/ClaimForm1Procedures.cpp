@@ -4,6 +4,7 @@
 // own stays and data as the form's search of a hospital number lists them.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
@@ -141,12 +142,12 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
         columns << QStringLiteral("MemberSex");
         values.push_back(sex);
     }
-    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"), member,
-                           columns, values);
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {member}, columns,
+               values);
     if (!employer.isEmpty())
-        shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum"), employer,
-                       {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
-                       {call.text(10).trimmed(), call.text(11).trimmed()});
+        db::upsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+                   {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
+                   {call.text(10).trimmed(), call.text(11).trimmed()});
     return {};
 }
 
@@ -160,8 +161,8 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberRelationship)
     const QString code = call.text(2).trimmed();
     if (!code.isEmpty() && code != u"S" && code != u"C" && code != u"P")
         throw db::DbError(QStringLiteral("'%1' is no relationship to a member.").arg(code));
-    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedRelationship"), QStringLiteral("IDNum"), key,
-                   {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")}, {call.text(1).trimmed(), code});
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedRelationship"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")}, {call.text(1).trimmed(), code});
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
 
@@ -205,17 +206,10 @@ CLAIMSDESK_PROCEDURE(Medic_SaveOPServices)
     const auto group = fmt::readNumber(call.text(4));
     if (!orderNum)
         throw db::DbError(QStringLiteral("'%1' is not a row number").arg(call.text(2)));
-    const db::Params values = {group ? QVariant(qint64(*group)) : QVariant(), QDateTime(day->date(), QTime(0, 0)),
-                               idNum, docId, qint64(*orderNum)};
-    const int updated =
-        call.db.execute(QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET GroupNum = ?, "
-                                       "DateDischarges = ? WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-                        values);
-    if (updated == 0)
-        call.db.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (GroupNum, DateDischarges, IDNum, DocID, "
-                           "OrderNum) VALUES (?, ?, ?, ?, ?)"),
-            values);
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedicOutDischarges"),
+               {QStringLiteral("IDNum"), QStringLiteral("DocID"), QStringLiteral("OrderNum")},
+               {idNum, docId, qint64(*orderNum)}, {QStringLiteral("GroupNum"), QStringLiteral("DateDischarges")},
+               {group ? QVariant(qint64(*group)) : QVariant(), QDateTime(day->date(), QTime(0, 0))});
     return {};
 }
 

@@ -6,6 +6,7 @@
 // relative value units.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 #include "procedures/SharedServicesSupport.h"
@@ -62,18 +63,18 @@ void saveComputation(db::ProcedureCall &call, const Amounts &a, const QString &u
     const QString key = call.text(0).trimmed();
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("A computation is saved for its admission or visit; none was given."));
-    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedActual"), QStringLiteral("IDNum"), key,
-           {QStringLiteral("UserID"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
-            QStringLiteral("MedOR"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
-            QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("ClaimCode"),
-            QStringLiteral("PatientType"), QStringLiteral("RUV"), QStringLiteral("RVS")},
-           {user, money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),
-            money(a.patient[0]), money(a.patient[1]), money(a.patient[2]), money(a.patient[3]), claimCode, patientType,
-            ruv, rvs});
-    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedClaim"), QStringLiteral("IDNum"), key,
-           {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
-            QStringLiteral("ActualOR")},
-           {money(a.actual[0]), money(a.actual[1]), money(a.actual[2]), money(a.actual[3])});
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("UserID"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
+                QStringLiteral("MedOR"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
+                QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("ClaimCode"),
+                QStringLiteral("PatientType"), QStringLiteral("RUV"), QStringLiteral("RVS")},
+               {user, money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),
+                money(a.patient[0]), money(a.patient[1]), money(a.patient[2]), money(a.patient[3]), claimCode, patientType,
+                ruv, rvs});
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
+                QStringLiteral("ActualOR")},
+               {money(a.actual[0]), money(a.actual[1]), money(a.actual[2]), money(a.actual[3])});
 }
 
 QVariant wholeNumber(db::ProcedureCall &call, int i)
@@ -174,11 +175,11 @@ CLAIMSDESK_PROCEDURE(Medic_SaveActualComputation_New_Package)
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("A computation is saved for its admission or visit; none was given."));
     const Amounts a = amounts(call, 2);
-    shared::updateOrInsert(call.db, QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("IDNum"), key,
-           {QStringLiteral("UserID"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
-            QStringLiteral("MedOR"), QStringLiteral("FirstHospitalShare"), QStringLiteral("SecondHospitalShare")},
-           {call.text(14).trimmed(), money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),
-            money(call.money(19)), money(call.money(20))});
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedActual_Package"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("UserID"), QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
+                QStringLiteral("MedOR"), QStringLiteral("FirstHospitalShare"), QStringLiteral("SecondHospitalShare")},
+               {call.text(14).trimmed(), money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),
+                money(call.money(19)), money(call.money(20))});
     return {};
 }
 

@@ -20,24 +20,6 @@ QString personName(const QString &last, const QString &first, const QString &mid
     return listName(last, first, middle);
 }
 
-void updateOrInsert(db::Database &db, const QString &table, const QString &keyColumn, const QVariant &key,
-                    const QStringList &columns, db::Params values)
-{
-    QStringList sets;
-    for (const QString &c : columns)
-        sets << c + QStringLiteral(" = ?");
-    db::Params updateParams = values;
-    updateParams.push_back(key);
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, sets.join(QStringLiteral(", ")), keyColumn),
-                   updateParams) > 0)
-        return;
-    values.insert(values.begin(), key);
-    db.execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?%4)")
-                   .arg(table, keyColumn, columns.join(QStringLiteral(", ")),
-                        QStringLiteral(", ?").repeated(columns.size())),
-               values);
-}
-
 QString userName(const QString &first, const QString &middle, const QString &last)
 {
     QStringList parts;

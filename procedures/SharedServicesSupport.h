@@ -40,11 +40,6 @@ QString userName(const QString &first, const QString &middle, const QString &las
 // " ESCAPE '!'".
 QString startsWithPattern(const QString &typed);
 
-// Changes the row of a key in `table`, or adds it when there is none: the
-// columns set to the values, in their order.
-void updateOrInsert(db::Database &db, const QString &table, const QString &keyColumn, const QVariant &key,
-                    const QStringList &columns, db::Params values);
-
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
 

@@ -10,6 +10,7 @@
 // reviewer's copy of a line, kept by claim, user, code, revenue code and
 // reference; its flag isCompensable 1 tags the item not compensable.
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
 
@@ -426,7 +427,7 @@ CLAIMSDESK_PROCEDURE(Medic_InsertUpdatePatientCase)
 {
     const QString key = call.text(0).trimmed();
     const QString code = call.text(1).trimmed();
-    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatientCase SET CaseType = ? WHERE IDNum = ?"), {code, key}) == 0)
-        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPatientCase (IDNum, CaseType) VALUES (?, ?)"), {key, code});
+    db::upsert(call.db, QStringLiteral("Medicare.tbMedPatientCase"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("CaseType")}, {code});
     return {};
 }

@@ -11,6 +11,7 @@
 // Medicare.tbMedTransmittalReport.
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
 #include "procedures/TransmittalRules.h"
@@ -365,13 +366,9 @@ CLAIMSDESK_PROCEDURE(Medic_GetIndexNumber)
 CLAIMSDESK_PROCEDURE(sp_Medic_UpdateQOTransmittal)
 {
     const QString idNum = call.text(0).trimmed();
-    const db::Params values{dayStart(dayArgument(call, 2)), call.text(1).trimmed(), idNum};
-    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET Step4Date = ?, Step4UserName = ? "
-                                       "WHERE IDNum = ?"),
-                        values) == 0)
-        call.db.execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (Step4Date, Step4UserName, IDNum) "
-                                       "VALUES (?, ?, ?)"),
-                        values);
+    db::upsert(call.db, QStringLiteral("Medicare.tbQualityObjective"), {QStringLiteral("IDNum")}, {idNum},
+               {QStringLiteral("Step4Date"), QStringLiteral("Step4UserName")},
+               {dayStart(dayArgument(call, 2)), call.text(1).trimmed()});
     return {};
 }
 

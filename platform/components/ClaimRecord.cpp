@@ -2,6 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 
 namespace cd {
@@ -227,33 +228,6 @@ QVariant dateOrNull(const QDateTime &at)
 QVariant dateOrNull(const QDate &day)
 {
     return day.isValid() ? QVariant(day) : QVariant();
-}
-
-// Updates the row of the key, or inserts it when there is none.
-void upsert(db::Database &db, const QString &table, const QStringList &keyColumns, const db::Params &keys,
-            const QStringList &columns, const db::Params &values)
-{
-    QStringList sets;
-    for (const QString &c : columns)
-        sets << c + QStringLiteral(" = ?");
-    QStringList where;
-    for (const QString &k : keyColumns)
-        where << k + QStringLiteral(" = ?");
-    db::Params params = values;
-    params.insert(params.end(), keys.begin(), keys.end());
-    if (db.execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(table, sets.join(QStringLiteral(", ")),
-                                                                   where.join(QStringLiteral(" AND "))),
-                   params) > 0)
-        return;
-    QStringList all = keyColumns + columns;
-    db::Params row = keys;
-    row.insert(row.end(), values.begin(), values.end());
-    QStringList marks;
-    for (qsizetype i = 0; i < all.size(); ++i)
-        marks << QStringLiteral("?");
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                   .arg(table, all.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-               row);
 }
 
 // The slots of the claim form's doctors grid: doctor n of a role in row
@@ -487,58 +461,58 @@ void ClaimRecord::SaveClaim()
                                      ? QDateTime()
                                      : fmt::readDate(DischargeDate).value_or(QDateTime());
     const QString pin = Member.MemberPIN.trimmed();
-    upsert(d, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key},
-           {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-            QStringLiteral("MiddleName"), QStringLiteral("AdmDate"), QStringLiteral("dcrdate"),
-            QStringLiteral("Relationship"), QStringLiteral("Condition"), QStringLiteral("CaseType"),
-            QStringLiteral("PTB"), QStringLiteral("Sex"), QStringLiteral("Age"), QStringLiteral("Street"),
-            QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
-            QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("AdmittingDiagnosis"),
-            QStringLiteral("EncoderID")},
-           {HospNum, LastName, FirstName, MiddleName, dateOrNull(AdmissionDate), dateOrNull(discharged),
-            Relationship, Condition, CaseType, PTB, Sex, Age, Street, Barangay, ZipCode, Province, pin,
-            Member.MemberType, Diagnoses.AdmittingDiagnosis, Encoder.User.EmployeeCode});
+    db::upsert(d, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key},
+               {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                QStringLiteral("MiddleName"), QStringLiteral("AdmDate"), QStringLiteral("dcrdate"),
+                QStringLiteral("Relationship"), QStringLiteral("Condition"), QStringLiteral("CaseType"),
+                QStringLiteral("PTB"), QStringLiteral("Sex"), QStringLiteral("Age"), QStringLiteral("Street"),
+                QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
+                QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("AdmittingDiagnosis"),
+                QStringLiteral("EncoderID")},
+               {HospNum, LastName, FirstName, MiddleName, dateOrNull(AdmissionDate), dateOrNull(discharged),
+                Relationship, Condition, CaseType, PTB, Sex, Age, Street, Barangay, ZipCode, Province, pin,
+                Member.MemberType, Diagnoses.AdmittingDiagnosis, Encoder.User.EmployeeCode});
 
     if (!pin.isEmpty()) {
         const QString employer = Member.Employer.EmployerNumber.trimmed();
-        upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin},
-               {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                QStringLiteral("MiddleName"), QStringLiteral("BirthDate"), QStringLiteral("HouseStreet"),
-                QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
-                QStringLiteral("EmployerNum")},
-               {Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName,
-                dateOrNull(Member.BirthDate), Member.Street, Member.Barangay, Member.ZipCode, Member.Province,
-                employer});
+        db::upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin},
+                   {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                    QStringLiteral("MiddleName"), QStringLiteral("BirthDate"), QStringLiteral("HouseStreet"),
+                    QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
+                    QStringLiteral("EmployerNum")},
+                   {Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName,
+                    dateOrNull(Member.BirthDate), Member.Street, Member.Barangay, Member.ZipCode, Member.Province,
+                    employer});
         if (!employer.isEmpty())
-            upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
-                   {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
-                   {Member.Employer.EmployerName, Member.Employer.EmployerAddress});
+            db::upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+                       {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
+                       {Member.Employer.EmployerName, Member.Employer.EmployerAddress});
     }
 
     for (int i = 1; i <= Diagnoses.List.Count(); ++i) {
         const DiagnosisRow &r = Diagnoses.List.Item(i);
-        upsert(d, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
-               {key, r.DiagID}, {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")},
-               {r.Diagnosis, r.ICDCode});
+        db::upsert(d, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
+                   {key, r.DiagID}, {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")},
+                   {r.Diagnosis, r.ICDCode});
     }
 
     const SummaryObject &s = Charges.Summary;
     if (s.Held) {
-        upsert(d, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
-               {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
-                QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
-                QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
-                QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
-                QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
-                QStringLiteral("isForm2Charges")},
-               {QVariant::fromValue(s.RoomActual), QVariant::fromValue(s.DrugsActual),
-                QVariant::fromValue(s.XrayLabActual), QVariant::fromValue(s.ORFeeActual),
-                QVariant::fromValue(s.OutsideActual), QVariant::fromValue(s.RoomHospital),
-                QVariant::fromValue(s.DrugsHospital), QVariant::fromValue(s.XrayLabHospital),
-                QVariant::fromValue(s.ORFeeHospital), QVariant::fromValue(s.OutsideHospital),
-                QVariant::fromValue(s.RoomPatient), QVariant::fromValue(s.DrugsPatient),
-                QVariant::fromValue(s.XrayLabPatient), QVariant::fromValue(s.ORFeePatient),
-                QVariant::fromValue(s.OutsidePatient), true});
+        db::upsert(d, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
+                   {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
+                    QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
+                    QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
+                    QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
+                    QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
+                    QStringLiteral("isForm2Charges")},
+                   {QVariant::fromValue(s.RoomActual), QVariant::fromValue(s.DrugsActual),
+                    QVariant::fromValue(s.XrayLabActual), QVariant::fromValue(s.ORFeeActual),
+                    QVariant::fromValue(s.OutsideActual), QVariant::fromValue(s.RoomHospital),
+                    QVariant::fromValue(s.DrugsHospital), QVariant::fromValue(s.XrayLabHospital),
+                    QVariant::fromValue(s.ORFeeHospital), QVariant::fromValue(s.OutsideHospital),
+                    QVariant::fromValue(s.RoomPatient), QVariant::fromValue(s.DrugsPatient),
+                    QVariant::fromValue(s.XrayLabPatient), QVariant::fromValue(s.ORFeePatient),
+                    QVariant::fromValue(s.OutsidePatient), true});
     }
 
     // The claim record's own slots; physicians 3 and 4 and the cardiologists
@@ -553,16 +527,16 @@ void ClaimRecord::SaveClaim()
     for (const auto &f : families) {
         for (int n = 1; n <= std::min(f.held, f.family.Count()); ++n) {
             const DoctorRow &r = f.family.Item(n);
-            upsert(d, QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("IDNum"), QStringLiteral("GridRow")},
-                   {key, slotRow(f.role, n)},
-                   {QStringLiteral("DocType"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
-                    QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"),
-                    QStringLiteral("MedicarePF"), QStringLiteral("PatientPF"), QStringLiteral("DoctorNumber1"),
-                    QStringLiteral("DoctorNumber2")},
-                   {QString::fromLatin1(kRoleCodes[f.role]), r.DoctorCode, r.DoctorName, r.ServicePerformed,
-                    dateOrNull(r.DatePerformed), QVariant::fromValue(num::Currency::fromDouble(r.ActualPF)),
-                    QVariant::fromValue(num::Currency::fromDouble(r.MedicarePF)),
-                    QVariant::fromValue(num::Currency::fromDouble(r.PatientPF)), r.DoctorNumber1, r.DoctorNumber2});
+            db::upsert(d, QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("IDNum"), QStringLiteral("GridRow")},
+                       {key, slotRow(f.role, n)},
+                       {QStringLiteral("DocType"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
+                        QStringLiteral("ServicePerformed"), QStringLiteral("DatePerformed"), QStringLiteral("ActualPF"),
+                        QStringLiteral("MedicarePF"), QStringLiteral("PatientPF"), QStringLiteral("DoctorNumber1"),
+                        QStringLiteral("DoctorNumber2")},
+                       {QString::fromLatin1(kRoleCodes[f.role]), r.DoctorCode, r.DoctorName, r.ServicePerformed,
+                        dateOrNull(r.DatePerformed), QVariant::fromValue(num::Currency::fromDouble(r.ActualPF)),
+                        QVariant::fromValue(num::Currency::fromDouble(r.MedicarePF)),
+                        QVariant::fromValue(num::Currency::fromDouble(r.PatientPF)), r.DoctorNumber1, r.DoctorNumber2});
         }
     }
     save.commit();

@@ -167,6 +167,54 @@ void declareSqliteDateTimes(Database &db, const std::vector<SchemaScript> &scrip
     }
 }
 
+// A unique index over rows that already repeat its key would fail in the
+// engine's words. The upgrade stops naming the table and the keys held
+// more than once, and leaves the rows as they are: which of them to keep
+// is for the hospital to decide.
+void refuseRepeatedKeys(Database &db, const QString &statement)
+{
+    static const QRegularExpression unique(
+        QStringLiteral("^CREATE\\s+UNIQUE\\s+INDEX\\s+(?:(\\w+)\\.)?\\w+\\s+ON\\s+(?:(\\w+)\\.)?(\\w+)\\s*\\(([^()]*)\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression name(QStringLiteral("^\\w+$"));
+    const auto m = unique.match(statement);
+    if (!m.hasMatch())
+        return;
+    const QString database = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+    const QString table = database.isEmpty() ? m.captured(3) : database + u'.' + m.captured(3);
+    QStringList columns, present;
+    for (const QString &part : m.captured(4).split(u',')) {
+        const QString c = part.trimmed();
+        if (!name.match(c).hasMatch())
+            return; // an expression: the engine's own message stands
+        columns << c;
+        present << c + QStringLiteral(" IS NOT NULL"); // NULLs never clash
+    }
+    const QString key = columns.join(QStringLiteral(", "));
+    const Recordset repeated = db.query(QStringLiteral("SELECT %1, COUNT(*) AS Copies FROM %2 WHERE %3 GROUP BY %1 "
+                                                       "HAVING COUNT(*) > 1 ORDER BY %1")
+                                            .arg(key, table, present.join(QStringLiteral(" AND "))));
+    if (repeated.isEmpty())
+        return;
+    constexpr int kShown = 5;
+    QStringList keys;
+    const auto &rows = repeated.rows();
+    for (size_t r = 0; r < rows.size() && r < size_t(kShown); ++r) {
+        QStringList values;
+        for (int c = 0; c < columns.size(); ++c)
+            values << columns[c] + QStringLiteral(" = ") + Recordset::toText(rows[r][c]);
+        keys << values.join(QStringLiteral(", ")) +
+                    QStringLiteral(" (%1 rows)").arg(Recordset::toText(rows[r][columns.size()]));
+    }
+    if (rows.size() > size_t(kShown))
+        keys << QStringLiteral("and %1 more").arg(rows.size() - size_t(kShown));
+    throw DbError(QStringLiteral("%1 holds more than one row of a key (%2) that must be unique: %3. The database "
+                                 "was not upgraded and nothing was deleted; keep one row of each key, then start "
+                                 "the program again.")
+                      .arg(table, key, keys.join(QStringLiteral("; "))),
+                  statement);
+}
+
 } // namespace
 
 QStringList Schema::translate(const QString &text, Engine engine)
@@ -295,6 +343,7 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts)
             continue; // another workstation applied it meanwhile
         for (const QString &statement : translate(script.text, db.engine())) {
             try {
+                refuseRepeatedKeys(db, statement);
                 db.execute(statement);
             } catch (const DbError &e) {
                 throw DbError(QStringLiteral("%1/%2: %3").arg(script.database, script.name, e.message()), statement);

@@ -8,6 +8,10 @@
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
 
 using namespace cd;
 using num::Currency;
@@ -216,6 +220,59 @@ TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
     EXPECT_EQ(loaded.LastName, QStringLiteral("REYES"));
     EXPECT_EQ(loaded.Diagnoses.List.Item(2).Diagnosis, QStringLiteral("Anemia"));
     EXPECT_EQ(loaded.Doctors.Surgeons.Item(4).DoctorCode, QString());
+}
+
+// Two workstations saving one new claim at once: the second save finds the
+// first's uncommitted rows, waits for them, and sets them; both saves
+// succeed and every table holds one row per key.
+TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
+{
+    const auto settings = fresh().settings();
+    std::latch firstSaved(1);
+    std::atomic<bool> signalled{false};
+    const auto signal = [&] {
+        if (!signalled.exchange(true))
+            firstSaved.count_down();
+    };
+    std::vector<std::string> errors(2);
+    const auto workstation = [&](int which) {
+        try {
+            auto conn = db::Database::open(settings);
+            ClaimRecord record;
+            if (!record.InitConnection([&conn]() -> db::Database & { return *conn; }))
+                throw db::DbError(QStringLiteral("no connection"));
+            fill(record, QStringLiteral("1001"));
+            if (which == 0) {
+                // The first holds its save open while the second writes.
+                db::Transaction held(*conn);
+                record.SaveClaim();
+                signal();
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                held.commit();
+            } else {
+                firstSaved.wait();
+                record.LastName = QStringLiteral("SECOND");
+                record.SaveClaim();
+            }
+        } catch (const std::exception &e) {
+            if (which == 0)
+                signal();
+            errors[size_t(which)] = e.what();
+        }
+    };
+    std::thread first(workstation, 0), second(workstation, 1);
+    first.join();
+    second.join();
+    EXPECT_EQ(errors[0], "");
+    EXPECT_EQ(errors[1], "");
+    EXPECT_EQ(count("tbMedPatient", QStringLiteral("1001")), 1);
+    EXPECT_EQ(count("tbMedDiagnosis", QStringLiteral("1001")), 3);
+    EXPECT_EQ(count("tbMedClaim", QStringLiteral("1001")), 1);
+    EXPECT_EQ(count("tbMedClaimDoctor", QStringLiteral("1001")), 10);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember")).toInt(), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedEmployer")).toInt(), 1);
+    ASSERT_TRUE(loaded.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(loaded.LastName, QStringLiteral("SECOND")) << "the later save set the row";
 }
 
 TEST_P(ClaimRecordTest, TheDischargeDateReadsBackByTheKindOfKey)

@@ -2,6 +2,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Upsert.h"
 #include "platform/report/Value.h"
 #include "tests/support/TestDatabase.h"
 
@@ -424,6 +425,29 @@ TEST_P(DatabaseTest, SecondWorkstationSeesCommittedWork)
         t.commit();
     }
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbTestScratch")).toInt(), 1);
+}
+
+// The row of a key in one statement: added when the key is new, its columns
+// set when it is there (the others kept), left as it is when no column is
+// given; a key without its value is refused before anything runs.
+TEST_P(DatabaseTest, UpsertAddsOrSetsTheRowOfAKey)
+{
+    const QString table = QStringLiteral("Medicare.tbMedClaimDoctor");
+    const QStringList key{QStringLiteral("IDNum"), QStringLiteral("GridRow")};
+    const auto row = [this] {
+        return db().query("SELECT DocCode, DoctorName, ServicePerformed FROM Medicare.tbMedClaimDoctor "
+                          "WHERE IDNum = '1001' AND GridRow = 2");
+    };
+    db::upsert(db(), table, key, {"1001", 2}, {QStringLiteral("DocCode"), QStringLiteral("DoctorName")},
+               {"D1", "O'Brien'); DELETE FROM Medicare.tbMedClaimDoctor; --"});
+    db::upsert(db(), table, key, {"1001", 2}, {QStringLiteral("ServicePerformed")}, {"VISIT"});
+    db::upsert(db(), table, key, {"1001", 2});
+    db::upsert(db(), table, key, {"1001", 3});
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor").toInt(), 2);
+    EXPECT_EQ(row().text("DocCode"), QStringLiteral("D1"));
+    EXPECT_EQ(row().text("DoctorName"), QStringLiteral("O'Brien'); DELETE FROM Medicare.tbMedClaimDoctor; --"));
+    EXPECT_EQ(row().text("ServicePerformed"), QStringLiteral("VISIT"));
+    EXPECT_THROW(db::upsert(db(), table, key, {"1001"}), db::DbError);
 }
 
 TEST_P(DatabaseTest, PreparedStatementRunsManyTimes)

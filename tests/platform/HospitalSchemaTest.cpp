@@ -600,6 +600,37 @@ TEST_P(HospitalSchemaTest, OneRowPerClaimTablesRefuseASecondRowForTheClaim)
     }
 }
 
+// Every table a save writes by its key takes one row of each key, so two
+// workstations saving one key meet on one row.
+TEST_P(HospitalSchemaTest, TablesSavedByKeyRefuseASecondRowOfTheKey)
+{
+    const struct {
+        const char *table;
+        QStringList columns;
+        db::Params key;
+    } cases[] = {
+        {"Medicare.tbMedDiagnosis", {"IDNum", "DiagID"}, {"100001", 1}},
+        {"Medicare.tbMedClaim", {"IDNum"}, {"100001"}},
+        {"Medicare.tbMedRelationship", {"IDNum"}, {"100001"}},
+        {"Medicare.tbMedActual_Package", {"IDNum"}, {"100001"}},
+        {"Medicare.tbMedClaimDoctor", {"IDNum", "GridRow"}, {"100001", 3}},
+        {"Medicare.tbMedConfinementInfo", {"IDNum"}, {"100001"}},
+        {"Medicare.tbMedPatientCase", {"IDNum"}, {"100001"}},
+        {"Medicare.tbQualityObjective", {"IDNum"}, {"100001"}},
+        {"Medicare.tbMedicOutDischarges", {"IDNum", "DocID", "OrderNum"}, {"100001", "D1", 1}},
+        {"Medicare.tbMedMember", {"MemberNumber"}, {"19-050123456-7"}},
+        {"Medicare.tbMedEmployer", {"EmployerNum"}, {"EMP-1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.table);
+        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(QLatin1String(c.table), c.columns.join(QStringLiteral(", ")),
+                                        QStringList(c.columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        db().execute(insert, c.key);
+        EXPECT_THROW(db().execute(insert, c.key), db::DbError);
+    }
+}
+
 TEST_P(HospitalSchemaTest, CounterTableKeepsOneRow)
 {
     db().execute("INSERT INTO Medicare.tbMedIndexNumber (TransNum, XMLNum) VALUES (?, ?)", {"41", 7});

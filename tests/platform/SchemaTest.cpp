@@ -2,7 +2,9 @@
 #include "platform/db/Schema.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <latch>
 #include <thread>
@@ -121,6 +123,79 @@ TEST_P(SchemaTest, WorkstationsUpgradingAtOnceApplyEachScriptOnce)
     db().execute("DROP TABLE Station.tbTestRaceA");
     db().execute("DROP TABLE Station.tbTestRaceB");
     db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
+// A unique index over rows that already repeat its key: the upgrade stops
+// naming the table and the key, and every row and the recorded version stay
+// as they were. Rows with a NULL in the key never clash.
+TEST_P(SchemaTest, AKeyHeldTwiceStopsTheUpgradeAndDeletesNothing)
+{
+    std::vector<db::SchemaScript> scripts{
+        {"Station", 9301, "9301_a.sql", "CREATE TABLE Station.tbTestKeys (IDNum TEXT, Line INT, Remarks TEXT);"}};
+    db::Schema::upgrade(db(), scripts);
+    for (const char *remarks : {"a", "b", "c", "d", "e"})
+        db().execute("INSERT INTO Station.tbTestKeys (IDNum, Line, Remarks) VALUES (?, ?, ?)",
+                     {*remarks <= 'b' ? QVariant("1001") : *remarks == 'c' ? QVariant("1002") : QVariant(), 1,
+                      remarks});
+    scripts.push_back({"Station", 9302, "9302_keys.sql",
+                       "CREATE UNIQUE INDEX ux_tbTestKeys ON Station.tbTestKeys (IDNum, Line);"});
+    try {
+        db::Schema::upgrade(db(), scripts);
+        ADD_FAILURE() << "upgraded over a repeated key";
+    } catch (const db::DbError &e) {
+        EXPECT_EQ(e.message(), "Station/9302_keys.sql: Station.tbTestKeys holds more than one row of a key (IDNum, "
+                               "Line) that must be unique: IDNum = 1001, Line = 1 (2 rows). The database was not "
+                               "upgraded and nothing was deleted; keep one row of each key, then start the program "
+                               "again.");
+    }
+    EXPECT_EQ(db::Schema::version(db(), "Station"), 9301);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Station.tbTestKeys").toInt(), 5);
+
+    db().execute("DELETE FROM Station.tbTestKeys WHERE Remarks = 'b'");
+    EXPECT_EQ(db::Schema::upgrade(db(), scripts), 1);
+    EXPECT_THROW(db().execute("INSERT INTO Station.tbTestKeys (IDNum, Line) VALUES ('1002', 1)"), db::DbError);
+    db().execute("DROP TABLE Station.tbTestKeys");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
+// The shipped script that makes the keys of the saves unique, on a database
+// made before it that holds a claim twice: refused table by table, each
+// named with its key, until one row of each key is left.
+TEST_P(SchemaTest, TheSavesKeysRefuseADatabaseHoldingAClaimTwice)
+{
+    const auto shipped = db::Schema::scripts();
+    const auto script = std::find_if(shipped.begin(), shipped.end(), [](const db::SchemaScript &s) {
+        return s.database == u"Medicare" && s.text.contains("ux_tbMedClaim_IDNum");
+    });
+    ASSERT_NE(script, shipped.end());
+    static const QRegularExpression unique("CREATE UNIQUE INDEX (\\w+) ON");
+    for (auto m = unique.globalMatch(script->text); m.hasNext();)
+        db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(m.next().captured(1)));
+    for (int copy = 0; copy < 2; ++copy) {
+        db().execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('1001')");
+        db().execute("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1001', ?)",
+                     {QStringLiteral("PIN-%1").arg(copy)});
+    }
+    const std::vector<db::SchemaScript> again{{"Medicare", 9401, script->name, script->text}};
+    const auto refusal = [&]() -> QString {
+        try {
+            db::Schema::upgrade(db(), again);
+        } catch (const db::DbError &e) {
+            return e.message();
+        }
+        return {};
+    };
+    EXPECT_TRUE(refusal().contains("Medicare.tbMedClaim holds more than one row of a key (IDNum) that must be "
+                                   "unique: IDNum = 1001 (2 rows)."));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedClaim").toInt(), 2);
+    db().execute("DELETE FROM Medicare.tbMedClaim");
+    db().execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('1001')");
+    EXPECT_TRUE(refusal().contains("Medicare.tbMedRelationship holds more than one row of a key (IDNum)"));
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedRelationship").toInt(), 2) << "nothing deleted";
+    db().execute("DELETE FROM Medicare.tbMedRelationship WHERE MemberNumber = 'PIN-1'");
+    EXPECT_EQ(refusal(), QString());
+    EXPECT_THROW(db().execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('1001')"), db::DbError);
+    db().execute("DELETE FROM Medicare.tbSchemaVersion WHERE Version > 9000");
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(SchemaTest);

@@ -147,8 +147,14 @@ TEST_P(ClaimXmlProcedures, KeysFindTheirClaimsOnlyOncePerClaim)
         EXPECT_TRUE(none.isEmpty()) << key.toString().toStdString();
         EXPECT_TRUE(none.hasField(QStringLiteral("ITEMAmount"))) << "the columns of an empty claim set";
     }
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum, PatientDisposition) VALUES ('1001', 'I')"));
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship) VALUES ('1002B', 'C')"));
+    // A claim's second confinement-information or relationship row, which
+    // would list it twice, is refused by the key.
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum, PatientDisposition) "
+                                             "VALUES ('1001', 'I')")),
+                 db::DbError);
+    EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, Relationship) "
+                                             "VALUES ('1002B', 'C')")),
+                 db::DbError);
     EXPECT_EQ(column(claims(QStringLiteral("T-1")), "PxID"), (QStringList{"1001", "1002B"}));
 }
 
