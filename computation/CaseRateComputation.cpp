@@ -124,6 +124,22 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
 
 namespace {
 
+// The rows a split spreads over, first to last, and their Actual charges' sum.
+struct SplitRows {
+    std::vector<int> rows;
+    double total = 0;
+};
+
+SplitRows rowsToSplit(const CellGrid &grid, int first, int last)
+{
+    SplitRows s;
+    for (int r = first; r <= last; ++r)
+        s.rows.push_back(r);
+    for (double a : actualCharges(grid, s.rows))
+        s.total += a;
+    return s;
+}
+
 // The banner's name: a leading blank, the last name, a comma, the first and
 // middle names.
 QString bannerName(const PatientStay &s)
@@ -859,12 +875,7 @@ void CaseRateComputation::SplitCaseRateShare()
         splitPackageShare();
         return;
     }
-    std::vector<int> splitRows;
-    for (int r = 1; r <= chargeRowCount(); ++r)
-        splitRows.push_back(r);
-    double total = 0;
-    for (double a : actualCharges(geCompute, splitRows))
-        total += a;
+    const auto [splitRows, total] = rowsToSplit(geCompute, 1, chargeRowCount());
     if (total == 0 && rules_.serverAmountsAtQJ == ServerAmountsAtQJ::InsteadOfSplit)
         return;
     const db::Recordset rs =
@@ -927,12 +938,7 @@ void CaseRateComputation::splitPackageShare()
         RecomputeGrid();
         return;
     }
-    std::vector<int> splitRows;
-    for (int r = 1; r <= chargeRowCount(); ++r)
-        splitRows.push_back(r);
-    double total = 0;
-    for (double a : actualCharges(geCompute, splitRows))
-        total += a;
+    const auto [splitRows, total] = rowsToSplit(geCompute, 1, chargeRowCount());
     if (total == 0)
         return;
     if (qj && p) {
@@ -956,12 +962,7 @@ void CaseRateComputation::splitPackageShare()
 void CaseRateComputation::SplitManualAllocation()
 {
     const num::Currency share = manualAllocationTotal(db_, IdNum, rules_.manualTotalLeavesOutRA);
-    std::vector<int> splitRows;
-    for (int r = rules_.manualFirstRow; r <= chargeRowCount(); ++r)
-        splitRows.push_back(r);
-    double total = 0;
-    for (double a : actualCharges(geCompute, splitRows))
-        total += a;
+    const auto [splitRows, total] = rowsToSplit(geCompute, rules_.manualFirstRow, chargeRowCount());
     if (total == 0 && !rules_.manualSplitSkipsFailures)
         return;
     curSplitSum =
