@@ -118,8 +118,8 @@ void ProgramNavigator::showWindow(const QString &window)
 
 void ProgramNavigator::showEntry(const QString &window, const QString &idNum)
 {
-    if (window == QLatin1String("frmEntryACR")) {
-        openEntryACR(idNum);
+    if (const auto which = entry::entryWindowNamed(window)) {
+        openEntry(*which, idNum);
         return;
     }
     Navigator::showEntry(window, idNum);

@@ -141,4 +141,12 @@ const EntryRules &entryRules(EntryWindow window)
     return acr;
 }
 
+std::optional<EntryWindow> entryWindowNamed(const QString &window)
+{
+    for (EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule})
+        if (entryRules(w).window == window)
+            return w;
+    return std::nullopt;
+}
+
 } // namespace cd::entry

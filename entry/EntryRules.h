@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace cd::entry {
@@ -121,5 +122,7 @@ struct EntryRules {
 };
 
 const EntryRules &entryRules(EntryWindow window);
+// The column whose window bears this name ("frmEntryACR", ...), if one does.
+std::optional<EntryWindow> entryWindowNamed(const QString &window);
 
 } // namespace cd::entry

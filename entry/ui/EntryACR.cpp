@@ -147,9 +147,9 @@ std::vector<QCheckBox *> boxes(QWidget *container, QBoxLayout *l, const char *na
 // ---------------------------------------------------------------------------
 // Layout
 
-frmEntryACR::frmEntryACR() : rules_(entryRules(EntryWindow::AllCaseRates))
+ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules(which))
 {
-    setObjectName(QStringLiteral("frmEntryACR"));
+    setObjectName(rules_.window);
     setWindowTitle(QStringLiteral("Medicare Data Entry"));
     auto *layout = new QVBoxLayout(this);
     buildHeader(this);
@@ -198,7 +198,7 @@ frmEntryACR::frmEntryACR() : rules_(entryRules(EntryWindow::AllCaseRates))
     connectSpecialTab();
 }
 
-QWidget *frmEntryACR::tabPage(int index, QWidget *&main)
+QWidget *ClaimEntryWindow::tabPage(int index, QWidget *&main)
 {
     auto *page = new QWidget;
     auto *pageLayout = new QVBoxLayout(page);
@@ -208,7 +208,7 @@ QWidget *frmEntryACR::tabPage(int index, QWidget *&main)
     return page;
 }
 
-void frmEntryACR::buildHeader(QWidget *parent)
+void ClaimEntryWindow::buildHeader(QWidget *parent)
 {
     auto *fraPatInfo = frame(parent, QStringLiteral("fraPatInfo"), QStringLiteral("&Patient Information"));
     auto *g = new QGridLayout(fraPatInfo);
@@ -309,7 +309,7 @@ void frmEntryACR::buildHeader(QWidget *parent)
     g->addLayout(row, 5, 0, 1, 10);
 }
 
-QWidget *frmEntryACR::buildMemberTab()
+QWidget *ClaimEntryWindow::buildMemberTab()
 {
     QWidget *main = nullptr;
     QWidget *page = tabPage(0, main);
@@ -432,7 +432,7 @@ QWidget *frmEntryACR::buildMemberTab()
     return page;
 }
 
-QWidget *frmEntryACR::buildDiagnosisTab()
+QWidget *ClaimEntryWindow::buildDiagnosisTab()
 {
     QWidget *main = nullptr;
     QWidget *page = tabPage(1, main);
@@ -466,7 +466,7 @@ QWidget *frmEntryACR::buildDiagnosisTab()
     return page;
 }
 
-QWidget *frmEntryACR::buildChargesTab()
+QWidget *ClaimEntryWindow::buildChargesTab()
 {
     QWidget *main = nullptr;
     QWidget *page = tabPage(2, main);
@@ -499,7 +499,7 @@ QWidget *frmEntryACR::buildChargesTab()
     return page;
 }
 
-QWidget *frmEntryACR::buildDoctorsTab()
+QWidget *ClaimEntryWindow::buildDoctorsTab()
 {
     QWidget *main = nullptr;
     QWidget *page = tabPage(3, main);
@@ -521,7 +521,7 @@ QWidget *frmEntryACR::buildDoctorsTab()
     return page;
 }
 
-QWidget *frmEntryACR::buildSpecialTab()
+QWidget *ClaimEntryWindow::buildSpecialTab()
 {
     auto *page = ui::make<QWidget>(nullptr, QStringLiteral("fraSpecial"));
     auto *g = new QGridLayout(page);
@@ -635,7 +635,7 @@ QWidget *frmEntryACR::buildSpecialTab()
     return page;
 }
 
-QWidget *frmEntryACR::buildConsentTab()
+QWidget *ClaimEntryWindow::buildConsentTab()
 {
     auto *page = new QWidget;
     auto *pageLayout = new QVBoxLayout(page);
@@ -672,7 +672,7 @@ QWidget *frmEntryACR::buildConsentTab()
     return page;
 }
 
-void frmEntryACR::buildBottomBar(QWidget *parent)
+void ClaimEntryWindow::buildBottomBar(QWidget *parent)
 {
     auto *bar = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
@@ -716,7 +716,7 @@ void frmEntryACR::buildBottomBar(QWidget *parent)
     layout->addLayout(buttons);
 }
 
-void frmEntryACR::buildHiddenFrames()
+void ClaimEntryWindow::buildHiddenFrames()
 {
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     fraPrint = frame(this, QStringLiteral("fraPrint"), QStringLiteral("Print Option"));
@@ -756,12 +756,12 @@ void frmEntryACR::buildHiddenFrames()
     fraWait->hide();
 }
 
-void frmEntryACR::layOutDoctorsGrid()
+void ClaimEntryWindow::layOutDoctorsGrid()
 {
     applyLayout(geDoctors, DoctorsGrid_Init(kDoctorsGridWidth, globals().settings.IsAllowShowPerformedDate, rules_));
 }
 
-void frmEntryACR::applyLayout(ui::GridEntry *grid, const GridLayout &l)
+void ClaimEntryWindow::applyLayout(ui::GridEntry *grid, const GridLayout &l)
 {
     grid->setRows(l.rows);
     grid->setCols(l.cols);
@@ -788,17 +788,17 @@ void frmEntryACR::applyLayout(ui::GridEntry *grid, const GridLayout &l)
 // ---------------------------------------------------------------------------
 // The form's values and the controls
 
-QString frmEntryACR::IdNum() const
+QString ClaimEntryWindow::IdNum() const
 {
     return globals().gIDNum;
 }
 
-void frmEntryACR::setIdNum(const QString &idNum)
+void ClaimEntryWindow::setIdNum(const QString &idNum)
 {
     globals().gIDNum = idNum;
 }
 
-EntryForm frmEntryACR::readForm() const
+EntryForm ClaimEntryWindow::readForm() const
 {
     EntryForm f;
     const Controls controls(controlsByName_);
@@ -807,7 +807,7 @@ EntryForm frmEntryACR::readForm() const
     return f;
 }
 
-void frmEntryACR::writeChanges(const EntryForm &before, EntryForm &after)
+void ClaimEntryWindow::writeChanges(const EntryForm &before, EntryForm &after)
 {
     Collector collector;
     forEachField(const_cast<EntryForm &>(before), collector);
@@ -825,7 +825,7 @@ void frmEntryACR::writeChanges(const EntryForm &before, EntryForm &after)
     blnICDFromText_ = after.blnICDFromText;
 }
 
-void frmEntryACR::step(const std::function<void(EntryForm &)> &body)
+void ClaimEntryWindow::step(const std::function<void(EntryForm &)> &body)
 {
     const EntryForm before = readForm();
     EntryForm after = before;
@@ -836,7 +836,7 @@ void frmEntryACR::step(const std::function<void(EntryForm &)> &body)
 // ---------------------------------------------------------------------------
 // Opening
 
-void frmEntryACR::formLoad()
+void ClaimEntryWindow::formLoad()
 {
     Globals &g = globals();
     db::Database &db = g.db();
@@ -956,7 +956,7 @@ void frmEntryACR::formLoad()
     step([&](EntryForm &f) { LoadConsentInfo(db, key, f.consent, g.gServerDate()); });
 }
 
-void frmEntryACR::LoadInfo(EntryForm &f)
+void ClaimEntryWindow::LoadInfo(EntryForm &f)
 {
     Globals &g = globals();
     const LoadContext context{g.db(),
@@ -975,7 +975,7 @@ void frmEntryACR::LoadInfo(EntryForm &f)
 // ---------------------------------------------------------------------------
 // The tab strip, the days check and closing
 
-void frmEntryACR::stMed_Click()
+void ClaimEntryWindow::stMed_Click()
 {
     const int tab = stMed->currentIndex();
     for (int i = 0; i < 4; ++i)
@@ -987,7 +987,7 @@ void frmEntryACR::stMed_Click()
     moveFocusToTab(tab);
 }
 
-void frmEntryACR::stMed_GotFocus()
+void ClaimEntryWindow::stMed_GotFocus()
 {
     if (isFirstTabEvent_) {
         isFirstTabEvent_ = false;
@@ -996,7 +996,7 @@ void frmEntryACR::stMed_GotFocus()
     moveFocusToTab(stMed->currentIndex());
 }
 
-void frmEntryACR::moveFocusToTab(int tab)
+void ClaimEntryWindow::moveFocusToTab(int tab)
 {
     const QString name = tabFocusControl(tab);
     if (name.isEmpty())
@@ -1005,7 +1005,7 @@ void frmEntryACR::moveFocusToTab(int tab)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void frmEntryACR::txtDays_Change()
+void ClaimEntryWindow::txtDays_Change()
 {
     const bool missing = daysMissing(txtDays->text());
     const QColor color = missing ? kRed : QColor(Qt::black);
@@ -1017,25 +1017,25 @@ void frmEntryACR::txtDays_Change()
     }
 }
 
-void frmEntryACR::CheckConfinementDays()
+void ClaimEntryWindow::CheckConfinementDays()
 {
     isEntryValid_ = true;
     txtDays_Change();
 }
 
-void frmEntryACR::cmdCancel_Click()
+void ClaimEntryWindow::cmdCancel_Click()
 {
     txtICDFirst->clear();
     txtICDSecond->clear();
     unload();
 }
 
-void frmEntryACR::Command3_Click()
+void ClaimEntryWindow::Command3_Click()
 {
     fraPrint->hide();
 }
 
-void frmEntryACR::queryUnload(bool &cancel)
+void ClaimEntryWindow::queryUnload(bool &cancel)
 {
     if (isSaved_)
         return;
@@ -1051,7 +1051,7 @@ void frmEntryACR::queryUnload(bool &cancel)
 // ---------------------------------------------------------------------------
 // Save and print
 
-void frmEntryACR::refuse(const Refusal &r)
+void ClaimEntryWindow::refuse(const Refusal &r)
 {
     if (r.message.isEmpty()) {
         if (auto *w = findChild<QWidget *>(r.focusControl))
@@ -1115,7 +1115,7 @@ bool inOneTransaction(const std::function<void(db::Database &)> &writes)
 
 } // namespace
 
-void frmEntryACR::cmdSave_Click()
+void ClaimEntryWindow::cmdSave_Click()
 {
     Globals &g = globals();
     EntryForm f = readForm();
@@ -1148,12 +1148,12 @@ void frmEntryACR::cmdSave_Click()
     unload();
 }
 
-void frmEntryACR::cmdPrintClaim_Click()
+void ClaimEntryWindow::cmdPrintClaim_Click()
 {
     fraPrint->show();
 }
 
-void frmEntryACR::cmdPrint_Click()
+void ClaimEntryWindow::cmdPrint_Click()
 {
     Globals &g = globals();
     if (!askSupervisorApproval(QStringLiteral("Print CF2")))
@@ -1207,7 +1207,7 @@ void frmEntryACR::cmdPrint_Click()
     inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, markPrinted); });
 }
 
-void frmEntryACR::closeAfterFailedOpening()
+void ClaimEntryWindow::closeAfterFailedOpening()
 {
     isSaved_ = true;
     unload();
@@ -1215,9 +1215,16 @@ void frmEntryACR::closeAfterFailedOpening()
 
 // ---------------------------------------------------------------------------
 
-void openEntryACR(const QString &idNum)
+frmEntryACR::frmEntryACR() : ClaimEntryWindow(entry::EntryWindow::AllCaseRates) {}
+
+frmEntry::frmEntry() : ClaimEntryWindow(entry::EntryWindow::NewSchedule) {}
+
+namespace {
+
+template <class Window>
+void openOn(const QString &idNum)
 {
-    auto &window = ui::instance<frmEntryACR>();
+    auto &window = ui::instance<Window>();
     window.setIdNum(idNum);
     try {
         window.load();
@@ -1228,6 +1235,20 @@ void openEntryACR(const QString &idNum)
         return;
     }
     ui::showModal(window);
+}
+
+} // namespace
+
+void openEntry(entry::EntryWindow which, const QString &idNum)
+{
+    switch (which) {
+    case entry::EntryWindow::AllCaseRates:
+        openOn<frmEntryACR>(idNum);
+        return;
+    case entry::EntryWindow::NewSchedule:
+        openOn<frmEntry>(idNum);
+        return;
+    }
 }
 
 } // namespace cd

@@ -1,8 +1,10 @@
 #pragma once
-// The All Case Rates entry window (frmEntryACR, "Medicare Data Entry"): a
-// claims clerk completes Claim Form 2 of one claim in six tabs, saves it or
-// prints it. The main window sets IdNum (kept in gIDNum) and shows it
-// modally through openEntryACR.
+// The Claim Form 2 entry window ("Medicare Data Entry"): a claims clerk
+// completes Claim Form 2 of one claim in its tabs, saves it or prints it.
+// The main window sets IdNum (kept in gIDNum) and shows it modally through
+// openEntry. One window serves every schedule's entry: each is a column of
+// the entry core's rules (entry::EntryRules), which lays the window out and
+// chooses its steps; frmEntryACR and frmEntry are those columns' windows.
 //
 // The window is a thin layer over the entry core: its controls carry the
 // names of entry::EntryForm's values (entry::forEachField), and each step of
@@ -13,6 +15,7 @@
 // controls made here.
 #include "common/Navigator.h"
 #include "entry/EntryForm.h"
+#include "entry/EntryRules.h"
 #include "platform/ui/Windows.h"
 
 #include <QHash>
@@ -47,10 +50,12 @@ class GridEntry;
 class Label;
 } // namespace ui
 
-class frmEntryACR : public ui::Dialog, public nav::PrintingWindow {
+class ClaimEntryWindow : public ui::Dialog, public nav::PrintingWindow {
     Q_OBJECT
 public:
-    frmEntryACR();
+    explicit ClaimEntryWindow(entry::EntryWindow which);
+
+    const entry::EntryRules &rules() const { return rules_; }
 
     // The claim key; it lives in gIDNum, so it stays after the window closes.
     QString IdNum() const;
@@ -267,8 +272,22 @@ private:
     QHash<QString, QObject *> controlsByName_;
 };
 
-// Opens the window on a claim, modally. An opening that fails shows its
-// text and closes the window.
-void openEntryACR(const QString &idNum);
+// The All Case Rates entry window: six tabs, two case rates.
+class frmEntryACR : public ClaimEntryWindow {
+    Q_OBJECT
+public:
+    frmEntryACR();
+};
+
+// The New schedule's entry window: five tabs, one package.
+class frmEntry : public ClaimEntryWindow {
+    Q_OBJECT
+public:
+    frmEntry();
+};
+
+// The entry window of a column, modally on a claim. An opening that fails
+// shows its text and closes the window.
+void openEntry(entry::EntryWindow which, const QString &idNum);
 
 } // namespace cd

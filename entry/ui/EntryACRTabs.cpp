@@ -89,14 +89,14 @@ int chosenOption(const std::vector<QRadioButton *> &group)
 // ---------------------------------------------------------------------------
 // Steps on a part of the form
 
-void frmEntryACR::specialStep(const std::function<void(SpecialConsiderations &)> &body)
+void ClaimEntryWindow::specialStep(const std::function<void(SpecialConsiderations &)> &body)
 {
     const Controls controls(controlsByName_);
     partStep<SpecialConsiderations>(
         controls, [](SpecialConsiderations &s, auto &&visitor) { forEachInLoadOrder(s, visitor); }, body);
 }
 
-void frmEntryACR::gridStep(ui::GridEntry *grid, const std::function<void(Grid &, QString &)> &body)
+void ClaimEntryWindow::gridStep(ui::GridEntry *grid, const std::function<void(Grid &, QString &)> &body)
 {
     Grid g;
     copyGrid(grid, g);
@@ -108,12 +108,12 @@ void frmEntryACR::gridStep(ui::GridEntry *grid, const std::function<void(Grid &,
         grid->setText(entered);
 }
 
-void frmEntryACR::handlerFailed(const std::exception &e)
+void ClaimEntryWindow::handlerFailed(const std::exception &e)
 {
     showFailure(e);
 }
 
-bool frmEntryACR::showDialog(QDialog &dialog)
+bool ClaimEntryWindow::showDialog(QDialog &dialog)
 {
     try {
         ui::showModal(dialog);
@@ -127,7 +127,7 @@ bool frmEntryACR::showDialog(QDialog &dialog)
 // ---------------------------------------------------------------------------
 // The member tab and the patient frame
 
-void frmEntryACR::connectMemberTab()
+void ClaimEntryWindow::connectMemberTab()
 {
     ui::onClick(cmbType, [this] { cmbType_Click(); });
     ui::onKeyPress(cmbType, [](int &key) { key = typedKey(QStringLiteral("cmbType"), key); });
@@ -204,7 +204,7 @@ void frmEntryACR::connectMemberTab()
     ui::onClick(control<QPushButton>(QStringLiteral("Command1")), [this] { Command1_Click(); });
 }
 
-void frmEntryACR::provinceFollowsZipCode(QLineEdit *zipCode, QLineEdit *provinceBox)
+void ClaimEntryWindow::provinceFollowsZipCode(QLineEdit *zipCode, QLineEdit *provinceBox)
 {
     ui::onChange(zipCode, [this, zipCode, provinceBox] {
         QString province = provinceBox->text();
@@ -218,7 +218,7 @@ void frmEntryACR::provinceFollowsZipCode(QLineEdit *zipCode, QLineEdit *province
     });
 }
 
-void frmEntryACR::cmbType_Click()
+void ClaimEntryWindow::cmbType_Click()
 {
     const QString siteCode = globals().gSiteCode;
     if (siteCode != QLatin1String(site::KSV))
@@ -226,7 +226,7 @@ void frmEntryACR::cmbType_Click()
     step([&](EntryForm &f) { membershipTypeChosen(siteCode, f.claim.cmbType.text, f.transmittal); });
 }
 
-void frmEntryACR::memberNumberEntered(bool moveFocus)
+void ClaimEntryWindow::memberNumberEntered(bool moveFocus)
 {
     Globals &g = globals();
     const QString number = txtMemNumber->text();
@@ -251,7 +251,7 @@ void frmEntryACR::memberNumberEntered(bool moveFocus)
     }
 }
 
-void frmEntryACR::cmdMemberList_Click()
+void ClaimEntryWindow::cmdMemberList_Click()
 {
     Globals &g = globals();
     bool found = false;
@@ -271,7 +271,7 @@ void frmEntryACR::cmdMemberList_Click()
         control<QPushButton>(QStringLiteral("cmdMemberList"))->setFocus(Qt::OtherFocusReason);
 }
 
-void frmEntryACR::memberZipEntered()
+void ClaimEntryWindow::memberZipEntered()
 {
     Globals &g = globals();
     try {
@@ -288,7 +288,7 @@ void frmEntryACR::memberZipEntered()
     isEmployerFocus_ = true;
 }
 
-void frmEntryACR::cmdMemFindZip_Click()
+void ClaimEntryWindow::cmdMemFindZip_Click()
 {
     Globals &g = globals();
     try {
@@ -301,7 +301,7 @@ void frmEntryACR::cmdMemFindZip_Click()
     }
 }
 
-void frmEntryACR::patientZipEntered()
+void ClaimEntryWindow::patientZipEntered()
 {
     Globals &g = globals();
     try {
@@ -317,7 +317,7 @@ void frmEntryACR::patientZipEntered()
     }
 }
 
-void frmEntryACR::cmdFindZip_Click()
+void ClaimEntryWindow::cmdFindZip_Click()
 {
     Globals &g = globals();
     bool found = false;
@@ -334,7 +334,7 @@ void frmEntryACR::cmdFindZip_Click()
         focusNextChild();
 }
 
-void frmEntryACR::employerNumberEntered()
+void ClaimEntryWindow::employerNumberEntered()
 {
     Lookup answer = Lookup::Empty;
     try {
@@ -350,7 +350,7 @@ void frmEntryACR::employerNumberEntered()
     isEmployerNameFocus_ = true;
 }
 
-void frmEntryACR::cmdEmployerList_Click()
+void ClaimEntryWindow::cmdEmployerList_Click()
 {
     bool found = false;
     try {
@@ -366,7 +366,7 @@ void frmEntryACR::cmdEmployerList_Click()
         cmdEmployerList->setFocus(Qt::OtherFocusReason);
 }
 
-void frmEntryACR::optRel_Click()
+void ClaimEntryWindow::optRel_Click()
 {
     // The load sets the member's boxes after the relationship itself.
     if (writingForm_)
@@ -374,17 +374,17 @@ void frmEntryACR::optRel_Click()
     step([this](EntryForm &f) { relationshipChosen(f, rules_); });
 }
 
-void frmEntryACR::UpDownAge_UpClick()
+void ClaimEntryWindow::UpDownAge_UpClick()
 {
     txtPatInfo[7]->setText(ageAfterArrow(txtPatInfo[7]->text(), true));
 }
 
-void frmEntryACR::UpDownAge_DownClick()
+void ClaimEntryWindow::UpDownAge_DownClick()
 {
     txtPatInfo[7]->setText(ageAfterArrow(txtPatInfo[7]->text(), false));
 }
 
-void frmEntryACR::cmdUpdateMedicare_Click()
+void ClaimEntryWindow::cmdUpdateMedicare_Click()
 {
     db::Database &db = globals().db();
     try {
@@ -401,7 +401,7 @@ void frmEntryACR::cmdUpdateMedicare_Click()
     }
 }
 
-void frmEntryACR::Command1_Click()
+void ClaimEntryWindow::Command1_Click()
 {
     auto &procedures = ui::instance<frmProcedures>();
     procedures.IdNum = IdNum();
@@ -411,7 +411,7 @@ void frmEntryACR::Command1_Click()
 // ---------------------------------------------------------------------------
 // The diagnosis tab and the case-rate packages
 
-void frmEntryACR::connectDiagnosisTab()
+void ClaimEntryWindow::connectDiagnosisTab()
 {
     connect(geDx, &ui::GridEntry::keyPress, this, [this](int &key) { geDx_KeyPress(key); });
     connect(geDx, &ui::GridEntry::validateCell, this, [this] { geDx_ValidateCell(); });
@@ -443,7 +443,7 @@ void frmEntryACR::connectDiagnosisTab()
     });
 }
 
-void frmEntryACR::geDx_KeyPress(int &key)
+void ClaimEntryWindow::geDx_KeyPress(int &key)
 {
     if (key != ui::keys::Enter)
         return;
@@ -457,7 +457,7 @@ void frmEntryACR::geDx_KeyPress(int &key)
     }
 }
 
-void frmEntryACR::geDx_ValidateCell()
+void ClaimEntryWindow::geDx_ValidateCell()
 {
     try {
         Globals &g = globals();
@@ -469,12 +469,12 @@ void frmEntryACR::geDx_ValidateCell()
     }
 }
 
-void frmEntryACR::geDx_CellClick()
+void ClaimEntryWindow::geDx_CellClick()
 {
     gridStep(geDx, [](Grid &grid, QString &) { lateralityClicked(grid); });
 }
 
-void frmEntryACR::cmdICDSearch_Click()
+void ClaimEntryWindow::cmdICDSearch_Click()
 {
     try {
         Globals &g = globals();
@@ -486,7 +486,7 @@ void frmEntryACR::cmdICDSearch_Click()
     }
 }
 
-void frmEntryACR::cmdMedDiag_Click()
+void ClaimEntryWindow::cmdMedDiag_Click()
 {
     Globals &g = globals();
     try {
@@ -502,7 +502,7 @@ void frmEntryACR::cmdMedDiag_Click()
     }
 }
 
-void frmEntryACR::cmbpackage_Click(int index)
+void ClaimEntryWindow::cmbpackage_Click(int index)
 {
     const auto i = static_cast<size_t>(index);
     // The package's ID follows the name chosen: the two lists are in step.
@@ -522,14 +522,14 @@ void frmEntryACR::cmbpackage_Click(int index)
     }
 }
 
-void frmEntryACR::chkProcedure_Click(int index)
+void ClaimEntryWindow::chkProcedure_Click(int index)
 {
     bool open = false;
     specialStep([&](SpecialConsiderations &s) { open = procedureChecked(s, index); });
     control<QLineEdit>(ui::arrayName(QStringLiteral("txtProcedures"), index))->setReadOnly(!open);
 }
 
-void frmEntryACR::cmdHelp_Click()
+void ClaimEntryWindow::cmdHelp_Click()
 {
     auto &types = ui::instance<frmMedType>();
     if (!showDialog(types) || types.PHICCode.trimmed().isEmpty())
@@ -542,7 +542,7 @@ void frmEntryACR::cmdHelp_Click()
 // ---------------------------------------------------------------------------
 // The charges tab
 
-void frmEntryACR::connectChargesTab()
+void ClaimEntryWindow::connectChargesTab()
 {
     connect(geCharges, &ui::GridEntry::cellChanged, this, [this] { geCharges_CellChanged(); });
     for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
@@ -557,7 +557,7 @@ void frmEntryACR::connectChargesTab()
     ui::onClick(cmdCharges, [this] { cmdCharges_Click(); });
 }
 
-void frmEntryACR::geCharges_CellChanged()
+void ClaimEntryWindow::geCharges_CellChanged()
 {
     const Globals &g = globals();
     const RecomputeSettings settings{g.settings.isAllowDirectAutomaticCompute, g.settings.isAllowCashMeds,
@@ -567,7 +567,7 @@ void frmEntryACR::geCharges_CellChanged()
     gridStep(geCharges, [&](Grid &grid, QString &) { chargesChanged(grid, recompute, leaveOut); });
 }
 
-void frmEntryACR::cmdCharges_Click()
+void ClaimEntryWindow::cmdCharges_Click()
 {
     Globals &g = globals();
     ui::WaitCursor wait;
@@ -582,7 +582,7 @@ void frmEntryACR::cmdCharges_Click()
 // ---------------------------------------------------------------------------
 // The doctors tab
 
-void frmEntryACR::connectDoctorsTab()
+void ClaimEntryWindow::connectDoctorsTab()
 {
     connect(geDoctors, &ui::GridEntry::keyPress, this, [this](int &key) { geDoctors_KeyPress(key); });
     connect(geDoctors, &ui::GridEntry::validateCell, this, [this] { geDoctors_ValidateCell(); });
@@ -591,7 +591,7 @@ void frmEntryACR::connectDoctorsTab()
     ui::onClick(control<QPushButton>(QStringLiteral("cmdServicesEntry")), [this] { cmdServicesEntry_Click(); });
 }
 
-void frmEntryACR::geDoctors_KeyPress(int &key)
+void ClaimEntryWindow::geDoctors_KeyPress(int &key)
 {
     if (key != ui::keys::Enter)
         return;
@@ -613,7 +613,7 @@ void frmEntryACR::geDoctors_KeyPress(int &key)
     }
 }
 
-void frmEntryACR::geDoctors_ValidateCell()
+void ClaimEntryWindow::geDoctors_ValidateCell()
 {
     const int row = doctorCheckedRow_;
     const QString checked = doctorCheckedEntry_;
@@ -631,7 +631,7 @@ void frmEntryACR::geDoctors_ValidateCell()
     }
 }
 
-void frmEntryACR::geDoctors_LookupRequest()
+void ClaimEntryWindow::geDoctors_LookupRequest()
 {
     Globals &g = globals();
     try {
@@ -643,7 +643,7 @@ void frmEntryACR::geDoctors_LookupRequest()
     }
 }
 
-void frmEntryACR::cmdOrder_Click()
+void ClaimEntryWindow::cmdOrder_Click()
 {
     Globals &g = globals();
     try {
@@ -663,7 +663,7 @@ void frmEntryACR::cmdOrder_Click()
     }
 }
 
-void frmEntryACR::cmdServicesEntry_Click()
+void ClaimEntryWindow::cmdServicesEntry_Click()
 {
     auto &services = ui::instance<frmDoctorServices>();
     services.IdNum = txtPatInfo[0]->text();
@@ -674,7 +674,7 @@ void frmEntryACR::cmdServicesEntry_Click()
 // ---------------------------------------------------------------------------
 // The special considerations
 
-void frmEntryACR::connectSpecialTab()
+void ClaimEntryWindow::connectSpecialTab()
 {
     const Controls controls(controlsByName_);
     ui::onClick(chkFiled, [this] { chkFiled_Click(); });
@@ -704,7 +704,7 @@ void frmEntryACR::connectSpecialTab()
     }
 }
 
-void frmEntryACR::chkFiled_Click()
+void ClaimEntryWindow::chkFiled_Click()
 {
     try {
         writeFiledFlag(globals().db(), IdNum(), chkFiled->isChecked());
@@ -713,7 +713,7 @@ void frmEntryACR::chkFiled_Click()
     }
 }
 
-void frmEntryACR::chkNewbornCP_Click(int)
+void ClaimEntryWindow::chkNewbornCP_Click(int)
 {
     bool saved = true;
     try {
@@ -735,7 +735,7 @@ void frmEntryACR::chkNewbornCP_Click(int)
         control<QCheckBox>(name)->setEnabled(hearing);
 }
 
-void frmEntryACR::optDisposition_Click()
+void ClaimEntryWindow::optDisposition_Click()
 {
     bool open = false;
     specialStep([&](SpecialConsiderations &s) { open = referringInstitutionOpen(s); });
@@ -743,7 +743,7 @@ void frmEntryACR::optDisposition_Click()
         control<QLineEdit>(QLatin1String(name))->setReadOnly(!open);
 }
 
-void frmEntryACR::optReferred_Click()
+void ClaimEntryWindow::optReferred_Click()
 {
     bool open = false;
     specialStep([&](SpecialConsiderations &s) { open = referredByOpen(s); });
@@ -751,14 +751,14 @@ void frmEntryACR::optReferred_Click()
         control<QLineEdit>(QLatin1String(name))->setEnabled(open);
 }
 
-void frmEntryACR::optTBDots_Click()
+void ClaimEntryWindow::optTBDots_Click()
 {
     bool open = false;
     specialStep([&](SpecialConsiderations &s) { open = ntpCardOpen(s); });
     control<QLineEdit>(QStringLiteral("txtNTPCardNo"))->setEnabled(open);
 }
 
-void frmEntryACR::optTBDots_DblClick(int index)
+void ClaimEntryWindow::optTBDots_DblClick(int index)
 {
     specialStep([&](SpecialConsiderations &s) { tbDotsTakenBack(s, index); });
     control<QLineEdit>(QStringLiteral("txtNTPCardNo"))->setEnabled(false);
@@ -768,7 +768,7 @@ void frmEntryACR::optTBDots_DblClick(int index)
 // ---------------------------------------------------------------------------
 // The online member check
 
-void frmEntryACR::cmdChkMDR_Click()
+void ClaimEntryWindow::cmdChkMDR_Click()
 {
     CheckConfinementDays();
     if (!isEntryValid_) {
@@ -785,7 +785,7 @@ void frmEntryACR::cmdChkMDR_Click()
         fraWait->raise();
         cmdChkMDR->setEnabled(false);
         struct Restore {
-            frmEntryACR *w;
+            ClaimEntryWindow *w;
             ~Restore()
             {
                 w->fraWait->hide();

@@ -205,7 +205,7 @@ TEST_P(EntryWindow, AFailingOpeningShowsItsTextAndCloses)
     // The claim's doctors cannot be read.
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedClaimDoctor RENAME TO tbMedClaimDoctorAway"));
     ui.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
-    openEntryACR(QStringLiteral("1001"));
+    openEntry(entry::EntryWindow::AllCaseRates, QStringLiteral("1001"));
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedClaimDoctorAway RENAME TO tbMedClaimDoctor"));
     ui.verify();
     EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
