@@ -103,6 +103,7 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
     : db_(db), rules_(rulesOf(window)), rates_(&newScheduleCeilings())
 {
     caption = rules_.caption;
+    optCataract = rules_.cataractAtOpening;
     // The designed states: what the loading does not set.
     for (const char *name : {"cmbpackage(1)", "cmdLookPackage(1)", "cmdDistribute", "chkPackage", "chkPTB"})
         enable(QString::fromLatin1(name), false);

@@ -83,6 +83,9 @@ WindowRules inPatientNew()
                    QStringLiteral("saved amounts at KSV"), QStringLiteral("billed CF"), QStringLiteral("site frames")};
     r.resetFirstRow = 2;
     r.hemodialysisDayLimit = 90;
+    // "No" is chosen as the window opens: a claim without a cataract keeps
+    // the Save and Part 3 and 4 the review buttons gave it.
+    r.cataractAtOpening = 1;
     // A notice out of view (below the window's bottom) is none.
     r.notices = {NoticeLayout{10020, 3375, 3845, inPatientTops(4235, 6245, 8260, 8770, 8620, 8290, 8950, 8950)},
                  NoticeLayout{9060, std::nullopt, 3375, inPatientTops(3805, 5815, 7830, 8340, 8190, 7860, 8520)},

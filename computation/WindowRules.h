@@ -289,6 +289,9 @@ struct WindowRules {
     // The cataract options (0 and 1 "Yes" and "No"; a second pair 2 and 3
     // that changes nothing but the buttons).
     int cataractOptions;
+    // The cataract option the window opens with (-1 none, 1 "No"): choosing
+    // the one it holds already changes no button.
+    int cataractAtOpening = -1;
 
     // The credit memo: the Medicare amounts it takes kept in the Actual
     // column, and the TOTAL cells summed again after it.
