@@ -21,14 +21,18 @@ const std::vector<Package> &packages()
 {
     // Case rates in the insurer's published form: the whole rate and its
     // professional-fee part; the hospital's part is the rest. Package IDs up
-    // to 30 are the New schedule's packages, case rates start at 31.
+    // to 30 are the New schedule's packages, case rates start at 31. The New
+    // schedule's computation lists its packages by number after "1" and
+    // takes the seventh for the cataract package: it stays seventh.
     static const std::vector<Package> list = {
         // id, name, type, case type, amount, PF, case rate, second, per session
         {"1", "NONE", ' ', "0", 0, 0, true, false, false},
         {"2", "NSD PACKAGE", 'S', "2", 4500, 1800, false, false, false},
         {"3", "NEWBORN CARE PACKAGE", 'M', "1", 1000, 0, false, false, false},
         {"4", "TB-DOTS PACKAGE", 'M', "1", 4000, 0, false, false, false},
-        {"5", "CATARACT PACKAGE", 'S', "2", 16000, 6400, false, false, false},
+        {"5", "MATERNITY CARE PACKAGE", 'S', "2", 6500, 2000, false, false, false},
+        {"6", "OUT-PATIENT MALARIA PACKAGE", 'M', "1", 600, 0, false, false, false},
+        {"7", "CATARACT PACKAGE", 'S', "2", 16000, 6400, false, false, false},
         {"31", "PNEUMONIA I (MODERATE RISK)", 'M', "1", 15000, 4500, true, false, false},
         {"32", "PNEUMONIA II (HIGH RISK)", 'M', "1", 32000, 9600, true, false, false},
         {"33", "DENGUE I (DENGUE FEVER)", 'M', "1", 10000, 3000, true, false, false},
@@ -167,7 +171,7 @@ const std::vector<Condition> &conditions()
          1.0, 800, 2000, 2500, 4500, 0, 0},
         {"CAT", "SENILE CATARACT", "Senile cataract", "H25.9", "66984",
          "EXTRACAPSULAR CATARACT EXTRACTION WITH INTRAOCULAR LENS", 'O', true, K::Cataract, 0, 0, 50, 90, 0,
-         1, 1, 1.2, "61", "5", S::None, S::Ophthalmology, false, 0.0, 0.2, 3000, 6000, 6000, 12000, 8000, 14000},
+         1, 1, 1.2, "61", "7", S::None, S::Ophthalmology, false, 0.0, 0.2, 3000, 6000, 6000, 12000, 8000, 14000},
         {"TBD", "PULMONARY TUBERCULOSIS, SPUTUM POSITIVE", "For TB-DOTS", "A15.0", "", "", 'O', true, K::TBDots,
          0, 0, 15, 80, 0, 1, 1, 1, "62", "4", S::FamilyMedicine, S::None, false, 0.0, 0.0, 500, 1500, 300, 900, 0, 0},
         {"ABP", "DOG BITE, CATEGORY II, FOR POST-EXPOSURE PROPHYLAXIS", "Dog bite, category II", "Z24.2", "", "", 'O',

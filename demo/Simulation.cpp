@@ -155,7 +155,9 @@ private:
     void computeClaim(Confinement &c);
     void followClaim(Random &rng, Confinement &c, Plan::Force force);
     void forTheSave(Random &rng);
+    void forTheNewSchedule(Random &rng);
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
+    void addPanel(Random &rng, Confinement &c);
     void numberTransmittals();
     void followPayments();
     void numberReceipts();
@@ -1597,13 +1599,7 @@ void Simulation::forTheSave(Random &rng)
     }
     Confinement *panel = awaiting.empty() ? nullptr : awaiting.back();
     if (panel) {
-        for (const char role : {'P', 'P', 'S', 'S', 'A', 'A', 'C', 'C'}) {
-            const Specialty s = role == 'S'   ? Specialty::Surgery
-                                : role == 'A' ? Specialty::Anesthesiology
-                                : role == 'C' ? Specialty::Cardiology
-                                              : Specialty::InternalMedicine;
-            addDoctor(rng, *panel, s, role, nullptr);
-        }
+        addPanel(rng, *panel);
         for (const char *reader : {"RT", "PR", "ECG", "RR", "ROD", "2D"})
             addDoctor(rng, *panel, Specialty::FamilyMedicine, 'R', reader);
     }
@@ -1615,6 +1611,54 @@ void Simulation::forTheSave(Random &rng)
         c->adjustAllowed = endorsed == 1;
         if (++endorsed == 2)
             break;
+    }
+}
+
+// What the New schedule's computation windows meet on saved claims of its
+// period: an admission computed under case type D, a credit memo on an
+// admission and on a visit, and an admission under a package with a second
+// and third of each role.
+void Simulation::forTheNewSchedule(Random &rng)
+{
+    Confinement *caseTypeD = nullptr, *memo = nullptr, *visitMemo = nullptr, *panel = nullptr;
+    for (Confinement &c : h_.confinements) {
+        if (!c.computed.isValid() || scheduleOn(c.admitted.date()) != Schedule::New)
+            continue;
+        if (c.kind == Confinement::Visit) {
+            if (!visitMemo && c.creditMemo.isEmpty())
+                visitMemo = &c;
+            continue;
+        }
+        if (c.kind != Confinement::Admission || !c.creditMemo.isEmpty())
+            continue;
+        if (c.packageId != QLatin1String("1"))
+            panel = &c;
+        else if (!caseTypeD)
+            caseTypeD = &c;
+        else if (!memo)
+            memo = &c;
+    }
+    if (caseTypeD) {
+        caseTypeD->caseType = 'D';
+        computeClaim(*caseTypeD);
+    }
+    for (Confinement *c : {memo, visitMemo})
+        if (c)
+            c->creditMemo = QStringLiteral("CM-%1").arg(c->idNum);
+    if (panel)
+        addPanel(rng, *panel);
+}
+
+// A second physician, surgeon, anesthesiologist and cardiologist beside
+// the claim's own doctors, two of each role.
+void Simulation::addPanel(Random &rng, Confinement &c)
+{
+    for (const char role : {'P', 'P', 'S', 'S', 'A', 'A', 'C', 'C'}) {
+        const Specialty s = role == 'S'   ? Specialty::Surgery
+                            : role == 'A' ? Specialty::Anesthesiology
+                            : role == 'C' ? Specialty::Cardiology
+                                          : Specialty::InternalMedicine;
+        addDoctor(rng, c, s, role, nullptr);
     }
 }
 
@@ -1672,6 +1716,8 @@ Hospital Simulation::run()
     // Drawn apart, so that the rest of the history stays what the seed gives.
     Random save(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x5AFEC0DE5AFEULL);
     forTheSave(save);
+    Random newSchedule(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x2009040520110901ULL);
+    forTheNewSchedule(newSchedule);
     numberTransmittals();
     followPayments();
     numberReceipts();

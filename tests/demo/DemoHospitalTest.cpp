@@ -838,6 +838,51 @@ TEST_P(DemoHospitalTest, AllCaseRatesClaimsAtEveryStageOfTheirEntry)
               0);
 }
 
+// What the New schedule's computation windows meet: its package list with
+// the cataract package seventh, and saved claims of its period under every
+// case type, under packages, with credit memos and a panel of doctors.
+TEST_P(DemoHospitalTest, NewScheduleClaimsForItsComputationWindows)
+{
+    demo::generate(db(), small());
+    // The in-patient window's list: the active packages that are no case
+    // rates and "1", by number.
+    QStringList listed;
+    const auto packages = db().query(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE (Status = 1 AND "
+                                                    "isACR <> 1) OR PackageID = '1' ORDER BY CAST(PackageID AS INT)"));
+    for (const auto &row : packages.rows())
+        listed << row[0].toString();
+    ASSERT_GE(listed.size(), 7);
+    EXPECT_EQ(listed[6], QStringLiteral("CATARACT PACKAGE"));
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPackage WHERE isACR <> 1 AND "
+                                         "Package LIKE '%CATARACT%'")),
+              1);
+
+    const QString period = QStringLiteral(" AND s.AdmDate >= (SELECT FormsImplementationDate FROM Medicare.tbMedHospital) "
+                                          "AND s.AdmDate < (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)");
+    const auto admissions = [&](const QString &where) {
+        return count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient s "
+                                          "ON s.IDNum = a.IDNum WHERE ") +
+                               where + period);
+    };
+    for (const char *caseType : {"O", "I", "C", "D"})
+        EXPECT_GE(admissions(QStringLiteral("a.PackageID = '1' AND a.CaseType = '%1'").arg(QLatin1String(caseType))), 1)
+            << caseType;
+    EXPECT_GE(admissions(QStringLiteral("a.PackageID <> '1'")), 1);
+    EXPECT_GE(admissions(QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedCM m WHERE m.IdNum = a.IDNum)")), 1);
+    EXPECT_GE(admissions(QStringLiteral("(SELECT COUNT(*) FROM Medicare.tbMedActualDoctor d WHERE d.IdNum = a.IDNum "
+                                        "AND d.DocType IN ('S2', 'A2', 'C2')) = 3")),
+              1);
+    EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedCM m JOIN Patient_Data.tbOutPatient s "
+                                         "ON s.IDNum = m.IdNum WHERE 1 = 1") +
+                              period),
+              1);
+    // Admissions of the period not computed yet.
+    EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient s WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "Medicare.tbMedActual a WHERE a.IDNum = s.IDNum)") +
+                              period),
+              1);
+}
+
 TEST(DemoHospitalEngines, OneSeedGivesTheSameHospitalOnBothEngines)
 {
     QString why;
