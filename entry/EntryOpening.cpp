@@ -1,6 +1,9 @@
 #include "entry/EntryOpening.h"
 
+#include "common/ClaimLookups.h"
 #include "common/Sites.h"
+#include "entry/EntryRules.h"
+#include "platform/db/Database.h"
 #include "platform/num/Rounding.h"
 
 namespace cd::entry {
@@ -61,10 +64,21 @@ PbefLoads pbefLoads(const QString &siteCode, const QDateTime &admitted, const QD
     return loads;
 }
 
-GridLayout diagnosisGridLayout()
+GridLayout diagnosisGridLayout(const EntryRules &rules, int widthTwips)
 {
     GridLayout l;
     l.rows = 30;
+    for (int r = 1; r <= 25; ++r)
+        l.rowCaptions << QString::number(r);
+    if (!rules.diagnosisDetails) {
+        l.cols = 3;
+        l.formatString = QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code");
+        l.colWidths = {500, widthTwips - 2100, 1500};
+        l.colMaxLength = {0, 250, 20};
+        l.colInputType = {0, 0, 0};
+        l.colLocked = {false, false, false};
+        return l;
+    }
     l.cols = 9;
     l.formatString = QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
                                     "|<Date of Operation |<Left |<Right |<Both");
@@ -72,8 +86,6 @@ GridLayout diagnosisGridLayout()
     l.colMaxLength = {0, 250, 0, 0, 0, 0, 0, 0, 0};
     l.colInputType = {0, 1, 1, 1, 1, 1, 1, 0, 0};
     l.colLocked = {false, false, false, false, false, false, true, true, true};
-    for (int r = 1; r <= 25; ++r)
-        l.rowCaptions << QString::number(r);
     return l;
 }
 
@@ -119,6 +131,15 @@ QString tabFocusControl(int tab)
     default:
         return {};
     }
+}
+
+void prepareWorkRows(db::Database &db, const QString &idNum)
+{
+    const QString user = mdlMembers::GetClaimUserID(db, idNum);
+    db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, user});
+    db.call(endsInDigit(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                               : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+            {idNum, user});
 }
 
 } // namespace cd::entry

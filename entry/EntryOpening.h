@@ -8,7 +8,13 @@
 #include <QDateTime>
 #include <QString>
 
+namespace cd::db {
+class Database;
+}
+
 namespace cd::entry {
+
+struct EntryRules;
 
 // What the window's opening needs of the program's settings and the claim.
 struct OpeningContext {
@@ -55,13 +61,18 @@ struct PbefLoads {
 };
 PbefLoads pbefLoads(const QString &siteCode, const QDateTime &admitted, const QDateTime &pbefImplementation);
 
-// The diagnosis grid: 29 rows of diagnoses, the first 25 numbered, the
-// laterality columns locked (a click marks them).
-GridLayout diagnosisGridLayout();
+// The diagnosis grid: 29 rows of diagnoses, the first 25 numbered; with
+// the rows' details, the laterality columns locked (a click marks them),
+// else text and code only, the text taking the grid's width but 2100.
+GridLayout diagnosisGridLayout(const EntryRules &rules, int widthTwips);
 // The charges grid: five categories and the total row, widths from the
 // grid's width and the width its "Actual Charges" column has before; the
 // room and board row locked for a visit, the total row always.
 GridLayout chargesGridLayout(int widthTwips, int actualColumnWidthTwips, const QString &idNum);
+
+// The claim's work rows on the server, which its charges are read from:
+// the charges prepared under the claim's computation user, by its kind.
+void prepareWorkRows(db::Database &db, const QString &idNum);
 
 // The days of confinement: a box empty but for trailing blanks is invalid
 // and turns its frame and label red.

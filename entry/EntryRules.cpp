@@ -40,12 +40,17 @@ PlacementTable newUpdateOrderPlacement()
     return t;
 }
 
-QStringList sites(std::initializer_list<const char *> codes)
+QStringList names(std::initializer_list<const char *> texts)
 {
     QStringList list;
-    for (const char *code : codes)
-        list << QString::fromLatin1(code);
+    for (const char *text : texts)
+        list << QString::fromLatin1(text);
     return list;
+}
+
+QStringList sites(std::initializer_list<const char *> codes)
+{
+    return names(codes);
 }
 
 // A new visit's doctors: only "S", "A" and "C" count with their role.
@@ -58,6 +63,19 @@ EntryRules allCaseRates()
 {
     EntryRules r;
     r.window = QStringLiteral("frmEntryACR");
+    r.tabs = {{EntryTab::Member, QStringLiteral("&1. Member")},
+              {EntryTab::Diagnosis, QStringLiteral("&2. Diagnosis")},
+              {EntryTab::Charges, QStringLiteral("&3. Charges")},
+              {EntryTab::Doctors, QStringLiteral("&4. Doctors")},
+              {EntryTab::SpecialConsiderations, QStringLiteral("&5. Special Consideration")},
+              {EntryTab::Consent, QStringLiteral("&6. Consent to APRs")}};
+    r.caseRateCaptions = {QStringLiteral("1st Case Rate"), QStringLiteral("2nd Case Rate")};
+    r.openingOrder = names({"switches", "claimUser", "caseRateCodes", "frame", "grids", "memberTypes",
+                            "medicalRecords", "packages", "claim", "packageClick", "memberDetails", "filed",
+                            "footer", "memberType", "admittingType", "patientBirthday", "relationship",
+                            "pbefBefore", "confinementInfo", "pbefAfter", "firstTab", "cashMeds", "sites",
+                            "daysCheck", "dischargePickers", "daysCheck", "newbornHearing", "consentControls",
+                            "patientPin", "consent"});
     r.noDate = QDate(1900, 1, 1);
     r.diagnosisRows = 29;
     r.numberedDiagnosisRows = 25;
@@ -110,6 +128,22 @@ EntryRules newSchedule()
 {
     EntryRules r = allCaseRates();
     r.window = QStringLiteral("frmEntry");
+    r.tabs.resize(4);
+    r.tabs.push_back({EntryTab::PackageDetails, QStringLiteral("Package Details")});
+    r.caseRateCaptions = {QStringLiteral("Case Rate")};
+    // No patient number, PBEF, case rates' codes, second case rate,
+    // referral, disposition, accommodation or payers; the maternity box is
+    // the print options'.
+    r.hiddenControls = names({"txtPatInfo(10)", "lblPatInfo(10)", "fraPBEF", "fraICDRVS", "fraDx2", "fraReferred",
+                              "fraDisposition", "fraAccomodation", "fraPaidBy", "fraOutside", "fraDocPaidBy",
+                              "chkMaternity", "lblCaseRate(1)", "cmbPackageID(1)", "cmbpackage(1)",
+                              "cmbTotalPF(1)", "cmbTotalMedicare(1)", "cmbPackageID(0)", "cmbTotalPF(0)",
+                              "cmbTotalMedicare(0)"});
+    // The claim's work rows first; none of the All Case Rates window's
+    // further reads; the days checked last.
+    r.openingOrder = names({"switches", "workRows", "frame", "grids", "memberTypes", "medicalRecords", "packages",
+                            "claim", "packageClick", "filed", "footer", "admittingType", "firstTab", "cashMeds",
+                            "sites", "daysCheck"});
     r.admissionPlacement = newAdmissionPlacement();
     r.updateOrderPlacement = newUpdateOrderPlacement();
     using namespace site;

@@ -51,8 +51,26 @@ struct PlacementTable {
     bool numberedTagsCount;
 };
 
+// The pages of the entry window's tab strip.
+enum class EntryTab { Member, Diagnosis, Charges, Doctors, SpecialConsiderations, Consent, PackageDetails };
+struct TabLine {
+    EntryTab page;
+    QString caption;
+};
+
 struct EntryRules {
     QString window;
+
+    // The layout: the tabs in order with their captions, the captions of
+    // the case rates' package lists (one list, one case rate), and the
+    // controls of the shared layout the window does not show. A part of the
+    // form whose controls are not shown is neither loaded nor written (the
+    // opening's steps and the save's plan leave it).
+    std::vector<TabLine> tabs;
+    QStringList caseRateCaptions;
+    QStringList hiddenControls;
+    // The opening: its steps by name, in the order the window runs them.
+    QStringList openingOrder;
 
     // No date: the discharge date of a claim not discharged, the pickers of
     // the special considerations, an empty Date Performed sent to a slot.

@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
 #include <optional>
 
 namespace cd {
@@ -51,6 +52,7 @@ namespace {
 // Widths of the design, in twips, that the grids' columns are worked out from.
 constexpr int kChargesGridWidth = 10000;
 constexpr int kDoctorsGridWidth = 14500;
+constexpr int kDiagnosisGridWidth = 14500;
 const QColor kRed(255, 0, 0);
 
 QString nameOf(const char *name, int index)
@@ -155,17 +157,29 @@ ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules
     buildHeader(this);
 
     stMed = ui::make<QTabWidget>(this, QStringLiteral("stMed"));
+    // Every page is built, as the form's values have controls on each; the
+    // column's tabs are shown, the others kept hidden with their controls.
+    std::map<EntryTab, QWidget *> pages{{EntryTab::Member, buildMemberTab()},
+                                        {EntryTab::Diagnosis, buildDiagnosisTab()},
+                                        {EntryTab::Charges, buildChargesTab()},
+                                        {EntryTab::Doctors, buildDoctorsTab()},
+                                        {EntryTab::SpecialConsiderations, buildSpecialTab()},
+                                        {EntryTab::Consent, buildConsentTab()},
+                                        {EntryTab::PackageDetails, new QWidget}};
     // The pages scroll on a small screen; the header and the buttons stay in view.
-    stMed->addTab(ui::scrolling(buildMemberTab()), QStringLiteral("&1. Member"));
-    stMed->addTab(ui::scrolling(buildDiagnosisTab()), QStringLiteral("&2. Diagnosis"));
-    stMed->addTab(ui::scrolling(buildChargesTab()), QStringLiteral("&3. Charges"));
-    stMed->addTab(ui::scrolling(buildDoctorsTab()), QStringLiteral("&4. Doctors"));
-    stMed->addTab(ui::scrolling(buildSpecialTab()), QStringLiteral("&5. Special Consideration"));
-    stMed->addTab(ui::scrolling(buildConsentTab()), QStringLiteral("&6. Consent to APRs"));
+    for (const TabLine &tab : rules_.tabs)
+        stMed->addTab(ui::scrolling(pages.extract(tab.page).mapped()), tab.caption);
+    auto *unshown = new QWidget(this);
+    unshown->hide();
+    for (auto &[page, widget] : pages)
+        widget->setParent(unshown);
     layout->addWidget(findChild<QGroupBox *>(QStringLiteral("fraPatInfo")));
     layout->addWidget(stMed, 1);
     buildBottomBar(this);
     buildHiddenFrames();
+    for (const QString &name : rules_.hiddenControls)
+        if (auto *w = findChild<QWidget *>(name))
+            w->hide();
 
     connect(stMed, &QTabWidget::currentChanged, this, [this] { stMed_Click(); });
     ui::onGotFocus(stMed->tabBar(), [this] { stMed_GotFocus(); });
@@ -676,7 +690,7 @@ void ClaimEntryWindow::buildBottomBar(QWidget *parent)
 {
     auto *bar = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto *label = new QLabel(i == 0 ? QStringLiteral("1st Case Rate") : QStringLiteral("2nd Case Rate"), parent);
+        auto *label = ui::make<QLabel>(parent, nameOf("lblCaseRate", i), rules_.caseRateCaptions.value(i));
         bar->addWidget(label);
         auto *id = ui::make<QComboBox>(parent, nameOf("cmbPackageID", i));
         id->setEditable(true);
@@ -839,121 +853,177 @@ void ClaimEntryWindow::step(const std::function<void(EntryForm &)> &body)
 void ClaimEntryWindow::formLoad()
 {
     Globals &g = globals();
-    db::Database &db = g.db();
     if (!g.gClaim || !g.gPatient || !g.gDoctor || !g.gMembershipType)
         throw db::DbError(QStringLiteral("The claim, patient, doctor and membership type components are not "
                                          "connected."));
+    const auto steps = openingSteps();
+    for (const QString &name : rules_.openingOrder) {
+        const auto it = steps.find(name);
+        if (it == steps.end())
+            throw db::DbError(QStringLiteral("The entry window has no opening step \"%1\".").arg(name));
+        it->second();
+    }
+}
+
+std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
+{
+    Globals &g = globals();
     const QString key = IdNum();
     const QString trimmed = key.trimmed();
     const OpeningSwitches switches =
         openingSwitches({key, g.gSiteCode, g.ActivatePhase1_2, g.settings.isAllowCashMeds});
+    std::map<QString, std::function<void()>> steps;
 
-    if (g.ActivatePhase1_2) {
-        chkprintTrackingNumberForm2->setChecked(switches.trackingNumberChecked);
-        chkprintTrackingNumberForm2->setEnabled(switches.trackingNumberEnabled);
-        cmdPrintClaim->setVisible(switches.cmdPrintClaimVisible);
-        cmdChkMDR->setVisible(switches.cmdChkMDRVisible);
-        lblTrackingNumber->setVisible(switches.lblTrackingNumberVisible);
-    }
-    for (QRadioButton *o : optHemo)
-        o->hide();
-    chkHideDoctor->hide();
-    chkprintTrackingNumberForm2->hide();
-    mdlMembers::GetClaimUserID(db, key);
-    step([&](EntryForm &f) { GetICDRVSInfo(db, key, f.txtICDFirst, f.txtICDSecond); });
-
-    if (const QScreen *screen = this->screen())
-        move(static_cast<int>(screen->geometry().width() / 2.0 - width() / 2.0), 0);
-    fraWait->setGeometry(ui::twipsToPixels(2730), ui::twipsToPixels(2940), ui::twipsToPixels(5000),
-                         ui::twipsToPixels(900));
-
-    isEmployerFocus_ = false;
-    isEmployerNameFocus_ = false;
-    isFirstTabEvent_ = true;
-    lblStatus->setText(QString());
-    isSaved_ = false;
-
-    applyLayout(geDx, diagnosisGridLayout());
-    for (int c = 1; c <= 5; ++c)
-        geDx->setTextMatrix(geDx->row(), c, QString());
-    geCharges->setCols(4);
-    geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
-    applyLayout(geCharges, chargesGridLayout(kChargesGridWidth, geCharges->colWidth(1), key));
-    layOutDoctorsGrid();
-
-    step([&](EntryForm &f) { LoadMemberInfo(f.claim.cmbType, *g.gMembershipType); });
-    cmdMedDiag->setEnabled(GetDiagnosis(db, key));
-    step([&](EntryForm &f) {
-        LoadFirstPackageList(db, f.packages[0], rules_);
-        LoadFirstPackageInfo(db, QString::number(mdlMembers::GetPackageID(db, trimmed)), f.packages[0], rules_);
-        LoadSecondPackageList(db, f.packages[1], rules_);
-        LoadSecondPackageInfo(db, QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed)), f.packages[1],
-                              rules_);
-    });
-    step([&](EntryForm &f) { LoadInfo(f); });
-    cmbpackage_Click(0);
-    step([&](EntryForm &f) { entry::LoadMemberDetails(db, f); });
-    chkFiled->setChecked(modTemp::IsFiled(db, key));
-    step([&](EntryForm &f) { f.txtFooter = GetFooterRemarks(db, key); });
-    step([&](EntryForm &f) { LoadMemberType(db, key, f.claim.cmbType, *g.gMembershipType); });
-    step([&](EntryForm &f) { f.admittingType = LoadAdmMedicareType(db, key); });
-    step([&](EntryForm &f) { LoadPatientBirthday(db, f.claim.txtPatInfo[0], f.dpbdate5); });
-    if (txtMemNumber->text().isEmpty())
-        for (QRadioButton *o : optRel)
-            o->setEnabled(true);
-
-    const PbefLoads pbef = pbefLoads(g.gSiteCode, dtpAdm->dateTime(), g.settings.IsPBEFImplementationdate);
-    if (pbef.before)
-        step([&](EntryForm &f) { LoadPBEFnfo(db, key, f.pbef); });
-    step([&](EntryForm &f) { LoadConfinementInfo(db, key, f.special); });
-    if (pbef.after)
-        step([&](EntryForm &f) { LoadPBEFnfo(db, key, f.pbef); });
-
-    stMed->setCurrentIndex(0);
-    if (!switches.chkCashMedsVisible) {
+    steps[QStringLiteral("switches")] = [=, this] {
+        if (globals().ActivatePhase1_2) {
+            chkprintTrackingNumberForm2->setChecked(switches.trackingNumberChecked);
+            chkprintTrackingNumberForm2->setEnabled(switches.trackingNumberEnabled);
+            cmdPrintClaim->setVisible(switches.cmdPrintClaimVisible);
+            cmdChkMDR->setVisible(switches.cmdChkMDRVisible);
+            lblTrackingNumber->setVisible(switches.lblTrackingNumberVisible);
+        }
+        for (QRadioButton *o : optHemo)
+            o->hide();
+        chkHideDoctor->hide();
+        chkprintTrackingNumberForm2->hide();
+    };
+    steps[QStringLiteral("claimUser")] = [&db = g.db(), key] { mdlMembers::GetClaimUserID(db, key); };
+    steps[QStringLiteral("workRows")] = [&db = g.db(), key] {
+        db::Transaction unit(db);
+        prepareWorkRows(db, key);
+        unit.commit();
+    };
+    steps[QStringLiteral("caseRateCodes")] = [&db = g.db(), key, this] {
+        step([&](EntryForm &f) { GetICDRVSInfo(db, key, f.txtICDFirst, f.txtICDSecond); });
+    };
+    steps[QStringLiteral("frame")] = [this] {
+        if (const QScreen *screen = this->screen())
+            move(static_cast<int>(screen->geometry().width() / 2.0 - width() / 2.0), 0);
+        fraWait->setGeometry(ui::twipsToPixels(2730), ui::twipsToPixels(2940), ui::twipsToPixels(5000),
+                             ui::twipsToPixels(900));
+        isEmployerFocus_ = false;
+        isEmployerNameFocus_ = false;
+        blnICDFromText_ = false;
+        isFirstTabEvent_ = true;
+        lblStatus->setText(QString());
+        isSaved_ = false;
+    };
+    steps[QStringLiteral("grids")] = [key, this] {
+        applyLayout(geDx, diagnosisGridLayout(rules_, kDiagnosisGridWidth));
+        for (int c = 1; c < geDx->cols(); ++c)
+            geDx->setTextMatrix(geDx->row(), c, QString());
+        geCharges->setCols(4);
+        geCharges->setFormatString(QStringLiteral("<Category |>Actual Charges|>Hospital Claim|>Patient Claim"));
+        applyLayout(geCharges, chargesGridLayout(kChargesGridWidth, geCharges->colWidth(1), key));
+        layOutDoctorsGrid();
+    };
+    steps[QStringLiteral("memberTypes")] = [&g = globals(), this] {
+        step([&](EntryForm &f) { LoadMemberInfo(f.claim.cmbType, *g.gMembershipType); });
+    };
+    steps[QStringLiteral("medicalRecords")] = [&db = g.db(), key, this] { cmdMedDiag->setEnabled(GetDiagnosis(db, key)); };
+    steps[QStringLiteral("packages")] = [&db = g.db(), trimmed, this] {
+        step([&](EntryForm &f) {
+            LoadFirstPackageList(db, f.packages[0], rules_);
+            LoadFirstPackageInfo(db, QString::number(mdlMembers::GetPackageID(db, trimmed)), f.packages[0], rules_);
+            if (rules_.caseRateCaptions.size() < 2)
+                return;
+            LoadSecondPackageList(db, f.packages[1], rules_);
+            LoadSecondPackageInfo(db, QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed)),
+                                  f.packages[1], rules_);
+        });
+    };
+    steps[QStringLiteral("claim")] = [this] { step([&](EntryForm &f) { LoadInfo(f); }); };
+    steps[QStringLiteral("packageClick")] = [this] { cmbpackage_Click(0); };
+    steps[QStringLiteral("memberDetails")] = [&db = g.db(), this] {
+        step([&](EntryForm &f) { entry::LoadMemberDetails(db, f); });
+    };
+    steps[QStringLiteral("filed")] = [&db = g.db(), key, this] { chkFiled->setChecked(modTemp::IsFiled(db, key)); };
+    steps[QStringLiteral("footer")] = [&db = g.db(), key, this] {
+        step([&](EntryForm &f) { f.txtFooter = GetFooterRemarks(db, key); });
+    };
+    steps[QStringLiteral("memberType")] = [&db = g.db(), &g = globals(), key, this] {
+        step([&](EntryForm &f) { LoadMemberType(db, key, f.claim.cmbType, *g.gMembershipType); });
+    };
+    steps[QStringLiteral("admittingType")] = [&db = g.db(), key, this] {
+        step([&](EntryForm &f) { f.admittingType = LoadAdmMedicareType(db, key); });
+    };
+    steps[QStringLiteral("patientBirthday")] = [&db = g.db(), this] {
+        step([&](EntryForm &f) { LoadPatientBirthday(db, f.claim.txtPatInfo[0], f.dpbdate5); });
+    };
+    steps[QStringLiteral("relationship")] = [this] {
+        if (txtMemNumber->text().isEmpty())
+            for (QRadioButton *o : optRel)
+                o->setEnabled(true);
+    };
+    // The PBEF answer is read after the special considerations, at one site
+    // also before them.
+    const auto pbef = [&db = g.db(), &g = globals(), key, this](bool before) {
+        const PbefLoads loads = pbefLoads(g.gSiteCode, dtpAdm->dateTime(), g.settings.IsPBEFImplementationdate);
+        if (before ? loads.before : loads.after)
+            step([&](EntryForm &f) { LoadPBEFnfo(db, key, f.pbef); });
+    };
+    steps[QStringLiteral("pbefBefore")] = [pbef] { pbef(true); };
+    steps[QStringLiteral("pbefAfter")] = [pbef] { pbef(false); };
+    steps[QStringLiteral("confinementInfo")] = [&db = g.db(), key, this] {
+        step([&](EntryForm &f) { LoadConfinementInfo(db, key, f.special); });
+    };
+    steps[QStringLiteral("firstTab")] = [this] { stMed->setCurrentIndex(0); };
+    steps[QStringLiteral("cashMeds")] = [switches, this] {
+        if (switches.chkCashMedsVisible)
+            return;
         chkCashMeds->hide();
         optPTBNo->move(optPTBNo->x(), ui::twipsToPixels(switches.ptbOptionsTop));
         optPTBYes->move(optPTBYes->x(), ui::twipsToPixels(switches.ptbOptionsTop));
-    }
-    if (switches.fraTransVisible) {
-        step([&](EntryForm &f) {
-            Medic_GetTransmittalCategory(db, trimmed, f.claim.cmbType.text.trimmed(), f.transmittal);
-        });
-        fraTrans->show();
-    }
-    if (switches.payFramesVisible)
-        for (QGroupBox *z : ZORB)
-            z->show();
-    CheckConfinementDays();
-    dtpDcr->setEnabled(switches.dischargePickersEnabled);
-    dpDcrTime->setEnabled(switches.dischargePickersEnabled);
-    CheckConfinementDays();
-
-    const bool hearing = chkNewbornCP[2]->isChecked();
-    if (!hearing)
-        txtNHSRegCardNo->clear();
-    txtNHSRegCardNo->setEnabled(hearing);
-    for (const char *ear : {"chkNHSTRightEarP", "chkNHSTRightEarR", "chkNHSTLeftEarP", "chkNHSTLeftEarR",
-                            "chkNHSTRightEarNP", "chkNHSTLeftEarNP"})
-        findChild<QCheckBox *>(QLatin1String(ear))->setEnabled(hearing);
-    txtConsentARName->setEnabled(false);
-    for (QRadioButton *o : OptConsentSB)
-        o->setEnabled(false);
-
+    };
+    steps[QStringLiteral("sites")] = [&db = g.db(), switches, trimmed, this] {
+        if (switches.fraTransVisible) {
+            step([&](EntryForm &f) {
+                Medic_GetTransmittalCategory(db, trimmed, f.claim.cmbType.text.trimmed(), f.transmittal);
+            });
+            fraTrans->show();
+        }
+        if (switches.payFramesVisible)
+            for (QGroupBox *z : ZORB)
+                z->show();
+    };
+    steps[QStringLiteral("daysCheck")] = [this] { CheckConfinementDays(); };
+    steps[QStringLiteral("dischargePickers")] = [switches, this] {
+        dtpDcr->setEnabled(switches.dischargePickersEnabled);
+        dpDcrTime->setEnabled(switches.dischargePickersEnabled);
+    };
+    steps[QStringLiteral("newbornHearing")] = [this] {
+        const bool hearing = chkNewbornCP[2]->isChecked();
+        if (!hearing)
+            txtNHSRegCardNo->clear();
+        txtNHSRegCardNo->setEnabled(hearing);
+        for (const char *ear : {"chkNHSTRightEarP", "chkNHSTRightEarR", "chkNHSTLeftEarP", "chkNHSTLeftEarR",
+                                "chkNHSTRightEarNP", "chkNHSTLeftEarNP"})
+            findChild<QCheckBox *>(QLatin1String(ear))->setEnabled(hearing);
+    };
+    steps[QStringLiteral("consentControls")] = [this] {
+        txtConsentARName->setEnabled(false);
+        for (QRadioButton *o : OptConsentSB)
+            o->setEnabled(false);
+    };
     // A patient number that cannot be read is told; the consent date set
     // before it stays and the opening goes on.
-    QString pinFailure;
-    step([&](EntryForm &f) {
-        try {
-            LoadPatientPIN(db, f.claim.txtPatInfo[1], f.claim.txtPatInfo[10], f.consent.dtpConsentDateSigned,
-                           g.gServerDate());
-        } catch (const db::DbError &e) {
-            pinFailure = e.message();
-        }
-    });
-    if (!pinFailure.isEmpty())
-        ui::msgBox(pinFailure, ui::Buttons::OK | ui::Icon::Critical);
-    step([&](EntryForm &f) { LoadConsentInfo(db, key, f.consent, g.gServerDate()); });
+    steps[QStringLiteral("patientPin")] = [&db = g.db(), &g = globals(), this] {
+        QString pinFailure;
+        step([&](EntryForm &f) {
+            try {
+                LoadPatientPIN(db, f.claim.txtPatInfo[1], f.claim.txtPatInfo[10], f.consent.dtpConsentDateSigned,
+                               g.gServerDate());
+            } catch (const db::DbError &e) {
+                pinFailure = e.message();
+            }
+        });
+        if (!pinFailure.isEmpty())
+            ui::msgBox(pinFailure, ui::Buttons::OK | ui::Icon::Critical);
+    };
+    steps[QStringLiteral("consent")] = [&db = g.db(), &g = globals(), key, this] {
+        step([&](EntryForm &f) { LoadConsentInfo(db, key, f.consent, g.gServerDate()); });
+    };
+    return steps;
 }
 
 void ClaimEntryWindow::LoadInfo(EntryForm &f)

@@ -22,6 +22,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -206,6 +207,8 @@ private:
     void applyLayout(ui::GridEntry *grid, const entry::GridLayout &layout);
     void layOutDoctorsGrid();
 
+    // The opening's steps by name; the column's order runs them.
+    std::map<QString, std::function<void()>> openingSteps();
     void LoadInfo(entry::EntryForm &form);
     // The tabs' handlers on their controls.
     void connectMemberTab();

@@ -65,15 +65,17 @@ protected:
                      {key});
     }
 
-    frmEntryACR &opened(const QString &key)
+    frmEntryACR &opened(const QString &key) { return openedAs<frmEntryACR>(key); }
+    template <class Window>
+    Window &openedAs(const QString &key)
     {
-        auto &w = ui::instance<frmEntryACR>();
+        auto &w = ui::instance<Window>();
         w.setIdNum(key);
         w.load();
         return w;
     }
     template <class T>
-    static T *named(frmEntryACR &w, const QString &name)
+    static T *named(ClaimEntryWindow &w, const QString &name)
     {
         return child<T>(&w, name);
     }

@@ -80,13 +80,21 @@ TEST(EntryOpening, PbefLoadsBySiteAndDate)
 
 TEST(EntryOpening, GridsDaysTabsAndTotalCaption)
 {
-    const GridLayout dx = diagnosisGridLayout();
+    const GridLayout dx = diagnosisGridLayout(entryRules(EntryWindow::AllCaseRates), 14500);
     EXPECT_EQ(dx.rows, 30);
     EXPECT_EQ(dx.cols, 9);
     EXPECT_EQ(dx.rowCaptions.size(), 25);
     EXPECT_EQ(dx.rowCaptions.back(), QStringLiteral("25"));
     EXPECT_EQ(dx.colLocked, (std::vector<bool>{false, false, false, false, false, false, true, true, true}));
     EXPECT_EQ(dx.colMaxLength[1], 250);
+    // The New schedule's: text and code, the text as wide as the grid but 2100.
+    const GridLayout three = diagnosisGridLayout(entryRules(EntryWindow::NewSchedule), 14500);
+    EXPECT_EQ(three.rows, 30);
+    EXPECT_EQ(three.cols, 3);
+    EXPECT_EQ(three.formatString, QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
+    EXPECT_EQ(three.colWidths, (std::vector<int>{500, 12400, 1500}));
+    EXPECT_EQ(three.colMaxLength, (std::vector<int>{0, 250, 20}));
+    EXPECT_EQ(three.rowCaptions, dx.rowCaptions);
 
     const GridLayout admission = chargesGridLayout(10000, 1200, QStringLiteral("1001"));
     EXPECT_EQ(admission.colWidths, (std::vector<int>{4 * 1200 - 175, 1429 + 50, 1429, 1429}));
