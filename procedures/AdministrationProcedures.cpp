@@ -16,7 +16,7 @@ using namespace cd;
 // every identifier of the catalogue in that group and level, in menu order,
 // with a blank first column, the identifier, its description and "1" when
 // the employee holds the right (a row with Status 1), else "0".
-CLAIMSDESK_PROCEDURE(Medic_GetUserMenu)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetUserMenu)
 {
     return call.db.query(QStringLiteral("SELECT '' AS Pic, c.MenuID AS Code, c.Description, "
                                         "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedUserSetting s "
@@ -101,7 +101,7 @@ qint64 signatoryCode(const db::ProcedureCall &call, int i)
 }
 
 // Every signatory: name, official capacity, "YES" or "NO" for active, code.
-CLAIMSDESK_PROCEDURE(Medic_SignatoryList)
+CLAIMSDESK_READING_PROCEDURE(Medic_SignatoryList)
 {
     return call.db.query(QStringLiteral("SELECT SignatoryName, OfficialCapacity, %1 AS Active, SignatoryID AS Code "
                                         "FROM Medicare.tbMedSignatory ORDER BY SignatoryName, SignatoryID")
@@ -154,7 +154,7 @@ CLAIMSDESK_PROCEDURE(Medic_SignatoryUpdate)
 // The picker's list: code, name, official capacity and active of the
 // signatories whose name holds the text (any letter case), by name. The
 // search field is always the name.
-CLAIMSDESK_PROCEDURE(Medic_LoadSignatory)
+CLAIMSDESK_READING_PROCEDURE(Medic_LoadSignatory)
 {
     return call.db.query(QStringLiteral("SELECT SignatoryID AS Code, SignatoryName AS Name, OfficialCapacity, %1 AS Active "
                                         "FROM Medicare.tbMedSignatory WHERE ")
@@ -176,7 +176,7 @@ QString doctorName()
 // its validity and the specialization. Criterion "Code": codes beginning
 // with the text; "Name": last names beginning with it; none: either. Any
 // letter case; an empty text lists every doctor.
-CLAIMSDESK_PROCEDURE(Medic_LoadDoctors)
+CLAIMSDESK_READING_PROCEDURE(Medic_LoadDoctors)
 {
     const QString text = call.text(0).trimmed();
     const QString criterion = call.text(1).trimmed();
@@ -206,7 +206,7 @@ CLAIMSDESK_PROCEDURE(Medic_LoadDoctors)
 
 // One doctor's accreditation data; the validity dates as the build file
 // keeps them.
-CLAIMSDESK_PROCEDURE(Medic_LoadDoctorsInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_LoadDoctorsInfo)
 {
     return call.db.query(QStringLiteral("SELECT COALESCE(PhilHealthNum, '') AS PHICNum, "
                                         "COALESCE(PHICExpireDate, '') AS PHICValidTo, "
@@ -221,7 +221,7 @@ CLAIMSDESK_PROCEDURE(Medic_LoadDoctorsInfo)
 
 // Members whose number (dashes or none) begins with the text, or whose
 // first or last name does (any letter case): number, "LAST, FIRST MIDDLE".
-CLAIMSDESK_PROCEDURE(Medic_MembersList)
+CLAIMSDESK_READING_PROCEDURE(Medic_MembersList)
 {
     const QString text = call.text(0).trimmed();
     const QString pattern = db::beginsWithPattern(text);
@@ -246,7 +246,7 @@ CLAIMSDESK_PROCEDURE(Medic_MembersList)
 
 // Employers whose number or name begins with the text (any letter case):
 // number, name.
-CLAIMSDESK_PROCEDURE(Medic_EmployersList)
+CLAIMSDESK_READING_PROCEDURE(Medic_EmployersList)
 {
     const QString pattern = db::beginsWithPattern(call.text(0).trimmed());
     const auto &sql = call.db.sql();

@@ -18,13 +18,13 @@ db::Recordset items(db::ProcedureCall &call, const QString &list, const QString 
 }
 
 // The operating room's items: the other-revenue items of section "OR".
-CLAIMSDESK_PROCEDURE(MedicBuild_OR)
+CLAIMSDESK_READING_PROCEDURE(MedicBuild_OR)
 {
     return items(call, QStringLiteral("Others"), QStringLiteral("r.SectionID = 'OR'"));
 }
 
 // The supplies: the items of the drugs list marked as supplies.
-CLAIMSDESK_PROCEDURE(MedicBuild_Supplies)
+CLAIMSDESK_READING_PROCEDURE(MedicBuild_Supplies)
 {
     return items(call, QStringLiteral("Drugs"), QStringLiteral("i.isSupply = 1"));
 }
@@ -70,7 +70,7 @@ CLAIMSDESK_PROCEDURE(Medic_InsertBuildFileLog)
 // mode "2" those of one day ("mm/dd/yyyy"). Columns: item code, its
 // description, the time of the change, the employee's name, the remark;
 // oldest first.
-CLAIMSDESK_PROCEDURE(Medic_GetBuildFileLog)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetBuildFileLog)
 {
     const QString value = call.text(0).trimmed();
     const QString list = call.text(1).trimmed();

@@ -122,7 +122,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveConfinementInfo)
 // given reads "", a flag 0, a date 01/01/1900. No row for a claim never
 // saved. DeathOfDate, last, is the claim's discharge (the date and time of
 // death of a patient who expired) as text, "" before the discharge.
-CLAIMSDESK_PROCEDURE(Medic_GetConfinementInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetConfinementInfo)
 {
     QStringList names;
     for (const Column &c : kRead)
@@ -157,7 +157,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetConfinementInfo)
 
 // The claim's PBEF answer (1 yes, 0 no, 2 none), as its save wrote it; no
 // row for a claim without a header or without an answer.
-CLAIMSDESK_PROCEDURE(Medic_GetPBEFInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPBEFInfo)
 {
     const db::Recordset rs =
         call.db.query(QStringLiteral("SELECT isPBEF FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0).trimmed()});

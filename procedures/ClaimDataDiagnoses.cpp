@@ -73,7 +73,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDiagnosis)
 // The diagnoses the medical records hold for the claim: those coded for its
 // admission or visit, in order; when none is coded, its written final
 // diagnosis, if any. No row when the records hold none.
-CLAIMSDESK_PROCEDURE(Medic_GetDiagnosis)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDiagnosis)
 {
     const QString key = call.text(0).trimmed();
     db::Recordset coded = codedDiagnoses(call.db, key);
@@ -89,7 +89,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetDiagnosis)
 
 // The coded diagnoses of the claim's admission or visit in their order, each
 // with the history's admitting and final diagnoses; never Null.
-CLAIMSDESK_PROCEDURE(Medic_GetDiagnosisNew)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDiagnosisNew)
 {
     const QString key = call.text(0).trimmed();
     db::Recordset coded = codedDiagnoses(call.db, key);

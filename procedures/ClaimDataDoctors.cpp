@@ -78,7 +78,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveCardiologistInfo)
 // between two doctors comes as a row with an empty code). No row when the
 // role has no doctor. Never Null: a date not given is 01/01/1900; the
 // numbers are the ones saved with the slot, else the build file's.
-CLAIMSDESK_PROCEDURE(Medic_DoctorInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_DoctorInfo)
 {
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT d.DocCode, d.DoctorName, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, "
@@ -116,7 +116,7 @@ CLAIMSDESK_PROCEDURE(Medic_DoctorInfo)
 // A doctor the clerk gave a role and an order in the doctors' order dialog
 // (Medic_UpdateDoctorType, on the claim's doctors) comes with that role and
 // in that order, before the others: the dialog's store is the one read.
-CLAIMSDESK_PROCEDURE(Medic_ListActualDoctor)
+CLAIMSDESK_READING_PROCEDURE(Medic_ListActualDoctor)
 {
     const QString ordered = QStringLiteral("FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IdNum "
                                            "AND d.DocCode = a.DoctorID AND d.DocOrder IS NOT NULL");

@@ -7,7 +7,7 @@
 
 // The claim's footer remarks ("" when none was saved); no row for a claim
 // without a header.
-CLAIMSDESK_PROCEDURE(Medic_SearchFooterRemarks)
+CLAIMSDESK_READING_PROCEDURE(Medic_SearchFooterRemarks)
 {
     return call.db.query(QStringLiteral("SELECT COALESCE(FooterRemarks, '') AS FooterRemarks "
                                         "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
@@ -30,7 +30,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveFooterRemarks)
 // ("mm/dd/yyyy-mm/dd/yyyy", the second date empty while admitted), hospital
 // number, key, birth date ("mm/dd/yyyy", "" when unknown), age in whole
 // years on the admission day, room and admitting membership type.
-CLAIMSDESK_PROCEDURE(Medic_GetForm1PatientInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForm1PatientInfo)
 {
     using namespace cd;
     const QString key = call.text(0).trimmed();

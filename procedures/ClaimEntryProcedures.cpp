@@ -6,7 +6,7 @@
 
 // The member of a member number (as given, trimmed): names, address, birth
 // date, employer number and sex ("F" or "M"). No row for an unknown member.
-CLAIMSDESK_PROCEDURE(Medic_MemberInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_MemberInfo)
 {
     return call.db.query(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, Barangay, ZipCode, "
                                         "Province, BirthDate, EmployerNum AS EmployerNumber, MemberSex "
@@ -57,7 +57,7 @@ CLAIMSDESK_PROCEDURE(sp_Medic_UpdateQualityObjective)
 // with the search text (any letter case; every member for an empty one),
 // of the membership type given (its position in the type list) or of any
 // type when none is given. Columns: the member's name, then the number.
-CLAIMSDESK_PROCEDURE(Medic_ListMembers)
+CLAIMSDESK_READING_PROCEDURE(Medic_ListMembers)
 {
     using namespace cd;
     db::Database &db = call.db;
@@ -79,7 +79,7 @@ CLAIMSDESK_PROCEDURE(Medic_ListMembers)
 
 // The description of an ICD-10 code (blanks around it and letter case
 // aside) from the hospital's ICD codes; no row for a code it does not hold.
-CLAIMSDESK_PROCEDURE(Medic_GetICDDescription)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetICDDescription)
 {
     return call.db.query(QStringLiteral("SELECT Description FROM Medicare.tbMed_MedicalCaseRates "
                                         "WHERE UPPER(ICDCode) = UPPER(?) ORDER BY PackageID") +

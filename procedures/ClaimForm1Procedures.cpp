@@ -29,7 +29,7 @@ QString userName(db::Database &db, const QString &employeeCode)
 // member of the patient's latest form of another stay (second argument: the
 // patient's hospital number), not received yet, so that a patient coming
 // back need not be typed again.
-CLAIMSDESK_PROCEDURE(Medic_GetForm1)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForm1)
 {
     const QString key = call.text(0).trimmed();
     const QString hospNum = call.text(1).trimmed();
@@ -77,7 +77,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetForm1)
 
 // The attending doctor stored on a claim's Claim Form 1: code and name
 // ("LASTNAME, FIRSTNAME MIDDLENAME"); no row when none is stored.
-CLAIMSDESK_PROCEDURE(Medic_GetForm1AttendingDoc)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForm1AttendingDoc)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT f.doctorid, d.LastName, d.FirstName, d.MiddleName FROM Medicare.tbMedForm1 f "
@@ -203,7 +203,7 @@ CLAIMSDESK_PROCEDURE(sp_PHIC_OtherHospital)
 // visits, the latest first (hospital number, admission or visit number,
 // its admission and discharge dates, his age then, his address, the
 // account number). Mode '11': his name, address and birth date.
-CLAIMSDESK_PROCEDURE(proc_Bar_Search_Patient)
+CLAIMSDESK_READING_PROCEDURE(proc_Bar_Search_Patient)
 {
     const QString hospNum = call.text(0).trimmed();
     const QString mode = call.text(1).trimmed();

@@ -86,13 +86,13 @@ db::Recordset claimsList(db::ProcedureCall &call, Claims which)
 } // namespace
 
 // Computed claims for the batch print of their claim form parts.
-CLAIMSDESK_PROCEDURE(Medic_GetComputedClaims)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetComputedClaims)
 {
     return claimsList(call, Claims::Computed);
 }
 
 // Computed claims marked filed, for the reprint of their Parts 3 and 4.
-CLAIMSDESK_PROCEDURE(Medic_GetComputedFiledClaims)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetComputedFiledClaims)
 {
     return claimsList(call, Claims::Filed);
 }
@@ -101,7 +101,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetComputedFiledClaims)
 // its room and board bill lines ('RA': "WARD", "SEMI", "PRIV", ...), the one
 // of the most days when the patient moved; "" for a visit or an admission
 // without such a line. One row, never Null.
-CLAIMSDESK_PROCEDURE(Fn_GetRoomClass)
+CLAIMSDESK_READING_PROCEDURE(Fn_GetRoomClass)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT ItemID, SUM(COALESCE(Quantity, 0)) AS Days FROM Billing.tbBillDailyBill "

@@ -465,7 +465,7 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
 // claim of that key: one row per claim, in key order. TotalClaims is the
 // number of the transmittal's claims (1 for a claim not transmitted yet). An
 // empty key finds no claim.
-CLAIMSDESK_PROCEDURE(MedicRep_PatientXML)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
 {
     const QString key = call.text(0);
     const bool byClaim = call.flag(1);
@@ -667,7 +667,7 @@ db::Recordset examPurchases(db::Database &db, const QString &idNum)
 // A list of a claim by its code: '1' ICD codes, '2' procedures by RVS code,
 // '3' doctors, '4' case rates, '5' prenatal consultations, '6' drugs and
 // medicines and '7' diagnostic examinations bought outside the hospital.
-CLAIMSDESK_PROCEDURE(MedicRep_PatientXML_Multiple)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML_Multiple)
 {
     const QString idNum = call.text(0).trimmed();
     const QString code = call.text(1).trimmed();

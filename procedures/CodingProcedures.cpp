@@ -59,7 +59,7 @@ std::vector<db::Row> sectionsInTreeOrder(db::Database &db)
 // columns Parent_Key, Node_Key, Description, every parent before its
 // children: the sections in tree order, then the codes by their section's
 // place and their own code.
-CLAIMSDESK_PROCEDURE(Med_ListRVSTree)
+CLAIMSDESK_READING_PROCEDURE(Med_ListRVSTree)
 {
     const QStringList columns = {QStringLiteral("Parent_Key"), QStringLiteral("Node_Key"),
                                  QStringLiteral("Description")};
@@ -85,7 +85,7 @@ CLAIMSDESK_PROCEDURE(Med_ListRVSTree)
 // Sections and codes of the scale whose description holds the text (letter
 // case aside), sections first: the description, then the key the tree knows
 // (a section's key, or the code).
-CLAIMSDESK_PROCEDURE(Medic_ListRVS)
+CLAIMSDESK_READING_PROCEDURE(Medic_ListRVS)
 {
     const QString pattern = u'%' + shared::startsWithPattern(call.text(0).trimmed());
     const auto like = [&call](const char *column) {
@@ -102,7 +102,7 @@ CLAIMSDESK_PROCEDURE(Medic_ListRVS)
 
 // A doctor's name as the forms print it, "LASTNAME, FIRSTNAME MIDDLENAME";
 // NULL for a code the doctor master does not hold.
-CLAIMSDESK_PROCEDURE(fn_GetDrName)
+CLAIMSDESK_READING_PROCEDURE(fn_GetDrName)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID = ?"),
@@ -144,7 +144,7 @@ std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, co
 // insurer's payment covers) and the payment figures stored so far, with the
 // row's sequence number. Mode '1' is the only listing; a search text keeps
 // the doctors whose name begins with it.
-CLAIMSDESK_PROCEDURE(Medic_DoctorList_Patient)
+CLAIMSDESK_READING_PROCEDURE(Medic_DoctorList_Patient)
 {
     const QString search = call.text(2).trimmed();
     std::vector<db::Row> rows;
@@ -166,7 +166,7 @@ CLAIMSDESK_PROCEDURE(Medic_DoctorList_Patient)
 // The doctors of a claim with their fee, the insurer's share and the order
 // number the clerk gave them, in that order (doctors without one last, in
 // their order on the claim).
-CLAIMSDESK_PROCEDURE(Medic_GetDoctorType)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDoctorType)
 {
     std::vector<db::Row> rows;
     qint64 n = 0;
@@ -215,7 +215,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveOPServices)
 
 // The procedures of a confinement as the doctor wrote them: from the
 // admission's history, or the out-patient visit's.
-CLAIMSDESK_PROCEDURE(Medic_GetWrittenProcedure)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetWrittenProcedure)
 {
     return call.db.query(
         QStringLiteral("SELECT Procedures FROM Patient_Data.tbPatientHistory WHERE IDNum = ? "
@@ -224,7 +224,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetWrittenProcedure)
 }
 
 // The coded procedures of a confinement, in their order.
-CLAIMSDESK_PROCEDURE(Medic_GetICDProcedure)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetICDProcedure)
 {
     return call.db.query(QStringLiteral("SELECT ICDCode, Description FROM Patient_Data.tbPatientProcedure "
                                         "WHERE IDNum = ? ORDER BY ProcNum"),
@@ -234,7 +234,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetICDProcedure)
 // The admission diagnosis of a claim: the admitting diagnosis of the
 // admission's history, or the findings of the out-patient visit; NULL for a
 // key the records do not hold.
-CLAIMSDESK_PROCEDURE(funcGetAdmDiagnosis)
+CLAIMSDESK_READING_PROCEDURE(funcGetAdmDiagnosis)
 {
     const QVariant found = call.db.scalar(
         QStringLiteral("SELECT AdmDiagnosis FROM (SELECT 0 AS Kind, AdmDiagnosis FROM Patient_Data.tbPatientHistory "

@@ -40,7 +40,7 @@ const QString kRevenueCategories = QStringLiteral(
 // position ('2' drugs, '3' X-ray, laboratory and others, '4' O.R.) when the
 // filter names one, else all. The mode ('1' all, '2' to '4' one category)
 // follows the filter.
-CLAIMSDESK_PROCEDURE(Medic_GetCompensablePHIC)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetCompensablePHIC)
 {
     const QString key = call.text(0).trimmed();
     const QString position = call.text(1).trimmed();
@@ -87,7 +87,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetCompensablePHIC)
 // quantity and amount, and the row's location. With a user, that user's
 // rows, of one category ('1' to '4') or all ('0'); with the claim alone,
 // every user's rows with the HMO flag ('Y' or 'N') as a tenth column.
-CLAIMSDESK_PROCEDURE(Medic_LoadCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_LoadCompensable)
 {
     const QString key = call.text(0).trimmed();
     const QString columns =
@@ -139,7 +139,7 @@ CLAIMSDESK_PROCEDURE(Medic_LoadDumpTable)
 // discounts (a negative line of the item is a discount, a senior citizen's
 // among them), an unused column, whether this allocation takes the senior
 // discount ("False" at first), and whether the bill gave a discount.
-CLAIMSDESK_PROCEDURE(Medic_GetLoadRev)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetLoadRev)
 {
     const QString key = call.text(0).trimmed();
     const QString revenue = call.text(2).trimmed();
@@ -163,7 +163,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetLoadRev)
 // (): the medicines the insurer covers: the drug list's items classified
 // Medicare, supplies left out, by description, with their medicine type
 // and generic name in columns 1 to 4.
-CLAIMSDESK_PROCEDURE(Medic_ViewCompensableMed)
+CLAIMSDESK_READING_PROCEDURE(Medic_ViewCompensableMed)
 {
     return call.db.query(QStringLiteral("SELECT '' AS Num, ItemID, Description, COALESCE(MedType, '') AS MedType, "
                                         "COALESCE(GenericName, '') AS GenericName FROM Build_File.tbcoChargeItem "

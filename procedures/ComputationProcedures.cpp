@@ -63,7 +63,7 @@ QVariant money(const num::Currency &c)
 // categories themselves; the other category columns are 0, so that a case
 // rate's price is the sum of the four. Amount is the whole price, PF the
 // doctors' part of it. Always one row.
-CLAIMSDESK_PROCEDURE(Medic_CaseRateComputation)
+CLAIMSDESK_READING_PROCEDURE(Medic_CaseRateComputation)
 {
     const CaseRatePrice first = priceOf(call, call.text(0), true, multiplier(call, 2));
     const CaseRatePrice second = priceOf(call, call.text(1), false, multiplier(call, 3));
@@ -94,14 +94,14 @@ db::Recordset billingDates(db::ProcedureCall &call, const QString &table)
 }
 
 // (claim key): the billing dates of the admission or visit.
-CLAIMSDESK_PROCEDURE(Medic_GetBillingDateAndSysDate)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetBillingDateAndSysDate)
 {
     return billingDates(call, isAdmissionKey(call.text(0)) ? QStringLiteral("Patient_Data.tbPatient")
                                                            : QStringLiteral("Patient_Data.tbOutPatient"));
 }
 
 // (visit key): the billing dates of an out-patient visit.
-CLAIMSDESK_PROCEDURE(Medic_GetBillingDateAndSysDateOP)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetBillingDateAndSysDateOP)
 {
     return billingDates(call, QStringLiteral("Patient_Data.tbOutPatient"));
 }
@@ -137,7 +137,7 @@ db::Recordset daysFromLatestPaid(db::ProcedureCall &call, const QString &table, 
 
 // (hospital number, admission number): days since the patient's latest
 // earlier paid admission.
-CLAIMSDESK_PROCEDURE(Medic_GetConfinedDaysDiffer)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetConfinedDaysDiffer)
 {
     return daysFromLatestPaid(call, QStringLiteral("Patient_Data.tbPatient"),
                               {QStringLiteral("MedRoomBoard"), QStringLiteral("MedDrug"), QStringLiteral("MedOthers"),
@@ -146,7 +146,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetConfinedDaysDiffer)
 
 // (hospital number, visit key): days since the patient's latest earlier
 // computed out-patient visit, whose drugs, others and O.R. were paid.
-CLAIMSDESK_PROCEDURE(Medic_GetOPConfinedDaysDiffer)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetOPConfinedDaysDiffer)
 {
     return daysFromLatestPaid(call, QStringLiteral("Patient_Data.tbOutPatient"),
                               {QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR")});
@@ -154,7 +154,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetOPConfinedDaysDiffer)
 
 // (claim key): the relative value code saved with the claim (the
 // computation's, else the claim form's) and its units; no row without one.
-CLAIMSDESK_PROCEDURE(Medic_GetAutomaticRUVPoint)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetAutomaticRUVPoint)
 {
     const QString key = call.text(0).trimmed();
     const db::Recordset rs = call.db.query(
@@ -172,7 +172,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetAutomaticRUVPoint)
 // (claim key): the case type, credit memo and operation type saved with the
 // claim's computation, with the amounts the credit memo took back; no row
 // without a computation.
-CLAIMSDESK_PROCEDURE(Medic_GetMemberCaseType)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMemberCaseType)
 {
     return call.db.query(
         QStringLiteral("SELECT a.CaseType, COALESCE(m.CMNumber, '') AS CMNumber, a.OperationType, "
@@ -184,7 +184,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetMemberCaseType)
 
 // (claim key): the claim form's case type as its letter ("A" ordinary to
 // "D" super catastrophic); no row when the claim has none.
-CLAIMSDESK_PROCEDURE(Medic_GetCaseType)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetCaseType)
 {
     const QVariant code =
         call.db.scalar(QStringLiteral("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0).trimmed()});
@@ -198,7 +198,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetCaseType)
 // (claim key): the doctors of the claim's computation in the order of its
 // doctors grid, with their fees as saved: code, name (as the forms print
 // it), actual fee, the insurer's share, role.
-CLAIMSDESK_PROCEDURE(Medic_GetDoctorPF)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDoctorPF)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT a.DoctorID, c.LastName, c.FirstName, c.MiddleName, COALESCE(d.actualPF, 0) AS Amount, "

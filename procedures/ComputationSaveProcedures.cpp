@@ -186,7 +186,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveActualComputation_New_Package)
 // (claim): what the patient still owes on the stay's bill and the account
 // it is charged to: the bill's lines (discounts are negative lines) less the
 // cashier's receipts under that account. No row for a stay not on file.
-CLAIMSDESK_PROCEDURE(Medic_ComputeAccounts)
+CLAIMSDESK_READING_PROCEDURE(Medic_ComputeAccounts)
 {
     const QString key = call.text(0).trimmed();
     const QString table = shared::patientTable(key);
@@ -375,13 +375,13 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF_Package)
 }
 
 // (units): the peso amount the doctors grid shows for relative value units.
-CLAIMSDESK_PROCEDURE(Medic_GetRVUPts)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetRVUPts)
 {
     return unitsAmount(call);
 }
 
 // (units): the same amount, which the fee caps limit a surgeon's share by.
-CLAIMSDESK_PROCEDURE(Medic_GetNewRVUPts)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetNewRVUPts)
 {
     return unitsAmount(call);
 }

@@ -110,7 +110,7 @@ struct SentClaim {
 // name: the patient, the member number, the hospital number, the claim, its
 // confinement, the day it was sent, the hospital claim, what was paid, the
 // balance, the days since it was sent, the membership type, and a mark "0".
-CLAIMSDESK_PROCEDURE(MedicRep_GetListofDeniedClaims)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_GetListofDeniedClaims)
 {
     db::Recordset::Builder out({QStringLiteral("PatientName"), QStringLiteral("MemberNumber"), QStringLiteral("HospNum"),
                                 QStringLiteral("AdmNum"), QStringLiteral("Admitted"), QStringLiteral("Discharged"),
@@ -125,7 +125,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_GetListofDeniedClaims)
 }
 
 // (kind): the count and totals of that list (ctr, Claim, Payments, Balance).
-CLAIMSDESK_PROCEDURE(MedicRep_GetTotalOfDeniedClaims)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_GetTotalOfDeniedClaims)
 {
     const std::vector<OldClaim> claims = oldUnpaidClaims(call.db, call.text(0).trimmed());
     num::Currency claim, paid;
@@ -144,7 +144,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_GetTotalOfDeniedClaims)
 // sent on the first day with the insurer's receipt of that sending (a mark
 // column first, and the received flag "1" or "0" last). An empty
 // membership type is every type.
-CLAIMSDESK_PROCEDURE(Medic_GetClaimsTransmitted)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetClaimsTransmitted)
 {
     const QDate from = requiredDate(call, 0).date();
     const QString view = call.text(2).trimmed();
@@ -212,7 +212,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetClaimsTransmitted)
 // the day the insurer acted on them (its first payment, else its denial,
 // else its return to the hospital), the day it received them and the
 // reason of a denial; then the patient's name.
-CLAIMSDESK_PROCEDURE(Medic_ClaimStatus)
+CLAIMSDESK_READING_PROCEDURE(Medic_ClaimStatus)
 {
     const QDate from = requiredDate(call, 0).date();
     const QDate to = requiredDate(call, 1).date();
@@ -286,7 +286,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_GenerateQualityObjective)
 // sent, the cancellation's remarks and the cancelled flag ("1" or "0"). A
 // search text narrows them to claims, member numbers or patients' last
 // names that begin with it.
-CLAIMSDESK_PROCEDURE(Medic_SearchListWithPHIC)
+CLAIMSDESK_READING_PROCEDURE(Medic_SearchListWithPHIC)
 {
     const QString search = call.text(0).trimmed();
     QString sql = QStringLiteral("SELECT f.IDNum, f.MemberNumber AS FormMember, f.Cancelled, f.CancelledRemarks, "
@@ -329,7 +329,7 @@ CLAIMSDESK_PROCEDURE(Medic_SearchListWithPHIC)
 
 // (claim): the claim's petty cash voucher (DatePaid, ORNumber, paymentfor,
 // Entry); no row when it has none.
-CLAIMSDESK_PROCEDURE(Medic_GetPettycash)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPettycash)
 {
     return call.db.query(QStringLiteral("SELECT DatePaid, ORNumber, PaymentFor AS paymentfor, Entry "
                                         "FROM Medicare.tbMedPettyCash WHERE IDNum = ?"),

@@ -248,23 +248,23 @@ db::Recordset paymentStatus(db::ProcedureCall &call, const StatusRun &run)
 } // namespace
 
 // (type, search): the receipts of a membership type.
-CLAIMSDESK_PROCEDURE(Medic_ORList) { return paperList(call, Paper::Receipt, true, false); }
+CLAIMSDESK_READING_PROCEDURE(Medic_ORList) { return paperList(call, Paper::Receipt, true, false); }
 // (type, search, start, end)
-CLAIMSDESK_PROCEDURE(Medic_ORListByDateRange) { return paperList(call, Paper::Receipt, true, true); }
+CLAIMSDESK_READING_PROCEDURE(Medic_ORListByDateRange) { return paperList(call, Paper::Receipt, true, true); }
 // (search): every type's receipts.
-CLAIMSDESK_PROCEDURE(Medic_ORListAll) { return paperList(call, Paper::Receipt, false, false); }
+CLAIMSDESK_READING_PROCEDURE(Medic_ORListAll) { return paperList(call, Paper::Receipt, false, false); }
 // (search, start, end)
-CLAIMSDESK_PROCEDURE(Medic_ORListAllByDateRange) { return paperList(call, Paper::Receipt, false, true); }
-CLAIMSDESK_PROCEDURE(Medic_APVList) { return paperList(call, Paper::Voucher, true, false); }
-CLAIMSDESK_PROCEDURE(Medic_APVListByDateRange) { return paperList(call, Paper::Voucher, true, true); }
-CLAIMSDESK_PROCEDURE(Medic_APVListAll) { return paperList(call, Paper::Voucher, false, false); }
-CLAIMSDESK_PROCEDURE(Medic_APVListAllByDateRange) { return paperList(call, Paper::Voucher, false, true); }
+CLAIMSDESK_READING_PROCEDURE(Medic_ORListAllByDateRange) { return paperList(call, Paper::Receipt, false, true); }
+CLAIMSDESK_READING_PROCEDURE(Medic_APVList) { return paperList(call, Paper::Voucher, true, false); }
+CLAIMSDESK_READING_PROCEDURE(Medic_APVListByDateRange) { return paperList(call, Paper::Voucher, true, true); }
+CLAIMSDESK_READING_PROCEDURE(Medic_APVListAll) { return paperList(call, Paper::Voucher, false, false); }
+CLAIMSDESK_READING_PROCEDURE(Medic_APVListAllByDateRange) { return paperList(call, Paper::Voucher, false, true); }
 // (number, type): the claims of that type a receipt paid.
-CLAIMSDESK_PROCEDURE(Medic_ORBreakDownList) { return paperBreakDown(call, Paper::Receipt, true); }
+CLAIMSDESK_READING_PROCEDURE(Medic_ORBreakDownList) { return paperBreakDown(call, Paper::Receipt, true); }
 // (number)
-CLAIMSDESK_PROCEDURE(Medic_ORBreakDownListAll) { return paperBreakDown(call, Paper::Receipt, false); }
-CLAIMSDESK_PROCEDURE(Medic_APVBreakDownList) { return paperBreakDown(call, Paper::Voucher, true); }
-CLAIMSDESK_PROCEDURE(Medic_APVBreakDownListAll) { return paperBreakDown(call, Paper::Voucher, false); }
+CLAIMSDESK_READING_PROCEDURE(Medic_ORBreakDownListAll) { return paperBreakDown(call, Paper::Receipt, false); }
+CLAIMSDESK_READING_PROCEDURE(Medic_APVBreakDownList) { return paperBreakDown(call, Paper::Voucher, true); }
+CLAIMSDESK_READING_PROCEDURE(Medic_APVBreakDownListAll) { return paperBreakDown(call, Paper::Voucher, false); }
 
 // (start, end, membership type, user, patient type), or for every type
 // (start, end, patient type, user): the user's rows of the work table.

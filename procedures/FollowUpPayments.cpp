@@ -49,7 +49,7 @@ CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 // (receipt): a receipt that payments already use, as they recorded it
 // (DatePaid, ORNumber): its day is the day of its latest payment. The
 // receipt is found as typed or in the cashier's form ("OR" in front).
-CLAIMSDESK_PROCEDURE(Medic_ValidateORPayment)
+CLAIMSDESK_READING_PROCEDURE(Medic_ValidateORPayment)
 {
     const QString typed = call.text(0).trimmed();
     if (typed.isEmpty())
@@ -78,7 +78,7 @@ CLAIMSDESK_PROCEDURE(Medic_ValidateORPayment)
 // amount, the claim's hospital claim (the insurer's share of its charges
 // table), its paid status against all of its payments and their tax, and
 // the payment's order.
-CLAIMSDESK_PROCEDURE(Medic_LoadListORPayment)
+CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral(
@@ -196,7 +196,7 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRefund)
 }
 
 // (claim): the claim's denial record; no row for a claim without a header.
-CLAIMSDESK_PROCEDURE(Medic_DeniedInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_DeniedInfo)
 {
     return call.db.query(QStringLiteral("SELECT DateDenied, DateAppealMain, DateDeniedMain, DateApproved, ReasonDenied, "
                                         "ReasonDeniedMain FROM Medicare.tbMedPatient WHERE IDNum = ?"),

@@ -89,21 +89,21 @@ db::Recordset finalDiagnoses(db::ProcedureCall &call, bool deaths, int top)
 
 // The ten most frequent final diagnoses of the in-patients discharged in the
 // period, counted NHIP and NON-NHIP.
-CLAIMSDESK_PROCEDURE(Medic_GetCausesOfConfinement)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetCausesOfConfinement)
 {
     return finalDiagnoses(call, false, 10);
 }
 
 // The five most frequent final diagnoses of the in-patients who died in the
 // period.
-CLAIMSDESK_PROCEDURE(Medic_GetMortalityCensus)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMortalityCensus)
 {
     return finalDiagnoses(call, true, 5);
 }
 
 // The ten most frequent procedures the medical records coded for the
 // in-patients discharged in the period, each performance counted once.
-CLAIMSDESK_PROCEDURE(Medic_GetSurgicalOutput)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetSurgicalOutput)
 {
     const Period p = periodOf(call);
     const QString sql = QStringLiteral("SELECT x.ICDCode AS Code, MIN(x.Description) AS Description, ") + kNhip +
@@ -115,7 +115,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetSurgicalOutput)
 
 // The stored rows of the report period (its start and end dates together),
 // each section's rows in their order.
-CLAIMSDESK_PROCEDURE(Medic_GetMandatoryReportData)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMandatoryReportData)
 {
     const Period p = periodOf(call);
     return call.db.query(QStringLiteral("SELECT TransType, Description, NHIP, NONNHIP, RowNum "
@@ -150,7 +150,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMandatoryData)
 // begun and ended on one day counted once; a patient still confined counts
 // up to today), and the days of stay of those discharged; with the days of
 // the period, over which the template works out the occupancy.
-CLAIMSDESK_PROCEDURE(MedicRep_MandatoryCensus)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_MandatoryCensus)
 {
     const Period p = periodOf(call);
     const QDate today = call.db.serverNow().date();

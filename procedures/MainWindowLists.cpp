@@ -230,12 +230,12 @@ Statement postedStatement(db::Database &db, SearchBy by, const QString &search, 
 // marks: transmitted (a transmittal date) and filed, each "1" or "0". Filters: sex ('1' all,
 // '2' male, '3' female), patient type ('1' admissions, '2' out-patient
 // visits), '1' for the claims computed today.
-CLAIMSDESK_PROCEDURE(Medic_PatientComputedInOutList)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientComputedInOutList)
 {
     return computedList(call, SearchBy::Name);
 }
 
-CLAIMSDESK_PROCEDURE(Medic_PatientComputedListInOutByID)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientComputedListInOutByID)
 {
     return computedList(call, SearchBy::Number);
 }
@@ -247,12 +247,12 @@ CLAIMSDESK_PROCEDURE(Medic_PatientComputedListInOutByID)
 // claim header keeps it); patient type '1' admissions, '2' out-patient
 // visits, '3' direct filings; with payments 1 lists the claims the insurer
 // has paid, 0 those it has not.
-CLAIMSDESK_PROCEDURE(Medic_PatientPostedIPList)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientPostedIPList)
 {
     return postedList(call, SearchBy::Name);
 }
 
-CLAIMSDESK_PROCEDURE(Medic_PatientPostedListIPByID)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientPostedListIPByID)
 {
     return postedList(call, SearchBy::Number);
 }
@@ -324,7 +324,7 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDirectFiling)
 // The totals of a claim's Parts 3 and 4: the insurer's share of the hospital
 // charges saved with its computation, and of the doctors' fees. No row
 // without a computation.
-CLAIMSDESK_PROCEDURE(Medic_GetDeductionAndPF)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDeductionAndPF)
 {
     return call.db.query(
         QStringLiteral("SELECT COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + COALESCE(a.MedOthers, 0) + "

@@ -43,7 +43,7 @@ QStringList columnNames()
 } // namespace
 
 // The claim's record: zero or one row with the 31 columns.
-CLAIMSDESK_PROCEDURE(Medic_GetMaternityInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMaternityInfo)
 {
     return call.db.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedMaternity WHERE IDNum = ?")
                              .arg(columnNames().join(QStringLiteral(", "))),
@@ -88,7 +88,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMaternity)
 // the record, the lists and flag strings spread over a column per box (a
 // ticked box "X"), for the form's template. No row for a claim without a
 // record.
-CLAIMSDESK_PROCEDURE(MedicRep_MaternityCarePackage)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_MaternityCarePackage)
 {
     const QString key = call.text(0).trimmed();
     const db::Recordset r = call.db.call(QStringLiteral("Medic_GetMaternityInfo"), {key});

@@ -29,7 +29,7 @@ QDate dayArgument(const db::ProcedureCall &call, int i)
 // Columns: a blank one, Marked ("*" for a claim marked for purging), the
 // claim key, the hospital number, the patient's full name and the
 // confinement ("mm/dd/yyyy - mm/dd/yyyy"), by name.
-CLAIMSDESK_PROCEDURE(Medic_PatientLoadForPurging)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
 {
     const QDate from = dayArgument(call, 0);
     const QDate to = dayArgument(call, 1);

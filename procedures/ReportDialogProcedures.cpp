@@ -264,7 +264,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_DeleteXrayLogBook)
 // claim, 4 "No. Remaining" still in the hospital at the month's end, 5 "No.
 // PrevMonth" in the hospital at the previous month's end. Another mode
 // returns no row.
-CLAIMSDESK_PROCEDURE(MedicRep_MonthlySummaryActivity)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlySummaryActivity)
 {
     db::Database &db = call.db;
     const Span month = monthOf(dayArgument(call, 0));
@@ -289,19 +289,19 @@ CLAIMSDESK_PROCEDURE(MedicRep_MonthlySummaryActivity)
 // (a day "MM/dd/yyyy"): "No. PrevMonth", the PhilHealth in-patients (those
 // with a claim) still in the hospital at the end of the month before the
 // day's month, whom the month's logbook carries over.
-CLAIMSDESK_PROCEDURE(Medic_GetRemainingPreviousMonth)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetRemainingPreviousMonth)
 {
     return oneCount(QStringLiteral("No. PrevMonth"), confinedAt(call.db, monthOf(dayArgument(call, 0)).from, true));
 }
 
 // (start, end): the discharges of the period.
-CLAIMSDESK_PROCEDURE(sp_Adm_DischargeList)
+CLAIMSDESK_READING_PROCEDURE(sp_Adm_DischargeList)
 {
     return discharges(call.db, dayArgument(call, 0), dayArgument(call, 1));
 }
 
 // (day): the discharges of the day.
-CLAIMSDESK_PROCEDURE(sp_Med_Adm_DailyDischarges)
+CLAIMSDESK_READING_PROCEDURE(sp_Med_Adm_DailyDischarges)
 {
     const QDate day = dayArgument(call, 0);
     return discharges(call.db, day, day);
@@ -309,7 +309,7 @@ CLAIMSDESK_PROCEDURE(sp_Med_Adm_DailyDischarges)
 
 // The billing office's users whose names a report prints as preparer or
 // checker, by name ("UserName").
-CLAIMSDESK_PROCEDURE(Medic_GetMedicareUser)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicareUser)
 {
     const db::Recordset rs = call.db.query(QStringLiteral(
         "SELECT FirstName, MiddleName, LastName FROM Password.tbpasswordmain ORDER BY LastName, FirstName, EmployeeId"));
@@ -330,12 +330,12 @@ CLAIMSDESK_PROCEDURE(Medic_GetMedicareUser)
 
 // Every company that carries patients' accounts, by name: "Company" is the
 // name in 100 characters and the account number in the last 10.
-CLAIMSDESK_PROCEDURE(Medic_GetMedicareCompany) { return companyList(everyCompany(call.db), 100, 10); }
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicareCompany) { return companyList(everyCompany(call.db), 100, 10); }
 
 // (from, to): the companies with a patient's claim discharged in the period
 // (empty dates: any time) that the insurer paid below the hospital's claim,
 // in the layout of Medic_GetMedicareCompany.
-CLAIMSDESK_PROCEDURE(Medic_GetMedicareCompanyWithPHICUnderPaid)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicareCompanyWithPHICUnderPaid)
 {
     using namespace followup_procedures;
     const QVariant from = dateArgument(call, 0);
@@ -373,4 +373,4 @@ CLAIMSDESK_PROCEDURE(Medic_GetMedicareCompanyWithPHICUnderPaid)
 
 // Every company for the unclaimed-refunds report by account: "Company" ends
 // in the account number, right-aligned in its last 15 characters.
-CLAIMSDESK_PROCEDURE(Medic_GetCompany) { return companyList(everyCompany(call.db), 60, 15); }
+CLAIMSDESK_READING_PROCEDURE(Medic_GetCompany) { return companyList(everyCompany(call.db), 60, 15); }

@@ -118,7 +118,7 @@ QDate asOfDay(db::Database &db, const Span &span)
 
 // (year, membership type code, basis 'D' discharge or 'T' transmittal): the
 // year's unpaid claims, each in its band of days; "0" takes every type.
-CLAIMSDESK_PROCEDURE(MedicRep_AgingByYear)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_AgingByYear)
 {
     const int year = int(call.integer(0));
     const Span span = days(QDate(year, 1, 1), QDate(year, 12, 31));
@@ -127,7 +127,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_AgingByYear)
 }
 
 // (start, end, membership type code, basis): the same over a period.
-CLAIMSDESK_PROCEDURE(MedicRep_AgingByPeriod)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_AgingByPeriod)
 {
     const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
     return aging(call.db, span, call.text(2).trimmed(), call.text(3).trimmed().toUpper() == QLatin1String("T"),
@@ -137,7 +137,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_AgingByPeriod)
 // (any day of the month): the claims transmitted in that month, by
 // transmittal: number, date, claim, patient, membership type and the
 // hospital's claim.
-CLAIMSDESK_PROCEDURE(MedicRep_MonthlyTransmittal)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlyTransmittal)
 {
     const Span month = monthOf(requiredDate(call, 0).date());
     const db::Recordset rs = call.db.query(
@@ -162,7 +162,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_MonthlyTransmittal)
 // hospital's claim. Patient type: 0 or 4 every claim, 1 or 5 admissions,
 // 2 or 6 out-patient visits, 3 direct filings; 4 to 6 (every membership
 // type) and "0" as membership type take every type.
-CLAIMSDESK_PROCEDURE(MedicRep_UnpaidCharges)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_UnpaidCharges)
 {
     const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
     const QString type = call.text(3).trimmed();
@@ -186,7 +186,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_UnpaidCharges)
 // (first month "mm/yyyy", last month, membership type code): per month of
 // discharge, the claims of the type, the hospital's claims on them and
 // what the insurer paid.
-CLAIMSDESK_PROCEDURE(MedicRep_ClaimsRegisterSummary)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimsRegisterSummary)
 {
     const auto month = [&](int i) {
         const QDate d = QDate::fromString(QStringLiteral("01/") + call.text(i).trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -227,7 +227,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_ClaimsRegisterSummary)
 // the refunds made in the period (by the day of the refund); basis: 'P' the
 // day of payment, 'D' the discharge; account: a company's account number,
 // "PERSONAL" the patients' own accounts, empty every account.
-CLAIMSDESK_PROCEDURE(MedicRep_UnclaimedRefunds)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_UnclaimedRefunds)
 {
     const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
     const QString kind = call.text(2).trimmed().toUpper();
@@ -278,7 +278,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_UnclaimedRefunds)
 // (day, 'I' or 'O'): the PhilHealth patients in the hospital on the day:
 // admitted by its end and not discharged before it, or for out-patients
 // the day's visits; with the days confined to the day.
-CLAIMSDESK_PROCEDURE(MedicRep_DailyCensus)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_DailyCensus)
 {
     const Span day = days(requiredDate(call, 0).date(), requiredDate(call, 0).date());
     const bool visits = call.text(1).trimmed().toUpper() == QLatin1String("O");
@@ -303,7 +303,7 @@ CLAIMSDESK_PROCEDURE(MedicRep_DailyCensus)
 
 // (any day of the month, operating room): the operations done in that room
 // in the month, by day, with the claim and its patient.
-CLAIMSDESK_PROCEDURE(MedicRep_MonthlyOperations)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlyOperations)
 {
     const Span month = monthOf(requiredDate(call, 0).date());
     const db::Recordset rs = call.db.query(

@@ -12,7 +12,7 @@ using namespace cd;
 // Confinement (the period, "mm/dd/yyyy - mm/dd/yyyy", the admission date
 // alone while the patient is confined), AccountNumber (the patient's
 // account), AdmDate and DCRDate (date and time). No row for an unknown claim.
-CLAIMSDESK_PROCEDURE(MedicRep_AddInfo_Part34)
+CLAIMSDESK_READING_PROCEDURE(MedicRep_AddInfo_Part34)
 {
     const QString idNum = call.text(0).trimmed();
     const db::Recordset rs =

@@ -51,7 +51,7 @@ using shared::patientTable;
 // The membership type number saved on the claim header, else the one its
 // computation was saved with; none while neither has one (a blank type is
 // none).
-CLAIMSDESK_PROCEDURE(Medic_GetMemberType)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMemberType)
 {
     const auto typeIn = [&call](const char *table) {
         return call.db.query(QStringLiteral("SELECT CASE WHEN TRIM(COALESCE(MemberType, '')) = '' THEN NULL "
@@ -68,7 +68,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetMemberType)
 
 // The user's name as the forms print it: given names, middle initial, last
 // name ("JUAN D. CRUZ").
-CLAIMSDESK_PROCEDURE(Medic_GetUserName)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetUserName)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Password.tbpasswordmain WHERE EmployeeId = ?"),
@@ -82,14 +82,14 @@ CLAIMSDESK_PROCEDURE(Medic_GetUserName)
 
 // A doctor's actual fee and the insurer's share of it on a claim (all the
 // doctor's rows on the claim together); no row when the doctor is not on it.
-CLAIMSDESK_PROCEDURE(Medic_GetPF)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPF)
 {
     return call.db.query(QStringLiteral("SELECT SUM(actualPF) AS Amount FROM Medicare.tbMedDoctors "
                                         "WHERE IDNum = ? AND DocCode = ? GROUP BY DocCode"),
                          {call.text(0), call.text(1)});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetMedicarePF)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicarePF)
 {
     return call.db.query(QStringLiteral("SELECT SUM(MedicarePF) AS Amount FROM Medicare.tbMedDoctors "
                                         "WHERE IDNum = ? AND DocCode = ? GROUP BY DocCode"),
@@ -98,7 +98,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetMedicarePF)
 
 // The full name of a claim's patient, "LASTNAME, FIRSTNAME MIDDLENAME"; no
 // row when the claim's patient is not on the master file.
-CLAIMSDESK_PROCEDURE(funcGetFullName)
+CLAIMSDESK_READING_PROCEDURE(funcGetFullName)
 {
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName "
@@ -118,7 +118,7 @@ CLAIMSDESK_PROCEDURE(funcGetFullName)
 
 // The patient's age in whole years on a day (the server's today when none
 // is given), for the banners; NULL for a birth date that is not a date.
-CLAIMSDESK_PROCEDURE(Fn_GetAge)
+CLAIMSDESK_READING_PROCEDURE(Fn_GetAge)
 {
     const auto birth = fmt::readDate(call.text(0).trimmed());
     const auto onDay = call.has(1) ? fmt::readDate(call.text(1).trimmed()) : std::optional<QDateTime>(call.db.serverNow());
@@ -127,13 +127,13 @@ CLAIMSDESK_PROCEDURE(Fn_GetAge)
 }
 
 // The claim's transmittal date (NULL until it is transmitted).
-CLAIMSDESK_PROCEDURE(Medic_PatientTagForTransmittal)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientTagForTransmittal)
 {
     return call.db.query(QStringLiteral("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0)});
 }
 
 // A claim is an HMO account when an HMO carries part of its bill.
-CLAIMSDESK_PROCEDURE(Medic_CheckIfHMOAccount)
+CLAIMSDESK_READING_PROCEDURE(Medic_CheckIfHMOAccount)
 {
     return call.db.query(QStringLiteral("SELECT IDNum FROM Billing.tbBillHMOChargesDetailed WHERE IDNum = ?")
                              + call.db.sql().limit(1),
@@ -141,7 +141,7 @@ CLAIMSDESK_PROCEDURE(Medic_CheckIfHMOAccount)
 }
 
 // The name of the claim's membership type (SSS, GSIS, OWWA, ...).
-CLAIMSDESK_PROCEDURE(Medic_GetMedicareCategory)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicareCategory)
 {
     const db::Recordset header = call.db.query(
         QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {call.text(0).trimmed()});
@@ -157,7 +157,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetMedicareCategory)
 
 // The admitting membership type of an admission or visit and its
 // description; no row when none was entered.
-CLAIMSDESK_PROCEDURE(Medic_GetAdmMedicareType)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetAdmMedicareType)
 {
     const QString key = call.text(0).trimmed();
     return call.db.query(QStringLiteral("SELECT t.Kelmundo AS code, COALESCE(c.PHICDescription, '') AS Description "
@@ -227,7 +227,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPFPayment)
 // without one, a claim is late when it reached the insurer (or, not yet
 // transmitted, is still here) more than 60 days after discharge. No row
 // for a key the hospital does not know.
-CLAIMSDESK_PROCEDURE(Medic_LateSubmissionInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_LateSubmissionInfo)
 {
     const QString key = call.text(0).trimmed();
     const db::Recordset mark = call.db.query(
@@ -253,7 +253,7 @@ CLAIMSDESK_PROCEDURE(Medic_LateSubmissionInfo)
 
 // Once a claim has been transmitted or paid, its computation is settled in
 // billing and its late mark can no longer change.
-CLAIMSDESK_PROCEDURE(Medic_ComputationInBilling)
+CLAIMSDESK_READING_PROCEDURE(Medic_ComputationInBilling)
 {
     const QString key = call.text(0).trimmed();
     return call.db.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ? AND TransDate IS NOT NULL "
@@ -297,7 +297,7 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
 // Packages by code: the package of exactly that code, else those whose code
 // or name begins with the text typed; every package for an empty text.
 // Columns: Description, code.
-CLAIMSDESK_PROCEDURE(sp_Adm_SearchPackage)
+CLAIMSDESK_READING_PROCEDURE(sp_Adm_SearchPackage)
 {
     const QString typed = call.text(0).trimmed();
     const QString select = QStringLiteral("SELECT Package AS Description, PackageID AS code FROM Medicare.tbMedPackage ");
@@ -313,7 +313,7 @@ CLAIMSDESK_PROCEDURE(sp_Adm_SearchPackage)
 }
 
 // A row when the company account exists.
-CLAIMSDESK_PROCEDURE(SP_AOPD_CheckCompanyAccount)
+CLAIMSDESK_READING_PROCEDURE(SP_AOPD_CheckCompanyAccount)
 {
     return call.db.query(QStringLiteral("SELECT AccountNum FROM Patient_Data.tbCompany WHERE AccountNum = ?"),
                          {call.text(0).trimmed()});
@@ -332,7 +332,7 @@ QString billLines(const QString &idNum)
 }
 
 // The HMO's share of a category of the claim's charges.
-CLAIMSDESK_PROCEDURE(Medic_GetHMOAmount)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetHMOAmount)
 {
     return call.db.query(QStringLiteral("SELECT COALESCE(SUM(HMO), 0) AS HMO FROM Billing.tbBillHMOChargesDetailed "
                                         "WHERE IDNum = ? AND RevenueID IN ")
@@ -342,7 +342,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetHMOAmount)
 
 // Discounts of a category: the credit lines (negative amounts) the bill
 // carries under the category's revenue codes, as a positive amount.
-CLAIMSDESK_PROCEDURE(Medic_GetDiscountAmount)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDiscountAmount)
 {
     const QString key = call.text(0).trimmed();
     return call.db.query(QStringLiteral("SELECT COALESCE(-SUM(Amount), 0) AS Discount FROM %1 "
@@ -380,13 +380,13 @@ db::Recordset tempActual(db::ProcedureCall &call)
                          {key, type});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetTempActualMedAmounts)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetTempActualMedAmounts)
 {
     return tempActual(call);
 }
 
 // The same for the user who saved the claim's computation (Claim Form 2).
-CLAIMSDESK_PROCEDURE(Medic_GetTempActualAmounts)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetTempActualAmounts)
 {
     return tempActual(call);
 }

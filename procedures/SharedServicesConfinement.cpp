@@ -33,7 +33,7 @@ db::Recordset countRow(int days)
 // PhilHealth days of the patient in the year of the start date (this year
 // when none is given), from the start date on. A member and the member's
 // dependents share 45 days a year; these are the patient's own.
-CLAIMSDESK_PROCEDURE(Medic_PatientCountConfinementNotice)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientCountConfinementNotice)
 {
     const auto window = shared::yearWindow(call.text(1), call.db.serverNow().date());
     return countRow(shared::totalDays(
@@ -41,7 +41,7 @@ CLAIMSDESK_PROCEDURE(Medic_PatientCountConfinementNotice)
 }
 
 // The same count over the patient's OWWA claims, a limit of its own.
-CLAIMSDESK_PROCEDURE(Medic_PatientCountConfinementNoticeOWWA)
+CLAIMSDESK_READING_PROCEDURE(Medic_PatientCountConfinementNoticeOWWA)
 {
     const auto window = shared::yearWindow(call.text(1), call.db.serverNow().date());
     return countRow(shared::totalDays(
@@ -50,7 +50,7 @@ CLAIMSDESK_PROCEDURE(Medic_PatientCountConfinementNoticeOWWA)
 
 // PhilHealth days of every claim filed under the member number (the member
 // and all dependents), in the year of the start date.
-CLAIMSDESK_PROCEDURE(Medic_MemberCountConfinementNotice)
+CLAIMSDESK_READING_PROCEDURE(Medic_MemberCountConfinementNotice)
 {
     const auto window = shared::yearWindow(call.text(1), call.db.serverNow().date());
     return countRow(shared::totalDays(
@@ -60,7 +60,7 @@ CLAIMSDESK_PROCEDURE(Medic_MemberCountConfinementNotice)
 // A member's confinements. With a start date: the PhilHealth claims of the
 // year of that date, eleven columns, the admission date fourth. Without one:
 // every claim of the member, nine columns.
-CLAIMSDESK_PROCEDURE(Medic_GetMemberAccount)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetMemberAccount)
 {
     const QString member = call.text(0).trimmed();
     const bool withStart = call.argCount() >= 2;
@@ -95,7 +95,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetMemberAccount)
 
 // A patient's PhilHealth confinements in the year of the start date; the
 // discharge date fourth.
-CLAIMSDESK_PROCEDURE(Medic_GetPatientAccount)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPatientAccount)
 {
     const auto window = shared::yearWindow(call.text(1), call.db.serverNow().date());
     const auto stays = shared::claimStays(call.db, shared::StayFilter::HospNum, call.text(0).trimmed(), window, false);
@@ -110,7 +110,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetPatientAccount)
 
 // Matches of a member search: (name, member number). Mode "1" the member's
 // last name, "2" a claim's admission number, any other a member number.
-CLAIMSDESK_PROCEDURE(Medic_SearchMemberAccount)
+CLAIMSDESK_READING_PROCEDURE(Medic_SearchMemberAccount)
 {
     const QString search = call.text(0).trimmed();
     const QString mode = call.text(1).trimmed();
@@ -150,7 +150,7 @@ CLAIMSDESK_PROCEDURE(Medic_SearchMemberAccount)
 
 // Matches of a patient search: (name, hospital number). Mode "1" last name,
 // "2" an admission or visit number, any other a hospital number.
-CLAIMSDESK_PROCEDURE(Medic_SearchPatientAccount)
+CLAIMSDESK_READING_PROCEDURE(Medic_SearchPatientAccount)
 {
     const QString search = call.text(0).trimmed();
     const QString mode = call.text(1).trimmed();
@@ -181,7 +181,7 @@ CLAIMSDESK_PROCEDURE(Medic_SearchPatientAccount)
 // used of the yearly allowance before this claim. Called with the member
 // flag the rows start with the hospital number (eight columns); without it
 // they start with the claim key (seven columns).
-CLAIMSDESK_PROCEDURE(Medic_GetBenefitsList)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetBenefitsList)
 {
     const QString hospNum = call.text(0).trimmed();
     const QString idNum = call.text(1).trimmed();
@@ -222,7 +222,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetBenefitsList)
 // this visit: those of its calendar year and those at most 90 days before
 // it, the visit itself and later ones left out; with the kind of each
 // visit. Eight columns.
-CLAIMSDESK_PROCEDURE(Medic_GetBenefitsListOP)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetBenefitsListOP)
 {
     const QString hospNum = call.text(0).trimmed();
     const QString idNum = call.text(1).trimmed();
@@ -261,7 +261,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetBenefitsListOP)
 
 // This year's PhilHealth confinements of the member's other dependents: the
 // claims filed under the member number for other patients.
-CLAIMSDESK_PROCEDURE(Medic_GetOtherBenefitsList)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetOtherBenefitsList)
 {
     const QString member = call.text(0).trimmed();
     const QString hospNum = call.text(1).trimmed();
@@ -281,7 +281,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetOtherBenefitsList)
 
 // The member's confinements in other hospitals, as entered with Claim Form 1
 // of the claim's member.
-CLAIMSDESK_PROCEDURE(Medic_ConfinementinOtherHospital)
+CLAIMSDESK_READING_PROCEDURE(Medic_ConfinementinOtherHospital)
 {
     return call.db.query(
         QStringLiteral("SELECT o.MemberNumber, o.ConfinementPeriod, o.HospitalName, o.RoomAndBoard, o.Drugs, o.Others, "
@@ -350,7 +350,7 @@ db::Recordset followUpList(std::vector<std::pair<FollowUpClaim, int>> rows)
 // Claims returned to the hospital that can still be refiled: a returned
 // claim must be refiled within 60 days of the return notice. Days is what
 // is left of that period; the closest deadline first.
-CLAIMSDESK_PROCEDURE(Medic_CheckRTHClaims)
+CLAIMSDESK_READING_PROCEDURE(Medic_CheckRTHClaims)
 {
     const QDate today = call.db.serverNow().date();
     std::vector<std::pair<FollowUpClaim, int>> rows;
@@ -367,7 +367,7 @@ CLAIMSDESK_PROCEDURE(Medic_CheckRTHClaims)
 // discharge) ends within 15 days. Optional: the membership type (its
 // position in the list of types, as the claim header keeps it); empty for
 // all types.
-CLAIMSDESK_PROCEDURE(Medic_CheckNearlyElapsedClaims)
+CLAIMSDESK_READING_PROCEDURE(Medic_CheckNearlyElapsedClaims)
 {
     const QString type = call.text(0).trimmed();
     const QDate today = call.db.serverNow().date();
@@ -386,7 +386,7 @@ CLAIMSDESK_PROCEDURE(Medic_CheckNearlyElapsedClaims)
 // patient, confinement, by claim key, member number or the patient's last
 // name, discharged in the range (both days whole). With the flag 0 only
 // claims without a payment; with 1 every claim.
-CLAIMSDESK_PROCEDURE(Medic_ListPatients_ByDischarges)
+CLAIMSDESK_READING_PROCEDURE(Medic_ListPatients_ByDischarges)
 {
     const QString search = call.text(0);
     const auto from = fmt::readDate(call.text(1));
@@ -426,7 +426,7 @@ CLAIMSDESK_PROCEDURE(Medic_ListPatients_ByDischarges)
 // ("1"-"3" any of name, hospital number or claim key; "4"-"6" claim key;
 // "7"-"9" last name) times the patient type (in-patient, both, out-patient).
 // At most 500 rows, the latest first.
-CLAIMSDESK_PROCEDURE(Medic_GetPatientList)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPatientList)
 {
     const QString search = call.text(0).trimmed();
     const int mode = static_cast<int>(call.integer(1, 2));

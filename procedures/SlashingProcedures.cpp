@@ -204,41 +204,41 @@ QString categoryName(const QString &position)
 } // namespace
 
 // (claim, user): the claim's items, flagged as the user's work rows tag them.
-CLAIMSDESK_PROCEDURE(Medic_GetCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetCompensable)
 {
     return claimItems(call, FlagsFrom::User);
 }
 
 // (claim): the claim's items for a department review, flagged as any
 // reviewer tagged them.
-CLAIMSDESK_PROCEDURE(Medic_GetCompensableNew)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetCompensableNew)
 {
     return claimItems(call, FlagsFrom::AnyUser);
 }
 
 // (claim, department "1" billing or "2" pharmacy): the items built anew for
 // the department: its own tags are left out, the other department's stay.
-CLAIMSDESK_PROCEDURE(Medic_GetNewCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetNewCompensable)
 {
     return claimItems(call, FlagsFrom::OtherDepartment, call.text(1).trimmed());
 }
 
 // (claim, user): the user's work rows; without a user, every line of the
 // claim's work rows once (a department review).
-CLAIMSDESK_PROCEDURE(Medic_GetLoadCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetLoadCompensable)
 {
     return workRows(call, !call.text(1).trimmed().isEmpty());
 }
 
 // (claim, user, group "2" to "5"): the user's work rows of a search group.
-CLAIMSDESK_PROCEDURE(Medic_GetSearchCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetSearchCompensable)
 {
     return workRows(call, true, searchGroup(call.text(2).trimmed()));
 }
 
 // (claim, user, category "0" all, "1" to "4" one category): the user's
 // work rows of the category.
-CLAIMSDESK_PROCEDURE(Medic_SearchCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_SearchCompensable)
 {
     const QString category = call.text(2).trimmed();
     if (category.isEmpty() || category == u"0")
@@ -282,7 +282,7 @@ CLAIMSDESK_PROCEDURE(Medic_AutoComputeCompensableNew)
 // item, 0 while none is. Beside each row the claim's charges, insurer's and
 // patient's shares of drugs and of others as reviewed, what the tags took
 // off, and the saved computation's insurer shares of the two.
-CLAIMSDESK_PROCEDURE(Medic_GetDumpChargesNew)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetDumpChargesNew)
 {
     const QString key = call.text(0).trimmed();
     const db::Recordset lines = call.db.query(
@@ -389,7 +389,7 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDumpCharges)
 // (claim, user, the review's date): the claim's lines posted after the
 // user's review was made and not in it (late charges); none before a
 // review was made.
-CLAIMSDESK_PROCEDURE(Medic_GetLateCompensable)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetLateCompensable)
 {
     const QString key = call.text(0).trimmed();
     QDateTime slashed;
@@ -416,7 +416,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetLateCompensable)
 }
 
 // (claim): the case type the pharmacy set for the claim.
-CLAIMSDESK_PROCEDURE(Medic_GetPatientCaseType)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPatientCaseType)
 {
     return call.db.query(QStringLiteral("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = ?"),
                          {call.text(0).trimmed()});

@@ -5,7 +5,7 @@ namespace {
 
 // The hospital settings row: the first row of the settings table, with every
 // column; callers take the columns they know by name.
-CLAIMSDESK_PROCEDURE(Medic_ValidateHospitalInfo)
+CLAIMSDESK_READING_PROCEDURE(Medic_ValidateHospitalInfo)
 {
     return call.db.query(QStringLiteral("SELECT * FROM Medicare.tbMedHospital") + call.db.sql().limit(1));
 }

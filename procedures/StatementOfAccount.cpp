@@ -308,7 +308,7 @@ void loadStatement(db::ProcedureCall &call, Split split)
 // AdmDate, DCRDate, Room, RoomRate, AdmTIME, DcrTIME, BillingDate and
 // BillingTime (the server's now); every column a text. No row for an
 // unknown claim.
-CLAIMSDESK_PROCEDURE(Medic_GetPatientInfoForSOA)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetPatientInfoForSOA)
 {
     const auto h = patientHeader(call.db, call.text(0).trimmed());
     if (!h)
@@ -333,7 +333,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetPatientInfoForSOA)
 // HospNum, AdmDate, DCRDate, RoomID, RoomRate, AdmTIME, DcrTIME, Remarks,
 // Doctor, creditlimit, CaseType, Room, doctorID1. Texts, but creditlimit:
 // the hospital keeps no credit line for a patient, so it is NULL.
-CLAIMSDESK_PROCEDURE(sp_adm_loadoutpatient_phic)
+CLAIMSDESK_READING_PROCEDURE(sp_adm_loadoutpatient_phic)
 {
     const auto h = patientHeader(call.db, call.text(0).trimmed());
     if (!h)

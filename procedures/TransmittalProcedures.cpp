@@ -97,7 +97,7 @@ QString memberName(const db::Recordset &rs)
 // ---------------------------------------------------------------------------
 
 // The claim belongs to the case-type group of the code (see TransmittalRules.h).
-CLAIMSDESK_PROCEDURE(Medic_IsInCaseTypeGroup)
+CLAIMSDESK_READING_PROCEDURE(Medic_IsInCaseTypeGroup)
 {
     return call.db.query(QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A WHERE %1 AND A.IDNum = ?")
                              .arg(rules::caseTypeGroup(call.text(0))),
@@ -193,32 +193,32 @@ db::Recordset claimsOfDate(db::ProcedureCall &call, bool refiled, Grouping group
                          std::move(rows));
 }
 
-CLAIMSDESK_PROCEDURE(MedicTransmittal_List)
+CLAIMSDESK_READING_PROCEDURE(MedicTransmittal_List)
 {
     return claimsOfDate(call, false, Grouping::MemberType, false);
 }
 
-CLAIMSDESK_PROCEDURE(MedicTransmittalRefiled_List)
+CLAIMSDESK_READING_PROCEDURE(MedicTransmittalRefiled_List)
 {
     return claimsOfDate(call, true, Grouping::MemberType, false);
 }
 
-CLAIMSDESK_PROCEDURE(MedicTransmittal_List_New)
+CLAIMSDESK_READING_PROCEDURE(MedicTransmittal_List_New)
 {
     return claimsOfDate(call, false, Grouping::CaseType, false);
 }
 
-CLAIMSDESK_PROCEDURE(MedicTransmittalRefiled_List_New)
+CLAIMSDESK_READING_PROCEDURE(MedicTransmittalRefiled_List_New)
 {
     return claimsOfDate(call, true, Grouping::CaseType, false);
 }
 
-CLAIMSDESK_PROCEDURE(MedicTransmittal_List_PBEF)
+CLAIMSDESK_READING_PROCEDURE(MedicTransmittal_List_PBEF)
 {
     return claimsOfDate(call, false, Grouping::MemberType, true);
 }
 
-CLAIMSDESK_PROCEDURE(MedicTransmittalRefiled_List_PBEF)
+CLAIMSDESK_READING_PROCEDURE(MedicTransmittalRefiled_List_PBEF)
 {
     return claimsOfDate(call, true, Grouping::MemberType, true);
 }
@@ -347,7 +347,7 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteTransmittalLogs)
 // and the count of index numbers already given on that date plus one, two
 // digits at least (20261211-01, 20261211-02, ...).
 // Argument: the transmittal date. Column: IndexNumber.
-CLAIMSDESK_PROCEDURE(Medic_GetIndexNumber)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetIndexNumber)
 {
     const QDate day = dayArgument(call, 0);
     const QString prefix = day.toString(QStringLiteral("yyyyMMdd")) + u'-';
@@ -437,17 +437,17 @@ db::Recordset claimsOfBatch(db::ProcedureCall &call, Grouping grouping, bool pbe
                          std::move(rows));
 }
 
-CLAIMSDESK_PROCEDURE(Medic_TransmittalListByBatch)
+CLAIMSDESK_READING_PROCEDURE(Medic_TransmittalListByBatch)
 {
     return claimsOfBatch(call, Grouping::MemberType, false);
 }
 
-CLAIMSDESK_PROCEDURE(Medic_TransmittalListByBatch_New)
+CLAIMSDESK_READING_PROCEDURE(Medic_TransmittalListByBatch_New)
 {
     return claimsOfBatch(call, Grouping::CaseType, false);
 }
 
-CLAIMSDESK_PROCEDURE(Medic_TransmittalListByBatch_PBEF)
+CLAIMSDESK_READING_PROCEDURE(Medic_TransmittalListByBatch_PBEF)
 {
     return claimsOfBatch(call, Grouping::MemberType, true);
 }
@@ -520,42 +520,42 @@ db::Recordset readyClaims(db::ProcedureCall &call, const ReadyFor &r)
                          std::move(rows));
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForTransmittal)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForTransmittal)
 {
     return readyClaims(call, {});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForRefiledTransmittal)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForRefiledTransmittal)
 {
     return readyClaims(call, {.refiled = true});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForTransmittal_New)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForTransmittal_New)
 {
     return readyClaims(call, {.grouping = Grouping::CaseType});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForRefiledTransmittal_New)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForRefiledTransmittal_New)
 {
     return readyClaims(call, {.refiled = true, .grouping = Grouping::CaseType});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForTransmittalByPeriod)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForTransmittalByPeriod)
 {
     return readyClaims(call, {.period = true});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForRefiledTransmittalByPeriod)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForRefiledTransmittalByPeriod)
 {
     return readyClaims(call, {.refiled = true, .period = true});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForTransmittalByPeriod_New)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForTransmittalByPeriod_New)
 {
     return readyClaims(call, {.grouping = Grouping::CaseType, .period = true});
 }
 
-CLAIMSDESK_PROCEDURE(Medic_GetForRefiledTransmittalByPeriod_New)
+CLAIMSDESK_READING_PROCEDURE(Medic_GetForRefiledTransmittalByPeriod_New)
 {
     return readyClaims(call, {.refiled = true, .grouping = Grouping::CaseType, .period = true});
 }
@@ -567,7 +567,7 @@ CLAIMSDESK_PROCEDURE(Medic_GetForRefiledTransmittalByPeriod_New)
 // The TB-DOTS transmittal of a date: the claims of TB-DOTS patients recorded
 // in a transmittal of that date. Columns: Adm. #, Patient Name, Member Name,
 // and the user who recorded it.
-CLAIMSDESK_PROCEDURE(Medic_TBDotsTransmittalList)
+CLAIMSDESK_READING_PROCEDURE(Medic_TBDotsTransmittalList)
 {
     const QDate day = dayArgument(call, 0);
     db::Recordset rs = call.db.query(

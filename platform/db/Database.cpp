@@ -19,6 +19,12 @@ namespace cd::db {
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool kReadersRefuseWrites = false;
+#else
+constexpr bool kReadersRefuseWrites = true;
+#endif
+
 QAtomicInt connectionCounter;
 
 DbError queryError(const QSqlQuery &q, const QString &statement)
@@ -529,21 +535,86 @@ Statement Database::prepare(const QString &statement)
 
 Recordset Database::call(const QString &procedure, const Params &args)
 {
-    const Procedure *body = findProcedure(procedure);
+    ProcedureAccess access = ProcedureAccess::Writes;
+    const Procedure *body = findProcedure(procedure, &access);
     if (!body)
         throw DbError(QStringLiteral("Could not find stored procedure '%1'.").arg(procedure));
-    Transaction t(*this);
-    ProcedureCall c(*this, args);
-    Recordset result;
-    try {
-        result = (*body)(c);
-    } catch (const DbError &) {
-        throw;
-    } catch (const std::exception &e) {
-        // A value the procedure cannot use (an amount too large, a text that
-        // is no number) fails the call as a statement fails.
-        throw DbError(QString::fromUtf8(e.what()), procedure);
+    const auto invoke = [&] {
+        ProcedureCall c(*this, args);
+        try {
+            return (*body)(c);
+        } catch (const DbError &) {
+            throw;
+        } catch (const std::exception &e) {
+            // A value the procedure cannot use (an amount too large, a text that
+            // is no number) fails the call as a statement fails.
+            throw DbError(QString::fromUtf8(e.what()), procedure);
+        }
+    };
+    if (access == ProcedureAccess::Reads && depth_ == 0) {
+        // A reader on its own reads one snapshot without the write lock: on
+        // SQLite a deferred transaction, so a save of another instance neither
+        // waits for it nor makes it wait. In the Check build the unit refuses
+        // writes on both engines, so a writer registered as a reader fails
+        // its tests instead of taking the lock unseen.
+        class ReadingUnit {
+        public:
+            explicit ReadingUnit(Database &db) : db_(db)
+            {
+                const bool lite = db_.engine() == Engine::SQLite;
+                db_.run(!lite && kReadersRefuseWrites ? QStringLiteral("BEGIN READ ONLY") : QStringLiteral("BEGIN"), true);
+                guarded_ = lite && kReadersRefuseWrites;
+                if (guarded_)
+                    db_.run(QStringLiteral("PRAGMA query_only = 1"));
+                db_.depth_ = 1;
+                epoch_ = db_.epoch_;
+            }
+            ~ReadingUnit()
+            {
+                if (open_) {
+                    try {
+                        end(false);
+                    } catch (...) {
+                        // as a failed rollback of a save: the unit is gone with the connection
+                    }
+                }
+            }
+            void end(bool commit)
+            {
+                open_ = false;
+                if (epoch_ != db_.epoch_) {
+                    if (commit)
+                        throw ConnectionLost();
+                    return;
+                }
+                db_.depth_ = 0;
+                try {
+                    commit ? db_.commit() : db_.rollback();
+                } catch (...) {
+                    unguard();
+                    throw;
+                }
+                unguard();
+            }
+
+        private:
+            void unguard()
+            {
+                if (guarded_)
+                    db_.run(QStringLiteral("PRAGMA query_only = 0"));
+            }
+            Database &db_;
+            int epoch_ = 0;
+            bool open_ = true;
+            bool guarded_ = false;
+        };
+        ReadingUnit unit(*this);
+        Recordset result = invoke();
+        unit.end(true);
+        return result;
     }
+    Transaction t(*this);
+    Recordset result = invoke();
     t.commit();
     return result;
 }

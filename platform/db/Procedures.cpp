@@ -9,9 +9,14 @@
 namespace cd::db {
 
 namespace {
-QHash<QString, Procedure> &registry()
+struct Registered {
+    Procedure body;
+    ProcedureAccess access = ProcedureAccess::Writes;
+};
+
+QHash<QString, Registered> &registry()
 {
-    static QHash<QString, Procedure> r;
+    static QHash<QString, Registered> r;
     return r;
 }
 
@@ -103,20 +108,24 @@ QString procedureKey(const QString &name)
     return (dot >= 0 ? trimmed.mid(dot + 1) : trimmed).toLower();
 }
 
-bool registerProcedure(const QString &name, Procedure body)
+bool registerProcedure(const QString &name, Procedure body, ProcedureAccess access)
 {
     const QString key = procedureKey(name);
     if (registry().contains(key))
         duplicates() << name;
-    registry().insert(key, std::move(body));
+    registry().insert(key, Registered{std::move(body), access});
     return true;
 }
 
-const Procedure *findProcedure(const QString &name)
+const Procedure *findProcedure(const QString &name, ProcedureAccess *access)
 {
     auto &r = registry();
     auto it = r.constFind(procedureKey(name));
-    return it == r.constEnd() ? nullptr : &it.value();
+    if (it == r.constEnd())
+        return nullptr;
+    if (access)
+        *access = it->access;
+    return &it->body;
 }
 
 QStringList procedureNames()

@@ -6,6 +6,13 @@
 // the body gets the call's arguments and the database and returns its rows
 // (an empty Recordset when it returns none). It runs in a transaction of its
 // own, or inside the caller's when a save already holds one.
+//
+// A procedure that writes nothing, itself or through anything it calls, is
+// registered with CLAIMSDESK_READING_PROCEDURE(Name): on its own it reads in
+// a transaction that takes no write lock, so another instance's save does
+// not wait for it (nor it for the save). Every other one is a writer. A
+// reader that writes is a fault: in the Check build its transaction refuses
+// the write.
 #include "platform/db/Database.h"
 
 #include <functional>
@@ -36,8 +43,10 @@ using Procedure = std::function<Recordset(ProcedureCall &)>;
 // The registry key of a name as callers write it: the part after the last
 // '.', without regard to case ("Medicare..Medic_X" and "medic_x" are one).
 QString procedureKey(const QString &name);
-bool registerProcedure(const QString &name, Procedure body);
-const Procedure *findProcedure(const QString &name);
+enum class ProcedureAccess { Writes, Reads };
+bool registerProcedure(const QString &name, Procedure body, ProcedureAccess access = ProcedureAccess::Writes);
+// The body of a name, or null; *access, when asked, says whether it writes.
+const Procedure *findProcedure(const QString &name, ProcedureAccess *access = nullptr);
 QStringList procedureNames();
 // Names registered more than once (the later body would silently win);
 // a test keeps this empty.
@@ -45,8 +54,10 @@ QStringList duplicateProcedureNames();
 
 } // namespace cd::db
 
-#define CLAIMSDESK_PROCEDURE(NAME)                                                                 \
+#define CLAIMSDESK_PROCEDURE(NAME) CLAIMSDESK_PROCEDURE_AS(NAME, Writes)
+#define CLAIMSDESK_READING_PROCEDURE(NAME) CLAIMSDESK_PROCEDURE_AS(NAME, Reads)
+#define CLAIMSDESK_PROCEDURE_AS(NAME, ACCESS)                                                      \
     static ::cd::db::Recordset NAME##_procedure(::cd::db::ProcedureCall &call);                    \
-    [[maybe_unused]] static const bool NAME##_registered =                                         \
-        ::cd::db::registerProcedure(QStringLiteral(#NAME), &NAME##_procedure);                     \
+    [[maybe_unused]] static const bool NAME##_registered = ::cd::db::registerProcedure(            \
+        QStringLiteral(#NAME), &NAME##_procedure, ::cd::db::ProcedureAccess::ACCESS);              \
     static ::cd::db::Recordset NAME##_procedure([[maybe_unused]] ::cd::db::ProcedureCall &call)

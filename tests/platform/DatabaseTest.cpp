@@ -57,6 +57,33 @@ CLAIMSDESK_PROCEDURE(Test_ReadArguments)
                                   QVariant::fromValue(call.money(4)), call.has(5)}});
 }
 
+// Lists the scratch table's keys; runs `duringRead` between two reads, so a
+// test can save on another connection while the reader's unit is open.
+std::function<void()> duringRead;
+CLAIMSDESK_READING_PROCEDURE(Test_ListScratch)
+{
+    const QString sql = QStringLiteral("SELECT IDNum FROM Medicare.tbTestScratch ORDER BY IDNum");
+    call.db.query(sql);
+    if (duringRead)
+        duringRead();
+    return call.db.query(sql);
+}
+
+// Registered as a reader but writes: the fault the Check build makes loud.
+CLAIMSDESK_READING_PROCEDURE(Test_ReaderThatWrites)
+{
+    call.db.execute(kInsert, {call.arg(0), QStringLiteral("written by a reader"), QVariant(), QVariant(), 0});
+    return {};
+}
+
+QStringList keys(db::Recordset rs)
+{
+    QStringList k;
+    for (; !rs.eof(); rs.moveNext())
+        k << rs.text(QStringLiteral("IDNum"));
+    return k;
+}
+
 class DatabaseTest : public test::EngineTest {};
 
 TEST_P(DatabaseTest, SaveThatFailsHalfWayLeavesNothingWritten)
@@ -426,6 +453,55 @@ TEST_P(DatabaseTest, SecondWorkstationSeesCommittedWork)
     }
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbTestScratch")).toInt(), 1);
 }
+
+// A procedure that only reads takes no write lock: it runs while another
+// workstation holds a save open, and that save commits while the reader's
+// unit is open (on SQLite either would wait out the busy timeout and fail
+// if the reader took the write lock). Inside a save it reads the save's rows.
+TEST_P(DatabaseTest, ReadersNeitherWaitForNorBlockASave)
+{
+    makeScratch(db());
+    db().execute(kInsert, {"R1", "", 0, QVariant(), 0});
+    auto saving = fresh().openAnother();
+    auto reading = fresh().openAnother();
+    {
+        db::Transaction save(*saving);
+        saving->execute(kInsert, {"R2", "", 0, QVariant(), 0});
+        EXPECT_EQ(keys(db().call(QStringLiteral("Test_ListScratch"))), QStringList{"R1"});
+        EXPECT_EQ(keys(reading->call(QStringLiteral("Test_ListScratch"))), QStringList{"R1"});
+        save.commit();
+    }
+    duringRead = [&] {
+        db::Transaction save(*saving);
+        saving->execute(kInsert, {"R3", "", 0, QVariant(), 0});
+        save.commit();
+    };
+    EXPECT_NO_THROW(reading->call(QStringLiteral("Test_ListScratch")));
+    duringRead = nullptr;
+    EXPECT_EQ(keys(db().call(QStringLiteral("Test_ListScratch"))), (QStringList{"R1", "R2", "R3"}));
+
+    db::Transaction save(db());
+    db().execute(kInsert, {"R4", "", 0, QVariant(), 0});
+    EXPECT_EQ(keys(db().call(QStringLiteral("Test_ListScratch"))), (QStringList{"R1", "R2", "R3", "R4"}));
+    save.commit();
+    // The writers keep their units, the connection its ordinary writes.
+    db().call(QStringLiteral("Test_EchoAndStore"), {"R5", ""});
+    EXPECT_EQ(scratchRows(db()), 5);
+}
+
+#ifndef NDEBUG
+// A writer registered as a reader fails in the Check build, its write
+// undone; the connection writes as before afterwards.
+TEST_P(DatabaseTest, ReaderThatWritesFailsInTheCheckBuild)
+{
+    makeScratch(db());
+    EXPECT_THROW(db().call(QStringLiteral("Test_ReaderThatWrites"), {"X1"}), db::DbError);
+    EXPECT_EQ(scratchRows(db()), 0);
+    db().execute(kInsert, {"X2", "", 0, QVariant(), 0});
+    db().call(QStringLiteral("Test_EchoAndStore"), {"X3", ""});
+    EXPECT_EQ(scratchRows(db()), 2);
+}
+#endif
 
 // The row of a key in one statement: added when the key is new, its columns
 // set when it is there (the others kept), left as it is when no column is
