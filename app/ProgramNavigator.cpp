@@ -9,6 +9,7 @@
 #include "common/ui/ListWindows.h"
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/CompensableWindows.h"
+#include "computation/ui/MedComputation.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationNew.h"
 #include "computation/ui/MedComputationOPACR.h"
@@ -193,6 +194,7 @@ const std::pair<const char *, CaseRateWindow &(*)()> kCaseRateWindows[] = {
     {"frmMedComputationOPACR", &caseRateWindow<frmMedComputationOPACR>},
     {"frmMedComputationNew", &caseRateWindow<frmMedComputationNew>},
     {"frmMedComputationOPNew", &caseRateWindow<frmMedComputationOPNew>},
+    {"frmMedComputation", &caseRateWindow<frmMedComputation>},
 };
 
 } // namespace

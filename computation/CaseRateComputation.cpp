@@ -16,8 +16,10 @@
 #include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
 #include "computation/NewScheduleCeilings.h"
+#include "computation/OldScheduleCeilings.h"
 #include "computation/Split.h"
 #include "platform/db/DbError.h"
+#include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
@@ -100,7 +102,8 @@ QString caseTypeName(CaseTypeOption option)
 }
 
 CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow window)
-    : db_(db), rules_(rulesOf(window)), rates_(&newScheduleCeilings())
+    : db_(db), rules_(rulesOf(window)),
+      rates_(rules_.oldSchedule.oldCeilings ? &oldScheduleCeilings() : &newScheduleCeilings())
 {
     caption = rules_.caption;
     optCataract = rules_.cataractAtOpening;
@@ -114,6 +117,10 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
         if (item.reader())
             show(item.name, false);
     show(rules_.hbpsFrame, false);
+    for (const QString &name : rules_.oldSchedule.absent)
+        show(name, false);
+    for (const QString &name : rules_.oldSchedule.disabled)
+        enable(name, false);
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
     // One package row: no second case rate, lookup or case rates' totals.
@@ -247,9 +254,13 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         const PatientStay &a = *admission_;
         lblPatInfo[0] = bannerName(a);
         if (a.AdmissionDate.isValid())
-            lblPatInfo[1] = QStringLiteral(" ") + fmt::formatDate(a.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
+            lblPatInfo[1] = QStringLiteral(" ") + (rules_.oldSchedule.bannerGeneralDate
+                                                       ? fmt::generalDate(a.AdmissionDate)
+                                                       : fmt::formatDate(a.AdmissionDate, QStringLiteral("mm/dd/yyyy")));
         lblPatInfo[3] = QStringLiteral(" ") + a.IDNumber;
-        lblPatInfo[5] = modTemp::GetAge(db_, modTemp::GetBirthDate(db_, a.HospitalNumber));
+        if (rules_.banner.age >= 0)
+            lblPatInfo[static_cast<size_t>(rules_.banner.age)] =
+                modTemp::GetAge(db_, modTemp::GetBirthDate(db_, a.HospitalNumber));
         const QString discharge = mdlMembers::GetValidDischargeDate(db_, IdNum);
         QDate until = globals().gServerDate().date();
         if (!discharge.isEmpty()) {
@@ -368,7 +379,9 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
             selectCaseType(CaseTypeOption::C);
         else if (saved->caseType == QLatin1String("D"))
             selectCaseType(CaseTypeOption::D);
-        if (!saved->cmNumber.isEmpty()) {
+        if (rules_.oldSchedule.noCaseRates) {
+            // The old schedule has no credit memo.
+        } else if (!saved->cmNumber.isEmpty()) {
             setCheck(chkCM, true);
             txtCM = saved->cmNumber;
             // The saved credit memo keeps its amounts, so that saving the
@@ -433,6 +446,11 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         } else {
             selectCataract(1);
         }
+    });
+    step("maximize", [this, &settings] {
+        setCheck(chkMaximize, blnMaximize);
+        if (settings.isAllowMaximize)
+            controlTops.insert(QStringLiteral("chkMaximize"), 7380);
     });
     step("maximize box", [this, &settings] { show(QStringLiteral("chkMaximize"), settings.isAllowMaximize); });
     step("package box", [this] {
@@ -517,9 +535,13 @@ void CaseRateComputation::Form_Load()
         try {
             s.run();
         } catch (const std::exception &e) {
-            // The window opens with what was loaded so far.
+            // The window opens with what was loaded so far, or not at all.
             say(QString());
             reportError(e);
+            if (rules_.oldSchedule.loadFailureCloses) {
+                blnNoExitPrompt = true;
+                closeRequested = true;
+            }
             return;
         }
     }
@@ -593,7 +615,7 @@ void CaseRateComputation::Form_Resize()
         c.elsewhere = mdlMembers::HasConfinementInOtherHospital(db_, IdNum);
         c.daysDiffer = c.here ? GetDaysDiffer() : 0;
         confinements_ = c;
-        if (c.here && c.daysDiffer <= 90)
+        if (c.here && c.daysDiffer <= 90 && !rules_.oldSchedule.staysInAdmissionYear)
             LoadBenefitsList();
     }
     const bool here = confinements_->here;
@@ -995,6 +1017,10 @@ void CaseRateComputation::ShowHidePackage()
 
 void CaseRateComputation::RecomputeGrid()
 {
+    if (rules_.oldSchedule.noCaseRates) {
+        recomputeOldSchedule(geCompute, rules_);
+        return;
+    }
     const HospitalSettings &settings = globals().settings;
     RecomputeInputs in;
     in.firstPackageAmount = rows[0].amount.text;
@@ -1304,6 +1330,8 @@ bool CaseRateComputation::CheckOtherConfinement()
     const std::optional<PatientStay> &stay = ownStay();
     if (!stay)
         return false;
+    if (rules_.oldSchedule.staysInAdmissionYear)
+        return admissionsInYear(db_, stay->HospitalNumber, stay->AdmissionDate.date()) > 1;
     return paidStaysNear(db_, rules_, stay->HospitalNumber, stay->AdmissionDate.date()) > 1;
 }
 
@@ -1553,6 +1581,8 @@ void CaseRateComputation::cmdCancel_Click()
 
 void CaseRateComputation::keyDown(int key)
 {
+    if (rules_.oldSchedule.escOnly && key != Qt::Key_Escape)
+        return;
     switch (key) {
     case Qt::Key_Escape:
         closeRequested = true;

@@ -143,6 +143,7 @@ const WindowRules kInPatientACR{
                .reviewClearsUncomputed = false,
                .reviewKeepsSavedCaseType = false},
     .ceilings = {.orCeiling = OrCeiling::ByCaseType, .erVisitAtToday = true, .distributedWhenNull = false},
+    .oldSchedule = {},
 };
 
 // The button rows of the out-patient window, moved together.
@@ -309,6 +310,7 @@ const WindowRules kOutPatientACR{
                .reviewClearsUncomputed = true,
                .reviewKeepsSavedCaseType = true},
     .ceilings = {.orCeiling = OrCeiling::FirstTypeWhenBands, .erVisitAtToday = false, .distributedWhenNull = true},
+    .oldSchedule = {},
 };
 
 } // namespace
@@ -323,6 +325,8 @@ const WindowRules &rulesOf(ComputationWindow window)
     case ComputationWindow::InPatientNew:
     case ComputationWindow::OutPatientNew:
         return newScheduleColumn(window);
+    case ComputationWindow::InPatientOld:
+        return oldScheduleRules(window);
     }
     return kInPatientACR;
 }

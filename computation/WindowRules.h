@@ -21,6 +21,8 @@ enum class ComputationWindow {
     OutPatientACR, // frmMedComputationOPACR
     InPatientNew,  // frmMedComputationNew
     OutPatientNew, // frmMedComputationOPNew
+    // The old schedule's windows (admissions and visits before 04/05/2009).
+    InPatientOld, // frmMedComputation
 };
 
 // Which record of the patient component a window opens for its claim.
@@ -199,6 +201,28 @@ struct PackageRules {
     bool missingRowSpreadsZero = false;
 };
 
+// The old schedule's ways, which the All Case Rates columns keep off.
+struct OldScheduleRules {
+    // No case rates: no rows, package writes, split or top-up; the grid's
+    // recompute sets each Patient cell, then the TOTAL row.
+    bool noCaseRates = false;
+    // The old schedule's ceilings (else the New schedule's) for the case types.
+    bool oldCeilings = false;
+    // A load step that fails shows its error and the window closes.
+    bool loadFailureCloses = false;
+    // Only Esc acts on the window (no F1 to F4).
+    bool escOnly = false;
+    // The patient's other stays are his admissions in the admission's year
+    // (else his paid stays near this one); no benefits list is read.
+    bool staysInAdmissionYear = false;
+    // The banner's admission date in the general date form (else "mm/dd/yyyy").
+    bool bannerGeneralDate = false;
+    // Controls the window does not have, hidden from the start, and those
+    // disabled until the loading opens them.
+    QStringList absent;
+    QStringList disabled;
+};
+
 struct WindowRules {
     QString window;        // the window's name
     QString caption;       // its title
@@ -349,9 +373,13 @@ struct WindowRules {
     int resetFirstRow = 1;
     // The grid's recompute brings the Medicare total onto the case rates' total.
     bool packageTotalAdjustment = true;
+
+    OldScheduleRules oldSchedule;
 };
 
 const WindowRules &rulesOf(ComputationWindow window);
+// The old schedule's columns (OldScheduleWindows.cpp).
+const WindowRules &oldScheduleRules(ComputationWindow window);
 
 // The New schedule's columns (NewScheduleColumns.cpp), each the All Case
 // Rates column of its stay with the New schedule's differences.

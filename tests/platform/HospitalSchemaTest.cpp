@@ -84,7 +84,7 @@ const ExpectedTable kTables[] = {
     {"Medicare", "tbMedRVSSection",
       "Node_Key:T Parent_Key:T Description:T SortOrder:I"},
     {"Medicare", "tbMedRates",
-      "Type:T Category:T RoomAndBoard:M Drugs:M Others:M"},
+      "Type:T Category:T RoomAndBoard:M Drugs:M Others:M ORFee:M"},
     {"Medicare", "tbMedNewRates",
       "AppliedDate:D Type:T Category:T RoomAndBoard:M Drugs:M Others:M"},
     {"Medicare", "tbMedORRates",
