@@ -10,6 +10,7 @@
 #include "common/ui/PasswordDialogs.h"
 #include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputation.h"
+#include "computation/ui/MedComputationOP.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationNew.h"
 #include "computation/ui/MedComputationOPACR.h"
@@ -195,6 +196,7 @@ const std::pair<const char *, CaseRateWindow &(*)()> kCaseRateWindows[] = {
     {"frmMedComputationNew", &caseRateWindow<frmMedComputationNew>},
     {"frmMedComputationOPNew", &caseRateWindow<frmMedComputationOPNew>},
     {"frmMedComputation", &caseRateWindow<frmMedComputation>},
+    {"frmMedComputationOP", &caseRateWindow<frmMedComputationOP>},
 };
 
 } // namespace

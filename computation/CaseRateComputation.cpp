@@ -121,6 +121,10 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
         show(name, false);
     for (const QString &name : rules_.oldSchedule.disabled)
         enable(name, false);
+    if (rules_.oldSchedule.designedChoices) {
+        optPTB = 1;
+        optCataract = 1;
+    }
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
     // One package row: no second case rate, lookup or case rates' totals.
@@ -285,8 +289,11 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         lblPatInfo[static_cast<size_t>(b.account)] = v.Account.Company;
         lblPatInfo[static_cast<size_t>(b.key)] = v.IDNumber;
         if (v.AdmissionDate.isValid())
-            lblPatInfo[static_cast<size_t>(b.admitted)] = fmt::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
-        lblPatInfo[static_cast<size_t>(b.age)] = modTemp::GetAge(db_, modTemp::GetBirthDate(db_, v.HospitalNumber));
+            lblPatInfo[static_cast<size_t>(b.admitted)] = rules_.oldSchedule.bannerGeneralDate
+                                                              ? fmt::generalDate(v.AdmissionDate)
+                                                              : fmt::formatDate(v.AdmissionDate, QStringLiteral("mm/dd/yyyy"));
+        if (b.age >= 0)
+            lblPatInfo[static_cast<size_t>(b.age)] = modTemp::GetAge(db_, modTemp::GetBirthDate(db_, v.HospitalNumber));
         strHospNum = v.HospitalNumber;
     });
     step("saved case rates", [this] {
@@ -337,6 +344,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         ClaimRecord *claim = globals().gClaim.get();
         const bool found = claim && claim->Computation.LoadActualCharges(
                                         IdNum, employeeCode(), er ? rules_.erActualChargesKind : rules_.actualChargesKind);
+        actualChargesFound = found;
         if (found) {
             const num::Currency actual[] = {claim->Computation.ActualRoomBoard, claim->Computation.ActualDrugs,
                                             claim->Computation.ActualOthers, claim->Computation.ActualOR};
@@ -352,6 +360,11 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
     });
     step("case type A", [this] {
         if (!isSite(site::WQT))
+            selectCaseType(CaseTypeOption::A);
+    });
+    // A visit whose charges were not found starts under case A.
+    step("case type A without charges", [this] {
+        if (!isSite(site::WQT) && !actualChargesFound)
             selectCaseType(CaseTypeOption::A);
     });
     step("saved case type", [this] {
@@ -574,8 +587,18 @@ void CaseRateComputation::Form_Activate()
                 return;
             }
         }
-        if (!blnCaseTypeDone && !blnComputationInBilling)
-            setCheck(chkLate, !ComputeOK());
+        if (!blnCaseTypeDone && !blnComputationInBilling) {
+            if (rules_.oldSchedule.lateCheckErrorGoesOn) {
+                // The box keeps its tick when the check fails.
+                try {
+                    setCheck(chkLate, !ComputeOK());
+                } catch (const std::exception &e) {
+                    reportError(e);
+                }
+            } else {
+                setCheck(chkLate, !ComputeOK());
+            }
+        }
         if (!lblRVS.isEmpty())
             LoadAutomaticRUV(IdNum);
         if (rules_.creditMemoMarksLate && !txtCM.isEmpty()) {
@@ -611,7 +634,7 @@ void CaseRateComputation::Form_Resize()
     // size change lays the window out from them again.
     if (!confinements_) {
         Confinements c;
-        c.here = CheckOtherConfinement();
+        c.here = !rules_.oldSchedule.onlyOtherHospitalNotice && CheckOtherConfinement();
         c.elsewhere = mdlMembers::HasConfinementInOtherHospital(db_, IdNum);
         c.daysDiffer = c.here ? GetDaysDiffer() : 0;
         confinements_ = c;

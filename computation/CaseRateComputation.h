@@ -82,6 +82,8 @@ public:
         std::function<QString()> roleMenu;
         // The relative value picker (frmRVS): nothing when closed without a choice.
         std::function<std::optional<RelativeValuePick>()> relativeValue;
+        // The old scale's list (the relative value scale component's).
+        std::function<std::optional<RelativeValuePick>()> relativeValueList;
         // The procedures dialog (frmProcedures) of a claim.
         std::function<void(const QString &)> procedures;
     } dialogs;
@@ -133,6 +135,8 @@ public:
     bool FirstCaseTypeLoad = true;
     // The clerk asked for the review of compensable items again (chkRecompute).
     bool RefreshSlashedItems = false;
+    // The claim record found the stay's actual charges at the opening.
+    bool actualChargesFound = false;
 
     // ==== What the window shows =============================================
     QString caption;

@@ -303,7 +303,9 @@ double CaseRateComputation::unitsAmount()
 {
     if (!rules_.doctorGrid.unitsAmountByStatement)
         return fmt::leadingNumber(lblRUV) * globals().gPCF;
-    const db::Recordset rs = db_.call(QStringLiteral("Medic_GetNewRVUPts"), {lblRUV});
+    const db::Recordset rs = db_.call(rules_.oldSchedule.capsByOldUnits ? QStringLiteral("Medic_GetRVUPts")
+                                                                         : QStringLiteral("Medic_GetNewRVUPts"),
+                                      {lblRUV});
     return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("Amount"));
 }
 

@@ -5,6 +5,7 @@
 // allocation, the Medicare items, the procedures and the relative value
 // picker.
 #include "common/AmountLookups.h"
+#include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/Navigator.h"
 #include "common/PatientLookups.h"
@@ -67,7 +68,12 @@ void CaseRateComputation::showPart34(bool tentative)
         say(QStringLiteral("Generating Report"));
     if (!tentative) {
         report = rules.part34Report;
-        if (settings.isAllowDistributeSlashing && rules.part34ByDistribution) {
+        if (settings.isAllowDistributeSlashing && rules_.oldSchedule.distributedPrints61) {
+            if (CheckisDistribute())
+                report = 61;
+            else if (rules.part34PackageRows && chkPackage)
+                report = 72;
+        } else if (settings.isAllowDistributeSlashing && rules.part34ByDistribution) {
             const bool distributed = CheckisDistribute();
             const bool txav = isSite(site::TXAV);
             const bool package4 = rows[0].packageId.text == QLatin1String("4");
@@ -95,7 +101,7 @@ void CaseRateComputation::showPart34(bool tentative)
 
 void CaseRateComputation::cmdPrint34_Click()
 {
-    if (!approved(rules_.prints.part34Approval))
+    if (!rules_.prints.part34Approval.isEmpty() && !approved(rules_.prints.part34Approval))
         return;
     blnCloseAfterSave = false;
     // The pages print what the server holds, whatever the save did.
@@ -147,7 +153,7 @@ void CaseRateComputation::cmdSlashing_Click()
                          {QStringLiteral("PatientType"), rules_.patientType}};
     if (form == QLatin1String("2"))
         in.append({{QStringLiteral("Department"), QStringLiteral("BILLING")}, {QStringLiteral("Refreshed"), chkRecompute}});
-    in.append({QStringLiteral("NewCircularPatient"), true});
+    in.append({QStringLiteral("NewCircularPatient"), !rules_.oldSchedule.notNewCircular});
     const bool viewingOnly = nav::navigator().showReview(window, in, this);
     if (form == QLatin1String("2") || !viewingOnly) {
         // The insurer's share the review left in the user's work rows.
@@ -232,12 +238,20 @@ void CaseRateComputation::cmdOP_Click()
 
 void CaseRateComputation::cmdRUV_Click()
 {
+    // An admission before the old scale's end (or without a date) picks
+    // from its list, a later one from frmRVS.
+    bool fromList = false;
+    if (const QDate listBefore = rules_.oldSchedule.rvsListBefore; listBefore.isValid()) {
+        const std::optional<QDateTime> admitted = fmt::readDate(mdlMembers::GetAdmissionDate(db_, IdNum));
+        fromList = !admitted || admitted->date() < listBefore;
+    }
+    const auto &picker = fromList ? dialogs.relativeValueList : dialogs.relativeValue;
     // A picker closed without a choice leaves the relative value shown and
     // the fees as they were.
-    const std::optional<RelativeValuePick> pick = dialogs.relativeValue ? dialogs.relativeValue() : std::nullopt;
+    const std::optional<RelativeValuePick> pick = picker ? picker() : std::nullopt;
     if (!pick)
         return;
-    lblRVS = QStringLiteral(" ") + (rules_.doctorGrid.rvsCodeTrimmed ? pick->code.trimmed() : pick->code);
+    lblRVS = QStringLiteral(" ") + (rules_.doctorGrid.rvsCodeTrimmed && !fromList ? pick->code.trimmed() : pick->code);
     setRUV(QStringLiteral(" ") + fmt::numberText(pick->points));
     ComputeRUVPFCaps();
 }

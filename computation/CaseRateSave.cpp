@@ -108,7 +108,7 @@ bool CaseRateComputation::saveComputation()
             return false;
         }
     }
-    if (!approved(rules.approval)) {
+    if (!rules.approval.isEmpty() && !approved(rules.approval)) {
         activityRow();
         return false;
     }
@@ -165,7 +165,8 @@ bool CaseRateComputation::saveComputation()
         }
     const double ruv = fmt::leadingNumber(lblRUV);
     const bool split = settings.isallowSplitCaserate && rules.caseRateColumns;
-    const bool caseRateRows = rules.caseRateColumns && (!rules.hospitalClaimOnlyRules || hospitalClaim);
+    const bool withCaseRates = !rules_.oldSchedule.noCaseRates;
+    const bool caseRateRows = rules.caseRateColumns && withCaseRates && (!rules.hospitalClaimOnlyRules || hospitalClaim);
     const QString firstShare = rows[0].amount.text.trimmed();
     const QString secondShare = rows[1].amount.text.trimmed();
 
@@ -209,24 +210,31 @@ bool CaseRateComputation::saveComputation()
                                static_cast<int>(rows[0].multiplier), static_cast<int>(rows[1].multiplier),
                                rows[0].icdRvs, rows[1].icdRvs};
     {
+        // The claim's flags, and its case rates where the window has them.
+        QStringList sets{QStringLiteral("isPTB = ?")};
         db::Params args{hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N")};
-        QString maximize;
         if (settings.isAllowMaximize) {
-            maximize = QStringLiteral("isMaximize = ?, ");
+            sets << QStringLiteral("isMaximize = ?");
             args.push_back(chkMaximize ? 1 : 0);
         }
-        args.push_back(optCataract == 0 ? 1 : 0);
-        // One package has no second case rate, multipliers or codes.
-        const QString caseRateColumns = rules.caseRateColumns ? QStringLiteral(", PackageIDSecondary = ?, FirstMultiplier = ?, "
-                                                                               "SecondMultiplier = ?, FirstICDRVS = ?, SecondICDRVS = ?")
-                                                              : QString();
-        if (rules.caseRateColumns)
-            args.insert(args.end(), caseRates.begin(), caseRates.end());
-        else
-            args.push_back(caseRates.front());
+        if (withCaseRates || rules_.oldSchedule.savesCataract) {
+            sets << QStringLiteral("isCataract = ?");
+            args.push_back(optCataract == 0 ? 1 : 0);
+        }
+        if (withCaseRates) {
+            sets << QStringLiteral("PackageID = ?");
+            // One package has no second case rate, multipliers or codes.
+            if (rules.caseRateColumns) {
+                sets << QStringLiteral("PackageIDSecondary = ?") << QStringLiteral("FirstMultiplier = ?")
+                     << QStringLiteral("SecondMultiplier = ?") << QStringLiteral("FirstICDRVS = ?")
+                     << QStringLiteral("SecondICDRVS = ?");
+                args.insert(args.end(), caseRates.begin(), caseRates.end());
+            } else {
+                args.push_back(caseRates.front());
+            }
+        }
         args.push_back(banner);
-        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = ?, %1isCataract = ?, PackageID = ?%2 WHERE IDNum = ?")
-                        .arg(maximize, caseRateColumns),
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 WHERE IDNum = ?").arg(sets.join(QStringLiteral(", "))),
                     args);
     }
     if (split && caseRateRows) {
@@ -246,11 +254,13 @@ bool CaseRateComputation::saveComputation()
         db_.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                  {key, modTemp::GetUserName(db_, user), QStringLiteral("2"), QString(), user});
     db_.call(QStringLiteral("Medic_UpdateCaseType"), {key, GetCase()});
-    if (chkCM)
-        db_.call(QStringLiteral("Medicare.dbo.Medic_SaveCM"),
-                 {key, dblRoomBoard, dblDrug, dblOthers, dblOR, txtCM.trimmed(), user});
-    else
-        db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {key});
+    if (withCaseRates) {
+        if (chkCM)
+            db_.call(QStringLiteral("Medicare.dbo.Medic_SaveCM"),
+                     {key, dblRoomBoard, dblDrug, dblOthers, dblOR, txtCM.trimmed(), user});
+        else
+            db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {key});
+    }
     if (rules_.operationOptions) {
         const char *types[] = {"", "1", "2", "3"};
         db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
@@ -284,9 +294,13 @@ bool CaseRateComputation::saveComputation()
     db_.execute(QStringLiteral("UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?")
                     .arg(admissionKey(banner) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient")),
                 {banner});
-    if (isSite(site::TXAV))
-        db_.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = 'MD' AND IDNum = ?").arg(rules.doctorFeeBills), {tkey});
-    if (isSite(site::VEQ))
+    if (isSite(site::TXAV)) {
+        const QString revenue = rules_.oldSchedule.txavFeeRevenue.isEmpty() ? QStringLiteral("MD")
+                                                                             : rules_.oldSchedule.txavFeeRevenue;
+        db_.execute(QStringLiteral("DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?").arg(rules.doctorFeeBills),
+                    {revenue, tkey});
+    }
+    if (isSite(site::VEQ) && withCaseRates)
         db_.call(QStringLiteral("Medicare..Medic_DeleteDoctor"), {tkey});
 
     const int doctorRows = geDoctor.rows();

@@ -37,14 +37,17 @@ void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmou
         const bool surgeon = isRole(code, u'S', rules.rolesByPrefix);
         if (!surgeon && !isRole(code, u'A', rules.rolesByPrefix))
             continue;
-        const double limit = surgeon ? unitsAmount : anesthesiologistBase;
-        double &pool = surgeon ? surgeonPool : anesthesiologistPool;
         const double actual = grid.number(r, kDoctorActualCol);
+        const bool fromSurgeons = !surgeon && actual > 0 && rules.anesthesiologistFromSurgeonBalance;
+        const double limit = surgeon || fromSurgeons ? unitsAmount : anesthesiologistBase;
+        double &pool = surgeon || fromSurgeons ? surgeonPool : anesthesiologistPool;
+        // What the cell is held to before it is capped.
+        const double within = fromSurgeons ? kAnesthesiologistPool : pool;
         const double medicare = grid.number(r, kDoctorShareCol);
         // Whether the limit may go over what the cell holds.
         const bool limitFits = rules.limitOnlyIntoEmpty ? !ksv && !gripax && medicare <= 0 : true;
         if (actual > 0) {
-            if (wqt || medicare > pool)
+            if (wqt || medicare > within)
                 continue;
             if (actual < limit) {
                 grid.setText(r, kDoctorShareCol, grid.text(r, kDoctorActualCol));

@@ -36,6 +36,10 @@ struct FeeCapRules {
     // whatever its cell holds at every site but GRIPAX, and a row without a
     // fee always.
     bool limitOnlyIntoEmpty = true;
+    // An anesthesiologist with a fee draws the full units amount (or his
+    // fee below it) from the surgeons' balance, while his cell is within
+    // the anesthesiologists' 5,000.00 (else 30% of it from his own pool).
+    bool anesthesiologistFromSurgeonBalance = false;
 };
 
 // The caps over the doctor rows of `grid` for the peso amount of the units

@@ -66,6 +66,20 @@ std::optional<OldRates::Case> caseRates(CaseRateComputation &w, const OldRates &
 void recomputeOldSchedule(CellGrid &grid, const WindowRules &rules)
 {
     const int last = static_cast<int>(rules.chargeRows.size());
+    if (rules.oldSchedule.totalsBeforePatient) {
+        // Each cell as the mask shows it; the Patient total is the one
+        // before the Patient cells are written again.
+        const auto masked = [&grid](int r, int c) { return fmt::leadingNumber(fmt::formatText(grid.text(r, c), kMask)); };
+        for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol}) {
+            double total = 0;
+            for (int r = 1; r <= last; ++r)
+                total += masked(r, c);
+            grid.setText(rules.totalRow, c, fmt::formatNumber(total, kMask));
+        }
+        for (int r = 1; r <= last; ++r)
+            grid.setText(r, kPatientCol, fmt::formatNumber(masked(r, kActualCol) - masked(r, kMedicareCol), kMask));
+        return;
+    }
     for (int r = 1; r <= last; ++r)
         grid.setText(r, kPatientCol,
                      fmt::formatNumber(cents(grid, r, kActualCol) - cents(grid, r, kMedicareCol), kMask));
@@ -75,6 +89,15 @@ void recomputeOldSchedule(CellGrid &grid, const WindowRules &rules)
             total += cents(grid, r, c);
         grid.setText(rules.totalRow, c, fmt::formatNumber(total, kMask));
     }
+}
+
+std::optional<double> oldScaleUnits(db::Database &db, const QString &code)
+{
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT COALESCE(Unit, 0) AS Unit FROM Medicare.tbMedRVS WHERE Node_Key = ?"), {code.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.number(QStringLiteral("Unit"));
 }
 
 int admissionsInYear(db::Database &db, const QString &hospNum, const QDate &admitted)
@@ -138,7 +161,12 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
                 g.setText(drugs, kMedicareCol, fmt::formatNumber(c->Drugs, kAmount));
             if (others)
                 g.setText(others, kMedicareCol, fmt::formatNumber(c->Others, kAmount));
-            if (orRow && !rates->ORRates.empty()) {
+            if (orRow && !rules.oldSchedule.orByBand) {
+                // The case's O.R. fee alone, 0.00 for a type without fees.
+                const size_t k = static_cast<size_t>(n - 1);
+                g.setText(orRow, kMedicareCol,
+                          fmt::formatNumber(k < rates->ORRates.size() ? rates->ORRates[k] : 0.0, kAmount));
+            } else if (orRow && !rates->ORRates.empty()) {
                 const QString ruv = w.lblRUV.trimmed();
                 QString fee;
                 if (ruv.isEmpty()) {
@@ -154,9 +182,13 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
     }
     // Never above the compensable actual charge, whose text is taken as it
     // stands; an equal charge keeps the ceiling's text.
-    const auto cap = [&g](int r) {
-        if (r && amount(g, r, kActualFiguresCol) < amount(g, r, kMedicareCol))
-            g.setText(r, kMedicareCol, g.text(r, kActualFiguresCol));
+    const bool formats = rules.oldSchedule.capFormatsActual;
+    const auto cap = [&g, formats](int r) {
+        if (!r || amount(g, r, kActualFiguresCol) >= amount(g, r, kMedicareCol))
+            return;
+        const QString actual = g.text(r, kActualFiguresCol);
+        g.setText(r, kMedicareCol,
+                  formats && !actual.trimmed().isEmpty() ? fmt::formatNumber(amount(g, r, kActualFiguresCol), kAmount) : actual);
     };
     cap(room);
     if (orRow && g.text(orRow, kMedicareCol).trimmed().isEmpty())
@@ -164,7 +196,9 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
     if (!roomOnly) {
         cap(drugs);
         cap(others);
-        if (orRow && amount(g, orRow, kActualFiguresCol) < amount(g, orRow, kMedicareCol))
+        if (formats)
+            cap(orRow);
+        else if (orRow && amount(g, orRow, kActualFiguresCol) < amount(g, orRow, kMedicareCol))
             g.setText(orRow, kMedicareCol, fmt::formatNumber(amount(g, orRow, kActualFiguresCol), QStringLiteral("##0.00")));
     }
     for (int r : roomOnly ? std::vector<int>{room} : std::vector<int>{room, drugs, others, orRow})

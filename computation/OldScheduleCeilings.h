@@ -53,6 +53,9 @@ BenefitRates &oldScheduleCeilings();
 // and a cell that holds no amount stops the refresh with an error.
 void recomputeOldSchedule(CellGrid &grid, const WindowRules &rules);
 
+// The old scale's units of a relative value code; nothing for an unknown code.
+std::optional<double> oldScaleUnits(db::Database &db, const QString &code);
+
 // The patient's admissions in the year of `admitted` (this one included).
 int admissionsInYear(db::Database &db, const QString &hospNum, const QDate &admitted);
 

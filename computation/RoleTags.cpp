@@ -61,7 +61,7 @@ std::vector<RoleItem> roleItems(const RoleMenuRules &rules)
     std::vector<RoleItem> items{{QStringLiteral("mnuBlank"), QString(), QString(), QString(), 0}};
     for (int n = 1; n <= rules.highestNumber; ++n)
         for (const RoleName &r : kRoles) {
-            if (n > r.highest)
+            if (n > r.highest || (!rules.cardiologists && r.role == QLatin1String("C")))
                 continue;
             const QString suffix = n == 1 ? QString() : QString::number(n);
             items.push_back({QLatin1String(r.item) + suffix, QLatin1String(r.caption) + (n == 1 ? QString() : u' ' + suffix),
@@ -70,7 +70,8 @@ std::vector<RoleItem> roleItems(const RoleMenuRules &rules)
     if (!rules.readers)
         return items;
     for (const Reader &r : kReaders)
-        items.push_back({QLatin1String(r.item), QLatin1String(r.caption), QLatin1String(r.code), QLatin1String(r.code), 0});
+        if (rules.readers)
+            items.push_back({QLatin1String(r.item), QLatin1String(r.caption), QLatin1String(r.code), QLatin1String(r.code), 0});
     return items;
 }
 

@@ -39,6 +39,8 @@ struct RoleMenuRules {
     // The role ticked: items up to number 3 of physicians, surgeons and
     // anesthesiologists and of cardiologists, and the readers.
     int highestTicked = 3;
+    // The menu offers the cardiologists and the readers.
+    bool cardiologists = true;
     // The readers' items (RadTech, Patho Reader, ...) follow the doctors'.
     bool readers = true;
 };

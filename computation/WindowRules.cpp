@@ -326,6 +326,7 @@ const WindowRules &rulesOf(ComputationWindow window)
     case ComputationWindow::OutPatientNew:
         return newScheduleColumn(window);
     case ComputationWindow::InPatientOld:
+    case ComputationWindow::OutPatientOld:
         return oldScheduleRules(window);
     }
     return kInPatientACR;

@@ -7,6 +7,7 @@
 #include "computation/RoleTags.h"
 #include "computation/Split.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,8 @@ enum class ComputationWindow {
     InPatientNew,  // frmMedComputationNew
     OutPatientNew, // frmMedComputationOPNew
     // The old schedule's windows (admissions and visits before 04/05/2009).
-    InPatientOld, // frmMedComputation
+    InPatientOld,  // frmMedComputation
+    OutPatientOld, // frmMedComputationOP
 };
 
 // Which record of the patient component a window opens for its claim.
@@ -217,6 +219,37 @@ struct OldScheduleRules {
     bool staysInAdmissionYear = false;
     // The banner's admission date in the general date form (else "mm/dd/yyyy").
     bool bannerGeneralDate = false;
+    // The save writes the cataract flag although the window has no case rates.
+    bool savesCataract = false;
+    // Parts 3 and 4 of a claim whose items were distributed print as report
+    // 61 at every site (else at TXAV only, beside the package rows).
+    bool distributedPrints61 = false;
+    // The review is told the claim is not of the new circular.
+    bool notNewCircular = false;
+    // The fee caps price the units through Medic_GetRVUPts (else Medic_GetNewRVUPts).
+    bool capsByOldUnits = false;
+    // The relative value picker: an admission before this date (or without
+    // one) picks from the old scale's list (none: always frmRVS).
+    QDate rvsListBefore;
+    // Site TXAV's save deletes the bill's lines of this revenue (else the
+    // doctors' fee lines, 'MD').
+    QString txavFeeRevenue;
+    // The layout follows the other hospital's notice alone: the patient's
+    // stays here are not asked.
+    bool onlyOtherHospitalNotice = false;
+    // The grid's refresh writes the TOTAL row before the Patient cells, each
+    // cell read through the mask (else the Patient cells first, each cell
+    // rounded to the cent).
+    bool totalsBeforePatient = false;
+    // The old O.R. ceiling by the relative value's band (else by the case
+    // alone, 0.00 for a type without O.R. fees), and the cap writing the
+    // actual charge through the mask (else its text as it stands).
+    bool orByBand = false;
+    bool capFormatsActual = false;
+    // A failing late-submission check is shown and the activation goes on.
+    bool lateCheckErrorGoesOn = false;
+    // Hosp Claim "Yes" and cataract "No" chosen at design, before the load.
+    bool designedChoices = false;
     // Controls the window does not have, hidden from the start, and those
     // disabled until the loading opens them.
     QStringList absent;

@@ -187,12 +187,13 @@ int writeRates(db::Database &db)
     // to D; the windows read case D of type '1' themselves.
     BulkWriter old(db, QStringLiteral("Medicare.tbMedRates"),
                    {QStringLiteral("Type"), QStringLiteral("Category"), QStringLiteral("RoomAndBoard"),
-                    QStringLiteral("Drugs"), QStringLiteral("Others")});
+                    QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee")});
     for (const MembershipType &t : membershipTypes())
         for (int k = 0; k < 4; ++k) {
             const Ceilings c = oldCeilings(cases[k]);
+            // The O.R. fee of a claim without a relative value: the case's first band.
             old.add({QString::number(t.position), QString(QChar::fromLatin1(letters[k])), money(c.roomAndBoard),
-                     money(c.drugs), money(c.others)});
+                     money(c.drugs), money(c.others), money(oldOperatingRoomFee(cases[k], 0))});
         }
     old.flush();
 

@@ -5,7 +5,9 @@
 #include "coding/ui/RvsPicker.h"
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/Searcher.h"
 #include "computation/ComputeGrid.h"
+#include "computation/OldScheduleCeilings.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
@@ -542,6 +544,19 @@ void CaseRateWindow::formLoad()
         if (!frmRVS::TheresSelection())
             return std::nullopt;
         return computation::RelativeValuePick{frmRVS::RVSCode(), frmRVS::RVSPoints()};
+    };
+    core_->dialogs.relativeValueList = [this]() -> std::optional<computation::RelativeValuePick> {
+        const std::optional<QString> code =
+            pickCode(QStringLiteral("Relative Value Scale"),
+                     QStringLiteral("SELECT Description, Node_Key FROM Medicare.tbMedRVS WHERE Node_Key LIKE '##%' "
+                                    "ORDER BY Node_Key"),
+                     QString());
+        if (!code)
+            return std::nullopt;
+        const std::optional<double> units = computation::oldScaleUnits(core_->db(), *code);
+        if (!units)
+            return std::nullopt;
+        return computation::RelativeValuePick{*code, *units};
     };
     core_->dialogs.procedures = [](const QString &idNum) {
         auto &procedures = ui::instance<frmProcedures>();

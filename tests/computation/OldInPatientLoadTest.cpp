@@ -125,8 +125,9 @@ TEST_P(OldInPatientLoad, TheNoticesLayTheWindowOut)
 
 TEST_P(OldInPatientLoad, AFailingStepShowsItsErrorAndClosesTheWindow)
 {
-    db().execute(QStringLiteral("DROP TABLE Medicare.tbmedtype"));
-    ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+    // The membership types cannot be read.
+    globals().gMembershipType = std::make_unique<MembershipTypes>();
+    ui_.expectMessage(QStringLiteral("ERROR : The component is not connected")).withTitle(QStringLiteral("Message"));
     auto w = openOld();
     ui_.verify();
     EXPECT_TRUE(w->closeRequested);
