@@ -1616,8 +1616,8 @@ void Simulation::forTheSave(Random &rng)
 
 // What the New schedule's computation windows meet on saved claims of its
 // period: an admission computed under case type D, a credit memo on an
-// admission and on a visit, and an admission under a package with a second
-// and third of each role.
+// admission and on a visit, and an admission under a package with ten
+// doctors or more, two or three of each role.
 void Simulation::forTheNewSchedule(Random &rng)
 {
     Confinement *caseTypeD = nullptr, *memo = nullptr, *visitMemo = nullptr, *panel = nullptr;
@@ -1645,8 +1645,13 @@ void Simulation::forTheNewSchedule(Random &rng)
     for (Confinement *c : {memo, visitMemo})
         if (c)
             c->creditMemo = QStringLiteral("CM-%1").arg(c->idNum);
-    if (panel)
+    // Two of each role and a third physician and surgeon: ten doctors or
+    // more, within the window's five physicians and surgeons.
+    if (panel) {
         addPanel(rng, *panel);
+        addDoctor(rng, *panel, Specialty::InternalMedicine, 'P', nullptr);
+        addDoctor(rng, *panel, Specialty::Surgery, 'S', nullptr);
+    }
 }
 
 // A second physician, surgeon, anesthesiologist and cardiologist beside

@@ -1,15 +1,15 @@
-// Benchmark: opening the in-patient and the out-patient case-rate
-// computation windows on demo claims, against the statements the opening
-// runs, run bare.
+// Benchmark: opening the in-patient and out-patient computation windows of
+// the All Case Rates and of the New schedule on demo claims, against the
+// statements the opening runs, run bare.
 //
 //   bench_computation [runs] --sqlite DATA_FOLDER
 //   bench_computation [runs] --postgres SOCKET_FOLDER DATABASE
 //
 // The database must hold the demo hospital (tests/bench/computation-window.sh
-// makes it on both engines and runs this). Per window two claims: an All
-// Case Rates admission (visit) computed with a case rate (its saved case
-// rates, doctors and amounts come back), and one discharged lately and not
-// computed yet.
+// makes it on both engines and runs this). Per window two claims of its
+// period: an admission (visit) computed with a case rate or package (its
+// saved package, doctors and amounts come back), and the latest one
+// discharged and not computed yet.
 //   bare    the statements the opening ran (its loading, the confinement
 //           notices and the activation checks), recorded as they ran,
 //           through the driver alone, every value of every row read;
@@ -20,7 +20,9 @@
 // opening shows (late submission, the yearly days) are answered at once.
 #include "computation/CaseRateComputation.h"
 #include "computation/ui/MedComputationACR.h"
+#include "computation/ui/MedComputationNew.h"
 #include "computation/ui/MedComputationOPACR.h"
+#include "computation/ui/MedComputationOPNew.h"
 #include "tests/bench/ComputationProgram.h"
 
 #include <QElapsedTimer>
@@ -59,37 +61,54 @@ void openWindow(const QString &key)
 
 void openWindow(computation::ComputationWindow which, const QString &key)
 {
-    if (which == computation::ComputationWindow::OutPatientACR)
+    switch (which) {
+    case computation::ComputationWindow::OutPatientACR:
         openWindow<frmMedComputationOPACR>(key);
-    else
+        break;
+    case computation::ComputationWindow::InPatientNew:
+        openWindow<frmMedComputationNew>(key);
+        break;
+    case computation::ComputationWindow::OutPatientNew:
+        openWindow<frmMedComputationOPNew>(key);
+        break;
+    default:
         openWindow<frmMedComputationACR>(key);
+        break;
+    }
 }
 
 void bench(db::Database &d, const char *engine, int runs, computation::ComputationWindow which)
 {
     const QVariant acr = d.scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
-    const bool visits = which == computation::ComputationWindow::OutPatientACR;
+    const bool newSchedule = which == computation::ComputationWindow::InPatientNew ||
+                             which == computation::ComputationWindow::OutPatientNew;
+    const bool visits = which == computation::ComputationWindow::OutPatientACR ||
+                        which == computation::ComputationWindow::OutPatientNew;
     const QString stays = visits ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
+    // The window's period: the New schedule's up to the All Case Rates day.
+    const QString period = newSchedule ? QStringLiteral("p.AdmDate >= (SELECT FormsImplementationDate FROM "
+                                                        "Medicare.tbMedHospital) AND p.AdmDate < ?")
+                                       : QStringLiteral("p.AdmDate > ?");
     const struct {
         const char *what;
         QString key;
     } claims[] = {
-        {"computed, with a case rate",
+        {newSchedule ? "computed, with a package" : "computed, with a case rate",
          d.scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a JOIN %1 p "
-                                 "ON p.IDNum = a.IDNum WHERE a.PackageID <> '1' AND p.AdmDate > ?")
-                      .arg(stays),
+                                 "ON p.IDNum = a.IDNum WHERE a.PackageID <> '1' AND %2")
+                      .arg(stays, period),
                   {acr})
              .toString()},
         {"not computed",
          d.scalar(QStringLiteral("SELECT MAX(p.IDNum) FROM %1 p WHERE p.DcrDate IS NOT NULL AND "
-                                 "p.AdmDate > ? AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a "
+                                 "%2 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a "
                                  "WHERE a.IDNum = p.IDNum)")
-                      .arg(stays),
+                      .arg(stays, period),
                   {acr})
              .toString()},
     };
-    std::printf("opening the %s case-rate computation on %s: median of %d runs after one warm-up\n",
-                visits ? "out-patient" : "in-patient", engine, runs);
+    std::printf("opening the %s %s computation on %s: median of %d runs after one warm-up\n",
+                newSchedule ? "New schedule's" : "case-rate", visits ? "out-patient" : "in-patient", engine, runs);
     std::printf("  %-28s %-8s %10s %9s %9s %10s %9s %9s\n", "claim", "key", "statements", "bare ms", "core ms",
                 "window ms", "core/bare", "win/bare");
     for (const auto &c : claims) {
@@ -133,5 +152,7 @@ int main(int argc, char **argv)
     return benchmark::runComputationBench(argc, argv, "bench_computation", [](db::Database &d, const char *engine, int runs) {
         bench(d, engine, runs, computation::ComputationWindow::InPatientACR);
         bench(d, engine, runs, computation::ComputationWindow::OutPatientACR);
+        bench(d, engine, runs, computation::ComputationWindow::InPatientNew);
+        bench(d, engine, runs, computation::ComputationWindow::OutPatientNew);
     });
 }

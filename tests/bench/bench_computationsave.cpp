@@ -6,11 +6,13 @@
 //   bench_computationsave [runs] --postgres SOCKET_FOLDER DATABASE
 //
 // The database must hold the demo hospital (tests/bench/computation-save.sh
-// makes it on both engines and runs this). The claim is the demo's All
-// Case Rates admission awaiting its entry with doctors of every role; its
-// computation is opened in the in-patient window's core and its first ten
-// doctors kept, with the statement of account and the review's
-// non-compensable items of the settings on.
+// makes it on both engines and runs this). Two claims: the demo's All Case
+// Rates admission awaiting its entry with doctors of every role, in the All
+// Case Rates in-patient window, and its New-schedule admission under a
+// package with two of each role, in the New schedule's (no case-rate
+// columns, no activity row). Each computation is opened in its window's
+// core and its first ten doctors kept, with the statement of account and
+// the review's non-compensable items of the settings on.
 //   save   Save of the computation on screen (the same values each time:
 //          the history row, then the computation, its case rates, types,
 //          credit memo, late submission, statement of account, items and
@@ -28,25 +30,24 @@ using benchmark::Traced;
 
 namespace {
 
-void bench(db::Database &d, const char *engine, int runs)
+// Saves the claim's computation in the window's core, with its first ten
+// doctors (a visit: all of them).
+void bench(db::Database &d, const char *engine, int runs, computation::ComputationWindow which, const QString &key)
 {
-    const QString key =
-        d.scalar(QStringLiteral("SELECT MIN(a.IdNum) FROM Medicare.tbMedActualDoctor a "
-                                "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IdNum "
-                                "WHERE COALESCE(p.Invoicenumber, '') = '' AND a.DocType = 'RT'"))
-            .toString();
     if (key.isEmpty())
-        throw std::runtime_error("no computation with doctors of every role: create the demo hospital first");
+        throw std::runtime_error("no such computation: create the demo hospital first");
     HospitalSettings &settings = globals().settings;
     settings.isAllowSlashing = true;
     settings.SlashingForm = QStringLiteral("1");
-    computation::CaseRateComputation w(d, computation::ComputationWindow::InPatientACR);
+    computation::CaseRateComputation w(d, which);
     w.IdNum = key;
     w.Form_Load();
     w.approve = [](const QString &) { return true; };
-    if (w.geDoctor.rows() < 11)
+    const bool visit = w.rules().stay == computation::StayKind::Visit;
+    if (!visit && w.geDoctor.rows() < 11)
         throw std::runtime_error("the claim has fewer than ten doctors");
-    w.geDoctor.setRows(11);
+    if (!visit)
+        w.geDoctor.setRows(11);
     // The amounts the old case types' rates would have loaded.
     for (int r = 1; r <= w.rules().totalRow; ++r)
         for (int c = 1; c <= 3; ++c)
@@ -59,8 +60,9 @@ void bench(db::Database &d, const char *engine, int runs)
     };
     save();
     const std::vector<Traced> statements = benchmark::traced(d, save);
-    std::printf("saving the computation of %s with ten doctors on %s: median of %d runs after one warm-up\n",
-                key.toLatin1().constData(), engine, runs);
+    std::printf("saving the %s computation of %s (doctors: %d) on %s: median of %d runs after one warm-up\n",
+                w.rules().window.toLatin1().constData(), key.toLatin1().constData(), w.geDoctor.rows() - 1, engine,
+                runs);
     const benchmark::Medians m =
         benchmark::timeAgainstBare(runs, [&] { benchmark::runBare(d, statements, true); }, save);
     std::printf("  %10s %10s %10s %8s\n", "statements", "bare ms", "core ms", "core/bare");
@@ -71,5 +73,33 @@ void bench(db::Database &d, const char *engine, int runs)
 
 int main(int argc, char **argv)
 {
-    return benchmark::runComputationBench(argc, argv, "bench_computationsave", bench);
+    return benchmark::runComputationBench(argc, argv, "bench_computationsave", [](db::Database &d, const char *engine,
+                                                                                   int runs) {
+        bench(d, engine, runs, computation::ComputationWindow::InPatientACR,
+              d.scalar(QStringLiteral("SELECT MIN(a.IdNum) FROM Medicare.tbMedActualDoctor a "
+                                      "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IdNum "
+                                      "WHERE COALESCE(p.Invoicenumber, '') = '' AND a.DocType = 'RT'"))
+                  .toString());
+        // The New schedule's claims were sent long ago: their endorsement is
+        // taken off, so that every run saves.
+        const QString period = QStringLiteral("p.AdmDate >= (SELECT FormsImplementationDate FROM Medicare.tbMedHospital) "
+                                              "AND p.AdmDate < (SELECT ACRFormsImplementationDate FROM "
+                                              "Medicare.tbMedHospital)");
+        const QString admission =
+            d.scalar(QStringLiteral("SELECT MIN(a.IdNum) FROM Medicare.tbMedActualDoctor a "
+                                    "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IdNum WHERE a.DocType = 'S2' AND ") +
+                         period +
+                         QStringLiteral(" AND (SELECT COUNT(*) FROM Medicare.tbMedActualDoctor n WHERE n.IdNum = a.IdNum) "
+                                        ">= 10"))
+                .toString();
+        d.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Invoicenumber = NULL WHERE IDNum = ?"), {admission});
+        bench(d, engine, runs, computation::ComputationWindow::InPatientNew, admission);
+        const QString visit =
+            d.scalar(QStringLiteral("SELECT MIN(a.IdNum) FROM Medicare.tbMedActualDoctor a "
+                                    "JOIN Patient_Data.tbOutPatient p ON p.IDNum = a.IdNum WHERE ") +
+                     period)
+                .toString();
+        d.execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET Invoicenumber = NULL WHERE IDNum = ?"), {visit});
+        bench(d, engine, runs, computation::ComputationWindow::OutPatientNew, visit);
+    });
 }

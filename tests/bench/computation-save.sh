@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Times saving a demo computation of ten doctors against the statements the
-# save runs, run bare: creates the hospital with `claimsdesk --create-demo`
-# in a fresh SQLite data folder and in a fresh PostgreSQL database of a
-# throwaway cluster, then runs bench_computationsave on each. A benchmark to
-# run by hand, not a test.
+# Times saving demo computations against the statements each save runs,
+# run bare: one of ten doctors in the All Case Rates and in the New
+# schedule's in-patient window, and a New-schedule visit. Creates the
+# hospital with `claimsdesk --create-demo` in a fresh SQLite data folder and
+# in a fresh PostgreSQL database of a throwaway cluster, then runs
+# bench_computationsave on each. A benchmark to run by hand, not a test.
 #   tests/bench/computation-save.sh [runs] [admissions] [engines]
 #   engines: "sqlite postgresql" (default), or one of them
 # Build with -DCLAIMSDESK_BENCHMARKS=ON first.

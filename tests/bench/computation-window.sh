@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Times opening the in-patient and out-patient case-rate computation windows
-# on demo claims against the statements the opening runs, run bare: creates
-# the hospital with `claimsdesk --create-demo` in a fresh SQLite data folder
-# and in a fresh PostgreSQL database of a throwaway cluster, then runs
-# bench_computation on each. A benchmark to run by hand, not a test.
+# Times opening the in-patient and out-patient computation windows of the
+# All Case Rates and of the New schedule on demo claims against the
+# statements the opening runs, run bare: creates the hospital with
+# `claimsdesk --create-demo` in a fresh SQLite data folder and in a fresh
+# PostgreSQL database of a throwaway cluster, then runs bench_computation on
+# each. A benchmark to run by hand, not a test.
 #   tests/bench/computation-window.sh [runs] [admissions] [engines]
 #   engines: "sqlite postgresql" (default), or one of them
 # Build with -DCLAIMSDESK_BENCHMARKS=ON first.
