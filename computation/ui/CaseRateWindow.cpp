@@ -255,7 +255,17 @@ void CaseRateWindow::build()
     auto *zBenefit = ui::make<QLineEdit>(caseRate, QStringLiteral("lblZBenefits"), QStringLiteral("Z-Benefit"));
     zBenefit->setReadOnly(true);
     rowsLayout->addWidget(zBenefit, 0, 5);
-    if (rules_.cataractOptions <= 2) {
+    if (rules_.oldSchedule.savesCataract) {
+        // Without case rates the pair is a frame of its own beside Hosp
+        // Claim: the clerk answers it for every visit.
+        auto *cataract = frame(this, QStringLiteral("fraCataract"), QStringLiteral("Cataract "));
+        auto *pair = new QHBoxLayout(cataract);
+        optCataract[0] = ui::make<QRadioButton>(cataract, ui::arrayName(QStringLiteral("optCataract"), 0), QStringLiteral("Yes"));
+        optCataract[1] = ui::make<QRadioButton>(cataract, ui::arrayName(QStringLiteral("optCataract"), 1), QStringLiteral("No"));
+        pair->addWidget(optCataract[0]);
+        pair->addWidget(optCataract[1]);
+        options->insertWidget(1, cataract);
+    } else if (rules_.cataractOptions <= 2) {
         optCataract[0] = ui::make<QRadioButton>(caseRate, ui::arrayName(QStringLiteral("optCataract"), 0), QStringLiteral("Yes"));
         optCataract[1] = ui::make<QRadioButton>(caseRate, ui::arrayName(QStringLiteral("optCataract"), 1), QStringLiteral("No"));
         rowsLayout->addWidget(ui::make<QLabel>(caseRate, QStringLiteral("lblCaseRate"), QStringLiteral("Cataract")), 1, 5);
