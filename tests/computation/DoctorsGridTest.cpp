@@ -75,9 +75,10 @@ protected:
 
 TEST_P(DoctorsGrid, EnterLooksUpOrClearsTheRow)
 {
-    for (const auto which : {computation::ComputationWindow::InPatientACR, computation::ComputationWindow::OutPatientACR}) {
-        const bool inPatient = which == computation::ComputationWindow::InPatientACR;
-        SCOPED_TRACE(inPatient ? "in-patient" : "out-patient");
+    for (const auto which : {computation::ComputationWindow::InPatientACR, computation::ComputationWindow::OutPatientACR,
+                             computation::ComputationWindow::InPatientNew, computation::ComputationWindow::OutPatientNew}) {
+        const bool inPatient = computation::rulesOf(which).stay != computation::StayKind::Visit;
+        SCOPED_TRACE(computation::rulesOf(which).window.toStdString());
         auto w = open(inPatient ? "1001" : "5001B", which);
         lists.clear();
         // A known code: the name and both fees, the role kept.
@@ -447,6 +448,124 @@ TEST_P(DoctorsGrid, GripaxSharesOfARole)
     w->mnuDoctors_Click(QStringLiteral("mnuSurgeon"));
     ui_.verify();
     EXPECT_EQ(w->geDoctor.text(1, 4) + u'|' + w->geDoctor.text(1, 3), QStringLiteral("S|9.00"));
+}
+
+// The New schedule's in-patient menu: twenty items, no readers; each
+// item's rule and text as in the All Case Rates window, a cardiologist up
+// to 4; GRIPAX's shares, written again when the row's own role is picked.
+TEST_P(DoctorsGrid, TheNewSchedulesRoleItems)
+{
+    const auto which = computation::ComputationWindow::InPatientNew;
+    QStringList captions;
+    for (const auto &i : computation::roleItems(computation::rulesOf(which).roleMenu))
+        captions << i.caption;
+    EXPECT_EQ(captions, (QStringList{"", "Physician", "Surgeon", "Cardiologist", "Anesthesiologist", "Physician 2",
+                                     "Surgeon 2", "Cardiologist 2", "Anesthesiologist 2", "Physician 3", "Surgeon 3",
+                                     "Cardiologist 3", "Anesthesiologist 3", "Physician 4", "Surgeon 4",
+                                     "Cardiologist 4", "Anesthesiologist 4", "Physician 5", "Surgeon 5",
+                                     "Anesthesiologist 5"}));
+    struct Case {
+        const char *what;
+        QStringList roles;
+        int row;
+        const char *item, *given, *refusal;
+    };
+    const Case cases[] = {
+        {"P on a fresh grid", {""}, 1, "mnuPhysician", "P", nullptr},
+        {"P on a second row", {"P", ""}, 2, "mnuPhysician", nullptr, "This item is already tagged!"},
+        {"P2 on the second row", {"P", ""}, 2, "mnuPhysician2", "P2", nullptr},
+        {"P2 on the P row itself", {"P", ""}, 1, "mnuPhysician2", nullptr, "Physician is still available!"},
+        {"A taken", {"A", ""}, 2, "mnuAnes", nullptr, "This item is already tag!"},
+        {"A2 on an A row while another holds A", {"A", "A"}, 1, "mnuAnes2", "A2", nullptr},
+        {"P3 without P2", {"P", ""}, 2, "mnuPhysician3", nullptr, "Physician/Physician2 is  still available!"},
+        {"P4 without P3: nothing said", {"P", "P2", ""}, 3, "mnuPhysician4", nullptr, ""},
+        {"C4 after C to C3", {"C", "C2", "C3", ""}, 4, "mnuCardio4", "C4", nullptr},
+        {"S5 after S to S4", {"S", "S2", "S3", "S4", ""}, 5, "mnuSurgeon5", "S5", nullptr},
+        {"a P2 stays when its P goes", {"P", "P2"}, 1, "mnuBlank", "", nullptr},
+        {"the row's own tag again", {"S2", "S"}, 1, "mnuSurgeon2", "S2", nullptr},
+        {"tags compare exactly", {"p", ""}, 2, "mnuPhysician2", nullptr, "Physician is still available!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = open("1001", which);
+        for (int r = 0; r < c.roles.size(); ++r)
+            doctorRow(*w, r + 1, "D1", "1.00", "1.00", c.roles[r].toLatin1().constData());
+        w->geDoctor.row = c.row;
+        const QString before = w->geDoctor.text(c.row, 4);
+        if (c.refusal && *c.refusal)
+            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle().withStyle(ui::Buttons::OK);
+        w->mnuDoctors_Click(QString::fromLatin1(c.item));
+        ui_.verify();
+        EXPECT_EQ(w->geDoctor.text(c.row, 4), c.given ? QString::fromLatin1(c.given) : before);
+        if (QLatin1String(c.what) == QLatin1String("a P2 stays when its P goes"))
+            EXPECT_EQ(w->geDoctor.text(2, 4), QStringLiteral("P2"));
+    }
+
+    site(site::GRIPAX);
+    struct Share {
+        const char *item, *days, *units, *share;
+    };
+    const Share shares[] = {{"mnuPhysician", "3", "", "750.00"},
+                            {"mnuPhysician", "5", "", "1000.00"},
+                            {"mnuSurgeon", "1", " 12", "480.00"},
+                            {"mnuAnes", "1", " 12", "144.00"},
+                            {"mnuCardio", "1", " 12", "9.00"}};
+    for (const Share &c : shares) {
+        SCOPED_TRACE(c.item);
+        auto w = open("1001", which);
+        doctorRow(*w, 1, "D1", "1.00", "9.00", "");
+        w->geDoctor.row = 1;
+        w->txtDays = QString::fromLatin1(c.days);
+        w->lblRUV = QString::fromLatin1(c.units);
+        w->mnuDoctors_Click(QString::fromLatin1(c.item));
+        EXPECT_EQ(w->geDoctor.text(1, 3), QString::fromLatin1(c.share));
+        // Picked again: the share written again.
+        w->geDoctor.setText(1, 3, QStringLiteral("9.00"));
+        w->mnuDoctors_Click(QString::fromLatin1(c.item));
+        EXPECT_EQ(w->geDoctor.text(1, 3), QString::fromLatin1(c.share));
+    }
+}
+
+// The New schedule's in-patient doctors grid: the right click's menu
+// without readers at any site, the fee of 0 taking the insurer's share,
+// GRIPAX's working amount, rows beyond 31.
+TEST_P(DoctorsGrid, TheNewSchedulesRightClick)
+{
+    site(site::TXAV);
+    auto w = open("1001", computation::ComputationWindow::InPatientNew);
+    int menus = 0;
+    QString choice;
+    QHash<QString, bool> ticks;
+    w->dialogs.roleMenu = [&] {
+        ++menus;
+        ticks = w->roleTicks;
+        return choice;
+    };
+    doctorRow(*w, 1, "D1", "0.00", "700.00", "P2");
+    w->geDoctor.setText(1, 1, QString());
+    w->geDoctor_MouseDown(2);
+    EXPECT_EQ(menus, 0) << "a row without a doctor's name";
+    w->geDoctor.setText(1, 1, QStringLiteral("DOCTOR"));
+    w->geDoctor_MouseDown(2);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(ticks.value(QStringLiteral("mnuPhysician2")));
+    EXPECT_FALSE(ticks.contains(QStringLiteral("mnuRadTech"))) << "no readers, TXAV too";
+    EXPECT_EQ(w->geDoctor.text(1, 2), QStringLiteral("700.00")) << "a fee of 0 takes the insurer's share";
+    for (int r = 2; r <= 35; ++r)
+        doctorRow(*w, r, "D1", "0", "100.00", "");
+    w->geDoctor.row = 35;
+    w->geDoctor_MouseDown(2);
+    EXPECT_EQ(w->geDoctor.text(35, 2), QStringLiteral("100.00"));
+    EXPECT_EQ(w->dblDoctorPFEntered.at(34), 100);
+
+    site(site::GRIPAX);
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) VALUES "
+                                "('1001', 'D1', 'P', 1)"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET actualPF = 2000 WHERE IDNum = '1001'"));
+    w = open("1001", computation::ComputationWindow::InPatientNew);
+    w->geDoctor.row = 1;
+    w->geDoctor_MouseDown(2);
+    EXPECT_EQ(w->geDoctor.text(1, 2), QStringLiteral("3200.0")) << "the loaded fee and the share";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorsGrid);
