@@ -36,7 +36,15 @@ void SaveForPrint(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     saveClaimParts(x, f, Operation::Print);
-
+    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule) {
+        writeIllnessCodes(x, f);
+        x.claim.UpdateClaimUser(key, x.employeeCode);
+        SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                     {f.packages[0].cmbPackageIDText.trimmed(), key});
+        writePatientDays(x, f);
+        return;
+    }
     writeHeaderCodes(x, f);
     x.claim.UpdateClaimUser(key, x.employeeCode);
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
@@ -56,6 +64,8 @@ void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, bool markPrin
     // Marked printed only now that the printer returned.
     if (markPrinted)
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});
+    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule)
+        return;
     writeMemberUpdates(x, shown);
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry/CF2: Save ") + key + QStringLiteral(" Generate Report"), key);

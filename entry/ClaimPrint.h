@@ -24,9 +24,11 @@ struct Form2Print {
 };
 Form2Print form2Print(const PrintOptions &options);
 
-// The print's save, in its order: the claim record and the claim's data,
-// the claim's codes, the claim's user, the footer remarks, the case rates'
-// packages and the days. Runs in the caller's transaction.
+// The print's save by the window's plan, in its order: the claim record
+// and the claim's data, the claim's codes, the claim's user, the footer
+// remarks, the case rates' packages and the days. The New schedule's codes
+// are the cash medicines, illness code and RVS, its package the one. Runs
+// in the caller's transaction.
 void SaveForPrint(const SaveContext &context, EntryForm &form);
 
 // At WQT the print asks whether the claim leaves the Unprinted List, unless
@@ -35,9 +37,9 @@ bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString 
 inline const QString kUnprintedListQuestion = QStringLiteral("Do you want to delete this patient to the Unprinted List");
 
 // The writes once the printer returned, from the values shown when Print was
-// pressed: the member's sex and numbers, the hearing screening, the log and
-// audit rows, and the claim marked printed when the clerk said so. Runs in
-// the caller's transaction.
+// pressed: the claim marked printed when the clerk said so, then (All Case
+// Rates) the member's sex and numbers, the hearing screening, the log and
+// audit rows. Runs in the caller's transaction.
 void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, bool markPrinted);
 
 } // namespace cd::entry

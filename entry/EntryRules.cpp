@@ -116,6 +116,9 @@ EntryRules allCaseRates()
     r.specialConsiderations = true;
     r.consent = true;
     r.savePlan = EntryRules::SavePlan::AllCaseRates;
+    r.checksBeforeApproval = true;
+    r.pbefAnswer = true;
+    r.printOptionsShown = true;
     r.dischargeTimeSite = QString::fromLatin1(FYRN);
     r.historyWithCodesSite = QString::fromLatin1(WQT);
     r.noHistoryTextSite = QString::fromLatin1(JOX);
@@ -139,6 +142,7 @@ EntryRules newSchedule()
                               "chkMaternity", "lblCaseRate(1)", "cmbPackageID(1)", "cmbpackage(1)",
                               "cmbTotalPF(1)", "cmbTotalMedicare(1)", "cmbPackageID(0)", "cmbTotalPF(0)",
                               "cmbTotalMedicare(0)"});
+    r.chosenOptions = names({"optPS(0)", "optDC(0)", "optOptions(0)"});
     // The claim's work rows first; none of the All Case Rates window's
     // further reads; the days checked last.
     r.openingOrder = names({"switches", "workRows", "frame", "grids", "memberTypes", "medicalRecords", "packages",
@@ -157,6 +161,9 @@ EntryRules newSchedule()
     r.specialConsiderations = false;
     r.consent = false;
     r.savePlan = EntryRules::SavePlan::NewSchedule;
+    r.checksBeforeApproval = false;
+    r.pbefAnswer = false;
+    r.printOptionsShown = false;
     return r;
 }
 

@@ -69,6 +69,9 @@ struct EntryRules {
     std::vector<TabLine> tabs;
     QStringList caseRateCaptions;
     QStringList hiddenControls;
+    // The options chosen as the window opens, beside those the shared
+    // layout chooses.
+    QStringList chosenOptions;
     // The opening: its steps by name, in the order the window runs them.
     QStringList openingOrder;
 
@@ -130,6 +133,21 @@ struct EntryRules {
     // audit rows) or the New schedule's (codes, package and days, no log
     // rows).
     enum class SavePlan { AllCaseRates, NewSchedule } savePlan;
+    // The print's writes follow the same plan: the All Case Rates window's
+    // (both packages, member rows, log and audit rows after the printer
+    // returned) or the New schedule's (one package, the claim's user, no
+    // log rows).
+
+    // Save's checks before the supervisor's approval (the admitting type,
+    // the referral, the member number, ...); without them Save asks the
+    // approval first and checks the days alone.
+    bool checksBeforeApproval;
+    // The PBEF answer: loaded, required by Save and the print, and written,
+    // at the sites and from the date it applies.
+    bool pbefAnswer;
+    // "&Print Form 2" shows the print options, whose "&Print" prints; else
+    // it prints at once with the options as the window opened them.
+    bool printOptionsShown;
 
     // Sites: the discharge picker takes the time of its time picker on
     // saving; the medical records' history is split with its codes; the

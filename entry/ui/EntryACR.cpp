@@ -180,6 +180,9 @@ ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules
     for (const QString &name : rules_.hiddenControls)
         if (auto *w = findChild<QWidget *>(name))
             w->hide();
+    for (const QString &name : rules_.chosenOptions)
+        if (auto *o = findChild<QRadioButton *>(name))
+            o->setChecked(true);
 
     connect(stMed, &QTabWidget::currentChanged, this, [this] { stMed_Click(); });
     ui::onGotFocus(stMed->tabBar(), [this] { stMed_GotFocus(); });
@@ -1189,10 +1192,11 @@ void ClaimEntryWindow::cmdSave_Click()
 {
     Globals &g = globals();
     EntryForm f = readForm();
-    if (const auto r = entryRefusal(f, g.gSiteCode)) {
-        refuse(*r);
-        return;
-    }
+    if (rules_.checksBeforeApproval)
+        if (const auto r = entryRefusal(f, g.gSiteCode)) {
+            refuse(*r);
+            return;
+        }
     if (!askSupervisorApproval(QStringLiteral("Save CF2")))
         return;
     CheckConfinementDays();
@@ -1200,10 +1204,11 @@ void ClaimEntryWindow::cmdSave_Click()
         refuse(*r);
         return;
     }
-    if (const auto r = pbefRefusal(f, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Save)) {
-        refuse(*r);
-        return;
-    }
+    if (rules_.pbefAnswer)
+        if (const auto r = pbefRefusal(f, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Save)) {
+            refuse(*r);
+            return;
+        }
     bool saved = false;
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
@@ -1220,7 +1225,10 @@ void ClaimEntryWindow::cmdSave_Click()
 
 void ClaimEntryWindow::cmdPrintClaim_Click()
 {
-    fraPrint->show();
+    if (rules_.printOptionsShown)
+        fraPrint->show();
+    else
+        cmdPrint_Click();
 }
 
 void ClaimEntryWindow::cmdPrint_Click()
@@ -1231,10 +1239,11 @@ void ClaimEntryWindow::cmdPrint_Click()
     // The values shown now are the ones written after the printer returns,
     // whatever becomes of the window meanwhile.
     const EntryForm shown = readForm();
-    if (const auto r = pbefRefusal(shown, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Print)) {
-        refuse(*r);
-        return;
-    }
+    if (rules_.pbefAnswer)
+        if (const auto r = pbefRefusal(shown, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Print)) {
+            refuse(*r);
+            return;
+        }
     const QString key = IdNum();
     const SaveContext context = saveContext(rules_, key);
     // Hidden again however the print ends.

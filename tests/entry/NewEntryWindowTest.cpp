@@ -1,9 +1,13 @@
 // The New schedule's entry window offscreen, on both engines, beside the
 // All Case Rates one: the shared window laid out and opened by its column.
 #include "common/Globals.h"
+#include "common/Sites.h"
+#include "common/ui/ApprovalDialog.h"
+#include "entry/ClaimPrint.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/SettingsStore.h"
 #include "tests/entry/EntryWindowFixture.h"
 
 #include <QComboBox>
@@ -64,6 +68,75 @@ TEST_P(EntryWindow, EachColumnLaysOutAndOpensTheSharedWindow)
     EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
     EXPECT_TRUE(w.isEntryValid());
     EXPECT_FALSE(w.isSaved());
+}
+
+TEST_P(EntryWindow, NewScheduleSaveAsksTheApprovalThenChecksTheDaysAlone)
+{
+    Globals &g = globals();
+    admission(QStringLiteral("1001"));
+    frmEntry &w = openedAs<frmEntry>(QStringLiteral("1001"));
+    // No checks before the approval: a refused approval is the first word.
+    named<QLineEdit>(w, QStringLiteral("txtMedCode"))->setText(QStringLiteral("NN"));
+    w.txtMemNumber->clear();
+    g.isAllowUserVerification = true;
+    ui.expectDialog<ApprovalDialog>([](ApprovalDialog &d) {
+        EXPECT_EQ(d.Remarks, QStringLiteral("Save CF2"));
+        d.reject();
+    });
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    g.isAllowUserVerification = false;
+
+    w.txtDays->setText(QStringLiteral("  "));
+    ui.expectMessage(QStringLiteral("Unable to save. Please check (Confinement Days)!")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+
+    // No PBEF answer asked where the All Case Rates window asks it.
+    g.gSiteCode = QString::fromLatin1(site::YUF);
+    g.settings.IsPBEFImplementationdate = on(2024, 3, 1);
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.txtDays->setText(QStringLiteral("4"));
+    named<QLineEdit>(w, QStringLiteral("txtIllnessCode"))->setText(QStringLiteral(" J18 "));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntry>()) << "a save closes the window without its question";
+    EXPECT_EQ(value(QStringLiteral("SELECT IllnessCode FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("J18")));
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+    EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 0);
+}
+
+TEST_P(EntryWindow, NewSchedulePrintsAtOnceWithTheOptionsAsOpened)
+{
+    Globals &g = globals();
+    g.gSiteCode = QString::fromLatin1(site::WQT);
+    admission(QStringLiteral("1001"));
+    frmEntry &w = openedAs<frmEntry>(QStringLiteral("1001"));
+    bool framesShown = true;
+    navigator.whileOpen = [&](const nav::WindowRequest &) { framesShown = ui::isShown(w.fraPrint); };
+    ui.expectMessage(entry::kUnprintedListQuestion, ui::Answer::Yes).withTitle(QStringLiteral("OPTION"));
+    w.cmdPrintClaim->click();
+    ui.verify();
+    EXPECT_FALSE(framesShown) << "the print options are never shown";
+    EXPECT_EQ(navigator.take(),
+              QStringList{"PrintClaimForm2(IDNum=1001, FormType=3, HideDoctor=true, PrePrinted=false, "
+                          "MaternityPackage=false, TransDates=, PayTo=Pay to the Doctor, PayService=Pay)"});
+    EXPECT_EQ(ui::getSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"),
+                             QStringLiteral("printTrackingNumberForm2")),
+              QStringLiteral("1"));
+    EXPECT_TRUE(w.isSaved());
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(value(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("E001")));
+    EXPECT_EQ(value(QStringLiteral("SELECT isForm2Printed FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toInt(), 1);
+    // The print writes no log or audit rows of its own.
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+    EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 0);
+    w.cmdCancel_Click();
+    EXPECT_FALSE(ui::isInstantiated<frmEntry>());
 }
 
 } // namespace
