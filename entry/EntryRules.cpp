@@ -110,6 +110,8 @@ EntryRules allCaseRates()
     r.admissionDischargeSites = sites({TXAV, FYRN, JOX, VEQ, YIR});
     r.newVisitDischargeEditable = true;
     r.relationshipClearsMember = true;
+    r.employerFocusClearedOnUse = false;
+    r.memberListSetsEmployerFocus = true;
     r.diagnosisDetails = true;
     r.lastDiagnosisTrimmed = true;
     r.allCaseRatesPackagesOnly = true;
@@ -155,6 +157,8 @@ EntryRules newSchedule()
     r.admissionDischargeSites = sites({TXAV, FYRN, JOX, VEQ});
     r.newVisitDischargeEditable = false;
     r.relationshipClearsMember = false;
+    r.employerFocusClearedOnUse = true;
+    r.memberListSetsEmployerFocus = false;
     r.diagnosisDetails = false;
     r.lastDiagnosisTrimmed = false;
     r.allCaseRatesPackagesOnly = false;

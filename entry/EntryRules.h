@@ -113,6 +113,12 @@ struct EntryRules {
     // birth date (the load applies it too); otherwise it leaves them.
     bool relationshipClearsMember;
 
+    // The member tab's return to the employer number: the employer list
+    // button hands the focus back once (the flag cleared on use) or every
+    // time until the window closes; a member picked from the list sets it.
+    bool employerFocusClearedOnUse;
+    bool memberListSetsEmployerFocus;
+
     // The diagnosis grid carries each row's detail (RVS code, related
     // procedure, date of operation, laterality), which the saved load reads
     // and the save writes; without it the grid has text and code only.

@@ -187,8 +187,11 @@ void ClaimEntryWindow::connectMemberTab()
     });
     ui::onClick(cmdEmployerList, [this] { cmdEmployerList_Click(); });
     ui::onGotFocus(cmdEmployerList, [this] {
-        if (isEmployerFocus_)
-            txtEmplrNumber->setFocus(Qt::OtherFocusReason);
+        if (!isEmployerFocus_)
+            return;
+        if (rules_.employerFocusClearedOnUse)
+            isEmployerFocus_ = false;
+        txtEmplrNumber->setFocus(Qt::OtherFocusReason);
     });
     ui::onClick(control<QPushButton>(QStringLiteral("cmdMemberList")), [this] { cmdMemberList_Click(); });
     ui::onClick(control<QPushButton>(QStringLiteral("cmdMemFindZip")), [this] { cmdMemFindZip_Click(); });
@@ -265,10 +268,10 @@ void ClaimEntryWindow::cmdMemberList_Click()
         handlerFailed(e);
         return;
     }
-    if (found)
-        isEmployerFocus_ = true;
-    else
+    if (!found)
         control<QPushButton>(QStringLiteral("cmdMemberList"))->setFocus(Qt::OtherFocusReason);
+    else if (rules_.memberListSetsEmployerFocus)
+        isEmployerFocus_ = true;
 }
 
 void ClaimEntryWindow::memberZipEntered()

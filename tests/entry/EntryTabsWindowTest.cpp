@@ -73,9 +73,10 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
                                     "('D01', 'CRUZ', 'JOSE'), ('D02', 'REYES', 'ANA')"));
     }
-    frmEntryACR &shown(const QString &key)
+    template <class Window = frmEntryACR>
+    Window &shown(const QString &key)
     {
-        frmEntryACR &w = opened(key);
+        Window &w = openedAs<Window>(key);
         w.show();
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -184,6 +185,20 @@ TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
     enter(w.txtMember[3]);
     EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Laguna"));
     EXPECT_EQ(focused(), w.txtEmplrNumber);
+}
+
+TEST_P(EntryTabs, TheNewSchedulesEmployerListButtonHandsTheFocusBackOnce)
+{
+    admission(QStringLiteral("1001"));
+    frmEntry &w = shown<frmEntry>(QStringLiteral("1001"));
+    w.txtMemNumber->setFocus();
+    retype(w.txtMemNumber, QStringLiteral("190501234567"));
+    enter(w.txtMemNumber);
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
+    w.cmdEmployerList->setFocus();
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
+    w.cmdEmployerList->setFocus();
+    EXPECT_EQ(focused(), w.cmdEmployerList) << "the flag is cleared on use";
 }
 
 TEST_P(EntryTabs, TheListsOfMembersEmployersAndZipCodes)
