@@ -6,6 +6,7 @@
 // claim keys beginning with it, any other text for last names beginning with
 // it (without regard to case); an empty text lists every claim.
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/MainWindowLists.h"
@@ -23,17 +24,34 @@ namespace {
 // claim was computed.
 const QString kSavedComputation = QStringLiteral("%- Click Save Computation");
 
-// The condition and parameters of a search text on a claim key column.
+// The condition and parameters of a search text on a claim key column. A
+// claim's patient is the one of its admission, its visit or its header, so
+// a name search first keeps the claims of any of those whose name the index
+// reaches, and then matches the name the list shows.
 QString searchCondition(db::Database &db, const QString &text, SearchBy by, const QString &keyColumn,
                         db::Params &params)
 {
     const QString typed = text.trimmed();
     if (typed.isEmpty())
         return {};
-    params.push_back(shared::startsWithPattern(typed));
-    if (by == SearchBy::Number)
+    if (by == SearchBy::Number) {
+        params.push_back(shared::startsWithPattern(typed));
         return keyColumn + QStringLiteral(" LIKE ? ESCAPE '!'");
-    return db.sql().ciLike(QStringLiteral("m.LastName"), QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
+    }
+    QStringList reached;
+    for (const char *table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient", "Medicare.tbMedPatient"}) {
+        const QString range = db::nameIndexRange(db.sql(), QStringLiteral("n.LastName"), typed, params);
+        if (range.isEmpty())
+            break;
+        reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n JOIN %1 c ON c.HospNum = n.hospnum WHERE ")
+                           .arg(QLatin1String(table)) +
+                       range;
+    }
+    const QString name = db::nameBeginsWith(db.sql(), QStringLiteral("m.LastName"), typed, params);
+    if (reached.isEmpty())
+        return name;
+    return keyColumn + QStringLiteral(" IN (") + reached.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AND ") +
+           name;
 }
 
 QString sexCondition(const QString &code, db::Params &params)

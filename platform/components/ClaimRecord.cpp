@@ -2,25 +2,13 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 
 namespace cd {
 
 namespace {
-
-// A LIKE pattern for texts beginning with the typed text, matched as it
-// stands (% and _ typed are no wildcards); used with ESCAPE '!'.
-QString beginsWith(const QString &typed)
-{
-    QString p;
-    for (const QChar c : typed) {
-        if (c == u'!' || c == u'%' || c == u'_')
-            p += u'!';
-        p += c;
-    }
-    return p + u'%';
-}
 
 // The search condition of a list: by number on the key column, else by last name.
 QString searchCondition(const db::Dialect &sql, const QString &search, const QString &numberColumn,
@@ -29,11 +17,11 @@ QString searchCondition(const db::Dialect &sql, const QString &search, const QSt
     const QString typed = search.trimmed();
     if (typed.isEmpty())
         return {};
-    params.push_back(beginsWith(typed));
-    if (typed.at(0).isDigit())
+    if (typed.at(0).isDigit()) {
+        params.push_back(db::beginsWithPattern(typed));
         return QStringLiteral(" AND ") + numberColumn + QStringLiteral(" LIKE ? ESCAPE '!'");
-    return QStringLiteral(" AND ") + sql.ciLike(QStringLiteral("m.LastName"), QStringLiteral("?")) +
-           QStringLiteral(" ESCAPE '!'");
+    }
+    return QStringLiteral(" AND ") + db::nameBeginsWith(sql, QStringLiteral("m.LastName"), typed, params);
 }
 
 QString sexCondition(int sex, db::Params &params)

@@ -198,6 +198,54 @@ TEST_P(ListQueries, PostedClaimsByTypeMembershipAndPayments)
     EXPECT_EQ(column(posted("CRUZ", 2, "1", "1", 0), 4), QStringList{"1001"});
 }
 
+// A name search of the Computed and Posted lists finds a claim by the
+// patient the list shows: the admission's, else the visit's, else the
+// header's (a header naming another patient does not make it found), in
+// any letter case, as the plain "begins with" match did.
+TEST_P(ListQueries, NameSearchesFindTheClaimsByThePatientShown)
+{
+    master(db(), "H1", "dela Cruz", "Ana", "F");
+    master(db(), "H2", "DELA CRUZ", "Ben", "M");
+    master(db(), "H3", "Delacroix", "Cid", "M");
+    master(db(), "H4", "Santos", "Dan", "M");
+    master(db(), "H5", "Peña", "Eva", "F");
+    admission(db(), "1001", "H1", "2026-10-01 08:00", "2026-10-04 10:00");
+    visit(db(), "5001B", "H2", "2026-10-02 08:00", "2026-10-02 09:00");
+    admission(db(), "1002", "H5", "2026-10-03 08:00", "2026-10-05 10:00");
+    for (const char *key : {"1001", "5001B", "1002"})
+        savedComputation(db(), QString::fromLatin1(key), QStringLiteral("E7"), "2026-11-05 10:00");
+    header(db(), "1001", "H1");
+    header(db(), "5001B", "H2");
+    header(db(), "1002", "H4"); // the admission's patient is the one shown
+    header(db(), "900001D", "H3");
+
+    const struct {
+        const char *search;
+        QStringList found;
+    } cases[] = {
+        {"dela cruz", {"1001", "5001B"}}, {"DELA", {"1001", "5001B", "900001D"}}, {"Delac", {"900001D"}},
+        {"santos", {}}, {"PEÑ", {"1002"}}, {"pen", {}}, {"d_la", {}}, {"%", {}},
+    };
+    const auto keys = [](db::Recordset rs) {
+        QStringList k;
+        for (; !rs.eof(); rs.moveNext())
+            k << rs.text(QStringLiteral("IDNum"));
+        k.sort();
+        return k;
+    };
+    for (const auto &c : cases) {
+        const QString search = QString::fromUtf8(c.search);
+        EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {search, 1, QString(), "0", 0})),
+                  c.found)
+            << c.search;
+        QStringList computed = c.found;
+        computed.removeAll(QStringLiteral("900001D")); // never computed
+        EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {search, "1", "0", "0"})),
+                  computed)
+            << c.search;
+    }
+}
+
 TEST_P(ListQueries, DeductionAndProfessionalFees)
 {
     computation(db(), "1001", "E1", 1000.25, 234.25);
