@@ -156,6 +156,7 @@ private:
     void followClaim(Random &rng, Confinement &c, Plan::Force force);
     void forTheSave(Random &rng);
     void forTheNewSchedule(Random &rng);
+    void forTheOldSchedule(Random &rng);
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
     void addPanel(Random &rng, Confinement &c);
     void numberTransmittals();
@@ -1037,7 +1038,8 @@ int Simulation::insuredPatient(Random &rng, const QDate &on, const Condition &c)
 // not computed yet; a patient back within 90 days of two computed visits
 // whose member was confined in other hospitals; visits within 90 days
 // across a new year; a visit of a member with other-hospital stays alone;
-// visits computed by case type without a case rate.
+// visits computed by case type without a case rate; before the New
+// schedule, visits under each case type and a cataract operation.
 void Simulation::outPatientsForTheComputation(Random &rng)
 {
     if (options_.admissions < 40)
@@ -1082,6 +1084,17 @@ void Simulation::outPatientsForTheComputation(Random &rng)
         const int patient = insuredPatient(rng, today_.addDays(-20), minor);
         addVisit(rng, abscess, patient, at(today_.addDays(-20), 13), Plan::Counted).caseType = caseType;
     }
+
+    // Before the New schedule: visits computed under each case type, and a
+    // cataract operation.
+    const QDate oldDay = newScheduleStart().addDays(-60);
+    for (const char caseType : {'O', 'I', 'C', 'D'}) {
+        const int patient = insuredPatient(rng, oldDay, minor);
+        addVisit(rng, abscess, patient, at(oldDay, 14), Plan::Counted).caseType = caseType;
+    }
+    const int cataract = conditionIndex("CAT");
+    const Condition &lens = conditions()[static_cast<size_t>(cataract)];
+    addVisit(rng, cataract, insuredPatient(rng, oldDay, lens), at(oldDay.addDays(1), 8), Plan::Counted);
 }
 
 void Simulation::directFilings(Random &rng, int count)
@@ -1196,8 +1209,9 @@ void Simulation::computeClaim(Confinement &c)
         const double units = cond.rvs[0] ? rvsUnits(cond.rvs) : 0;
         const int band = units > 0 ? ruvBand(units) : -1;
         if (schedule == Schedule::Old) {
-            ceil = oldCeilings(cond.caseType);
-            orFee = band >= 0 ? oldOperatingRoomFee(cond.caseType, band) : 0;
+            const char caseType = c.caseType ? c.caseType : cond.caseType;
+            ceil = oldCeilings(caseType);
+            orFee = band >= 0 ? oldOperatingRoomFee(caseType, band) : 0;
         } else {
             const NewScheduleSet &set = newScheduleOn(on);
             ceil = set.byCase[caseIndex(c.caseType ? c.caseType : cond.caseType)];
@@ -1654,6 +1668,38 @@ void Simulation::forTheNewSchedule(Random &rng)
     }
 }
 
+// What the old schedule's computation windows meet on admissions of its
+// period, besides those of case type A: admissions computed under case
+// types B, C and D, and an operation with ten doctors or more, three or
+// four of each of the roles the old windows know (no cardiologists).
+void Simulation::forTheOldSchedule(Random &rng)
+{
+    Confinement *panel = nullptr;
+    std::vector<Confinement *> byCase;
+    for (Confinement &c : h_.confinements) {
+        if (c.kind != Confinement::Admission || !c.computed.isValid() ||
+            scheduleOn(c.admitted.date()) != Schedule::Old || !c.creditMemo.isEmpty())
+            continue;
+        const bool operation =
+            std::any_of(c.doctors.begin(), c.doctors.end(), [](const DoctorPart &d) { return d.role == 'S'; });
+        if (operation && !panel)
+            panel = &c;
+        else if (!operation && byCase.size() < 3)
+            byCase.push_back(&c);
+    }
+    const char cases[] = {'I', 'C', 'D'};
+    for (size_t k = 0; k < byCase.size(); ++k) {
+        byCase[k]->caseType = cases[k];
+        computeClaim(*byCase[k]);
+    }
+    if (panel)
+        for (int k = 0; k < 3; ++k)
+            for (const auto &[role, specialty] : {std::pair{'P', Specialty::InternalMedicine},
+                                                  std::pair{'S', Specialty::Surgery},
+                                                  std::pair{'A', Specialty::Anesthesiology}})
+                addDoctor(rng, *panel, specialty, role, nullptr);
+}
+
 // A second physician, surgeon, anesthesiologist and cardiologist beside
 // the claim's own doctors, two of each role.
 void Simulation::addPanel(Random &rng, Confinement &c)
@@ -1723,6 +1769,8 @@ Hospital Simulation::run()
     forTheSave(save);
     Random newSchedule(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x2009040520110901ULL);
     forTheNewSchedule(newSchedule);
+    Random oldSchedule(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x0701200704042009ULL);
+    forTheOldSchedule(oldSchedule);
     numberTransmittals();
     followPayments();
     numberReceipts();

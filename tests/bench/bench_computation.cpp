@@ -1,6 +1,6 @@
 // Benchmark: opening the in-patient and out-patient computation windows of
-// the All Case Rates and of the New schedule on demo claims, against the
-// statements the opening runs, run bare.
+// the All Case Rates, of the New schedule and of the old schedule on demo
+// claims, against the statements the opening runs, run bare.
 //
 //   bench_computation [runs] --sqlite DATA_FOLDER
 //   bench_computation [runs] --postgres SOCKET_FOLDER DATABASE
@@ -8,8 +8,9 @@
 // The database must hold the demo hospital (tests/bench/computation-window.sh
 // makes it on both engines and runs this). Per window two claims of its
 // period: an admission (visit) computed with a case rate or package (its
-// saved package, doctors and amounts come back), and the latest one
-// discharged and not computed yet.
+// saved package, doctors and amounts come back; the old schedule's, which
+// has no package, one with doctors), and the latest one discharged and not
+// computed yet.
 //   bare    the statements the opening ran (its loading, the confinement
 //           notices and the activation checks), recorded as they ran,
 //           through the driver alone, every value of every row read;
@@ -19,8 +20,10 @@
 // One warm-up run, then the median of the runs (default 5). The prompts the
 // opening shows (late submission, the yearly days) are answered at once.
 #include "computation/CaseRateComputation.h"
+#include "computation/ui/MedComputation.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationNew.h"
+#include "computation/ui/MedComputationOP.h"
 #include "computation/ui/MedComputationOPACR.h"
 #include "computation/ui/MedComputationOPNew.h"
 #include "tests/bench/ComputationProgram.h"
@@ -71,6 +74,12 @@ void openWindow(computation::ComputationWindow which, const QString &key)
     case computation::ComputationWindow::OutPatientNew:
         openWindow<frmMedComputationOPNew>(key);
         break;
+    case computation::ComputationWindow::InPatientOld:
+        openWindow<frmMedComputation>(key);
+        break;
+    case computation::ComputationWindow::OutPatientOld:
+        openWindow<frmMedComputationOP>(key);
+        break;
     default:
         openWindow<frmMedComputationACR>(key);
         break;
@@ -80,35 +89,45 @@ void openWindow(computation::ComputationWindow which, const QString &key)
 void bench(db::Database &d, const char *engine, int runs, computation::ComputationWindow which)
 {
     const QVariant acr = d.scalar(QStringLiteral("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital"));
-    const bool newSchedule = which == computation::ComputationWindow::InPatientNew ||
-                             which == computation::ComputationWindow::OutPatientNew;
-    const bool visits = which == computation::ComputationWindow::OutPatientACR ||
-                        which == computation::ComputationWindow::OutPatientNew;
+    using computation::ComputationWindow;
+    const bool newSchedule = which == ComputationWindow::InPatientNew || which == ComputationWindow::OutPatientNew;
+    const bool oldSchedule = which == ComputationWindow::InPatientOld || which == ComputationWindow::OutPatientOld;
+    const bool visits = which == ComputationWindow::OutPatientACR || which == ComputationWindow::OutPatientNew ||
+                        which == ComputationWindow::OutPatientOld;
     const QString stays = visits ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient");
-    // The window's period: the New schedule's up to the All Case Rates day.
-    const QString period = newSchedule ? QStringLiteral("p.AdmDate >= (SELECT FormsImplementationDate FROM "
-                                                        "Medicare.tbMedHospital) AND p.AdmDate < ?")
-                                       : QStringLiteral("p.AdmDate > ?");
+    // The window's period: the old schedule's before the New schedule's
+    // day, the New schedule's up to the All Case Rates day.
+    const QString period = oldSchedule   ? QStringLiteral("p.AdmDate < (SELECT FormsImplementationDate FROM "
+                                                          "Medicare.tbMedHospital)")
+                           : newSchedule ? QStringLiteral("p.AdmDate >= (SELECT FormsImplementationDate FROM "
+                                                          "Medicare.tbMedHospital) AND p.AdmDate < ?")
+                                         : QStringLiteral("p.AdmDate > ?");
+    // The old schedule's claims have no package: its computed claim is one
+    // with doctors, whose fees and relative value come back too.
+    const QString computed = oldSchedule ? QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor d "
+                                                          "WHERE d.IdNum = a.IDNum)")
+                                         : QStringLiteral("a.PackageID <> '1'");
+    const db::Params periodParams = oldSchedule ? db::Params{} : db::Params{acr};
     const struct {
         const char *what;
         QString key;
     } claims[] = {
-        {newSchedule ? "computed, with a package" : "computed, with a case rate",
+        {oldSchedule ? "computed, with doctors" : newSchedule ? "computed, with a package" : "computed, with a case rate",
          d.scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a JOIN %1 p "
-                                 "ON p.IDNum = a.IDNum WHERE a.PackageID <> '1' AND %2")
-                      .arg(stays, period),
-                  {acr})
+                                 "ON p.IDNum = a.IDNum WHERE %3 AND %2")
+                      .arg(stays, period, computed),
+                  periodParams)
              .toString()},
         {"not computed",
          d.scalar(QStringLiteral("SELECT MAX(p.IDNum) FROM %1 p WHERE p.DcrDate IS NOT NULL AND "
                                  "%2 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a "
                                  "WHERE a.IDNum = p.IDNum)")
                       .arg(stays, period),
-                  {acr})
+                  periodParams)
              .toString()},
     };
     std::printf("opening the %s %s computation on %s: median of %d runs after one warm-up\n",
-                newSchedule ? "New schedule's" : "case-rate", visits ? "out-patient" : "in-patient", engine, runs);
+                oldSchedule ? "old schedule's" : newSchedule ? "New schedule's" : "case-rate", visits ? "out-patient" : "in-patient", engine, runs);
     std::printf("  %-28s %-8s %10s %9s %9s %10s %9s %9s\n", "claim", "key", "statements", "bare ms", "core ms",
                 "window ms", "core/bare", "win/bare");
     for (const auto &c : claims) {
@@ -154,5 +173,7 @@ int main(int argc, char **argv)
         bench(d, engine, runs, computation::ComputationWindow::OutPatientACR);
         bench(d, engine, runs, computation::ComputationWindow::InPatientNew);
         bench(d, engine, runs, computation::ComputationWindow::OutPatientNew);
+        bench(d, engine, runs, computation::ComputationWindow::InPatientOld);
+        bench(d, engine, runs, computation::ComputationWindow::OutPatientOld);
     });
 }

@@ -8,9 +8,11 @@
 // The database must hold the demo hospital (tests/bench/computation-save.sh
 // makes it on both engines and runs this). Two claims: the demo's All Case
 // Rates admission awaiting its entry with doctors of every role, in the All
-// Case Rates in-patient window, and its New-schedule admission under a
+// Case Rates in-patient window, its New-schedule admission under a
 // package with two of each role, in the New schedule's (no case-rate
-// columns, no activity row). Each computation is opened in its window's
+// columns, no activity row), and its old-schedule operation of ten doctors
+// or more in the old schedule's (no case rates, approval or activity row);
+// a visit of each of the two schedules in its out-patient window. Each computation is opened in its window's
 // core and its first ten doctors kept, with the statement of account and
 // the review's non-compensable items of the settings on.
 //   save   Save of the computation on screen (the same values each time:
@@ -101,5 +103,25 @@ int main(int argc, char **argv)
                 .toString();
         d.execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET Invoicenumber = NULL WHERE IDNum = ?"), {visit});
         bench(d, engine, runs, computation::ComputationWindow::OutPatientNew, visit);
+        // The old schedule's operation of ten doctors or more and a visit
+        // with doctors, their endorsement taken off as above.
+        const QString before =
+            QStringLiteral("p.AdmDate < (SELECT FormsImplementationDate FROM Medicare.tbMedHospital)");
+        const QString oldAdmission =
+            d.scalar(QStringLiteral("SELECT MIN(a.IdNum) FROM Medicare.tbMedActualDoctor a "
+                                    "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IdNum WHERE ") +
+                     before +
+                     QStringLiteral(" AND (SELECT COUNT(*) FROM Medicare.tbMedActualDoctor n WHERE n.IdNum = a.IdNum) "
+                                    ">= 10"))
+                .toString();
+        d.execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Invoicenumber = NULL WHERE IDNum = ?"), {oldAdmission});
+        bench(d, engine, runs, computation::ComputationWindow::InPatientOld, oldAdmission);
+        const QString oldVisit =
+            d.scalar(QStringLiteral("SELECT MIN(a.IdNum) FROM Medicare.tbMedActualDoctor a "
+                                    "JOIN Patient_Data.tbOutPatient p ON p.IDNum = a.IdNum WHERE ") +
+                     before)
+                .toString();
+        d.execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET Invoicenumber = NULL WHERE IDNum = ?"), {oldVisit});
+        bench(d, engine, runs, computation::ComputationWindow::OutPatientOld, oldVisit);
     });
 }

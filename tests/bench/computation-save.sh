@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times saving demo computations against the statements each save runs,
-# run bare: one of ten doctors in the All Case Rates and in the New
-# schedule's in-patient window, and a New-schedule visit. Creates the
+# run bare: one of ten doctors in the All Case Rates, the New schedule's and
+# the old schedule's in-patient window, and a visit of each of the two
+# schedules. Creates the
 # hospital with `claimsdesk --create-demo` in a fresh SQLite data folder and
 # in a fresh PostgreSQL database of a throwaway cluster, then runs
 # bench_computationsave on each. A benchmark to run by hand, not a test.

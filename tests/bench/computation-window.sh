@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times opening the in-patient and out-patient computation windows of the
-# All Case Rates and of the New schedule on demo claims against the
+# All Case Rates, the New schedule and the old schedule on demo claims against the
 # statements the opening runs, run bare: creates the hospital with
 # `claimsdesk --create-demo` in a fresh SQLite data folder and in a fresh
 # PostgreSQL database of a throwaway cluster, then runs bench_computation on

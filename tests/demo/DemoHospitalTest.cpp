@@ -883,6 +883,39 @@ TEST_P(DemoHospitalTest, NewScheduleClaimsForItsComputationWindows)
               1);
 }
 
+// What the old schedule's computation windows meet before the New
+// schedule's day: admissions and visits computed under every case type, an
+// operation with ten doctors or more in the roles the old windows know,
+// a cataract visit, reviewed and distributed items, and admissions not
+// computed yet.
+TEST_P(DemoHospitalTest, OldScheduleClaimsForItsComputationWindows)
+{
+    demo::generate(db(), small());
+    const QString period = QStringLiteral(" AND s.AdmDate < (SELECT FormsImplementationDate FROM Medicare.tbMedHospital)");
+    const auto computed = [&](const char *stays, const QString &where) {
+        return count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual a JOIN Patient_Data.%1 s "
+                                          "ON s.IDNum = a.IDNum WHERE ")
+                                   .arg(QLatin1String(stays)) +
+                               where + period);
+    };
+    for (const char *stays : {"tbPatient", "tbOutPatient"})
+        for (const char *caseType : {"O", "I", "C", "D"})
+            EXPECT_GE(computed(stays, QStringLiteral("a.CaseType = '%1'").arg(QLatin1String(caseType))), 1)
+                << stays << " " << caseType;
+    EXPECT_EQ(computed("tbPatient", QStringLiteral("a.PackageID <> '1'")), 0) << "no packages before the New schedule";
+    EXPECT_GE(computed("tbPatient", QStringLiteral("(SELECT COUNT(*) FROM Medicare.tbMedActualDoctor d WHERE d.IdNum = "
+                                                   "a.IDNum AND SUBSTR(d.DocType, 1, 1) IN ('P', 'S', 'A')) >= 10")),
+              1);
+    EXPECT_GE(computed("tbOutPatient", QStringLiteral("a.isCataract = 1")), 1);
+    EXPECT_GE(computed("tbPatient", QStringLiteral("EXISTS (SELECT 1 FROM Medicare.Medic_Compensable c WHERE "
+                                                   "c.IDNum = a.IDNum AND c.isDistribute = 1)")),
+              1);
+    EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient s WHERE NOT EXISTS (SELECT 1 FROM "
+                                         "Medicare.tbMedActual a WHERE a.IDNum = s.IDNum)") +
+                              period),
+              1);
+}
+
 TEST(DemoHospitalEngines, OneSeedGivesTheSameHospitalOnBothEngines)
 {
     QString why;
