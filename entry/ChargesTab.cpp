@@ -1,6 +1,9 @@
 #include "entry/ChargesTab.h"
 
 #include "common/Sites.h"
+#include "entry/EntryError.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
@@ -64,6 +67,85 @@ int daysKey(const QString &txtDays, int keyAscii)
 bool isOutsideAmount(const QString &text)
 {
     return fmt::readNumber(text).has_value();
+}
+
+namespace {
+
+num::Currency actualCharge(const Grid &g, int row)
+{
+    const QString text = g.textMatrix(row, charges::Actual).trimmed();
+    if (text.isEmpty())
+        return {};
+    if (const auto amount = fmt::readAmount(text))
+        return *amount;
+    throw EntryError(QStringLiteral("The actual charge of row %1 is not an amount: %2").arg(row).arg(text));
+}
+
+double masked(double value, const char *mask)
+{
+    return fmt::readNumber(fmt::formatNumber(value, QString::fromLatin1(mask))).value_or(0);
+}
+
+} // namespace
+
+void SpreadPackageOverCharges(db::Database &db, const QString &packageId, Grid &g, QString &txtPF)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF "
+                                                     "FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                                      {packageId});
+    num::Currency share;
+    if (!rs.isEmpty()) {
+        const double amount = rs.number(QStringLiteral("Amount"));
+        const double fee = rs.number(QStringLiteral("PF"));
+        share = num::Currency::fromDouble(masked(amount - fee, "########0.00"));
+        txtPF = fmt::formatNumber(fee, QStringLiteral("########0.00"));
+    }
+    num::Currency total;
+    for (int row = 1; row <= 4; ++row)
+        total = total + actualCharge(g, row);
+    if (total == num::Currency())
+        return;
+    for (int row = 1; row <= 4; ++row) {
+        const double actual = actualCharge(g, row).toDouble();
+        const double claimed = total < share ? actual / total.toDouble() * total.toDouble()
+                                             : share.toDouble() * actual / total.toDouble();
+        g.setTextMatrix(row, charges::Hospital, fmt::formatNumber(claimed, QStringLiteral("########0.00")));
+    }
+}
+
+void LoadComputedHospitalClaim(db::Database &db, const QString &idNum, Grid &g)
+{
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
+                                "WHERE IDNum = ?"),
+                 {idNum});
+    if (rs.isEmpty())
+        return;
+    const char *const columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    for (int row = 1; row <= 4; ++row)
+        g.setTextMatrix(row, charges::Hospital,
+                        fmt::formatNumber(rs.number(QLatin1String(columns[row - 1]), 0),
+                                          QStringLiteral("########0.00")));
+}
+
+double GetTotalActualCharges(ClaimRecord &claim, const QString &idNum)
+{
+    const auto term = [](const num::Currency &c) { return masked(c.toDouble(), "#########0.00"); };
+    auto &summary = claim.Charges.Summary;
+    if (summary.Load(idNum))
+        return term(summary.RoomActual) + term(summary.DrugsActual) + term(summary.XrayLabActual) +
+               term(summary.ORFeeActual) + term(summary.OutsideActual);
+    const auto &amounts = claim.Charges.Amounts;
+    return term(amounts.RoomActual) + term(amounts.DrugsActual) + term(amounts.XrayLabActual) +
+           term(amounts.ORFeeActual);
+}
+
+bool HasTransactionDate(db::Database &db, const QString &idNum)
+{
+    return !db.query(QStringLiteral("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = ? AND "
+                                    "TransDate IS NOT NULL"),
+                     {idNum})
+                .isEmpty();
 }
 
 } // namespace cd::entry

@@ -6,6 +6,13 @@
 
 #include <QString>
 
+namespace cd {
+class ClaimRecord;
+namespace db {
+class Database;
+}
+} // namespace cd
+
 namespace cd::entry {
 
 // Rows and columns of the charges grid geCharges.
@@ -46,5 +53,25 @@ int daysKey(const QString &txtDays, int keyAscii);
 // none.
 bool isOutsideAmount(const QString &text);
 inline const QString kNumbersOnly = QStringLiteral("Please enter numbers only.");
+
+// The charges tab's operations that no event of the window runs; they are
+// kept for the package's spread, the computation's share and the claim's
+// actual charges.
+//
+// A package's share (its amount less its professional fee) spread over the
+// hospital claim of rows a to d in the measure of their actual charges, or
+// each row's actual charge where they add up to less than the share; each
+// row rounded by itself ("########0.00"), a row skipped while the actual
+// charges add up to 0. The package's professional fee goes to txtPF. An
+// actual charge that is no amount stops it with its message.
+void SpreadPackageOverCharges(db::Database &db, const QString &packageId, Grid &geCharges, QString &txtPF);
+// The saved computation's share of the four categories into the hospital
+// claim of rows a to d; no computation leaves the grid as it is.
+void LoadComputedHospitalClaim(db::Database &db, const QString &idNum, Grid &geCharges);
+// The claim's actual charges: its saved charges table's five categories,
+// else the four that the claim record holds.
+double GetTotalActualCharges(ClaimRecord &claim, const QString &idNum);
+// The claim has a transmittal date.
+bool HasTransactionDate(db::Database &db, const QString &idNum);
 
 } // namespace cd::entry

@@ -59,8 +59,10 @@ struct EntryForm {
     bool blnICDFromText = false; // the history's codes came with its text
     std::array<PackageCombos, 2> packages;
 
-    // The charges tab.
+    // The charges tab; a package's professional fee, which only the
+    // package's spread writes (the window keeps it hidden).
     QString txtFooter;
+    QString txtPF;
 
     SpecialConsiderations special;
     ConsentFields consent;
@@ -146,6 +148,7 @@ void forEachField(EntryForm &f, V &&v)
     v(QStringLiteral("optPat"), f.optPat);
     v(QStringLiteral("chkFiled"), f.chkFiled);
     v(QStringLiteral("txtFooter"), f.txtFooter);
+    v(QStringLiteral("txtPF"), f.txtPF);
     v(QStringLiteral("txtMedCode"), f.admittingType.txtMedCode);
     v(QStringLiteral("txtMedDescription"), f.admittingType.txtMedDescription);
     v(QStringLiteral("dpbdate(5)"), f.dpbdate5);

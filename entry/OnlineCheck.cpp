@@ -38,11 +38,12 @@ EClaimsCheck memberDataCheck(const QString &memberNumber, const QString &hospita
 }
 
 EClaimsCheck memberCheck(const ClaimFields &c, const QString &hospitalCode, const QString &hospitalName,
-                         const CurrentUser *user)
+                         const CurrentUser *user, const QString &packageFee)
 {
     EClaimsCheck check = memberDataCheck(c.txtMemNumber, hospitalCode, hospitalName, user);
     check.TotalActualCharges = totalOf(c, charges::Actual);
-    check.TotalClaimAmount = totalOf(c, charges::Hospital);
+    const QString fee = fmt::formatNumber(fmt::leadingNumber(packageFee), QStringLiteral("######0.00"));
+    check.TotalClaimAmount = fmt::readAmount(fee).value_or(num::Currency()) + totalOf(c, charges::Hospital);
     check.CheckMode = 1;
     return check;
 }

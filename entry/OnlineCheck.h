@@ -20,8 +20,10 @@ namespace cd::entry {
 // charges' Actual Charges and Hospital Claim (a total that is empty or no
 // number counts 0); check mode 1; the hospital's code and name; the user's
 // employee code and name.
+// A package's professional fee (txtPF: its leading number, 0 when none)
+// adds to the claim's total.
 EClaimsCheck memberCheck(const ClaimFields &c, const QString &hospitalCode, const QString &hospitalName,
-                         const CurrentUser *user);
+                         const CurrentUser *user, const QString &packageFee = {});
 
 // Claim Form 1's member data record check: the member number as above, no
 // charges and no fees, check mode 0, the hospital's code and name, the

@@ -512,6 +512,7 @@ QWidget *ClaimEntryWindow::buildChargesTab()
     g->addWidget(outside, 1, 1);
     auto *footer = new QFormLayout;
     footer->addRow(QStringLiteral("Footer Remarks"), textBox(main, QStringLiteral("txtFooter")));
+    textBox(main, QStringLiteral("txtPF"))->hide();
     g->addLayout(footer, 2, 0, 1, 2);
     return page;
 }

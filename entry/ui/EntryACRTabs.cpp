@@ -798,7 +798,8 @@ void ClaimEntryWindow::cmdChkMDR_Click()
         try {
             const EntryForm f = readForm();
             const EClaimsCheck check = memberCheck(f.claim, g.HospitalCode,
-                                                   g.gClaim ? g.gClaim->Hospital.HospitalName : QString(), g.gUser.get());
+                                                   g.gClaim ? g.gClaim->Hospital.HospitalName : QString(), g.gUser.get(),
+                                                   f.txtPF);
             const QString answered = eClaimsClient().TrackingNumber(check);
             storeTrackingNumber(g.db(), f.claim.txtPatInfo[0], answered);
             stored = true;

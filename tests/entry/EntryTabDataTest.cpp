@@ -5,12 +5,14 @@
 // tracking number stored, the filed flag and the saved-claim question.
 #include "common/Sites.h"
 #include "common/ui/Searcher.h"
+#include "entry/ChargesTab.h"
 #include "entry/DiagnosisData.h"
 #include "entry/DiagnosisTab.h"
 #include "entry/DoctorSlots.h"
 #include "entry/DoctorsTab.h"
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
+#include "entry/EntryError.h"
 #include "entry/SpecialTab.h"
 #include "platform/components/DoctorList.h"
 #include "platform/components/EmployerList.h"
@@ -418,6 +420,68 @@ TEST_P(EntryTabData, TheFiledFlagAndTheSavedClaimQuestion)
     storeAdmittingType(db(), QStringLiteral(" 1001 "), QStringLiteral(" gsis "));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString(),
               QStringLiteral("GSIS"));
+}
+
+TEST_P(EntryTabData, TheChargesOperationsNoEventRuns)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF) VALUES "
+                                "('40', 'ONE THOUSAND', 1500, 500), ('41', 'FIVE HUNDRED', 800, 300), "
+                                "('42', 'TWO HUNDRED', 200, NULL)"));
+    // The spread, on its own examples: each row rounded by itself.
+    const struct {
+        const char *package;
+        std::array<const char *, 4> actual;
+        std::array<const char *, 4> claimed;
+        const char *fee;
+    } spreads[] = {
+        {"40", {"300", "300", "400", "0"}, {"300.00", "300.00", "400.00", "0.00"}, "500.00"},
+        {"41", {"600", "300", "100", ""}, {"300.00", "150.00", "50.00", "0.00"}, "300.00"},
+        {"42", {"100", "100", "100", "0.00"}, {"66.67", "66.67", "66.67", "0.00"}, "0.00"},
+        // Less actual charges than the share: each row its actual charge.
+        {"40", {"700.50", "0", "299.49", "0"}, {"700.50", "0.00", "299.49", "0.00"}, "500.00"},
+    };
+    for (const auto &c : spreads) {
+        Grid g(7, 4);
+        for (int row = 1; row <= 4; ++row)
+            g.setTextMatrix(row, charges::Actual, QString::fromLatin1(c.actual[static_cast<size_t>(row - 1)]));
+        QString fee;
+        SpreadPackageOverCharges(db(), QString::fromLatin1(c.package), g, fee);
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(g.textMatrix(row, charges::Hospital), QString::fromLatin1(c.claimed[static_cast<size_t>(row - 1)]))
+                << c.package << " row " << row;
+        EXPECT_EQ(fee, QString::fromLatin1(c.fee)) << c.package;
+    }
+    {
+        // No actual charges: nothing to spread; an actual charge that is no
+        // amount stops it.
+        Grid g(7, 4);
+        QString fee;
+        SpreadPackageOverCharges(db(), QStringLiteral("40"), g, fee);
+        EXPECT_TRUE(g.textMatrix(1, charges::Hospital).isEmpty());
+        g.setTextMatrix(2, charges::Actual, QStringLiteral("12abc"));
+        EXPECT_THROW(SpreadPackageOverCharges(db(), QStringLiteral("40"), g, fee), EntryError);
+    }
+
+    // The computation's share into the hospital claim; none leaves the grid.
+    Grid g(7, 4);
+    g.setTextMatrix(1, charges::Hospital, QStringLiteral("9.99"));
+    LoadComputedHospitalClaim(db(), QStringLiteral("1001"), g);
+    EXPECT_EQ(g.textMatrix(1, charges::Hospital), QStringLiteral("9.99"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                "VALUES ('1001', 1200.5, 3000, NULL, 250.125)"));
+    LoadComputedHospitalClaim(db(), QStringLiteral("1001"), g);
+    EXPECT_EQ(g.textMatrix(1, charges::Hospital), QStringLiteral("1200.50"));
+    EXPECT_EQ(g.textMatrix(3, charges::Hospital), QStringLiteral("0.00"));
+    EXPECT_EQ(g.textMatrix(4, charges::Hospital), QStringLiteral("250.13"));
+
+    // The transmittal date.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1'), "
+                                "('1002', 'H1')"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransDate = ? WHERE IDNum = '1002'"),
+                 {QDateTime(QDate(2024, 4, 2), QTime(9, 0))});
+    EXPECT_FALSE(HasTransactionDate(db(), QStringLiteral("1001")));
+    EXPECT_TRUE(HasTransactionDate(db(), QStringLiteral("1002")));
+    EXPECT_FALSE(HasTransactionDate(db(), QStringLiteral("1003")));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(EntryTabData);

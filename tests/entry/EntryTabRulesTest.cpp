@@ -460,6 +460,14 @@ TEST(OnlineCheckRules, WhatTheCheckHandsTheClient)
         EXPECT_EQ(check.UserEmployeeCode, QStringLiteral("E001"));
         EXPECT_EQ(check.UserName, QStringLiteral("LIZA RAMOS"));
     }
+    // A package's professional fee adds to the claim's total; none adds 0.
+    ClaimFields f;
+    f.geCharges.setTextMatrix(6, 2, QStringLiteral("8000.50"));
+    for (const auto &[fee, cents] : std::vector<std::pair<const char *, qint64>>{
+             {"", 800050}, {"1500", 950050}, {"1500.004 PF", 950050}, {"abc", 800050}})
+        EXPECT_EQ(memberCheck(f, {}, {}, &user, QString::fromLatin1(fee)).TotalClaimAmount,
+                  num::Currency::fromRaw(cents * 100))
+            << fee;
 }
 
 } // namespace
