@@ -64,7 +64,7 @@ const ExpectedTable kTables[] = {
       "code:T Description:T Document:T"},
     {"Medicare", "tbMedIndexNumber",
       "Id:I TransNum:T RefiledNum:T TransNumFFS:T RefiledNumFFS:T TransNumCaseRate:T "
-      "RefiledNumCaseRate:T Sequence:T YearNow:I XMLNum:I"},
+      "RefiledNumCaseRate:T Sequence:T YearNow:I XMLNum:I DirectNum:I"},
     {"Medicare", "tbAdmPHICtable",
       "PHICCode:T PHICDescription:T Member:B Sequence:I status:T"},
     {"Medicare", "tbmedtype",
