@@ -7,6 +7,8 @@
 #include "common/PatientLookups.h"
 #include "common/Sites.h"
 #include "entry/ClaimCategories.h"
+#include "entry/ClaimLoadParts.h"
+#include "entry/DirectFiling.h"
 #include "entry/DiagnosisData.h"
 #include "entry/DoctorSlots.h"
 #include "entry/EntryOpening.h"
@@ -59,6 +61,8 @@ void pickerStates(const QString &siteCode, bool outPatient, EntryForm &f, const 
     }
 }
 
+} // namespace
+
 void selectRelationship(const QString &code, ClaimFields &c)
 {
     if (code.isEmpty())
@@ -84,6 +88,8 @@ void selectSex(const QString &code, ClaimFields &c)
     c.optPatFemale = code == u"F";
     c.optPatMale = !c.optPatFemale;
 }
+
+namespace {
 
 void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)
 {
@@ -122,6 +128,49 @@ void showSavedCharges(const LoadContext &x, EntryForm &f)
     }
 }
 
+} // namespace
+
+void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules &rules)
+{
+    ClaimFields &c = f.claim;
+    const int type = static_cast<int>(fmt::leadingNumber(claim.Member.MemberType));
+    c.cmbType.choose(type == 0 ? 0 : type - 1);
+    selectSex(claim.Sex, c);
+    // The relationship chosen acts on the member's boxes, which the member
+    // itself then fills.
+    selectRelationship(claim.Relationship, c);
+    relationshipChosen(f, rules);
+    c.optCondition = claim.Condition == u"D" ? 0 : 1;
+    selectCase(claim.CaseType, c);
+    c.optPTBYes = claim.PTB;
+    c.optPTBNo = !claim.PTB;
+    c.txtPatInfo[7] = claim.Age;
+
+    const QString pin = claim.Member.MemberPIN;
+    if (!pin.isEmpty() && claim.Member.LoadMember(pin)) {
+        showMember(claim.Member, c, EmployerNumber::Shown);
+    } else {
+        c.txtMemNumber.clear();
+        for (int i : {0, 1, 2, 3, 4})
+            c.txtMember[static_cast<size_t>(i)].clear();
+        c.txtEmplrNumber.clear();
+        c.txtMember[5].clear();
+        c.txtMember[6].clear();
+    }
+}
+
+void showStayPatient(const PatientStay &p, ClaimFields &c)
+{
+    c.txtPatInfo[2] = p.LastName;
+    c.txtPatInfo[8] = p.FirstName;
+    c.txtPatInfo[9] = p.MiddleName;
+    c.txtPatInfo[3] = p.Address.HouseStreet;
+    c.txtPatInfo[4] = p.Address.Barangay;
+    c.txtPatInfo[5] = p.Address.ZipCode;
+    c.txtPatInfo[6] = p.Address.Province;
+    selectSex(p.Sex, c);
+}
+
 void sumCharges(Grid &g)
 {
     for (int col = 1; col <= 3; ++col)
@@ -149,6 +198,8 @@ void showSavedDoctors(const ClaimRecord::DoctorCollection &doctors, DoctorFamily
         g.setTextMatrix(row, doc::DatePerformed, fmt::formatDate(d.DatePerformed, QStringLiteral("mm/dd/yyyy")));
     }
 }
+
+namespace {
 
 // A saved claim, for the key's kind.
 void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRules &rules)
@@ -192,32 +243,9 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
     c.txtPatInfo[4] = claim.Barangay;
     c.txtPatInfo[5] = claim.ZipCode;
     c.txtPatInfo[6] = claim.Province;
-    const int type = static_cast<int>(fmt::leadingNumber(claim.Member.MemberType));
-    c.cmbType.choose(type == 0 ? 0 : type - 1);
-    selectSex(claim.Sex, c);
-    // The relationship chosen acts on the member's boxes, which the member
-    // itself then fills.
-    selectRelationship(claim.Relationship, c);
-    relationshipChosen(f, rules);
     if (outPatient)
         f.fraConditionEnabled = true;
-    c.optCondition = claim.Condition == u"D" ? 0 : 1;
-    selectCase(claim.CaseType, c);
-    c.optPTBYes = claim.PTB;
-    c.optPTBNo = !claim.PTB;
-    c.txtPatInfo[7] = claim.Age;
-
-    const QString pin = claim.Member.MemberPIN;
-    if (!pin.isEmpty() && claim.Member.LoadMember(pin)) {
-        showMember(claim.Member, c, EmployerNumber::Shown);
-    } else {
-        c.txtMemNumber.clear();
-        for (int i : {0, 1, 2, 3, 4})
-            c.txtMember[static_cast<size_t>(i)].clear();
-        c.txtEmplrNumber.clear();
-        c.txtMember[5].clear();
-        c.txtMember[6].clear();
-    }
+    showSavedCodesAndMember(claim, f, rules);
 
     c.txtAdmDx = claim.Diagnoses.AdmittingDiagnosis;
     if (!outPatient && c.txtAdmDx.trimmed().isEmpty())
@@ -310,14 +338,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
         f.txtDays = QString::number(confinementDays(c.dtpAdm, c.dtpDcr));
     }
 
-    c.txtPatInfo[2] = p.LastName;
-    c.txtPatInfo[8] = p.FirstName;
-    c.txtPatInfo[9] = p.MiddleName;
-    c.txtPatInfo[3] = p.Address.HouseStreet;
-    c.txtPatInfo[4] = p.Address.Barangay;
-    c.txtPatInfo[5] = p.Address.ZipCode;
-    c.txtPatInfo[6] = p.Address.Province;
-    selectSex(p.Sex, c);
+    showStayPatient(p, c);
     c.optRel = -1;
     if (outPatient) {
         f.fraConditionEnabled = false;
@@ -458,6 +479,8 @@ DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted,
 bool LoadInfo(const LoadContext &x, EntryForm &f)
 {
     const EntryRules &rules = x.rules;
+    if (rules.directFilingPlan)
+        return LoadDirectFiling(x, f);
     f.claim.geCharges.setTextMatrix(6, 0, chargesTotalCaption(x.siteCode, f.packages[0].cmbPackageIDText));
     const bool outPatient = isOutPatientKey(x.idNum);
     pickerStates(x.siteCode, outPatient, f, rules);

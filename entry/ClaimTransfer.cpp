@@ -7,6 +7,8 @@
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
 
+#include <algorithm>
+
 namespace cd::entry {
 
 namespace {
@@ -174,8 +176,8 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
 {
     checkDates(f, claim, rules);
 
-    claim.IDNum = f.txtPatInfo[0];
-    claim.HospNum = f.txtPatInfo[1];
+    claim.IDNum = rules.transferKeysTrimmed ? f.txtPatInfo[0].trimmed() : f.txtPatInfo[0];
+    claim.HospNum = rules.transferKeysTrimmed ? f.txtPatInfo[1].trimmed() : f.txtPatInfo[1];
     claim.LastName = f.txtPatInfo[2];
     claim.FirstName = f.txtPatInfo[8];
     claim.MiddleName = f.txtPatInfo[9];
@@ -183,7 +185,7 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     f.dtpAdm = composedDateTime(f.dtpAdm, f.dpAdmTime);
     if (context.siteCode == rules.dischargeTimeSite)
         f.dtpDcr = composedDateTime(f.dtpDcr, f.dpDcrTime);
-    if (fmt::readNumber(claim.IDNum)) {
+    if (fmt::readNumber(claim.IDNum) && !rules.dischargeTextAlways) {
         // An admission: the discharge in the general form, as gDischargeDate.
         claim.DischargeDate = fmt::generalDate(f.dtpDcr);
         claim.AdmissionDate = f.dtpAdm;
@@ -199,13 +201,15 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Sex = GetSex(f);
     // An age in days or months ("12 D", "3 M") is under a year.
     const QString &age = f.txtPatInfo[7];
-    claim.Age = age.contains(u'D') || age.contains(u'M') ? QStringLiteral("0") : age;
+    claim.Age = !rules.typedAgeAndAdmittingDiagnosis && (age.contains(u'D') || age.contains(u'M')) ? QStringLiteral("0")
+                                                                                                     : age;
     claim.Encoder.User.EmployeeCode = context.employeeCode;
     claim.Street = f.txtPatInfo[3];
     claim.Barangay = f.txtPatInfo[4];
     claim.ZipCode = f.txtPatInfo[5];
-    claim.Province = f.txtPatInfo[6];
-    claim.Diagnoses.AdmittingDiagnosis = f.txtAdmDx.trimmed();
+    if (rules.provincesTransferred)
+        claim.Province = f.txtPatInfo[6];
+    claim.Diagnoses.AdmittingDiagnosis = rules.typedAgeAndAdmittingDiagnosis ? f.txtAdmDx : f.txtAdmDx.trimmed();
     claim.Member.MemberType = QString::number(f.cmbType.listIndex + 1);
     claim.Member.LastName = f.txtMember[0];
     claim.Member.FirstName = f.txtMember[7];
@@ -213,7 +217,8 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Member.Street = f.txtMember[1];
     claim.Member.Barangay = f.txtMember[2];
     claim.Member.ZipCode = f.txtMember[3];
-    claim.Member.Province = f.txtMember[4];
+    if (rules.provincesTransferred)
+        claim.Member.Province = f.txtMember[4];
     claim.Member.Employer.EmployerNumber = f.txtEmplrNumber;
     claim.Member.BirthDate = f.dtpBday;
     claim.Member.Employer.EmployerName = f.txtMember[5];
@@ -221,7 +226,9 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
 
     // Every grid row, empty ones too; no row of the list is removed.
     auto &list = claim.Diagnoses.List;
-    for (int i = 1; i < f.geDx.rows(); ++i) {
+    const int diagnoses = rules.transferredDiagnoses > 0 ? std::min(rules.transferredDiagnoses + 1, f.geDx.rows())
+                                                         : f.geDx.rows();
+    for (int i = 1; i < diagnoses; ++i) {
         const QString &text = f.geDx.textMatrix(i, 1);
         const QString &code = f.geDx.textMatrix(i, 2);
         if (list.Count() < i) {

@@ -8,6 +8,7 @@
 #include "entry/ClaimCategories.h"
 #include "entry/ClaimTransfer.h"
 #include "entry/Consent.h"
+#include "entry/DirectFilingFields.h"
 #include "entry/PackageAndMemberLoaders.h"
 #include "entry/SpecialConsiderations.h"
 
@@ -67,6 +68,9 @@ struct EntryForm {
     SpecialConsiderations special;
     ConsentFields consent;
     PrintOptions print;
+
+    // The direct-filing window's own tabs.
+    DirectFilingFields direct;
 };
 
 // Tags of the values that are not a control's value: its own Enabled and

@@ -171,17 +171,61 @@ EntryRules newSchedule()
     return r;
 }
 
+// frmDirect: the New schedule's window reduced to five diagnoses without
+// code checks, the five charge categories with their total, ten doctors
+// (two physicians, four surgeons, four anesthesiologists) and no slots
+// saved apart, with its own load, Save and prints.
+EntryRules directFiling()
+{
+    EntryRules r = newSchedule();
+    r.window = QStringLiteral("frmDirect");
+    r.diagnosisRows = 5;
+    r.numberedDiagnosisRows = 5;
+    r.leastRowsAfterImport = 5;
+    r.savedDiagnosisGroups = {};
+    r.doctorRowCaptions = names({"Physician 1", "Surgeon 1 ", "Anesthesiologist 1", "Physician 2", "Surgeon 2",
+                                 "Anesthesiologist 2", "Surgeon 3", "Anesthesiologist 3", "Surgeon 4",
+                                 "Anesthesiologist 4"});
+    r.physicianRows = {1, 4};
+    r.surgeonRows = {2, 5, 7, 9};
+    r.cardiologistRows = {};
+    r.anesthesiologistRows = {3, 6, 8, 10};
+    // A new doctor's empty date is the zero date; a saved one keeps its
+    // date unless the cell gives one (a physician's beginning with a digit).
+    r.recordFamilies = {
+        {DoctorFamily::Physicians, r.physicianRows, true, fmt::zeroDate(), DoctorFamily::DigitFirstElseKept},
+        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::FilledElseKept},
+        {DoctorFamily::Anesthesiologists, r.anesthesiologistRows, false, fmt::zeroDate(),
+         DoctorFamily::FilledElseKept},
+    };
+    r.physicianSlotRows = {};
+    r.cardiologistSlotRows = {};
+    r.dischargeTimeSite.clear();
+    r.historyWithCodesSite.clear();
+    r.noHistoryTextSite.clear();
+    r.directFilingPlan = true;
+    r.transferKeysTrimmed = true;
+    r.dischargeTextAlways = true;
+    r.typedAgeAndAdmittingDiagnosis = true;
+    r.provincesTransferred = false;
+    r.transferredDiagnoses = 5;
+    return r;
+}
+
 } // namespace
 
 const EntryRules &entryRules(EntryWindow window)
 {
     static const EntryRules acr = allCaseRates();
     static const EntryRules newer = newSchedule();
+    static const EntryRules direct = directFiling();
     switch (window) {
     case EntryWindow::AllCaseRates:
         break;
     case EntryWindow::NewSchedule:
         return newer;
+    case EntryWindow::DirectFiling:
+        return direct;
     }
     return acr;
 }

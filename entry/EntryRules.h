@@ -15,6 +15,7 @@ namespace cd::entry {
 enum class EntryWindow {
     AllCaseRates, // frmEntryACR
     NewSchedule,  // frmEntry
+    DirectFiling, // frmDirect
 };
 
 // A family of doctors that the claim record carries (physicians, surgeons,
@@ -161,6 +162,19 @@ struct EntryRules {
     QString dischargeTimeSite;
     QString historyWithCodesSite;
     QString noHistoryTextSite;
+
+    // The direct-filing window's differences; the other columns keep them
+    // off. Its load, Save and prints follow a plan of their own
+    // (entry/DirectFiling.h). Its transfer trims the two keys, writes the
+    // discharge as "mm/dd/yyyy hh:mm:ss" whatever the key, the age and the
+    // admitting diagnosis as typed, no province, and only the first
+    // `transferredDiagnoses` rows of the grid (0: every row).
+    bool directFilingPlan = false;
+    bool transferKeysTrimmed = false;
+    bool dischargeTextAlways = false;
+    bool typedAgeAndAdmittingDiagnosis = false;
+    bool provincesTransferred = true;
+    int transferredDiagnoses = 0;
 };
 
 const EntryRules &entryRules(EntryWindow window);

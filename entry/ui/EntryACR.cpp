@@ -1328,6 +1328,9 @@ void openEntry(entry::EntryWindow which, const QString &idNum)
     case entry::EntryWindow::NewSchedule:
         openOn<frmEntry>(idNum);
         return;
+    case entry::EntryWindow::DirectFiling:
+        // Not a window of this layout yet: entryWindowNamed does not name it.
+        return;
     }
 }
 

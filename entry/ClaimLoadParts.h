@@ -1,0 +1,34 @@
+#pragma once
+// The pieces of a claim's load that each column's plan uses alike: the
+// options of the saved codes, the charges' total row, and the saved doctors
+// in their rows.
+#include "entry/ClaimTransfer.h"
+#include "entry/EntryForm.h"
+#include "platform/components/ClaimRecord.h"
+
+namespace cd {
+struct PatientStay;
+}
+
+namespace cd::entry {
+
+// Sex "F" female, any other male; relationship "" Self, "S", "C", "P" (any
+// other chooses none); case "O", "I", "C", "D" (any other leaves it).
+void selectSex(const QString &code, ClaimFields &c);
+void selectRelationship(const QString &code, ClaimFields &c);
+void selectCase(const QString &code, ClaimFields &c);
+// A saved claim's codes (membership type, sex, relationship with its
+// effect on the member's boxes, condition, case, PTB), the age, and its
+// member when on file, else the member's boxes emptied.
+void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &form, const EntryRules &rules);
+// The patient's names, address and sex from the admission or visit.
+void showStayPatient(const PatientStay &p, ClaimFields &c);
+// The TOTAL row (6) of the charges, column by column.
+void sumCharges(Grid &g);
+// A role's saved doctors into their rows: the code always, the rest only
+// for a doctor with a code; fees above 0 as plain numbers. Doctors beyond
+// the role's rows stay in the record, unshown.
+void showSavedDoctors(const ClaimRecord::DoctorCollection &doctors, DoctorFamily::Kind kind, Grid &g,
+                      const EntryRules &rules);
+
+} // namespace cd::entry
