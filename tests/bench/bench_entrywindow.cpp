@@ -1,12 +1,14 @@
-// Benchmark: opening the All Case Rates entry window on a saved claim of the
-// demo hospital, against the reads the opening makes run bare.
+// Benchmark: opening the entry windows (All Case Rates, New schedule) on a
+// saved claim of the demo hospital each, against the reads the opening
+// makes run bare.
 //
 //   bench_entrywindow [runs] --sqlite DATA_FOLDER
 //   bench_entrywindow [runs] --postgres SOCKET_FOLDER DATABASE
 //
 // The database must hold the demo hospital (tests/bench/entry-window.sh
-// makes it and runs this). The claim is an All Case Rates claim entered in
-// full: special considerations, physicians 3 and 4, cardiologists.
+// makes it and runs this). The All Case Rates claim is one entered in full:
+// special considerations, physicians 3 and 4, cardiologists; the New
+// schedule's one of its period with physicians 3 and 4.
 //   window  the window created and loaded as the main window opens it (its
 //           controls, grids, the load of every tab), then closed;
 //   bare    the statements the opening ran, recorded as they ran, through
@@ -46,27 +48,21 @@ void startProgram(std::unique_ptr<db::Database> connection)
 }
 
 // Opens the window on the claim and closes it again.
+template <class Window>
 void openAndClose(const QString &key)
 {
-    auto &w = ui::instance<frmEntryACR>();
+    auto &w = ui::instance<Window>();
     w.setIdNum(key);
     w.load();
     ui::unloadAll();
 }
 
-void bench(std::unique_ptr<db::Database> connection, const char *engine, int runs)
+template <class Window>
+void benchWindow(const QString &key, const char *engine, int runs)
 {
-    startProgram(std::move(connection));
     db::Database &d = globals().db();
-    const QString key =
-        d.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
-                                "JOIN Medicare.tbMedConfinementInfo i ON i.IDNum = c.IDNum WHERE c.GridRow = 13"))
-            .toString();
-    if (key.isEmpty())
-        throw std::runtime_error("no claim entered in full: create the demo hospital first");
-
-    openAndClose(key);
-    const std::vector<benchmark::Traced> statements = benchmark::traced(d, [&key] { openAndClose(key); });
+    openAndClose<Window>(key);
+    const std::vector<benchmark::Traced> statements = benchmark::traced(d, [&key] { openAndClose<Window>(key); });
 
     std::vector<double> bare, window;
     for (int run = 0; run <= runs; ++run) {
@@ -75,7 +71,7 @@ void bench(std::unique_ptr<db::Database> connection, const char *engine, int run
         benchmark::runBare(d, statements);
         const double bareMs = msSince(t);
         t.restart();
-        openAndClose(key);
+        openAndClose<Window>(key);
         const double windowMs = msSince(t);
         if (run == 0)
             continue;
@@ -83,8 +79,8 @@ void bench(std::unique_ptr<db::Database> connection, const char *engine, int run
         window.push_back(windowMs);
     }
     const double bm = median(bare), wm = median(window);
-    std::printf("entry window on %s on %s: median of %d runs after one warm-up\n", key.toLatin1().constData(), engine,
-                runs);
+    std::printf("%s on %s on %s: median of %d runs after one warm-up\n", Window::staticMetaObject.className(),
+                key.toLatin1().constData(), engine, runs);
     std::printf("  %10s %10s %10s %10s\n", "statements", "bare ms", "window ms", "window/bare");
     std::printf("  %10zu %10.2f %10.2f %10.2f\n", statements.size(), bm, wm, bm > 0 ? wm / bm : 0.0);
     // What building the controls and closing the window take of it.
@@ -92,11 +88,32 @@ void bench(std::unique_ptr<db::Database> connection, const char *engine, int run
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer t;
         t.start();
-        ui::instance<frmEntryACR>();
+        ui::instance<Window>();
         ui::unloadAll();
         build.push_back(msSince(t));
     }
     std::printf("  of which the controls built and closed: %.2f ms\n", median(build));
+}
+
+void bench(std::unique_ptr<db::Database> connection, const char *engine, int runs)
+{
+    startProgram(std::move(connection));
+    Globals &g = globals();
+    db::Database &d = g.db();
+    const QString acr =
+        d.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
+                                "JOIN Medicare.tbMedConfinementInfo i ON i.IDNum = c.IDNum WHERE c.GridRow = 13"))
+            .toString();
+    const QString newer =
+        d.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
+                                "JOIN Medicare.tbMedPatient p ON p.IDNum = c.IDNum "
+                                "WHERE c.GridRow = 13 AND p.AdmDate >= ? AND p.AdmDate < ?"),
+                 {g.settings.FormsImplementationDate, g.settings.ACRFormsImplementationDate})
+            .toString();
+    if (acr.isEmpty() || newer.isEmpty())
+        throw std::runtime_error("no claim entered in full: create the demo hospital first");
+    benchWindow<frmEntryACR>(acr, engine, runs);
+    benchWindow<frmEntry>(newer, engine, runs);
 }
 
 } // namespace
