@@ -282,4 +282,49 @@ TEST_P(NewScheduleInPatient, RolesSaveLayoutAndKeys)
     EXPECT_TRUE(nav.take().isEmpty());
 }
 
+// Recompute in both New windows: the right where it runs, the approval,
+// the batch's question, the review redone and the window closed, and no
+// activity row.
+TEST_P(NewScheduleInPatient, Recompute)
+{
+    for (const auto which : {ComputationWindow::InPatientNew, ComputationWindow::OutPatientNew}) {
+        const char *key = which == ComputationWindow::InPatientNew ? "1001" : "5001B";
+        SCOPED_TRACE(key);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, amount) VALUES (?, 'E002', 1)"),
+                     {QString::fromLatin1(key)});
+        auto w = open(key, which);
+        ui_.expectMessage(QStringLiteral("Access Denied!"));
+        w->cmdRecompute_Click();
+        ui_.verify();
+        EXPECT_FALSE(w->closeRequested);
+
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                    "VALUES ('E001', '211', 1)"));
+        w->approve = [](const QString &) { return false; };
+        w->cmdRecompute_Click();
+        EXPECT_FALSE(w->closeRequested) << "refused silently";
+
+        w->approve = [](const QString &) { return true; };
+        ui_.expectMessage(QStringLiteral("Patient Recompute Slashing Successfully Done..!"))
+            .withTitle(QStringLiteral("Message"));
+        w->cmdRecompute_Click();
+        ui_.verify();
+        EXPECT_TRUE(w->closeRequested);
+        EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
+                        {QString::fromLatin1(key)}),
+                  0)
+            << "every user's review redone";
+    }
+    // A claim in a transmittal batch: the shared command's question first.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('1001', 'H1', "
+                                "'2023-0012')"));
+    auto w = openNew();
+    ui_.expectMessage(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Answer::No);
+    w->cmdRecompute_Click();
+    ui_.verify();
+    EXPECT_FALSE(w->closeRequested);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0);
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(NewScheduleInPatient);

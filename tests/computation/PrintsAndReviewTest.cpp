@@ -22,7 +22,11 @@ protected:
     // approval given, the save's refused.
     std::unique_ptr<CaseRateComputation> printing(bool visit)
     {
-        auto w = visit ? openVisit() : open();
+        return printing(visit ? computation::ComputationWindow::OutPatientACR : computation::ComputationWindow::InPatientACR);
+    }
+    std::unique_ptr<CaseRateComputation> printing(computation::ComputationWindow which)
+    {
+        auto w = open(computation::rulesOf(which).stay == computation::StayKind::Visit ? "5001B" : "1001", which);
         w->approve = [](const QString &remarks) { return remarks.contains(QLatin1String("Print")); };
         return w;
     }
@@ -40,7 +44,9 @@ protected:
 } // namespace
 
 // The report and its variant by the distribution setting, the site, the
-// claim's distribution, the first package and the Package box, per window.
+// claim's distribution, the first package and the Package box, per window:
+// the New schedule's in-patient window as the All Case Rates one, its
+// out-patient window report 73 whatever they say.
 TEST_P(PrintsAndReview, ThePartsReportByWindow)
 {
     struct Case {
@@ -61,10 +67,14 @@ TEST_P(PrintsAndReview, ThePartsReportByWindow)
         {true, site::TXAV, false, "4", true, "WhatReport=72, ReportType=0", "WhatReport=2, ReportType=0"},
         {true, "", false, "5", false, "WhatReport=2, ReportType=0", "WhatReport=2, ReportType=0"},
     };
+    using computation::ComputationWindow;
     for (const Case &c : cases) {
-        for (const bool visit : {false, true}) {
+        for (const auto which : {ComputationWindow::InPatientACR, ComputationWindow::OutPatientACR,
+                                 ComputationWindow::InPatientNew, ComputationWindow::OutPatientNew}) {
+            const bool visit = computation::rulesOf(which).stay == computation::StayKind::Visit;
             SCOPED_TRACE(testing::Message() << c.site << " distribute " << c.distribute << " distributed " << c.distributed
-                                            << " package " << c.package << " box " << c.packageBox << " visit " << visit);
+                                            << " package " << c.package << " box " << c.packageBox << " "
+                                            << computation::rulesOf(which).window.toStdString());
             RecordingNavigator nav;
             const QString claim = visit ? QStringLiteral("5001B") : QStringLiteral("1001");
             db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
@@ -74,7 +84,7 @@ TEST_P(PrintsAndReview, ThePartsReportByWindow)
                              {claim});
             globals().settings.isAllowDistributeSlashing = c.distribute;
             site(c.site);
-            auto w = printing(visit);
+            auto w = printing(which);
             w->rows[0].packageId.text = QString::fromLatin1(c.package);
             w->chkPackage = c.packageBox;
             ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
@@ -82,7 +92,10 @@ TEST_P(PrintsAndReview, ThePartsReportByWindow)
             ui_.verify();
             const QStringList requests = nav.take();
             ASSERT_EQ(requests.size(), 1);
-            EXPECT_TRUE(requests[0].contains(QLatin1String(visit ? c.outPatient : c.inPatient))) << requests[0].toStdString();
+            const char *report = which == ComputationWindow::OutPatientNew ? "WhatReport=73, ReportType=0"
+                                 : visit                                   ? c.outPatient
+                                                                           : c.inPatient;
+            EXPECT_TRUE(requests[0].contains(QLatin1String(report))) << requests[0].toStdString();
         }
     }
 }
@@ -124,6 +137,63 @@ TEST_P(PrintsAndReview, WhatThePartsShow)
     v->approve = [](const QString &) { return false; };
     v->cmdPrint34_Click();
     EXPECT_TRUE(nav.take().isEmpty());
+}
+
+// The New schedule's windows hand the viewer the same values: a total of
+// 0 empty; an emergency visit in the in-patient window has no admission, so
+// no hospital number or room; the visit's room is the OPD; a refused
+// approval neither saves nor prints.
+TEST_P(PrintsAndReview, WhatTheNewSchedulesPartsShow)
+{
+    using computation::ComputationWindow;
+    RecordingNavigator nav;
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = 'R-204' WHERE IDNum = '1001'"));
+    auto w = printing(ComputationWindow::InPatientNew);
+    totals("1001", 0, 350);
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w->cmdPrint34_Click();
+    ui_.verify();
+    EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=, TotalPF=350.00, "
+                                      "WhatReport=2, ReportType=0, UserID=E001, IdNum=1001, HospNum=H1, RoomID=R-204)"});
+
+    site(site::ZORB);
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1' WHERE IDNum = '5001B'"));
+    auto er = open("5001B", ComputationWindow::InPatientNew);
+    er->approve = [](const QString &remarks) { return remarks.contains(QLatin1String("Print")); };
+    totals("5001B", 1500, 0);
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    er->cmdPrint34_Click();
+    ui_.verify();
+    EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=1,500.00, TotalPF=, "
+                                      "WhatReport=2, ReportType=0, UserID=E001, IdNum=5001B, HospNum=, RoomID=)"});
+    site("");
+
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = '5001B'"));
+    auto v = printing(ComputationWindow::OutPatientNew);
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    v->cmdPrint34_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav.take().value(0).endsWith(QStringLiteral("WhatReport=73, ReportType=0, UserID=E001, IdNum=5001B, "
+                                                            "HospNum=H1, RoomID=OPD)")));
+    v->approve = [](const QString &) { return false; };
+    v->cmdPrint34_Click();
+    EXPECT_TRUE(nav.take().isEmpty());
+    EXPECT_FALSE(v->SavedEntry());
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0);
+
+    // The tentative print: report 44, the screen's amounts in the work table.
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+    w = open("1001", ComputationWindow::InPatientNew);
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 2; c <= 3; ++c)
+            if (w->geCompute.text(r, c).isEmpty())
+                w->geCompute.setText(r, c, QStringLiteral("0.00"));
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w->cmdTentative_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav.take().value(0).contains(QLatin1String("WhatReport=44")));
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'")), 1);
+    EXPECT_FALSE(w->blnCloseAfterSave);
 }
 
 // The tentative print: the screen into the work table, report 44, no save;
@@ -183,49 +253,55 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
          "frmSlashing(IdNum=5001B, CaseType=O, MedType= 1, PatientType=OUTPATIENT, NewCircularPatient=true, Caller=)", 3,
          true, true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.request);
-        const QString claim = c.visit ? QStringLiteral("5001B") : QStringLiteral("1001");
-        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, LocationID) VALUES "
-                                    "(?, 'E001', 'A', '20'), (?, 'E001', 'B', '30'), (?, 'E002', 'C', NULL)"),
-                     {claim, claim, claim});
-        globals().settings.SlashingForm = QString::fromLatin1(c.form);
-        RecordingNavigator nav;
-        nav.viewingOnly = c.viewingOnly;
-        auto w = c.visit ? openVisit() : open();
-        if (c.computed)
-            saved(c.visit ? "5001B" : "1001", Saved{});
-        w->cmbType.position = -1;
-        w->setCheck(w->chkRecompute, c.refresh);
-        // Its return asks nothing of the late submission.
-        w->blnComputationInBilling = true;
-        w->enable(QStringLiteral("cmdSave"), false);
-        w->enable(QStringLiteral("cmdPrint34"), false);
-        const int drugs = c.visit ? 1 : 2;
-        w->geCompute.setText(drugs, 4, QStringLiteral("x"));
-        nav.whileOpen = [&](const nav::WindowRequest &r) {
-            // The review reads and writes the grid's cells and clears the box.
-            nav::ReviewTarget *caller = nav::ReviewTarget::from(r.input(nav::ReviewTarget::inputName()));
-            ASSERT_NE(caller, nullptr);
-            EXPECT_EQ(caller->computeText(drugs, 4), QStringLiteral("x"));
-            caller->setComputeText(drugs, 2, QStringLiteral("777.00"));
-            caller->UpdateGrid();
-            caller->setRecompute(false);
-            caller->enableCommand(QStringLiteral("cmdDistribute"), false);
-            EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("777.00"));
-        };
-        w->cmdSlashing_Click();
-        EXPECT_EQ(nav.take(), QStringList{QString::fromLatin1(c.request)});
-        EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), c.workRowsLeft);
-        EXPECT_EQ(w->enabled(QStringLiteral("cmdSave")), c.saveEnabled);
-        EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
-        EXPECT_FALSE(w->enabled(QStringLiteral("cmdDistribute"))) << "as the review left it";
-        EXPECT_FALSE(w->chkRecompute);
-        EXPECT_EQ(w->RefreshSlashedItems, c.refresh) << "clearing the box asks for nothing";
-        EXPECT_EQ(w->geCompute.text(drugs, 4) != QLatin1String("x"), c.gridRefreshed) << "the work rows' share";
-    }
+    using computation::ComputationWindow;
+    const auto windowsOf = [](bool visit) {
+        return visit ? std::vector{ComputationWindow::OutPatientACR, ComputationWindow::OutPatientNew}
+                     : std::vector{ComputationWindow::InPatientACR, ComputationWindow::InPatientNew};
+    };
+    for (const Case &c : cases)
+        for (const ComputationWindow which : windowsOf(c.visit)) {
+            SCOPED_TRACE(c.request + std::string(" in ") + computation::rulesOf(which).window.toStdString());
+            const QString claim = c.visit ? QStringLiteral("5001B") : QStringLiteral("1001");
+            db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, LocationID) VALUES "
+                                        "(?, 'E001', 'A', '20'), (?, 'E001', 'B', '30'), (?, 'E002', 'C', NULL)"),
+                         {claim, claim, claim});
+            globals().settings.SlashingForm = QString::fromLatin1(c.form);
+            RecordingNavigator nav;
+            nav.viewingOnly = c.viewingOnly;
+            auto w = open(c.visit ? "5001B" : "1001", which);
+            if (c.computed)
+                saved(c.visit ? "5001B" : "1001", Saved{});
+            w->cmbType.position = -1;
+            w->setCheck(w->chkRecompute, c.refresh);
+            // Its return asks nothing of the late submission.
+            w->blnComputationInBilling = true;
+            w->enable(QStringLiteral("cmdSave"), false);
+            w->enable(QStringLiteral("cmdPrint34"), false);
+            const int drugs = c.visit ? 1 : 2;
+            w->geCompute.setText(drugs, 4, QStringLiteral("x"));
+            nav.whileOpen = [&](const nav::WindowRequest &r) {
+                // The review reads and writes the grid's cells and clears the box.
+                nav::ReviewTarget *caller = nav::ReviewTarget::from(r.input(nav::ReviewTarget::inputName()));
+                ASSERT_NE(caller, nullptr);
+                EXPECT_EQ(caller->computeText(drugs, 4), QStringLiteral("x"));
+                caller->setComputeText(drugs, 2, QStringLiteral("777.00"));
+                caller->UpdateGrid();
+                caller->setRecompute(false);
+                caller->enableCommand(QStringLiteral("cmdDistribute"), false);
+                EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("777.00"));
+            };
+            w->cmdSlashing_Click();
+            EXPECT_EQ(nav.take(), QStringList{QString::fromLatin1(c.request)});
+            EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), c.workRowsLeft);
+            EXPECT_EQ(w->enabled(QStringLiteral("cmdSave")), c.saveEnabled);
+            EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
+            EXPECT_FALSE(w->enabled(QStringLiteral("cmdDistribute"))) << "as the review left it";
+            EXPECT_FALSE(w->chkRecompute);
+            EXPECT_EQ(w->RefreshSlashedItems, c.refresh) << "clearing the box asks for nothing";
+            EXPECT_EQ(w->geCompute.text(drugs, 4) != QLatin1String("x"), c.gridRefreshed) << "the work rows' share";
+        }
 }
 
 // With no case type chosen, the out-patient review takes the one saved
