@@ -4,6 +4,7 @@
 // the package's own row, the picks by site, the reset that spares Room and
 // Board and the grid without the package-total adjustment.
 #include "common/Sites.h"
+#include "computation/FeeCaps.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
 #include "tests/support/RowTexts.h"
@@ -325,6 +326,74 @@ TEST_P(NewScheduleInPatient, Recompute)
     ui_.verify();
     EXPECT_FALSE(w->closeRequested);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0);
+}
+
+// The professional-fee caps under the window's own rules, with the
+// examples of its rule: the surgeons' pool, an anesthesiologist's 30% up to
+// 5,000.00, the sites that write no limit into an empty cell.
+TEST(NewScheduleFeeCaps, TheWindowsExamples)
+{
+    struct Doctor {
+        const char *role, *actual, *medicare, *name = "DOCTOR";
+    };
+    struct Case {
+        const char *what, *site;
+        double amount;
+        std::vector<Doctor> doctors;
+        QStringList medicare;
+    };
+    const Case cases[] = {
+        {"no units: an empty surgeon and anesthesiologist cell 0.00", "", 0,
+         {{"S", "5000", ""}, {"A", "0", ""}}, {"0.00", "0.00"}},
+        {"the units amount, then the pool's 4,000.00 left", "", 12000,
+         {{"S", "15000", ""}, {"S2", "0", ""}}, {"12000.00", "4000.00"}},
+        {"KSV: no limit into the empty cell, the pool still drawn", site::KSV, 12000,
+         {{"S", "15000", ""}, {"S2", "0", ""}}, {"", "4000.00"}},
+        {"GRIPAX: the same", site::GRIPAX, 12000, {{"S", "15000", ""}, {"S2", "0", ""}}, {"", "4000.00"}},
+        {"a fee below the amount taken as written, the pool drawn by it", "", 12000,
+         {{"S", "9000.5", ""}, {"S2", "0", ""}}, {"9000.5", "6999.50"}},
+        {"a share already set stays, the pool drawn by the whole amount", "", 12000,
+         {{"S", "13000", "2500"}, {"S2", "0", ""}}, {"2500", "4000.00"}},
+        {"an anesthesiologist without a fee: 30% up to 5,000.00", "", 20000, {{"A", "0", ""}}, {"5000.00"}},
+        {"the same at KSV", site::KSV, 20000, {{"A", "0", ""}}, {"5000.00"}},
+        {"30% below the pool", "", 10000, {{"A", "0", ""}}, {"3000.00"}},
+        {"30% below the pool at GRIPAX: the cell stays empty", site::GRIPAX, 10000, {{"A", "0", ""}}, {""}},
+        {"WQT: nothing", site::WQT, 20000, {{"S", "0", ""}, {"A", "0", ""}}, {"", ""}},
+        {"S3 and A5 count; P and C never change", "", 10000,
+         {{"S3", "0", ""}, {"A5", "0", ""}, {"P", "0", ""}, {"C", "0", ""}}, {"10000.00", "3000.00", "", ""}},
+        {"a row without a doctor's name is passed over", "", 10000, {{"S", "500", "", ""}}, {""}},
+    };
+    const computation::FeeCapRules &rules = computation::rulesOf(ComputationWindow::InPatientNew).feeCaps;
+    for (const Case &c : cases) {
+        computation::CellGrid g(static_cast<int>(c.doctors.size()) + 1, 5);
+        for (size_t i = 0; i < c.doctors.size(); ++i) {
+            const int r = static_cast<int>(i) + 1;
+            g.setText(r, 0, QStringLiteral("D%1").arg(r));
+            g.setText(r, 1, QString::fromLatin1(c.doctors[i].name));
+            g.setText(r, 2, QString::fromLatin1(c.doctors[i].actual));
+            g.setText(r, 3, QString::fromLatin1(c.doctors[i].medicare));
+            g.setText(r, 4, QString::fromLatin1(c.doctors[i].role));
+        }
+        computation::computeRUVPFCaps(g, rules, c.amount, QString::fromLatin1(c.site));
+        QStringList out;
+        for (int r = 1; r < g.rows(); ++r)
+            out << g.text(r, 3);
+        EXPECT_EQ(out, c.medicare) << c.what;
+    }
+}
+
+// IsRoleTagged: another row holding exactly the tag.
+TEST_P(NewScheduleInPatient, IsRoleTagged)
+{
+    auto w = openNew();
+    EXPECT_EQ(w->rules().names.CheckTagUsed, QStringLiteral("IsRoleTagged"));
+    w->geDoctor.setRows(4);
+    w->geDoctor.setText(3, 4, QStringLiteral("S2"));
+    EXPECT_FALSE(w->CheckTagUsed(QStringLiteral("S2"), 3)) << "the row itself does not count";
+    w->geDoctor.setText(1, 4, QStringLiteral("s2"));
+    EXPECT_FALSE(w->CheckTagUsed(QStringLiteral("S2"), 3)) << "small letters are another tag";
+    w->geDoctor.setText(1, 4, QStringLiteral("S2"));
+    EXPECT_TRUE(w->CheckTagUsed(QStringLiteral("S2"), 3));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(NewScheduleInPatient);
