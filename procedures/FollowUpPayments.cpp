@@ -80,7 +80,7 @@ CLAIMSDESK_READING_PROCEDURE(Medic_ValidateORPayment)
 // the payment's order.
 CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
 {
-    const db::Recordset rs = call.db.query(
+    db::Recordset rs = call.db.query(
         QStringLiteral(
             "SELECT y.IdNum, y.PaymentOrder, y.DatePaid, y.Amount, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.dcrdate, "
             "COALESCE(c.MedRoomBoard, 0) + COALESCE(c.MedDrug, 0) + COALESCE(c.MedOthers, 0) + COALESCE(c.MedOR, 0) + "
@@ -91,27 +91,40 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
             "LEFT JOIN Medicare.tbMedClaim c ON c.IDNum = y.IdNum AND c.isForm2Charges = 1 "
             "WHERE y.ORNumber = ? ORDER BY y.DatePaid, y.IdNum, y.PaymentOrder"),
         {call.text(0).trimmed()});
-    auto day = [](const QDateTime &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); };
-    std::vector<db::Row> rows;
-    for (const db::Row &r : rs.rows()) {
-        const db::Recordset one(rs.columns(), {r});
-        const num::Currency claim = one.money(QStringLiteral("Claim"));
-        const num::Currency paid = one.money(QStringLiteral("Paid"));
-        const QString status = claim > paid    ? QStringLiteral("Under Paid")
-                               : claim == paid ? QStringLiteral("Fully Paid")
-                                               : QStringLiteral("Over Paid");
-        rows.push_back({one.text(QStringLiteral("IdNum")),
-                        listName(one.text(QStringLiteral("LastName")), one.text(QStringLiteral("FirstName")),
-                                 one.text(QStringLiteral("MiddleName"))),
-                        day(one.dateTime(QStringLiteral("AdmDate"))) + u'-' + day(one.dateTime(QStringLiteral("dcrdate"))),
-                        day(one.dateTime(QStringLiteral("DatePaid"))),
-                        QVariant::fromValue(one.money(QStringLiteral("Amount"))), QVariant::fromValue(claim), status,
-                        one.value(QStringLiteral("PaymentOrder"))});
+    // Read by position, a row at a time into the list: a receipt pays
+    // thousands of claims.
+    const auto column = [&rs](const char *name) { return rs.fieldIndex(QLatin1String(name)); };
+    const int idNum = column("IdNum"), order = column("PaymentOrder"), datePaid = column("DatePaid"),
+              amount = column("Amount"), last = column("LastName"), first = column("FirstName"),
+              middle = column("MiddleName"), admitted = column("AdmDate"), discharged = column("dcrdate"),
+              claimed = column("Claim"), paidSoFar = column("Paid");
+    const auto day = [&rs](int c) {
+        const QDateTime d = rs.value(c).toDateTime();
+        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    };
+    const auto money = [&rs](int c) {
+        const QVariant v = rs.value(c);
+        return v.isNull() ? num::Currency() : num::Currency::fromVariant(v);
+    };
+    const QString underPaid = QStringLiteral("Under Paid"), fullyPaid = QStringLiteral("Fully Paid"),
+                  overPaid = QStringLiteral("Over Paid");
+    db::Recordset::Builder rows({QStringLiteral("AdmNum"), QStringLiteral("PatientName"), QStringLiteral("Confinement"),
+                                 QStringLiteral("DatePaid"), QStringLiteral("Amount"), QStringLiteral("Claim"),
+                                 QStringLiteral("Status"), QStringLiteral("PaymentOrder")});
+    rows.reserve(rs.recordCount());
+    for (; !rs.eof(); rs.moveNext()) {
+        const num::Currency claim = money(claimed);
+        const num::Currency paid = money(paidSoFar);
+        rows.text(rs.text(idNum));
+        rows.text(listName(rs.text(last), rs.text(first), rs.text(middle)));
+        rows.text(day(admitted) + u'-' + day(discharged));
+        rows.text(day(datePaid));
+        rows.value(QVariant::fromValue(money(amount)));
+        rows.value(QVariant::fromValue(claim));
+        rows.text(claim > paid ? underPaid : claim == paid ? fullyPaid : overPaid);
+        rows.value(rs.value(order));
     }
-    return db::Recordset({QStringLiteral("AdmNum"), QStringLiteral("PatientName"), QStringLiteral("Confinement"),
-                          QStringLiteral("DatePaid"), QStringLiteral("Amount"), QStringLiteral("Claim"),
-                          QStringLiteral("Status"), QStringLiteral("PaymentOrder")},
-                         std::move(rows));
+    return rows.finish();
 }
 
 // (claim, amount, day paid, receipt, user, tax as typed): adds a payment of
