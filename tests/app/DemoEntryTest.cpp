@@ -1,0 +1,105 @@
+// The entry windows on the demo hospital's claims, on both engines: a
+// New-schedule claim of its period saved before opens, prints and saves in
+// frmEntry; an admission of the period not entered yet opens from the
+// admission and saves.
+#include "common/Globals.h"
+#include "common/HospitalSettings.h"
+#include "demo/DemoHospital.h"
+#include "entry/ui/EntryACR.h"
+#include "platform/ui/Windows.h"
+#include "tests/support/Clerk.h"
+#include "tests/support/EntryComponents.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/ScriptedUi.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class DemoEntry : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        demo::DemoOptions options;
+        options.admissions = 300;
+        demo::generate(db(), options);
+        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
+        ASSERT_TRUE(connectEntryComponents());
+        mdlMembers::LoadHospitalSettings(db());
+        modTemp::LoadHospitalInfo(db());
+        globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+    // The first admission of the New schedule's period, saved or not.
+    QString newScheduleClaim(bool saved)
+    {
+        const Globals &g = globals();
+        return db().scalar(QStringLiteral("SELECT MIN(s.IDNum) FROM Patient_Data.tbPatient s "
+                                          "WHERE s.AdmDate >= ? AND s.AdmDate < ? AND s.DcrDate IS NOT NULL AND %1 "
+                                          "(SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = s.IDNum)")
+                               .arg(saved ? QStringLiteral("EXISTS") : QStringLiteral("NOT EXISTS")),
+                           {g.settings.FormsImplementationDate, g.settings.ACRFormsImplementationDate})
+            .toString();
+    }
+    frmEntry &opened(const QString &key)
+    {
+        auto &w = ui::instance<frmEntry>();
+        w.setIdNum(key);
+        w.load();
+        return w;
+    }
+
+    ScriptedUi ui;
+    RecordingNavigator navigator;
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+TEST_P(DemoEntry, NewScheduleClaimsOfThePeriodOpenPrintAndSave)
+{
+    const QString saved = newScheduleClaim(true);
+    ASSERT_FALSE(saved.isEmpty());
+    {
+        frmEntry &w = opened(saved);
+        EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), saved);
+        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        w.cmdPrintClaim->click();
+        ui.verify();
+        const QStringList printed = navigator.take();
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_TRUE(printed[0].startsWith(QStringLiteral("PrintClaimForm2(IDNum=%1, FormType=3").arg(saved)))
+            << printed[0].toStdString();
+        w.cmdSave->click();
+        ui.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmEntry>());
+    }
+
+    const QString fresh = newScheduleClaim(false);
+    ASSERT_FALSE(fresh.isEmpty());
+    frmEntry &w = opened(fresh);
+    EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty()) << "prefilled from the admission";
+    w.cmdSave->click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntry>());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"), {fresh}).toInt(),
+              1);
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(DemoEntry);
