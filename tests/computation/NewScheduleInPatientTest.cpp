@@ -396,4 +396,69 @@ TEST_P(NewScheduleInPatient, IsRoleTagged)
     EXPECT_TRUE(w->CheckTagUsed(QStringLiteral("S2"), 3));
 }
 
+// The claim's saved flags, the claim form's case type and the compensable
+// rows that open Save: the statement of account for a package claim, the
+// review's rows otherwise, the current user's only.
+TEST_P(NewScheduleInPatient, FlagsCaseTypeAndCompensableRows)
+{
+    auto w = openNew();
+    EXPECT_EQ(w->GetPTB(), QString());
+    EXPECT_EQ(w->optPTB, 1);
+    EXPECT_FALSE(w->chkMaximize);
+    EXPECT_EQ(w->optCataract, 1);
+    w->caseType = computation::CaseTypeOption::None;
+    EXPECT_EQ(w->GetCase(), QString());
+
+    stay("1002", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
+    struct Flag {
+        const char *isPTB;
+        int option;
+    };
+    for (const Flag &f : {Flag{nullptr, 1}, Flag{"N", 0}, Flag{"n", 1}, Flag{"Y", 1}}) {
+        SCOPED_TRACE(f.isPTB ? f.isPTB : "Null");
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = '1002'"));
+        Saved s;
+        s.isPTB = f.isPTB ? f.isPTB : "Y";
+        saved("1002", s);
+        if (!f.isPTB)
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE IDNum = '1002'"));
+        EXPECT_EQ(openNew("1002")->optPTB, f.option);
+    }
+
+    // The claim form's case type; a value of no case type selects nothing
+    // (WQT, where no case type is chosen first).
+    site(site::WQT);
+    for (const auto &[stored, option] : {std::pair{"C", computation::CaseTypeOption::C},
+                                         std::pair{"O", computation::CaseTypeOption::A},
+                                         std::pair{"X", computation::CaseTypeOption::None}}) {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, CaseType) VALUES ('1001', 'H1', ?)"),
+                     {QString::fromLatin1(stored)});
+        EXPECT_EQ(openNew()->caseType, option) << stored;
+    }
+    site("");
+
+    struct Rows {
+        const char *what, *package, *table, *user;
+        bool found;
+    };
+    const Rows rows[] = {
+        {"no package: the review's rows", "1", "Medic_DumpCompensable", "E001", true},
+        {"no package: another user's rows", "1", "Medic_DumpCompensable", "E002", false},
+        {"a package: its statement of account", "22", "tbMedSOA", "E001", true},
+        {"a package: the review's rows alone do not count", "22", "Medic_DumpCompensable", "E001", false},
+    };
+    for (const Rows &r : rows) {
+        SCOPED_TRACE(r.what);
+        for (const char *table : {"tbMedActual", "tbMedSOA", "Medic_DumpCompensable"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        Saved s;
+        s.packageId = r.package;
+        saved("1001", s);
+        db().execute(QStringLiteral("INSERT INTO Medicare.%1 (IDNum, UserID) VALUES ('1001', ?)").arg(QLatin1String(r.table)),
+                     {QString::fromLatin1(r.user)});
+        EXPECT_EQ(openNew()->CheckCompensable(), r.found);
+    }
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(NewScheduleInPatient);

@@ -475,4 +475,51 @@ TEST_P(OutPatientLoad, HBPSFeesRelativeValueAndTheReviewsRows)
     EXPECT_TRUE(w->CheckCompensable());
 }
 
+// The New schedule's out-patient window has four layouts: both notices,
+// the 90-day notice alone, the other-hospital notice alone, and none, which
+// lays the window out too.
+TEST_P(OutPatientLoad, TheNewSchedulesFourLayouts)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
+                                "VALUES ('01-2345', 1, 'Other General Hospital')"));
+    computed("5001B");
+    paidVisit("5002B", "2024-06-20 09:00");
+    paidVisit("5003B", "2024-03-20 09:00");
+    struct Case {
+        const char *what, *key;
+        bool elsewhere;
+        int height;
+        std::optional<int> picture1, picture2;
+        int frame2, frame3, upper, lower, charges, recompute;
+    };
+    const Case cases[] = {
+        {"both", "5003B", true, 10360, 3420, 3960, 4420, 6460, 8440, 8935, 8935, 8740},
+        {"the other hospital's, the visits here beyond 90 days", "5002B", true, 9820, std::nullopt, 3420, 3960, 6000,
+         7980, 8475, 8505, 8280},
+        {"the 90 days' alone", "5003B", false, 9820, 3420, std::nullopt, 3960, 6000, 7980, 8475, 8505, 8280},
+        {"none", "5002B", false, 9240, std::nullopt, std::nullopt, 3420, 5460, 7440, 7935, 7935, 7740},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1"));
+        if (c.elsewhere)
+            form1(db(), QString::fromLatin1(c.key), QStringLiteral("01-2345"));
+        auto w = open(c.key, computation::ComputationWindow::OutPatientNew);
+        w->Form_Resize();
+        EXPECT_EQ(w->windowHeight, c.height);
+        EXPECT_EQ(w->picture1Top, c.picture1);
+        EXPECT_EQ(w->picture2Top, c.picture2);
+        const QHash<QString, int> &tops = w->controlTops;
+        EXPECT_EQ(tops.value(QStringLiteral("Frame2")), c.frame2);
+        EXPECT_EQ(tops.value(QStringLiteral("Frame3")), c.frame3);
+        for (const char *name : {"cmdSlashing", "cmdCancel", "cmdPrint34", "cmdRecompute", "chkLate"})
+            EXPECT_EQ(tops.value(QString::fromLatin1(name)), c.upper) << name;
+        for (const char *name : {"cmdSave", "cmdTentative", "cmdCalc", "cmdDistribute"})
+            EXPECT_EQ(tops.value(QString::fromLatin1(name)), c.lower) << name;
+        EXPECT_EQ(tops.value(QStringLiteral("cmdCharges")), c.charges);
+        EXPECT_EQ(tops.value(QStringLiteral("chkRecompute")), c.recompute);
+        EXPECT_EQ(tops.value(QStringLiteral("chkPTB")), c.recompute);
+    }
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(OutPatientLoad);
