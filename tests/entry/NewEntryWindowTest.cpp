@@ -10,10 +10,12 @@
 #include "platform/ui/SettingsStore.h"
 #include "tests/entry/EntryWindowFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -137,6 +139,46 @@ TEST_P(EntryWindow, NewSchedulePrintsAtOnceWithTheOptionsAsOpened)
     EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 0);
     w.cmdCancel_Click();
     EXPECT_FALSE(ui::isInstantiated<frmEntry>());
+}
+
+TEST_P(EntryWindow, NewScheduleOpeningSwitchesBySettingSiteAndKey)
+{
+    Globals &g = globals();
+    admission(QStringLiteral("2001B"));
+    // A visit's stale work row is made afresh as well (its charges by the
+    // visit's procedure).
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_ChargesByCategory (IDNum, UserID, Position, Amount) "
+                                "VALUES ('2001B', 'E001', '9', 1)"));
+    g.ActivatePhase1_2 = true;
+    g.settings.isAllowCashMeds = false;
+    g.gSiteCode = QString::fromLatin1(site::ZORB);
+    {
+        frmEntry &w = openedAs<frmEntry>(QStringLiteral("2001B"));
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesByCategory WHERE Position = '9'"))
+                      .toInt(),
+                  0);
+        EXPECT_TRUE(ui::isShown(w.cmdChkMDR) && ui::isShown(w.lblTrackingNumber));
+        EXPECT_FALSE(ui::isShown(w.cmdPrintClaim));
+        EXPECT_FALSE(ui::isOwnEnabled(w.chkprintTrackingNumberForm2));
+        EXPECT_FALSE(ui::isShown(w.chkCashMeds));
+        EXPECT_TRUE(ui::isShown(w.ZORB[0]) && ui::isShown(w.ZORB[1]));
+        EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("optPS(0)"))->isChecked());
+        EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("optDC(0)"))->isChecked());
+        EXPECT_TRUE(w.geCharges->rowLocked(1)) << "a visit has no room and board";
+        EXPECT_FALSE(ui::isShown(w.fraTrans));
+        ui::unloadAll();
+    }
+    // At KSV the transmittal category shows, and follows the type chosen.
+    g.ActivatePhase1_2 = false;
+    g.gSiteCode = QString::fromLatin1(site::KSV);
+    frmEntry &w = openedAs<frmEntry>(QStringLiteral("2001B"));
+    EXPECT_TRUE(ui::isShown(w.fraTrans));
+    EXPECT_TRUE(ui::isShown(w.cmdPrintClaim));
+    EXPECT_FALSE(ui::isShown(w.cmdChkMDR));
+    EXPECT_FALSE(ui::isShown(w.ZORB[0]));
+    w.cmbType->setCurrentIndex(1);
+    w.cmbType_Click();
+    EXPECT_EQ(named<QRadioButton>(w, QStringLiteral("optOptions(2)"))->text(), QStringLiteral("Indigent"));
 }
 
 } // namespace
