@@ -6,6 +6,8 @@
 #include "common/Sites.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
+#include "platform/db/DbError.h"
+#include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,61 @@ TEST_P(NewScheduleOutPatient, Save)
               QStringList{"Y|30|400|240|160"});
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '5002B'")), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog WHERE IDNum = '5002B'")), 1);
+}
+
+// The commands: KSV's Manual Allocation of the picked package, refused for
+// a visit not on file; Distribute saving and staying open; the keys, each
+// while its button is on; Close; never an activity row.
+TEST_P(NewScheduleOutPatient, Commands)
+{
+    RecordingNavigator nav;
+    site(site::KSV);
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount) VALUES "
+                                "('5002B', 'E001', 'DR', 300), ('5002B', 'E002', 'LB', 200)"));
+    auto w = openNew();
+    pick(*w, "30");
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w->cmdManual_Click();
+    ui_.verify();
+    EXPECT_EQ(nav.take(), QStringList{"frmManualComputation(PackageID=30, PackageAmount=800, Package=OUT-PATIENT PACKAGE, "
+                                      "PatientType=OUTPATIENT, IdNum=5002B)"});
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"250.00", "150.00", "100.00", "500.00"}))
+        << "every user's rows, re-totalled";
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+    EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
+    db().execute(QStringLiteral("DELETE FROM Patient_Data.tbOutPatient WHERE IDNum = '5002B'"));
+    EXPECT_THROW(w->cmdManual_Click(), db::DbError) << "the visit not on file: no allocation";
+    EXPECT_TRUE(nav.take().isEmpty());
+    visitStay("5002B", "H1", "2024-03-13 09:00", "2024-03-13 11:00");
+    site("");
+
+    w = openNew();
+    pick(*w, "30");
+    for (int r = 1; r <= 3; ++r)
+        w->geCompute.setText(r, 3, QStringLiteral("0.00"));
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w->cmdDistribute_Click();
+    ui_.verify();
+    EXPECT_EQ(nav.take(), QStringList{"frmPHICAmountNew(IdNum=5002B)"});
+    EXPECT_TRUE(w->SavedEntry());
+    EXPECT_FALSE(w->closeRequested);
+
+    w->enable(QStringLiteral("cmdSave"), false);
+    w->enable(QStringLiteral("cmdPrint34"));
+    w->enable(QStringLiteral("cmdSlashing"));
+    w->show(QStringLiteral("cmdSlashing"), false);
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w->keyDown(Qt::Key_F2);
+    w->keyDown(Qt::Key_F4);
+    w->keyDown(Qt::Key_F1);
+    ui_.verify();
+    const QStringList requests = nav.take();
+    ASSERT_EQ(requests.size(), 1) << "F2 with Save off and F4 without the review do nothing";
+    EXPECT_TRUE(requests[0].contains(QLatin1String("WhatReport=73"))) << requests[0].toStdString();
+    w->keyDown(Qt::Key_F3);
+    EXPECT_TRUE(w->closeRequested);
+    EXPECT_TRUE(w->queryUnload()) << "no question once saved";
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(NewScheduleOutPatient);
