@@ -61,7 +61,7 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
 DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules)
 {
     DoctorsGridLayout l;
-    l.rows = 17;
+    l.rows = static_cast<int>(rules.doctorRowCaptions.size()) + 1;
     l.cols = 8;
     l.lookupColumn = doc::Code;
     l.formatString = QStringLiteral("<Category |<Code |<Doctor's Name |>Actual |>Medicare |>Patient "

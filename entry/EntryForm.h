@@ -183,6 +183,21 @@ void forEachField(EntryForm &f, V &&v)
     v(QStringLiteral("chkMaternity"), p.chkMaternity);
     v(QStringLiteral("optDC"), p.optDC);
     v(QStringLiteral("optPS"), p.optPS);
+    // The direct-filing window's TB-DOTS flag and waiver tab.
+    DirectFilingFields &d = f.direct;
+    v(QStringLiteral("optTBDotsYes"), d.optTBDotsYes);
+    v(QStringLiteral("optTBDotsNo"), d.optTBDotsNo);
+    WaiverTab &w = d.waiver;
+    v(QStringLiteral("optWaiver"), w.optWaiver);
+    v(QStringLiteral("txtORNumber"), w.txtORNumber);
+    v(QStringLiteral("txtAmount"), w.txtAmount);
+    v(QStringLiteral("optSingle"), w.optSingle);
+    v(QStringLiteral("dtTransaction"), w.dtTransaction);
+    v(QStringLiteral("txtExaminations"), w.txtExaminations);
+    for (const char *name : {"lblTransaction", "dtTransaction", "lstTransDates", "cmdDelete"})
+        v(QString::fromLatin1(name), VisibleOf{w.transactionShown});
+    for (const char *name : {"lblExams", "txtExaminations"})
+        v(QString::fromLatin1(name), VisibleOf{w.examinationsShown});
 }
 
 } // namespace cd::entry

@@ -67,8 +67,8 @@ PbefLoads pbefLoads(const QString &siteCode, const QDateTime &admitted, const QD
 GridLayout diagnosisGridLayout(const EntryRules &rules, int widthTwips)
 {
     GridLayout l;
-    l.rows = 30;
-    for (int r = 1; r <= 25; ++r)
+    l.rows = rules.diagnosisRows + 1;
+    for (int r = 1; r <= rules.numberedDiagnosisRows; ++r)
         l.rowCaptions << QString::number(r);
     if (!rules.diagnosisDetails) {
         l.cols = 3;

@@ -179,6 +179,23 @@ EntryRules directFiling()
 {
     EntryRules r = newSchedule();
     r.window = QStringLiteral("frmDirect");
+    r.tabs.resize(4);
+    r.tabs.push_back({EntryTab::TbDots, QStringLiteral("&5. TB DOTS")});
+    r.tabs.push_back({EntryTab::Waiver, QStringLiteral("&6. Waiver")});
+    r.caseRateCaptions = {};
+    // Beside the New schedule's: no filed box, patient birthday, member's
+    // sex, admitting type, case-rate codes, RVS and illness code, footer,
+    // services or order buttons, statement of account, package or cash
+    // medicines.
+    r.hiddenControls += names({"chkFiled", "dpbdate(5)", "fraMemberSex", "txtBday", "Frame1", "txtRVS",
+                               "txtIllnessCode", "cmdICDSearch", "txtFooter", "cmdServicesEntry", "cmdOrder",
+                               "cmdCharges", "lblCaseRate(0)", "cmbpackage(0)", "chkCashMeds", "cmdChkMDR",
+                               "lblTrackingNumber"});
+    r.openingOrder = names({"frame", "grids", "waiverKind", "memberTypes", "medicalRecords", "claim", "tbDotsFlag",
+                            "firstTab", "sites"});
+    // Nothing chosen for the pay frames; the print options shown.
+    r.chosenOptions = {};
+    r.printOptionsShown = true;
     r.diagnosisRows = 5;
     r.numberedDiagnosisRows = 5;
     r.leastRowsAfterImport = 5;
@@ -232,7 +249,7 @@ const EntryRules &entryRules(EntryWindow window)
 
 std::optional<EntryWindow> entryWindowNamed(const QString &window)
 {
-    for (EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule})
+    for (EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule, EntryWindow::DirectFiling})
         if (entryRules(w).window == window)
             return w;
     return std::nullopt;

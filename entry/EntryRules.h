@@ -53,7 +53,7 @@ struct PlacementTable {
 };
 
 // The pages of the entry window's tab strip.
-enum class EntryTab { Member, Diagnosis, Charges, Doctors, SpecialConsiderations, Consent, PackageDetails };
+enum class EntryTab { Member, Diagnosis, Charges, Doctors, SpecialConsiderations, Consent, PackageDetails, TbDots, Waiver };
 struct TabLine {
     EntryTab page;
     QString caption;

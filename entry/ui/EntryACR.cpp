@@ -1,6 +1,7 @@
 #include "entry/ui/EntryACR.h"
 
 #include "entry/ui/EntryBinding.h"
+#include "entry/ui/DirectFiling.h"
 
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
@@ -165,7 +166,9 @@ ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules
                                         {EntryTab::Doctors, buildDoctorsTab()},
                                         {EntryTab::SpecialConsiderations, buildSpecialTab()},
                                         {EntryTab::Consent, buildConsentTab()},
-                                        {EntryTab::PackageDetails, new QWidget}};
+                                        {EntryTab::PackageDetails, new QWidget},
+                                        {EntryTab::TbDots, buildTBDotsTab()},
+                                        {EntryTab::Waiver, buildWaiverTab()}};
     // The pages scroll on a small screen; the header and the buttons stay in view.
     for (const TabLine &tab : rules_.tabs)
         stMed->addTab(ui::scrolling(pages.extract(tab.page).mapped()), tab.caption);
@@ -177,6 +180,7 @@ ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules
     layout->addWidget(stMed, 1);
     buildBottomBar(this);
     buildHiddenFrames();
+    buildDirectFilingFrames();
     for (const QString &name : rules_.hiddenControls)
         if (auto *w = findChild<QWidget *>(name))
             w->hide();
@@ -1158,20 +1162,6 @@ SaveContext saveContext(const EntryRules &rules, const QString &idNum)
                        g.settings.IsPBEFImplementationdate};
 }
 
-// The hourglass and a status text while a save or a print writes; both come
-// back however it ends.
-class Busy {
-public:
-    Busy(ui::Label *status, const QString &text) : status_(status) { status_->setText(text); }
-    ~Busy() { status_->setText(QString()); }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    ui::WaitCursor wait_;
-    ui::Label *status_;
-};
-
 // Runs writes in one transaction; a failure is shown and nothing of them stays.
 bool inOneTransaction(const std::function<void(db::Database &)> &writes)
 {
@@ -1188,6 +1178,11 @@ bool inOneTransaction(const std::function<void(db::Database &)> &writes)
 }
 
 } // namespace
+
+SaveContext ClaimEntryWindow::saveContextFor(const QString &idNum) const
+{
+    return saveContext(rules_, idNum);
+}
 
 void ClaimEntryWindow::cmdSave_Click()
 {
@@ -1329,7 +1324,7 @@ void openEntry(entry::EntryWindow which, const QString &idNum)
         openOn<frmEntry>(idNum);
         return;
     case entry::EntryWindow::DirectFiling:
-        // Not a window of this layout yet: entryWindowNamed does not name it.
+        openOn<frmDirect>(idNum);
         return;
     }
 }

@@ -14,6 +14,7 @@
 // The tabs' own handlers and the online member check connect to the
 // controls made here.
 #include "common/Navigator.h"
+#include "entry/ClaimSave.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryRules.h"
 #include "platform/ui/Windows.h"
@@ -65,9 +66,9 @@ public:
     // "&Close": empties the case rates' codes, then closes (the question of
     // an unsaved window included). Claim Form 2 printing calls it too.
     void cmdCancel_Click() override;
-    void cmdSave_Click();
-    void cmdPrintClaim_Click();
-    void cmdPrint_Click();
+    virtual void cmdSave_Click();
+    virtual void cmdPrintClaim_Click();
+    virtual void cmdPrint_Click();
     void Command3_Click();
     void stMed_Click();
     void stMed_GotFocus();
@@ -161,6 +162,7 @@ public:
     QGroupBox *fraTrans;
     QGroupBox *fraPrint;
     QGroupBox *fraWait;
+    QGroupBox *fraWaiver; // the direct-filing column's waiver options
     std::array<QGroupBox *, 2> ZORB{};
     QLabel *lblTrackingNumber;
     ui::Label *lblStatus;
@@ -186,6 +188,24 @@ protected:
     void formLoad() override;
     void queryUnload(bool &cancel) override;
 
+    // The opening's steps by name; the column's order runs them.
+    virtual std::map<QString, std::function<void()>> openingSteps();
+    // One step of the opening, the save or the print: the controls into a
+    // form, the step on it, and back what the step changed.
+    void step(const std::function<void(entry::EntryForm &)> &body);
+    void writeChanges(const entry::EntryForm &before, entry::EntryForm &after);
+    void applyLayout(ui::GridEntry *grid, const entry::GridLayout &layout);
+    // A control by its name.
+    template <class T>
+    T *control(const QString &name) const
+    {
+        return qobject_cast<T *>(controlsByName_.value(name));
+    }
+    const QHash<QString, QObject *> &controlsByName() const { return controlsByName_; }
+    // A save or print's save went through: closing asks nothing.
+    void setSaved(bool saved) { isSaved_ = saved; }
+    entry::SaveContext saveContextFor(const QString &idNum) const;
+
 private:
     // A tab's page with its frame frmMain(index), which the tab strip
     // enables while its tab is shown.
@@ -200,15 +220,12 @@ private:
     void buildBottomBar(QWidget *parent);
     void buildHiddenFrames();
 
-    // One step of the opening, the save or the print: the controls into a
-    // form, the step on it, and back what the step changed.
-    void step(const std::function<void(entry::EntryForm &)> &body);
-    void writeChanges(const entry::EntryForm &before, entry::EntryForm &after);
-    void applyLayout(ui::GridEntry *grid, const entry::GridLayout &layout);
     void layOutDoctorsGrid();
+    // The direct-filing column's tabs and frames (every column builds them).
+    QWidget *buildTBDotsTab();
+    QWidget *buildWaiverTab();
+    void buildDirectFilingFrames();
 
-    // The opening's steps by name; the column's order runs them.
-    std::map<QString, std::function<void()>> openingSteps();
     void LoadInfo(entry::EntryForm &form);
     // The tabs' handlers on their controls.
     void connectMemberTab();
@@ -216,12 +233,6 @@ private:
     void connectChargesTab();
     void connectDoctorsTab();
     void connectSpecialTab();
-    // A control by its name.
-    template <class T>
-    T *control(const QString &name) const
-    {
-        return qobject_cast<T *>(controlsByName_.value(name));
-    }
     // One of the tabs' steps on a part of the form: the special
     // considerations, or a grid (cells and current cell; entered is the
     // entry of the current cell, which the step may replace).

@@ -58,6 +58,20 @@ inline void showFailure(const std::exception &e)
                QStringLiteral("Message"));
 }
 
+// The hourglass and a status text while a save or a print writes; both come
+// back however it ends.
+class Busy {
+public:
+    Busy(ui::Label *status, const QString &text) : status_(status) { status_->setText(text); }
+    ~Busy() { status_->setText(QString()); }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    ui::WaitCursor wait_;
+    ui::Label *status_;
+};
+
 // The window's controls by name, for the form's values.
 class Controls {
 public:

@@ -7,8 +7,9 @@
 // The database must hold the demo hospital (tests/bench/claim-data.sh makes
 // it and runs this). Two claims, each through its window's column of the
 // core: an All Case Rates claim entered in full (special considerations,
-// physicians 3 and 4, cardiologists) and a New-schedule claim entered with
-// physicians 3 and 4 where the hospital has one.
+// physicians 3 and 4, cardiologists), a New-schedule claim entered with
+// physicians 3 and 4 where the hospital has one, and a direct filing, whose
+// save is a new claim's: its key drawn each time.
 //   load   what the window's opening reads of a saved claim through the
 //          entry core: the package lists and the claim's packages, the
 //          claim's load (the claim record, its charges table, each
@@ -25,6 +26,7 @@
 #include "entry/ClaimLoad.h"
 #include "entry/ClaimSave.h"
 #include "entry/DiagnosisData.h"
+#include "entry/DirectFiling.h"
 #include "entry/SpecialConsiderations.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
@@ -52,7 +54,11 @@ public:
         if (!claim_.InitConnection(source) || !doctor_.InitConnection(source) || !types_.InitConnection(source) ||
             !patient_.InitConnection(source))
             throw std::runtime_error("the components did not connect");
-        if (window == EntryWindow::AllCaseRates) {
+        if (window == EntryWindow::DirectFiling) {
+            key_ = d_.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE IDNum LIKE ?"),
+                             {QStringLiteral("9%D")})
+                       .toString();
+        } else if (window == EntryWindow::AllCaseRates) {
             key_ = d_.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
                                             "JOIN Medicare.tbMedConfinementInfo i ON i.IDNum = c.IDNum "
                                             "WHERE c.GridRow = 13"))
@@ -83,6 +89,13 @@ public:
         const bool acr = window_ == EntryWindow::AllCaseRates;
         EntryForm f;
         LoadMemberInfo(f.claim.cmbType, types_);
+        if (window_ == EntryWindow::DirectFiling) {
+            (void)GetDiagnosis(d_, key_);
+            if (!LoadInfo(
+                    LoadContext{d_, rules_, claim_, patient_, doctor_, key_, QStringLiteral("DEMO"), true, false, now}, f))
+                throw std::runtime_error("the claim is not saved");
+            return f;
+        }
         LoadFirstPackageList(d_, f.packages[0], rules_);
         LoadFirstPackageInfo(d_, QString::number(mdlMembers::GetPackageID(d_, key_)), f.packages[0], rules_);
         if (acr) {
@@ -115,6 +128,15 @@ public:
     void save(EntryForm &f)
     {
         db::Transaction unit(d_);
+        if (window_ == EntryWindow::DirectFiling) {
+            EntryForm fresh = f;
+            fresh.claim.txtPatInfo[0] = QStringLiteral(" NEW");
+            SaveDirectFiling(SaveContext{d_, rules_, claim_, doctor_, QStringLiteral("NEW"), QStringLiteral("DEMO"),
+                                         QStringLiteral("E001"), QStringLiteral("1.0.0"), false, true, QDateTime()},
+                             fresh, DirectSave::Save);
+            unit.commit();
+            return;
+        }
         SaveEntries(SaveContext{d_, rules_, claim_, doctor_, key_, QStringLiteral("DEMO"), QStringLiteral("E001"),
                                 QStringLiteral("1.0.0"), true, true, QDateTime()},
                     f);
@@ -166,7 +188,8 @@ int main(int argc, char **argv)
 {
     return benchmark::runOnDemo(argc, argv, "bench_claimdata",
                                 [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
-                                    for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule})
+                                    for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule,
+                                                                EntryWindow::DirectFiling})
                                         bench(*d, w, demo.engine(), demo.runs);
                                 });
 }

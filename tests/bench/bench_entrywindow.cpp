@@ -1,6 +1,6 @@
-// Benchmark: opening the entry windows (All Case Rates, New schedule) on a
-// saved claim of the demo hospital each, against the reads the opening
-// makes run bare.
+// Benchmark: opening the entry windows (All Case Rates, New schedule, direct
+// filing) on a saved claim of the demo hospital each, against the reads the
+// opening makes run bare.
 //
 //   bench_entrywindow [runs] --sqlite DATA_FOLDER
 //   bench_entrywindow [runs] --postgres SOCKET_FOLDER DATABASE
@@ -17,6 +17,7 @@
 // One warm-up run, then the median of the runs (default 5).
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
+#include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Windows.h"
 #include "tests/bench/BenchSupport.h"
@@ -110,10 +111,15 @@ void bench(std::unique_ptr<db::Database> connection, const char *engine, int run
                                 "WHERE c.GridRow = 13 AND p.AdmDate >= ? AND p.AdmDate < ?"),
                  {g.settings.FormsImplementationDate, g.settings.ACRFormsImplementationDate})
             .toString();
-    if (acr.isEmpty() || newer.isEmpty())
+    // A saved direct filing.
+    const QString direct =
+        d.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE IDNum LIKE ?"), {QStringLiteral("9%D")})
+            .toString();
+    if (acr.isEmpty() || newer.isEmpty() || direct.isEmpty())
         throw std::runtime_error("no claim entered in full: create the demo hospital first");
     benchWindow<frmEntryACR>(acr, engine, runs);
     benchWindow<frmEntry>(newer, engine, runs);
+    benchWindow<frmDirect>(direct, engine, runs);
 }
 
 } // namespace
