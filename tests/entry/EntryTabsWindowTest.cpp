@@ -41,7 +41,7 @@ namespace {
 // handed and what the window showed meanwhile, and answers as told.
 class StandInService : public EClaimsService {
 public:
-    explicit StandInService(frmEntryACR *&window) : window_(window) {}
+    explicit StandInService(ClaimEntryWindow *&window) : window_(window) {}
     QString TrackingNumber(const EClaimsCheck &check) override
     {
         checks.push_back(check);
@@ -58,7 +58,7 @@ public:
     bool buttonEnabled = true;
 
 private:
-    frmEntryACR *&window_;
+    ClaimEntryWindow *&window_;
 };
 
 class EntryTabs : public EntryWindow {
@@ -685,16 +685,17 @@ protected:
         admission(QStringLiteral("1001"));
         savedHeader(QStringLiteral("1001"));
     }
-    frmEntryACR &openedForCheck()
+    template <class Window = frmEntryACR>
+    Window &openedForCheck()
     {
-        frmEntryACR &w = opened(QStringLiteral("1001"));
+        Window &w = openedAs<Window>(QStringLiteral("1001"));
         window = &w;
         w.txtMemNumber->setText(QStringLiteral("19-0501234567/8"));
         w.geCharges->setTextMatrix(6, 1, QStringLiteral("15000.00"));
         w.geCharges->setTextMatrix(6, 2, QStringLiteral("12000.50"));
         return w;
     }
-    frmEntryACR *window = nullptr;
+    ClaimEntryWindow *window = nullptr;
     StandInService *stand = nullptr;
 };
 
@@ -720,6 +721,18 @@ TEST_P(EClaimsCheckTest, TheTrackingNumberIsStoredAndThePrintComesBack)
     EXPECT_FALSE(ui::isShown(w.cmdChkMDR));
     EXPECT_TRUE(ui::isShown(w.cmdPrintClaim));
     EXPECT_FALSE(ui::isShown(w.fraWait));
+}
+
+TEST_P(EClaimsCheckTest, TheNewSchedulesCheckAddsThePackagesFeeToTheClaim)
+{
+    frmEntry &w = openedForCheck<frmEntry>();
+    EXPECT_TRUE(ui::isShown(w.cmdChkMDR));
+    named<QLineEdit>(w, QStringLiteral("txtPF"))->setText(QStringLiteral("1500.00"));
+    w.cmdChkMDR->click();
+    ASSERT_EQ(stand->checks.size(), 1u);
+    EXPECT_EQ(stand->checks[0].TotalClaimAmount, num::Currency::fromRaw(135005000));
+    EXPECT_EQ(header("TrackingNumber"), QVariant(QStringLiteral("202403090001")));
+    EXPECT_TRUE(ui::isShown(w.cmdPrintClaim));
 }
 
 TEST_P(EClaimsCheckTest, NoDaysNoNumberOrNoServiceStoreNothing)
