@@ -53,17 +53,19 @@ TEST_P(CaseRateCommands, OtherPaidStaysAtTheYearAndNinetyDayEdges)
         {"a later stay", "2024-06-01 08:00", "2024-06-03 08:00", 1000, true},
         {"a stay without a payment", "2024-02-01 08:00", "2024-02-03 08:00", 0, false},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
-        db().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatient WHERE IDNum = '0801'"));
-        paidStay("0801", c.adm, c.dcr, c.paid);
-        auto w = open();
-        EXPECT_FALSE(w->CheckOtherConfinement()) << "this admission not computed yet: one stay";
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
-                                    "VALUES ('1001', 100, 0, 0, 0)"));
-        EXPECT_EQ(w->CheckOtherConfinement(), c.counted);
-    }
+    // The New schedule's in-patient window counts them alike.
+    for (const Case &c : cases)
+        for (const auto which : {computation::ComputationWindow::InPatientACR, computation::ComputationWindow::InPatientNew}) {
+            SCOPED_TRACE(c.what + std::string(" in ") + computation::rulesOf(which).window.toStdString());
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+            db().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatient WHERE IDNum = '0801'"));
+            paidStay("0801", c.adm, c.dcr, c.paid);
+            auto w = open("1001", which);
+            EXPECT_FALSE(w->CheckOtherConfinement()) << "this admission not computed yet: one stay";
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                        "VALUES ('1001', 100, 0, 0, 0)"));
+            EXPECT_EQ(w->CheckOtherConfinement(), c.counted);
+        }
 }
 
 // The notices of other confinements and the heights they give the window.
