@@ -31,6 +31,15 @@ double strictCell(const CellGrid &grid, int row, int col)
     throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(grid.text(row, col)).toStdString());
 }
 
+// The Actual fee as the old schedule's zero-Actual steps read it: an empty
+// cell is 0; text that is no number gives none, and the step leaves the row.
+std::optional<double> zeroStepActual(const CellGrid &grid, int row)
+{
+    if (grid.text(row, kDoctorActualCol).trimmed().isEmpty())
+        return 0.0;
+    return grid.strictNumber(row, kDoctorActualCol);
+}
+
 // A text taken as a whole number, a half to the even neighbour; empty is 0.
 qint64 wholeNumber(const QString &text)
 {
@@ -135,8 +144,9 @@ void CaseRateComputation::geDoctor_KeyPress(int keyAscii)
                 }
             }
         }
-        if (rules_.doctorGrid.enterFillsEmptyActual && geDoctor.text(r, kDoctorActualCol).isEmpty() &&
-            globals().settings.isAllowUpdateDoctorPF) {
+        const bool noFee = rules_.oldSchedule.zeroActualSteps ? zeroStepActual(geDoctor, r) == 0.0
+                                                              : geDoctor.text(r, kDoctorActualCol).isEmpty();
+        if (rules_.doctorGrid.enterFillsEmptyActual && noFee && globals().settings.isAllowUpdateDoctorPF) {
             geDoctor.setText(r, kDoctorActualCol, geDoctor.text(r, kDoctorShareCol));
             if (isSite(site::GRIPAX)) {
                 geDoctor.setText(r, kDoctorWorkingCol, geDoctor.text(r, kDoctorActualCol));
@@ -223,7 +233,15 @@ void CaseRateComputation::geDoctor_MouseDown(int button)
 
 void CaseRateComputation::feeRuleAfterMenu(int r)
 {
-    const double actual = strictCell(geDoctor, r, kDoctorActualCol);
+    double actual = 0;
+    if (rules_.oldSchedule.zeroActualSteps) {
+        const std::optional<double> read = zeroStepActual(geDoctor, r);
+        if (!read)
+            return;
+        actual = *read;
+    } else {
+        actual = strictCell(geDoctor, r, kDoctorActualCol);
+    }
     if (!rules_.doctorGrid.feeMemories) {
         if (actual == 0)
             geDoctor.setText(r, kDoctorActualCol, geDoctor.text(r, kDoctorShareCol));

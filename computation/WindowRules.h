@@ -248,6 +248,11 @@ struct OldScheduleRules {
     bool capFormatsActual = false;
     // A failing late-submission check is shown and the activation goes on.
     bool lateCheckErrorGoesOn = false;
+    // The doctors' zero-Actual steps (Enter, the role menu closed) take an
+    // Actual that reads 0, an empty one included, and pass over text that
+    // is no number (else Enter fills only an empty Actual and the menu's
+    // step stops at text that is no number).
+    bool zeroActualSteps = false;
     // Hosp Claim "Yes" and cataract "No" chosen at design, before the load.
     bool designedChoices = false;
     // Controls the window does not have, hidden from the start, and those
