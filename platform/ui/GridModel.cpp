@@ -10,7 +10,8 @@ namespace cd::ui {
 GridModel::GridModel(QObject *parent) : QAbstractTableModel(parent)
 {
     // A new grid has two rows and two columns, one of each fixed.
-    cells_.assign(4, Cell{});
+    cells_.assign(4, Slot{});
+    looks_.assign(1, Look{});
     rows_ = 2;
     cols_ = 2;
     alignments_.assign(2, Alignment::General);
@@ -43,7 +44,7 @@ void GridModel::setCols(int cols)
     if (cols == cols_)
         return;
     beginResetModel();
-    std::vector<Cell> wider(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
+    std::vector<Slot> wider(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
     const int kept = std::min(cols, cols_);
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < kept; ++c)
@@ -75,10 +76,9 @@ void GridModel::setFixedCols(int fixed)
 GridModel::Cell GridModel::cell(int row, int col) const
 {
     checkCell(row, col);
-    Cell c = at(row, col);
-    if (fromSource(row, col))
-        c.text = db::Recordset::toText(source_.valueAt(row - sourceRow_, col - sourceCol_));
-    return c;
+    const Slot &s = at(row, col);
+    const Look &look = looks_[static_cast<std::size_t>(s.look)];
+    return Cell{text(row, col), look.back, look.fore, look.picture, s.text >= 0};
 }
 
 QString GridModel::text(int row, int col) const
@@ -86,18 +86,57 @@ QString GridModel::text(int row, int col) const
     checkCell(row, col);
     if (fromSource(row, col))
         return db::Recordset::toText(source_.valueAt(row - sourceRow_, col - sourceCol_));
-    return at(row, col).text;
+    const qint32 t = at(row, col).text;
+    return t >= 0 ? texts_[static_cast<std::size_t>(t)] : QString();
+}
+
+void GridModel::write(Slot &slot, const QString &text)
+{
+    if (slot.text >= 0) {
+        texts_[static_cast<std::size_t>(slot.text)] = text;
+        return;
+    }
+    slot.text = static_cast<qint32>(texts_.size());
+    texts_.push_back(text);
+}
+
+qint32 GridModel::lookOf(const Look &look)
+{
+    // A grid shows a handful of looks (the marks of its rows), so a search
+    // through them is short.
+    for (std::size_t i = 0; i < looks_.size(); ++i) {
+        const Look &l = looks_[i];
+        if (l.back == look.back && l.fore == look.fore && l.picture.cacheKey() == look.picture.cacheKey())
+            return static_cast<qint32>(i);
+    }
+    looks_.push_back(look);
+    return static_cast<qint32>(looks_.size() - 1);
+}
+
+template <class Change>
+void GridModel::restyleRow(int row, Change change)
+{
+    // The cells of a row mostly share one look: it is changed once.
+    qint32 from = -1;
+    qint32 to = 0;
+    for (int c = 0; c < cols_; ++c) {
+        Slot &s = at(row, c);
+        if (s.look != from) {
+            from = s.look;
+            Look look = looks_[static_cast<std::size_t>(from)];
+            change(look);
+            to = lookOf(look);
+        }
+        s.look = to;
+    }
 }
 
 void GridModel::detachSource()
 {
     for (int r = sourceRow_; r < rows_; ++r)
         for (int c = sourceCol_; c < cols_; ++c)
-            if (fromSource(r, c)) {
-                Cell &cell = at(r, c);
-                cell.text = db::Recordset::toText(source_.valueAt(r - sourceRow_, c - sourceCol_));
-                cell.written = true;
-            }
+            if (fromSource(r, c))
+                write(at(r, c), db::Recordset::toText(source_.valueAt(r - sourceRow_, c - sourceCol_)));
     source_ = {};
 }
 
@@ -114,46 +153,51 @@ void GridModel::emitCellChanged(int row, int col)
 void GridModel::setText(int row, int col, const QString &text)
 {
     checkCell(row, col);
-    Cell &c = at(row, col);
-    c.text = text;
-    c.written = true;
+    write(at(row, col), text);
     emitCellChanged(row, col);
 }
 
 void GridModel::setBack(int row, int col, const QColor &color)
 {
     checkCell(row, col);
-    at(row, col).back = color;
+    Slot &s = at(row, col);
+    Look look = looks_[static_cast<std::size_t>(s.look)];
+    look.back = color;
+    s.look = lookOf(look);
     emitCellChanged(row, col);
 }
 
 void GridModel::setFore(int row, int col, const QColor &color)
 {
     checkCell(row, col);
-    at(row, col).fore = color;
+    Slot &s = at(row, col);
+    Look look = looks_[static_cast<std::size_t>(s.look)];
+    look.fore = color;
+    s.look = lookOf(look);
     emitCellChanged(row, col);
 }
 
 void GridModel::setPicture(int row, int col, const QIcon &picture)
 {
     checkCell(row, col);
-    at(row, col).picture = picture;
+    Slot &s = at(row, col);
+    Look look = looks_[static_cast<std::size_t>(s.look)];
+    look.picture = picture;
+    s.look = lookOf(look);
     emitCellChanged(row, col);
 }
 
 void GridModel::setRowBack(int row, const QColor &color)
 {
     checkCell(row, 0);
-    for (int c = 0; c < cols_; ++c)
-        at(row, c).back = color;
+    restyleRow(row, [&color](Look &look) { look.back = color; });
     emitRowChanged(row);
 }
 
 void GridModel::setRowFore(int row, const QColor &color)
 {
     checkCell(row, 0);
-    for (int c = 0; c < cols_; ++c)
-        at(row, c).fore = color;
+    restyleRow(row, [&color](Look &look) { look.fore = color; });
     emitRowChanged(row);
 }
 
@@ -184,7 +228,9 @@ void GridModel::setAlignment(int col, Alignment alignment)
 void GridModel::clearAll()
 {
     beginResetModel();
-    std::fill(cells_.begin(), cells_.end(), Cell{});
+    std::fill(cells_.begin(), cells_.end(), Slot{});
+    texts_.clear();
+    looks_.assign(1, Look{});
     source_ = {};
     endResetModel();
 }
@@ -193,14 +239,30 @@ void GridModel::assign(std::vector<Cell> cells, int cols, const db::Recordset &s
 {
     if (cols < 1 || cells.size() % static_cast<std::size_t>(cols) != 0)
         throw GridError(QStringLiteral("Invalid cells: %1 in rows of %2").arg(cells.size()).arg(cols).toStdString());
+    const std::size_t given = cells.size() / static_cast<std::size_t>(cols);
+    const std::size_t rows =
+        source.recordCount() > 0 ? std::max(given, static_cast<std::size_t>(sourceRow + source.recordCount())) : given;
+    std::vector<Slot> fresh(rows * static_cast<std::size_t>(cols));
+    std::vector<QString> texts;
+    std::vector<Look> looks(1);
     beginResetModel();
     // The old cells and record set go after the view has let go of them.
-    std::vector<Cell> old = std::exchange(cells_, std::move(cells));
+    std::vector<Slot> oldCells = std::exchange(cells_, std::move(fresh));
+    std::vector<QString> oldTexts = std::exchange(texts_, std::move(texts));
+    std::vector<Look> oldLooks = std::exchange(looks_, std::move(looks));
     db::Recordset oldSource = std::exchange(source_, source);
     sourceRow_ = sourceRow;
     sourceCol_ = sourceCol;
-    rows_ = static_cast<int>(cells_.size() / static_cast<std::size_t>(cols));
+    rows_ = static_cast<int>(rows);
     cols_ = cols;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        Cell &c = cells[i];
+        Slot &s = cells_[i];
+        if (c.written || !c.text.isEmpty())
+            write(s, c.text);
+        if (c.back.isValid() || c.fore.isValid() || !c.picture.isNull())
+            s.look = lookOf(Look{c.back, c.fore, c.picture});
+    }
     alignments_.resize(static_cast<std::size_t>(cols), Alignment::General);
     endResetModel();
 }
@@ -215,7 +277,7 @@ void GridModel::removeRow(int row)
     if (rows() <= fixedRows_ + 1) {
         // The last row beyond the fixed ones stays, emptied.
         for (int c = 0; c < cols_; ++c)
-            at(row, c) = Cell{};
+            at(row, c) = Slot{};
         emit dataChanged(index(row - fixedRowsShown(), 0), index(row - fixedRowsShown(), cols_ - 1));
         return;
     }
@@ -267,7 +329,7 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = gridRow(index);
     const int col = index.column();
-    const Cell &c = at(row, col);
+    const Look &c = looks_[static_cast<std::size_t>(at(row, col).look)];
     const bool fixed = row < fixedRows_ || col < fixedCols_;
     switch (role) {
     case Qt::DisplayRole:
@@ -298,7 +360,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || fixedRows_ == 0 || section < 0 || section >= cols_)
         return {};
-    const Cell &c = at(0, section);
+    const Look &c = looks_[static_cast<std::size_t>(at(0, section).look)];
     switch (role) {
     case Qt::DisplayRole:
         return text(0, section);

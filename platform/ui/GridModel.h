@@ -62,10 +62,12 @@ public:
 
     // Every cell empty, header included; colours and pictures go too.
     void clearAll();
-    // Replaces every cell at once, row after row, cols cells each. The texts
-    // of cells from (sourceRow, sourceCol) on that were not written are the
-    // record set's values, read when shown or asked for: a long list is
-    // bound without a text per value.
+    // Replaces every cell at once, row after row, cols cells each; the grid
+    // reaches at least to the record set's last row (sourceRow on), so a
+    // bound list passes the cells of its header only. The texts of cells
+    // from (sourceRow, sourceCol) on that were not written are the record
+    // set's values, read when shown or asked for: a long list is bound
+    // without a text per value.
     void assign(std::vector<Cell> cells, int cols, const db::Recordset &source = {}, int sourceRow = 0,
                 int sourceCol = 0);
     void removeRow(int row);
@@ -94,16 +96,37 @@ private:
     bool fromSource(int row, int col) const
     {
         return row >= sourceRow_ && col >= sourceCol_ && row - sourceRow_ < source_.recordCount()
-               && col - sourceCol_ < source_.fieldCount() && !at(row, col).written;
+               && col - sourceCol_ < source_.fieldCount() && at(row, col).text < 0;
     }
     // Writes the bound values into the cells and lets the record set go.
     void detachSource();
-    Cell &at(int row, int col) { return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)]; }
-    const Cell &at(int row, int col) const { return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)]; }
+    // A cell as kept: its text once written (an entry of texts_) and its
+    // look (an entry of looks_, shared by the cells that look alike; 0 is
+    // the plain one), so a bound list of thousands of rows keeps a few bytes
+    // a cell and no object to make or free.
+    struct Slot {
+        qint32 text = -1;
+        qint32 look = 0;
+    };
+    struct Look {
+        QColor back;
+        QColor fore;
+        QIcon picture;
+    };
+    Slot &at(int row, int col) { return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)]; }
+    const Slot &at(int row, int col) const { return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)]; }
+    void write(Slot &slot, const QString &text);
+    // The look's entry, added when no cell has it yet.
+    qint32 lookOf(const Look &look);
+    // Every cell of the row with the look that change makes of its own.
+    template <class Change>
+    void restyleRow(int row, Change change);
 
     // The cells row after row in one block: a list of thousands of rows is
     // filled and replaced without an allocation per row.
-    std::vector<Cell> cells_;
+    std::vector<Slot> cells_;
+    std::vector<QString> texts_;
+    std::vector<Look> looks_;
     int rows_ = 0;
     int cols_ = 0;
     db::Recordset source_;

@@ -30,8 +30,7 @@ void ListGrid::bind(const db::Recordset &records)
     const int fields = records.fieldCount();
     const int cols = std::max(fixedCols + fields, fixedCols + 1);
     // The rows show the record set's values as they are; only the header is written.
-    std::vector<GridModel::Cell> cells(static_cast<std::size_t>(fixedRows + records.recordCount()) *
-                                       static_cast<std::size_t>(cols));
+    std::vector<GridModel::Cell> cells(static_cast<std::size_t>(fixedRows) * static_cast<std::size_t>(cols));
     if (fixedRows > 0)
         for (int f = 0; f < fields; ++f) {
             GridModel::Cell &caption = cells[static_cast<std::size_t>(fixedCols + f)];

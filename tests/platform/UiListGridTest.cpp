@@ -205,6 +205,19 @@ TEST(UiListGrid, RowColoursCoverEveryCellAndGridColorResetsTheCurrentCellText)
     EXPECT_FALSE(grid.cellBackColor(1, 1).isValid());
     EXPECT_EQ(grid.model()->index(1, 3).data(Qt::BackgroundRole).value<QColor>(), lightBlue);
 
+    // A cell's own colour over its row's, kept when the row's text colour
+    // changes; a row coloured again takes one colour throughout.
+    grid.setCellBackColor(2, 2, Qt::yellow);
+    grid.setRowForeColor(2, Qt::black);
+    for (int c = 0; c < grid.cols(); ++c) {
+        EXPECT_EQ(grid.cellBackColor(2, c), c == 2 ? QColor(Qt::yellow) : lightBlue) << c;
+        EXPECT_EQ(grid.cellForeColor(2, c), QColor(Qt::black)) << c;
+    }
+    EXPECT_FALSE(grid.cellForeColor(1, 2).isValid());
+    grid.setRowBackColor(2, Qt::white);
+    for (int c = 0; c < grid.cols(); ++c)
+        EXPECT_EQ(grid.cellBackColor(2, c), QColor(Qt::white)) << c;
+
     grid.setRow(3);
     grid.setCol(2);
     grid.setCellForeColor(3, 2, Qt::red);
