@@ -4,15 +4,19 @@
 #include "common/Sites.h"
 #include "computation/ui/MedComputationNew.h"
 #include "computation/ui/MedComputationOPNew.h"
+#include "platform/components/DoctorComponent.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridEntry.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
+#include "tests/support/RecordingNavigator.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -79,6 +83,52 @@ TEST_P(NewScheduleWindows, TheInPatientWindow)
     ui_.verify();
     EXPECT_EQ(w.core()->dblDrug, 700);
     EXPECT_EQ(grid->textMatrix(2, 2), QStringLiteral("0.00"));
+}
+
+// A doctor by Enter, the role menu of twenty items, Part 3 and 4 saving
+// and staying open, then Save closing the window.
+TEST_P(NewScheduleWindows, DoctorsRolesPrintAndSave)
+{
+    Globals &g = globals();
+    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+    g.gDoctor = std::make_unique<DoctorComponent>();
+    g.gDoctor->InitConnection(shared);
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'Reyes', 'Ben')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) VALUES "
+                                "('1001', 'D1', 'P', 3000, 1200)"));
+    RecordingNavigator nav;
+    auto &w = window<frmMedComputationNew>("1001");
+    child<QComboBox>(&w, QStringLiteral("cmbpackage(0)"))->setCurrentIndex(2);
+    auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geDoctor"));
+    grid->setTextMatrix(1, 0, QStringLiteral("D1"));
+    grid->setRow(1);
+    grid->setCol(0);
+    int enter = 13;
+    emit grid->keyPress(enter);
+    EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("Reyes, Ben"));
+    EXPECT_EQ(grid->textMatrix(1, 3), QStringLiteral("1200.00"));
+
+    EXPECT_EQ(child<QMenu>(&w, QStringLiteral("mnuDoctors"))->actions().size(), 20);
+    w.core()->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
+    emit grid->mouseDown(Qt::RightButton, Qt::NoModifier, 0, 0);
+    EXPECT_EQ(grid->textMatrix(1, 4), QStringLiteral("S"));
+
+    // Its return asks nothing of the late submission.
+    w.act([&w] {
+        w.core()->blnComputationInBilling = true;
+        for (int r = 1; r <= 4; ++r)
+            w.core()->geCompute.setText(r, 3, QStringLiteral("0.00"));
+    });
+    child<QPushButton>(&w, QStringLiteral("cmdPrint34"))->click();
+    EXPECT_TRUE(nav.take().value(0).contains(QLatin1String("WhatReport=2")));
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_TRUE(w.isLoaded()) << "Part 3 and 4 keeps the window open";
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActualDoctor WHERE DocType = 'S'")), 1);
+
+    child<QPushButton>(&w, QStringLiteral("cmdSave"))->click();
+    EXPECT_FALSE(w.isLoaded()) << "Save closes it, without the question";
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog")), 2);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0);
 }
 
 TEST_P(NewScheduleWindows, TheOutPatientWindow)
