@@ -51,14 +51,9 @@ void pickerStates(const QString &siteCode, bool outPatient, EntryForm &f, const 
         return;
     }
     f.dtpAdmEnabled = false;
-    f.dtpDcrEnabled = false;
-    f.dpAdmTimeEnabled = siteCode == QLatin1String(site::VEQ);
-    if (rules.admissionDischargeSites.contains(siteCode)) {
-        f.dpDcrTimeEnabled = true;
-        f.dtpDcrEnabled = true;
-    } else {
-        f.dpDcrTimeEnabled = false;
-    }
+    f.dtpDcrEnabled = rules.admissionDischargeSites.contains(siteCode);
+    f.dpAdmTimeEnabled = rules.admissionTimeSites.contains(siteCode);
+    f.dpDcrTimeEnabled = f.dtpDcrEnabled || rules.admissionDischargeTimeSites.contains(siteCode);
 }
 
 } // namespace
@@ -90,6 +85,19 @@ void selectSex(const QString &code, ClaimFields &c)
 }
 
 namespace {
+// A visit's member where the window fills fewer boxes: names, address and
+// employer, not the number, first or middle name, employer number or birth
+// date.
+void showVisitMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
+{
+    c.txtMember[0] = m.LastName;
+    c.txtMember[1] = m.Street;
+    c.txtMember[2] = m.Barangay;
+    c.txtMember[3] = m.ZipCode;
+    c.txtMember[4] = m.Province;
+    c.txtMember[5] = m.Employer.EmployerName;
+    c.txtMember[6] = m.Employer.EmployerAddress;
+}
 
 void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)
 {
@@ -225,7 +233,8 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
     } else {
         mdlMembers::GetDischargeDate(x.db, x.idNum);
         const DischargePickers pickers =
-            savedDischarge(claim.DischargeDate, claim.AdmissionDate, globals().gDischargeDate, x.siteCode, x.now);
+            savedDischarge(claim.DischargeDate, claim.AdmissionDate, globals().gDischargeDate,
+                           rules.savedDischargeSites.contains(x.siteCode), x.now);
         if (pickers.set) {
             c.dtpDcr = pickers.dtpDcr;
             c.dpDcrTime = pickers.dpDcrTime;
@@ -233,7 +242,7 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
         c.dpAdmTime = timeOf(claim.AdmissionDate);
     }
 
-    const int savedDays = x.isAllowEditPatientDays ? GetSavedPatientDays(x.db, x.idNum) : 0;
+    const int savedDays = rules.patientDays && x.isAllowEditPatientDays ? GetSavedPatientDays(x.db, x.idNum) : 0;
     f.txtDays = QString::number(savedDays > 0 ? savedDays : confinementDays(c.dtpAdm, c.dtpDcr));
 
     c.txtPatInfo[2] = claim.LastName;
@@ -325,7 +334,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
         f.dtpDcrEnabled = rules.newVisitDischargeEditable;
         if (rules.newVisitDischargeEditable)
             f.dpDcrTimeEnabled = true;
-        if (!modTemp::GetERTag(x.db, x.idNum).isEmpty())
+        if (rules.newVisitDischargeTimeFromER && !modTemp::GetERTag(x.db, x.idNum).isEmpty())
             c.dpDcrTime = timeOf(p.DischargeDate);
     } else {
         c.dtpAdm = p.AdmissionDate;
@@ -355,7 +364,10 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     c.cmbType.choose(mdlMembers::GetMemberType(x.db, x.idNum) - 1);
 
     if (!p.SSSGSIS.isEmpty() && x.claim.Member.LoadMember(p.SSSGSIS)) {
-        showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
+        if (outPatient && !rules.visitMemberAllBoxes)
+            showVisitMember(x.claim.Member, c);
+        else
+            showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
     } else {
         for (int i = 0; i <= 6; ++i)
             c.txtMember[static_cast<size_t>(i)].clear();
@@ -363,7 +375,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
 
     c.txtAdmDx = outPatient ? QString() : p.History.AdmittingDiagnosis;
     GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
-    if (modTemp::HasHemoNum(x.db, x.idNum.trimmed())) {
+    if (rules.hemodialysisDefault && modTemp::HasHemoNum(x.db, x.idNum.trimmed())) {
         c.geDx.setTextMatrix(1, dx::FinalDiagnosis, QStringLiteral("ESRD ON HD"));
         c.geDx.setTextMatrix(1, dx::ICDCode, QStringLiteral("N-18.0"));
         c.txtAdmDx = QStringLiteral("ESRD ON HD");
@@ -445,7 +457,7 @@ int confinementDays(const QDateTime &admitted, const QDateTime &discharged)
 }
 
 DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted, const QString &hospitalDischarge,
-                                const QString &siteCode, const QDateTime &now)
+                                bool keepsSaved, const QDateTime &now)
 {
     DischargePickers p;
     auto show = [&p](const QDateTime &value) {
@@ -466,7 +478,7 @@ DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted,
         } else {
             show(*hospitalDate);
         }
-    } else if (siteCode == QLatin1String(site::FYRN) || !hospitalDate) {
+    } else if (keepsSaved || !hospitalDate) {
         // A usable saved date stays where the hospital's record has none:
         // the pickers would otherwise keep their default for the next save.
         show(*savedDate);

@@ -61,14 +61,14 @@ int confinementDays(const QDateTime &admitted, const QDateTime &discharged);
 // the admission and the hospital's discharge text (gDischargeDate): the
 // saved date when it is the hospital's; the hospital's (or now while the
 // patient is admitted) when the saved one stands for no date; otherwise the
-// saved date at the site that keeps its own (FYRN) or when the hospital has
-// none, else the hospital's.
+// saved date where the site keeps its own (keepsSaved: the column's
+// savedDischargeSites) or when the hospital has none, else the hospital's.
 struct DischargePickers {
     bool set = false;
     QDateTime dtpDcr;
     QTime dpDcrTime;
 };
 DischargePickers savedDischarge(const QString &saved, const QDateTime &admitted, const QString &hospitalDischarge,
-                                const QString &siteCode, const QDateTime &now);
+                                bool keepsSaved, const QDateTime &now);
 
 } // namespace cd::entry

@@ -36,10 +36,12 @@ void SaveForPrint(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     saveClaimParts(x, f, Operation::Print);
-    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule) {
+    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
         writeIllnessCodes(x, f);
         x.claim.UpdateClaimUser(key, x.employeeCode);
         SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
+        if (x.rules.savePlan == EntryRules::SavePlan::OldSchedule)
+            return; // no package or days
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
                      {f.packages[0].cmbPackageIDText.trimmed(), key});
         writePatientDays(x, f);
@@ -64,7 +66,7 @@ void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, bool markPrin
     // Marked printed only now that the printer returned.
     if (markPrinted)
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});
-    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule)
+    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates)
         return;
     writeMemberUpdates(x, shown);
     modTemp::InsertLogs(x.db, x.employeeCode,

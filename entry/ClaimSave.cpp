@@ -234,7 +234,8 @@ void writeTransmittalCategory(const SaveContext &x, const EntryForm &f)
 }
 
 // The New schedule's Save: the claim and its parts, the footer, then the
-// codes, the one package and the days; no log rows.
+// codes, the one package and the days; no log rows. The old schedule's is
+// the same without package or days.
 void saveNewSchedule(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
@@ -242,9 +243,11 @@ void saveNewSchedule(const SaveContext &x, EntryForm &f)
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
     writeQualityObjective(x, f);
     writeIllnessCodes(x, f);
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                 {f.packages[0].cmbPackageIDText.trimmed(), key});
-    writePatientDays(x, f);
+    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule) { // the old schedule has no package or days
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
+                     {f.packages[0].cmbPackageIDText.trimmed(), key});
+        writePatientDays(x, f);
+    }
     writeTransmittalCategory(x, f);
 }
 
@@ -252,7 +255,7 @@ void saveNewSchedule(const SaveContext &x, EntryForm &f)
 
 void SaveEntries(const SaveContext &x, EntryForm &f)
 {
-    if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule) {
+    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
         saveNewSchedule(x, f);
         return;
     }

@@ -199,10 +199,12 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.CaseType = GetCase(f);
     claim.PTB = GetPTB(f);
     claim.Sex = GetSex(f);
-    // An age in days or months ("12 D", "3 M") is under a year.
+    // An age in days or months ("12 D", "3 M") is under a year, unless the
+    // window keeps the age as typed.
     const QString &age = f.txtPatInfo[7];
-    claim.Age = !rules.typedAgeAndAdmittingDiagnosis && (age.contains(u'D') || age.contains(u'M')) ? QStringLiteral("0")
-                                                                                                     : age;
+    claim.Age = !rules.typedAgeAndAdmittingDiagnosis && !rules.ageAsTyped && (age.contains(u'D') || age.contains(u'M'))
+                    ? QStringLiteral("0")
+                    : age;
     claim.Encoder.User.EmployeeCode = context.employeeCode;
     claim.Street = f.txtPatInfo[3];
     claim.Barangay = f.txtPatInfo[4];

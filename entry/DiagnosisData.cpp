@@ -241,11 +241,19 @@ void GetPatientHistory(db::Database &db, const QString &idNum, const QString &si
     }
     if (blnICDFromText)
         return;
+    const bool join = rules.historyCodesJoinRowBefore && siteCode != rules.historyCodesInPlaceSite;
     db::Recordset codes = db.call(QStringLiteral("Medic_GetDiagnosisNew"), {key});
     for (int i = 1; !codes.eof(); codes.moveNext(), ++i) {
         if (i == geDx.rows())
             geDx.setRows(geDx.rows() + 1);
-        geDx.setTextMatrix(i, dx::ICDCode, codes.text(QStringLiteral("ICDCode")).trimmed());
+        const QString code = codes.text(QStringLiteral("ICDCode")).trimmed();
+        if (join && geDx.textMatrix(i, dx::FinalDiagnosis).isEmpty()) {
+            // A code without a diagnosis of its own belongs to the one before.
+            const int before = std::max(i - 1, 1);
+            geDx.setTextMatrix(before, dx::ICDCode, geDx.textMatrix(before, dx::ICDCode) + u' ' + code);
+        } else {
+            geDx.setTextMatrix(i, dx::ICDCode, code);
+        }
     }
 }
 

@@ -66,7 +66,9 @@ void FillFinalDiagnosisWithICD(QString &text, Grid &geDx, bool &blnICDFromText, 
 // Imports the medical records' final diagnosis of the claim (admission or
 // visit, by the key) into the grid by the site's splitter, then, unless the
 // codes came from the text, the coded diagnoses' codes into column 2 in
-// order, the grid growing by a row when a code needs one.
+// order, the grid growing by a row when a code needs one; where the column
+// joins them, a code whose row has no diagnosis text goes after the code of
+// the row before.
 void GetPatientHistory(db::Database &db, const QString &idNum, const QString &siteCode, Grid &geDx,
                        bool &blnICDFromText, const EntryRules &rules);
 

@@ -18,21 +18,54 @@ const QString kFeeMask = QStringLiteral("########0.00");
 
 enum Role { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
 
-// The role of a tag: its letter alone, or with 2 to 4 where numbered tags
-// count with their role; every other tag is a physician's.
-int roleOf(const QString &tag, const PlacementTable &table)
+const std::vector<int> &rowsOf(int role, const EntryRules &rules)
+{
+    switch (role) {
+    case Surgeon:
+        return rules.surgeonRows;
+    case Cardiologist:
+        return rules.cardiologistRows;
+    case Anesthesiologist:
+        return rules.anesthesiologistRows;
+    default:
+        return rules.physicianRows;
+    }
+}
+
+// The role of a tag: its letter alone, or with a number from 2 to the
+// role's count of rows where numbered tags count with their role; every
+// other tag, and the tags of a role the grid has no rows for, is a
+// physician's.
+int roleOf(const QString &tag, const PlacementTable &table, const EntryRules &rules)
 {
     static const char letters[] = {'P', 'S', 'C', 'A'};
     for (int role = Surgeon; role <= Anesthesiologist; ++role) {
+        const int rows = static_cast<int>(rowsOf(role, rules).size());
+        if (rows == 0)
+            continue;
         const QString one(QChar::fromLatin1(letters[role]));
         if (tag == one)
             return role;
         if (table.numberedTagsCount)
-            for (int n = 2; n <= 4; ++n)
+            for (int n = 2; n <= rows; ++n)
                 if (tag == one + QString::number(n))
                     return role;
     }
     return Physician;
+}
+
+// The slot a grid row is stored in: doctor n of a role in row 4n-3
+// (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n (anesthesiologist),
+// whatever the grid's layout; 0 for a row of no role.
+int storedSlot(int row, const EntryRules &rules)
+{
+    for (int role = Physician; role <= Anesthesiologist; ++role) {
+        const std::vector<int> &rows = rowsOf(role, rules);
+        const auto at = std::find(rows.begin(), rows.end(), row);
+        if (at != rows.end())
+            return 4 * static_cast<int>(at - rows.begin()) + 1 + role;
+    }
+    return 0;
 }
 
 void saveSlots(db::Database &db, const QString &procedure, const QString &admissionNo, const Grid &g,
@@ -40,7 +73,7 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
 {
     for (int row : rows) {
         const QString &dateCell = g.textMatrix(row, doc::DatePerformed);
-        QDate performed = rules.noDate;
+        QDate performed = rules.slotEmptyDate;
         if (!dateCell.isEmpty()) {
             const auto read = fmt::readDate(dateCell);
             if (!read)
@@ -52,7 +85,7 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
             return QVariant::fromValue(num::Currency::fromDouble(fmt::leadingNumber(g.textMatrix(row, col))));
         };
         db.call(procedure, {admissionNo, g.textMatrix(row, doc::Code), g.textMatrix(row, doc::Services), performed,
-                            fee(doc::Actual), fee(doc::Medicare), fee(doc::Patient), row});
+                            fee(doc::Actual), fee(doc::Medicare), fee(doc::Patient), storedSlot(row, rules)});
     }
 }
 
@@ -89,16 +122,7 @@ DoctorPlacement::DoctorPlacement(const PlacementTable &table, const EntryRules &
 
 const std::vector<int> &DoctorPlacement::rowsOfRole(int role) const
 {
-    switch (role) {
-    case Surgeon:
-        return rules_.surgeonRows;
-    case Cardiologist:
-        return rules_.cardiologistRows;
-    case Anesthesiologist:
-        return rules_.anesthesiologistRows;
-    default:
-        return rules_.physicianRows;
-    }
+    return rowsOf(role, rules_);
 }
 
 int DoctorPlacement::rowOf(const QString &docType, int role, int count) const
@@ -115,12 +139,12 @@ int DoctorPlacement::rowOf(const QString &docType, int role, int count) const
     }
     if (listed)
         return 0;
-    return role == Physician ? nth(std::min(count, 4)) : nth(count);
+    return role == Physician ? nth(std::min(count, table_.lastPhysician)) : nth(count);
 }
 
 int DoctorPlacement::next(const QString &docType)
 {
-    const int role = roleOf(docType, table_);
+    const int role = roleOf(docType, table_, rules_);
     const int count = counts_[role]++;
     const int row = rowOf(docType, role, count);
     if (row > 0 && !taken_.count(row))
@@ -152,9 +176,10 @@ void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &g, int row
                     fmt::formatNumber(fmt::leadingNumber(g.textMatrix(row, doc::Actual)) -
                                           fmt::leadingNumber(g.textMatrix(row, doc::Medicare)),
                                       kFeeMask));
+    // The first four physicians' services tell the stay; a fifth's do not.
     const auto &physicians = rules.physicianRows;
-    if (stay && std::find(physicians.begin(), physicians.end(), row) != physicians.end() &&
-        g.textMatrix(row, doc::Services).isEmpty()) {
+    const auto last = physicians.begin() + std::min<std::ptrdiff_t>(4, std::ssize(physicians));
+    if (stay && std::find(physicians.begin(), last, row) != last && g.textMatrix(row, doc::Services).isEmpty()) {
         const QString dates = fmt::formatDate(stay->admitted, QStringLiteral("mm/dd/yyyy")) + u'-' +
                               fmt::formatDate(stay->discharged, QStringLiteral("mm/dd/yyyy"));
         g.setTextMatrix(row, doc::Services,
@@ -187,6 +212,8 @@ int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorCompon
 void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &g, DoctorComponent &doctor,
                           const EntryRules &rules)
 {
+    if (rules.cardiologistRows.empty())
+        return;
     clsCardiologist saved;
     saved.IdNum = idNum;
     if (saved.LoadCardioInfo(db)) {

@@ -86,8 +86,11 @@ int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, Doct
 void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
                           const EntryRules &rules);
 
-// Sends each slot of physicians 3 and 4, or of the four cardiologists, with
-// its grid row, filled or not: an empty date as the no-date, fees as the
+// Sends each slot of the physicians after the claim record's (3 and 4, and
+// the old schedule's fifth), or of the four cardiologists, filled or not,
+// with the slot it is stored in (doctor n of a role in row 4n-3 for a
+// physician, 4n-1 for a cardiologist, whatever the grid's layout): an empty
+// date as the column's slotEmptyDate, fees as the
 // numbers their cells begin with. A date cell that is not a date stops the
 // save with an EntryError naming the row. Runs in the caller's transaction.
 void SavePhysician(db::Database &db, const QString &admissionNo, const Grid &geDoctors, const EntryRules &rules);

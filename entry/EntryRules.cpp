@@ -102,6 +102,7 @@ EntryRules allCaseRates()
     };
     r.physicianSlotRows = {9, 13};
     r.cardiologistSlotRows = r.cardiologistRows;
+    r.slotEmptyDate = r.noDate;
     r.admissionPlacement = inPatientPlacement();
     r.visitPlacement = visitPlacement();
     r.updateOrderPlacement = inPatientPlacement();
@@ -109,6 +110,13 @@ EntryRules allCaseRates()
     r.visitDischargeTimeSites = sites({TXAV, FYRN, JOX, WQT, GAXU, VEQ, YIR});
     r.admissionDischargeSites = sites({TXAV, FYRN, JOX, VEQ, YIR});
     r.newVisitDischargeEditable = true;
+    r.admissionTimeSites = sites({VEQ});
+    r.savedDischargeSites = sites({FYRN});
+    r.newVisitDischargeTimeFromER = true;
+    r.visitMemberAllBoxes = true;
+    r.hemodialysisDefault = true;
+    r.patientDays = true;
+    r.ageAsTyped = false;
     r.relationshipClearsMember = true;
     r.employerFocusClearedOnUse = false;
     r.memberListSetsEmployerFocus = true;
@@ -121,9 +129,13 @@ EntryRules allCaseRates()
     r.checksBeforeApproval = true;
     r.pbefAnswer = true;
     r.printOptionsShown = true;
+    r.supervisorApproval = true;
+    r.daysChecked = true;
+    r.printDoctorAndTrackingChoices = true;
     r.dischargeTimeSite = QString::fromLatin1(FYRN);
     r.historyWithCodesSite = QString::fromLatin1(WQT);
     r.noHistoryTextSite = QString::fromLatin1(JOX);
+    r.historyCodesJoinRowBefore = false;
     return r;
 }
 
@@ -229,6 +241,92 @@ EntryRules directFiling()
     return r;
 }
 
+// The old schedule's new admission: five doctors a role, the cardiologists'
+// tags counting as physicians'; Update Order's keeps four and its "P4" is
+// any physician's.
+PlacementTable oldAdmissionPlacement()
+{
+    PlacementTable t = inPatientPlacement();
+    std::erase_if(t.lines, [](const PlacementLine &l) { return l.tag.startsWith(u'C'); });
+    for (const char *tag : {"S5", "A5", "P5"})
+        t.lines.push_back({QString::fromLatin1(tag), 5, 5});
+    t.lastPhysician = 5;
+    return t;
+}
+
+PlacementTable oldUpdateOrderPlacement()
+{
+    PlacementTable t = newUpdateOrderPlacement();
+    std::erase_if(t.lines, [](const PlacementLine &l) { return l.tag.startsWith(u'C'); });
+    return t;
+}
+
+// frmOldEntry: four tabs, 19 diagnoses, the doctors in threes without
+// cardiologists and a fifth of each role in three rows without caption,
+// the New schedule's save without packages or days.
+EntryRules oldSchedule()
+{
+    EntryRules r = newSchedule();
+    r.window = QStringLiteral("frmOldEntry");
+    r.tabs.resize(4);
+    r.caseRateCaptions.clear();
+    // The New schedule's hidden controls but the maternity box; no package
+    // list, E-Claims, pay frames, hidden doctors or tracking number.
+    r.hiddenControls.removeAll(QStringLiteral("chkMaternity"));
+    r.hiddenControls << names({"lblCaseRate(0)", "cmbpackage(0)", "ZORB(0)", "ZORB(1)", "cmdChkMDR",
+                               "lblTrackingNumber", "chkHideDoctor", "chkprintTrackingNumberForm2"});
+    // The claim's work rows first; no packages, switches or days check.
+    r.openingOrder = names({"workRows", "frame", "grids", "memberTypes", "medicalRecords", "claim", "filed", "footer",
+                            "admittingType", "firstTab", "cashMeds", "sites"});
+    r.diagnosisRows = 19;
+    r.numberedDiagnosisRows = 5;
+    r.doctorRowCaptions.clear();
+    for (int n = 1; n <= 4; ++n)
+        r.doctorRowCaptions << QStringLiteral("Physician %1").arg(n)
+                            << (n == 1 ? QStringLiteral("Surgeon 1 ") : QStringLiteral("Surgeon %1").arg(n))
+                            << QStringLiteral("Anesthesiologist %1").arg(n);
+    r.doctorRowCaptions << QString() << QString() << QString();
+    r.physicianRows = {1, 4, 7, 10, 13};
+    r.surgeonRows = {2, 5, 8, 11, 14};
+    r.cardiologistRows.clear();
+    r.anesthesiologistRows = {3, 6, 9, 12, 15};
+    // A doctor added without a date gets the zero date, in the slots too;
+    // an anesthesiologist's empty cell keeps his date, as a surgeon's does.
+    r.recordFamilies = {
+        {DoctorFamily::Physicians, {1, 4}, true, fmt::zeroDate(), DoctorFamily::DigitFirstElseKept},
+        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::FilledElseKept},
+        {DoctorFamily::Anesthesiologists, r.anesthesiologistRows, false, fmt::zeroDate(),
+         DoctorFamily::FilledElseKept},
+    };
+    r.physicianSlotRows = {7, 10, 13};
+    r.cardiologistSlotRows.clear();
+    r.slotEmptyDate = fmt::zeroDate();
+    r.admissionPlacement = oldAdmissionPlacement();
+    r.updateOrderPlacement = oldUpdateOrderPlacement();
+    using namespace site;
+    // Only the discharge time is the clerk's, at two sites, for either kind.
+    r.visitDischargeTimeSites = sites({VEQ, FYRN});
+    r.admissionDischargeSites.clear();
+    r.admissionDischargeTimeSites = sites({VEQ, FYRN});
+    r.admissionTimeSites.clear();
+    r.savedDischargeSites = sites({QJ, FYRN});
+    r.newVisitDischargeTimeFromER = false;
+    r.visitMemberAllBoxes = false;
+    r.hemodialysisDefault = false;
+    r.patientDays = false;
+    r.ageAsTyped = true;
+    r.savePlan = EntryRules::SavePlan::OldSchedule;
+    // No checks, approval or days refusal; two print steps, the doctors
+    // always printed.
+    r.printOptionsShown = true;
+    r.supervisorApproval = false;
+    r.daysChecked = false;
+    r.printDoctorAndTrackingChoices = false;
+    r.historyCodesJoinRowBefore = true;
+    r.historyCodesInPlaceSite = QString::fromLatin1(ZUNTA);
+    return r;
+}
+
 } // namespace
 
 const EntryRules &entryRules(EntryWindow window)
@@ -236,6 +334,7 @@ const EntryRules &entryRules(EntryWindow window)
     static const EntryRules acr = allCaseRates();
     static const EntryRules newer = newSchedule();
     static const EntryRules direct = directFiling();
+    static const EntryRules older = oldSchedule();
     switch (window) {
     case EntryWindow::AllCaseRates:
         break;
@@ -243,13 +342,16 @@ const EntryRules &entryRules(EntryWindow window)
         return newer;
     case EntryWindow::DirectFiling:
         return direct;
+    case EntryWindow::OldSchedule:
+        return older;
     }
     return acr;
 }
 
 std::optional<EntryWindow> entryWindowNamed(const QString &window)
 {
-    for (EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule, EntryWindow::DirectFiling})
+    for (EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule, EntryWindow::DirectFiling,
+                          EntryWindow::OldSchedule})
         if (entryRules(w).window == window)
             return w;
     return std::nullopt;

@@ -16,6 +16,7 @@ enum class EntryWindow {
     AllCaseRates, // frmEntryACR
     NewSchedule,  // frmEntry
     DirectFiling, // frmDirect
+    OldSchedule,  // frmOldEntry
 };
 
 // A family of doctors that the claim record carries (physicians, surgeons,
@@ -50,6 +51,9 @@ struct PlacementTable {
     // Tags with their number ("S2", "C4") count with their role; otherwise
     // only the bare letters do and every other tag is a physician's.
     bool numberedTagsCount;
+    // A physician without a line of his own past this count takes the
+    // physician of this number.
+    int lastPhysician = 4;
 };
 
 // The pages of the entry window's tab strip.
@@ -96,7 +100,10 @@ struct EntryRules {
     std::vector<DoctorFamily> recordFamilies;
     std::vector<int> physicianSlotRows;    // Medic_SavePhysicianInfo
     std::vector<int> cardiologistSlotRows; // Medic_SaveCardiologistInfo
-    // The rows of a role: physician, surgeon, cardiologist, anesthesiologist.
+    // The Date Performed sent for an empty cell of those rows.
+    QDate slotEmptyDate;
+    // The rows of a role: physician, surgeon, cardiologist, anesthesiologist
+    // (a window without cardiologists counts their tags as physicians').
     std::vector<int> physicianRows, surgeonRows, cardiologistRows, anesthesiologistRows;
     // The placement of a new admission's doctors, of a new visit's, and of
     // Update Order's (the computation's cardiologists too).
@@ -109,6 +116,25 @@ struct EntryRules {
     QStringList visitDischargeTimeSites;
     QStringList admissionDischargeSites;
     bool newVisitDischargeEditable;
+    // An admission's time, and its discharge time alone, by site; the sites
+    // where a saved admission keeps its own discharge date beside the
+    // hospital's.
+    QStringList admissionTimeSites;
+    QStringList admissionDischargeTimeSites;
+    QStringList savedDischargeSites;
+    // A new visit's discharge time is its emergency-room time when it has one.
+    bool newVisitDischargeTimeFromER;
+    // A new visit's member fill writes every member box, else the names,
+    // address and employer alone (no number, first or middle name, employer
+    // number or birth date).
+    bool visitMemberAllBoxes;
+    // A hemodialysis patient's new claim starts with "ESRD ON HD".
+    bool hemodialysisDefault;
+    // The days come from the saved patient days (setting), else from the
+    // pickers alone.
+    bool patientDays;
+    // The age travels as typed; else an age in days or months is 0.
+    bool ageAsTyped;
 
     // A relationship other than Self empties the member's names, address and
     // birth date (the load applies it too); otherwise it leaves them.
@@ -137,9 +163,10 @@ struct EntryRules {
     bool consent;
     // Save's writes after the claim's parts: the All Case Rates window's
     // (discharge switch, every header code, member numbers, activity and
-    // audit rows) or the New schedule's (codes, package and days, no log
-    // rows).
-    enum class SavePlan { AllCaseRates, NewSchedule } savePlan;
+    // audit rows), the New schedule's (codes, package and days, no log
+    // rows) or the old schedule's (the New schedule's without package or
+    // days).
+    enum class SavePlan { AllCaseRates, NewSchedule, OldSchedule } savePlan;
     // The print's writes follow the same plan: the All Case Rates window's
     // (both packages, member rows, log and audit rows after the printer
     // returned) or the New schedule's (one package, the claim's user, no
@@ -155,6 +182,13 @@ struct EntryRules {
     // "&Print Form 2" shows the print options, whose "&Print" prints; else
     // it prints at once with the options as the window opened them.
     bool printOptionsShown;
+    // Save and the print ask the supervisor's approval; Save refuses the
+    // days the days check found wrong.
+    bool supervisorApproval;
+    bool daysChecked;
+    // The print options hold Hide Doctor and the tracking number's choice,
+    // stored as a setting; else the doctors print and no setting is written.
+    bool printDoctorAndTrackingChoices;
 
     // Sites: the discharge picker takes the time of its time picker on
     // saving; the medical records' history is split with its codes; the
@@ -175,6 +209,11 @@ struct EntryRules {
     bool typedAgeAndAdmittingDiagnosis = false;
     bool provincesTransferred = true;
     int transferredDiagnoses = 0;
+    // A coded diagnosis of the medical records whose grid row has no text
+    // joins the code of the row before (the first row's when it is row 1),
+    // except at the site that keeps each code in its row.
+    bool historyCodesJoinRowBefore;
+    QString historyCodesInPlaceSite;
 };
 
 const EntryRules &entryRules(EntryWindow window);

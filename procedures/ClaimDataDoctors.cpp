@@ -12,8 +12,9 @@ namespace {
 
 using namespace cd;
 
-// The slots of the claim form's doctors grid: doctor n of a role in row
-// 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n (anesthesiologist).
+// The slots of the claim form's doctors: doctor n (1 to 5) of a role in
+// row 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n
+// (anesthesiologist).
 QString roleOfRow(int row)
 {
     static const char *const roles[] = {"P", "S", "C", "A"};
@@ -26,7 +27,7 @@ db::Recordset saveSlot(db::ProcedureCall &call, const char *procedure)
 {
     const QString key = call.text(0).trimmed();
     const qint64 row = call.integer(7, -1);
-    if (key.isEmpty() || row < 1 || row > 16)
+    if (key.isEmpty() || row < 1 || row > 20)
         throw db::DbError(QStringLiteral("%1: no claim key or no doctor slot (row %2).")
                               .arg(QLatin1String(procedure))
                               .arg(row));
@@ -57,7 +58,7 @@ db::Recordset saveSlot(db::ProcedureCall &call, const char *procedure)
 
 } // namespace
 
-// Physicians 3 and 4 of the claim form (rows 9 and 13), and the four
+// Physicians 3 to 5 of the claim form (rows 9, 13, 17), and the
 // cardiologists (rows 3, 7, 11, 15): claim key, doctor code, services
 // performed, date performed, actual fee, the insurer's share, the patient's
 // share, grid row. A later save of the slot replaces it.

@@ -992,7 +992,8 @@ std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
         }
         if (switches.payFramesVisible)
             for (QGroupBox *z : ZORB)
-                z->show();
+                if (!rules_.hiddenControls.contains(z->objectName()))
+                    z->show();
     };
     steps[QStringLiteral("daysCheck")] = [this] { CheckConfinementDays(); };
     steps[QStringLiteral("dischargePickers")] = [switches, this] {
@@ -1193,12 +1194,14 @@ void ClaimEntryWindow::cmdSave_Click()
             refuse(*r);
             return;
         }
-    if (!askSupervisorApproval(QStringLiteral("Save CF2")))
+    if (rules_.supervisorApproval && !askSupervisorApproval(QStringLiteral("Save CF2")))
         return;
-    CheckConfinementDays();
-    if (const auto r = daysRefusal(isEntryValid_, strInvalidEntry_)) {
-        refuse(*r);
-        return;
+    if (rules_.daysChecked) {
+        CheckConfinementDays();
+        if (const auto r = daysRefusal(isEntryValid_, strInvalidEntry_)) {
+            refuse(*r);
+            return;
+        }
     }
     if (rules_.pbefAnswer)
         if (const auto r = pbefRefusal(f, g.gSiteCode, g.settings.IsPBEFImplementationdate, Operation::Save)) {
@@ -1230,7 +1233,7 @@ void ClaimEntryWindow::cmdPrintClaim_Click()
 void ClaimEntryWindow::cmdPrint_Click()
 {
     Globals &g = globals();
-    if (!askSupervisorApproval(QStringLiteral("Print CF2")))
+    if (rules_.supervisorApproval && !askSupervisorApproval(QStringLiteral("Print CF2")))
         return;
     // The values shown now are the ones written after the printer returns,
     // whatever becomes of the window meanwhile.
@@ -1270,8 +1273,11 @@ void ClaimEntryWindow::cmdPrint_Click()
     }
     lblStatus->setText(QStringLiteral("Generating Form II..."));
     Form2Print print = form2Print(shown.print);
-    ui::saveSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"), QStringLiteral("printTrackingNumberForm2"),
-                    print.printTrackingNumber);
+    if (rules_.printDoctorAndTrackingChoices)
+        ui::saveSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"), QStringLiteral("printTrackingNumberForm2"),
+                        print.printTrackingNumber);
+    else
+        print.hideDoctor = false;
     print.values.window = this;
     try {
         nav::navigator().printClaimForm2(shown.claim.txtPatInfo[0], print.formType, print.hideDoctor, print.values);
@@ -1293,6 +1299,8 @@ void ClaimEntryWindow::closeAfterFailedOpening()
 frmEntryACR::frmEntryACR() : ClaimEntryWindow(entry::EntryWindow::AllCaseRates) {}
 
 frmEntry::frmEntry() : ClaimEntryWindow(entry::EntryWindow::NewSchedule) {}
+
+frmOldEntry::frmOldEntry() : ClaimEntryWindow(entry::EntryWindow::OldSchedule) {}
 
 namespace {
 
@@ -1325,6 +1333,9 @@ void openEntry(entry::EntryWindow which, const QString &idNum)
         return;
     case entry::EntryWindow::DirectFiling:
         openOn<frmDirect>(idNum);
+        return;
+    case entry::EntryWindow::OldSchedule:
+        openOn<frmOldEntry>(idNum);
         return;
     }
 }

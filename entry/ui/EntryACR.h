@@ -300,6 +300,12 @@ public:
     frmEntry();
 };
 
+class frmOldEntry : public ClaimEntryWindow {
+    Q_OBJECT
+public:
+    frmOldEntry();
+};
+
 // The entry window of a column, modally on a claim. An opening that fails
 // shows its text and closes the window.
 void openEntry(entry::EntryWindow which, const QString &idNum);

@@ -351,7 +351,7 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
         {key});
     for (; !docs.eof(); docs.moveNext()) {
         const int row = static_cast<int>(docs.integer(QStringLiteral("GridRow")));
-        if (row < 1 || row > 16)
+        if (row < 1 || row > 20)
             continue;
         const int role = (row - 1) % 4;
         const int number = (row - 1) / 4 + 1;
@@ -503,15 +503,15 @@ void ClaimRecord::SaveClaim()
                     QVariant::fromValue(s.OutsidePatient), true});
     }
 
-    // The claim record's own slots; physicians 3 and 4 and the cardiologists
-    // are saved by theirs.
+    // The claim record's own slots (five surgeons and anesthesiologists);
+    // physicians 3 to 5 and the cardiologists are saved by theirs.
     const struct {
         const DoctorCollection &family;
         int role;
         int held;
     } families[] = {{Doctors.Physicians, kPhysician, 2},
-                    {Doctors.Surgeons, kSurgeon, 4},
-                    {Doctors.Anesthesiologists, kAnesthesiologist, 4}};
+                    {Doctors.Surgeons, kSurgeon, 5},
+                    {Doctors.Anesthesiologists, kAnesthesiologist, 5}};
     for (const auto &f : families) {
         for (int n = 1; n <= std::min(f.held, f.family.Count()); ++n) {
             const DoctorRow &r = f.family.Item(n);

@@ -89,13 +89,13 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
 {
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
         EXPECT_EQ(child<QLabel>(&d, QStringLiteral("lblWindow"))->text(),
-                  QStringLiteral("frmOldEntry is not available yet."));
+                  QStringLiteral("frmNotBuilt is not available yet."));
         auto *inputs = child<QTableWidget>(&d, QStringLiteral("grdInputs"));
         ASSERT_EQ(inputs->rowCount(), 1);
         EXPECT_EQ(inputs->item(0, 0)->text(), QStringLiteral("IdNum"));
         EXPECT_EQ(inputs->item(0, 1)->text(), QStringLiteral("1001"));
     });
-    program_.showEntry(QStringLiteral("frmOldEntry"), QStringLiteral("1001"));
+    program_.showEntry(QStringLiteral("frmNotBuilt"), QStringLiteral("1001"));
     ui_.verify();
     // A placeholder saves nothing: the list keeps its row.
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
@@ -117,6 +117,13 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
         EXPECT_EQ(d.objectName(), QStringLiteral("frmEntry"));
     });
     program_.showEntry(QStringLiteral("frmEntry"), QStringLiteral("1002"));
+    ui_.verify();
+    ui::unloadAll();
+    ui_.expectDialog<frmOldEntry>([](frmOldEntry &d) {
+        EXPECT_EQ(d.IdNum(), QStringLiteral("1003"));
+        EXPECT_EQ(d.objectName(), QStringLiteral("frmOldEntry"));
+    });
+    program_.showEntry(QStringLiteral("frmOldEntry"), QStringLiteral("1003"));
     ui_.verify();
     ui::unloadAll();
 

@@ -70,6 +70,17 @@ protected:
                                     "Barangay = 'Poblacion', ZipCode = '4025', Province = 'Laguna' WHERE hospnum = ?"),
                      {sex, sssGsis, hospNum});
     }
+    // An emergency-room hemodialysis visit of a member's own patient (H6).
+    void emergencyHemodialysisVisit(const QString &key)
+    {
+        visit(key, QStringLiteral("H6"), on(2024, 3, 3, 7, 5));
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET DcrDate = ?, ERNum = 'ER-1', HemoNum = 'HD-3' "
+                                    "WHERE IDNum = ?"),
+                     {on(2024, 3, 3, 11, 45), key});
+        patient(QStringLiteral("H6"), QStringLiteral("BAUTISTA"));
+        setPatient(QStringLiteral("H6"), QStringLiteral("M"), QStringLiteral("3307654321"));
+        member(QStringLiteral("3307654321"), QStringLiteral("BAUTISTA"), QStringLiteral("EMP-7"));
+    }
     // A saved computation's insurer amounts, with the hospital's actual charges.
     void computedAmounts(const QString &key)
     {
@@ -405,13 +416,7 @@ TEST_P(ClaimLoad, AnAdmissionWithoutComputedDoctorsGetsItsAttendingDoctor)
 TEST_P(ClaimLoad, ANewVisitStartsFromTheVisit)
 {
     const QString key = QStringLiteral("2002B");
-    visit(key, QStringLiteral("H6"), on(2024, 3, 3, 7, 5));
-    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET DcrDate = ?, ERNum = 'ER-1', HemoNum = 'HD-3' "
-                                "WHERE IDNum = ?"),
-                 {on(2024, 3, 3, 11, 45), key});
-    patient(QStringLiteral("H6"), QStringLiteral("BAUTISTA"));
-    setPatient(QStringLiteral("H6"), QStringLiteral("M"), QStringLiteral("3307654321"));
-    member(QStringLiteral("3307654321"), QStringLiteral("BAUTISTA"), QStringLiteral("EMP-7"));
+    emergencyHemodialysisVisit(key);
     computation(key);
     doctorMaster(QStringLiteral("D02"), QStringLiteral("REYES"));
     computedDoctor(key, QStringLiteral("D02"), QStringLiteral("S2"), 1, 800, 300);
@@ -525,6 +530,64 @@ TEST_P(ClaimLoad, TheNewScheduleBesideTheAllCaseRatesWindow)
         EXPECT_EQ(f.txtBday, newer ? QStringLiteral("01/02/1970") : QString());
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("CATARACT"));
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::Left), newer ? QString() : QStringLiteral("X"));
+    }
+}
+
+// The old schedule's column over the same claims: only the discharge time
+// is the clerk's, at VEQ and FYRN, for both kinds; a new visit keeps its
+// discharge time, its member number, first and middle names, employer
+// number and birth date, and gets no hemodialysis default; a new
+// admission's fifth doctor of a role lands in rows 13 to 15.
+TEST_P(ClaimLoad, TheOldScheduleBesideTheOtherColumns)
+{
+    window = EntryWindow::OldSchedule;
+    const QString visitKey = QStringLiteral("2002B");
+    emergencyHemodialysisVisit(visitKey);
+    const QString admissionKey = QStringLiteral("1007");
+    admission(admissionKey, QStringLiteral("H8"), on(2024, 3, 1, 8), on(2024, 3, 4, 9));
+    patient(QStringLiteral("H8"), QStringLiteral("LIM"));
+    computation(admissionKey);
+    const char *tags[] = {"S", "S2", "S3", "S4", "S5", "A"};
+    for (int i = 0; i < 6; ++i) {
+        const QString code = QStringLiteral("D0%1").arg(i + 1);
+        doctorMaster(code, QStringLiteral("DOC"));
+        computedDoctor(admissionKey, code, QLatin1String(tags[i]), i + 1, 1000, 400);
+    }
+
+    const struct {
+        const char *site;
+        bool timeEnabled;
+    } sites[] = {{"VEQ", true}, {"FYRN", true}, {"YIR", false}, {"WQT", false}, {"GRIPAX", false}};
+    for (const auto &c : sites) {
+        site = QLatin1String(c.site);
+        SCOPED_TRACE(c.site);
+        EntryForm v = opened();
+        v.claim.dpDcrTime = QTime(6, 0);
+        v.claim.txtMemNumber = QStringLiteral("KEPT");
+        v.claim.txtMember[7] = QStringLiteral("KEPT");
+        v.claim.txtEmplrNumber = QStringLiteral("KEPT");
+        v.claim.dtpBday = QDate(1960, 1, 1);
+        EXPECT_FALSE(load(visitKey, v));
+        EXPECT_FALSE(v.dtpDcrEnabled);
+        EXPECT_EQ(v.dpDcrTimeEnabled, c.timeEnabled);
+        EXPECT_EQ(v.claim.dpDcrTime, QTime(6, 0));
+        EXPECT_EQ(v.claim.txtMemNumber, QStringLiteral("KEPT"));
+        EXPECT_EQ(v.claim.txtMember[7], QStringLiteral("KEPT"));
+        EXPECT_EQ(v.claim.txtEmplrNumber, QStringLiteral("KEPT"));
+        EXPECT_EQ(v.claim.dtpBday, QDate(1960, 1, 1));
+        EXPECT_EQ(v.claim.txtMember[0], QStringLiteral("BAUTISTA"));
+        EXPECT_EQ(v.claim.txtMember[5], QStringLiteral("Rice Mill"));
+        EXPECT_EQ(v.claim.txtAdmDx, QString());
+        EXPECT_EQ(v.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QString());
+
+        EntryForm a = opened();
+        EXPECT_FALSE(load(admissionKey, a));
+        EXPECT_FALSE(a.dtpDcrEnabled || a.dtpAdmEnabled || a.dpAdmTimeEnabled);
+        EXPECT_EQ(a.dpDcrTimeEnabled, c.timeEnabled);
+        EXPECT_EQ(a.txtDays, QStringLiteral("3"));
+        for (const auto &[row, code] : {std::pair{2, "D01"}, {5, "D02"}, {8, "D03"}, {11, "D04"}, {14, "D05"},
+                                        {3, "D06"}})
+            EXPECT_EQ(a.claim.geDoctors.textMatrix(row, doc::Code), QLatin1String(code)) << row;
     }
 }
 

@@ -2,6 +2,8 @@
 // option mappers, the conversions of texts, amounts and dates, each doctor
 // family's rules, and the claim saved and loaded back whole.
 #include "common/Sites.h"
+#include "entry/ClaimLoad.h"
+#include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
@@ -87,9 +89,9 @@ protected:
     {
         return {QStringLiteral("1001"), site, QStringLiteral("E001")};
     }
-    void transfer(ClaimFields &f, const QString &site = {})
+    void transfer(ClaimFields &f, const QString &site = {}, EntryWindow window = EntryWindow::AllCaseRates)
     {
-        LoadSaveInfo(db(), f, claim, doctor, context(site), entryRules(EntryWindow::AllCaseRates));
+        LoadSaveInfo(db(), f, claim, doctor, context(site), entryRules(window));
     }
 };
 
@@ -377,6 +379,69 @@ TEST_P(ClaimTransfer, TheComputationTakesTheCaseChosen)
     ClaimFields other = fields(QStringLiteral("2002"));
     EXPECT_NO_THROW(LoadSaveInfo(db(), other, claim, doctor, {QStringLiteral("2002"), {}, {}},
                                  entryRules(EntryWindow::AllCaseRates)));
+}
+
+// The old schedule's transfer: the age as typed, its own rows, the zero
+// date for every new doctor, an anesthesiologist's date kept; and its five
+// doctors a role stored where the claim record, the doctors' procedure and
+// the claim form read them.
+TEST_P(ClaimTransfer, TheOldScheduleKeepsFiveDoctorsARole)
+{
+    const EntryRules &old = entryRules(EntryWindow::OldSchedule);
+    for (int r = 1; r <= 15; ++r)
+        doctorMaster(QStringLiteral("D%1").arg(r, 2, 10, QLatin1Char('0')), QStringLiteral("DOC%1").arg(r));
+    ClaimFields f = fields();
+    f.txtPatInfo[7] = QStringLiteral("3 M");
+    f.geDoctors = Grid(16, 8);
+    for (int r = 1; r <= 15; ++r) {
+        f.geDoctors.setTextMatrix(r, doc::Code, QStringLiteral("D%1").arg(r, 2, 10, QLatin1Char('0')));
+        f.geDoctors.setTextMatrix(r, doc::Actual, QString::number(100 * r));
+    }
+    f.geDoctors.setTextMatrix(3, doc::DatePerformed, QStringLiteral("3/8/2024"));
+    transfer(f, {}, EntryWindow::OldSchedule);
+    EXPECT_EQ(claim.Age, QStringLiteral("3 M"));
+    ASSERT_EQ(claim.Doctors.Physicians.Count(), 2);
+    EXPECT_EQ(claim.Doctors.Physicians.Item(2).DoctorCode, QStringLiteral("D04"));
+    EXPECT_EQ(claim.Doctors.Physicians.Item(1).DatePerformed.date(), fmt::zeroDate());
+    ASSERT_EQ(claim.Doctors.Surgeons.Count(), 5);
+    EXPECT_EQ(claim.Doctors.Surgeons.Item(5).DoctorCode, QStringLiteral("D14"));
+    ASSERT_EQ(claim.Doctors.Anesthesiologists.Count(), 5);
+    EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(1).DatePerformed, on(2024, 3, 8));
+    EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(2).DatePerformed.date(), fmt::zeroDate());
+    // An emptied anesthesiologist's date stays (the other columns write 01/01/1900).
+    f.geDoctors.setTextMatrix(3, doc::DatePerformed, QString());
+    transfer(f, {}, EntryWindow::OldSchedule);
+    EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(1).DatePerformed, on(2024, 3, 8));
+
+    claim.SaveClaim();
+    SavePhysician(db(), QStringLiteral("1001"), f.geDoctors, old);
+    ClaimRecord back;
+    ASSERT_TRUE(back.InitConnection([this]() -> db::Database & { return db(); }));
+    ASSERT_TRUE(back.LoadClaim(QStringLiteral("1001")));
+    const struct {
+        const ClaimRecord::DoctorCollection &family;
+        const char *role;
+        QStringList codes;
+    } roles[] = {
+        {back.Doctors.Physicians, "P", {"D01", "D04", "D07", "D10", "D13"}},
+        {back.Doctors.Surgeons, "S", {"D02", "D05", "D08", "D11", "D14"}},
+        {back.Doctors.Anesthesiologists, "A", {"D03", "D06", "D09", "D12", "D15"}},
+    };
+    for (const auto &r : roles) {
+        SCOPED_TRACE(r.role);
+        QStringList record, procedure;
+        for (int n = 1; n <= r.family.Count(); ++n)
+            record << r.family.Item(n).DoctorCode;
+        EXPECT_EQ(record, r.codes);
+        db::Recordset rs = db().call(QStringLiteral("Medicare..Medic_DoctorInfo"),
+                                     {QStringLiteral("1001"), QLatin1String(r.role)});
+        for (; !rs.eof(); rs.moveNext())
+            procedure << rs.text(QStringLiteral("DocCode"));
+        EXPECT_EQ(procedure, r.codes);
+    }
+    // The grid shows them back in the old rows.
+    EXPECT_EQ(savedDoctorRow(old, DoctorFamily::Surgeons, 5), 14);
+    EXPECT_EQ(savedDoctorRow(old, DoctorFamily::Anesthesiologists, 6), 0);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimTransfer);

@@ -433,6 +433,45 @@ TEST_P(DiagnosisData, HistoryImportBySite)
     EXPECT_EQ(w.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("Fever(R50.9)"));
 }
 
+// The old schedule: outside ZUNTA a coded diagnosis whose row has no text
+// joins the code of the row before; at ZUNTA, and in the other columns,
+// each code keeps its row.
+TEST_P(DiagnosisData, OldScheduleCodesWithoutTextJoinTheRowBefore)
+{
+    admission(QStringLiteral("1001"), QStringLiteral("H1"), test::on(2024, 3, 1));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, FinalDiagnosis) "
+                                "VALUES ('1001', 'Dengue fever; Anemia')"));
+    for (int n = 1; n <= 3; ++n)
+        codedDiagnosis(QStringLiteral("1001"), n, QStringLiteral(" K%1 ").arg(n));
+    const EntryRules &older = entryRules(EntryWindow::OldSchedule);
+    const struct {
+        const char *site;
+        const EntryRules *rules;
+        const char *code1, *code2, *code3;
+    } cases[] = {
+        {"DEMO", &older, "K1", "K2 K3", ""},
+        {site::ZUNTA, &older, "K1", "K2", "K3"},
+        {"DEMO", &acr, "K1", "K2", "K3"},
+    };
+    for (const auto &c : cases) {
+        Grid g = diagnosisGrid(20);
+        bool flag = false;
+        GetPatientHistory(db(), QStringLiteral("1001"), QLatin1String(c.site), g, flag, *c.rules);
+        SCOPED_TRACE(std::string(c.site) + " " + c.rules->window.toStdString());
+        EXPECT_EQ(g.textMatrix(1, dx::ICDCode), QLatin1String(c.code1));
+        EXPECT_EQ(g.textMatrix(2, dx::ICDCode), QLatin1String(c.code2));
+        EXPECT_EQ(g.textMatrix(3, dx::ICDCode), QLatin1String(c.code3));
+    }
+    // At JOX no text is read: the first code joins row 1's empty cell after
+    // a blank, and so does every later one, each to the row before it.
+    Grid g = diagnosisGrid(20);
+    bool flag = false;
+    GetPatientHistory(db(), QStringLiteral("1001"), QLatin1String(site::JOX), g, flag, older);
+    EXPECT_EQ(g.textMatrix(1, dx::ICDCode), QStringLiteral(" K1 K2"));
+    EXPECT_EQ(g.textMatrix(2, dx::ICDCode), QStringLiteral(" K3"));
+    EXPECT_EQ(g.textMatrix(3, dx::ICDCode), QString());
+}
+
 TEST_P(DiagnosisData, FooterRemarksAsTypedAndAFailedSaveStopsTheSave)
 {
     header(QStringLiteral("1001"));

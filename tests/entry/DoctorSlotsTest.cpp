@@ -15,9 +15,9 @@ namespace {
 
 const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
 
-std::vector<int> place(const PlacementTable &table, const QStringList &tags)
+std::vector<int> place(const PlacementTable &table, const QStringList &tags, const EntryRules &rules = acr)
 {
-    DoctorPlacement placement(table, acr);
+    DoctorPlacement placement(table, rules);
     std::vector<int> rows;
     for (const QString &tag : tags) {
         rows.push_back(placement.next(tag));
@@ -92,6 +92,41 @@ TEST(DoctorPlacementTables, EachDoctorInARowOfItsOwn)
     DoctorPlacement placement(acr.admissionPlacement, acr);
     EXPECT_EQ(placement.next(QStringLiteral("A")), 4);
     EXPECT_EQ(placement.next(QStringLiteral("A")), 4); // count 2 has no line; row 4 is still free
+}
+
+// The old schedule's grid: doctors in threes, no cardiologists (their tags
+// count as physicians'), a fifth of each role in rows 13 to 15.
+TEST(DoctorPlacementTables, TheOldSchedulesFiveDoctorsARole)
+{
+    const EntryRules &old = entryRules(EntryWindow::OldSchedule);
+    const struct {
+        const PlacementTable &table;
+        QStringList tags;
+        std::vector<int> rows;
+    } cases[] = {
+        {old.admissionPlacement, {"P", "S", "A", "P2", "S2", "A2"}, {1, 2, 3, 4, 5, 6}},
+        {old.admissionPlacement, {"A", "A2", "A3", "A4", "A5"}, {3, 6, 9, 12, 15}},
+        {old.admissionPlacement, {"P", "P2", "P3", "P4", "P5"}, {1, 4, 7, 10, 13}},
+        {old.admissionPlacement, {"S", "S2", "S3", "S4", "S5"}, {2, 5, 8, 11, 14}},
+        {old.admissionPlacement, {"P", "P", "P", "P", "P", "P"}, {1, 4, 7, 10, 13, 0}}, // a sixth is left out
+        {old.admissionPlacement, {"C", "P", "C2"}, {1, 4, 7}},
+        {old.visitPlacement, {"S", "S", "S", "S", "S"}, {2, 5, 8, 11, 14}},
+        {old.visitPlacement, {"S2", "A2", "S"}, {1, 4, 2}}, // only the bare letters count with their role
+        {old.visitPlacement, {"P", "P", "P", "P", "P"}, {1, 4, 7, 10, 13}},
+        {old.updateOrderPlacement, {"P", "S", "A", "P2", "S2", "A2"}, {1, 2, 3, 4, 5, 6}},
+        {old.updateOrderPlacement, {"C", "P", "P", "P", "P"}, {1, 4, 7, 10, 13}},
+        {old.updateOrderPlacement, {"P", "P4"}, {1, 4}}, // "P4" is any physician
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(place(c.table, c.tags, old), c.rows) << c.tags.join(u',').toStdString();
+
+    const DoctorsGridLayout l = DoctorsGrid_Init(10000, true, old);
+    EXPECT_EQ(l.rows, 16);
+    ASSERT_EQ(l.rowCaptions.size(), 15);
+    EXPECT_EQ(l.rowCaptions.mid(0, 4), QStringList({"Physician 1", "Surgeon 1 ", "Anesthesiologist 1", "Physician 2"}));
+    EXPECT_EQ(l.rowCaptions[11], QStringLiteral("Anesthesiologist 4"));
+    EXPECT_EQ(l.rowCaptions.mid(12), QStringList({"", "", ""}));
+    EXPECT_EQ(DoctorsGrid_Init(10000, true, acr).rows, 17);
 }
 
 TEST(DoctorsGridLayoutOfTheWindow, WidthsLocksAndCaptions)
@@ -306,6 +341,53 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
     } catch (const EntryError &e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("Cardiologist 2"))) << e.text().toStdString();
     }
+}
+
+// The old schedule's doctors: a new admission's computation fills five a
+// role, the first four physicians with the stay; the cardiologists' rows
+// are none of its.
+TEST_P(DoctorSlots, TheOldSchedulesComputedDoctors)
+{
+    const EntryRules &old = entryRules(EntryWindow::OldSchedule);
+    const QString key = QStringLiteral("1001");
+    const char *tags[] = {"P", "P2", "P3", "P4", "P5", "A5"};
+    for (int i = 0; i < 6; ++i)
+        computedDoctor(key, QStringLiteral("D0%1").arg(i + 1), QLatin1String(tags[i]), i + 1, 1000, 400);
+    Grid g(16, 8);
+    LoadDoctorInfo(db(), key, g, doctor, old.admissionPlacement, &stay, old);
+    EXPECT_EQ(g.textMatrix(1, doc::Services), QStringLiteral("DAILY VISIT 03/01/2024-03/05/2024"));
+    EXPECT_EQ(g.textMatrix(10, doc::Services), QStringLiteral("03/01/2024-03/05/2024"));
+    EXPECT_EQ(row(g, 13), QStringList({"D05", "DOC-D05, JOSE", "1000.00", "400.00", "600.00", "", ""}));
+    EXPECT_EQ(g.textMatrix(3, doc::Code), QStringLiteral("D06")); // "A5" as the first: the first free row
+    computedDoctor(key, QStringLiteral("D07"), QStringLiteral("C"), 7, 500, 100);
+    Grid cardiologists(16, 8);
+    LoadCardiologistInfo(db(), key, cardiologists, doctor, old);
+    EXPECT_EQ(cardiologists, Grid(16, 8));
+}
+
+// Physicians 3 to 5 of the old grid (rows 7, 10, 13) are stored as the
+// claim form's physicians 3 to 5, an empty date as the zero date.
+TEST_P(DoctorSlots, TheOldSchedulesPhysiciansAreStoredAsTheirNumber)
+{
+    const EntryRules &old = entryRules(EntryWindow::OldSchedule);
+    const QString key = QStringLiteral("1001");
+    Grid g(16, 8);
+    g.setTextMatrix(7, doc::Code, QStringLiteral("D03"));
+    g.setTextMatrix(7, doc::DatePerformed, QStringLiteral("3/4/2024"));
+    g.setTextMatrix(13, doc::Code, QStringLiteral("D05"));
+    g.setTextMatrix(13, doc::Actual, QStringLiteral("900"));
+    SavePhysician(db(), key, g, old);
+    SaveCardiologist(db(), key, g, old);
+    QStringList stored;
+    for (db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DocType, DocCode, DatePerformed FROM "
+                                                      "Medicare.tbMedClaimDoctor WHERE IDNum = ? ORDER BY GridRow"),
+                                       {key});
+         !rs.eof(); rs.moveNext())
+        stored << QStringLiteral("%1 %2 %3 %4")
+                      .arg(rs.integer(QStringLiteral("GridRow")))
+                      .arg(rs.text(QStringLiteral("DocType")), rs.text(QStringLiteral("DocCode")),
+                           rs.dateTime(QStringLiteral("DatePerformed")).toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(stored, QStringList({"9 P D03 03/04/2024", "13 P  12/30/1899", "17 P D05 12/30/1899"}));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorSlots);

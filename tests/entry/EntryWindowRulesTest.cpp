@@ -130,6 +130,7 @@ TEST(ClaimLoadRules, SavedDischargeInItsThreeBranches)
         QString saved, hospital, site;
         bool set;
         QDateTime date;
+        EntryWindow window = EntryWindow::AllCaseRates;
     } cases[] = {
         {"the hospital's date saved", saved, saved, "GRIPAX", true, on(2024, 3, 5, 10)},
         {"no date saved, still admitted", QStringLiteral("1/1/1900"), {}, "GRIPAX", true, on(2024, 3, 9)},
@@ -138,9 +139,15 @@ TEST(ClaimLoadRules, SavedDischargeInItsThreeBranches)
         {"another date saved", saved, hospital, "GRIPAX", true, on(2024, 3, 6, 9)},
         {"another date saved at FYRN", saved, hospital, "FYRN", true, on(2024, 3, 5, 10)},
         {"a date saved, no discharge", saved, {}, "GRIPAX", true, on(2024, 3, 5, 10)},
+        {"another date saved at QJ", saved, hospital, "QJ", true, on(2024, 3, 6, 9)},
+        {"the old schedule at QJ", saved, hospital, "QJ", true, on(2024, 3, 5, 10), EntryWindow::OldSchedule},
+        {"the old schedule at FYRN", saved, hospital, "FYRN", true, on(2024, 3, 5, 10), EntryWindow::OldSchedule},
+        {"the old schedule elsewhere", saved, hospital, "GRIPAX", true, on(2024, 3, 6, 9), EntryWindow::OldSchedule},
+        {"the old schedule, no discharge", saved, {}, "GRIPAX", true, on(2024, 3, 5, 10), EntryWindow::OldSchedule},
     };
     for (const auto &c : cases) {
-        const DischargePickers p = savedDischarge(c.saved, admitted, c.hospital, c.site, now);
+        const bool keeps = entryRules(c.window).savedDischargeSites.contains(c.site);
+        const DischargePickers p = savedDischarge(c.saved, admitted, c.hospital, keeps, now);
         EXPECT_EQ(p.set, c.set) << c.what;
         if (!c.set)
             continue;

@@ -181,5 +181,89 @@ TEST_P(EntryWindow, NewScheduleOpeningSwitchesBySettingSiteAndKey)
     EXPECT_EQ(named<QRadioButton>(w, QStringLiteral("optOptions(2)"))->text(), QStringLiteral("Indigent"));
 }
 
-} // namespace
+// The old schedule's column: four tabs, 19 diagnoses with five numbered,
+// the doctors in threes with three uncaptioned rows, the maternity box and
+// no package list; the claim's work rows made afresh.
+TEST_P(EntryWindow, TheOldScheduleLaysOutTheSharedWindow)
+{
+    admission(QStringLiteral("1001"));
+    frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+    EXPECT_EQ(w.objectName(), QStringLiteral("frmOldEntry"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Medicare Data Entry"));
+    ASSERT_EQ(w.stMed->count(), 4);
+    EXPECT_EQ(w.stMed->tabText(3), QStringLiteral("&4. Doctors"));
+    EXPECT_EQ(w.geDx->rows(), 20);
+    EXPECT_EQ(w.geDx->textMatrix(5, 0), QStringLiteral("5"));
+    EXPECT_EQ(w.geDx->textMatrix(6, 0), QString());
+    ASSERT_EQ(w.geDoctors->rows(), 16);
+    EXPECT_EQ(w.geDoctors->textMatrix(3, 0), QStringLiteral("Anesthesiologist 1"));
+    EXPECT_EQ(w.geDoctors->textMatrix(12, 0), QStringLiteral("Anesthesiologist 4"));
+    EXPECT_EQ(w.geDoctors->textMatrix(13, 0), QString());
+    EXPECT_TRUE(ui::isShown(named<QWidget>(w, QStringLiteral("chkMaternity"))));
+    for (const char *name : {"cmbpackage(0)", "lblCaseRate(0)", "cmbpackage(1)", "txtPatInfo(10)", "fraPBEF",
+                             "cmdChkMDR", "chkHideDoctor"})
+        EXPECT_FALSE(ui::isShown(named<QWidget>(w, QString::fromLatin1(name)))) << name;
+    EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
+    EXPECT_FALSE(w.isSaved());
+}
 
+// The old schedule's Save asks no approval and checks no days; its print
+// shows the options first, prints the doctors by the form type of the
+// options and the maternity box, and stores no tracking-number setting.
+TEST_P(EntryWindow, TheOldScheduleSavesAndPrintsWithoutApproval)
+{
+    Globals &g = globals();
+    g.isAllowUserVerification = true;
+    admission(QStringLiteral("1001"));
+    {
+        frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+        w.txtDays->setText(QStringLiteral("  "));
+        named<QLineEdit>(w, QStringLiteral("txtIllnessCode"))->setText(QStringLiteral(" J18 "));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmOldEntry>()) << "a save closes the window";
+        EXPECT_EQ(value(QStringLiteral("SELECT IllnessCode FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+                  QVariant(QStringLiteral("J18")));
+        EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+    }
+    ui::saveSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"), QStringLiteral("printTrackingNumberForm2"),
+                    QStringLiteral("untouched"));
+    const struct {
+        bool prePrinted, maternity;
+        const char *printed;
+    } cases[] = {
+        {false, false, "FormType=3, HideDoctor=false, PrePrinted=false, MaternityPackage=false"},
+        {true, false, "FormType=4, HideDoctor=false, PrePrinted=true, MaternityPackage=false"},
+        {false, true, "FormType=5, HideDoctor=false, PrePrinted=false, MaternityPackage=true"},
+        {true, true, "FormType=6, HideDoctor=false, PrePrinted=true, MaternityPackage=true"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.printed);
+        frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+        w.cmdPrintClaim->click();
+        EXPECT_TRUE(ui::isShown(w.fraPrint)) << "the options come first";
+        EXPECT_TRUE(navigator.take().isEmpty());
+        named<QRadioButton>(w, c.prePrinted ? QStringLiteral("OptPrint(0)") : QStringLiteral("OptPrint(1)"))
+            ->setChecked(true);
+        named<QCheckBox>(w, QStringLiteral("chkMaternity"))->setChecked(c.maternity);
+        w.cmdPrint->click();
+        ui.verify();
+        const QStringList printed = navigator.take();
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_TRUE(printed[0].startsWith(QStringLiteral("PrintClaimForm2(IDNum=1001, ") + QLatin1String(c.printed)))
+            << printed[0].toStdString();
+        EXPECT_FALSE(ui::isShown(w.fraPrint));
+        EXPECT_TRUE(w.isSaved());
+        w.cmdCancel_Click();
+        EXPECT_FALSE(ui::isInstantiated<frmOldEntry>()) << "no question after a print";
+    }
+    EXPECT_EQ(ui::getSetting(QStringLiteral("QUELBY"), QStringLiteral("MEDICARE"),
+                             QStringLiteral("printTrackingNumberForm2")),
+              QStringLiteral("untouched"));
+    EXPECT_EQ(value(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("E001")));
+    g.isAllowUserVerification = false;
+}
+
+} // namespace
