@@ -24,9 +24,9 @@ bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSe
     return s.isAllowEntryAutomaticCompute;
 }
 
-bool outsideLeftOutOfTotals(const QString &siteCode, bool cashMedsChecked)
+bool outsideLeftOutOfTotals(const QString &siteCode, bool cashMedsChecked, const EntryRules &rules)
 {
-    return siteCode == QLatin1String(site::WQT) && cashMedsChecked;
+    return rules.outsideLeftOutAtWQT && siteCode == QLatin1String(site::WQT) && cashMedsChecked;
 }
 
 double chargeCell(const QString &text)

@@ -2,6 +2,7 @@
 // The rules of the charges tab: the patient's part and the totals of the
 // charges grid after a change, the confinement days' key filter and the
 // number check of the purchases outside the hospital.
+#include "entry/EntryRules.h"
 #include "entry/Grid.h"
 
 #include <QString>
@@ -32,8 +33,8 @@ struct RecomputeSettings {
 // the entry setting; elsewhere the entry setting decides.
 bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &settings);
 // At site WQT a claim with "Cash Meds." leaves the purchases outside the
-// hospital (row e) out of the totals.
-bool outsideLeftOutOfTotals(const QString &siteCode, bool cashMedsChecked);
+// hospital (row e) out of the totals, where the column says so.
+bool outsideLeftOutOfTotals(const QString &siteCode, bool cashMedsChecked, const EntryRules &rules);
 
 // A charges cell as the tab reads it: its number rounded to two decimals as
 // the mask "######0.00" rounds; a cell that is not a number is 0.

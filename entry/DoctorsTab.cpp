@@ -1,7 +1,9 @@
 #include "entry/DoctorsTab.h"
 
 #include "common/Sites.h"
+#include "entry/ChargesTab.h"
 #include "entry/DoctorSlots.h"
+#include "entry/EntryError.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/DoctorList.h"
 #include "platform/fmt/Format.h"
@@ -58,9 +60,19 @@ DailyVisitRate dailyVisitRate(int optCase)
     }
 }
 
-void doctorFeeEntered(Grid &g, const QString &days, int optCase, const QString &siteCode)
+void doctorFeeEntered(Grid &g, const QString &days, int optCase, const QString &siteCode, const EntryRules &rules)
 {
     const int r = g.row;
+    if (!rules.doctorFeeShares) {
+        if (siteCode != QLatin1String(site::JOX) || (g.col != doc::Medicare && g.col != doc::Patient))
+            return;
+        for (int col : {doc::Medicare, doc::Patient})
+            if (!g.textMatrix(r, col).isEmpty() && !fmt::readNumber(g.textMatrix(r, col)))
+                throw EntryError(kNumbersOnly);
+        g.setTextMatrix(r, doc::Actual,
+                        fmt::formatNumber(wholeCellNumber(g, doc::Medicare) + wholeCellNumber(g, doc::Patient), kJoxMask));
+        return;
+    }
     switch (g.col) {
     case doc::Actual: {
         const DailyVisitRate rate = dailyVisitRate(optCase);

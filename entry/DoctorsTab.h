@@ -3,6 +3,7 @@
 // list, a slot cleared, and the fee shares worked out when Enter is pressed
 // in an amount cell, with the insurer's share capped by the case type's
 // daily-visit rate, the days and the case's maximum.
+#include "entry/EntryRules.h"
 #include "entry/Grid.h"
 
 #include <QString>
@@ -28,8 +29,11 @@ DailyVisitRate dailyVisitRate(int optCase);
 // plus Medicare), each "#########0.00" from the numbers the cells begin
 // with. Then at site JOX, after Medicare or Patient, the actual is Medicare
 // plus Patient ("######0.00"), a cell that is empty or no number counting 0.
-// Other columns change nothing. days is the confinement days' text.
-void doctorFeeEntered(Grid &geDoctors, const QString &days, int optCase, const QString &siteCode);
+// Other columns change nothing. days is the confinement days' text. A
+// column without fee shares sums at JOX alone, and a Medicare or Patient
+// cell that is no number stops it with an EntryError, the row unchanged.
+void doctorFeeEntered(Grid &geDoctors, const QString &days, int optCase, const QString &siteCode,
+                      const EntryRules &rules);
 
 // The doctor looked up: the current row's code and name from the doctor
 // component; entered (the code cell's entry) takes the code too.

@@ -324,6 +324,11 @@ EntryRules oldSchedule()
     r.printDoctorAndTrackingChoices = false;
     r.historyCodesJoinRowBefore = true;
     r.historyCodesInPlaceSite = QString::fromLatin1(ZUNTA);
+    // No fee caps, only JOX's sum; the totals count every row.
+    r.doctorFeeShares = false;
+    r.outsideLeftOutAtWQT = false;
+    r.closeQuestion = QStringLiteral("Are you sure to exit?");
+    r.closeTitle.clear();
     return r;
 }
 

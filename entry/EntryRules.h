@@ -214,6 +214,17 @@ struct EntryRules {
     // except at the site that keeps each code in its row.
     bool historyCodesJoinRowBefore;
     QString historyCodesInPlaceSite;
+    // Enter in a doctor's amount cell works out the fee shares (the
+    // insurer's capped); else only site JOX's sum of Medicare and Patient,
+    // which a cell that is no number stops with a message.
+    bool doctorFeeShares = true;
+    // At WQT a claim with "Cash Meds." leaves the purchases outside the
+    // hospital out of the charges' totals.
+    bool outsideLeftOutAtWQT = true;
+    // The question before the window closes unsaved, and its title (empty:
+    // the program's).
+    QString closeQuestion = QStringLiteral("Are you sure to close this form?");
+    QString closeTitle = QStringLiteral("Medicare");
 };
 
 const EntryRules &entryRules(EntryWindow window);

@@ -1118,7 +1118,7 @@ void ClaimEntryWindow::queryUnload(bool &cancel)
 {
     if (isSaved_)
         return;
-    if (ui::msgBox(kCloseQuestion, ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("Medicare")) !=
+    if (ui::msgBox(rules_.closeQuestion, ui::Buttons::YesNo | ui::Icon::Question, rules_.closeTitle) !=
         ui::Answer::Yes) {
         cancel = true;
         return;

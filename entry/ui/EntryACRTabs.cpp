@@ -566,7 +566,7 @@ void ClaimEntryWindow::geCharges_CellChanged()
     const RecomputeSettings settings{g.settings.isAllowDirectAutomaticCompute, g.settings.isAllowCashMeds,
                                      g.settings.isAllowEntryAutomaticCompute};
     const bool recompute = recomputesPatientClaim(optPTBYes->isChecked(), chkCashMeds->isChecked(), settings);
-    const bool leaveOut = outsideLeftOutOfTotals(g.gSiteCode, chkCashMeds->isChecked());
+    const bool leaveOut = outsideLeftOutOfTotals(g.gSiteCode, chkCashMeds->isChecked(), rules_);
     gridStep(geCharges, [&](Grid &grid, QString &) { chargesChanged(grid, recompute, leaveOut); });
 }
 
@@ -610,7 +610,7 @@ void ClaimEntryWindow::geDoctors_KeyPress(int &key)
             return;
         }
         const int optCase = chosenOption(Controls(controlsByName_).group(QStringLiteral("optCase")));
-        gridStep(geDoctors, [&](Grid &grid, QString &) { doctorFeeEntered(grid, txtDays->text(), optCase, g.gSiteCode); });
+        gridStep(geDoctors, [&](Grid &grid, QString &) { doctorFeeEntered(grid, txtDays->text(), optCase, g.gSiteCode, rules_); });
     } catch (const std::exception &e) {
         handlerFailed(e);
     }

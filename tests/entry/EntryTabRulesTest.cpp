@@ -10,6 +10,7 @@
 #include "entry/DiagnosisTab.h"
 #include "entry/DoctorSlots.h"
 #include "entry/DoctorsTab.h"
+#include "entry/EntryError.h"
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
 #include "entry/SpecialTab.h"
@@ -182,9 +183,12 @@ TEST(ChargesTabRules, TheRecomputeDecision)
     for (const auto &c : cases)
         EXPECT_EQ(recomputesPatientClaim(c.ptbYes, c.cashMeds, {c.direct, c.allowCashMeds, c.entry}), c.recompute)
             << c.ptbYes << c.cashMeds << c.direct << c.allowCashMeds << c.entry;
-    EXPECT_TRUE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true));
-    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), false));
-    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("GRIPAX"), true));
+    const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+    EXPECT_TRUE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true, acr));
+    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), false, acr));
+    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("GRIPAX"), true, acr));
+    // The old schedule counts every row at every site.
+    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true, entryRules(EntryWindow::OldSchedule)));
 }
 
 Grid charges(const std::vector<std::array<const char *, 3>> &rows)
@@ -340,10 +344,54 @@ TEST(DoctorsTabRules, TheFeeSharesAndTheirCaps)
         g.setTextMatrix(6, doc::Actual, QString::fromLatin1(c.actual));
         g.setTextMatrix(6, doc::Medicare, QString::fromLatin1(c.medicare));
         g.setTextMatrix(6, doc::Patient, QString::fromLatin1(c.patient));
-        doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site));
+        doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site),
+                         entryRules(EntryWindow::AllCaseRates));
         const QString after = g.textMatrix(6, doc::Actual) + u'|' + g.textMatrix(6, doc::Medicare) + u'|' +
                               g.textMatrix(6, doc::Patient);
         EXPECT_EQ(after, QString::fromLatin1(c.after)) << c.site << " case " << c.optCase << " col " << c.col;
+    }
+}
+
+// The old schedule caps no fee: Enter in an amount cell changes nothing but
+// at JOX, where Medicare and Patient give the actual; a cell that is no
+// number stops the sum with a message, the row unchanged.
+TEST(DoctorsTabRules, TheOldScheduleSumsAtJoxAlone)
+{
+    const FeeCase cases[] = {
+        {0, "3", doc::Actual, "2500", "", "", "GRIPAX", "2500||"},
+        {0, "3", doc::Medicare, "3000.00", "3500", "", "GRIPAX", "3000.00|3500|"},
+        {0, "3", doc::Patient, "", "1500.00", "500", "GRIPAX", "|1500.00|500"},
+        {0, "3", doc::Medicare, "", "300", "200", "JOX", "500.00|300|200"},
+        {0, "3", doc::Patient, "", "300", "", "JOX", "300.00|300|"},
+        {0, "3", doc::Actual, "2500", "300", "200", "JOX", "2500|300|200"},
+        {0, "3", doc::Medicare, "9", "1000 php", "", "JOX", nullptr},
+        {0, "3", doc::Patient, "9", "", "abc", "JOX", nullptr},
+    };
+    for (const FeeCase &c : cases) {
+        Grid g(16, 8);
+        g.row = 4;
+        g.col = c.col;
+        g.setTextMatrix(4, doc::Actual, QString::fromLatin1(c.actual));
+        g.setTextMatrix(4, doc::Medicare, QString::fromLatin1(c.medicare));
+        g.setTextMatrix(4, doc::Patient, QString::fromLatin1(c.patient));
+        const Grid before = g;
+        SCOPED_TRACE(std::string(c.site) + " col " + std::to_string(c.col));
+        if (!c.after) {
+            try {
+                doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site),
+                                 entryRules(EntryWindow::OldSchedule));
+                FAIL() << "summed";
+            } catch (const EntryError &e) {
+                EXPECT_EQ(e.text(), kNumbersOnly);
+            }
+            EXPECT_EQ(g, before);
+            continue;
+        }
+        doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site),
+                         entryRules(EntryWindow::OldSchedule));
+        EXPECT_EQ(g.textMatrix(4, doc::Actual) + u'|' + g.textMatrix(4, doc::Medicare) + u'|' +
+                      g.textMatrix(4, doc::Patient),
+                  QString::fromLatin1(c.after));
     }
 }
 

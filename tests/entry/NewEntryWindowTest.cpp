@@ -206,6 +206,11 @@ TEST_P(EntryWindow, TheOldScheduleLaysOutTheSharedWindow)
     EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("DELA CRUZ"));
     EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
     EXPECT_FALSE(w.isSaved());
+    // Closing unsaved asks its own question; No keeps the window.
+    ui.expectMessage(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
+    w.cmdCancel_Click();
+    ui.verify();
+    EXPECT_TRUE(ui::isInstantiated<frmOldEntry>());
 }
 
 // The old schedule's Save asks no approval and checks no days; its print
