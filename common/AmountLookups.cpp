@@ -1,6 +1,6 @@
 #include "common/AmountLookups.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"

@@ -1,6 +1,6 @@
 #include "common/BillingLookups.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "common/Sites.h"

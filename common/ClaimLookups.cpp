@@ -1,6 +1,6 @@
 #include "common/ClaimLookups.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "platform/components/MembershipTypes.h"

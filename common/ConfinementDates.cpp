@@ -1,6 +1,6 @@
 #include "common/ConfinementDates.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "platform/fmt/Format.h"

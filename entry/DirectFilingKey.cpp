@@ -1,6 +1,6 @@
 #include "entry/DirectFilingKey.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 

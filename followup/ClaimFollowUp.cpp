@@ -1,6 +1,6 @@
 #include "followup/ClaimFollowUp.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 

@@ -1,6 +1,6 @@
 #include "followup/PaymentData.h"
 
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/Lookup.h"
 
 namespace cd::followup {

@@ -1,7 +1,7 @@
 #include "mainwindow/MainData.h"
 
 #include "common/ActivityLog.h"
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "mainwindow/MainRules.h"
 
 namespace cd::mainwin {

@@ -1,6 +1,6 @@
 // The direct-filing window's procedures: the official receipt that a
 // waiver prints.
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/db/Procedures.h"
 #include "platform/num/Currency.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/BillingLookups.h"
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"

@@ -1,4 +1,4 @@
-#include "common/ClaimKey.h"
+#include "platform/components/ClaimKey.h"
 
 namespace cd {
 
