@@ -141,7 +141,8 @@ const WindowRules kInPatientOld{
     .packageBox = true,
     .editMenu = false,
     .hbpsRelaysOut = false,
-    .doctorCols = 5,
+    // The sixth column, hidden, keeps a doctor's own fee at GRIPAX.
+    .doctorCols = 6,
     .openingTotalPF = QStringLiteral("0.00"),
     .doctorGrid = {.feeMemories = true,
                    .enterFillsEmptyActual = true,

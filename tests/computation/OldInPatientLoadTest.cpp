@@ -70,7 +70,7 @@ TEST_P(OldInPatientLoad, AnOldAdmissionShowsItsBannerDaysAndChargesWithoutCaseRa
     EXPECT_FALSE(w->visible(QStringLiteral("cmdDistribute")));
     EXPECT_EQ(w->optPTB, 1);
     EXPECT_FALSE(w->chkMaximize);
-    EXPECT_EQ(w->geDoctor.cols(), 5);
+    EXPECT_EQ(w->geDoctor.cols(), 6) << "the hidden own-fee column from the start";
 }
 
 TEST_P(OldInPatientLoad, TheButtonsOfTheReviewStartClosed)
