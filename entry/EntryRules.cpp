@@ -274,7 +274,12 @@ EntryRules oldSchedule()
     // list, E-Claims, pay frames, hidden doctors or tracking number.
     r.hiddenControls.removeAll(QStringLiteral("chkMaternity"));
     r.hiddenControls << names({"lblCaseRate(0)", "cmbpackage(0)", "ZORB(0)", "ZORB(1)", "cmdChkMDR",
-                               "lblTrackingNumber", "chkHideDoctor", "chkprintTrackingNumberForm2"});
+                               "lblTrackingNumber", "chkHideDoctor", "chkprintTrackingNumberForm2", "fraMemberSex"});
+    // The patient who is the member is "None"; the member number is labelled
+    // by the membership type, "OWWA #" until one is chosen.
+    r.captions = {{QStringLiteral("optRel(0)"), QStringLiteral("None")},
+                  {QStringLiteral("lblMemNum"), QStringLiteral("OWWA #")}};
+    r.memberNumberCaptionFollowsType = true;
     // The claim's work rows first; no packages, switches or days check.
     r.openingOrder = names({"workRows", "frame", "grids", "memberTypes", "medicalRecords", "claim", "filed", "footer",
                             "admittingType", "firstTab", "cashMeds", "sites"});

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cd::entry {
@@ -77,6 +78,12 @@ struct EntryRules {
     // The options chosen as the window opens, beside those the shared
     // layout chooses.
     QStringList chosenOptions;
+    // Controls of the shared layout captioned otherwise in this window, by
+    // name.
+    std::vector<std::pair<QString, QString>> captions;
+    // The member number's caption is the membership type chosen followed by
+    // " #"; else it keeps its own.
+    bool memberNumberCaptionFollowsType = false;
     // The opening: its steps by name, in the order the window runs them.
     QStringList openingOrder;
 

@@ -187,6 +187,12 @@ ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules
     for (const QString &name : rules_.chosenOptions)
         if (auto *o = findChild<QRadioButton *>(name))
             o->setChecked(true);
+    for (const auto &[name, caption] : rules_.captions) {
+        if (auto *button = findChild<QAbstractButton *>(name))
+            button->setText(caption);
+        else if (auto *label = findChild<QLabel *>(name))
+            label->setText(caption);
+    }
 
     connect(stMed, &QTabWidget::currentChanged, this, [this] { stMed_Click(); });
     ui::onGotFocus(stMed->tabBar(), [this] { stMed_GotFocus(); });

@@ -223,6 +223,8 @@ void ClaimEntryWindow::provinceFollowsZipCode(QLineEdit *zipCode, QLineEdit *pro
 
 void ClaimEntryWindow::cmbType_Click()
 {
+    if (rules_.memberNumberCaptionFollowsType)
+        control<QLabel>(QStringLiteral("lblMemNum"))->setText(cmbType->currentText() + QStringLiteral(" #"));
     const QString siteCode = globals().gSiteCode;
     if (siteCode != QLatin1String(site::KSV))
         return;

@@ -187,18 +187,24 @@ TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
     EXPECT_EQ(focused(), w.txtEmplrNumber);
 }
 
-TEST_P(EntryTabs, TheNewSchedulesEmployerListButtonHandsTheFocusBackOnce)
+// The New and old schedules: a member taken by his number sends the
+// employer list button's next focus back to the employer number, once.
+TEST_P(EntryTabs, TheNewAndOldSchedulesEmployerListButtonHandsTheFocusBackOnce)
 {
     admission(QStringLiteral("1001"));
-    frmEntry &w = shown<frmEntry>(QStringLiteral("1001"));
-    w.txtMemNumber->setFocus();
-    retype(w.txtMemNumber, QStringLiteral("190501234567"));
-    enter(w.txtMemNumber);
-    EXPECT_EQ(focused(), w.txtEmplrNumber);
-    w.cmdEmployerList->setFocus();
-    EXPECT_EQ(focused(), w.txtEmplrNumber);
-    w.cmdEmployerList->setFocus();
-    EXPECT_EQ(focused(), w.cmdEmployerList) << "the flag is cleared on use";
+    const auto memberByNumber = [](ClaimEntryWindow &w) {
+        w.txtMemNumber->setFocus();
+        retype(w.txtMemNumber, QStringLiteral("190501234567"));
+        enter(w.txtMemNumber);
+        EXPECT_EQ(focused(), w.txtEmplrNumber) << w.objectName().toStdString();
+        w.cmdEmployerList->setFocus();
+        EXPECT_EQ(focused(), w.txtEmplrNumber) << w.objectName().toStdString();
+        w.cmdEmployerList->setFocus();
+        EXPECT_EQ(focused(), w.cmdEmployerList) << "the flag is cleared on use";
+    };
+    memberByNumber(shown<frmEntry>(QStringLiteral("1001")));
+    ui::unloadAll();
+    memberByNumber(shown<frmOldEntry>(QStringLiteral("1001")));
 }
 
 TEST_P(EntryTabs, TheListsOfMembersEmployersAndZipCodes)
@@ -297,6 +303,74 @@ TEST_P(EntryTabs, TheTransmittalCategoryCaptionsAtKsv)
     w.cmbType->setCurrentIndex(2);
     EXPECT_FALSE(ui::isShown(w.fraTrans));
     EXPECT_EQ(third->text(), QStringLiteral("Self Employed"));
+}
+
+// The old schedule's member tab: the member number is labelled by the
+// membership type, at the opening and at each choice; the patient who is
+// the member is "None"; there is no member's sex. At KSV the transmittal
+// frame shows after the opening whatever the type, then follows the choice.
+TEST_P(EntryTabs, TheOldSchedulesMemberNumberCaptionAndTransmittalFrame)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (3, 'OFW')"));
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MemberType = '2' WHERE IDNum = '1001'"));
+    {
+        frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+        auto *caption = named<QLabel>(w, QStringLiteral("lblMemNum"));
+        EXPECT_EQ(w.cmbType->currentText(), QStringLiteral("GSIS"));
+        EXPECT_EQ(caption->text(), QStringLiteral("GSIS #"));
+        w.cmbType->setCurrentIndex(2);
+        EXPECT_EQ(caption->text(), QStringLiteral("OFW #"));
+        EXPECT_EQ(w.optRel[0]->text(), QStringLiteral("None"));
+        EXPECT_FALSE(ui::isShown(named<QWidget>(w, QStringLiteral("fraMemberSex"))));
+        EXPECT_FALSE(ui::isShown(w.fraTrans)) << "outside KSV the frame never shows";
+        ui::unloadAll();
+    }
+    // The other columns keep their own caption.
+    {
+        frmEntry &w = openedAs<frmEntry>(QStringLiteral("1001"));
+        w.cmbType->setCurrentIndex(2);
+        EXPECT_EQ(named<QLabel>(w, QStringLiteral("lblMemNum"))->text(), QStringLiteral("Philhealth #"));
+        EXPECT_EQ(w.optRel[0]->text(), QStringLiteral("Self"));
+        ui::unloadAll();
+    }
+
+    globals().gSiteCode = QStringLiteral("KSV");
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MemberType = '3' WHERE IDNum = '1001'"));
+    frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+    auto *third = named<QRadioButton>(w, QStringLiteral("optOptions(2)"));
+    EXPECT_EQ(named<QLabel>(w, QStringLiteral("lblMemNum"))->text(), QStringLiteral("OFW #"));
+    EXPECT_TRUE(ui::isShown(w.fraTrans)) << "shown by the opening whatever the type";
+    EXPECT_EQ(w.fraTrans->title(), QStringLiteral("OFW - Transmittal Category"));
+    w.cmbType->setCurrentIndex(1);
+    EXPECT_TRUE(ui::isShown(w.fraTrans));
+    EXPECT_EQ(w.fraTrans->title(), QStringLiteral("GSIS - Transmittal Category"));
+    EXPECT_EQ(third->text(), QStringLiteral("Indigent"));
+    EXPECT_EQ(named<QLabel>(w, QStringLiteral("lblMemNum"))->text(), QStringLiteral("GSIS #"));
+    w.cmbType->setCurrentIndex(2);
+    EXPECT_FALSE(ui::isShown(w.fraTrans));
+}
+
+// The old schedule's focus flag beside a member taken by his number: Enter
+// in the member's zip code sets it too; a member picked from the list does
+// not.
+TEST_P(EntryTabs, TheOldSchedulesEmployerFocusAfterAMember)
+{
+    admission(QStringLiteral("1001"));
+    frmOldEntry &w = shown<frmOldEntry>(QStringLiteral("1001"));
+    globals().gMemberList->Picker = [](const PickRequest &) { return std::optional<QString>(QStringLiteral("190501234567")); };
+    named<QPushButton>(w, QStringLiteral("cmdMemberList"))->click();
+    EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("DELA CRUZ"));
+    w.cmdEmployerList->setFocus();
+    EXPECT_EQ(focused(), w.cmdEmployerList) << "a member from the list sets no flag";
+
+    w.txtMember[3]->setFocus();
+    retype(w.txtMember[3], QStringLiteral("4030"));
+    enter(w.txtMember[3]);
+    EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Laguna"));
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
+    w.cmdEmployerList->setFocus();
+    EXPECT_EQ(focused(), w.txtEmplrNumber);
 }
 
 TEST_P(EntryTabs, TheAdmittingTypeUpdateAndItsMessages)
