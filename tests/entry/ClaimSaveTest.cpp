@@ -242,6 +242,53 @@ TEST_P(ClaimSave, TheNewSchedulesPlan)
     EXPECT_EQ(headerValue("TransMemberType").toString(), QStringLiteral("P"));
 }
 
+// The old schedule's Save and print: the New schedule's writes without the
+// package or the days, whatever the setting; WQT's quality objective and
+// KSV's category on Save alone; the claim's user on the print alone.
+TEST_P(ClaimSave, TheOldSchedulesPlan)
+{
+    window = EntryWindow::OldSchedule;
+    const auto package = [this] {
+        return db().scalar(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString();
+    };
+    const auto objectives = [this] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt();
+    };
+    const auto category = [this] { return headerValue("TransMemberType").toString(); };
+    site = QString::fromLatin1(site::WQT);
+    save(form());
+    EXPECT_EQ(headerValue("IllnessCode").toString(), QStringLiteral("ILL"));
+    EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
+    EXPECT_EQ(headerValue("isCashMeds").toInt(), 1);
+    EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("Paid in cash"));
+    EXPECT_NE(package(), QStringLiteral("37"));
+    EXPECT_TRUE(headerValue("PatientDays").isNull()) << "no days, though the setting is on";
+    EXPECT_TRUE(headerValue("UpdateUserID").isNull()) << "the claim's user is the print's";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Step3UserID FROM Medicare.tbQualityObjective WHERE IDNum = '1001'"))
+                  .toString(),
+              QStringLiteral("E001"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")).toInt(), 0);
+    EXPECT_TRUE(category().isEmpty());
+    site = QString::fromLatin1(site::KSV);
+    save(form());
+    EXPECT_EQ(category(), QStringLiteral("P"));
+
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbQualityObjective"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL"));
+    for (const char *printedAt : {site::WQT, site::KSV}) {
+        site = QString::fromLatin1(printedAt);
+        EntryForm f = form();
+        db::Transaction unit(db());
+        SaveForPrint(context(), f);
+        unit.commit();
+        EXPECT_EQ(objectives(), 0) << printedAt;
+        EXPECT_TRUE(category().isEmpty()) << printedAt;
+    }
+    EXPECT_EQ(headerValue("UpdateUserID").toString(), QStringLiteral("E001"));
+    EXPECT_NE(package(), QStringLiteral("37"));
+    EXPECT_TRUE(headerValue("PatientDays").isNull());
+}
+
 TEST_P(ClaimSave, TheMemberNumberUsedGoesAsTextWhateverItHolds)
 {
     visit(QStringLiteral("2001B"), QStringLiteral("H1"), on(2024, 3, 2, 9));

@@ -545,11 +545,17 @@ TEST_P(EntryTabs, TheChargesRecomputeDaysAndOutsidePurchases)
     EXPECT_TRUE(ui::validate(w.txtTotalLab));
 }
 
+// The statement from the All Case Rates window and from the old schedule's.
 TEST_P(EntryTabs, TheStatementOfAccountsByClaimKind)
 {
-    for (const char *key : {"1001", "2001B"}) {
+    const struct {
+        const char *key;
+        bool old;
+    } claims[] = {{"1001", false}, {"2001B", false}, {"1002", true}, {"2002B", true}};
+    for (const auto &[key, old] : claims) {
         admission(QString::fromLatin1(key));
-        frmEntryACR &w = opened(QString::fromLatin1(key));
+        ClaimEntryWindow &w = old ? static_cast<ClaimEntryWindow &>(openedAs<frmOldEntry>(QString::fromLatin1(key)))
+                                  : opened(QString::fromLatin1(key));
         QStringList procedures;
         globals().db().setTrace([&procedures](const QString &statement, const db::Params &) {
             if (statement.contains(QStringLiteral("INSERT INTO Medicare.Medic_ChargesStatement")))
