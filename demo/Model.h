@@ -145,6 +145,9 @@ struct Confinement {
     Centavos insRoom = 0, insDrugs = 0, insOthers = 0, insOR = 0;
     bool hospitalClaim = true;
     QDate filed;           // invalid: not filed
+    // Computed, and the member never completed the claim's papers: neither
+    // entered nor filed.
+    bool abandoned = false;
     int transmittal = -1, refiling = -1;
     QDate received, refiledReceived;
     Outcome outcome = Outcome::Pending;

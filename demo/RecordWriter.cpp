@@ -152,15 +152,21 @@ std::vector<BillLine> billOf(Random &rng, const Hospital &h, const Confinement &
     return lines;
 }
 
-QString finalDiagnosis(const Confinement &c)
+// The final diagnoses as the medical records write them: a list separated
+// by ";", each with its ICD code in parentheses, or without the codes when
+// the records coded the stay apart.
+QString finalDiagnosis(const Confinement &c, bool withCodes)
 {
-    const Condition &cond = conditions()[static_cast<size_t>(c.condition)];
-    QString text = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cond.finalDiagnosis), QString::fromLatin1(cond.icd));
-    if (c.second >= 0) {
-        const Condition &s = conditions()[static_cast<size_t>(c.second)];
-        text += QStringLiteral("; %1 (%2)").arg(QString::fromUtf8(s.finalDiagnosis), QString::fromLatin1(s.icd));
+    QStringList items;
+    for (const int k : {c.condition, c.second}) {
+        if (k < 0)
+            continue;
+        const Condition &cond = conditions()[static_cast<size_t>(k)];
+        items << (withCodes ? QStringLiteral("%1 (%2)").arg(QString::fromUtf8(cond.finalDiagnosis),
+                                                             QString::fromLatin1(cond.icd))
+                            : QString::fromUtf8(cond.finalDiagnosis));
     }
-    return text;
+    return items.join(QStringLiteral("; "));
 }
 
 QString operationType(double units)
@@ -528,7 +534,9 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                          invoice, invoice.isNull() ? QVariant() : flag(c.adjustAllowed), flag(false), flag(false), flag(false),
                          pin, account, plan, attendingDoctor(c)});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
-                      c.discharged.isValid() ? QVariant(finalDiagnosis(c)) : QVariant(), medicalRecordsProcedures(c, cond)});
+                      // Every fourth stay's list without its codes.
+                      c.discharged.isValid() ? QVariant(finalDiagnosis(c, index % 4 != 3)) : QVariant(),
+                      medicalRecordsProcedures(c, cond)});
         Centavos billed = 0;
         const std::vector<BillLine> lines = billOf(rng, h_, c, cond);
         // Each line on a charge slip of its own, posted over the stay and
@@ -684,7 +692,9 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     const Transmittal *sent = c.transmittal >= 0 ? &h_.transmittals[static_cast<size_t>(c.transmittal)] : nullptr;
     // A claim computed in the last days and not filed yet waits for its data
     // entry: it has its computation and no claim form.
-    const bool entered = sent || c.filed.isValid() || c.computed.date() < h_.today.addDays(-5);
+    // One the member never completed stays computed.
+    const bool entered =
+        !c.abandoned && (sent || c.filed.isValid() || c.computed.date() < h_.today.addDays(-5));
     const Transmittal *again = c.refiling >= 0 ? &h_.transmittals[static_cast<size_t>(c.refiling)] : nullptr;
     const char batch = c.kind == Confinement::DirectFiling    ? 'D'
                        : cond.kind == CareKind::Hemodialysis ? 'H'

@@ -157,6 +157,7 @@ private:
     void forTheSave(Random &rng);
     void forTheNewSchedule(Random &rng);
     void forTheOldSchedule(Random &rng);
+    void abandonedNewScheduleClaims();
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
     void addPanel(Random &rng, Confinement &c);
     void numberTransmittals();
@@ -1700,6 +1701,37 @@ void Simulation::forTheOldSchedule(Random &rng)
                 addDoctor(rng, *panel, specialty, role, nullptr);
 }
 
+// What the New schedule's entry window meets besides saved claims: claims
+// of its period computed and never entered nor filed, the member's papers
+// never completed. One in ten of the admissions that could be, by their
+// order, so that nothing is drawn and every other claim stays as it was.
+// Their transmittal and receipt stay too: the transmittal's number is one
+// without this claim, the receipt's amount partly applied.
+void Simulation::abandonedNewScheduleClaims()
+{
+    int candidates = 0;
+    for (Confinement &c : h_.confinements) {
+        if (c.kind != Confinement::Admission || !c.computed.isValid() ||
+            scheduleOn(c.admitted.date()) != Schedule::New || c.transmittal < 0 || c.refiling >= 0 ||
+            c.refundedOn.isValid() || !c.creditMemo.isEmpty() || c.caseType || !c.hospitalClaim)
+            continue;
+        if (candidates++ % 10 != 0)
+            continue;
+        for (DoctorPart &d : c.doctors)
+            d.paid = 0;
+        c.payments.clear();
+        c.transmittal = -1;
+        c.filed = QDate();
+        c.received = QDate();
+        c.outcome = Outcome::Pending;
+        c.returnedOn = QDate();
+        c.returnRemarks.clear();
+        c.deniedReason.clear();
+        c.letterPrinted = false;
+        c.abandoned = true;
+    }
+}
+
 // A second physician, surgeon, anesthesiologist and cardiologist beside
 // the claim's own doctors, two of each role.
 void Simulation::addPanel(Random &rng, Confinement &c)
@@ -1775,6 +1807,7 @@ Hospital Simulation::run()
     followPayments();
     numberReceipts();
     receiptsNotApplied();
+    abandonedNewScheduleClaims();
     return std::move(h_);
 }
 

@@ -876,11 +876,28 @@ TEST_P(DemoHospitalTest, NewScheduleClaimsForItsComputationWindows)
                                          "ON s.IDNum = m.IdNum WHERE 1 = 1") +
                               period),
               1);
-    // Admissions of the period not computed yet.
+    // Admissions of the period not computed yet, and computed but never
+    // entered (so never sent: no claim form, no payment).
     EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient s WHERE NOT EXISTS (SELECT 1 FROM "
                                          "Medicare.tbMedActual a WHERE a.IDNum = s.IDNum)") +
                               period),
               1);
+    EXPECT_GE(admissions(QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = a.IDNum) "
+                                        "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = a.IDNum)")),
+              1);
+    // The medical records' final diagnoses: ";" lists, with their codes and
+    // without.
+    for (const char *like : {"%(%)%", "%;%(%)%"})
+        EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientHistory WHERE FinalDiagnosis LIKE ?"),
+                        {QLatin1String(like)}),
+                  1)
+            << like;
+    for (const char *like : {"%", "%;%"})
+        EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientHistory WHERE FinalDiagnosis "
+                                             "LIKE ? AND FinalDiagnosis NOT LIKE '%(%'"),
+                        {QLatin1String(like)}),
+                  1)
+            << like;
 }
 
 // What the old schedule's computation windows meet before the New
