@@ -300,7 +300,9 @@ public:
     // finished, the current cell moved, the focus gone, a mouse button
     // (1 left, 2 right) on the current row.
     void geDoctor_KeyPress(int keyAscii);
-    void geDoctor_LookupRequest();
+    // The lookup button; `storedCode`: the row's code as its cell held it
+    // before the entry in progress (by default the cell's).
+    void geDoctor_LookupRequest(const std::optional<QString> &storedCode = std::nullopt);
     void geDoctor_EditFinished();
     void geDoctor_RowColChange();
     void geDoctor_LostFocus();

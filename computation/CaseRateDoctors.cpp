@@ -158,10 +158,11 @@ void CaseRateComputation::geDoctor_KeyPress(int keyAscii)
     showDoctorsTotal();
 }
 
-void CaseRateComputation::geDoctor_LookupRequest()
+void CaseRateComputation::geDoctor_LookupRequest(const std::optional<QString> &storedCode)
 {
+    // An entry erased over a doctor's code clears his row.
     const QString typed = geDoctor.text(geDoctor.row, geDoctor.col);
-    if (typed.isEmpty() && !geDoctor.text(geDoctor.row, kDoctorCodeCol).isEmpty()) {
+    if (typed.isEmpty() && !storedCode.value_or(geDoctor.text(geDoctor.row, kDoctorCodeCol)).isEmpty()) {
         clearDoctorRow();
     } else {
         const QString chosen = showDoctorList(QString());
@@ -183,7 +184,7 @@ void CaseRateComputation::geDoctor_EditFinished()
             chosen = showDoctorList(chosen);
         if (chosen.isEmpty()) {
             geDoctor.row = r;
-            geDoctor.col = kDoctorNameCol;
+            geDoctor.col = rules_.doctorGrid.listCancelKeepsCode ? kDoctorCodeCol : kDoctorNameCol;
         } else if (loadDoctor(chosen, code, name)) {
             fillDoctorRow(code, name);
         }

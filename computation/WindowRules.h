@@ -108,6 +108,12 @@ struct DoctorGridRules {
     bool rvsCodeTrimmed;
     // A GRIPAX physician's share by the patient's days (else 250.00).
     bool gripaxPhysicianByDays;
+    // The specialization panel follows a click on a cell (else the current
+    // cell's moves).
+    bool specializationOnClick = false;
+    // A code left unknown and the list closed unchosen keeps the code cell
+    // current (else the name cell).
+    bool listCancelKeepsCode = false;
 };
 
 // What differs between the windows' saves.

@@ -526,9 +526,14 @@ void CaseRateWindow::wire()
             txtTotalActualPF->setText(core_->txtTotalActualPF);
         }
     });
-    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] { act([this] { core_->geDoctor_LookupRequest(); }); });
+    connect(geDoctor, &ui::GridEntry::lookupRequest, this, [this] {
+        // The code before the entry in progress goes into its cell.
+        const QString code = geDoctor->textMatrix(geDoctor->row(), 0);
+        act([this, code] { core_->geDoctor_LookupRequest(code); });
+    });
     connect(geDoctor, &ui::GridEntry::editFinished, this, [this] { act([this] { core_->geDoctor_EditFinished(); }); });
-    connect(geDoctor, &ui::GridEntry::rowColChange, this, [this] { act([this] { core_->geDoctor_RowColChange(); }); });
+    connect(geDoctor, rules_.doctorGrid.specializationOnClick ? &ui::GridEntry::cellClick : &ui::GridEntry::rowColChange,
+            this, [this] { act([this] { core_->geDoctor_RowColChange(); }); });
     connect(geDoctor, &ui::GridEntry::lostFocus, this, [this] { act([this] { core_->geDoctor_LostFocus(); }); });
     connect(geDoctor, &ui::GridEntry::mouseDown, this, [this](Qt::MouseButton button) {
         act([this, button] { core_->geDoctor_MouseDown(button == Qt::RightButton ? 2 : button == Qt::LeftButton ? 1 : 4); });

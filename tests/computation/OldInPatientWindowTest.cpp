@@ -154,4 +154,84 @@ TEST_P(OldInPatientWindow, AddAndTheLookUpByEnter)
     EXPECT_EQ(w.core()->geDoctor.text(1, 1), QString());
 }
 
+// Leaving a typed code looks it up without the fee steps; a list closed
+// unchosen keeps the code cell current. The look-up button shows the whole
+// list whatever the cell holds, and the fee caps follow; on an erased code
+// it clears the row.
+TEST_P(OldInPatientWindow, TheLookUpOnLeavingTheCellAndTheButton)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) VALUES "
+                                "('0801', 'D2', 'A', 1)"));
+    auto &w = window();
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (PCF) VALUES (40)"));
+    button(w, "cmdAdd")->click();
+    typeInto(2, 0, QStringLiteral("D1"));
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(doctorRow(2), (QStringList{"D1", "Reyes, Ben", "3000.00", "1200.00", "", ""}))
+        << "the hidden column is Enter's alone";
+
+    button(w, "cmdAdd")->click();
+    typeInto(3, 0, QStringLiteral("ZZ"));
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(lists, QStringList{"ZZ"});
+    EXPECT_EQ(grid->row(), 3);
+    EXPECT_EQ(grid->col(), 0) << "back in the code cell";
+    EXPECT_EQ(grid->textMatrix(3, 1), QString());
+
+    // The button on a known code: the whole list; the surgeon picked there
+    // is capped at once (100 units at 40: a fee below 4,000.00 is his share).
+    lists.clear();
+    grid->setTextMatrix(1, 4, QStringLiteral("S"));
+    w.act([&w] { w.core()->lblRUV = QStringLiteral(" 100"); });
+    pick = QStringLiteral("D1");
+    typeInto(1, 0, QString());
+    QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(lists, QStringList{QString()});
+    EXPECT_EQ(doctorRow(1).mid(0, 5), (QStringList{"D1", "Reyes, Ben", "3000.00", "3000.00", "S"}));
+    pick.clear();
+
+    // The code erased, then the button: the row is emptied, no list.
+    lists.clear();
+    typeInto(1, 0, QString());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    QTest::keyClick(grid, Qt::Key_Backspace);
+    QTest::keyClick(grid, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(lists.isEmpty());
+    EXPECT_EQ(doctorRow(1), QStringList(6, QString()));
+    EXPECT_EQ(grid->col(), 1);
+}
+
+// A click on a code shows the doctor's specialization, or says there is
+// none in the small font; a click elsewhere, or the grid losing the focus,
+// hides it.
+TEST_P(OldInPatientWindow, TheSpecializationOfTheDoctorClicked)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) VALUES "
+                                "('0801', 'D1', 'S', 1), ('0801', 'D2', 'A', 2)"));
+    auto &w = window();
+    auto *frame = child<QGroupBox>(&w, QStringLiteral("fraDocSpec"));
+    auto *label = child<QLabel>(&w, QStringLiteral("lblDocSpec"));
+    const auto click = [this](int row, int col) {
+        grid->setRow(row);
+        grid->setCol(col);
+        emit grid->cellClick();
+    };
+    click(1, 0);
+    EXPECT_FALSE(frame->isHidden());
+    EXPECT_EQ(label->text(), QStringLiteral("Specialization Code: IM"));
+    EXPECT_EQ(label->font().pointSize(), 12);
+    click(2, 0);
+    EXPECT_EQ(label->text(), QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!"));
+    EXPECT_EQ(label->font().pointSize(), 9);
+    click(2, 1);
+    EXPECT_TRUE(frame->isHidden());
+    click(1, 0);
+    emit grid->lostFocus();
+    EXPECT_TRUE(frame->isHidden());
+    // The same code cell clicked again shows it again.
+    click(1, 0);
+    EXPECT_FALSE(frame->isHidden());
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(OldInPatientWindow);
