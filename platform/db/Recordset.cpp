@@ -6,7 +6,9 @@
 #include "platform/fmt/Format.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 
 namespace cd::db {
@@ -22,9 +24,90 @@ struct Slot {
     union {
         qint64 integer;
         double number;
-        quint64 at; // a text's offset in the text block, or an index
+        quint64 at; // a text's block and offset in it (TextBlocks::place), or an index
     };
     Slot() : integer(0) {}
+};
+
+// The cells of a record set, row after row, in blocks of a fixed size that
+// are never moved: a result whose length is known only once read is stored
+// without copying its cells again each time one block would have to grow.
+class SlotBlocks {
+public:
+    std::size_t size() const { return size_; }
+    const Slot &operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+    void push_back(const Slot &s)
+    {
+        if (blocks_.empty() || blocks_.back().size() == kBlock) {
+            blocks_.emplace_back();
+            blocks_.back().reserve(kBlock);
+        }
+        blocks_.back().push_back(s);
+        ++size_;
+    }
+    // The last block cut to what it holds: a short result keeps little.
+    void trim()
+    {
+        if (!blocks_.empty())
+            blocks_.back().shrink_to_fit();
+    }
+
+private:
+    static constexpr std::size_t kBlock = 4096; // 64 KB
+    std::vector<std::vector<Slot>> blocks_;
+    std::size_t size_ = 0;
+};
+
+// Every text of a record set, one after another in blocks that are never
+// moved: a long list's texts are written once, not copied again each time a
+// single block would have to grow. Blocks start small, so a record set of a
+// row keeps little, and grow to a size the allocator serves from its heap.
+class TextBlocks {
+public:
+    // Room for n units at the end, for add() to keep.
+    char16_t *room(qsizetype n)
+    {
+        const auto need = static_cast<std::size_t>(n);
+        if (blocks_.empty() || blocks_.back().capacity - blocks_.back().size < need) {
+            const std::size_t grown = blocks_.empty() ? kFirst : std::min(blocks_.back().capacity * 2, kLargest);
+            const std::size_t capacity = std::max(grown, need);
+            blocks_.push_back({std::make_unique_for_overwrite<char16_t[]>(capacity), 0, capacity});
+        }
+        return blocks_.back().units.get() + blocks_.back().size;
+    }
+    // Keeps n units written at room(); where they are, for at().
+    quint64 add(qsizetype n)
+    {
+        Block &b = blocks_.back();
+        const quint64 place = (static_cast<quint64>(blocks_.size() - 1) << 32) | b.size;
+        b.size += static_cast<std::size_t>(n);
+        return place;
+    }
+    const char16_t *at(quint64 place) const
+    {
+        return blocks_[static_cast<std::size_t>(place >> 32)].units.get() + (place & 0xffffffffu);
+    }
+    // The last block cut to what it holds when it holds less than half.
+    void trim()
+    {
+        if (blocks_.empty() || blocks_.back().size * 2 >= blocks_.back().capacity)
+            return;
+        Block &b = blocks_.back();
+        auto units = std::make_unique_for_overwrite<char16_t[]>(b.size);
+        std::copy_n(b.units.get(), b.size, units.get());
+        b.units = std::move(units);
+        b.capacity = b.size;
+    }
+
+private:
+    static constexpr std::size_t kFirst = 256;
+    static constexpr std::size_t kLargest = 32 * 1024; // 64 KB
+    struct Block {
+        std::unique_ptr<char16_t[]> units;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+    };
+    std::vector<Block> blocks_;
 };
 } // namespace
 
@@ -33,8 +116,8 @@ struct Recordset::Data {
     QHash<QString, int> index;      // labels in lower case
     QHash<QString, int> exactIndex; // labels as the engine gave them: most reads name them so
     int rows = 0;
-    std::vector<Slot> cells;        // row after row
-    std::vector<char16_t> texts;    // every text, one after another
+    SlotBlocks cells;               // row after row
+    TextBlocks texts;
     std::vector<QDateTime> dates;
     std::vector<QVariant> others;   // values of other kinds, kept as they came
     mutable std::once_flag rowsMade;
@@ -60,7 +143,7 @@ struct Recordset::Data {
     {
         if (s.kind == Slot::NullText)
             return QString();
-        return QString(reinterpret_cast<const QChar *>(texts.data() + s.at), static_cast<qsizetype>(s.size));
+        return QString(reinterpret_cast<const QChar *>(texts.at(s.at)), static_cast<qsizetype>(s.size));
     }
     QVariant valueOf(const Slot &s) const
     {
@@ -83,12 +166,12 @@ Recordset::Builder::~Builder() = default;
 
 void Recordset::Builder::reserve(int rows)
 {
-    d_->cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(d_->width()));
+    (void)rows; // the cells' blocks are never moved: nothing to reserve
 }
 
 void Recordset::Builder::null()
 {
-    d_->cells.emplace_back();
+    d_->cells.push_back(Slot{});
 }
 
 void Recordset::Builder::integer(qint64 v)
@@ -111,9 +194,9 @@ void Recordset::Builder::text(QStringView v)
 {
     Slot s;
     s.kind = v.isNull() ? Slot::NullText : Slot::Text;
-    s.at = d_->texts.size();
     s.size = static_cast<quint32>(v.size());
-    d_->texts.insert(d_->texts.end(), v.utf16(), v.utf16() + v.size());
+    std::copy_n(v.utf16(), v.size(), d_->texts.room(v.size()));
+    s.at = d_->texts.add(v.size());
     d_->cells.push_back(s);
 }
 
@@ -121,16 +204,13 @@ void Recordset::Builder::textUtf8(const char *utf8, qsizetype size)
 {
     // Decoded straight into the text block: UTF-16 never has more units than
     // UTF-8 has bytes.
-    auto &texts = d_->texts;
-    const size_t from = texts.size();
-    texts.resize(from + static_cast<size_t>(size));
+    auto *from = reinterpret_cast<QChar *>(d_->texts.room(size));
     QStringDecoder decode(QStringDecoder::Utf8);
-    QChar *end = decode.appendToBuffer(reinterpret_cast<QChar *>(texts.data() + from), QByteArrayView(utf8, size));
-    texts.resize(static_cast<size_t>(reinterpret_cast<char16_t *>(end) - texts.data()));
+    const qsizetype units = decode.appendToBuffer(from, QByteArrayView(utf8, size)) - from;
     Slot s;
     s.kind = Slot::Text;
-    s.at = from;
-    s.size = static_cast<quint32>(texts.size() - from);
+    s.size = static_cast<quint32>(units);
+    s.at = d_->texts.add(units);
     d_->cells.push_back(s);
 }
 
@@ -194,10 +274,12 @@ Recordset Recordset::Builder::finish()
 {
     const size_t width = static_cast<size_t>(d_->width());
     if (width > 0) {
-        d_->cells.resize((d_->cells.size() + width - 1) / width * width); // a last row left short is completed with NULLs
+        while (d_->cells.size() % width != 0)
+            d_->cells.push_back(Slot{}); // a last row left short is completed with NULLs
         d_->rows = static_cast<int>(d_->cells.size() / width);
     }
-    d_->texts.shrink_to_fit();
+    d_->cells.trim();
+    d_->texts.trim();
     std::shared_ptr<const Data> data(std::move(d_));
     d_ = std::make_unique<Data>(data->columns);
     return Recordset(std::move(data));

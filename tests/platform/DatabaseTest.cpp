@@ -526,6 +526,46 @@ TEST_P(DatabaseTest, UpsertAddsOrSetsTheRowOfAKey)
     EXPECT_THROW(db::upsert(db(), table, key, {"1001"}), db::DbError);
 }
 
+// A long result keeps every value where it was read: its cells and texts
+// fill many blocks, one text longer than a block among them, and empty and
+// NULL texts keep apart; a record set built row by row keeps them the same.
+TEST_P(DatabaseTest, LongResultKeepsEveryValue)
+{
+    makeScratch(db());
+    const int n = 3000;
+    auto remarks = [](int i) -> QVariant {
+        if (i % 11 == 0)
+            return QVariant();
+        if (i == 1500)
+            return QString(40000, u'\u00d1'); // longer than a block of texts
+        return QStringLiteral("Pe\u00f1a ").repeated(i % 9) + QString::number(i);
+    };
+    {
+        auto st = db().prepare(kInsert);
+        db::Transaction t(db());
+        for (int i = 0; i < n; ++i)
+            st.execute({QStringLiteral("K%1").arg(i, 5, 10, QChar(u'0')), remarks(i), i, QVariant(), i % 2});
+        st.execute({QStringLiteral("K99999"), QStringLiteral(""), 0, QVariant(), 0});
+        t.commit();
+    }
+    db::Recordset rs = db().query(
+        QStringLiteral("SELECT IDNum, Remarks, Amount, TransDate, Flag FROM Medicare.tbTestScratch ORDER BY IDNum"));
+    ASSERT_EQ(rs.recordCount(), n + 1);
+    std::vector<db::Row> copied;
+    for (int i = 0; i < n; ++i, rs.moveNext()) {
+        ASSERT_EQ(rs.text("IDNum"), QStringLiteral("K%1").arg(i, 5, 10, QChar(u'0')));
+        ASSERT_EQ(rs.isNull("Remarks"), remarks(i).isNull()) << i;
+        ASSERT_EQ(rs.text("Remarks"), remarks(i).toString()) << i;
+        ASSERT_EQ(rs.integer("Flag"), i % 2) << i;
+        copied.push_back(db::Row{rs.value("IDNum"), rs.value("Remarks")});
+    }
+    EXPECT_FALSE(rs.isNull("Remarks")) << "an empty text is not NULL";
+    EXPECT_EQ(rs.text("Remarks", QStringLiteral("none")), QString());
+    const db::Recordset built({QStringLiteral("IDNum"), QStringLiteral("Remarks")}, copied);
+    for (int i = 0; i < n; ++i)
+        ASSERT_EQ(built.valueAt(i, 1), copied[static_cast<size_t>(i)][1]) << i;
+}
+
 TEST_P(DatabaseTest, PreparedStatementRunsManyTimes)
 {
     makeScratch(db());
