@@ -205,7 +205,8 @@ void CaseRateComputation::geDoctor_RowColChange()
         lblDocSpec = QStringLiteral("No Doctor's Specialization! Contact EDP for more assistance!");
         lblDocSpecPoints = 9;
     } else {
-        lblDocSpec = QStringLiteral("Specialization Code: ") + specialization;
+        lblDocSpec = rules_.oldSchedule.specializationAlone ? specialization
+                                                            : QStringLiteral("Specialization Code: ") + specialization;
         lblDocSpecPoints = 12;
     }
 }

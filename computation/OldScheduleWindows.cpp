@@ -379,6 +379,7 @@ const WindowRules kOutPatientOld{
                     .lateCheckErrorGoesOn = true,
                     .zeroActualSteps = true,
                     .designedChoices = true,
+                    .specializationAlone = true,
                     .absent = {QStringLiteral("Frame7"), QStringLiteral("cmdManual"), QStringLiteral("fraCompute(5)"),
                                QStringLiteral("Frame6"), QStringLiteral("Frame8"), QStringLiteral("chkCM"),
                                QStringLiteral("fraCM"), QStringLiteral("cmdRecompute"), QStringLiteral("cmdHBPS"),

@@ -261,6 +261,9 @@ struct OldScheduleRules {
     bool zeroActualSteps = false;
     // Hosp Claim "Yes" and cataract "No" chosen at design, before the load.
     bool designedChoices = false;
+    // The specialization panel shows the doctor file's code alone (else
+    // after "Specialization Code: ").
+    bool specializationAlone = false;
     // Controls the window does not have, hidden from the start, and those
     // disabled until the loading opens them.
     QStringList absent;

@@ -5,6 +5,8 @@
 // package), and claims put in with bound values.
 #include "common/Globals.h"
 #include "computation/CaseRateComputation.h"
+#include "platform/components/DoctorComponent.h"
+#include "platform/components/DoctorList.h"
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ProgramTest.h"
@@ -116,6 +118,26 @@ protected:
                       s.medicare[0], s.medicare[1], s.medicare[2], s.medicare[3], QString::fromLatin1(s.icd)});
     }
     void site(const char *code) { globals().gSiteCode = QString::fromLatin1(code); }
+
+    // The doctor components of the doctors grid; the doctor list answers
+    // with `pick` ("" for none) and keeps the filters it was shown with.
+    void doctorComponents()
+    {
+        Globals &g = globals();
+        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
+        g.gDoctor = std::make_unique<DoctorComponent>();
+        g.gDoctor->InitConnection(shared);
+        g.gDoctorList = std::make_unique<DoctorList>();
+        g.gDoctorList->InitConnection(shared);
+        g.gDoctorList->Picker = [this](const PickRequest &r) -> std::optional<QString> {
+            lists << r.criteria;
+            if (pick.isEmpty())
+                return std::nullopt;
+            return pick;
+        };
+    }
+    QStringList lists; // the doctor list's filters, as shown
+    QString pick;      // the doctor the clerk picks there, "" for none
 
     std::unique_ptr<computation::CaseRateComputation> open(const char *id = "1001")
     {

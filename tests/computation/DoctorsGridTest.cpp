@@ -5,8 +5,6 @@
 // and each role item's rule and text with site GRIPAX's shares.
 #include "common/Sites.h"
 #include "computation/RoleTags.h"
-#include "platform/components/DoctorComponent.h"
-#include "platform/components/DoctorList.h"
 #include "tests/computation/ComputationFixtures.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +21,7 @@ protected:
     void SetUp() override
     {
         ComputationTest::SetUp();
-        Globals &g = globals();
-        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-        g.gDoctor = std::make_unique<DoctorComponent>();
-        g.gDoctor->InitConnection(shared);
-        g.gDoctorList = std::make_unique<DoctorList>();
-        g.gDoctorList->InitConnection(shared);
-        g.gDoctorList->Picker = [this](const PickRequest &r) -> std::optional<QString> {
-            lists << r.criteria;
-            if (pick.isEmpty())
-                return std::nullopt;
-            return pick;
-        };
+        doctorComponents();
         db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PMCC) VALUES "
                                     "('D1', 'Reyes', 'Ben', 'IM'), ('D2', 'Santos', 'Carla', NULL)"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
@@ -66,9 +53,6 @@ protected:
         w.geDoctor.setText(row, 3, QString::fromLatin1(share));
         w.geDoctor.setText(row, 4, QString::fromLatin1(role));
     }
-
-    QStringList lists; // the doctor list's filters, as shown
-    QString pick;      // the doctor the clerk picks there, "" for none
 };
 
 } // namespace
