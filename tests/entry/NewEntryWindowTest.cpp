@@ -206,6 +206,20 @@ TEST_P(EntryWindow, TheOldScheduleLaysOutTheSharedWindow)
     EXPECT_EQ(w.txtPatInfo[2]->text(), QStringLiteral("DELA CRUZ"));
     EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
     EXPECT_FALSE(w.isSaved());
+    // The print options closed with "&Cancel" print and save nothing.
+    w.cmdPrintClaim->click();
+    EXPECT_TRUE(ui::isShown(w.fraPrint));
+    w.Command3->click();
+    EXPECT_FALSE(ui::isShown(w.fraPrint));
+    EXPECT_TRUE(navigator.take().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    // "Update" stores an empty admitting type too, and says so.
+    w.txtMedCode->clear();
+    ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdUpdateMedicare->click();
+    ui.verify();
+    EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString(),
+              QString());
     // Closing unsaved asks its own question; No keeps the window.
     ui.expectMessage(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
     w.cmdCancel_Click();
