@@ -15,8 +15,10 @@ const QString kChargesMask = QStringLiteral("######0.00");
 
 } // namespace
 
-bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &s)
+bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &s, const EntryRules &rules)
 {
+    if (!rules.patientClaimWorkedOut)
+        return false;
     if (ptbYes)
         return s.isAllowDirectAutomaticCompute;
     if (s.isAllowCashMeds)

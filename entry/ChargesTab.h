@@ -30,8 +30,10 @@ struct RecomputeSettings {
 };
 // With PTB "Yes" the direct-filing setting decides; otherwise, where cash
 // medicines are kept, only a claim without "Cash Meds." is worked out under
-// the entry setting; elsewhere the entry setting decides.
-bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &settings);
+// the entry setting; elsewhere the entry setting decides. A column whose
+// patient claim is typed never works it out.
+bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &settings,
+                            const EntryRules &rules);
 // At site WQT a claim with "Cash Meds." leaves the purchases outside the
 // hospital (row e) out of the totals, where the column says so.
 bool outsideLeftOutOfTotals(const QString &siteCode, bool cashMedsChecked, const EntryRules &rules);

@@ -62,6 +62,8 @@ DailyVisitRate dailyVisitRate(int optCase)
 
 void doctorFeeEntered(Grid &g, const QString &days, int optCase, const QString &siteCode, const EntryRules &rules)
 {
+    if (!rules.doctorAmountsOnEnter)
+        return;
     const int r = g.row;
     if (!rules.doctorFeeShares) {
         if (siteCode != QLatin1String(site::JOX) || (g.col != doc::Medicare && g.col != doc::Patient))

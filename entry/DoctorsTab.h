@@ -31,7 +31,8 @@ DailyVisitRate dailyVisitRate(int optCase);
 // plus Patient ("######0.00"), a cell that is empty or no number counting 0.
 // Other columns change nothing. days is the confinement days' text. A
 // column without fee shares sums at JOX alone, and a Medicare or Patient
-// cell that is no number stops it with an EntryError, the row unchanged.
+// cell that is no number stops it with an EntryError, the row unchanged. A
+// column whose fees are all typed changes nothing at all.
 void doctorFeeEntered(Grid &geDoctors, const QString &days, int optCase, const QString &siteCode,
                       const EntryRules &rules);
 

@@ -238,6 +238,20 @@ EntryRules directFiling()
     r.typedAgeAndAdmittingDiagnosis = true;
     r.provincesTransferred = false;
     r.transferredDiagnoses = 5;
+    // Its grids check nothing and work nothing out but the charges' TOTAL
+    // row over the five categories; the doctors are looked up by code. The
+    // medical records' viewers only show. The provinces follow the zip
+    // code's look-ups alone; the employer number is upper-cased; the member
+    // number is labelled by the membership type.
+    r.diagnosisCodesChecked = false;
+    r.medicalRecordsImported = false;
+    r.patientClaimWorkedOut = false;
+    r.outsideLeftOutAtWQT = false;
+    r.doctorAmountsOnEnter = false;
+    r.provinceFollowsTypedZip = false;
+    r.employerNumberUpperCased = true;
+    r.captions = {{QStringLiteral("lblMemNum"), QStringLiteral("OWWA #")}};
+    r.memberNumberCaptionFollowsType = true;
     return r;
 }
 

@@ -228,6 +228,19 @@ struct EntryRules {
     // At WQT a claim with "Cash Meds." leaves the purchases outside the
     // hospital out of the charges' totals.
     bool outsideLeftOutAtWQT = true;
+    // The tabs' handlers. Off in a column, each leaves its part to the
+    // clerk: the ICD-10 codes typed in the diagnosis grid are checked and
+    // described; the medical records' diagnoses come back into the grid
+    // from their viewer; the charges' patient claim is worked out (by the
+    // settings); Enter in a doctor's amount cell works on the row's fees.
+    bool diagnosisCodesChecked = true;
+    bool medicalRecordsImported = true;
+    bool patientClaimWorkedOut = true;
+    bool doctorAmountsOnEnter = true;
+    // The province follows a zip code as it is typed, not only its look-ups.
+    bool provinceFollowsTypedZip = true;
+    // The employer number takes its letters in upper case, else as typed.
+    bool employerNumberUpperCased = false;
     // The question before the window closes unsaved, and its title (empty:
     // the program's).
     QString closeQuestion = QStringLiteral("Are you sure to close this form?");

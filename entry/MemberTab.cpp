@@ -61,7 +61,7 @@ void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumb
     c.dtpBday = m.BirthDate;
 }
 
-int typedKey(const QString &box, int keyAscii)
+int typedKey(const QString &box, int keyAscii, const EntryRules &rules)
 {
     if (keyAscii == 13)
         return keyAscii;
@@ -70,7 +70,7 @@ int typedKey(const QString &box, int keyAscii)
     if (box == u"txtMember(3)")
         return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 ? keyAscii : 0;
     if (box == u"txtEmplrNumber")
-        return keyAscii;
+        return rules.employerNumberUpperCased ? upperCase(keyAscii) : keyAscii;
     if (box.startsWith(u"txtPatInfo(") || box.startsWith(u"txtMember(") || box == u"txtMemNumber")
         return upperCase(keyAscii);
     return keyAscii;

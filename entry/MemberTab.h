@@ -27,8 +27,9 @@ namespace cd::entry {
 // becomes, by the box's name ("txtPatInfo(5)", "txtMember(3)",
 // "txtMemNumber", "txtEmplrNumber", "cmbType"): itself, in upper case, or
 // 0 when the box drops it. Enter (13) passes everywhere: it moves on, after
-// what the box does with it; cmbType drops every other character.
-int typedKey(const QString &box, int keyAscii);
+// what the box does with it; cmbType drops every other character. The
+// employer number is upper-cased where the column says so.
+int typedKey(const QString &box, int keyAscii, const EntryRules &rules);
 
 // The age arrows: down takes one off an age above 0, up adds one; the age
 // is the number its text begins with (0 when none), written plain.

@@ -130,7 +130,7 @@ bool ClaimEntryWindow::showDialog(QDialog &dialog)
 void ClaimEntryWindow::connectMemberTab()
 {
     ui::onClick(cmbType, [this] { cmbType_Click(); });
-    ui::onKeyPress(cmbType, [](int &key) { key = typedKey(QStringLiteral("cmbType"), key); });
+    ui::onKeyPress(cmbType, [this](int &key) { key = typedKey(QStringLiteral("cmbType"), key, rules_); });
     ui::enterMovesOn(cmbType);
 
     for (int i = 0; i <= 10; ++i) {
@@ -140,16 +140,17 @@ void ClaimEntryWindow::connectMemberTab()
         ui::onKeyPress(box, [this, i, name](int &key) {
             if (key == ui::keys::Enter && i == 5)
                 patientZipEntered();
-            key = typedKey(name, key);
+            key = typedKey(name, key, rules_);
         });
     }
-    provinceFollowsZipCode(txtPatInfo[5], txtPatInfo[6]);
+    if (rules_.provinceFollowsTypedZip)
+        provinceFollowsZipCode(txtPatInfo[5], txtPatInfo[6]);
 
     selectAllOnFocus(txtMemNumber);
     ui::onKeyPress(txtMemNumber, [this](int &key) {
         if (key == ui::keys::Enter)
             memberNumberEntered(true);
-        key = typedKey(QStringLiteral("txtMemNumber"), key);
+        key = typedKey(QStringLiteral("txtMemNumber"), key, rules_);
     });
     ui::onValidate(txtMemNumber, [this](bool &) {
         if (txtMemNumber->text() != memberLookedUp_)
@@ -175,15 +176,17 @@ void ClaimEntryWindow::connectMemberTab()
                 else if (i == 6)
                     stMed->setCurrentIndex(1);
             }
-            key = typedKey(name, key);
+            key = typedKey(name, key, rules_);
         });
     }
-    provinceFollowsZipCode(txtMember[3], txtMember[4]);
+    if (rules_.provinceFollowsTypedZip)
+        provinceFollowsZipCode(txtMember[3], txtMember[4]);
 
     selectAllOnFocus(txtEmplrNumber);
     ui::onKeyPress(txtEmplrNumber, [this](int &key) {
         if (key == ui::keys::Enter)
             employerNumberEntered();
+        key = typedKey(QStringLiteral("txtEmplrNumber"), key, rules_);
     });
     ui::onClick(cmdEmployerList, [this] { cmdEmployerList_Click(); });
     ui::onGotFocus(cmdEmployerList, [this] {
@@ -450,7 +453,7 @@ void ClaimEntryWindow::connectDiagnosisTab()
 
 void ClaimEntryWindow::geDx_KeyPress(int &key)
 {
-    if (key != ui::keys::Enter)
+    if (key != ui::keys::Enter || !rules_.diagnosisCodesChecked)
         return;
     try {
         Globals &g = globals();
@@ -464,6 +467,8 @@ void ClaimEntryWindow::geDx_KeyPress(int &key)
 
 void ClaimEntryWindow::geDx_ValidateCell()
 {
+    if (!rules_.diagnosisCodesChecked)
+        return;
     try {
         Globals &g = globals();
         gridStep(geDx, [&](Grid &grid, QString &) {
@@ -498,6 +503,9 @@ void ClaimEntryWindow::cmdMedDiag_Click()
         auto &viewer = ui::instance<frmDiagnosis>();
         viewer.IdNum = IdNum();
         ui::showModal(viewer);
+        // Where the viewer only shows, the clerk copies what he needs.
+        if (!rules_.medicalRecordsImported)
+            return;
         const MedicalRecordsDiagnoses records{viewer.txtAdmDx->toPlainText(),
                                               {viewer.ICD1(), viewer.ICD2(), viewer.ICD3(), viewer.ICD4(), viewer.ICD5()},
                                               viewer.Diag1()};
@@ -567,7 +575,7 @@ void ClaimEntryWindow::geCharges_CellChanged()
     const Globals &g = globals();
     const RecomputeSettings settings{g.settings.isAllowDirectAutomaticCompute, g.settings.isAllowCashMeds,
                                      g.settings.isAllowEntryAutomaticCompute};
-    const bool recompute = recomputesPatientClaim(optPTBYes->isChecked(), chkCashMeds->isChecked(), settings);
+    const bool recompute = recomputesPatientClaim(optPTBYes->isChecked(), chkCashMeds->isChecked(), settings, rules_);
     const bool leaveOut = outsideLeftOutOfTotals(g.gSiteCode, chkCashMeds->isChecked(), rules_);
     gridStep(geCharges, [&](Grid &grid, QString &) { chargesChanged(grid, recompute, leaveOut); });
 }

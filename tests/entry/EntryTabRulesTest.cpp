@@ -23,11 +23,11 @@ using namespace cd::entry;
 
 namespace {
 
-QString typed(const QString &box, const QString &keys)
+QString typed(const QString &box, const QString &keys, EntryWindow window = EntryWindow::AllCaseRates)
 {
     QString out;
     for (const QChar c : keys)
-        if (const int k = typedKey(box, c.unicode()); k != 0)
+        if (const int k = typedKey(box, c.unicode(), entryRules(window)); k != 0)
             out += QChar(k);
     return out;
 }
@@ -48,12 +48,21 @@ TEST(MemberTabRules, EachBoxTakesItsKeys)
         {"txtEmplrNumber", "ab-1", "ab-1"},   // as typed
         {"cmbType", "gsis", ""},              // the combo takes no character
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(typed(QString::fromLatin1(c.box), QString::fromLatin1(c.keys)), QString::fromLatin1(c.typed)) << c.box;
-    EXPECT_EQ(typedKey(QStringLiteral("txtPatInfo(2)"), QChar(u'ñ').unicode()), QChar(u'Ñ').unicode());
+    // The direct-filing window takes the same keys but for the employer
+    // number, which it upper-cases.
+    for (EntryWindow window : {EntryWindow::AllCaseRates, EntryWindow::DirectFiling})
+        for (const auto &c : cases) {
+            const bool employer = QLatin1String(c.box) == QLatin1String("txtEmplrNumber");
+            const QString expected = employer && window == EntryWindow::DirectFiling ? QStringLiteral("AB-1")
+                                                                                     : QString::fromLatin1(c.typed);
+            EXPECT_EQ(typed(QString::fromLatin1(c.box), QString::fromLatin1(c.keys), window), expected) << c.box;
+        }
+    const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+    EXPECT_EQ(typedKey(QStringLiteral("txtPatInfo(2)"), QChar(u'ñ').unicode(), acr), QChar(u'Ñ').unicode());
     // Enter passes everywhere: it moves on after what the box does.
-    for (const char *box : {"txtPatInfo(5)", "txtMember(3)", "txtMemNumber", "txtEmplrNumber", "cmbType"})
-        EXPECT_EQ(typedKey(QString::fromLatin1(box), 13), 13) << box;
+    for (EntryWindow window : {EntryWindow::AllCaseRates, EntryWindow::DirectFiling})
+        for (const char *box : {"txtPatInfo(5)", "txtMember(3)", "txtMemNumber", "txtEmplrNumber", "cmbType"})
+            EXPECT_EQ(typedKey(QString::fromLatin1(box), 13, entryRules(window)), 13) << box;
 }
 
 TEST(MemberTabRules, TheAgeArrows)
@@ -180,15 +189,20 @@ TEST(ChargesTabRules, TheRecomputeDecision)
         {false, true, false, false, true, true},   // cash medicines not kept: the box does not count
         {false, false, true, false, false, false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(recomputesPatientClaim(c.ptbYes, c.cashMeds, {c.direct, c.allowCashMeds, c.entry}), c.recompute)
-            << c.ptbYes << c.cashMeds << c.direct << c.allowCashMeds << c.entry;
     const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+    const EntryRules &direct = entryRules(EntryWindow::DirectFiling);
+    for (const auto &c : cases) {
+        EXPECT_EQ(recomputesPatientClaim(c.ptbYes, c.cashMeds, {c.direct, c.allowCashMeds, c.entry}, acr), c.recompute)
+            << c.ptbYes << c.cashMeds << c.direct << c.allowCashMeds << c.entry;
+        // The direct-filing window's patient claim is typed, whatever the settings.
+        EXPECT_FALSE(recomputesPatientClaim(c.ptbYes, c.cashMeds, {c.direct, c.allowCashMeds, c.entry}, direct));
+    }
     EXPECT_TRUE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true, acr));
     EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), false, acr));
     EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("GRIPAX"), true, acr));
-    // The old schedule counts every row at every site.
+    // The old schedule and the direct-filing window count every row at every site.
     EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true, entryRules(EntryWindow::OldSchedule)));
+    EXPECT_FALSE(outsideLeftOutOfTotals(QStringLiteral("WQT"), true, direct));
 }
 
 Grid charges(const std::vector<std::array<const char *, 3>> &rows)
@@ -393,6 +407,24 @@ TEST(DoctorsTabRules, TheOldScheduleSumsAtJoxAlone)
                       g.textMatrix(4, doc::Patient),
                   QString::fromLatin1(c.after));
     }
+}
+
+// The direct-filing window's fees are all typed: Enter in any amount cell
+// changes nothing, at JOX too, and a cell that is no number stops nothing.
+TEST(DoctorsTabRules, TheDirectFilingWindowWorksOutNoFee)
+{
+    for (const char *site : {"GRIPAX", "JOX"})
+        for (int col : {doc::Actual, doc::Medicare, doc::Patient}) {
+            Grid g(11, 8);
+            g.row = 3;
+            g.col = col;
+            g.setTextMatrix(3, doc::Actual, QStringLiteral("2500"));
+            g.setTextMatrix(3, doc::Medicare, QStringLiteral("1000 php"));
+            g.setTextMatrix(3, doc::Patient, QStringLiteral("300"));
+            const Grid before = g;
+            doctorFeeEntered(g, QStringLiteral("3"), 0, QString::fromLatin1(site), entryRules(EntryWindow::DirectFiling));
+            EXPECT_EQ(g, before) << site << " col " << col;
+        }
 }
 
 TEST(DoctorsTabRules, ClearingARowEmptiesEveryCellAfterTheCaption)

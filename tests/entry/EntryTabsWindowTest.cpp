@@ -73,31 +73,6 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
                                     "('D01', 'CRUZ', 'JOSE'), ('D02', 'REYES', 'ANA')"));
     }
-    template <class Window = frmEntryACR>
-    Window &shown(const QString &key)
-    {
-        Window &w = openedAs<Window>(key);
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        return w;
-    }
-    static QWidget *focused() { return QApplication::focusWidget(); }
-    static void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
-    static void retype(QLineEdit *box, const QString &keys)
-    {
-        box->clear();
-        QTest::keyClicks(box, keys);
-    }
-    // A grid's Enter, cell check or click on a cell as the control raises them.
-    static void gridEnter(ui::GridEntry *grid, int row, int col, const QString &text)
-    {
-        grid->setRow(row);
-        grid->setCol(col);
-        grid->setTextMatrix(row, col, text);
-        int key = ui::keys::Enter;
-        emit grid->keyPress(key);
-    }
     QVariant header(const char *column, const char *key = "1001")
     {
         return value(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '%2'")
@@ -135,18 +110,14 @@ TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
 
     // A member number not found: to the birth date, the member's last name
     // and address emptied (the patient is not the member).
-    w.txtMemNumber->setFocus();
-    retype(w.txtMemNumber, QStringLiteral("1905"));
-    enter(w.txtMemNumber);
+    enterTyped(w.txtMemNumber, QStringLiteral("1905"));
     EXPECT_EQ(focused(), named<QWidget>(w, QStringLiteral("dtpBday")));
     EXPECT_TRUE(w.txtMember[0]->text().isEmpty());
     EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN"));
 
     // Found: the member's boxes, the province of his zip code and his
     // employer, and on to the employer number.
-    w.txtMemNumber->setFocus();
-    retype(w.txtMemNumber, QStringLiteral("190501234567"));
-    enter(w.txtMemNumber);
+    enterTyped(w.txtMemNumber, QStringLiteral("190501234567"));
     EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("DELA CRUZ"));
     EXPECT_EQ(w.txtMember[3]->text(), QStringLiteral("4217"));
     EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Batangas"));
@@ -164,9 +135,7 @@ TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
     enter(w.txtEmplrNumber);
     EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("BAY GARMENTS CO."));
     EXPECT_EQ(focused(), w.txtMember[6]);
-    w.txtEmplrNumber->setFocus();
-    retype(w.txtEmplrNumber, QStringLiteral("E-99"));
-    enter(w.txtEmplrNumber);
+    enterTyped(w.txtEmplrNumber, QStringLiteral("E-99"));
     EXPECT_TRUE(w.txtMember[5]->text().isEmpty() && w.txtMember[6]->text().isEmpty());
     EXPECT_EQ(focused(), w.txtMember[5]);
     w.txtMember[6]->setFocus();
@@ -180,9 +149,7 @@ TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
 
     // Enter in the member's zip code: its province, and on to the employer.
     w.stMed->setCurrentIndex(0);
-    w.txtMember[3]->setFocus();
-    retype(w.txtMember[3], QStringLiteral("4030"));
-    enter(w.txtMember[3]);
+    enterTyped(w.txtMember[3], QStringLiteral("4030"));
     EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Laguna"));
     EXPECT_EQ(focused(), w.txtEmplrNumber);
 }
@@ -193,9 +160,7 @@ TEST_P(EntryTabs, TheNewAndOldSchedulesEmployerListButtonHandsTheFocusBackOnce)
 {
     admission(QStringLiteral("1001"));
     const auto memberByNumber = [](ClaimEntryWindow &w) {
-        w.txtMemNumber->setFocus();
-        retype(w.txtMemNumber, QStringLiteral("190501234567"));
-        enter(w.txtMemNumber);
+        enterTyped(w.txtMemNumber, QStringLiteral("190501234567"));
         EXPECT_EQ(focused(), w.txtEmplrNumber) << w.objectName().toStdString();
         w.cmdEmployerList->setFocus();
         EXPECT_EQ(focused(), w.txtEmplrNumber) << w.objectName().toStdString();
@@ -364,9 +329,7 @@ TEST_P(EntryTabs, TheOldSchedulesEmployerFocusAfterAMember)
     w.cmdEmployerList->setFocus();
     EXPECT_EQ(focused(), w.cmdEmployerList) << "a member from the list sets no flag";
 
-    w.txtMember[3]->setFocus();
-    retype(w.txtMember[3], QStringLiteral("4030"));
-    enter(w.txtMember[3]);
+    enterTyped(w.txtMember[3], QStringLiteral("4030"));
     EXPECT_EQ(w.txtMember[4]->text(), QStringLiteral("Laguna"));
     EXPECT_EQ(focused(), w.txtEmplrNumber);
     w.cmdEmployerList->setFocus();

@@ -14,9 +14,15 @@
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
+#include "platform/ui/Events.h"
+#include "platform/ui/GridEntry.h"
+
+#include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 namespace cd::test {
@@ -73,6 +79,39 @@ protected:
         w.setIdNum(key);
         w.load();
         return w;
+    }
+    // Opened, shown and active, for what the focus does.
+    template <class Window = frmEntryACR>
+    Window &shown(const QString &key)
+    {
+        Window &w = openedAs<Window>(key);
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    static void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }
+    static void retype(QLineEdit *box, const QString &keys)
+    {
+        box->clear();
+        QTest::keyClicks(box, keys);
+    }
+    // Into the box, typed afresh, and Enter.
+    static void enterTyped(QLineEdit *box, const QString &keys)
+    {
+        box->setFocus();
+        retype(box, keys);
+        enter(box);
+    }
+    // A grid's Enter in a cell, as the control raises it.
+    static void gridEnter(ui::GridEntry *grid, int row, int col, const QString &text)
+    {
+        grid->setRow(row);
+        grid->setCol(col);
+        grid->setTextMatrix(row, col, text);
+        int key = ui::keys::Enter;
+        emit grid->keyPress(key);
     }
     template <class T>
     static T *named(ClaimEntryWindow &w, const QString &name)
