@@ -9,6 +9,7 @@
 #include "platform/components/DoctorList.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridEntry.h"
+#include "platform/ui/StatusSink.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
@@ -232,6 +233,173 @@ TEST_P(OldInPatientWindow, TheSpecializationOfTheDoctorClicked)
     // The same code cell clicked again shows it again.
     click(1, 0);
     EXPECT_FALSE(frame->isHidden());
+}
+
+// The hand-off to the review the hospital's form names: the work rows it
+// clears first, its inputs, what the review writes back as it closes (the
+// totals and the box, or the buttons when only viewed), then the Actual
+// column refreshed from the clerk's work rows unless the review was only
+// viewed, and the Medicare column capped again.
+TEST_P(OldInPatientWindow, TheReviewByTheHospitalsForm)
+{
+    struct Case {
+        const char *form;
+        bool refreshBox, viewingOnly;
+        const char *request;
+        qint64 workRowsLeft; // of 3: the clerk's drugs at the pharmacy, his laboratory, another's room
+        bool saveOpen;       // Save as the hand-off and the review leave it
+        const char *actual;  // the Actual column after, rows 1 to 4
+        const char *drugs;   // the Medicare of the drugs after, capped again
+    };
+    const Case cases[] = {
+        {"2", true, false,
+         "frmSlashingNew(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, Department=BILLING, Refreshed=true, "
+         "NewCircularPatient=false, Caller=)",
+         1, false, "0.00|900.00|0.00|0.00", "900.00"},
+        {"2", false, true,
+         "frmSlashingNew(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, Department=BILLING, Refreshed=false, "
+         "NewCircularPatient=false, Caller=)",
+         3, false, "0.00|900.00|300.00|0.00", "900.00"},
+        {"1", true, false,
+         "frmSlashing(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, NewCircularPatient=false, Caller=)", 0,
+         true, "700.00|1,500.00|450.00|1,000.00", "1500.00"},
+        {"1", false, true,
+         "frmSlashing(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, NewCircularPatient=false, Caller=)", 3,
+         false, "x|x|x|x", "200.25"},
+        {"3", false, false,
+         "frmNewSlashing(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, NewCircularPatient=false, Caller=)", 3,
+         true, "0.00|900.00|300.00|0.00", "900.00"},
+        {"3", false, true,
+         "frmNewSlashing(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, NewCircularPatient=false, Caller=)", 3,
+         false, "x|x|x|x", "200.25"},
+    };
+    globals().settings.isAllowSlashing = true;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.form) + (c.refreshBox ? " refresh" : "") + (c.viewingOnly ? " viewing" : ""));
+        globals().settings.SlashingForm = QString::fromLatin1(c.form);
+        RecordingNavigator nav;
+        nav.viewingOnly = c.viewingOnly;
+        auto &w = window();
+        auto *compute = child<ui::GridEntry>(&w, QStringLiteral("geCompute"));
+        child<QRadioButton>(&w, QStringLiteral("optIntensive"))->click();
+        ASSERT_TRUE(ui::isOwnEnabled(button(w, "cmdSlashing")));
+        if (c.refreshBox)
+            child<QCheckBox>(&w, QStringLiteral("chkRecompute"))->click();
+        // The claim's work rows as earlier reviews left them.
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, amount, "
+                                    "LocationID) VALUES ('0801', 'E001', 'A', 'DR', 900, '20'), "
+                                    "('0801', 'E001', 'B', 'LB', 300, '30'), ('0801', 'E002', 'C', 'RB', 500, NULL)"));
+        w.act([&w] {
+            w.core()->enable(QStringLiteral("cmdSave"), false);
+            for (int r = 1; r <= 4; ++r)
+                w.core()->geCompute.setText(r, 4, QStringLiteral("x"));
+        });
+        QString totals;
+        nav.whileOpen = [&](const nav::WindowRequest &r) {
+            // The review window of the request, with its inputs, closing
+            // after it wrote the insurer's shares.
+            computation::Review review(db(), r.window == u"frmSlashingNew"   ? computation::ReviewWindow::SlashingNew
+                                             : r.window == u"frmNewSlashing" ? computation::ReviewWindow::NewSlashing
+                                                                             : computation::ReviewWindow::Slashing);
+            for (const nav::Input &in : r.inputs)
+                review.setInput(in.name, in.value);
+            review.viewingOnly = c.viewingOnly;
+            ASSERT_NE(review.caller, nullptr);
+            const char *shares[] = {"1000", "200.25", "0.25", ""};
+            for (int row = 1; row <= 4; ++row)
+                review.caller->setComputeText(row, 2, QString::fromLatin1(shares[row - 1]));
+            review.cmdExit_Click();
+            totals = review.caller->computeText(5, 2);
+        };
+        button(w, "cmdSlashing")->click();
+        EXPECT_EQ(nav.take(), QStringList{QString::fromLatin1(c.request)});
+        EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), c.workRowsLeft);
+        QStringList actual;
+        for (int r = 1; r <= 4; ++r)
+            actual << compute->textMatrix(r, 4);
+        EXPECT_EQ(actual.join(u'|'), QLatin1String(c.actual));
+        EXPECT_EQ(compute->textMatrix(2, 2), QLatin1String(c.drugs));
+        EXPECT_EQ(ui::isOwnEnabled(button(w, "cmdSave")), c.saveOpen);
+        EXPECT_EQ(ui::isOwnEnabled(button(w, "cmdPrint34")), !c.viewingOnly);
+        if (!c.viewingOnly && QByteArray(c.form) != "3") {
+            EXPECT_EQ(totals, QStringLiteral("1,200.50")) << "rows 1 to 4 summed by the review";
+            EXPECT_FALSE(child<QCheckBox>(&w, QStringLiteral("chkRecompute"))->isChecked()) << "cleared by the review";
+        } else {
+            EXPECT_NE(totals, QStringLiteral("1,200.50"));
+            EXPECT_EQ(child<QCheckBox>(&w, QStringLiteral("chkRecompute"))->isChecked(), c.refreshBox);
+        }
+        EXPECT_EQ(w.core()->RefreshSlashedItems, c.refreshBox) << "clearing the box does not undo it";
+        ui::unloadAll();
+    }
+}
+
+// Distribute saves, keeps the window open and opens the allocation of the
+// insurer's share, also when the save is refused; Save then closes it.
+TEST_P(OldInPatientWindow, Distribute)
+{
+    globals().settings.isAllowSlashing = true;
+    globals().settings.isAllowDistributeSlashing = true;
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Invoicenumber = 'SI-1', isAdjust = 0 WHERE IDNum = '0801'"));
+    RecordingNavigator nav;
+    auto &w = window();
+    w.act([&w] { w.core()->enable(QStringLiteral("cmdDistribute")); });
+    ui_.expectMessage(QStringLiteral("You cannot make any adjustments in this account because its already been endorsed."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    button(w, "cmdDistribute")->click();
+    ui_.verify();
+    EXPECT_EQ(nav.take(), QStringList{"frmPHICAmountNew(IdNum=0801)"});
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.SavedEntry());
+
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Invoicenumber = NULL WHERE IDNum = '0801'"));
+    button(w, "cmdDistribute")->click();
+    EXPECT_EQ(nav.take(), QStringList{"frmPHICAmountNew(IdNum=0801)"});
+    EXPECT_TRUE(w.isLoaded()) << "its save keeps the window open";
+    EXPECT_TRUE(w.SavedEntry());
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual WHERE IDNum = '0801'")), 1);
+
+    w.act([&w] { w.core()->enable(QStringLiteral("cmdSave")); });
+    button(w, "cmdSave")->click();
+    EXPECT_FALSE(w.isLoaded()) << "the next save closes it";
+}
+
+// The statement of account: the clerk's work rows of the claim filled
+// afresh from the bill for each print (another clerk's left alone), report
+// 1 with the claim and the clerk; the Medicare items: report 66 with the
+// patient's name. Both say what they do in the main window's status bar.
+TEST_P(OldInPatientWindow, TheStatementOfAccountAndTheMedicareItems)
+{
+    struct Sink : ui::StatusSink {
+        QStringList texts;
+        void setStatusText(int panel, const QString &text) override { texts << QString::number(panel) + u':' + text; }
+    } sink;
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_ChargesStatement (IDNum, UserID, Amount) VALUES ('0801', 'E002', 5)"));
+    RecordingNavigator nav;
+    QList<qint64> rowsShown;
+    nav.whileOpen = [&](const nav::WindowRequest &) {
+        rowsShown << count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement "
+                                                "WHERE IDNum = '0801' AND UserID = 'E001'"));
+    };
+    auto &w = window();
+    w.setStatusSink(&sink);
+    button(w, "cmdCharges")->click();
+    EXPECT_EQ(nav.take(), QStringList{"frmView(WhatReport=1, IdNum=0801, UserID=E001)"});
+    EXPECT_EQ(sink.texts, (QStringList{"1:Gathering Data...", "1:Generating Report", "1:"}));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) "
+                                "VALUES ('0801', 'DR', 'Y', 2, 80)"));
+    button(w, "cmdCharges")->click();
+    EXPECT_EQ(rowsShown, (QList<qint64>{4, 5})) << "the bill as it stands at each print";
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement WHERE UserID = 'E002'")), 1);
+    nav.take();
+
+    sink.texts.clear();
+    nav.whileOpen = nullptr;
+    button(w, "cmdMedItems")->click();
+    EXPECT_EQ(nav.take(),
+              QStringList{"frmView(WhatReport=66, ReportType=0, UserID=E001, IdNum=0801, PatientName= Cruz, Ana Lim)"});
+    EXPECT_EQ(sink.texts, (QStringList{"1:Generating Report", "1:"}));
+    EXPECT_TRUE(w.isLoaded());
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(OldInPatientWindow);
