@@ -8,6 +8,7 @@
 #include <QSet>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace cd::demo {
 
@@ -252,7 +253,7 @@ private:
     QVariant attendingDoctor(const Confinement &c) const;
     void paidAtTheCashier(const Confinement &c, const QVariant &account, Centavos billed);
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
-    void claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond);
+    void claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond);
     void specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond);
     void claimXmlParts(Random &xmlDraw, const Confinement &c, const Condition &cond, Centavos examsOutside);
     void receipts();
@@ -864,7 +865,7 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         creditMemos_.add({c.idNum, c.creditMemo, money(c.insRoom), money(c.insDrugs), money(c.insOthers), money(c.insOR),
                           c.clerk});
     if (entered) {
-        claimFormDoctors(rng, c, cond);
+        claimFormDoctors(rng, index, c, cond);
         if (caseRates) {
             specialConsiderations(rng, xmlDraw, c, cond);
             claimXmlParts(xmlDraw, c, cond, examsOutside);
@@ -888,16 +889,18 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     }
 }
 
-void RecordWriter::claimFormDoctors(Random &rng, const Confinement &c, const Condition &cond)
+void RecordWriter::claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond)
 {
     // Doctor n of a role in row 4n-3 (physician), 4n-2 (surgeon), 4n-1
     // (cardiologist), 4n (anesthesiologist) of the claim form's grid.
     const QString stay = c.admitted.date().toString(QStringLiteral("MM/dd/yyyy")) + u'-' +
                          c.discharged.date().toString(QStringLiteral("MM/dd/yyyy"));
     const QDate noDate(1900, 1, 1);
+    std::set<int> rows;
     auto slot = [&](int row, char role, int doctor, Centavos actual, Centavos insurer, const QString &services,
                     const QDate &performed) {
         const Doctor &d = h_.doctors[static_cast<size_t>(doctor)];
+        rows.insert(row);
         claimDoctors_.add({c.idNum, number(row), QString(QChar::fromLatin1(role)), d.id,
                            listName(d.lastName, d.firstName, d.middleName), services, day(performed), money(actual),
                            money(insurer), money(actual - insurer), optional(d.accreditation),
@@ -905,28 +908,35 @@ void RecordWriter::claimFormDoctors(Random &rng, const Confinement &c, const Con
     };
     std::vector<int> taken;
     int cardiologist = -1, physician = -1;
-    // The claim form's slot of each role takes its first doctor; a reader
+    // The claim form's slot of each role takes its first doctor, the old
+    // schedule's form every doctor of the role up to its fifth; a reader
     // has none.
-    QString slotted;
+    const bool oldForm = scheduleOn(c.admitted.date()) == Schedule::Old;
+    std::map<char, int> ofRole;
     for (const DoctorPart &d : c.doctors) {
         taken.push_back(d.doctor);
-        if (d.reader || slotted.contains(QChar::fromLatin1(d.role)))
+        if (d.reader)
             continue;
-        slotted += QChar::fromLatin1(d.role);
+        const int n = ++ofRole[d.role];
+        if (n > (oldForm ? 5 : 1))
+            continue;
+        const int first = 4 * (n - 1);
         switch (d.role) {
         case 'P':
-            physician = d.doctor;
-            slot(1, 'P', d.doctor, d.actual, d.insurer, QStringLiteral("DAILY VISIT ") + stay, noDate);
+            if (n == 1)
+                physician = d.doctor;
+            slot(first + 1, 'P', d.doctor, d.actual, d.insurer, QStringLiteral("DAILY VISIT ") + stay, noDate);
             break;
         case 'S':
-            slot(2, 'S', d.doctor, d.actual, d.insurer, QString::fromUtf8(cond.operation), c.admitted.date());
+            slot(first + 2, 'S', d.doctor, d.actual, d.insurer, QString::fromUtf8(cond.operation), c.admitted.date());
             break;
         case 'C':
-            cardiologist = d.doctor;
-            slot(3, 'C', d.doctor, d.actual, d.insurer, QStringLiteral("CARDIO-PULMONARY CLEARANCE"), noDate);
+            if (n == 1)
+                cardiologist = d.doctor;
+            slot(first + 3, 'C', d.doctor, d.actual, d.insurer, QStringLiteral("CARDIO-PULMONARY CLEARANCE"), noDate);
             break;
         default:
-            slot(4, 'A', d.doctor, d.actual, d.insurer, QStringLiteral("ANESTHESIA"), c.admitted.date());
+            slot(first + 4, 'A', d.doctor, d.actual, d.insurer, QStringLiteral("ANESTHESIA"), c.admitted.date());
             break;
         }
     }
@@ -947,19 +957,27 @@ void RecordWriter::claimFormDoctors(Random &rng, const Confinement &c, const Con
         }
         return -1;
     };
-    if (physician >= 0 && rng.chance(0.08)) {
-        for (int row : {5, 9, 13}) {
+    const auto coManagement = [&](std::initializer_list<int> physicianRows) {
+        for (int row : physicianRows) {
+            if (rows.count(row))
+                continue;
             const int d = another({Specialty::InternalMedicine, Specialty::FamilyMedicine, Specialty::Nephrology,
                                    Specialty::Pediatrics});
             if (d >= 0)
                 slot(row, 'P', d, Centavos(rng.between(1, 4)) * 50000, 0, QStringLiteral("CO-MANAGEMENT ") + stay, noDate);
         }
-    }
-    if (cardiologist >= 0 && rng.chance(0.3)) {
+    };
+    if (physician >= 0 && rng.chance(0.08))
+        coManagement({5, 9, 13});
+    if (cardiologist >= 0 && rng.chance(0.3) && !rows.count(7)) {
         const int d = another({Specialty::Cardiology});
         if (d >= 0)
             slot(7, 'C', d, Centavos(150000), 0, QStringLiteral("2D ECHO"), c.discharged.date());
     }
+    // On every fifth old-schedule form the physicians fill their five
+    // rows, the fifth in the row after the fourth of each role.
+    if (oldForm && physician >= 0 && index % 5 == 0)
+        coManagement({5, 9, 13, 17});
 }
 
 void RecordWriter::specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond)

@@ -157,7 +157,7 @@ private:
     void forTheSave(Random &rng);
     void forTheNewSchedule(Random &rng);
     void forTheOldSchedule(Random &rng);
-    void abandonedNewScheduleClaims();
+    void abandonedOlderClaims();
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
     void addPanel(Random &rng, Confinement &c);
     void numberTransmittals();
@@ -1701,21 +1701,23 @@ void Simulation::forTheOldSchedule(Random &rng)
                 addDoctor(rng, *panel, specialty, role, nullptr);
 }
 
-// What the New schedule's entry window meets besides saved claims: claims
-// of its period computed and never entered nor filed, the member's papers
-// never completed. One in ten of the admissions that could be, by their
-// order, so that nothing is drawn and every other claim stays as it was.
-// Their transmittal and receipt stay too: the transmittal's number is one
-// without this claim, the receipt's amount partly applied.
-void Simulation::abandonedNewScheduleClaims()
+// What the entry windows of the older schedules meet besides saved claims:
+// claims of their periods computed and never entered nor filed, the
+// member's papers never completed. One in ten of the admissions of each
+// period that could be, by their order, so that nothing is drawn and every
+// other claim stays as it was. Their transmittal and receipt stay too: the
+// transmittal's number is one without this claim, the receipt's amount
+// partly applied.
+void Simulation::abandonedOlderClaims()
 {
-    int candidates = 0;
+    std::map<Schedule, int> candidates;
     for (Confinement &c : h_.confinements) {
-        if (c.kind != Confinement::Admission || !c.computed.isValid() ||
-            scheduleOn(c.admitted.date()) != Schedule::New || c.transmittal < 0 || c.refiling >= 0 ||
-            c.refundedOn.isValid() || !c.creditMemo.isEmpty() || c.caseType || !c.hospitalClaim)
+        const Schedule schedule = scheduleOn(c.admitted.date());
+        if (c.kind != Confinement::Admission || !c.computed.isValid() || schedule == Schedule::CaseRates ||
+            c.transmittal < 0 || c.refiling >= 0 || c.refundedOn.isValid() || !c.creditMemo.isEmpty() || c.caseType ||
+            !c.hospitalClaim)
             continue;
-        if (candidates++ % 10 != 0)
+        if (candidates[schedule]++ % 10 != 0)
             continue;
         for (DoctorPart &d : c.doctors)
             d.paid = 0;
@@ -1807,7 +1809,7 @@ Hospital Simulation::run()
     followPayments();
     numberReceipts();
     receiptsNotApplied();
-    abandonedNewScheduleClaims();
+    abandonedOlderClaims();
     return std::move(h_);
 }
 

@@ -8,8 +8,9 @@
 // it and runs this). Two claims, each through its window's column of the
 // core: an All Case Rates claim entered in full (special considerations,
 // physicians 3 and 4, cardiologists), a New-schedule claim entered with
-// physicians 3 and 4 where the hospital has one, and a direct filing, whose
-// save is a new claim's: its key drawn each time.
+// physicians 3 and 4 where the hospital has one, an old-schedule claim
+// entered with a fifth physician where the hospital has one, and a direct
+// filing, whose save is a new claim's: its key drawn each time.
 //   load   what the window's opening reads of a saved claim through the
 //          entry core: the package lists and the claim's packages, the
 //          claim's load (the claim record, its charges table, each
@@ -65,6 +66,18 @@ public:
                        .toString();
             if (key_.isEmpty())
                 key_ = d_.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedConfinementInfo")).toString();
+        } else if (window == EntryWindow::OldSchedule) {
+            // An admission before the New schedule, entered with a fifth
+            // physician where the hospital has one.
+            const QString period = QStringLiteral(
+                "FROM Medicare.tbMedPatient p, Medicare.tbMedHospital h WHERE p.AdmDate < h.FormsImplementationDate "
+                "AND p.IDNum NOT LIKE '%B'");
+            key_ = d_.scalar(QStringLiteral("SELECT MIN(p.IDNum) ") + period +
+                             QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedClaimDoctor c "
+                                            "WHERE c.IDNum = p.IDNum AND c.GridRow = 17)"))
+                       .toString();
+            if (key_.isEmpty())
+                key_ = d_.scalar(QStringLiteral("SELECT MIN(p.IDNum) ") + period).toString();
         } else {
             // An admission of the New schedule's period, entered.
             const QString period = QStringLiteral(
@@ -96,8 +109,11 @@ public:
                 throw std::runtime_error("the claim is not saved");
             return f;
         }
-        LoadFirstPackageList(d_, f.packages[0], rules_);
-        LoadFirstPackageInfo(d_, QString::number(mdlMembers::GetPackageID(d_, key_)), f.packages[0], rules_);
+        // The old schedule's window has no packages.
+        if (window_ != EntryWindow::OldSchedule) {
+            LoadFirstPackageList(d_, f.packages[0], rules_);
+            LoadFirstPackageInfo(d_, QString::number(mdlMembers::GetPackageID(d_, key_)), f.packages[0], rules_);
+        }
         if (acr) {
             LoadSecondPackageList(d_, f.packages[1], rules_);
             LoadSecondPackageInfo(d_, QString::number(mdlMembers::GetSecondaryPackageID(d_, key_)), f.packages[1],
@@ -112,7 +128,7 @@ public:
         f.txtFooter = GetFooterRemarks(d_, key_);
         LoadMemberType(d_, key_, f.claim.cmbType, types_);
         f.admittingType = LoadAdmMedicareType(d_, key_);
-        // The New schedule's window has no birth date box, special
+        // The older schedules' windows have no birth date box, special
         // considerations, PBEF, patient number nor consent.
         if (!acr)
             return f;
@@ -189,7 +205,7 @@ int main(int argc, char **argv)
     return benchmark::runOnDemo(argc, argv, "bench_claimdata",
                                 [](std::unique_ptr<db::Database> d, const benchmark::DemoDatabase &demo) {
                                     for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule,
-                                                                EntryWindow::DirectFiling})
+                                                                EntryWindow::OldSchedule, EntryWindow::DirectFiling})
                                         bench(*d, w, demo.engine(), demo.runs);
                                 });
 }

@@ -1,6 +1,6 @@
-// Benchmark: opening the entry windows (All Case Rates, New schedule, direct
-// filing) on a saved claim of the demo hospital each, against the reads the
-// opening makes run bare.
+// Benchmark: opening the entry windows (All Case Rates, New schedule, old
+// schedule, direct filing) on a saved claim of the demo hospital each,
+// against the reads the opening makes run bare.
 //
 //   bench_entrywindow [runs] --sqlite DATA_FOLDER
 //   bench_entrywindow [runs] --postgres SOCKET_FOLDER DATABASE
@@ -8,7 +8,8 @@
 // The database must hold the demo hospital (tests/bench/entry-window.sh
 // makes it and runs this). The All Case Rates claim is one entered in full:
 // special considerations, physicians 3 and 4, cardiologists; the New
-// schedule's one of its period with physicians 3 and 4.
+// schedule's one of its period with physicians 3 and 4; the old schedule's
+// one of its period with a fifth physician.
 //   window  the window created and loaded as the main window opens it (its
 //           controls, grids, the load of every tab), then closed;
 //   bare    the statements the opening ran, recorded as they ran, through
@@ -111,14 +112,21 @@ void bench(std::unique_ptr<db::Database> connection, const char *engine, int run
                                 "WHERE c.GridRow = 13 AND p.AdmDate >= ? AND p.AdmDate < ?"),
                  {g.settings.FormsImplementationDate, g.settings.ACRFormsImplementationDate})
             .toString();
+    const QString older =
+        d.scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
+                                "JOIN Medicare.tbMedPatient p ON p.IDNum = c.IDNum "
+                                "WHERE c.GridRow = 17 AND p.AdmDate < ?"),
+                 {g.settings.FormsImplementationDate})
+            .toString();
     // A saved direct filing.
     const QString direct =
         d.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE IDNum LIKE ?"), {QStringLiteral("9%D")})
             .toString();
-    if (acr.isEmpty() || newer.isEmpty() || direct.isEmpty())
+    if (acr.isEmpty() || newer.isEmpty() || older.isEmpty() || direct.isEmpty())
         throw std::runtime_error("no claim entered in full: create the demo hospital first");
     benchWindow<frmEntryACR>(acr, engine, runs);
     benchWindow<frmEntry>(newer, engine, runs);
+    benchWindow<frmOldEntry>(older, engine, runs);
     benchWindow<frmDirect>(direct, engine, runs);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Times opening the entry windows (All Case Rates, New schedule, direct
-# filing) on a saved claim of the demo hospital each against the reads of the opening run bare: creates the hospital
+# Times opening the entry windows (All Case Rates, New schedule, old
+# schedule, direct filing) on a saved claim of the demo hospital each against the reads of the opening run bare: creates the hospital
 # with `claimsdesk --create-demo` in a fresh SQLite data folder and in a
 # fresh PostgreSQL database of a throwaway cluster, then runs
 # bench_entrywindow on each. A benchmark to run by hand, not a test.

@@ -749,16 +749,26 @@ TEST_P(DemoHospitalTest, ClaimsEnteredInFullAndComputedClaimsAwaitingEntry)
                                          "OR OrderNum IS NULL")),
               0);
 
-    // An entered claim with physicians 3 and 4 loads whole.
+    // An entered claim with physicians 3 and 4, and one of the old
+    // schedule with a fifth, load whole.
     ClaimRecord claim;
     ASSERT_TRUE(claim.InitConnection([this]() -> db::Database & { return db(); }));
+    for (const int physicians : {4, 5}) {
+        const QString key =
+            db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedClaimDoctor c WHERE GridRow = ? AND NOT "
+                                       "EXISTS (SELECT 1 FROM Medicare.tbMedClaimDoctor d WHERE d.IDNum = c.IDNum "
+                                       "AND d.GridRow > ?)"),
+                        {4 * physicians - 3, 4 * physicians - 3})
+                .toString();
+        ASSERT_TRUE(claim.LoadClaim(key)) << physicians;
+        EXPECT_EQ(claim.Doctors.Physicians.Count(), physicians);
+        EXPECT_FALSE(claim.Doctors.Physicians.Item(physicians).DoctorName.isEmpty());
+    }
     const QString full =
         db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedClaimDoctor WHERE GridRow = 13")).toString();
     ASSERT_TRUE(claim.LoadClaim(full));
     EXPECT_FALSE(claim.LastName.isEmpty());
     EXPECT_FALSE(claim.Member.LastName.isEmpty());
-    EXPECT_EQ(claim.Doctors.Physicians.Count(), 4);
-    EXPECT_FALSE(claim.Doctors.Physicians.Item(4).DoctorName.isEmpty());
     EXPECT_GE(claim.Diagnoses.List.Count(), 1);
     EXPECT_TRUE(claim.Charges.Summary.Load(full));
     // A claim awaiting entry has its computation's amounts only.
@@ -930,6 +940,16 @@ TEST_P(DemoHospitalTest, OldScheduleClaimsForItsComputationWindows)
     EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient s WHERE NOT EXISTS (SELECT 1 FROM "
                                          "Medicare.tbMedActual a WHERE a.IDNum = s.IDNum)") +
                               period),
+              1);
+    // For its entry window: computed and never entered, entered with a
+    // fifth physician, entered with the attending doctor alone.
+    const QString entered = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = a.IDNum)");
+    EXPECT_GE(computed("tbPatient", QStringLiteral("NOT ") + entered), 1);
+    EXPECT_GE(computed("tbPatient", entered + QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedClaimDoctor d "
+                                                             "WHERE d.IDNum = a.IDNum AND d.GridRow = 17)")),
+              1);
+    EXPECT_GE(computed("tbPatient", entered + QStringLiteral(" AND (SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor d "
+                                                             "WHERE d.IDNum = a.IDNum) = 1")),
               1);
 }
 
