@@ -268,6 +268,33 @@ TEST_P(OldOutPatientWindow, RolesAndTheirMessages)
     }
 }
 
+// Site GRIPAX writes a share with a first role: a physician 250.00
+// whatever the days, a surgeon 40 pesos a unit (the units a whole number,
+// a half to the even one, however many), an anesthesiologist 30% of that;
+// a second role none.
+TEST_P(OldOutPatientWindow, GripaxSharesOfARole)
+{
+    site(site::GRIPAX);
+    struct Case {
+        const char *item, *units, *share;
+    };
+    const Case cases[] = {
+        {"mnuPhysician", " 300", "250.00"}, {"mnuSurgeon", " 12.5", "480.00"},  {"mnuSurgeon", " 13.5", "560.00"},
+        {"mnuAnes", " 10", "120.00"},       {"mnuSurgeon", " 40000", "1600000.00"}, {"mnuAnes", " 1000", "12000.00"},
+        {"mnuSurgeon", "", "0.00"},         {"mnuSurgeon2", " 12", "900.00"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.item) + c.units);
+        auto w = openOld();
+        w->setRUV(QString::fromLatin1(c.units));
+        doctorRow(*w, 1, "1500.00", "900.00", "");
+        doctorRow(*w, 2, "0.00", "0.00", QByteArray(c.item).endsWith('2') ? "S" : "");
+        w->geDoctor.row = 1;
+        w->mnuDoctors_Click(QString::fromLatin1(c.item));
+        EXPECT_EQ(w->geDoctor.text(1, 3), QString::fromLatin1(c.share));
+    }
+}
+
 // The right click: no menu on a row without a name; else the row's role
 // ticked alone, the menu, the caps, and a surgeon without a fee takes his
 // capped share as his actual fee.
@@ -462,6 +489,34 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
             EXPECT_EQ(medicareShown.value(3), QStringLiteral("x")) << "no totals";
         else
             EXPECT_EQ(medicareShown, c.medicare);
+    }
+}
+
+// The claim counts as distributed by the first item of the hospital's
+// charges left uncompensated: its mark true or Null; not without one.
+TEST_P(OldOutPatientWindow, TheDistributionMark)
+{
+    struct Case {
+        const char *rows; // VALUES of (Position, isCompensable, isDistribute)
+        bool distributed;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"('3', 0, 0)", false},
+        {"('3', 0, 1)", true},
+        {"('4', 0, NULL)", true},
+        {"('2', 1, 1), ('1', 0, 1), ('5', 0, 1)", false},
+    };
+    auto w = openOld();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.rows);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
+        if (*c.rows)
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (Position, isCompensable, isDistribute) "
+                                        "VALUES ") +
+                         QString::fromLatin1(c.rows));
+        db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET IDNum = '0701B'"));
+        EXPECT_EQ(w->CheckisDistribute(), c.distributed);
     }
 }
 
