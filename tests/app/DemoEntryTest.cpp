@@ -1,10 +1,12 @@
 // The entry windows on the demo hospital's claims, on both engines: a
 // New-schedule claim of its period saved before opens, prints and saves in
 // frmEntry; an admission of the period not entered yet opens from the
-// admission and saves.
+// admission and saves; a direct filing opens, prints and saves in
+// frmDirect, and a new one takes the next direct-filing key.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
+#include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Windows.h"
 #include "tests/support/Clerk.h"
@@ -55,9 +57,10 @@ protected:
                            {g.settings.FormsImplementationDate, g.settings.ACRFormsImplementationDate})
             .toString();
     }
-    frmEntry &opened(const QString &key)
+    template <class Window = frmEntry>
+    Window &opened(const QString &key)
     {
-        auto &w = ui::instance<frmEntry>();
+        auto &w = ui::instance<Window>();
         w.setIdNum(key);
         w.load();
         return w;
@@ -98,6 +101,39 @@ TEST_P(DemoEntry, NewScheduleClaimsOfThePeriodOpenPrintAndSave)
     EXPECT_FALSE(ui::isInstantiated<frmEntry>());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"), {fresh}).toInt(),
               1);
+}
+
+TEST_P(DemoEntry, DirectFilingsOpenPrintAndSaveAndANewOneTakesTheNextKey)
+{
+    const QString saved =
+        db().scalar(QStringLiteral("SELECT MAX(IDNum) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D'")).toString();
+    ASSERT_FALSE(saved.isEmpty());
+    {
+        frmDirect &w = opened<frmDirect>(saved);
+        EXPECT_EQ(w.txtPatInfo[0]->text().trimmed(), saved);
+        EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty());
+        w.cmdPrintClaim->click();
+        w.cmdPrint->click();
+        ui.verify();
+        const QStringList printed = navigator.take();
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_TRUE(printed[0].startsWith(QStringLiteral("PrintClaimForm2(IDNum=%1, FormType=").arg(saved)))
+            << printed[0].toStdString();
+        w.cmdSave->click();
+        ui.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmDirect>());
+    }
+
+    frmDirect &w = opened<frmDirect>(QStringLiteral("NEW"));
+    w.txtPatInfo[2]->setText(QStringLiteral("DEMO FILER"));
+    w.cmdSave->click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmDirect>());
+    const QString key = w.IdNum();
+    ASSERT_TRUE(key.endsWith(u'D')) << key.toStdString();
+    EXPECT_GT(key.chopped(1).toLongLong(), saved.chopped(1).toLongLong());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).toString(),
+              QStringLiteral("DEMO FILER"));
 }
 
 } // namespace

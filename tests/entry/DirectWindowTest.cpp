@@ -353,6 +353,7 @@ TEST_P(DirectWindow, TheMemberAndEmployerLookUpsAndWhereTheFocusGoes)
     EXPECT_TRUE(w.txtPatInfo[6]->text().isEmpty());
     enter(w.txtPatInfo[5]);
     EXPECT_EQ(w.txtPatInfo[6]->text(), QStringLiteral("Laguna"));
+    EXPECT_EQ(focused(), w.txtPatInfo[7]) << "past the zip list's button";
     w.txtPatInfo[2]->setText(QStringLiteral("SANTOS"));
     w.txtPatInfo[8]->setText(QStringLiteral("LEA"));
 
