@@ -1,5 +1,5 @@
 // The old schedule's in-patient window offscreen, as the clerk works it:
-// the doctors grid's Add, look-ups and specialization panel; the hand-off
+// the doctors grid's Add, look-ups, specialization panel and role menu; the hand-off
 // to the compensable-item review by the hospital's review form, with what
 // the review writes back, and Distribute; the statement of account and the
 // Medicare items.
@@ -332,6 +332,21 @@ TEST_P(OldInPatientWindow, TheReviewByTheHospitalsForm)
         EXPECT_EQ(w.core()->RefreshSlashedItems, c.refreshBox) << "clearing the box does not undo it";
         ui::unloadAll();
     }
+
+    // Without a membership type the department review is told 0; the
+    // others have the first type chosen first.
+    for (const auto &[form, medType] : {std::pair{"2", "MedType= 0,"}, std::pair{"1", "MedType= 1,"}, std::pair{"3", "MedType= 1,"}}) {
+        SCOPED_TRACE(form);
+        globals().settings.SlashingForm = QString::fromLatin1(form);
+        RecordingNavigator nav;
+        auto &w = window();
+        child<QRadioButton>(&w, QStringLiteral("optIntensive"))->click();
+        w.act([&w] { w.core()->cmbType.position = -1; });
+        button(w, "cmdSlashing")->click();
+        EXPECT_TRUE(nav.take().value(0).contains(QLatin1String(medType)));
+        EXPECT_EQ(w.core()->cmbType.position, QByteArray(form) == "2" ? -1 : 0);
+        ui::unloadAll();
+    }
 }
 
 // Distribute saves, keeps the window open and opens the allocation of the
@@ -400,6 +415,72 @@ TEST_P(OldInPatientWindow, TheStatementOfAccountAndTheMedicareItems)
               QStringList{"frmView(WhatReport=66, ReportType=0, UserID=E001, IdNum=0801, PatientName= Cruz, Ana Lim)"});
     EXPECT_EQ(sink.texts, (QStringList{"1:Generating Report", "1:"}));
     EXPECT_TRUE(w.isLoaded());
+}
+
+// The role menu of the old window: its refusals and their texts (a numbered
+// role refused alike whether a lower one is free or its number is taken,
+// the fourth and fifth silently), and its ticks, which reach the third of
+// each role only.
+TEST_P(OldInPatientWindow, TheRoleMenusRulesTextsAndTicks)
+{
+    struct Case {
+        const char *what;
+        QStringList roles; // rows 1 to n, as loaded
+        int row;
+        const char *item;
+        const char *given; // the row's role after, or nothing
+        const char *refusal;
+    };
+    const Case cases[] = {
+        {"P2 before any P", {"", ""}, 2, "mnuPhysician2", nullptr, "Physician is still available!"},
+        {"P on a second row", {"P", ""}, 2, "mnuPhysician", nullptr, "This item is already tagged!"},
+        {"A on a second row", {"A", ""}, 2, "mnuAnes", nullptr, "This item is already tag!"},
+        {"S4 while S3 is free: nothing said", {"S", "S2", ""}, 3, "mnuSurgeon4", nullptr, ""},
+        {"S5 after S to S4", {"S", "S2", "S3", "S4", ""}, 5, "mnuSurgeon5", "S5", nullptr},
+        {"two rows loaded A: A2 on one of them", {"A", "A"}, 2, "mnuAnes2", "A2", nullptr},
+        {"two rows loaded P: P2 on neither", {"P", "P"}, 2, "mnuPhysician2", nullptr, "Physician is still available!"},
+        {"S3 without S2", {"S", ""}, 2, "mnuSurgeon3", nullptr, "Surgeon/Surgeon2 is still Available!"},
+        {"the blank item clears without a check", {"S", "S"}, 1, "mnuBlank", "", nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = open("0801", computation::ComputationWindow::InPatientOld);
+        w->geDoctor.setRows(static_cast<int>(c.roles.size()) + 1);
+        for (int r = 1; r <= c.roles.size(); ++r) {
+            w->geDoctor.setText(r, 0, QStringLiteral("D1"));
+            w->geDoctor.setText(r, 1, QStringLiteral("Reyes, Ben"));
+            w->geDoctor.setText(r, 4, c.roles[r - 1]);
+        }
+        w->geDoctor.row = c.row;
+        const QString before = w->geDoctor.text(c.row, 4);
+        if (c.refusal && *c.refusal)
+            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle().withStyle(ui::Buttons::OK);
+        w->mnuDoctors_Click(QString::fromLatin1(c.item));
+        ui_.verify();
+        EXPECT_EQ(w->geDoctor.text(c.row, 4), c.given ? QString::fromLatin1(c.given) : before);
+    }
+
+    // The ticks: the row's role among the first three of each, else none.
+    auto w = open("0801", computation::ComputationWindow::InPatientOld);
+    w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+    w->geDoctor.setText(1, 1, QStringLiteral("Reyes, Ben"));
+    w->geDoctor.row = 1;
+    QHash<QString, bool> ticks;
+    w->dialogs.roleMenu = [&] {
+        ticks = w->roleTicks;
+        return QString();
+    };
+    for (const auto &[role, ticked] : {std::pair{"S3", "mnuSurgeon3"}, std::pair{"A4", ""}, std::pair{"X", ""}}) {
+        SCOPED_TRACE(role);
+        w->geDoctor.setText(1, 4, QString::fromLatin1(role));
+        w->geDoctor_MouseDown(2);
+        QStringList on;
+        for (auto i = ticks.cbegin(); i != ticks.cend(); ++i)
+            if (i.value())
+                on << i.key();
+        EXPECT_EQ(on, *ticked ? QStringList{QString::fromLatin1(ticked)} : QStringList());
+        EXPECT_FALSE(ticks.contains(QStringLiteral("mnuSurgeon4"))) << "the fourth and fifth are never ticked";
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(OldInPatientWindow);
