@@ -35,12 +35,19 @@ QStringList keysOf(const ui::ListGrid &grid, int column)
     return keys;
 }
 
-void paint(ui::ListGrid &grid, int row, const RowMark &mark)
-{
-    grid.setRowBackColor(row, mark.back);
-    if (mark.fore)
-        grid.setRowForeColor(row, *mark.fore);
-}
+// The marks of a list's rows, found in one pass and put on at once.
+class Marks {
+public:
+    void add(int row, const RowMark &mark) { rows_.push_back({row, mark.back, mark.fore}); }
+    void paint(ui::ListGrid &grid) const
+    {
+        if (!rows_.empty())
+            grid.setRowColors(rows_);
+    }
+
+private:
+    std::vector<ui::GridModel::RowColors> rows_;
+};
 
 } // namespace
 
@@ -89,9 +96,11 @@ void showList(ui::ListGrid &grid, Tab tab, const db::Recordset &rows)
             grid.setColWidth(c, 0);
     if (tab == Tab::Computed && !rows.isEmpty() && grid.cols() > ComputedHighlightColumn) {
         grid.setColWidth(ComputedHighlightColumn, 0);
+        Marks marks;
         for (int r = 1; r < grid.rows(); ++r)
             if (isHighlighted(grid.textMatrix(r, ComputedHighlightColumn)))
-                paint(grid, r, highlightMark());
+                marks.add(r, highlightMark());
+        marks.paint(grid);
     }
 }
 
@@ -122,14 +131,14 @@ void markClaimStates(ui::ListGrid &grid, Tab tab)
     const int claim = claimColumn(tab);
     if (grid.cols() <= FiledColumn)
         return;
+    Marks marks;
     for (int r = 1; r < grid.rows(); ++r) {
-        if (grid.textMatrix(r, claim).isEmpty())
-            continue;
         const bool transmitted = grid.textMatrix(r, TransmittedColumn) == QLatin1String("1");
         const bool filed = grid.textMatrix(r, FiledColumn) == QLatin1String("1");
-        if (const auto mark = statusMark(transmitted, filed))
-            paint(grid, r, *mark);
+        if (const auto mark = statusMark(transmitted, filed); mark && !grid.textMatrix(r, claim).isEmpty())
+            marks.add(r, *mark);
     }
+    marks.paint(grid);
     grid.setRow(1);
 }
 
@@ -138,9 +147,11 @@ void markForm1(db::Database &db, ui::ListGrid &grid)
     if (grid.cols() <= 4)
         return;
     const QSet<QString> withForm1 = claimsWithForm1(db, keysOf(grid, 4));
+    Marks marks;
     for (int r = 1; r < grid.rows(); ++r)
         if (withForm1.contains(grid.textMatrix(r, 4)))
-            paint(grid, r, form1Mark());
+            marks.add(r, form1Mark());
+    marks.paint(grid);
     grid.setRow(grid.rows() - 1);
 }
 

@@ -64,6 +64,8 @@ public:
     // Every cell of the row, columns 0 to cols() - 1.
     void setRowBackColor(int row, const QColor &color);
     void setRowForeColor(int row, const QColor &color);
+    // Many rows' colours at once, with one repaint (GridModel::setRowColors).
+    void setRowColors(const std::vector<GridModel::RowColors> &rows) { model_->setRowColors(rows); }
 
     // A row below the fixed ones hidden (the original's height 0) or shown
     // again. A new shape or a new binding shows every row.

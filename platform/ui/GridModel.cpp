@@ -201,6 +201,32 @@ void GridModel::setRowFore(int row, const QColor &color)
     emitRowChanged(row);
 }
 
+void GridModel::setRowColors(const std::vector<RowColors> &rows)
+{
+    for (const RowColors &r : rows)
+        checkCell(r.row, 0);
+    int first = rows_;
+    int last = -1;
+    bool header = false;
+    for (const RowColors &r : rows) {
+        restyleRow(r.row, [&r](Look &look) {
+            look.back = r.back;
+            if (r.fore)
+                look.fore = *r.fore;
+        });
+        if (r.row < fixedRowsShown()) {
+            header = true;
+            continue;
+        }
+        first = std::min(first, r.row);
+        last = std::max(last, r.row);
+    }
+    if (header)
+        emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+    if (last >= 0)
+        emit dataChanged(index(first - fixedRowsShown(), 0), index(last - fixedRowsShown(), cols_ - 1));
+}
+
 void GridModel::emitRowChanged(int row)
 {
     if (row < fixedRowsShown()) {

@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QIcon>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -56,6 +57,16 @@ public:
     // Every cell of the row at once (columns 0 to cols() - 1).
     void setRowBack(int row, const QColor &color);
     void setRowFore(int row, const QColor &color);
+    // Many rows at once, each left as setRowBack and then setRowFore (when
+    // a text colour is given) leave it, with one signal for the rows from
+    // the first to the last: a list marks thousands of rows in one pass.
+    // A row outside the grid changes none.
+    struct RowColors {
+        int row = 0;
+        QColor back;
+        std::optional<QColor> fore;
+    };
+    void setRowColors(const std::vector<RowColors> &rows);
 
     Alignment alignment(int col) const;
     void setAlignment(int col, Alignment alignment);

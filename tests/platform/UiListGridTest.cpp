@@ -225,6 +225,41 @@ TEST(UiListGrid, RowColoursCoverEveryCellAndGridColorResetsTheCurrentCellText)
     EXPECT_EQ(grid.cellForeColor(3, 2), QApplication::palette().color(QPalette::WindowText));
 }
 
+// Many rows coloured at once look as each coloured alone, with one signal
+// for the rows from the first to the last; a row off the grid changes none.
+TEST(UiListGrid, RowsColouredAtOnceLookAsOneByOneWithOneSignal)
+{
+    const QColor pink(255, 192, 192), yellow(255, 255, 128);
+    ui::ListGrid oneByOne, atOnce;
+    for (ui::ListGrid *g : {&oneByOne, &atOnce}) {
+        g->setFixedCols(1);
+        g->bind(threeClaims());
+        g->setCellBackColor(3, 2, Qt::green); // a cell's own colour, given way to
+        g->setCellForeColor(3, 1, Qt::red);   // a cell's own text colour, kept without a row text colour
+    }
+    oneByOne.setRowBackColor(1, pink);
+    oneByOne.setRowForeColor(1, Qt::black);
+    oneByOne.setRowBackColor(3, yellow);
+    QSignalSpy changed(atOnce.model(), &QAbstractItemModel::dataChanged);
+    atOnce.setRowColors({{1, pink, QColor(Qt::black)}, {3, yellow, std::nullopt}});
+    for (int r = 1; r < oneByOne.rows(); ++r)
+        for (int c = 0; c < oneByOne.cols(); ++c) {
+            EXPECT_EQ(atOnce.cellBackColor(r, c), oneByOne.cellBackColor(r, c)) << r << "," << c;
+            EXPECT_EQ(atOnce.cellForeColor(r, c), oneByOne.cellForeColor(r, c)) << r << "," << c;
+        }
+    EXPECT_EQ(atOnce.cellForeColor(3, 1), QColor(Qt::red));
+    ASSERT_EQ(changed.size(), 1);
+    const auto from = changed[0][0].value<QModelIndex>(), to = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(atOnce.gridModel().gridRow(from), 1);
+    EXPECT_EQ(atOnce.gridModel().gridRow(to), 3);
+    EXPECT_EQ(from.column(), 0);
+    EXPECT_EQ(to.column(), atOnce.cols() - 1);
+
+    EXPECT_THROW(atOnce.setRowColors({{2, pink, std::nullopt}, {9, pink, std::nullopt}}), ui::GridError);
+    EXPECT_FALSE(atOnce.cellBackColor(2, 1).isValid()) << "nothing changed";
+    EXPECT_EQ(changed.size(), 1);
+}
+
 TEST(UiListGrid, OutsideTheGridIsAnError)
 {
     ui::ListGrid grid;
