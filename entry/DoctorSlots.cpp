@@ -109,7 +109,7 @@ DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate
                    code,
                    num::toInt32(static_cast<double>(widthTwips - category - 2 * code)),
                    isAllowShowPerformedDate ? 2 * code : 0};
-    l.colMaxLength = {0, 10, 0, 10, 10, 10, 500, 10};
+    l.colMaxLength = rules.doctorColumnLengths;
     l.colInputType = {0, 1, 0, 2, 2, 2, 1, 0};
     l.colLocked = {false, false, true, false, false, false, false, !isAllowShowPerformedDate};
     l.rowCaptions = rules.doctorRowCaptions;

@@ -74,7 +74,7 @@ GridLayout diagnosisGridLayout(const EntryRules &rules, int widthTwips)
         l.cols = 3;
         l.formatString = QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code");
         l.colWidths = {500, widthTwips - 2100, 1500};
-        l.colMaxLength = {0, 250, 20};
+        l.colMaxLength = {0, rules.diagnosisTextLength, 20};
         l.colInputType = {0, 0, 0};
         l.colLocked = {false, false, false};
         return l;
@@ -83,7 +83,7 @@ GridLayout diagnosisGridLayout(const EntryRules &rules, int widthTwips)
     l.formatString = QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code |<RVS Code |<Related Procedures "
                                     "|<Date of Operation |<Left |<Right |<Both");
     l.colWidths = {500, 8000, 1500, 1500, 5000, 1500, 700, 700, 700};
-    l.colMaxLength = {0, 250, 0, 0, 0, 0, 0, 0, 0};
+    l.colMaxLength = {0, rules.diagnosisTextLength, 0, 0, 0, 0, 0, 0, 0};
     l.colInputType = {0, 1, 1, 1, 1, 1, 1, 0, 0};
     l.colLocked = {false, false, false, false, false, false, true, true, true};
     return l;

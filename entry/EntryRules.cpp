@@ -210,11 +210,13 @@ EntryRules directFiling()
     r.printOptionsShown = true;
     r.diagnosisRows = 5;
     r.numberedDiagnosisRows = 5;
+    r.diagnosisTextLength = 100;
     r.leastRowsAfterImport = 5;
     r.savedDiagnosisGroups = {};
     r.doctorRowCaptions = names({"Physician 1", "Surgeon 1 ", "Anesthesiologist 1", "Physician 2", "Surgeon 2",
                                  "Anesthesiologist 2", "Surgeon 3", "Anesthesiologist 3", "Surgeon 4",
                                  "Anesthesiologist 4"});
+    r.doctorColumnLengths = {0, 4, 0, 8, 8, 8, 90, 10};
     r.physicianRows = {1, 4};
     r.surgeonRows = {2, 5, 7, 9};
     r.cardiologistRows = {};

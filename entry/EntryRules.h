@@ -96,6 +96,8 @@ struct EntryRules {
     // leaves.
     int diagnosisRows;
     int numberedDiagnosisRows;
+    // The longest final diagnosis a row takes.
+    int diagnosisTextLength = 250;
     int leastRowsAfterImport;
     // The diagnoses that Medic_SaveDiagnosis takes, in its groups of rows:
     // each group sends its texts, then its codes.
@@ -105,6 +107,9 @@ struct EntryRules {
     // claim record carries, and the rows saved apart.
     QStringList doctorRowCaptions;
     std::vector<DoctorFamily> recordFamilies;
+    // The longest text of each of its columns (caption, code, name, the
+    // three fees, services, date performed; 0: no limit).
+    std::vector<int> doctorColumnLengths = {0, 10, 0, 10, 10, 10, 500, 10};
     std::vector<int> physicianSlotRows;    // Medic_SavePhysicianInfo
     std::vector<int> cardiologistSlotRows; // Medic_SaveCardiologistInfo
     // The Date Performed sent for an empty cell of those rows.

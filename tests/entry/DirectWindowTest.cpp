@@ -69,6 +69,8 @@ TEST_P(DirectWindow, ANewClaimOpensBlankAndSavesUnderADrawnKey)
     EXPECT_EQ(w.geDx->rows(), 6);
     EXPECT_EQ(w.geDoctors->rows(), 11);
     EXPECT_EQ(w.geDoctors->textMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
+    EXPECT_EQ(w.geDoctors->colMaxLength(1), 4);
+    EXPECT_EQ(w.geDx->colMaxLength(1), 100);
 
     w.txtPatInfo[2]->setText(QStringLiteral("SANTOS"));
     named<QRadioButton>(w, QStringLiteral("optTBDotsYes"))->click();

@@ -94,6 +94,10 @@ TEST(EntryOpening, GridsDaysTabsAndTotalCaption)
     EXPECT_EQ(three.formatString, QStringLiteral("<No. |<Final Diagnosis |<ICD-10 Code"));
     EXPECT_EQ(three.colWidths, (std::vector<int>{500, 12400, 1500}));
     EXPECT_EQ(three.colMaxLength, (std::vector<int>{0, 250, 20}));
+    // The direct-filing window's five rows take a diagnosis of 100 characters.
+    const GridLayout direct = diagnosisGridLayout(entryRules(EntryWindow::DirectFiling), 14500);
+    EXPECT_EQ(direct.rows, 6);
+    EXPECT_EQ(direct.colMaxLength, (std::vector<int>{0, 100, 20}));
     EXPECT_EQ(three.rowCaptions, dx.rowCaptions);
 
     const GridLayout admission = chargesGridLayout(10000, 1200, QStringLiteral("1001"));
