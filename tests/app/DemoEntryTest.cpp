@@ -2,12 +2,16 @@
 // New-schedule claim of its period saved before opens, prints and saves in
 // frmEntry; an admission of the period not entered yet opens from the
 // admission and saves; a direct filing opens, prints and saves in
-// frmDirect, and a new one takes the next direct-filing key.
+// frmDirect, and a new one takes the next direct-filing key; frmOldEntry
+// shows and keeps a saved claim's fifth physician and saves a claim
+// computed and never entered.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
+#include "entry/DoctorSlots.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
+#include "platform/ui/GridEntry.h"
 #include "platform/ui/Windows.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
@@ -134,6 +138,47 @@ TEST_P(DemoEntry, DirectFilingsOpenPrintAndSaveAndANewOneTakesTheNextKey)
     EXPECT_GT(key.chopped(1).toLongLong(), saved.chopped(1).toLongLong());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).toString(),
               QStringLiteral("DEMO FILER"));
+}
+
+TEST_P(DemoEntry, OldScheduleClaimsOfThePeriodOpenAndSave)
+{
+    const QDateTime forms = globals().settings.FormsImplementationDate;
+    const QString saved = db().scalar(QStringLiteral("SELECT MIN(c.IDNum) FROM Medicare.tbMedClaimDoctor c "
+                                                     "JOIN Medicare.tbMedPatient p ON p.IDNum = c.IDNum "
+                                                     "WHERE c.GridRow = 17 AND p.AdmDate < ?"),
+                                      {forms})
+                              .toString();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString fifth = QStringLiteral("SELECT DocCode FROM Medicare.tbMedClaimDoctor WHERE IDNum = ? AND GridRow = 17");
+    const QString doctor = db().scalar(fifth, {saved}).toString();
+    {
+        auto &w = ui::instance<frmOldEntry>();
+        w.setIdNum(saved);
+        w.load();
+        EXPECT_EQ(w.geDoctors->textMatrix(13, entry::doc::Code).trimmed(), doctor) << "the fifth physician's row";
+        w.cmdSave->click();
+        ui.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmOldEntry>());
+        EXPECT_EQ(db().scalar(fifth, {saved}).toString(), doctor);
+    }
+
+    const QString computed =
+        db().scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a JOIN Patient_Data.tbPatient s "
+                                   "ON s.IDNum = a.IDNum WHERE s.AdmDate < ? AND NOT EXISTS "
+                                   "(SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = a.IDNum)"),
+                    {forms})
+            .toString();
+    ASSERT_FALSE(computed.isEmpty());
+    auto &w = ui::instance<frmOldEntry>();
+    w.setIdNum(computed);
+    w.load();
+    EXPECT_FALSE(w.txtPatInfo[2]->text().isEmpty()) << "prefilled from the admission";
+    EXPECT_FALSE(w.geDoctors->textMatrix(1, entry::doc::Code).trimmed().isEmpty()) << "the computation's physician";
+    w.cmdSave->click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmOldEntry>());
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"), {computed}).toInt(),
+              1);
 }
 
 } // namespace
