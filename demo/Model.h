@@ -148,6 +148,7 @@ struct Confinement {
     // Computed, and the member never completed the claim's papers: neither
     // entered nor filed.
     bool abandoned = false;
+    bool printed = false;  // Claim Form 2 printed, not sent yet
     int transmittal = -1, refiling = -1;
     QDate received, refiledReceived;
     Outcome outcome = Outcome::Pending;

@@ -251,7 +251,9 @@ private:
     void confinement(size_t index, const Confinement &c);
     void claim(Random &rng, size_t index, const Confinement &c, const Condition &cond);
     QVariant attendingDoctor(const Confinement &c) const;
-    void paidAtTheCashier(const Confinement &c, const QVariant &account, Centavos billed);
+    void paidAtTheCashier(const Confinement &c, bool paid, const QVariant &account, Centavos billed);
+    static QString cashierReceipt(const Confinement &c) { return QStringLiteral("OR-P%1").arg(c.idNum); }
+    int consultations_ = 0;
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
     void claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond);
     void specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond);
@@ -563,7 +565,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         }
         if (claimed)
             reviews(index, c, lines, posted);
-        paidAtTheCashier(c, account, billed);
+        paidAtTheCashier(c, c.billPaid, account, billed);
         if (cond->rvs[0] && cond->kind != CareKind::Newborn && c.discharged.isValid()) {
             const bool operation = cond->kind == CareKind::Surgical || cond->anesthesia;
             if (operation) {
@@ -576,9 +578,16 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         }
     } else if (c.kind == Confinement::Visit) {
         const bool hemo = cond && cond->kind == CareKind::Hemodialysis;
+        // Every twelfth consultation, by their order, is a chemotherapy
+        // session; the patient pays it at the cashier, as the members who
+        // file their claims themselves pay theirs: every line of the bill
+        // under the cashier's receipt, which the waiver of its kind shows.
+        const bool chemo = !cond && c.visitReason == QLatin1String("CONSULT") && consultations_++ % 12 == 0;
+        const bool paid = c.billPaid || chemo;
+        const QVariant receipt = paid ? QVariant(cashierReceipt(c)) : QVariant();
         visits_.add({c.idNum, p.hospNum, when(c.admitted), when(c.discharged), optional(c.erNum), optional(c.hemoNum),
                      optional(c.admittingCode), invoice, invoice.isNull() ? QVariant() : flag(c.adjustAllowed),
-                     flag(hemo), flag(false), flag(false),
+                     flag(hemo), flag(chemo), flag(false),
                      pin, account, plan});
         if (cond)
             visitHistory_.add({c.idNum, text(cond->admittingDiagnosis), text(cond->icd),
@@ -587,13 +596,14 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                                medicalRecordsProcedures(c, cond)});
         else
             visitHistory_.add({c.idNum,
-                               c.visitReason == QLatin1String("ER") ? QStringLiteral("Seen at the emergency room")
-                                                                    : QStringLiteral("Consultation"),
+                               chemo                                        ? QStringLiteral("Chemotherapy session")
+                               : c.visitReason == QLatin1String("ER") ? QStringLiteral("Seen at the emergency room")
+                                                                        : QStringLiteral("Consultation"),
                                QVariant(), QVariant(), QVariant()});
         Centavos billed = 0;
         const std::vector<BillLine> lines = billOf(rng, h_, c, cond);
         for (const BillLine &l : lines) {
-            visitBill_.add({c.idNum, l.revenue, l.item, QVariant(), when(c.admitted), decimal(l.quantity),
+            visitBill_.add({c.idNum, l.revenue, l.item, receipt, when(c.admitted), decimal(l.quantity),
                             money(l.amount)});
             billed += l.amount;
         }
@@ -604,7 +614,7 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                             money(c.insurerHospital())});
             billed += c.insurerHospital();
         }
-        paidAtTheCashier(c, account, billed);
+        paidAtTheCashier(c, paid, account, billed);
         if (cond && (cond->kind == CareKind::Cataract || cond->kind == CareKind::MinorSurgery))
             operations_.add({c.idNum, when(c.admitted),
                              cond->kind == CareKind::Cataract ? QStringLiteral("OR3") : QStringLiteral("OR2")});
@@ -615,10 +625,10 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
 
 // The cashier's receipt of a bill the patient paid himself, under the
 // account it was charged to.
-void RecordWriter::paidAtTheCashier(const Confinement &c, const QVariant &account, Centavos billed)
+void RecordWriter::paidAtTheCashier(const Confinement &c, bool paid, const QVariant &account, Centavos billed)
 {
-    if (c.billPaid && billed > 0)
-        receipts_.add({QStringLiteral("OR-P%1").arg(c.idNum), account, QStringLiteral("PY"), money(billed), QVariant()});
+    if (paid && billed > 0)
+        receipts_.add({cashierReceipt(c), account, QStringLiteral("PY"), money(billed), QVariant()});
 }
 
 // The operation of a confinement as the medical records keep it: the
@@ -719,7 +729,7 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         c.idNum, p.hospNum, when(c.admitted), when(c.discharged), QString::number(m.type),
         m.category.isNull() ? QStringLiteral("") : QString(m.category), number(c.days()), text(cond.icd),
         cond.rvs[0] ? text(cond.rvs) : QVariant(), optional(caseRates ? firstCode : QString()),
-        optional(caseRates ? secondCode : QString()), flag(false), flag(c.filed.isValid()), flag(sent != nullptr),
+        optional(caseRates ? secondCode : QString()), flag(false), flag(c.filed.isValid()), flag(sent != nullptr || c.printed),
         flag(cond.kind == CareKind::TBDots)};
     header.insert(header.end(), consent.begin(), consent.end());
     const bool returned = c.returnedOn.isValid();

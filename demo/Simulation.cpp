@@ -158,6 +158,7 @@ private:
     void forTheNewSchedule(Random &rng);
     void forTheOldSchedule(Random &rng);
     void abandonedOlderClaims();
+    void directFilingsInEveryState();
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
     void addPanel(Random &rng, Confinement &c);
     void numberTransmittals();
@@ -195,6 +196,7 @@ private:
         size_t payment;
     };
     std::vector<Paying> payings_;
+    std::vector<Paying> laterPayings_; // added after the over payments are drawn
 };
 
 Simulation::Simulation(const DemoOptions &options)
@@ -1734,6 +1736,115 @@ void Simulation::abandonedOlderClaims()
     }
 }
 
+// Direct filings in every state the desk's lists show, beside those of
+// the hospital's history: saved, printed, filed, sent and received, paid,
+// denied and returned. Drawn apart, after everything else. The sent ones
+// go with the latest transmittal of direct filings, and the paid one's
+// payment on the day of a payment already made, under its receipt, so that
+// no other transmittal or receipt is numbered otherwise.
+void Simulation::directFilingsInEveryState()
+{
+    if (options_.admissions < 40)
+        return;
+    enum State { Saved, Printed, Filed, Sent, Paid, Denied, Returned };
+    Random rng(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0xD1EC7F11E5ULL);
+    std::vector<int> insured;
+    for (size_t i = 0; i < h_.patients.size(); ++i)
+        if (h_.patients[i].member >= 0)
+            insured.push_back(static_cast<int>(i));
+    if (insured.empty())
+        return;
+    int number = 900000;
+    for (const Confinement &c : h_.confinements)
+        if (c.kind == Confinement::DirectFiling)
+            number = std::max(number, c.idNum.chopped(1).toInt());
+    // The latest transmittal of direct filings old enough for the insurer
+    // to have answered, else the latest.
+    QDate friday, latest;
+    for (const Sending &s : sendings_) {
+        if (s.batch != 'D' || s.refiled)
+            continue;
+        if (!latest.isValid() || s.friday > latest)
+            latest = s.friday;
+        if (s.friday <= today_.addDays(-60) && (!friday.isValid() || s.friday > friday))
+            friday = s.friday;
+    }
+    if (!friday.isValid())
+        friday = latest.isValid() ? latest : fridayOnOrAfter(today_.addDays(-90));
+    static const char *const kinds[] = {"PNEU1", "AGE", "DENG1", "UTI", "ASTH", "TYPH"};
+    for (const State state : {Saved, Printed, Filed, Sent, Paid, Denied, Returned}) {
+        const bool sent = state >= Sent;
+        const int condition = conditionIndex(rng.pick(kinds));
+        const Condition &cond = conditions()[static_cast<size_t>(condition)];
+        const QDate day = sent ? friday.addDays(-28 + state) : today_.addDays(-40 + state);
+        int patient = -1;
+        for (int tries = 0; tries < 30 && patient < 0; ++tries) {
+            const int k = rng.pick(insured);
+            if (fits(h_.patients[static_cast<size_t>(k)], day, cond))
+                patient = k;
+        }
+        if (patient < 0)
+            continue;
+        Confinement c;
+        c.kind = Confinement::DirectFiling;
+        c.idNum = QStringLiteral("%1D").arg(++number);
+        c.patient = patient;
+        c.condition = condition;
+        c.admitted = QDateTime(day, QTime(rng.between(6, 22), rng.between(0, 59)));
+        c.discharged = QDateTime(day.addDays(rng.between(cond.losMin, cond.losMax)), QTime(10, 0));
+        c.insured = true;
+        c.roomClass = 0;
+        charge(rng, c, cond, 1.0);
+        assignDoctors(rng, c, cond);
+        const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
+        const MembershipType &t =
+            membershipTypes()[static_cast<size_t>(h_.members[static_cast<size_t>(p.member)].type - 1)];
+        c.admittingCode = QString::fromLatin1(p.relation == ' ' ? t.memberCode : t.dependentCode);
+        c.form1 = true;
+        c.computed = QDateTime(c.discharged.date().addDays(1), QTime(9, 0));
+        c.clerk = clerkOn(rng, c.computed.date());
+        computeClaim(c);
+        c.printed = state == Printed;
+        if (state == Filed)
+            c.filed = c.computed.date().addDays(3);
+        const int index = static_cast<int>(h_.confinements.size());
+        if (sent) {
+            c.filed = friday.addDays(-3);
+            c.invoice = QStringLiteral("SI-%1").arg(c.idNum);
+            sendings_.push_back({friday, 'D', false, index});
+            const QDate received = friday.addDays(4);
+            if (received <= today_)
+                c.received = received;
+        }
+        if (c.received.isValid() && state == Paid) {
+            // The insurer's check of the first payment day that can be.
+            QDate paid;
+            for (const Paying &y : payings_)
+                if (y.day >= c.received.addDays(20) && y.day <= today_ && (!paid.isValid() || y.day < paid))
+                    paid = y.day;
+            if (paid.isValid()) {
+                c.outcome = Outcome::Paid;
+                const Centavos total = c.insurerHospital();
+                c.payments.push_back(
+                    insurerPayment(total, {c.insRoom, c.insDrugs, c.insOthers, c.insOR}, pesos(total / 100.0 * 0.02)));
+                for (DoctorPart &d : c.doctors)
+                    d.paid = d.insurer;
+                laterPayings_.push_back({paid, index, 0});
+            }
+        } else if (c.received.isValid() && state == Denied) {
+            c.outcome = Outcome::Denied;
+            c.deniedReason = QStringLiteral("INCOMPLETE REQUIREMENTS NOT COMPLIED WITH");
+        } else if (c.received.isValid() && state == Returned) {
+            c.outcome = Outcome::Returned;
+            c.returnedOn = std::min(c.received.addDays(20), today_);
+            c.returnRemarks = QStringLiteral("Lacking official receipts of drugs bought outside");
+            c.letterPrinted = true;
+        }
+        h_.confinements.push_back(std::move(c));
+        forces_.push_back(Plan::None);
+    }
+}
+
 // A second physician, surgeon, anesthesiologist and cardiologist beside
 // the claim's own doctors, two of each role.
 void Simulation::addPanel(Random &rng, Confinement &c)
@@ -1805,8 +1916,10 @@ Hospital Simulation::run()
     forTheNewSchedule(newSchedule);
     Random oldSchedule(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x0701200704042009ULL);
     forTheOldSchedule(oldSchedule);
+    directFilingsInEveryState();
     numberTransmittals();
     followPayments();
+    payings_.insert(payings_.end(), laterPayings_.begin(), laterPayings_.end());
     numberReceipts();
     receiptsNotApplied();
     abandonedOlderClaims();

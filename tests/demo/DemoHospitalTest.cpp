@@ -953,6 +953,59 @@ TEST_P(DemoHospitalTest, OldScheduleClaimsForItsComputationWindows)
               1);
 }
 
+// What the direct-filing window meets: direct filings in every state of
+// their road, and stays paid at the cashier whose waiver of each kind
+// finds its receipt.
+TEST_P(DemoHospitalTest, DirectFilingsInEveryStateAndAWaiverOfEachKind)
+{
+    demo::generate(db(), small());
+    const QString direct = QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient p WHERE p.IDNum LIKE '%D' AND ");
+    const QString unsent = QStringLiteral("p.TransmittalNum IS NULL AND ");
+    const struct {
+        const char *state;
+        QString where;
+    } states[] = {
+        {"saved", unsent + QStringLiteral("COALESCE(p.isForm2Printed, 0) = 0 AND COALESCE(p.isFiled, 0) = 0")},
+        {"printed", unsent + QStringLiteral("p.isForm2Printed = 1")},
+        {"filed", unsent + QStringLiteral("p.isFiled = 1")},
+        {"sent", QStringLiteral("p.TransmittalNum IS NOT NULL AND p.PHICReceived IS NOT NULL AND p.ReasonDenied IS NULL "
+                                "AND p.isTagRTH IS NULL AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y "
+                                "WHERE y.IdNum = p.IDNum)")},
+        {"paid", QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = p.IDNum)")},
+        {"denied", QStringLiteral("p.ReasonDenied IS NOT NULL")},
+        {"returned", QStringLiteral("p.isTagRTH = 1")},
+    };
+    for (const auto &s : states)
+        EXPECT_GE(count(db(), direct + s.where), 1) << s.state;
+
+    // A waiver of each kind: a confinement's receipts under its account, a
+    // chemotherapy, a dialysis and another visit's lines paid at the
+    // cashier.
+    const QString paidVisit = QStringLiteral(
+        "SELECT MIN(o.IDNum) FROM Patient_Data.tbOutPatient o WHERE COALESCE(o.IsChemo, 0) = ? AND "
+        "COALESCE(o.ishemodialysis, 0) = ? AND EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut b "
+        "WHERE b.IDNum = o.IDNum AND b.RefNum IS NOT NULL)");
+    const struct {
+        const char *kind;
+        QString key;
+    } waivers[] = {
+        {"CO", db().scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Patient_Data.tbPatient a WHERE EXISTS (SELECT 1 "
+                                          "FROM Billing.tbCashORMaster r WHERE r.IDNum = a.AccountNum)"))
+                   .toString()},
+        {"CH", db().scalar(paidVisit, {1, 0}).toString()},
+        {"CA", db().scalar(paidVisit, {0, 1}).toString()},
+        {"OPD", db().scalar(paidVisit, {0, 0}).toString()},
+    };
+    for (const auto &w : waivers) {
+        ASSERT_FALSE(w.key.isEmpty()) << w.kind;
+        const db::Recordset receipt = db().call(QStringLiteral("MedicRep_Waiver"), {w.key, QLatin1String(w.kind)});
+        ASSERT_FALSE(receipt.isEmpty()) << w.kind;
+        EXPECT_GT(receipt.number(QStringLiteral("Amount")), 0) << w.kind;
+        EXPECT_FALSE(receipt.text(QStringLiteral("RefNum")).isEmpty()) << w.kind;
+        EXPECT_FALSE(receipt.text(QStringLiteral("ExamName")).isEmpty() && std::string(w.kind) != "CO") << w.kind;
+    }
+}
+
 TEST(DemoHospitalEngines, OneSeedGivesTheSameHospitalOnBothEngines)
 {
     QString why;
