@@ -419,6 +419,26 @@ TEST_P(DirectWindow, TheMemberAndEmployerLookUpsAndWhereTheFocusGoes)
     ui.verify();
 }
 
+// The waiver tab leaves the four pages off; the first tab chosen after the
+// opening moves no focus, later ones do.
+TEST_P(DirectWindow, TheTabsPagesAndFocus)
+{
+    frmDirect &w = shown<frmDirect>(QStringLiteral("NEW"));
+    w.txtPatInfo[2]->setFocus();
+    w.stMed->setCurrentIndex(5);
+    for (QWidget *page : w.frmMain)
+        EXPECT_FALSE(ui::isOwnEnabled(page)) << page->objectName().toStdString();
+    EXPECT_EQ(focused(), w.txtPatInfo[2]);
+    w.stMed->setCurrentIndex(1);
+    EXPECT_TRUE(ui::isOwnEnabled(w.frmMain[1]));
+    EXPECT_EQ(focused(), w.txtAdmDx);
+    w.stMed->setCurrentIndex(3);
+    EXPECT_EQ(focused(), w.geDoctors);
+    ui.expectMessage(QStringLiteral("Are you sure to exit?"), ui::Answer::Yes);
+    w.close();
+    ui.verify();
+}
+
 TEST_P(DirectWindow, BadDaysOrAFailedWriteSaveNothingAndKeepTheEntries)
 {
     globals().settings.IsAllowEditPatientDays = true;
