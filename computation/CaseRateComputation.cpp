@@ -1030,12 +1030,12 @@ void CaseRateComputation::ResetPHICColumn()
 
 void CaseRateComputation::ShowHidePackage()
 {
-    geCompute.col = kMedicareCol;
+    geCompute.moveTo(geCompute.row, kMedicareCol);
     masksShown = rows[0].packageId.text != QLatin1String("1");
     show(QStringLiteral("txtHidePackage"), masksShown);
     // Laying each box over its cell leaves the last charge row current.
     if (masksShown)
-        geCompute.row = chargeRowCount();
+        geCompute.moveTo(chargeRowCount(), geCompute.col);
 }
 
 void CaseRateComputation::RecomputeGrid()
@@ -1095,7 +1095,7 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
 {
     const QString code = caseTypeCode(caseType);
     const QString name = caseTypeName(caseType);
-    geCompute.col = kActualCol;
+    geCompute.moveTo(geCompute.row, kActualCol);
     ClaimRecord *claim = globals().gClaim.get();
     const bool saved = claim ? claim->Charges.Amounts.Load(IdNum) : computationSaved(db_, IdNum);
     bool fresh = !saved;
@@ -1541,8 +1541,7 @@ void CaseRateComputation::cmdAdd_Click()
     if (geDoctor.text(geDoctor.rows() - 1, 0).isEmpty())
         return;
     geDoctor.addRow();
-    geDoctor.row = geDoctor.rows() - 1;
-    geDoctor.col = 0;
+    geDoctor.moveTo(geDoctor.rows() - 1, 0);
     dblDoctorActualPF.resize(static_cast<size_t>(geDoctor.rows() - 1), 0.0);
     dblDoctorPFEntered.resize(dblDoctorActualPF.size(), 0.0);
 }

@@ -108,7 +108,7 @@ void CaseRateComputation::clearDoctorRow()
 {
     for (int c = kDoctorNameCol; c < geDoctor.cols(); ++c)
         geDoctor.setText(geDoctor.row, c, QString());
-    geDoctor.col = kDoctorNameCol;
+    geDoctor.moveTo(geDoctor.row, kDoctorNameCol);
 }
 
 double CaseRateComputation::GetTotalMedicarePF() const
@@ -183,8 +183,7 @@ void CaseRateComputation::geDoctor_EditFinished()
         if (!loadDoctor(chosen, code, name))
             chosen = showDoctorList(chosen);
         if (chosen.isEmpty()) {
-            geDoctor.row = r;
-            geDoctor.col = rules_.doctorGrid.listCancelKeepsCode ? kDoctorCodeCol : kDoctorNameCol;
+            geDoctor.moveTo(r, rules_.doctorGrid.listCancelKeepsCode ? kDoctorCodeCol : kDoctorNameCol);
         } else if (loadDoctor(chosen, code, name)) {
             fillDoctorRow(code, name);
         }

@@ -33,6 +33,15 @@ public:
     // The current cell.
     int row = 1;
     int col = 1;
+    // A handler's move of the current cell, counted in `moves`: a window
+    // puts its cursor there, and leaves it to the clerk otherwise.
+    void moveTo(int r, int c)
+    {
+        row = r;
+        col = c;
+        ++moves;
+    }
+    int moves = 0;
 
     // The header string ("<Code |>Actual |..."), widths in twips (-1: the
     // control's own), locked columns and rows, input kinds, lengths and lookups: what

@@ -550,6 +550,7 @@ void CaseRateWindow::wire()
 void CaseRateWindow::formLoad()
 {
     core_ = std::make_unique<CaseRateComputation>(globals().db(), which_);
+    computeMoves_ = doctorMoves_ = -1;
     core_->IdNum = IdNum;
     core_->approve = [](const QString &remarks) { return askSupervisorApproval(remarks); };
     core_->dialogs.roleMenu = [this] { return popUpRoles(); };
@@ -673,7 +674,7 @@ void CaseRateWindow::pullGrids()
     core_->txtCM = txtCM->text();
 }
 
-void CaseRateWindow::refreshGrid(ui::GridEntry *grid, const CellGrid &cells)
+void CaseRateWindow::refreshGrid(ui::GridEntry *grid, const CellGrid &cells, int &shownMoves)
 {
     if (grid->formatString() != cells.formatString || grid->cols() != cells.cols()) {
         grid->setCols(cells.cols());
@@ -681,7 +682,9 @@ void CaseRateWindow::refreshGrid(ui::GridEntry *grid, const CellGrid &cells)
         grid->setFixedCols(0);
         grid->setFormatString(cells.formatString);
     }
-    grid->setRows(cells.rows());
+    // Reshaping puts the cursor back as from code: only when the rows change.
+    if (grid->rows() != cells.rows())
+        grid->setRows(cells.rows());
     for (int c = 0; c < cells.cols(); ++c) {
         if (static_cast<size_t>(c) < cells.colWidths.size() && cells.colWidths[static_cast<size_t>(c)] >= 0)
             grid->setColWidth(c, cells.colWidths[static_cast<size_t>(c)]);
@@ -699,10 +702,12 @@ void CaseRateWindow::refreshGrid(ui::GridEntry *grid, const CellGrid &cells)
             if (grid->textMatrix(r, c) != cells.text(r, c))
                 grid->setTextMatrix(r, c, cells.text(r, c));
     }
-    if (cells.row >= 1 && cells.row < cells.rows() && cells.col >= 0 && cells.col < cells.cols()) {
+    if (cells.moves != shownMoves && cells.row >= 1 && cells.row < cells.rows() && cells.col >= 0 &&
+        cells.col < cells.cols()) {
         grid->setRow(cells.row);
         grid->setCol(cells.col);
     }
+    shownMoves = cells.moves;
 }
 
 void CaseRateWindow::refresh()
@@ -770,8 +775,8 @@ void CaseRateWindow::refresh()
         lblDocSpec->setFont(font);
     }
     lblDescription->setText(c.lblDescription);
-    refreshGrid(geCompute, c.geCompute);
-    refreshGrid(geDoctor, c.geDoctor);
+    refreshGrid(geCompute, c.geCompute, computeMoves_);
+    refreshGrid(geDoctor, c.geDoctor, doctorMoves_);
     if (c.benefitsRows) {
         grdBenefits->bind(*c.benefitsRows);
     }

@@ -128,7 +128,9 @@ private:
     void wire();
     // The core's state onto the controls, without running their handlers.
     void refresh();
-    void refreshGrid(ui::GridEntry *grid, const computation::CellGrid &cells);
+    // The cursor goes where a handler moved it since the last showing
+    // (`shownMoves`); else it stays the clerk's, whose move goes on.
+    void refreshGrid(ui::GridEntry *grid, const computation::CellGrid &cells, int &shownMoves);
     void placeMasks();
     // The captions of a New-schedule package's kind, by the package picked.
     void markPackageKind(const std::optional<bool> &zBenefit);
@@ -145,6 +147,7 @@ private:
     std::unique_ptr<computation::CaseRateComputation> core_;
     ui::StatusSink *status_ = nullptr;
     int depth_ = 0;
+    int computeMoves_ = -1, doctorMoves_ = -1;
     bool syncing_ = false;
     bool shown_ = false;
     bool sizing_ = false;

@@ -123,6 +123,7 @@ TEST_P(OldInPatientWindow, AddAndTheLookUpByEnter)
     EXPECT_EQ(doctorRow(1), (QStringList{"D1", "Reyes, Ben", "3000.00", "1200.00", "", "3000.00"}))
         << "the fees of the claim; the Actual kept in the hidden column";
     EXPECT_TRUE(lists.isEmpty());
+    EXPECT_EQ(grid->col(), 3) << "Enter goes on to the next cell the clerk may type in, the Medicare";
 
     button(w, "cmdAdd")->click();
     EXPECT_EQ(grid->rows(), 3);
@@ -170,6 +171,7 @@ TEST_P(OldInPatientWindow, TheLookUpOnLeavingTheCellAndTheButton)
     QTest::keyClick(grid, Qt::Key_Up);
     EXPECT_EQ(doctorRow(2), (QStringList{"D1", "Reyes, Ben", "3000.00", "1200.00", "", ""}))
         << "the hidden column is Enter's alone";
+    EXPECT_EQ(grid->row(), 1) << "the clerk's move goes on";
 
     button(w, "cmdAdd")->click();
     typeInto(3, 0, QStringLiteral("ZZ"));
