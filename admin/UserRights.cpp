@@ -1,6 +1,7 @@
 #include "admin/UserRights.h"
 
 #include "common/MenuTable.h"
+#include "platform/db/NameSearch.h"
 
 #include <QSet>
 
@@ -34,15 +35,17 @@ db::Recordset loadEmployees(db::Database &db, const QString &search)
 {
     const QString name = QStringLiteral("UPPER(TRIM(COALESCE(M.LastName, '') || ', ' || COALESCE(M.FirstName, '') || "
                                         "' ' || COALESCE(M.MiddleName, '')))");
+    db::Params params;
+    const QString byName = db::nameBeginsWith(db.sql(), QStringLiteral("M.LastName"), search.trimmed(), params);
     return db.query(QStringLiteral("SELECT P.EmployeeID, %1 AS EmployeeName, P.DepartmentID "
                                    "FROM Password.tbPasswordMaster P "
                                    "JOIN Password.tbpasswordmain M ON M.EmployeeId = P.EmployeeID "
                                    "WHERE ")
                             .arg(name) +
-                        db.sql().ciLike(QStringLiteral("M.LastName"), QStringLiteral("?")) +
-                        QStringLiteral(" ESCAPE '!' AND (P.DepartmentID = '00' OR P.DepartmentID = '8') "
+                        byName +
+                        QStringLiteral(" AND (P.DepartmentID = '00' OR P.DepartmentID = '8') "
                                        "ORDER BY UPPER(M.LastName), UPPER(M.FirstName), P.EmployeeID"),
-                    {db::beginsWithPattern(search.trimmed())});
+                    params);
 }
 
 bool departmentAllowed(const QString &department)

@@ -2,6 +2,7 @@
 // hospital's information, signatories, the doctors' accreditation data, and
 // the member and employer lists of the deletion window.
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
@@ -220,21 +221,28 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadDoctorsInfo)
 // ---- Members and employers -----------------------------------------------
 
 // Members whose number (dashes or none) begins with the text, or whose
-// first or last name does (any letter case): number, "LAST, FIRST MIDDLE".
+// first or last name does (any letter case), each through its index; every
+// member for no text: number, "LAST, FIRST MIDDLE".
 CLAIMSDESK_READING_PROCEDURE(Medic_MembersList)
 {
     const QString text = call.text(0).trimmed();
-    const QString pattern = db::beginsWithPattern(text);
-    const QString digits = db::beginsWithPattern(QString(text).remove(u'-'));
-    const auto &sql = call.db.sql();
+    db::Params params;
+    QString where;
+    if (!text.isEmpty()) {
+        // One search after the other: each appends its values in turn.
+        const auto &sql = call.db.sql();
+        QStringList searches;
+        searches << db::nameBeginsWith(sql, QStringLiteral("MemberNumber"), text, params);
+        searches << db::nameBeginsWith(sql, QStringLiteral("REPLACE(MemberNumber, '-', '')"), QString(text).remove(u'-'),
+                                       params);
+        searches << db::nameBeginsWith(sql, QStringLiteral("LastName"), text, params);
+        searches << db::nameBeginsWith(sql, QStringLiteral("FirstName"), text, params);
+        where = QStringLiteral(" WHERE ") + searches.join(QStringLiteral(" OR "));
+    }
     db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare.tbMedMember WHERE ") +
-            sql.ciLike(QStringLiteral("MemberNumber"), QStringLiteral("?")) + QStringLiteral(" ESCAPE '!' OR ") +
-            sql.ciLike(QStringLiteral("REPLACE(MemberNumber, '-', '')"), QStringLiteral("?")) +
-            QStringLiteral(" ESCAPE '!' OR ") + sql.ciLike(QStringLiteral("COALESCE(LastName, '')"), QStringLiteral("?")) +
-            QStringLiteral(" ESCAPE '!' OR ") + sql.ciLike(QStringLiteral("COALESCE(FirstName, '')"), QStringLiteral("?")) +
-            QStringLiteral(" ESCAPE '!' ORDER BY UPPER(LastName), UPPER(FirstName), MemberNumber"),
-        {pattern, digits, pattern, pattern});
+        QStringLiteral("SELECT MemberNumber, LastName, FirstName, MiddleName FROM Medicare.tbMedMember") + where +
+            QStringLiteral(" ORDER BY UPPER(LastName), UPPER(FirstName), MemberNumber"),
+        params);
     std::vector<db::Row> rows;
     rows.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext())
@@ -244,19 +252,21 @@ CLAIMSDESK_READING_PROCEDURE(Medic_MembersList)
     return db::Recordset({QStringLiteral("MemberNumber"), QStringLiteral("MemberName")}, std::move(rows));
 }
 
-// Employers whose number or name begins with the text (any letter case):
-// number, name.
+// Employers whose number or name begins with the text (any letter case),
+// each through its index; every employer for no text: number, name.
 CLAIMSDESK_READING_PROCEDURE(Medic_EmployersList)
 {
-    const QString pattern = db::beginsWithPattern(call.text(0).trimmed());
-    const auto &sql = call.db.sql();
+    const QString text = call.text(0).trimmed();
+    db::Params params;
+    QString where;
+    if (!text.isEmpty()) {
+        where = QStringLiteral(" WHERE ") + db::nameBeginsWith(call.db.sql(), QStringLiteral("EmployerNum"), text, params);
+        where += QStringLiteral(" OR ") + db::nameBeginsWith(call.db.sql(), QStringLiteral("EmployerName"), text, params);
+    }
     return call.db.query(QStringLiteral("SELECT EmployerNum, COALESCE(EmployerName, '') AS EmployerName "
-                                        "FROM Medicare.tbMedEmployer WHERE ") +
-                             sql.ciLike(QStringLiteral("EmployerNum"), QStringLiteral("?")) +
-                             QStringLiteral(" ESCAPE '!' OR ") +
-                             sql.ciLike(QStringLiteral("COALESCE(EmployerName, '')"), QStringLiteral("?")) +
-                             QStringLiteral(" ESCAPE '!' ORDER BY UPPER(EmployerName), EmployerNum"),
-                         {pattern, pattern});
+                                        "FROM Medicare.tbMedEmployer") +
+                             where + QStringLiteral(" ORDER BY UPPER(EmployerName), EmployerNum"),
+                         params);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The procedures that the Claim Form 2 entry window calls besides the claim
 // data's: the member's details and sex, and the quality objective's steps.
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
 
@@ -65,11 +66,10 @@ CLAIMSDESK_READING_PROCEDURE(Medic_ListMembers)
     const QString type = call.text(1).trimmed();
     QString sql = QStringLiteral("SELECT RTRIM(COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
                                  "COALESCE(MiddleName, '')) AS Member, MemberNumber FROM Medicare.tbMedMember "
-                                 "WHERE (") +
-                  db.sql().ciLike(QStringLiteral("MemberNumber"), QStringLiteral("?")) +
-                  QStringLiteral(" ESCAPE '!' OR ") + db.sql().ciLike(QStringLiteral("LastName"), QStringLiteral("?")) +
-                  QStringLiteral(" ESCAPE '!')");
-    db::Params params{db::beginsWithPattern(search), db::beginsWithPattern(search)};
+                                 "WHERE (");
+    db::Params params;
+    sql += db::nameBeginsWith(db.sql(), QStringLiteral("MemberNumber"), search, params);
+    sql += QStringLiteral(" OR ") + db::nameBeginsWith(db.sql(), QStringLiteral("LastName"), search, params) + u')';
     if (!type.isEmpty()) {
         sql += QStringLiteral(" AND MemberType = ?");
         params.push_back(type);

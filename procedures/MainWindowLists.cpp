@@ -24,10 +24,8 @@ namespace {
 // claim was computed.
 const QString kSavedComputation = QStringLiteral("%- Click Save Computation");
 
-// The condition and parameters of a search text on a claim key column. A
-// claim's patient is the one of its admission, its visit or its header, so
-// a name search first keeps the claims of any of those whose name the index
-// reaches, and then matches the name the list shows.
+// The condition and parameters of a search text on a claim key column: a
+// claim number's beginning, or the patient's last name the list shows.
 QString searchCondition(db::Database &db, const QString &text, SearchBy by, const QString &keyColumn,
                         db::Params &params)
 {
@@ -38,20 +36,7 @@ QString searchCondition(db::Database &db, const QString &text, SearchBy by, cons
         params.push_back(shared::startsWithPattern(typed));
         return keyColumn + QStringLiteral(" LIKE ? ESCAPE '!'");
     }
-    QStringList reached;
-    for (const char *table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient", "Medicare.tbMedPatient"}) {
-        const QString range = db::nameIndexRange(db.sql(), QStringLiteral("n.LastName"), typed, params);
-        if (range.isEmpty())
-            break;
-        reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n JOIN %1 c ON c.HospNum = n.hospnum WHERE ")
-                           .arg(QLatin1String(table)) +
-                       range;
-    }
-    const QString name = db::nameBeginsWith(db.sql(), QStringLiteral("m.LastName"), typed, params);
-    if (reached.isEmpty())
-        return name;
-    return keyColumn + QStringLiteral(" IN (") + reached.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AND ") +
-           name;
+    return shared::claimPatientNameBeginsWith(db, keyColumn, QStringLiteral("m.LastName"), typed, params);
 }
 
 QString sexCondition(const QString &code, db::Params &params)

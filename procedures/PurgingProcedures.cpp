@@ -48,6 +48,15 @@ CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
     default: throw db::DbError(QStringLiteral("'%1' is no purge type").arg(call.text(2)));
     }
     const QString discharged = QStringLiteral("COALESCE(p.DcrDate, o.DcrDate, h.dcrdate)");
+    db::Params params{QDateTime(from, QTime(0, 0)), fmt::rangeEndTime(to)};
+    // Every claim of the period for no name; else the patients' whose last
+    // name begins with it, reached through the name's index.
+    const QString typed = call.text(3).trimmed();
+    const QString byName =
+        typed.isEmpty() ? QString()
+                        : shared::claimPatientNameBeginsWith(call.db, QStringLiteral("h.IDNum"), QStringLiteral("m.LastName"),
+                                                             typed, params) +
+                              QStringLiteral(" AND ");
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT h.IDNum, h.ForPurging, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS HospNum, "
                        "m.LastName, m.FirstName, m.MiddleName, COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
@@ -57,11 +66,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
                        "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = h.IDNum "
                        "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum) "
                        "WHERE %1 >= ? AND %1 <= ? AND ")
-                .arg(discharged) +
-            call.db.sql().ciLike(QStringLiteral("COALESCE(m.LastName, '')"), QStringLiteral("?")) +
-            QStringLiteral(" ESCAPE '!' AND ") + condition +
-            QStringLiteral(" ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum"),
-        {QDateTime(from, QTime(0, 0)), fmt::rangeEndTime(to), db::beginsWithPattern(call.text(3).trimmed())});
+                    .arg(discharged) +
+                byName + condition + QStringLiteral(" ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum"),
+        params);
     std::vector<db::Row> rows;
     rows.reserve(size_t(rs.recordCount()));
     for (; !rs.eof(); rs.moveNext()) {

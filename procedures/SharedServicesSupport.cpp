@@ -3,6 +3,7 @@
 #include "platform/components/DataComponent.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/NameSearch.h"
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
@@ -35,6 +36,25 @@ QString userName(const QString &first, const QString &middle, const QString &las
 QString startsWithPattern(const QString &typed)
 {
     return db::beginsWithPattern(typed);
+}
+
+QString claimPatientNameBeginsWith(db::Database &db, const QString &keyColumn, const QString &nameColumn,
+                                   const QString &typed, db::Params &params)
+{
+    QStringList reached;
+    for (const char *table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient", "Medicare.tbMedPatient"}) {
+        const QString range = db::nameIndexRange(db.sql(), QStringLiteral("n.LastName"), typed, params);
+        if (range.isEmpty())
+            break;
+        reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n JOIN %1 c ON c.HospNum = n.hospnum WHERE ")
+                           .arg(QLatin1String(table)) +
+                       range;
+    }
+    const QString name = db::nameBeginsWith(db.sql(), nameColumn, typed, params);
+    if (reached.isEmpty())
+        return name;
+    return keyColumn + QStringLiteral(" IN (") + reached.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AND ") +
+           name;
 }
 
 QString dayText(const QDate &day)

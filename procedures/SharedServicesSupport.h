@@ -40,6 +40,15 @@ QString userName(const QString &first, const QString &middle, const QString &las
 // " ESCAPE '!'".
 QString startsWithPattern(const QString &typed);
 
+// A claim's patient named by the letters of a last name, through the name
+// index: the claims (keyColumn, a claim key) whose admission, visit or
+// header patient the index reaches, and of those the ones whose name shown
+// (nameColumn, tbMaster's LastName as the statement joins it) begins with
+// the typed text, as db::nameBeginsWith matches it. Values go to params in
+// the order of the text.
+QString claimPatientNameBeginsWith(db::Database &db, const QString &keyColumn, const QString &nameColumn,
+                                   const QString &typed, db::Params &params);
+
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
 

@@ -1,0 +1,182 @@
+// The pickers' searches through the indexes of the names and numbers they
+// search, on both engines: each finds the rows of the plain case-insensitive
+// "begins with" it replaced, and its statement reaches them through the
+// index.
+#include "platform/db/Database.h"
+#include "platform/db/Dialect.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+
+namespace {
+
+QStringList column(db::Recordset rs, int col)
+{
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext())
+        out << rs.text(col);
+    return out;
+}
+
+// Names and numbers that the folding of a letter's case or a typed wildcard
+// could set apart, and typed texts that meet them.
+const QStringList kNames{"Santos", "SANTOS", "santos", "Santiago", "Peña", "PEÑA", "Penaflor", "O'Neil", "De la Cruz",
+                         "100% Cruz", "A_B", "AXB", "Kim", "\u212Aim", "\u0130nce", "ince", "Zuñiga", "", QString()};
+const QStringList kTyped{"san", "SANTOS", "sant", "peñ", "PEÑ", "pen", "o'n", "de la", "100%", "a_b", "kim",
+                         "k", "inc", "İnc", "zu", "19-", "1900", "19-0001", "-", "x", ""};
+
+class PickerSearch : public test::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        const QStringList numbers{"190001234567", "19-000765432-1", "020000000001", "K-77", "k77"};
+        for (int i = 0; i < kNames.size(); ++i) {
+            const QString n = i < numbers.size() ? numbers[i] : QStringLiteral("30-%1").arg(i, 3, 10, QChar(u'0'));
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberType) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {n, kNames[i], kNames[kNames.size() - 1 - i], QString::number(i % 2 + 1)});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES (?, ?)"),
+                         {n, kNames[i]});
+            const QString key = QString::number(1000 + i);
+            db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName) VALUES (?, ?, 'X')"),
+                         {QStringLiteral("H") + key, kNames[i]});
+            // Admissions, visits and claims with a header only, their patient
+            // named by each.
+            const QString claim = i % 3 == 0 ? key : i % 3 == 1 ? key + u'B' : key + u'D';
+            if (i % 3 == 0)
+                db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) "
+                                            "VALUES (?, ?, '2024-03-01 08:00:00', '2024-03-05 08:00:00')"),
+                             {claim, QStringLiteral("H") + key});
+            else if (i % 3 == 1)
+                db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) "
+                                            "VALUES (?, ?, '2024-03-01 08:00:00', '2024-03-01 10:00:00')"),
+                             {claim, QStringLiteral("H") + key});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, dcrdate, ForPurging) "
+                                        "VALUES (?, ?, '2024-03-01 08:00:00', '2024-03-05 08:00:00', '1')"),
+                         {claim, QStringLiteral("H") + key});
+        }
+    }
+
+    QStringList plain(const QString &sql, const db::Params &params) { return column(db().query(sql, params), 0); }
+    QString like(const char *column)
+    {
+        return db().sql().ciLike(QLatin1String(column), QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
+    }
+
+    // The plan of the statement a call runs, in the engine's words.
+    QString planOf(const std::function<void()> &call)
+    {
+        QString statement;
+        db::Params params;
+        db().setTrace([&](const QString &sql, const db::Params &p) {
+            if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) {
+                statement = sql;
+                params = p;
+            }
+        });
+        call();
+        db().setTrace({});
+        QString plan;
+        if (engine() == db::Engine::SQLite) {
+            for (db::Recordset rs = db().query(QStringLiteral("EXPLAIN QUERY PLAN ") + statement, params); !rs.eof();
+                 rs.moveNext())
+                plan += rs.text(QStringLiteral("detail")) + u'\n';
+            return plan;
+        }
+        // The plan kept for the statement whatever its values (the program's
+        // statements are prepared), the server told not to scan tables this
+        // small; the values written in, since EXPLAIN takes none bound.
+        QString prepared = statement;
+        QStringList values;
+        for (int n = 1; prepared.contains(u'?'); ++n) {
+            prepared.replace(prepared.indexOf(u'?'), 1, QStringLiteral("$%1").arg(n));
+            values << u'\'' + db().toBindable(params[size_t(n - 1)]).toString().replace(u'\'', QStringLiteral("''")) + u'\'';
+        }
+        db().execute(QStringLiteral("SET enable_seqscan = off"));
+        db().execute(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+        db().execute(QStringLiteral("PREPARE picker_search AS ") + prepared);
+        for (db::Recordset rs = db().query(QStringLiteral("EXPLAIN EXECUTE picker_search(%1)").arg(values.join(u',')));
+             !rs.eof(); rs.moveNext())
+            plan += rs.text(0) + u'\n';
+        db().execute(QStringLiteral("DEALLOCATE picker_search"));
+        db().execute(QStringLiteral("RESET plan_cache_mode"));
+        db().execute(QStringLiteral("RESET enable_seqscan"));
+        return plan;
+    }
+};
+
+TEST_P(PickerSearch, MembersAndEmployersFoundAsByThePlainMatch)
+{
+    for (const QString &t : kTyped) {
+        SCOPED_TRACE(t.toStdString());
+        const QString p = db::beginsWithPattern(t);
+        EXPECT_EQ(column(db().call("Medicare..Medic_MembersList", {t}), 0),
+                  plain(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE %1 OR %2 OR %3 OR %4 "
+                                       "ORDER BY UPPER(LastName), UPPER(FirstName), MemberNumber")
+                            .arg(like("MemberNumber"), like("REPLACE(MemberNumber, '-', '')"),
+                                 like("COALESCE(LastName, '')"), like("COALESCE(FirstName, '')")),
+                        {p, db::beginsWithPattern(QString(t).remove(u'-')), p, p}));
+        for (const QString &type : {QString(), QStringLiteral("2")})
+            EXPECT_EQ(column(db().call("Medicare..Medic_ListMembers", {t, type}), 1),
+                      plain(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE (%1 OR %2)%3 "
+                                           "ORDER BY LastName, FirstName, MemberNumber")
+                                .arg(like("MemberNumber"), like("LastName"),
+                                     type.isEmpty() ? QString() : QStringLiteral(" AND MemberType = '2'")),
+                            {p, p}));
+        EXPECT_EQ(column(db().call("Medicare..Medic_EmployersList", {t}), 0),
+                  plain(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedEmployer WHERE %1 OR %2 "
+                                       "ORDER BY UPPER(EmployerName), EmployerNum")
+                            .arg(like("EmployerNum"), like("COALESCE(EmployerName, '')")),
+                        {p, p}));
+    }
+    // The cases above find what they should, not merely the same nothing:
+    // the last or first name, the number with or without its dashes.
+    const auto members = [this](const char *typed) {
+        const QStringList found = column(db().call("Medicare..Medic_MembersList", {typed}), 0);
+        return QSet<QString>(found.begin(), found.end());
+    };
+    EXPECT_EQ(members("sAnToS"), (QSet<QString>{"190001234567", "19-000765432-1", "020000000001", "30-016", "30-017",
+                                                "30-018"}));
+    EXPECT_EQ(members("19-0001"), QSet<QString>{"190001234567"});
+    EXPECT_EQ(members("1900"), (QSet<QString>{"190001234567", "19-000765432-1"}));
+}
+
+TEST_P(PickerSearch, PurgingListsThePatientsFoundByThePlainMatch)
+{
+    for (const QString &t : kTyped) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", t}), 2),
+                  plain(QStringLiteral("SELECT h.IDNum FROM Medicare.tbMedPatient h "
+                                       "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
+                                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
+                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum) "
+                                       "WHERE %1 ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum")
+                            .arg(like("COALESCE(m.LastName, '')")),
+                        {db::beginsWithPattern(t)}));
+    }
+    EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}), 2),
+              (QStringList{"1000", "1001B", "1002D"}));
+}
+
+TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
+{
+    const QString members = planOf([this] { db().call("Medicare..Medic_MembersList", {"santos"}); });
+    for (const char *index : {"ix_tbmedmember_numbersearch", "ix_tbmedmember_digitssearch", "ix_tbmedmember_lastnamesearch",
+                              "ix_tbmedmember_firstnamesearch"})
+        EXPECT_TRUE(members.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(members);
+    const QString list = planOf([this] { db().call("Medicare..Medic_ListMembers", {"santos", ""}); });
+    EXPECT_TRUE(list.contains(QStringLiteral("ix_tbmedmember_lastnamesearch"), Qt::CaseInsensitive)) << qPrintable(list);
+    const QString employers = planOf([this] { db().call("Medicare..Medic_EmployersList", {"santos"}); });
+    EXPECT_TRUE(employers.contains(QStringLiteral("ix_tbmedemployer_namesearch"), Qt::CaseInsensitive))
+        << qPrintable(employers);
+    const QString purging =
+        planOf([this] { db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}); });
+    EXPECT_TRUE(purging.contains(QStringLiteral("ix_tbmaster_lastnamesearch"), Qt::CaseInsensitive)) << qPrintable(purging);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(PickerSearch);
+
+} // namespace
