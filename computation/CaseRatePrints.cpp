@@ -224,7 +224,13 @@ void CaseRateComputation::cmdMedItems_Click()
         .set(QStringLiteral("UserID"), employeeCode())
         .set(QStringLiteral("IdNum"), IdNum)
         .set(QStringLiteral("PatientName"), lblPatInfo[static_cast<size_t>(rules_.banner.name)]);
-    nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    try {
+        nav::navigator().showViewer(nav::Viewer::frmView, in, true);
+    } catch (...) {
+        // A failing report leaves no status behind.
+        say(QString());
+        throw;
+    }
     say(QString());
     afterDialog();
 }

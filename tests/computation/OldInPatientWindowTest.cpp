@@ -417,6 +417,19 @@ TEST_P(OldInPatientWindow, TheStatementOfAccountAndTheMedicareItems)
               QStringList{"frmView(WhatReport=66, ReportType=0, UserID=E001, IdNum=0801, PatientName= Cruz, Ana Lim)"});
     EXPECT_EQ(sink.texts, (QStringList{"1:Generating Report", "1:"}));
     EXPECT_TRUE(w.isLoaded());
+
+    // A report that fails says so and leaves no status; the window stays.
+    for (const char *print : {"cmdCharges", "cmdMedItems"}) {
+        SCOPED_TRACE(print);
+        sink.texts.clear();
+        nav.whileOpen = [](const nav::WindowRequest &) { throw std::runtime_error("the report cannot be opened"); };
+        ui_.expectMessage(QStringLiteral("ERROR : the report cannot be opened"));
+        button(w, print)->click();
+        ui_.verify();
+        EXPECT_EQ(sink.texts.value(sink.texts.size() - 1), QStringLiteral("1:"));
+        EXPECT_TRUE(w.isLoaded());
+    }
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesStatement WHERE UserID = 'E001'")), 0);
 }
 
 // The role menu of the old window: its refusals and their texts (a numbered
