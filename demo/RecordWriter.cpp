@@ -155,11 +155,19 @@ std::vector<BillLine> billOf(Random &rng, const Hospital &h, const Confinement &
 
 // The final diagnoses as the medical records write them: a list separated
 // by ";", each with its ICD code in parentheses, or without the codes when
-// the records coded the stay apart.
-QString finalDiagnosis(const Confinement &c, bool withCodes)
+// the records coded the stay apart; a hypertensive patient's hypertension
+// after the stay's own, where no second case rate is listed.
+QString finalDiagnosis(const Confinement &c, bool withCodes, bool hypertensive)
 {
+    int hypertension = -1;
+    if (hypertensive)
+        for (size_t k = 0; k < conditions().size(); ++k)
+            if (QLatin1String(conditions()[k].key) == QLatin1String("HPN"))
+                hypertension = static_cast<int>(k);
+    if (hypertension == c.condition || c.second >= 0)
+        hypertension = -1;
     QStringList items;
-    for (const int k : {c.condition, c.second}) {
+    for (const int k : {c.condition, c.second, hypertension}) {
         if (k < 0)
             continue;
         const Condition &cond = conditions()[static_cast<size_t>(k)];
@@ -537,8 +545,11 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
                          invoice, invoice.isNull() ? QVariant() : flag(c.adjustAllowed), flag(false), flag(false), flag(false),
                          pin, account, plan, attendingDoctor(c)});
         history_.add({c.idNum, text(cond->admittingDiagnosis),
-                      // Every fourth stay's list without its codes.
-                      c.discharged.isValid() ? QVariant(finalDiagnosis(c, index % 4 != 3)) : QVariant(),
+                      // Every fourth stay's list without its codes; every
+                      // third patient of forty or more is hypertensive.
+                      c.discharged.isValid()
+                          ? QVariant(finalDiagnosis(c, index % 4 != 3, index % 3 == 1 && ageOn(p.birth, c.admitted.date()) >= 40))
+                          : QVariant(),
                       medicalRecordsProcedures(c, cond)});
         Centavos billed = 0;
         const std::vector<BillLine> lines = billOf(rng, h_, c, cond);

@@ -896,7 +896,11 @@ TEST_P(DemoHospitalTest, NewScheduleClaimsForItsComputationWindows)
                                         "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = a.IDNum)")),
               1);
     // The medical records' final diagnoses: ";" lists, with their codes and
-    // without.
+    // without, of the period's stays too.
+    EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientHistory h JOIN Patient_Data.tbPatient "
+                                         "s ON s.IDNum = h.IDNum WHERE h.FinalDiagnosis LIKE '%;%'") +
+                              period),
+              1);
     for (const char *like : {"%(%)%", "%;%(%)%"})
         EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatientHistory WHERE FinalDiagnosis LIKE ?"),
                         {QLatin1String(like)}),
