@@ -498,4 +498,23 @@ TEST_P(OldInPatientWindow, TheRoleMenusRulesTextsAndTicks)
     }
 }
 
+// With the department review, the opening offers Save, Part 3 and 4 and
+// Distribute only when the clerk himself has review rows of the claim:
+// another clerk's review does not count.
+TEST_P(OldInPatientWindow, TheReviewButtonsFollowTheClerksOwnReview)
+{
+    globals().settings.isAllowSlashing = true;
+    globals().settings.SlashingForm = QStringLiteral("2");
+    for (const auto &[reviewer, open] : {std::pair{"E001", true}, std::pair{"E002", false}}) {
+        SCOPED_TRACE(reviewer);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code) VALUES ('0801', ?, 'A')"),
+                     {QString::fromLatin1(reviewer)});
+        auto &w = window();
+        for (const char *name : {"cmdSave", "cmdPrint34", "cmdDistribute"})
+            EXPECT_EQ(ui::isOwnEnabled(button(w, name)), open) << name;
+        ui::unloadAll();
+    }
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(OldInPatientWindow);
