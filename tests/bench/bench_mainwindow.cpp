@@ -12,6 +12,7 @@
 //          component or the list procedure, the rows put into the grid with
 //          their header, and the marks of the claims' status (the Discharge
 //          list also loads the first patient's confinements).
+// A name search prints the plan of its statement.
 // One warm-up run, then the median of the runs (default 5).
 #include "mainwindow/MainRules.h"
 #include "mainwindow/ui/PatientLists.h"
@@ -137,6 +138,9 @@ void bench(db::Database &d, const char *engine, int runs)
         const double b = median(bare), l = median(list);
         std::printf("  %-42s %7d %10.1f %10.1f %8.2f   (rows %.1f, grid %.1f, marks %.1f)\n", c.name, rows, b, l,
                     b > 0 ? l / b : 0.0, median(fetch), median(fill), median(marks));
+        if (!c.filters.search.isEmpty()) // a name search: how its statement reaches the rows
+            for (const QString &line : benchmark::planOf(d, sql, params))
+                std::printf("      %s\n", qPrintable(line));
     }
 }
 
