@@ -517,4 +517,34 @@ TEST_P(OldInPatientWindow, TheReviewButtonsFollowTheClerksOwnReview)
     }
 }
 
+// Part 3 and 4 hand the viewer the saved totals (empty for 0), the
+// patient's hospital number and room; the tentative pages the screen's
+// amounts, after which Save stores the computation and keeps the window.
+TEST_P(OldInPatientWindow, PartsThreeAndFourAndTheTentativePages)
+{
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = 'W-12' WHERE IDNum = '0801'"));
+    RecordingNavigator nav;
+    auto &w = window();
+    w.act([&w] { w.core()->enable(QStringLiteral("cmdPrint34")); });
+    button(w, "cmdPrint34")->click();
+    const QStringList printed = nav.take();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_TRUE(printed[0].startsWith(QStringLiteral("frmView(PatientName= Cruz, Ana Lim, TotalDeduction=2,550.00, TotalPF=, "
+                                                     "WhatReport=2,")))
+        << printed[0].toStdString();
+    EXPECT_TRUE(printed[0].endsWith(QStringLiteral("UserID=E001, IdNum=0801, HospNum=H1, RoomID=W-12)"))) << printed[0].toStdString();
+    EXPECT_TRUE(w.isLoaded());
+
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+    ui::unloadAll();
+    auto &v = window();
+    button(v, "cmdTentative")->click();
+    EXPECT_TRUE(nav.take().value(0).contains(QLatin1String("WhatReport=44")));
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual")), 0) << "nothing saved";
+    v.act([&v] { v.core()->enable(QStringLiteral("cmdSave")); });
+    button(v, "cmdSave")->click();
+    EXPECT_TRUE(v.SavedEntry());
+    EXPECT_TRUE(v.isLoaded()) << "the save after the tentative pages keeps the window";
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(OldInPatientWindow);
