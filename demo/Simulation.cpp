@@ -159,6 +159,7 @@ private:
     void forTheOldSchedule(Random &rng);
     void abandonedOlderClaims();
     void directFilingsInEveryState();
+    void refileTheDirectFiling();
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
     void addPanel(Random &rng, Confinement &c);
     void numberTransmittals();
@@ -197,6 +198,14 @@ private:
     };
     std::vector<Paying> payings_;
     std::vector<Paying> laterPayings_; // added after the over payments are drawn
+    // The direct filing returned and refiled, given its refiled transmittal
+    // once the others are numbered.
+    struct Refiling {
+        int confinement = -1;
+        QDate day;
+        QString clerk;
+    };
+    Refiling directRefiling_;
 };
 
 Simulation::Simulation(const DemoOptions &options)
@@ -1738,15 +1747,16 @@ void Simulation::abandonedOlderClaims()
 
 // Direct filings in every state the desk's lists show, beside those of
 // the hospital's history: saved, printed, filed, sent and received, paid,
-// denied and returned. Drawn apart, after everything else. The sent ones
-// go with the latest transmittal of direct filings, and the paid one's
-// payment on the day of a payment already made, under its receipt, so that
-// no other transmittal or receipt is numbered otherwise.
+// denied, returned, and returned and refiled. Drawn apart, after everything
+// else. The sent ones go with the latest transmittal of direct filings, and
+// the paid one's payment on the day of a payment already made, under its
+// receipt, so that no other transmittal or receipt is numbered otherwise;
+// the refiled one's refiled transmittal comes after the others.
 void Simulation::directFilingsInEveryState()
 {
     if (options_.admissions < 40)
         return;
-    enum State { Saved, Printed, Filed, Sent, Paid, Denied, Returned };
+    enum State { Saved, Printed, Filed, Sent, Paid, Denied, Returned, Refiled };
     Random rng(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0xD1EC7F11E5ULL);
     std::vector<int> insured;
     for (size_t i = 0; i < h_.patients.size(); ++i)
@@ -1772,7 +1782,11 @@ void Simulation::directFilingsInEveryState()
     if (!friday.isValid())
         friday = latest.isValid() ? latest : fridayOnOrAfter(today_.addDays(-90));
     static const char *const kinds[] = {"PNEU1", "AGE", "DENG1", "UTI", "ASTH", "TYPH"};
-    for (const State state : {Saved, Printed, Filed, Sent, Paid, Denied, Returned}) {
+    QDate latestRefiling;
+    for (const Sending &s : sendings_)
+        if (s.refiled && (!latestRefiling.isValid() || s.friday > latestRefiling))
+            latestRefiling = s.friday;
+    for (const State state : {Saved, Printed, Filed, Sent, Paid, Denied, Returned, Refiled}) {
         const bool sent = state >= Sent;
         const int condition = conditionIndex(rng.pick(kinds));
         const Condition &cond = conditions()[static_cast<size_t>(condition)];
@@ -1834,15 +1848,51 @@ void Simulation::directFilingsInEveryState()
         } else if (c.received.isValid() && state == Denied) {
             c.outcome = Outcome::Denied;
             c.deniedReason = QStringLiteral("INCOMPLETE REQUIREMENTS NOT COMPLIED WITH");
-        } else if (c.received.isValid() && state == Returned) {
+        } else if (c.received.isValid() && (state == Returned || state == Refiled)) {
             c.outcome = Outcome::Returned;
             c.returnedOn = std::min(c.received.addDays(20), today_);
             c.returnRemarks = QStringLiteral("Lacking official receipts of drugs bought outside");
             c.letterPrinted = true;
+            if (state == Refiled) {
+                // Completed and sent again on a Friday a week on, never
+                // before the latest refiling, as the insurer still weighs it.
+                QDate again = fridayOnOrAfter(c.returnedOn.addDays(7));
+                if (latestRefiling.isValid())
+                    again = std::max(again, latestRefiling);
+                again = std::min(again, today_);
+                if (again.addDays(4) <= today_)
+                    c.refiledReceived = again.addDays(4);
+                directRefiling_ = {index, again, clerkOn(rng, again)};
+            }
         }
         h_.confinements.push_back(std::move(c));
         forces_.push_back(Plan::None);
     }
+}
+
+// The refiled direct filing's own refiled transmittal: numbered after the
+// highest, and timed after every transmittal of its day, so that no other
+// is numbered or timed otherwise.
+void Simulation::refileTheDirectFiling()
+{
+    if (directRefiling_.confinement < 0)
+        return;
+    int highest = 0;
+    QDateTime when(directRefiling_.day, QTime(15, 0));
+    for (const Transmittal &t : h_.transmittals) {
+        if (t.refiled)
+            highest = std::max(highest, t.number.toInt());
+        if (t.when.date() == directRefiling_.day && t.when >= when)
+            when = t.when.addSecs(900);
+    }
+    Transmittal t;
+    t.refiled = true;
+    t.number = QString::number(highest + 1);
+    t.when = when;
+    t.clerk = directRefiling_.clerk;
+    h_.transmittals.push_back(t);
+    h_.confinements[static_cast<size_t>(directRefiling_.confinement)].refiling =
+        static_cast<int>(h_.transmittals.size()) - 1;
 }
 
 // A second physician, surgeon, anesthesiologist and cardiologist beside
@@ -1918,6 +1968,7 @@ Hospital Simulation::run()
     forTheOldSchedule(oldSchedule);
     directFilingsInEveryState();
     numberTransmittals();
+    refileTheDirectFiling();
     followPayments();
     payings_.insert(payings_.end(), laterPayings_.begin(), laterPayings_.end());
     numberReceipts();

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 // The demo hospital as the windows rely on it: a small hospital, generated
@@ -978,9 +979,46 @@ TEST_P(DemoHospitalTest, DirectFilingsInEveryStateAndAWaiverOfEachKind)
         {"paid", QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = p.IDNum)")},
         {"denied", QStringLiteral("p.ReasonDenied IS NOT NULL")},
         {"returned", QStringLiteral("p.isTagRTH = 1")},
+        {"refiled", QStringLiteral("p.isTagRTH = 1 AND p.TagRefiled = 1 AND p.RefiledNum IS NOT NULL")},
     };
     for (const auto &s : states)
         EXPECT_GE(count(db(), direct + s.where), 1) << s.state;
+
+    // The refiled one as the desk's lists show it: its refiled transmittal
+    // numbered after every other, of it alone, the counter on the next
+    // number; the day's refiled transmittals of direct filings and the
+    // posted direct filings list it with its numbers.
+    const db::Recordset refiled = db().query(
+        QStringLiteral("SELECT IDNum, TransmittalNum, RefiledNum, RefiledDate, MemberType FROM Medicare.tbMedPatient "
+                       "WHERE IDNum LIKE '%D' AND RefiledNum IS NOT NULL"));
+    ASSERT_EQ(refiled.recordCount(), 1);
+    const QString key = refiled.text(QStringLiteral("IDNum"));
+    const QString number = refiled.text(QStringLiteral("RefiledNum"));
+    const db::Recordset numbers =
+        db().query(QStringLiteral("SELECT DISTINCT RefiledNum FROM Medicare.tbMedPatient WHERE RefiledNum IS NOT NULL"));
+    int highest = 0;
+    for (const db::Row &r : numbers.rows())
+        highest = std::max(highest, r[0].toInt());
+    EXPECT_EQ(number.toInt(), highest);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE RefiledNum = ?"), {number}), 1);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT RefiledNum FROM Medicare.tbMedIndexNumber")).toInt(), highest + 1);
+    EXPECT_EQ(count(db(),
+                    QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittalLogs WHERE IDNum = ? AND remarks = ?"),
+                    {key, QStringLiteral("Generated Refiled Transmittal Number: ") + number}),
+              1);
+    const db::Recordset day =
+        db().call(QStringLiteral("MedicTransmittalRefiled_List"),
+                  {refiled.value(QStringLiteral("RefiledDate")), refiled.text(QStringLiteral("MemberType")),
+                   QStringLiteral("1"), 1, QStringLiteral("D")});
+    EXPECT_EQ(day.rows().size(), 1u);
+    for (const db::Row &r : day.rows())
+        EXPECT_EQ((QStringList{r[0].toString(), r[3].toString()}), (QStringList{key, number}));
+    const db::Recordset posted =
+        db().call(QStringLiteral("Medicare..Medic_PatientPostedListIPByID"), {key, 1, QString(), QStringLiteral("3"), 0});
+    ASSERT_EQ(posted.recordCount(), 1);
+    EXPECT_EQ((QStringList{posted.text(QStringLiteral("IDNum")), posted.text(QStringLiteral("Transmittal")),
+                           posted.text(QStringLiteral("Refiled")), posted.text(QStringLiteral("Transmitted"))}),
+              (QStringList{key, refiled.text(QStringLiteral("TransmittalNum")), number, QStringLiteral("1")}));
 
     // A waiver of each kind: a confinement's receipts under its account, a
     // chemotherapy, a dialysis and another visit's lines paid at the
