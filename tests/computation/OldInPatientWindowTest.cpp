@@ -5,8 +5,6 @@
 // Medicare items.
 #include "computation/Review.h"
 #include "computation/ui/MedComputation.h"
-#include "platform/components/DoctorComponent.h"
-#include "platform/components/DoctorList.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/StatusSink.h"
@@ -33,18 +31,7 @@ protected:
     void SetUp() override
     {
         ComputationTest::SetUp();
-        Globals &g = globals();
-        const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-        g.gDoctor = std::make_unique<DoctorComponent>();
-        g.gDoctor->InitConnection(shared);
-        g.gDoctorList = std::make_unique<DoctorList>();
-        g.gDoctorList->InitConnection(shared);
-        g.gDoctorList->Picker = [this](const PickRequest &r) -> std::optional<QString> {
-            lists << r.criteria;
-            if (pick.isEmpty())
-                return std::nullopt;
-            return pick;
-        };
+        doctorComponents();
         stay("0801", "H1", "2008-06-02 08:00", "2008-06-05 10:00");
         bill("0801", {700, 1500, 450, 1000});
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRates (Type, Category, RoomAndBoard, Drugs, Others, ORFee) "
@@ -91,8 +78,6 @@ protected:
     }
 
     ui::GridEntry *grid = nullptr;
-    QStringList lists; // the doctor list's filters, as shown
-    QString pick;      // the doctor the clerk picks there, "" for none
 };
 
 } // namespace
