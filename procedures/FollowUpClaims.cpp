@@ -5,6 +5,7 @@
 // (for its cancellation), the petty cash voucher of a claim, and the
 // underpayment letter of a claim.
 #include "platform/db/Dialect.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "procedures/FollowUpSupport.h"
 #include "procedures/SharedServicesSupport.h"
@@ -281,11 +282,11 @@ CLAIMSDESK_PROCEDURE(MedicRep_GenerateQualityObjective)
     return {};
 }
 
-// (search): the claims with a Claim Form 1, by the patient's name: the
-// member number, the claim, the patient, the member, the day the claim was
-// sent, the cancellation's remarks and the cancelled flag ("1" or "0"). A
-// search text narrows them to claims, member numbers or patients' last
-// names that begin with it.
+// (search): the claims with a Claim Form 1, by the patient's name, then the
+// claim: the member number, the claim, the patient, the member, the day the
+// claim was sent, the cancellation's remarks and the cancelled flag ("1" or
+// "0"). A search text narrows them to claims, member numbers or patients'
+// last names that begin with it.
 CLAIMSDESK_READING_PROCEDURE(Medic_SearchListWithPHIC)
 {
     const QString search = call.text(0).trimmed();
@@ -295,10 +296,30 @@ CLAIMSDESK_READING_PROCEDURE(Medic_SearchListWithPHIC)
                       .arg(namesColumns(), namesJoins());
     db::Params params;
     if (!search.isEmpty()) {
-        sql += QStringLiteral(" WHERE f.IDNum LIKE ? ESCAPE '!' OR f.MemberNumber LIKE ? ESCAPE '!' OR %1 ESCAPE '!'")
-                   .arg(call.db.sql().ciLike(QStringLiteral("COALESCE(p.LastName, m.LastName)"), QStringLiteral("?")));
+        // The claims that the indexes of the claim and member numbers and of
+        // the patient's name (the claim's own, else the patient master's)
+        // reach, and of those the ones that match. CROSS JOIN keeps SQLite
+        // from reaching the claims without a name of their own first.
+        const db::Dialect &dialect = call.db.sql();
+        const QString claims = db::nameIndexRange(dialect, QStringLiteral("IDNum"), search, params);
+        if (!claims.isEmpty()) {
+            const QString members = db::nameIndexRange(dialect, QStringLiteral("MemberNumber"), search, params);
+            const QString headers = db::nameIndexRange(dialect, QStringLiteral("LastName"), search, params);
+            const QString patients = db::nameIndexRange(dialect, QStringLiteral("n.LastName"), search, params);
+            sql += QStringLiteral(" WHERE f.IDNum IN (SELECT IDNum FROM Medicare.tbMedForm1 WHERE %1"
+                                  " UNION ALL SELECT IDNum FROM Medicare.tbMedForm1 WHERE %2"
+                                  " UNION ALL SELECT IDNum FROM Medicare.tbMedPatient WHERE %3"
+                                  " UNION ALL SELECT c.IDNum FROM Patient_Data.tbMaster n CROSS JOIN Medicare.tbMedPatient c"
+                                  " WHERE c.HospNum = n.hospnum AND c.LastName IS NULL AND %4)"
+                                  " AND")
+                       .arg(claims, members, headers, patients);
+        } else {
+            sql += QStringLiteral(" WHERE");
+        }
+        sql += QStringLiteral(" (f.IDNum LIKE ? ESCAPE '!' OR f.MemberNumber LIKE ? ESCAPE '!' OR %1 ESCAPE '!')")
+                   .arg(dialect.ciLike(QStringLiteral("COALESCE(p.LastName, m.LastName)"), QStringLiteral("?")));
         const QString pattern = db::beginsWithPattern(search);
-        params = {pattern, pattern, pattern};
+        params.insert(params.end(), {pattern, pattern, pattern});
     }
     const db::Recordset rs = call.db.query(sql, params);
     struct Row {
@@ -318,7 +339,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_SearchListWithPHIC)
                          dayShown(one.dateTime(QStringLiteral("TransDate"))), one.text(QStringLiteral("CancelledRemarks")),
                          one.text(QStringLiteral("Cancelled")).trimmed() == u"1" ? QStringLiteral("1") : QStringLiteral("0")}});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.name < b.name; });
+    std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+        return a.name != b.name ? a.name < b.name : a.values[1].toString() < b.values[1].toString();
+    });
     db::Recordset::Builder out({QStringLiteral("MemberNumber"), QStringLiteral("AdmNum"), QStringLiteral("PatientName"),
                                 QStringLiteral("MemberName"), QStringLiteral("SubmittedDate"), QStringLiteral("Remarks"),
                                 QStringLiteral("Cancelled")});

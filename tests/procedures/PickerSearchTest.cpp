@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace cd;
 
 namespace {
@@ -29,12 +31,17 @@ const QStringList kTyped{"san", "SANTOS", "sant", "peñ", "PEÑ", "pen", "o'n", 
 
 class PickerSearch : public test::EngineTest {
 protected:
+    static QString memberNumber(int i)
+    {
+        const QStringList numbers{"190001234567", "19-000765432-1", "020000000001", "K-77", "k77"};
+        return i < numbers.size() ? numbers[i] : QStringLiteral("30-%1").arg(i, 3, 10, QChar(u'0'));
+    }
+
     void SetUp() override
     {
         EngineTest::SetUp();
-        const QStringList numbers{"190001234567", "19-000765432-1", "020000000001", "K-77", "k77"};
         for (int i = 0; i < kNames.size(); ++i) {
-            const QString n = i < numbers.size() ? numbers[i] : QStringLiteral("30-%1").arg(i, 3, 10, QChar(u'0'));
+            const QString n = memberNumber(i);
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberType) "
                                         "VALUES (?, ?, ?, ?)"),
                          {n, kNames[i], kNames[kNames.size() - 1 - i], QString::number(i % 2 + 1)});
@@ -160,6 +167,99 @@ TEST_P(PickerSearch, PurgingListsThePatientsFoundByThePlainMatch)
     EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}), 2),
               (QStringList{"1000", "1001B", "1002D"}));
 }
+
+// Follow-up's search of the claims with a Claim Form 1 by their claim or
+// member number or their patient's last name: the claim's own name, else
+// the patient master's.
+class FollowUpSearch : public PickerSearch {
+protected:
+    void SetUp() override
+    {
+        PickerSearch::SetUp();
+        for (db::Recordset c = db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient ORDER BY IDNum")); !c.eof();
+             c.moveNext()) {
+            const int i = c.text(0).left(4).toInt() - 1000;
+            // The member numbers of the picker's members, one none; the
+            // claim's own name none (the master's is searched), another
+            // patient's, empty (nothing is searched), or its own in
+            // capitals.
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Cancelled) VALUES (?, ?, ?)"),
+                         {c.text(0), i == 7 ? QVariant() : QVariant(memberNumber(i)), QString::number(i % 2)});
+            const QVariant own = i % 4 == 0 ? QVariant()
+                                 : i % 4 == 1 ? QVariant(kNames[(i + 5) % kNames.size()])
+                                 : i % 4 == 2 ? QVariant(QString(""))
+                                              : QVariant(kNames[i].toUpper());
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = ?, MemberNumber = ?, "
+                                        "TransDate = '2024-04-01 00:00:00' WHERE IDNum = ?"),
+                         {own, QStringLiteral("M%1").arg(i), c.text(0)});
+        }
+        // Two claims of one patient, so that one name lists two.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName) VALUES ('0999', 'H1000', NULL)"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('0999', 'S-1')"));
+    }
+
+    std::vector<db::Row> rowsOf(db::Recordset rs)
+    {
+        std::vector<db::Row> out;
+        for (; !rs.eof(); rs.moveNext()) {
+            db::Row row;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                row << rs.text(c);
+            out.push_back(row);
+        }
+        return out;
+    }
+};
+
+TEST_P(FollowUpSearch, FindsTheClaimsOfThePlainMatchInTheListsOrder)
+{
+    const std::vector<db::Row> all = rowsOf(db().call("Medicare..Medic_SearchListWithPHIC", {QString()}));
+    ASSERT_EQ(all.size(), size_t(kNames.size() + 1));
+    QStringList typed = kTyped;
+    typed << "100" << "1001b" << "1001B" << "0999" << "s-" << "30-0" << "M1" << "  san  ";
+    for (const QString &t : typed) {
+        SCOPED_TRACE(t.toStdString());
+        const QString p = db::beginsWithPattern(t.trimmed());
+        const QStringList matched = plain(
+            QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum "
+                           "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = p.HospNum "
+                           "WHERE f.IDNum LIKE ? ESCAPE '!' OR f.MemberNumber LIKE ? ESCAPE '!' OR %1")
+                .arg(like("COALESCE(p.LastName, m.LastName)")),
+            {p, p, p});
+        // Every row as the whole list shows it, in the list's order.
+        std::vector<db::Row> expected;
+        for (const db::Row &row : all)
+            if (t.trimmed().isEmpty() || matched.contains(row[1].toString()))
+                expected.push_back(row);
+        EXPECT_EQ(rowsOf(db().call("Medicare..Medic_SearchListWithPHIC", {t})), expected);
+    }
+    // The list's order: by the name shown, then the claim.
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](const db::Row &a, const db::Row &b) {
+        return std::pair(a[2].toString(), a[1].toString()) < std::pair(b[2].toString(), b[1].toString());
+    }));
+    const auto claims = [this](const char *t) {
+        QStringList out;
+        for (const db::Row &row : rowsOf(db().call("Medicare..Medic_SearchListWithPHIC", {t})))
+            out << row[1].toString();
+        return out;
+    };
+    // The master's name where the claim has none, its own (any case) else.
+    EXPECT_EQ(claims("santos"), (QStringList{"0999", "1000"}));
+    EXPECT_EQ(claims("1001"), QStringList{"1001B"});
+}
+
+TEST_P(FollowUpSearch, ReachesItsClaimsThroughTheIndexes)
+{
+    const QString plan = planOf([this] { db().call("Medicare..Medic_SearchListWithPHIC", {"santos"}); });
+    for (const char *index : {"ix_tbmedform1_idnumsearch", "ix_tbmedform1_membersearch", "ix_tbmedpatient_lastnamesearch",
+                              "ix_tbmaster_lastnamesearch"})
+        EXPECT_TRUE(plan.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(plan);
+    if (engine() == db::Engine::SQLite) {
+        EXPECT_FALSE(plan.contains(QStringLiteral("SCAN f"))) << qPrintable(plan);
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(FollowUpSearch);
 
 TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
 {
