@@ -298,8 +298,10 @@ CLAIMSDESK_READING_PROCEDURE(Medic_SearchListWithPHIC)
     if (!search.isEmpty()) {
         // The claims that the indexes of the claim and member numbers and of
         // the patient's name (the claim's own, else the patient master's)
-        // reach, and of those the ones that match. CROSS JOIN keeps SQLite
-        // from reaching the claims without a name of their own first.
+        // reach, and of those the ones that match. The claims without a name
+        // of their own are reached from the master's name (CROSS JOIN keeps
+        // SQLite from reading every such claim first: a database kept since
+        // before the claims held names has many).
         const db::Dialect &dialect = call.db.sql();
         const QString claims = db::nameIndexRange(dialect, QStringLiteral("IDNum"), search, params);
         if (!claims.isEmpty()) {

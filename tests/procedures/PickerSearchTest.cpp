@@ -252,7 +252,7 @@ TEST_P(FollowUpSearch, ReachesItsClaimsThroughTheIndexes)
 {
     const QString plan = planOf([this] { db().call("Medicare..Medic_SearchListWithPHIC", {"santos"}); });
     for (const char *index : {"ix_tbmedform1_idnumsearch", "ix_tbmedform1_membersearch", "ix_tbmedpatient_lastnamesearch",
-                              "ix_tbmaster_lastnamesearch"})
+                              "ix_tbmaster_lastnamesearch", "ix_tbmedpatient_unnamed"})
         EXPECT_TRUE(plan.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(plan);
     if (engine() == db::Engine::SQLite) {
         EXPECT_FALSE(plan.contains(QStringLiteral("SCAN f"))) << qPrintable(plan);
