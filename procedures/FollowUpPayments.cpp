@@ -98,9 +98,20 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
               amount = column("Amount"), last = column("LastName"), first = column("FirstName"),
               middle = column("MiddleName"), admitted = column("AdmDate"), discharged = column("dcrdate"),
               claimed = column("Claim"), paidSoFar = column("Paid");
-    const auto day = [&rs](int c) {
-        const QDateTime d = rs.value(c).toDateTime();
-        return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+    // Days are written as "MM/dd/yyyy" into one buffer per row: three of
+    // them a row, formatted through the locale, cost more than the rows'
+    // statement.
+    QString buffer;
+    const auto appendDay = [&rs, &buffer](int c) {
+        const QVariant v = rs.value(c);
+        const QDate d = v.toDateTime().date();
+        if (!d.isValid())
+            return;
+        fmt::appendNumber(buffer, d.month(), 2);
+        buffer += u'/';
+        fmt::appendNumber(buffer, d.day(), 2);
+        buffer += u'/';
+        fmt::appendNumber(buffer, d.year(), 4);
     };
     const auto money = [&rs](int c) {
         const QVariant v = rs.value(c);
@@ -117,8 +128,14 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
         const num::Currency paid = money(paidSoFar);
         rows.text(rs.text(idNum));
         rows.text(listName(rs.text(last), rs.text(first), rs.text(middle)));
-        rows.text(day(admitted) + u'-' + day(discharged));
-        rows.text(day(datePaid));
+        buffer.clear();
+        appendDay(admitted);
+        buffer += u'-';
+        appendDay(discharged);
+        rows.text(buffer);
+        buffer.clear();
+        appendDay(datePaid);
+        rows.text(buffer);
         rows.value(QVariant::fromValue(money(amount)));
         rows.value(QVariant::fromValue(claim));
         rows.text(claim > paid ? underPaid : claim == paid ? fullyPaid : overPaid);

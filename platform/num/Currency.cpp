@@ -15,6 +15,16 @@ Currency Currency::fromDouble(double value)
 {
     if (!std::isfinite(value))
         throw OverflowError();
+    // Most amounts read as doubles are the nearest double to an amount of
+    // four decimals. Below 1E11 such an amount has at most fifteen digits,
+    // and the double lies closer to it than to any other number of fifteen
+    // digits, so the reading by digits below gives that amount: it is taken
+    // at once (a list reads tens of thousands of them).
+    if (std::fabs(value) < 1e11) {
+        const auto candidate = static_cast<std::int64_t>(std::llround(value * Scale));
+        if (static_cast<double>(candidate) / Scale == value)
+            return fromRaw(candidate);
+    }
     const auto raw = Decimal::fromDouble(value).rounded(4, Rounding::HalfEven).toScaled(4);
     if (!raw)
         throw OverflowError();

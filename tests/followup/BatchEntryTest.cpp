@@ -115,6 +115,40 @@ TEST_P(BatchEntry, TheReceiptIsCheckedAndItsPaymentsListedWithWhatIsLeft)
     EXPECT_EQ(used.txtORAmount->text(), QStringLiteral("1000.00"));
 }
 
+// Every column the list shows, as the clerk reads it, and the totals to the
+// centavo: days of another year, a confinement without its discharge, a
+// payment of a claim without its header, amounts with centavos and a
+// claim's second payment.
+TEST_P(BatchEntry, TheListShowsEveryColumnOfThePaymentsAndTheirTotalsToTheCentavo)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET AdmDate = ?, dcrdate = NULL WHERE IDNum = '1001'",
+                 {QDateTime(QDate(2023, 12, 31), QTime(23, 30))});
+    claim(db(), "1003", "SANTOS", "MARIA");
+    chargesTable(db(), "1003", "1000.25", "0", "0", "0");
+    payment(db(), "1002", "OR0150001", 1, "4000.10", "0", QDate(2024, 1, 9));
+    payment(db(), "1002", "OR0150001", 2, "5999.60", "0.25", QDate(2024, 1, 9));
+    payment(db(), "1001", "OR0150001", 1, "7000.05", "0", QDate(2024, 1, 9));
+    payment(db(), "1003", "OR0150001", 1, "1000.25", "0", QDate(2024, 1, 10));
+    payment(db(), "1009", "OR0150001", 1, "0.95", "0", QDate(2024, 1, 10));
+    frmPaymentBatchEntry &w = accepted();
+    QStringList shown;
+    for (int r = 1; r < w.flexMSHList->rows(); ++r) {
+        QStringList cells;
+        for (int c = 1; c < w.flexMSHList->cols(); ++c)
+            cells << w.flexMSHList->textMatrix(r, c);
+        shown << cells.join(u'|');
+    }
+    EXPECT_EQ(shown, (QStringList{
+                         "1001|DELA CRUZ, JUAN S|12/31/2023-|01/09/2024|7000.05|0|Over Paid|1",
+                         "1002|REYES, ANA S|03/01/2024-03/05/2024|01/09/2024|4000.1|10000|Under Paid|1",
+                         "1002|REYES, ANA S|03/01/2024-03/05/2024|01/09/2024|5999.6|10000|Under Paid|2",
+                         "1003|SANTOS, MARIA S|03/01/2024-03/05/2024|01/10/2024|1000.25|1000.25|Fully Paid|1",
+                         "1009||-|01/10/2024|0.95|0|Over Paid|1",
+                     }));
+    EXPECT_EQ(w.txtTotalAmount->text(), QStringLiteral("18,000.95"));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("11999.05"));
+}
+
 TEST_P(BatchEntry, ClaimsAreLookedUpProposedAndSavedUnderTheReceipt)
 {
     frmPaymentBatchEntry &w = accepted();

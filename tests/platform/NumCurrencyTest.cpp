@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <vector>
 #include <limits>
 
 using cd::num::Currency;
@@ -29,6 +31,39 @@ TEST(NumCurrency, FromDoubleRoundsTheFifthDecimalHalfToEven)
     };
     for (const auto &c : cases)
         EXPECT_EQ(Currency::fromDouble(c.value).raw(), c.raw) << c.value;
+}
+
+// Amounts of four decimals are read without going through their digits;
+// the result must be the digits' reading for every double, near an amount
+// or not, at every size up to the range.
+TEST(NumCurrency, FromDoubleAgreesWithTheReadingOfItsFifteenDigits)
+{
+    const auto byDigits = [](double v) {
+        return *cd::num::Decimal::fromDouble(v).rounded(4, cd::num::Rounding::HalfEven).toScaled(4);
+    };
+    std::vector<double> values{0.0, -0.0, 1e-20, 0.00005, 0.00015, 0.1 + 0.2, 2.675, 1.0 / 3, 99999999999.9999,
+                               1e11 - 0.0001, 1e11, 1e11 + 0.0001, 123456789012.3456, 8.5e14, -4503599627.3705};
+    std::uint64_t seed = 88172645463325252u; // xorshift: the same values every run
+    const auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double scale = std::pow(10.0, static_cast<double>(next() % 16)); // up to 1E15 ten-thousandths
+        const double raw = std::floor(static_cast<double>(next() % 1000000007) / 1000000007.0 * scale);
+        const double amount = (next() % 2 ? -raw : raw) / 10000;
+        values.push_back(amount);                                      // an amount's nearest double
+        values.push_back(std::nextafter(amount, 1e300));               // one step off it
+        values.push_back(amount * 1.12);                               // a computed figure
+        values.push_back((raw + 0.5) / 10000);                         // a tie of the fifth decimal
+    }
+    for (double v : values) {
+        if (std::fabs(v) >= 9e14)
+            continue;
+        ASSERT_EQ(Currency::fromDouble(v).raw(), byDigits(v)) << std::setprecision(17) << v;
+    }
 }
 
 TEST(NumCurrency, FromDoubleBeyondTheRangeOverflows)
