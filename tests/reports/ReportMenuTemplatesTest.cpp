@@ -32,7 +32,9 @@ protected:
         demo::DemoOptions options;
         options.seed = 11;
         options.admissions = 400;
-        options.today = db().serverNow().date();
+        // A fixed day: the demo drawn on another day may have no claim of a
+        // kind in the year the reports print.
+        options.today = QDate(2026, 12, 13);
         test::openDemoForReports(db(), options, QStringLiteral("E0001"));
         // The last full year of discharges.
         const QDate last = db().scalar(QStringLiteral("SELECT MAX(dcrdate) FROM Medicare.tbMedPatient")).toDateTime().date();
