@@ -1,4 +1,5 @@
-// Benchmark: the pickers' searches by a typed name on the demo hospital,
+// Benchmark: the pickers' searches by a typed name on the demo hospital
+// (and follow-up's search of the claims with a Claim Form 1),
 // against their statements run bare on the same engine, with the plan each
 // statement runs by.
 //
@@ -37,6 +38,8 @@ void bench(db::Database &d, const char *engine, int runs)
         {"Purging, last year, fully paid, SANTOS",
          [&](db::Database &db) { return db.call("Medicare..Medic_PatientLoadForPurging", {from, to, QStringLiteral("1"), name}); }},
         {"User rights' employees, S", [](db::Database &db) { return rights::loadEmployees(db, QStringLiteral("S")); }},
+        {"Follow-up's claims with a Form 1, SANTOS",
+         [&](db::Database &db) { return db.call("Medicare..Medic_SearchListWithPHIC", {name}); }},
     };
     std::printf("pickers' searches on %s: median of %d runs after one warm-up\n", engine, runs);
     std::printf("  %-44s %7s %10s %10s %8s\n", "search", "rows", "bare ms", "search ms", "ratio");
