@@ -3,7 +3,8 @@
 # the user rights' employees, follow-up's claims with a Claim Form 1) on the
 # demo hospital against their statements run bare, and prints the plan of
 # each statement: on a fresh SQLite data folder and a fresh PostgreSQL
-# database of a throwaway cluster (bench_pickers on each). A benchmark to run by hand, not a test.
+# database of a throwaway cluster (bench_pickers on each). A benchmark to
+# run by hand, not a test.
 #   tests/bench/picker-search.sh [runs] [admissions] [engines]
 #   engines: "sqlite postgresql" (default), or one of them
 # Build with -DCLAIMSDESK_BENCHMARKS=ON first.
