@@ -145,6 +145,7 @@ private:
     void assignDoctors(Random &rng, Confinement &c, const Condition &cond);
     void visits(Random &rng, int count);
     void setAdmittingCode(Confinement &c);
+    void chargeDirectFiling(Random &rng, Confinement &c, const Condition &cond);
     Confinement &addVisit(Random &rng, int condition, int patient, const QDateTime &when, Plan::Force force);
     int insuredPatient(Random &rng, const QDate &on, const Condition &c);
     void outPatientsForTheComputation(Random &rng);
@@ -1007,6 +1008,17 @@ void Simulation::setAdmittingCode(Confinement &c)
     c.admittingCode = QString::fromLatin1(p.relation == ' ' ? t.memberCode : t.dependentCode);
 }
 
+// A direct filing is an insured ward stay charged in full; its draws come in
+// the same order wherever one is made.
+void Simulation::chargeDirectFiling(Random &rng, Confinement &c, const Condition &cond)
+{
+    c.insured = true;
+    c.roomClass = 0;
+    charge(rng, c, cond, 1.0);
+    assignDoctors(rng, c, cond);
+    setAdmittingCode(c);
+}
+
 // One out-patient visit with its claim, at the time given.
 Confinement &Simulation::addVisit(Random &rng, int condition, int patient, const QDateTime &when, Plan::Force force)
 {
@@ -1153,14 +1165,7 @@ void Simulation::directFilings(Random &rng, int count)
         c.discharged = QDateTime(d.when.date().addDays(rng.between(cond.losMin, cond.losMax)), QTime(10, 0));
         if (c.discharged > now_.addDays(-20))
             continue;
-        c.insured = true;
-        c.roomClass = 0;
-        charge(rng, c, cond, 1.0);
-        assignDoctors(rng, c, cond);
-        const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
-        const MembershipType &t =
-            membershipTypes()[static_cast<size_t>(h_.members[static_cast<size_t>(p.member)].type - 1)];
-        c.admittingCode = QString::fromLatin1(p.relation == ' ' ? t.memberCode : t.dependentCode);
+        chargeDirectFiling(rng, c, cond);
         h_.confinements.push_back(std::move(c));
         forces_.push_back(Plan::None);
     }
@@ -1806,14 +1811,7 @@ void Simulation::directFilingsInEveryState()
         c.condition = condition;
         c.admitted = QDateTime(day, QTime(rng.between(6, 22), rng.between(0, 59)));
         c.discharged = QDateTime(day.addDays(rng.between(cond.losMin, cond.losMax)), QTime(10, 0));
-        c.insured = true;
-        c.roomClass = 0;
-        charge(rng, c, cond, 1.0);
-        assignDoctors(rng, c, cond);
-        const Patient &p = h_.patients[static_cast<size_t>(c.patient)];
-        const MembershipType &t =
-            membershipTypes()[static_cast<size_t>(h_.members[static_cast<size_t>(p.member)].type - 1)];
-        c.admittingCode = QString::fromLatin1(p.relation == ' ' ? t.memberCode : t.dependentCode);
+        chargeDirectFiling(rng, c, cond);
         c.form1 = true;
         c.computed = QDateTime(c.discharged.date().addDays(1), QTime(9, 0));
         c.clerk = clerkOn(rng, c.computed.date());
