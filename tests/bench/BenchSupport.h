@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
+#include "tests/support/DriverQuery.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -64,13 +65,7 @@ inline Medians timeAgainstBare(int runs, const std::function<void()> &bare, cons
 // The statement through the driver alone: every value of every row read.
 inline int runBare(db::Database &d, const QString &sql, const db::Params &params = {})
 {
-    QSqlQuery q(d.connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &p : params)
-        q.addBindValue(d.toBindable(p));
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
+    QSqlQuery q = test::driverQuery(d, sql, params);
     int rows = 0;
     const int cols = q.record().count();
     while (q.next()) {

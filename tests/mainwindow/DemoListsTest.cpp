@@ -12,6 +12,7 @@
 #include "procedures/MainWindowLists.h"
 #include "procedures/SharedServicesSupport.h"
 #include "tests/support/ProgramTest.h"
+#include "tests/support/DriverQuery.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,13 +37,7 @@ QVariant plain(const QVariant &v)
 // The statement's rows through the driver, every value as above.
 std::vector<db::Row> driverRows(db::Database &d, const QString &sql, const db::Params &params, QStringList &labels)
 {
-    QSqlQuery q(d.connection());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &p : params)
-        q.addBindValue(d.toBindable(p));
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
+    QSqlQuery q = test::driverQuery(d, sql, params);
     labels.clear();
     for (int c = 0; c < q.record().count(); ++c)
         labels << q.record().fieldName(c).toLower();
@@ -208,8 +203,9 @@ TEST_P(DemoLists, EveryListShowsItsStatementsRowsWithTheirMarks)
             markForm1(db(), grid);
         else if (c.tab == Tab::Computed || c.tab == Tab::Posted)
             markClaimStates(grid, c.tab);
-        if (c.tab != Tab::InPatient && c.tab != Tab::OutPatient)
+        if (c.tab != Tab::InPatient && c.tab != Tab::OutPatient) {
             ASSERT_GT(expected.size(), 5u) << "the demo has rows for this list";
+        }
         ASSERT_EQ(static_cast<size_t>(grid.rows() - 1), std::max<size_t>(expected.size(), 1));
         for (size_t i = 0; i < expected.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
