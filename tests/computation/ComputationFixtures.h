@@ -10,14 +10,36 @@
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ProgramTest.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace cd::test {
 
 class ComputationTest : public ProgramTest {
 protected:
+    // Every row of the tables (name, claim column) for a claim, a line a
+    // table, without the table a case made fail: what a failed save must
+    // leave as it found.
+    static QStringList claimTableRows(std::initializer_list<std::pair<const char *, const char *>> tables,
+                                      const char *id, const QString &dropped)
+    {
+        QStringList out;
+        for (const auto &[name, column] : tables) {
+            const QString table = QString::fromLatin1(name);
+            if (table == dropped)
+                continue;
+            out << table + QStringLiteral(": ") +
+                       rowTexts(globals().db(),
+                                QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, QLatin1String(column)),
+                                {QString::fromLatin1(id)})
+                           .join(u';');
+        }
+        return out;
+    }
     void SetUp() override
     {
         ProgramTest::SetUp();

@@ -86,9 +86,7 @@ protected:
     // Everything a save writes for a claim, to see that a failed one wrote nothing.
     QStringList claimRows(const char *id)
     {
-        const QString key = QString::fromLatin1(id);
-        QStringList out;
-        const char *tables[][2] = {
+        return claimTableRows({
             {"Medicare.tbMedActual", "IDNum"},         {"Medicare.tbMedClaim", "IDNum"},
             {"Medicare.tbMedActual_Package", "IDNum"}, {"Medicare.tbMedActualDoctor", "IdNum"},
             {"Medicare.tbMedDoctors", "IDNum"},        {"Medicare.tbMedCM", "IdNum"},
@@ -96,15 +94,7 @@ protected:
             {"Medicare.tbMedLateSubmission", "IDNum"}, {"Medicare.tbQualityObjective", "IDNum"},
             {"Billing.tbBillDailyBill", "IDNum"},      {"Patient_Data.tbPatient", "IDNum"},
             {"Medicare.tbMedLogs", "IDNum"},
-        };
-        for (const auto &t : tables) {
-            const QString table = QString::fromLatin1(t[0]);
-            if (table == dropped_)
-                continue;
-            out << table + QStringLiteral(": ") +
-                       rows(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, QLatin1String(t[1])), {key}).join(u';');
-        }
-        return out;
+        }, id, dropped_);
     }
 
     QStringList status;

@@ -481,8 +481,9 @@ TEST_P(DoctorsGrid, TheNewSchedulesRoleItems)
         w->mnuDoctors_Click(QString::fromLatin1(c.item));
         ui_.verify();
         EXPECT_EQ(w->geDoctor.text(c.row, 4), c.given ? QString::fromLatin1(c.given) : before);
-        if (QLatin1String(c.what) == QLatin1String("a P2 stays when its P goes"))
+        if (QLatin1String(c.what) == QLatin1String("a P2 stays when its P goes")) {
             EXPECT_EQ(w->geDoctor.text(2, 4), QStringLiteral("P2"));
+        }
     }
 
     site(site::GRIPAX);

@@ -188,8 +188,9 @@ TEST_P(NewScheduleLoad, AnEmergencyRoomVisitAtZORB)
         EXPECT_EQ(column(w->geCompute, 1, 2, 4),
                   c.er ? (QStringList{"3000.00", "1500.00", "500.00"}) : (QStringList{"", "", ""}))
             << "the visit's charges";
-        if (c.er)
+        if (c.er) {
             EXPECT_EQ(w->geCompute.text(5, 1), QStringLiteral("5000.00"));
+        }
     }
 }
 

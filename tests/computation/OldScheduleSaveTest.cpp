@@ -72,25 +72,14 @@ protected:
     // Everything a save writes for a claim.
     QStringList claimRows(const char *id)
     {
-        QStringList out;
-        const char *tables[][2] = {
+        return claimTableRows({
             {"Medicare.tbMedActual", "IDNum"},         {"Medicare.tbMedClaim", "IDNum"},
             {"Medicare.tbMedActualDoctor", "IdNum"},   {"Medicare.tbMedDoctors", "IDNum"},
             {"Medicare.tbMedSOA", "IDNum"},            {"Medicare.tbMedLateSubmission", "IDNum"},
             {"Medicare.tbQualityObjective", "IDNum"},  {"Billing.tbBillDailyBill", "IDNum"},
             {"Billing.tbBillOPDailyOut", "IDNum"},     {"Patient_Data.tbPatient", "IDNum"},
             {"Patient_Data.tbOutPatient", "IDNum"},
-        };
-        for (const auto &t : tables) {
-            const QString table = QString::fromLatin1(t[0]);
-            if (table == dropped_)
-                continue;
-            out << table + QStringLiteral(": ") +
-                       rows(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(table, QLatin1String(t[1])),
-                            {QString::fromLatin1(id)})
-                           .join(u';');
-        }
-        return out;
+        }, id, dropped_);
     }
     QString dropped_;
 };
