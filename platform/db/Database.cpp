@@ -27,6 +27,9 @@ constexpr bool kReadersRefuseWrites = true;
 
 QAtomicInt connectionCounter;
 
+// Page cache of each hospital database file on SQLite, at most (KiB).
+constexpr int kSqliteCacheKiB = 64 * 1024;
+
 DbError queryError(const QSqlQuery &q, const QString &statement)
 {
     const QSqlError e = q.lastError();
@@ -357,6 +360,10 @@ void Database::openSqlite()
             throw queryError(q, q.lastQuery());
         run(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(name));
         run(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(name));
+        // A search reaches its rows by index all over a big file; with the
+        // default 2 MB a page read a moment ago is read from the file again.
+        // The cache grows only as pages are read.
+        run(QStringLiteral("PRAGMA %1.cache_size=%2").arg(name).arg(-kSqliteCacheKiB));
     }
     run(QStringLiteral("PRAGMA busy_timeout=10000"));
 }
