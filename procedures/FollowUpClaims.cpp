@@ -290,38 +290,68 @@ CLAIMSDESK_PROCEDURE(MedicRep_GenerateQualityObjective)
 CLAIMSDESK_READING_PROCEDURE(Medic_SearchListWithPHIC)
 {
     const QString search = call.text(0).trimmed();
-    QString sql = QStringLiteral("SELECT f.IDNum, f.MemberNumber AS FormMember, f.Cancelled, f.CancelledRemarks, "
-                                 "p.TransDate, p.MemberNumber, %1 FROM Medicare.tbMedForm1 f "
-                                 "JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum %2")
-                      .arg(namesColumns(), namesJoins());
+    const QString columns = QStringLiteral("SELECT f.IDNum, f.MemberNumber AS FormMember, f.Cancelled, f.CancelledRemarks, "
+                                           "p.TransDate, p.MemberNumber, %1 FROM ")
+                                .arg(namesColumns());
+    const QString claims = QStringLiteral("Medicare.tbMedForm1 f JOIN Medicare.tbMedPatient p ON p.IDNum = f.IDNum");
+    QString sql = columns + claims + namesJoins();
     db::Params params;
     if (!search.isEmpty()) {
-        // The claims that the indexes of the claim and member numbers and of
-        // the patient's name (the claim's own, else the patient master's)
-        // reach, and of those the ones that match. The claims without a name
-        // of their own are reached from the master's name (CROSS JOIN keeps
-        // SQLite from reading every such claim first: a database kept since
-        // before the claims held names has many).
         const db::Dialect &dialect = call.db.sql();
-        const QString claims = db::nameIndexRange(dialect, QStringLiteral("IDNum"), search, params);
-        if (!claims.isEmpty()) {
-            const QString members = db::nameIndexRange(dialect, QStringLiteral("MemberNumber"), search, params);
-            const QString headers = db::nameIndexRange(dialect, QStringLiteral("LastName"), search, params);
-            const QString patients = db::nameIndexRange(dialect, QStringLiteral("n.LastName"), search, params);
-            sql += QStringLiteral(" WHERE f.IDNum IN (SELECT IDNum FROM Medicare.tbMedForm1 WHERE %1"
-                                  " UNION ALL SELECT IDNum FROM Medicare.tbMedForm1 WHERE %2"
-                                  " UNION ALL SELECT IDNum FROM Medicare.tbMedPatient WHERE %3"
-                                  " UNION ALL SELECT c.IDNum FROM Patient_Data.tbMaster n CROSS JOIN Medicare.tbMedPatient c"
-                                  " WHERE c.HospNum = n.hospnum AND c.LastName IS NULL AND %4)"
-                                  " AND")
-                       .arg(claims, members, headers, patients);
-        } else {
-            sql += QStringLiteral(" WHERE");
-        }
-        sql += QStringLiteral(" (f.IDNum LIKE ? ESCAPE '!' OR f.MemberNumber LIKE ? ESCAPE '!' OR %1 ESCAPE '!')")
-                   .arg(dialect.ciLike(QStringLiteral("COALESCE(p.LastName, m.LastName)"), QStringLiteral("?")));
+        const QString match = QStringLiteral("(f.IDNum LIKE ? ESCAPE '!' OR f.MemberNumber LIKE ? ESCAPE '!' OR %1 ESCAPE '!')")
+                                  .arg(dialect.ciLike(QStringLiteral("COALESCE(p.LastName, m.LastName)"), QStringLiteral("?")));
         const QString pattern = db::beginsWithPattern(search);
-        params.insert(params.end(), {pattern, pattern, pattern});
+        if (!db::nameIndexPrefix(search).isEmpty()) {
+            // Each of the indexes of the claim and member numbers and of the
+            // patient's name (the claim's own, else the patient master's)
+            // reaches its claims whole, and of those the ones that match;
+            // UNION lists a claim reached twice once. The master's name is
+            // read only for a claim without a name of its own, as shown
+            // (whitespace counts as none). The claims without a name of
+            // their own are reached from the master's name (CROSS JOIN keeps
+            // SQLite from reading every such claim first: a database kept
+            // since before the claims held names has many).
+            const QString member = QStringLiteral(" LEFT JOIN Medicare.tbMedMember mb ON mb.MemberNumber = p.MemberNumber WHERE ");
+            const QString master = QStringLiteral(" LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = "
+                                                  "CASE WHEN p.LastName IS NULL OR TRIM(p.LastName, ?) = '' THEN p.HospNum END") +
+                                   member;
+            static const QString spaces = [] {
+                QString all;
+                for (char32_t c = 0; c <= 0xFFFF; ++c)
+                    if (QChar(char16_t(c)).isSpace())
+                        all += QChar(char16_t(c));
+                return all;
+            }();
+            struct Branch {
+                QString from;
+                QString column;
+                bool masterWhenUnnamed;
+            };
+            const Branch branches[] = {
+                {QStringLiteral("Medicare.tbMedPatient p JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum") + master,
+                 QStringLiteral("p.LastName"), true},
+                {claims + master, QStringLiteral("f.IDNum"), true},
+                {claims + master, QStringLiteral("f.MemberNumber"), true},
+                {QStringLiteral("Patient_Data.tbMaster m CROSS JOIN Medicare.tbMedPatient p "
+                                "JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IDNum") +
+                     member + QStringLiteral("p.HospNum = m.hospnum AND p.LastName IS NULL AND "),
+                 QStringLiteral("m.LastName"), false},
+            };
+            QStringList selects;
+            for (const Branch &b : branches) {
+                if (b.masterWhenUnnamed)
+                    params.push_back(spaces);
+                selects << columns + b.from + db::nameIndexRange(dialect, b.column, search, params) +
+                               QStringLiteral(" AND ") + match;
+                params.insert(params.end(), {pattern, pattern, pattern});
+            }
+            sql = selects.join(QStringLiteral(" UNION "));
+        } else {
+            // No letters an index can bound (k, i or a letter beyond ASCII
+            // first): every claim, of those the ones that match.
+            sql += QStringLiteral(" WHERE ") + match;
+            params.insert(params.end(), {pattern, pattern, pattern});
+        }
     }
     const db::Recordset rs = call.db.query(sql, params);
     struct Row {

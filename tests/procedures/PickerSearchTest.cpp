@@ -193,9 +193,13 @@ protected:
                                         "TransDate = '2024-04-01 00:00:00' WHERE IDNum = ?"),
                          {own, QStringLiteral("M%1").arg(i), c.text(0)});
         }
-        // Two claims of one patient, so that one name lists two.
+        // Two claims of one patient, so that one name lists two; a third
+        // whose own name is only whitespace, shown by the master's name.
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName) VALUES ('0999', 'H1000', NULL)"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('0999', 'S-1')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName) VALUES ('0998', 'H1000', ?)"),
+                     {QStringLiteral(" \t\u00A0")});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('0998', 'S-2')"));
     }
 
     std::vector<db::Row> rowsOf(db::Recordset rs)
@@ -214,9 +218,9 @@ protected:
 TEST_P(FollowUpSearch, FindsTheClaimsOfThePlainMatchInTheListsOrder)
 {
     const std::vector<db::Row> all = rowsOf(db().call("Medicare..Medic_SearchListWithPHIC", {QString()}));
-    ASSERT_EQ(all.size(), size_t(kNames.size() + 1));
+    ASSERT_EQ(all.size(), size_t(kNames.size() + 2));
     QStringList typed = kTyped;
-    typed << "100" << "1001b" << "1001B" << "0999" << "s-" << "30-0" << "M1" << "  san  ";
+    typed << "100" << "1001b" << "1001B" << "0999" << "099" << "s-" << "30-0" << "M1" << "  san  ";
     for (const QString &t : typed) {
         SCOPED_TRACE(t.toStdString());
         const QString p = db::beginsWithPattern(t.trimmed());
