@@ -168,6 +168,53 @@ TEST_P(PickerSearch, PurgingListsThePatientsFoundByThePlainMatch)
               (QStringList{"1000", "1001B", "1002D"}));
 }
 
+// A claim's patient and discharge come from its admission, else its visit,
+// else its own header; the search reaches each claim through the stay that
+// names it, and an admission through its discharge in the period.
+TEST_P(PickerSearch, PurgingNamesAndDatesEachClaimByTheStayThatNamesIt)
+{
+    const auto stay = [this](const char *table, const char *key, const QVariant &hospNum, const QVariant &discharged) {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.%1 (IDNum, HospNum, AdmDate, DcrDate) "
+                                    "VALUES (?, ?, '2024-02-20 08:00:00', ?)")
+                         .arg(QLatin1String(table)),
+                     {key, hospNum, discharged});
+    };
+    const auto claim = [this](const char *key, const char *hospNum, const QVariant &discharged) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, dcrdate, ForPurging) "
+                                    "VALUES (?, ?, '2024-02-20 08:00:00', ?, '1')"),
+                     {key, hospNum, discharged});
+    };
+    const QVariant none;
+    // H1000 is a Santos, H1006 a Penaflor.
+    stay("tbPatient", "2001", "H1000", "2024-05-01 08:00:00"); // discharged after the period: out
+    claim("2001", "H1000", "2024-03-10 08:00:00");
+    stay("tbPatient", "2002", "H1000", none); // no discharge on the admission: the claim's
+    claim("2002", "H1000", "2024-03-10 08:00:00");
+    stay("tbPatient", "2003", none, "2024-03-10 08:00:00"); // no patient on the admission: the claim's
+    claim("2003", "H1000", "2024-06-01 08:00:00");
+    stay("tbPatient", "2004", "H1006", "2024-03-10 08:00:00"); // the admission names another patient
+    claim("2004", "H1000", "2024-03-10 08:00:00");
+    stay("tbOutPatient", "2005B", none, "2024-03-02 08:00:00");
+    claim("2005B", "H1000", none);
+    stay("tbOutPatient", "2006B", "H1000", "2024-07-01 08:00:00"); // the visit's day is after the period
+    claim("2006B", "H1000", "2024-03-03 08:00:00");
+    for (const QString t : {"san", "santos", "pen", "S", ""}) {
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", t}), 2),
+                  plain(QStringLiteral("SELECT h.IDNum FROM Medicare.tbMedPatient h "
+                                       "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
+                                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
+                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum) "
+                                       "WHERE COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) >= '2024-03-01 00:00:00' "
+                                       "AND COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) < '2024-04-01 00:00:00' AND %1 "
+                                       "ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum")
+                            .arg(like("COALESCE(m.LastName, '')")),
+                        {db::beginsWithPattern(t)}));
+    }
+    EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}), 2),
+              (QStringList{"1000", "1001B", "1002D", "2002", "2003", "2005B"}));
+}
+
 // Follow-up's search of the claims with a Claim Form 1 by their claim or
 // member number or their patient's last name: the claim's own name, else
 // the patient master's.
