@@ -73,6 +73,27 @@ protected:
         return db().sql().ciLike(QLatin1String(column), QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
     }
 
+    // The claims marked for purging that the window lists for March 2024
+    // and a typed name, and the same by the plain statement: the patient
+    // and the discharge of the admission, else the visit, else the claim.
+    QStringList purging(const QString &typed)
+    {
+        return column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", typed}), 2);
+    }
+    QStringList purgingByPlainMatch(const QString &typed)
+    {
+        return plain(QStringLiteral("SELECT h.IDNum FROM Medicare.tbMedPatient h "
+                                    "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
+                                    "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
+                                    "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum) "
+                                    "WHERE COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) >= '2024-03-01 00:00:00' "
+                                    "AND COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) < '2024-04-01 00:00:00' "
+                                    "AND h.ForPurging = '1' AND %1 "
+                                    "ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum")
+                         .arg(like("COALESCE(m.LastName, '')")),
+                     {db::beginsWithPattern(typed)});
+    }
+
     // The plan of the statement a call runs, in the engine's words.
     QString planOf(const std::function<void()> &call)
     {
@@ -155,17 +176,9 @@ TEST_P(PickerSearch, PurgingListsThePatientsFoundByThePlainMatch)
 {
     for (const QString &t : kTyped) {
         SCOPED_TRACE(t.toStdString());
-        EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", t}), 2),
-                  plain(QStringLiteral("SELECT h.IDNum FROM Medicare.tbMedPatient h "
-                                       "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
-                                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
-                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum) "
-                                       "WHERE %1 ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum")
-                            .arg(like("COALESCE(m.LastName, '')")),
-                        {db::beginsWithPattern(t)}));
+        EXPECT_EQ(purging(t), purgingByPlainMatch(t));
     }
-    EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}), 2),
-              (QStringList{"1000", "1001B", "1002D"}));
+    EXPECT_EQ(purging("santos"), (QStringList{"1000", "1001B", "1002D"}));
 }
 
 // A claim's patient and discharge come from its admission, else its visit,
@@ -200,19 +213,9 @@ TEST_P(PickerSearch, PurgingNamesAndDatesEachClaimByTheStayThatNamesIt)
     claim("2006B", "H1000", "2024-03-03 08:00:00");
     for (const QString t : {"san", "santos", "pen", "S", ""}) {
         SCOPED_TRACE(t.toStdString());
-        EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", t}), 2),
-                  plain(QStringLiteral("SELECT h.IDNum FROM Medicare.tbMedPatient h "
-                                       "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
-                                       "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
-                                       "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum) "
-                                       "WHERE COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) >= '2024-03-01 00:00:00' "
-                                       "AND COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) < '2024-04-01 00:00:00' AND %1 "
-                                       "ORDER BY UPPER(m.LastName), UPPER(m.FirstName), h.IDNum")
-                            .arg(like("COALESCE(m.LastName, '')")),
-                        {db::beginsWithPattern(t)}));
+        EXPECT_EQ(purging(t), purgingByPlainMatch(t));
     }
-    EXPECT_EQ(column(db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}), 2),
-              (QStringList{"1000", "1001B", "1002D", "2002", "2003", "2005B"}));
+    EXPECT_EQ(purging("santos"), (QStringList{"1000", "1001B", "1002D", "2002", "2003", "2005B"}));
 }
 
 // Follow-up's search of the claims with a Claim Form 1 by their claim or
