@@ -1,6 +1,5 @@
 // The claims the purging window lists for each purge type.
 #include "platform/db/DbError.h"
-#include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
@@ -15,39 +14,6 @@ QDate dayArgument(const db::ProcedureCall &call, int i)
     if (!day)
         throw db::DbError(QStringLiteral("'%1' is not a date").arg(call.text(i)));
     return day->date();
-}
-
-// The claims whose patient's last name the name's index reaches ("h.IDNum
-// IN (...) AND ", empty when the typed text bounds no index), each through
-// the stay that names the claim's patient: its admission (discharged in the
-// period, or not yet), else its visit, else the claim's own patient number.
-// Every claim of the period whose patient the text names is among them.
-QString claimsReachedByName(db::Database &db, const QString &typed, const QDateTime &first, const QDateTime &last,
-                            db::Params &params)
-{
-    const db::Dialect &sql = db.sql();
-    QStringList reached;
-    // CROSS JOIN: the patients first, not the period's admissions.
-    QString range = db::nameIndexRange(sql, QStringLiteral("n.LastName"), typed, params);
-    if (range.isEmpty())
-        return {};
-    reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n CROSS JOIN Patient_Data.tbPatient c "
-                              "WHERE c.HospNum = n.hospnum AND ") +
-                   range + QStringLiteral(" AND (c.DcrDate IS NULL OR c.DcrDate >= ? AND c.DcrDate <= ?)");
-    params.insert(params.end(), {first, last});
-    range = db::nameIndexRange(sql, QStringLiteral("n.LastName"), typed, params);
-    reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n "
-                              "JOIN Patient_Data.tbOutPatient c ON c.HospNum = n.hospnum WHERE ") +
-                   range;
-    range = db::nameIndexRange(sql, QStringLiteral("n.LastName"), typed, params);
-    reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n "
-                              "JOIN Medicare.tbMedPatient c ON c.HospNum = n.hospnum WHERE ") +
-                   range +
-                   QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient x "
-                                  "WHERE x.IDNum = c.IDNum AND x.HospNum IS NOT NULL)"
-                                  " AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient x "
-                                  "WHERE x.IDNum = c.IDNum AND x.HospNum IS NOT NULL)");
-    return QStringLiteral("h.IDNum IN (") + reached.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") AND ");
 }
 
 // The claims of a purge type discharged in the period whose patient's last
@@ -88,11 +54,11 @@ CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
     // Every claim of the period for no name; else the patients' whose last
     // name begins with it, reached through the name's index.
     const QString typed = call.text(3).trimmed();
-    QString byName;
-    if (!typed.isEmpty()) {
-        byName = claimsReachedByName(call.db, typed, first, last, params);
-        byName += db::nameBeginsWith(call.db.sql(), QStringLiteral("m.LastName"), typed, params) + QStringLiteral(" AND ");
-    }
+    const QString byName = typed.isEmpty() ? QString()
+                                           : shared::claimPatientNameBeginsWith(
+                                                 call.db, QStringLiteral("h.IDNum"), QStringLiteral("m.LastName"), typed,
+                                                 params, shared::DischargePeriod{first, last}) +
+                                                 QStringLiteral(" AND ");
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT h.IDNum, h.ForPurging, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS HospNum, "
                        "m.LastName, m.FirstName, m.MiddleName, COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "

@@ -39,16 +39,32 @@ QString startsWithPattern(const QString &typed)
 }
 
 QString claimPatientNameBeginsWith(db::Database &db, const QString &keyColumn, const QString &nameColumn,
-                                   const QString &typed, db::Params &params)
+                                   const QString &typed, db::Params &params,
+                                   const std::optional<DischargePeriod> &period)
 {
+    // Each stay table is reached from the patients (CROSS JOIN: the
+    // patients first, not an admission's discharge index); a claim's header
+    // only where neither its admission nor its visit names a patient.
+    enum Stay { Admission, Visit, Header };
+    const char *const tables[] = {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient", "Medicare.tbMedPatient"};
     QStringList reached;
-    for (const char *table : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient", "Medicare.tbMedPatient"}) {
+    for (Stay stay : {Admission, Visit, Header}) {
         const QString range = db::nameIndexRange(db.sql(), QStringLiteral("n.LastName"), typed, params);
         if (range.isEmpty())
             break;
-        reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n JOIN %1 c ON c.HospNum = n.hospnum WHERE ")
-                           .arg(QLatin1String(table)) +
+        reached << QStringLiteral("SELECT c.IDNum FROM Patient_Data.tbMaster n CROSS JOIN %1 c "
+                                  "WHERE c.HospNum = n.hospnum AND ")
+                           .arg(QLatin1String(tables[stay])) +
                        range;
+        if (stay == Admission && period) {
+            reached.back() += QStringLiteral(" AND (c.DcrDate IS NULL OR c.DcrDate >= ? AND c.DcrDate <= ?)");
+            params.insert(params.end(), {period->first, period->last});
+        } else if (stay == Header) {
+            reached.back() += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient x "
+                                             "WHERE x.IDNum = c.IDNum AND x.HospNum IS NOT NULL)"
+                                             " AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient x "
+                                             "WHERE x.IDNum = c.IDNum AND x.HospNum IS NOT NULL)");
+        }
     }
     const QString name = db::nameBeginsWith(db.sql(), nameColumn, typed, params);
     if (reached.isEmpty())
