@@ -114,6 +114,14 @@ qint32 GridModel::lookOf(const Look &look)
 }
 
 template <class Change>
+void GridModel::restyle(Slot &slot, Change change)
+{
+    Look look = looks_[static_cast<std::size_t>(slot.look)];
+    change(look);
+    slot.look = lookOf(look);
+}
+
+template <class Change>
 void GridModel::restyleRow(int row, Change change)
 {
     // The cells of a row mostly share one look: it is changed once.
@@ -123,9 +131,8 @@ void GridModel::restyleRow(int row, Change change)
         Slot &s = at(row, c);
         if (s.look != from) {
             from = s.look;
-            Look look = looks_[static_cast<std::size_t>(from)];
-            change(look);
-            to = lookOf(look);
+            restyle(s, change);
+            to = s.look;
         }
         s.look = to;
     }
@@ -160,30 +167,21 @@ void GridModel::setText(int row, int col, const QString &text)
 void GridModel::setBack(int row, int col, const QColor &color)
 {
     checkCell(row, col);
-    Slot &s = at(row, col);
-    Look look = looks_[static_cast<std::size_t>(s.look)];
-    look.back = color;
-    s.look = lookOf(look);
+    restyle(at(row, col), [&color](Look &look) { look.back = color; });
     emitCellChanged(row, col);
 }
 
 void GridModel::setFore(int row, int col, const QColor &color)
 {
     checkCell(row, col);
-    Slot &s = at(row, col);
-    Look look = looks_[static_cast<std::size_t>(s.look)];
-    look.fore = color;
-    s.look = lookOf(look);
+    restyle(at(row, col), [&color](Look &look) { look.fore = color; });
     emitCellChanged(row, col);
 }
 
 void GridModel::setPicture(int row, int col, const QIcon &picture)
 {
     checkCell(row, col);
-    Slot &s = at(row, col);
-    Look look = looks_[static_cast<std::size_t>(s.look)];
-    look.picture = picture;
-    s.look = lookOf(look);
+    restyle(at(row, col), [&picture](Look &look) { look.picture = picture; });
     emitCellChanged(row, col);
 }
 

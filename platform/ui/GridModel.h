@@ -129,6 +129,9 @@ private:
     void write(Slot &slot, const QString &text);
     // The look's entry, added when no cell has it yet.
     qint32 lookOf(const Look &look);
+    // The cell with the look that change makes of its own.
+    template <class Change>
+    void restyle(Slot &slot, Change change);
     // Every cell of the row with the look that change makes of its own.
     template <class Change>
     void restyleRow(int row, Change change);
