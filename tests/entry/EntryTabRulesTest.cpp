@@ -326,6 +326,31 @@ struct FeeCase {
     const char *after; // actual|medicare|patient
 };
 
+// A doctors grid whose current row holds the case's fees, Enter pressed in
+// the case's column.
+Grid feeGrid(const FeeCase &c, int rows, int row)
+{
+    Grid g(rows, 8);
+    g.row = row;
+    g.col = c.col;
+    g.setTextMatrix(row, doc::Actual, QString::fromLatin1(c.actual));
+    g.setTextMatrix(row, doc::Medicare, QString::fromLatin1(c.medicare));
+    g.setTextMatrix(row, doc::Patient, QString::fromLatin1(c.patient));
+    return g;
+}
+
+void enterFee(Grid &g, const FeeCase &c, EntryWindow window)
+{
+    doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site), entryRules(window));
+}
+
+// The current row's fees as "actual|medicare|patient".
+QString fees(const Grid &g)
+{
+    return g.textMatrix(g.row, doc::Actual) + u'|' + g.textMatrix(g.row, doc::Medicare) + u'|' +
+           g.textMatrix(g.row, doc::Patient);
+}
+
 TEST(DoctorsTabRules, TheFeeSharesAndTheirCaps)
 {
     const FeeCase cases[] = {
@@ -352,17 +377,9 @@ TEST(DoctorsTabRules, TheFeeSharesAndTheirCaps)
         {0, "3", doc::Actual, "2500", "", "", "JOX", "2500|1500.00|"},
     };
     for (const FeeCase &c : cases) {
-        Grid g(17, 8);
-        g.row = 6;
-        g.col = c.col;
-        g.setTextMatrix(6, doc::Actual, QString::fromLatin1(c.actual));
-        g.setTextMatrix(6, doc::Medicare, QString::fromLatin1(c.medicare));
-        g.setTextMatrix(6, doc::Patient, QString::fromLatin1(c.patient));
-        doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site),
-                         entryRules(EntryWindow::AllCaseRates));
-        const QString after = g.textMatrix(6, doc::Actual) + u'|' + g.textMatrix(6, doc::Medicare) + u'|' +
-                              g.textMatrix(6, doc::Patient);
-        EXPECT_EQ(after, QString::fromLatin1(c.after)) << c.site << " case " << c.optCase << " col " << c.col;
+        Grid g = feeGrid(c, 17, 6);
+        enterFee(g, c, EntryWindow::AllCaseRates);
+        EXPECT_EQ(fees(g), QString::fromLatin1(c.after)) << c.site << " case " << c.optCase << " col " << c.col;
     }
 }
 
@@ -382,18 +399,12 @@ TEST(DoctorsTabRules, TheOldScheduleSumsAtJoxAlone)
         {0, "3", doc::Patient, "9", "", "abc", "JOX", nullptr},
     };
     for (const FeeCase &c : cases) {
-        Grid g(16, 8);
-        g.row = 4;
-        g.col = c.col;
-        g.setTextMatrix(4, doc::Actual, QString::fromLatin1(c.actual));
-        g.setTextMatrix(4, doc::Medicare, QString::fromLatin1(c.medicare));
-        g.setTextMatrix(4, doc::Patient, QString::fromLatin1(c.patient));
+        Grid g = feeGrid(c, 16, 4);
         const Grid before = g;
         SCOPED_TRACE(std::string(c.site) + " col " + std::to_string(c.col));
         if (!c.after) {
             try {
-                doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site),
-                                 entryRules(EntryWindow::OldSchedule));
+                enterFee(g, c, EntryWindow::OldSchedule);
                 FAIL() << "summed";
             } catch (const EntryError &e) {
                 EXPECT_EQ(e.text(), kNumbersOnly);
@@ -401,11 +412,8 @@ TEST(DoctorsTabRules, TheOldScheduleSumsAtJoxAlone)
             EXPECT_EQ(g, before);
             continue;
         }
-        doctorFeeEntered(g, QString::fromLatin1(c.days), c.optCase, QString::fromLatin1(c.site),
-                         entryRules(EntryWindow::OldSchedule));
-        EXPECT_EQ(g.textMatrix(4, doc::Actual) + u'|' + g.textMatrix(4, doc::Medicare) + u'|' +
-                      g.textMatrix(4, doc::Patient),
-                  QString::fromLatin1(c.after));
+        enterFee(g, c, EntryWindow::OldSchedule);
+        EXPECT_EQ(fees(g), QString::fromLatin1(c.after));
     }
 }
 
@@ -415,14 +423,10 @@ TEST(DoctorsTabRules, TheDirectFilingWindowWorksOutNoFee)
 {
     for (const char *site : {"GRIPAX", "JOX"})
         for (int col : {doc::Actual, doc::Medicare, doc::Patient}) {
-            Grid g(11, 8);
-            g.row = 3;
-            g.col = col;
-            g.setTextMatrix(3, doc::Actual, QStringLiteral("2500"));
-            g.setTextMatrix(3, doc::Medicare, QStringLiteral("1000 php"));
-            g.setTextMatrix(3, doc::Patient, QStringLiteral("300"));
+            const FeeCase c{0, "3", col, "2500", "1000 php", "300", site, nullptr};
+            Grid g = feeGrid(c, 11, 3);
             const Grid before = g;
-            doctorFeeEntered(g, QStringLiteral("3"), 0, QString::fromLatin1(site), entryRules(EntryWindow::DirectFiling));
+            enterFee(g, c, EntryWindow::DirectFiling);
             EXPECT_EQ(g, before) << site << " col " << col;
         }
 }
