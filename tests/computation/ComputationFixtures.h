@@ -7,6 +7,7 @@
 #include "computation/CaseRateComputation.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/DoctorList.h"
+#include "platform/ui/GridEntry.h"
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ProgramTest.h"
@@ -18,6 +19,17 @@
 #include <utility>
 
 namespace cd::test {
+
+// A doctor's code typed into the first row of a window's doctors grid, and
+// Enter pressed there.
+inline void enterDoctorCode(ui::GridEntry *grid, const QString &code)
+{
+    grid->setTextMatrix(1, 0, code);
+    grid->setRow(1);
+    grid->setCol(0);
+    int enter = 13;
+    emit grid->keyPress(enter);
+}
 
 class ComputationTest : public ProgramTest {
 protected:
@@ -175,6 +187,21 @@ protected:
         window->IdNum = QString::fromLatin1(id);
         window->Form_Load();
         return window;
+    }
+
+    // A role chosen from the doctors' menu on a row: refused with the
+    // message where one is given ("" for a refusal that says nothing), the
+    // row's role then `given` (nullptr: the role it had).
+    void chooseRole(computation::CaseRateComputation &w, int row, const char *item, const char *refusal,
+                    const char *given)
+    {
+        w.geDoctor.row = row;
+        const QString before = w.geDoctor.text(row, 4);
+        if (refusal && *refusal)
+            ui_.expectMessage(QString::fromLatin1(refusal)).withProgramTitle().withStyle(ui::Buttons::OK);
+        w.mnuDoctors_Click(QString::fromLatin1(item));
+        ui_.verify();
+        EXPECT_EQ(w.geDoctor.text(row, 4), given ? QString::fromLatin1(given) : before);
     }
 
     static QStringList column(const computation::CellGrid &g, int col, int from = 1, int to = 5)

@@ -374,13 +374,7 @@ TEST_P(DoctorsGrid, RoleItems)
         auto w = c.inPatient ? open() : openVisit();
         for (int r = 0; r < c.roles.size(); ++r)
             doctorRow(*w, r + 1, "D1", "1.00", "1.00", c.roles[r].toLatin1().constData());
-        w->geDoctor.row = c.row;
-        const QString before = w->geDoctor.text(c.row, 4);
-        if (c.refusal && *c.refusal)
-            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle().withStyle(ui::Buttons::OK);
-        w->mnuDoctors_Click(QString::fromLatin1(c.item));
-        ui_.verify();
-        EXPECT_EQ(w->geDoctor.text(c.row, 4), c.given ? QString::fromLatin1(c.given) : before);
+        chooseRole(*w, c.row, c.item, c.refusal, c.given);
     }
     // The menus: every role up to 5 in-patient, up to 2 out-patient.
     QStringList captions;
@@ -474,13 +468,7 @@ TEST_P(DoctorsGrid, TheNewSchedulesRoleItems)
         auto w = open("1001", which);
         for (int r = 0; r < c.roles.size(); ++r)
             doctorRow(*w, r + 1, "D1", "1.00", "1.00", c.roles[r].toLatin1().constData());
-        w->geDoctor.row = c.row;
-        const QString before = w->geDoctor.text(c.row, 4);
-        if (c.refusal && *c.refusal)
-            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle().withStyle(ui::Buttons::OK);
-        w->mnuDoctors_Click(QString::fromLatin1(c.item));
-        ui_.verify();
-        EXPECT_EQ(w->geDoctor.text(c.row, 4), c.given ? QString::fromLatin1(c.given) : before);
+        chooseRole(*w, c.row, c.item, c.refusal, c.given);
         if (QLatin1String(c.what) == QLatin1String("a P2 stays when its P goes")) {
             EXPECT_EQ(w->geDoctor.text(2, 4), QStringLiteral("P2"));
         }

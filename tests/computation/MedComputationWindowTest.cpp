@@ -162,11 +162,7 @@ TEST_P(MedComputationWindow, TheDoctorsGridAndTheKeys)
     auto &w = window();
     auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geDoctor"));
     EXPECT_EQ(grid->colStyle(0), 1) << "the code column offers the doctor list";
-    grid->setTextMatrix(1, 0, QStringLiteral("D1"));
-    grid->setRow(1);
-    grid->setCol(0);
-    int enter = 13;
-    emit grid->keyPress(enter);
+    enterDoctorCode(grid, QStringLiteral("D1"));
     EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("Reyes, Ben"));
     EXPECT_EQ(grid->textMatrix(1, 3), QStringLiteral("1200.00"));
     EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("txtTotalActualPF"))->text(), QStringLiteral("1200.00"));

@@ -89,10 +89,7 @@ TEST_P(NewScheduleWindows, TheInPatientWindow)
 // and staying open, then Save closing the window.
 TEST_P(NewScheduleWindows, DoctorsRolesPrintAndSave)
 {
-    Globals &g = globals();
-    const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
-    g.gDoctor = std::make_unique<DoctorComponent>();
-    g.gDoctor->InitConnection(shared);
+    doctorComponents();
     db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'Reyes', 'Ben')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) VALUES "
                                 "('1001', 'D1', 'P', 3000, 1200)"));
@@ -100,11 +97,7 @@ TEST_P(NewScheduleWindows, DoctorsRolesPrintAndSave)
     auto &w = window<frmMedComputationNew>("1001");
     child<QComboBox>(&w, QStringLiteral("cmbpackage(0)"))->setCurrentIndex(2);
     auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geDoctor"));
-    grid->setTextMatrix(1, 0, QStringLiteral("D1"));
-    grid->setRow(1);
-    grid->setCol(0);
-    int enter = 13;
-    emit grid->keyPress(enter);
+    enterDoctorCode(grid, QStringLiteral("D1"));
     EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("Reyes, Ben"));
     EXPECT_EQ(grid->textMatrix(1, 3), QStringLiteral("1200.00"));
 

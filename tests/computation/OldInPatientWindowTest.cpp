@@ -451,13 +451,7 @@ TEST_P(OldInPatientWindow, TheRoleMenusRulesTextsAndTicks)
             w->geDoctor.setText(r, 1, QStringLiteral("Reyes, Ben"));
             w->geDoctor.setText(r, 4, c.roles[r - 1]);
         }
-        w->geDoctor.row = c.row;
-        const QString before = w->geDoctor.text(c.row, 4);
-        if (c.refusal && *c.refusal)
-            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle().withStyle(ui::Buttons::OK);
-        w->mnuDoctors_Click(QString::fromLatin1(c.item));
-        ui_.verify();
-        EXPECT_EQ(w->geDoctor.text(c.row, 4), c.given ? QString::fromLatin1(c.given) : before);
+        chooseRole(*w, c.row, c.item, c.refusal, c.given);
     }
 
     // The ticks: the row's role among the first three of each, else none.

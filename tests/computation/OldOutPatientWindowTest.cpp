@@ -632,11 +632,7 @@ TEST_P(OldOutPatientWindow, TheDoctorsOffscreen)
     w.IdNum = QStringLiteral("0701B");
     w.load();
     auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geDoctor"));
-    grid->setTextMatrix(1, 0, QStringLiteral("D1"));
-    grid->setRow(1);
-    grid->setCol(0);
-    int enter = 13;
-    emit grid->keyPress(enter);
+    enterDoctorCode(grid, QStringLiteral("D1"));
     EXPECT_EQ(grid->textMatrix(1, 1), QStringLiteral("Reyes, Ben"));
     EXPECT_EQ(grid->textMatrix(1, 2), QStringLiteral("3000.00"));
 
