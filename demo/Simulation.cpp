@@ -148,6 +148,8 @@ private:
     void chargeDirectFiling(Random &rng, Confinement &c, const Condition &cond);
     Confinement &addVisit(Random &rng, int condition, int patient, const QDateTime &when, Plan::Force force);
     int insuredPatient(Random &rng, const QDate &on, const Condition &c);
+    // The patients who are members, by number.
+    std::vector<int> insuredPatients() const;
     void outPatientsForTheComputation(Random &rng);
     void directFilings(Random &rng, int count);
 
@@ -1121,13 +1123,19 @@ void Simulation::outPatientsForTheComputation(Random &rng)
     addVisit(rng, cataract, insuredPatient(rng, oldDay, lens), at(oldDay.addDays(1), 8), Plan::Counted);
 }
 
-void Simulation::directFilings(Random &rng, int count)
+std::vector<int> Simulation::insuredPatients() const
 {
-    // Claims the members file themselves, entered by the desk.
     std::vector<int> insured;
     for (size_t i = 0; i < h_.patients.size(); ++i)
         if (h_.patients[i].member >= 0)
             insured.push_back(static_cast<int>(i));
+    return insured;
+}
+
+void Simulation::directFilings(Random &rng, int count)
+{
+    // Claims the members file themselves, entered by the desk.
+    const std::vector<int> insured = insuredPatients();
     if (insured.empty())
         return;
     static const char *const kinds[] = {"PNEU1", "AGE", "DENG1", "UTI", "ASTH", "TYPH"};
@@ -1763,10 +1771,7 @@ void Simulation::directFilingsInEveryState()
         return;
     enum State { Saved, Printed, Filed, Sent, Paid, Denied, Returned, Refiled };
     Random rng(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0xD1EC7F11E5ULL);
-    std::vector<int> insured;
-    for (size_t i = 0; i < h_.patients.size(); ++i)
-        if (h_.patients[i].member >= 0)
-            insured.push_back(static_cast<int>(i));
+    const std::vector<int> insured = insuredPatients();
     if (insured.empty())
         return;
     int number = 900000;

@@ -189,6 +189,17 @@ protected:
         return window;
     }
 
+    // The text typed into a cell of a doctor row (the code's by default),
+    // the cell current.
+    static void type(computation::CaseRateComputation &w, int row, const QString &text, int col = 0)
+    {
+        if (w.geDoctor.rows() <= row)
+            w.geDoctor.setRows(row + 1);
+        w.geDoctor.row = row;
+        w.geDoctor.col = col;
+        w.geDoctor.setText(row, col, text);
+    }
+
     // A role chosen from the doctors' menu on a row: refused with the
     // message where one is given ("" for a refusal that says nothing), the
     // row's role then `given` (nullptr: the role it had).

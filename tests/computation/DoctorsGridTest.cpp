@@ -28,15 +28,6 @@ protected:
                                     "VALUES ('1001', 'D1', 'P', 3000, 1200), ('5001B', 'D1', 'P', 3000, 1200)"));
     }
 
-    // The text typed into a doctor row's code cell, the cell current.
-    static void type(CaseRateComputation &w, int row, const QString &text, int col = 0)
-    {
-        if (w.geDoctor.rows() <= row)
-            w.geDoctor.setRows(row + 1);
-        w.geDoctor.row = row;
-        w.geDoctor.col = col;
-        w.geDoctor.setText(row, col, text);
-    }
     static QStringList rowOf(const CaseRateComputation &w, int row)
     {
         QStringList out;

@@ -52,15 +52,6 @@ protected:
     }
     std::unique_ptr<CaseRateComputation> openOld() { return open("0701B", ComputationWindow::OutPatientOld); }
 
-    // The text typed into a cell of a doctor row, the cell current.
-    static void type(CaseRateComputation &w, int row, const QString &text, int col = 0)
-    {
-        if (w.geDoctor.rows() <= row)
-            w.geDoctor.setRows(row + 1);
-        w.geDoctor.row = row;
-        w.geDoctor.col = col;
-        w.geDoctor.setText(row, col, text);
-    }
     static void doctorRow(CaseRateComputation &w, int row, const char *actual, const char *medicare, const char *role,
                           const char *name = "DOCTOR")
     {
