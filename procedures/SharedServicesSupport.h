@@ -48,9 +48,10 @@ QString startsWithPattern(const QString &typed);
 // else its header, as the statement joins tbMaster on COALESCE(p.HospNum,
 // o.HospNum, h.HospNum)), and of those the ones whose name shown
 // (nameColumn) begins with the typed text, as db::nameBeginsWith matches
-// it. With a period, an admission is reached only when discharged in it
-// (first to last) or not yet: for a statement that keeps the claims
-// discharged then. Values go to params in the order of the text.
+// it. With a period, an admission or a visit is reached only when its
+// claim's discharge (the admission's, else the visit's) is in it (first to
+// last) or not given: for a statement that keeps the claims discharged
+// then. Values go to params in the order of the text.
 struct DischargePeriod {
     QDateTime first;
     QDateTime last;

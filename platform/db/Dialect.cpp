@@ -24,6 +24,12 @@ QString Dialect::ciLike(const QString &lhs, const QString &pattern) const
                          : QStringLiteral("%1 ILIKE %2").arg(lhs, pattern);
 }
 
+QString Dialect::inSelect(const QString &column, const QString &select) const
+{
+    return lite(engine_) ? QStringLiteral("%1 IN (%2)").arg(column, select)
+                         : QStringLiteral("%1 = ANY (ARRAY(%2))").arg(column, select);
+}
+
 QString Dialect::limit(int rows) const
 {
     return QStringLiteral(" LIMIT %1").arg(rows);

@@ -40,6 +40,11 @@ public:
     // server; nothing on SQLite, whose transaction holds the write lock from
     // its start).
     QString forUpdate() const;
+    // The rows whose column holds one of the values a subquery lists, looked
+    // up by the column's index one value at a time (the server reads the
+    // values first, so that it never plans a pass over the whole table for
+    // a list it expects to be long).
+    QString inSelect(const QString &column, const QString &select) const;
 
 private:
     Engine engine_;

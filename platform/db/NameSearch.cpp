@@ -62,10 +62,15 @@ QString nameIndexRange(const Dialect &sql, const QString &column, const QString 
 
 QString nameBeginsWith(const Dialect &sql, const QString &column, const QString &typed, Params &params)
 {
-    QString range = nameIndexRange(sql, column, typed, params);
-    params.push_back(beginsWithPattern(typed));
-    const QString match = sql.ciLike(column, QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
+    const QString range = nameIndexRange(sql, column, typed, params);
+    const QString match = nameMatches(sql, column, typed, params);
     return range.isEmpty() ? match : QStringLiteral("(") + range + QStringLiteral(" AND ") + match + u')';
+}
+
+QString nameMatches(const Dialect &sql, const QString &column, const QString &typed, Params &params)
+{
+    params.push_back(beginsWithPattern(typed));
+    return sql.ciLike(column, QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
 }
 
 } // namespace cd::db

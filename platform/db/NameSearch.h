@@ -20,6 +20,12 @@ QString nameBeginsWith(const Dialect &sql, const QString &column, const QString 
 // text gives no bound.
 QString nameIndexRange(const Dialect &sql, const QString &column, const QString &typed, Params &params);
 
+// Only the match of the same search, without the index's bounds: for a name
+// column that a statement reaches from rows it found through the index
+// elsewhere (bounding this column too would offer the server a plan that
+// starts from its index and reads those rows again for every name).
+QString nameMatches(const Dialect &sql, const QString &column, const QString &typed, Params &params);
+
 // The lower-cased leading part of the typed text that bounds the index:
 // plain ASCII up to the first character that is also the lower case of a
 // non-ASCII letter (such as 'k', of the Kelvin sign), since only there do

@@ -87,6 +87,11 @@ void bench(db::Database &d, const char *engine, int runs)
              return fromProcedure(mainlists::computedStatement(db, mainlists::SearchBy::Name, {}, QStringLiteral("1"),
                                                                QStringLiteral("1"), QStringLiteral("1")));
          }},
+        {"Computed, in-patients, SANTOS", Tab::Computed, byName,
+         [](db::Database &db) {
+             return fromProcedure(mainlists::computedStatement(db, mainlists::SearchBy::Name, QStringLiteral("SANTOS"),
+                                                               QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0")));
+         }},
         {"Posted, in-patients, all types, unpaid", Tab::Posted, all,
          [](db::Database &db) {
              return fromProcedure(mainlists::postedStatement(db, mainlists::SearchBy::Name, {}, 1, {}, QStringLiteral("1"), 0));
@@ -94,6 +99,11 @@ void bench(db::Database &d, const char *engine, int runs)
         {"Posted, in-patients, all types, paid", Tab::Posted, paid,
          [](db::Database &db) {
              return fromProcedure(mainlists::postedStatement(db, mainlists::SearchBy::Name, {}, 1, {}, QStringLiteral("1"), 1));
+         }},
+        {"Posted, in-patients, all types, paid, SANTOS", Tab::Posted, [&] { auto f = paid; f.search = QStringLiteral("SANTOS"); return f; }(),
+         [](db::Database &db) {
+             return fromProcedure(
+                 mainlists::postedStatement(db, mainlists::SearchBy::Name, QStringLiteral("SANTOS"), 1, {}, QStringLiteral("1"), 1));
          }},
     };
 

@@ -211,11 +211,14 @@ TEST_P(PickerSearch, PurgingNamesAndDatesEachClaimByTheStayThatNamesIt)
     claim("2005B", "H1000", none);
     stay("tbOutPatient", "2006B", "H1000", "2024-07-01 08:00:00"); // the visit's day is after the period
     claim("2006B", "H1000", "2024-03-03 08:00:00");
+    stay("tbPatient", "2007", none, "2024-03-10 08:00:00"); // dated by its admission, named by its visit
+    stay("tbOutPatient", "2007", "H1000", "2024-07-01 08:00:00");
+    claim("2007", "H1006", none);
     for (const QString t : {"san", "santos", "pen", "S", ""}) {
         SCOPED_TRACE(t.toStdString());
         EXPECT_EQ(purging(t), purgingByPlainMatch(t));
     }
-    EXPECT_EQ(purging("santos"), (QStringList{"1000", "1001B", "1002D", "2002", "2003", "2005B"}));
+    EXPECT_EQ(purging("santos"), (QStringList{"1000", "1001B", "1002D", "2002", "2003", "2005B", "2007"}));
 }
 
 // Follow-up's search of the claims with a Claim Form 1 by their claim or
