@@ -39,6 +39,9 @@ bench_on_demo() {
       printf '[Connection]\nEngine=postgresql\nHost=%s\nPort=5432\nDatabase=%s\nUser=postgres\n' "$socket" "$name" \
         >"$config/ClaimsDesk/claimsdesk.ini"
       XDG_CONFIG_HOME="$config" "$exe" --create-demo --admissions "$admissions" >/dev/null
+      # A hospital's database has been vacuumed and analyzed by the server
+      # in the background long before: time the demo in that state.
+      vacuumdb -h "$socket" -U postgres --analyze --quiet "$name"
       "$bench" "$runs" --postgres "$socket" "$name"
     fi
   done
