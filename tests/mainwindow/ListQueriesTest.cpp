@@ -246,6 +246,68 @@ TEST_P(ListQueries, NameSearchesFindTheClaimsByThePatientShown)
     }
 }
 
+// A list of one patient type searched by name keeps the claims of that
+// type that the name finds, whichever stay names their patient: a claim
+// with both an admission and a visit is an in-patient's and an
+// out-patient's, named by whichever of them names a patient.
+TEST_P(ListQueries, NameSearchesOfOnePatientTypeFindEveryClaimOfThatType)
+{
+    master(db(), "H1", "dela Cruz", "Ana", "F");
+    master(db(), "H4", "Santos", "Dan", "M");
+    const auto unnamedStay = [this](const char *table, const char *key) {
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.%1 (IDNum, HospNum, AdmDate) VALUES (?, NULL, '2026-10-01 08:00:00')")
+                         .arg(QLatin1String(table)),
+                     {QString::fromLatin1(key)});
+    };
+    unnamedStay("tbPatient", "2001"); // named by its visit
+    visit(db(), "2001", "H4", "2026-10-01 08:00");
+    header(db(), "2001", "H1");
+    admission(db(), "2002", "H4", "2026-10-01 08:00"); // named by its admission, a visit without a patient
+    unnamedStay("tbOutPatient", "2002");
+    header(db(), "2002", "H1");
+    visit(db(), "2003B", "H4", "2026-10-01 08:00");
+    header(db(), "2003B", "H4");
+    admission(db(), "2004", "H4", "2026-10-01 08:00");
+    header(db(), "2004", "H4");
+    unnamedStay("tbPatient", "2005"); // named by its header
+    header(db(), "2005", "H4");
+    header(db(), "900002D", "H4");
+    admission(db(), "2006", "H1", "2026-10-01 08:00"); // another patient's admission
+    header(db(), "2006", "H4");
+    for (const char *key : {"2001", "2002", "2003B", "2004", "2005", "900002D", "2006"})
+        savedComputation(db(), QString::fromLatin1(key), QStringLiteral("E7"), "2026-11-05 10:00");
+
+    const auto keys = [](db::Recordset rs) {
+        QStringList k;
+        for (; !rs.eof(); rs.moveNext())
+            k << rs.text(QStringLiteral("IDNum"));
+        k.sort();
+        return k;
+    };
+    const struct {
+        const char *type;
+        QStringList found;
+    } cases[] = {
+        {"0", {"2001", "2002", "2003B", "2004", "2005", "900002D"}},
+        {"1", {"2001", "2002", "2004", "2005"}},
+        {"2", {"2001", "2002", "2003B"}},
+        {"3", {"900002D"}},
+    };
+    for (const auto &c : cases) {
+        const QString type = QString::fromLatin1(c.type);
+        EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {"san", 1, QString(), type, 0})),
+                  c.found)
+            << "Posted, type " << c.type;
+        if (type == u"3") // the Computed list has no such type: every claim
+            continue;
+        EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {"san", "1", type, "0"})),
+                  c.found)
+            << "Computed, type " << c.type;
+    }
+    EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {"san", "1", "3", "0"})),
+              cases[0].found);
+}
+
 TEST_P(ListQueries, DeductionAndProfessionalFees)
 {
     computation(db(), "1001", "E1", 1000.25, 234.25);
