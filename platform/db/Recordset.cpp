@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace cd::db {
 
@@ -111,10 +112,32 @@ private:
 };
 } // namespace
 
+namespace {
+// A label's hash with A to Z folded to a to z, without a copy; none for a
+// label beyond ASCII.
+std::optional<quint32> asciiFoldedHash(QStringView label)
+{
+    quint32 h = 2166136261u;
+    for (const QChar c : label) {
+        char16_t u = c.unicode();
+        if (u >= 0x80)
+            return std::nullopt;
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + 32);
+        h = (h ^ u) * 16777619u;
+    }
+    return h;
+}
+} // namespace
+
 struct Recordset::Data {
     QStringList columns;
     QHash<QString, int> index;      // labels in lower case
     QHash<QString, int> exactIndex; // labels as the engine gave them: most reads name them so
+    // The columns found by a label in another letter case (the server gives
+    // its labels in lower case, reads name them as written): by the label's
+    // folded hash, the first of two equal labels first.
+    std::vector<std::pair<quint32, int>> folded;
     int rows = 0;
     SlotBlocks cells;               // row after row
     TextBlocks texts;
@@ -131,8 +154,11 @@ struct Recordset::Data {
                 index.insert(key, i); // the first of two equal labels wins
         }
         for (int i = 0; i < columns.size(); ++i)
-            if (!exactIndex.contains(columns[i]) && index.value(columns[i].toLower()) == i)
+            if (!exactIndex.contains(columns[i]) && index.value(columns[i].toLower()) == i) {
                 exactIndex.insert(columns[i], i);
+                if (const auto h = asciiFoldedHash(columns[i]))
+                    folded.emplace_back(*h, i);
+            }
     }
     int width() const { return static_cast<int>(columns.size()); }
     const Slot &slot(int row, int col) const
@@ -337,6 +363,10 @@ int Recordset::fieldIndex(const QString &name) const
     const auto exact = d_->exactIndex.constFind(name);
     if (exact != d_->exactIndex.constEnd())
         return *exact;
+    if (const auto h = asciiFoldedHash(name))
+        for (const auto &[hash, i] : d_->folded)
+            if (hash == *h && QStringView(d_->columns[i]).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
     return d_->index.value(name.toLower(), -1);
 }
 

@@ -566,6 +566,26 @@ TEST_P(DatabaseTest, LongResultKeepsEveryValue)
         ASSERT_EQ(built.valueAt(i, 1), copied[static_cast<size_t>(i)][1]) << i;
 }
 
+// A column is found by its label in any letter case (the server gives its
+// labels in lower case, the code names them as written); of two labels
+// equal but for case the first is found.
+TEST(RecordsetLabels, FoundInAnyLetterCaseTheFirstOfTwoEqualOnes)
+{
+    const db::Recordset rs({"idnum", "FormMember", "Pe\u00f1a", "Amount", "AMOUNT", "x"}, {db::Row{1, 2, 3, 4, 5, 6}});
+    const struct {
+        const char *label;
+        int column;
+    } cases[] = {
+        {"idnum", 0}, {"IDNum", 0}, {"IDNUM", 0}, {"formmember", 1}, {"FORMMEMBER", 1}, {"Pe\u00d1a", 2},
+        {"pe\u00f1a", 2}, {"amount", 3}, {"AMOUNT", 3}, {"Amount", 3}, {"X", 5}, {"IDNum2", -1}, {"", -1}, {"id", -1},
+    };
+    for (const auto &c : cases) {
+        const QString label = QString::fromUtf8(c.label);
+        EXPECT_EQ(rs.fieldIndex(label), c.column) << c.label;
+        EXPECT_EQ(rs.hasField(label), c.column >= 0) << c.label;
+    }
+}
+
 TEST_P(DatabaseTest, PreparedStatementRunsManyTimes)
 {
     makeScratch(db());
