@@ -30,6 +30,16 @@ protected:
         return out;
     }
 
+    // The claim keys a list gives, sorted.
+    static QStringList keys(db::Recordset rs)
+    {
+        QStringList k;
+        for (; !rs.eof(); rs.moveNext())
+            k << rs.text(QStringLiteral("IDNum"));
+        k.sort();
+        return k;
+    }
+
     QDateTime today(int hour = 8) { return QDateTime(db().serverNow().date(), QTime(hour, 0)); }
     static QString fmtDay(const QDateTime &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
 
@@ -226,13 +236,6 @@ TEST_P(ListQueries, NameSearchesFindTheClaimsByThePatientShown)
         {"dela cruz", {"1001", "5001B"}}, {"DELA", {"1001", "5001B", "900001D"}}, {"Delac", {"900001D"}},
         {"santos", {}}, {"PEÑ", {"1002"}}, {"pen", {}}, {"d_la", {}}, {"%", {}},
     };
-    const auto keys = [](db::Recordset rs) {
-        QStringList k;
-        for (; !rs.eof(); rs.moveNext())
-            k << rs.text(QStringLiteral("IDNum"));
-        k.sort();
-        return k;
-    };
     for (const auto &c : cases) {
         const QString search = QString::fromUtf8(c.search);
         EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {search, 1, QString(), "0", 0})),
@@ -277,13 +280,6 @@ TEST_P(ListQueries, NameSearchesOfOnePatientTypeFindEveryClaimOfThatType)
     for (const char *key : {"2001", "2002", "2003B", "2004", "2005", "900002D", "2006"})
         savedComputation(db(), QString::fromLatin1(key), QStringLiteral("E7"), "2026-11-05 10:00");
 
-    const auto keys = [](db::Recordset rs) {
-        QStringList k;
-        for (; !rs.eof(); rs.moveNext())
-            k << rs.text(QStringLiteral("IDNum"));
-        k.sort();
-        return k;
-    };
     const struct {
         const char *type;
         QStringList found;
