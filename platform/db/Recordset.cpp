@@ -110,9 +110,7 @@ private:
     };
     std::vector<Block> blocks_;
 };
-} // namespace
 
-namespace {
 // A label's hash with A to Z folded to a to z, without a copy; none for a
 // label beyond ASCII.
 std::optional<quint32> asciiFoldedHash(QStringView label)
