@@ -1,9 +1,8 @@
 #pragma once
 // What the benchmark programs share: the median of the runs, a timer read in
 // milliseconds, a statement run bare through the driver, a statement's plan,
-// the program's set-up
-// and the connection arguments of the benchmarks that run on the demo
-// hospital.
+// the program's set-up and the connection arguments of the benchmarks that
+// run on the demo hospital.
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
@@ -130,6 +129,13 @@ inline QStringList planOf(db::Database &d, const QString &sql, const db::Params 
     d.execute(QStringLiteral("DEALLOCATE bench_plan"));
     d.execute(QStringLiteral("RESET plan_cache_mode"));
     return lines;
+}
+
+// The plan of a statement printed under its benchmark's line, indented.
+inline void printPlan(db::Database &d, const QString &sql, const db::Params &params)
+{
+    for (const QString &line : planOf(d, sql, params))
+        std::printf("      %s\n", qPrintable(line));
 }
 
 // Before the QApplication: no screen needed, and the program's time zone.

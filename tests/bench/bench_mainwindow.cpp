@@ -149,8 +149,7 @@ void bench(db::Database &d, const char *engine, int runs)
         std::printf("  %-42s %7d %10.1f %10.1f %8.2f   (rows %.1f, grid %.1f, marks %.1f)\n", c.name, rows, b, l,
                     b > 0 ? l / b : 0.0, median(fetch), median(fill), median(marks));
         if (!c.filters.search.isEmpty()) // a name search: how its statement reaches the rows
-            for (const QString &line : benchmark::planOf(d, sql, params))
-                std::printf("      %s\n", qPrintable(line));
+            benchmark::printPlan(d, sql, params);
     }
 }
 

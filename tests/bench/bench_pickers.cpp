@@ -50,8 +50,7 @@ void bench(db::Database &d, const char *engine, int runs)
         std::printf("  %-44s %7d %10.2f %10.2f %8.2f\n", s.name, rows, m.bare, m.core, m.ratio());
         for (const auto &st : statements)
             if (st.sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
-                for (const QString &line : benchmark::planOf(d, st.sql, st.params))
-                    std::printf("      %s\n", qPrintable(line));
+                benchmark::printPlan(d, st.sql, st.params);
     }
 }
 
