@@ -16,6 +16,7 @@
 
 using namespace cd;
 using mainlists::SearchBy;
+using mainlists::Statement;
 
 namespace {
 
@@ -24,19 +25,129 @@ namespace {
 // claim was computed.
 const QString kSavedComputation = QStringLiteral("%- Click Save Computation");
 
-// The condition and parameters of a search text on a claim key column: a
-// claim number's beginning, or the patient's last name the list shows.
-QString searchCondition(db::Database &db, const QString &text, SearchBy by, const QString &keyColumn,
-                        db::Params &params)
+// The tables whose patient number names the patient a list shows, in the
+// order the lists take the first of them that has one (the admission's,
+// else the visit's, else the claim header's).
+struct Table {
+    const char *name;
+    const char *alias;
+};
+constexpr Table kNaming[] = {
+    {"Patient_Data.tbPatient", "p"}, {"Patient_Data.tbOutPatient", "o"}, {"Medicare.tbMedPatient", "h"}};
+
+QString join(const char *kind, const Table &t, const char *on)
+{
+    return QStringLiteral(" %1 %2 %3 ON %3.IDNum = %4.IDNum")
+        .arg(QLatin1String(kind), QLatin1String(t.name), QLatin1String(t.alias), QLatin1String(on));
+}
+
+// A list of claims read from the claim table `base`: its select list (which
+// names the patient's names and the claim key, the list's order), its
+// filters other than the search text, and further tables joined to the
+// claim.
+struct ListShape {
+    Table base;
+    QString select;
+    db::Params selectParams;
+    QString joined;
+    QStringList filters;
+    db::Params filterParams;
+    int requiredStay = -1; // of kNaming, when the filters keep only claims with that stay
+};
+
+QString where(const QStringList &conditions)
+{
+    QStringList kept;
+    for (const QString &c : conditions)
+        if (!c.isEmpty())
+            kept << c;
+    return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kept.join(QStringLiteral(" AND "));
+}
+
+// The claim and every table that can name its patient, and the patient the
+// list shows.
+QString claimFrom(const ListShape &list)
+{
+    QString from = QStringLiteral(" FROM %1 %2").arg(QLatin1String(list.base.name), QLatin1String(list.base.alias));
+    for (const Table &t : kNaming)
+        if (qstrcmp(t.alias, list.base.alias) != 0)
+            from += join("LEFT JOIN", t, list.base.alias);
+    return from + list.joined +
+           QStringLiteral(" LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)");
+}
+
+// A search by the patient's name starts from the name's patients (their
+// numbers are in the name index) and reaches each claim through the table
+// that names it, one branch per table: the branch of the visits keeps the
+// claims whose admission names no patient, and so on, so that no claim is in
+// two branches and each shows the patient the single statement shows. Where
+// the list keeps only claims with a stay that a branch wants without a
+// patient, that branch starts from the stays without one (few, if any).
+Statement byPatientName(const db::Dialect &sql, const ListShape &list, const QString &typed)
+{
+    QStringList branches;
+    Statement st;
+    for (int k = 0; k < int(std::size(kNaming)); ++k) {
+        const Table &named = kNaming[k];
+        const QLatin1String alias(named.alias);
+        const bool fromUnnamed = list.requiredStay >= 0 && list.requiredStay < k;
+        QString from;
+        QStringList conditions;
+        if (fromUnnamed) {
+            const Table &stay = kNaming[list.requiredStay];
+            from = QStringLiteral(" FROM %1 %2 CROSS JOIN %3 %4")
+                       .arg(QLatin1String(stay.name), QLatin1String(stay.alias), QLatin1String(named.name), alias);
+            conditions << QStringLiteral("%1.IDNum = %2.IDNum").arg(alias, QLatin1String(stay.alias));
+        } else {
+            from = QStringLiteral(" FROM Patient_Data.tbMaster m CROSS JOIN %1 %2").arg(QLatin1String(named.name), alias);
+            conditions << QStringLiteral("%1.HospNum = m.hospnum").arg(alias);
+        }
+        for (int j = 0; j < k; ++j) {
+            if (!fromUnnamed || j != list.requiredStay)
+                from += join("LEFT JOIN", kNaming[j], named.alias);
+            conditions << QStringLiteral("%1.HospNum IS NULL").arg(QLatin1String(kNaming[j].alias));
+        }
+        if (qstrcmp(named.alias, list.base.alias) != 0)
+            from += join("JOIN", list.base, named.alias);
+        for (int j = k + 1; j < int(std::size(kNaming)); ++j)
+            if (qstrcmp(kNaming[j].alias, list.base.alias) != 0)
+                from += join("LEFT JOIN", kNaming[j], list.base.alias);
+        from += list.joined;
+        st.params.insert(st.params.end(), list.selectParams.begin(), list.selectParams.end());
+        if (fromUnnamed) {
+            from += QStringLiteral(" CROSS JOIN Patient_Data.tbMaster m");
+            conditions << QStringLiteral("m.hospnum = %1.HospNum").arg(alias);
+        } else {
+            conditions << db::nameIndexRange(sql, QStringLiteral("m.LastName"), typed, st.params);
+        }
+        conditions << db::nameMatches(sql, QStringLiteral("m.LastName"), typed, st.params);
+        st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
+        branches << list.select + from + where(conditions + list.filters);
+    }
+    st.sql = branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY LastName, FirstName, IDNum");
+    return st;
+}
+
+// The list's statement for a search text on the claim key column: a claim
+// number's beginning, or the patient's last name the list shows.
+Statement listStatement(db::Database &db, const ListShape &list, SearchBy by, const QString &text)
 {
     const QString typed = text.trimmed();
-    if (typed.isEmpty())
-        return {};
-    if (by == SearchBy::Number) {
-        params.push_back(shared::startsWithPattern(typed));
-        return keyColumn + QStringLiteral(" LIKE ? ESCAPE '!'");
+    Statement st;
+    st.params = list.selectParams;
+    QString search;
+    if (!typed.isEmpty() && by == SearchBy::Number) {
+        st.params.push_back(shared::startsWithPattern(typed));
+        search = QStringLiteral("%1.IDNum LIKE ? ESCAPE '!'").arg(QLatin1String(list.base.alias));
+    } else if (!typed.isEmpty()) {
+        if (!db::nameIndexPrefix(typed).isEmpty())
+            return byPatientName(db.sql(), list, typed);
+        search = db::nameMatches(db.sql(), QStringLiteral("m.LastName"), typed, st.params);
     }
-    return shared::claimPatientNameBeginsWith(db, keyColumn, QStringLiteral("m.LastName"), typed, params);
+    st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
+    st.sql = list.select + claimFrom(list) + where(QStringList{search} + list.filters) +
+             QStringLiteral(" ORDER BY m.LastName, m.FirstName, %1.IDNum").arg(QLatin1String(list.base.alias));
+    return st;
 }
 
 QString sexCondition(const QString &code, db::Params &params)
@@ -46,15 +157,6 @@ QString sexCondition(const QString &code, db::Params &params)
         return {};
     params.push_back(sex == 2 ? QStringLiteral("M") : QStringLiteral("F"));
     return QStringLiteral("m.Sex = ?");
-}
-
-QString where(const QStringList &conditions)
-{
-    QStringList kept;
-    for (const QString &c : conditions)
-        if (!c.isEmpty())
-            kept << c;
-    return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kept.join(QStringLiteral(" AND "));
 }
 
 // The user's name as the other lists show it, asked once per user.
@@ -155,74 +257,65 @@ namespace cd::mainlists {
 Statement computedStatement(db::Database &db, SearchBy by, const QString &search, const QString &sex,
                             const QString &patientType, const QString &recent)
 {
-    Statement st;
-    st.params = {kSavedComputation};
-    QStringList conditions;
-    conditions << searchCondition(db, search, by, QStringLiteral("a.IDNum"), st.params);
-    conditions << sexCondition(sex, st.params);
+    ListShape list;
+    list.base = {"Medicare.tbMedActual", "a"};
+    list.select = QStringLiteral("SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
+                                 "a.IDNum AS IDNum, COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
+                                 "(SELECT MAX(l.loginperiod) FROM Medicare.tbMedLogs l "
+                                 " WHERE l.IDNum = a.IDNum AND l.remarks LIKE ?) AS DateComputed, "
+                                 "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
+                                 "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM c WHERE c.IdNum = a.IDNum) "
+                                 "THEN 1 ELSE 0 END AS CreditMemo, "
+                                 "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
+                                 "COALESCE(h.isFiled, 0) AS Filed");
+    list.selectParams = {kSavedComputation};
+    list.filters << sexCondition(sex, list.filterParams);
     const int type = patientType.trimmed().toInt();
     if (type == 1)
-        conditions << QStringLiteral("p.IDNum IS NOT NULL");
+        list.filters << QStringLiteral("p.IDNum IS NOT NULL");
     else if (type == 2)
-        conditions << QStringLiteral("o.IDNum IS NOT NULL");
+        list.filters << QStringLiteral("o.IDNum IS NOT NULL");
+    if (type == 1 || type == 2)
+        list.requiredStay = type - 1;
     if (recent.trimmed() == QLatin1String("1")) {
         // Computed today: the save's log row carries the server's time.
-        conditions << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
-                                     "WHERE l.loginperiod >= ? AND l.remarks LIKE ?)");
-        st.params.push_back(QDateTime(db.serverNow().date(), QTime(0, 0)));
-        st.params.push_back(kSavedComputation);
+        list.filters << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
+                                       "WHERE l.loginperiod >= ? AND l.remarks LIKE ?)");
+        list.filterParams.push_back(QDateTime(db.serverNow().date(), QTime(0, 0)));
+        list.filterParams.push_back(kSavedComputation);
     }
-    st.sql = QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, a.IDNum, "
-                            "COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
-                            "(SELECT MAX(l.loginperiod) FROM Medicare.tbMedLogs l "
-                            " WHERE l.IDNum = a.IDNum AND l.remarks LIKE ?) AS DateComputed, "
-                            "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
-                            "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM c WHERE c.IdNum = a.IDNum) "
-                            "THEN 1 ELSE 0 END AS CreditMemo, "
-                            "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
-                            "COALESCE(h.isFiled, 0) AS Filed "
-                            "FROM Medicare.tbMedActual a "
-                            "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
-                            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
-                            "LEFT JOIN Medicare.tbMedPatient h ON h.IDNum = a.IDNum "
-                            "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)") +
-             where(conditions) + QStringLiteral(" ORDER BY m.LastName, m.FirstName, a.IDNum");
-    return st;
+    return listStatement(db, list, by, search);
 }
 
 Statement postedStatement(db::Database &db, SearchBy by, const QString &search, qint64 mode, const QString &position,
                           const QString &patientType, qint64 withPayments)
 {
-    Statement st;
-    QStringList conditions;
-    conditions << searchCondition(db, search, by, QStringLiteral("h.IDNum"), st.params);
+    ListShape list;
+    list.base = {"Medicare.tbMedPatient", "h"};
+    list.select = QStringLiteral("SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
+                                 "f.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
+                                 "COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) AS Discharged, h.IDNum AS IDNum, "
+                                 "h.TransmittalNum, h.RefiledNum, "
+                                 "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
+                                 "COALESCE(h.isFiled, 0) AS Filed");
+    list.joined = join("LEFT JOIN", {"Medicare.tbMedForm1", "f"}, "h");
     if (mode == 2) {
-        st.params.push_back(position.trimmed());
-        conditions << QStringLiteral("h.MemberType = ?");
+        list.filterParams.push_back(position.trimmed());
+        list.filters << QStringLiteral("h.MemberType = ?");
     }
     const int type = patientType.trimmed().toInt();
     if (type == 1)
-        conditions << QStringLiteral("p.IDNum IS NOT NULL");
+        list.filters << QStringLiteral("p.IDNum IS NOT NULL");
     else if (type == 2)
-        conditions << QStringLiteral("o.IDNum IS NOT NULL");
+        list.filters << QStringLiteral("o.IDNum IS NOT NULL");
+    if (type == 1 || type == 2)
+        list.requiredStay = type - 1;
     else if (type == 3)
-        conditions << QStringLiteral("p.IDNum IS NULL AND o.IDNum IS NULL AND h.IDNum LIKE '%D'");
-    conditions << (withPayments == 1
-                       ? QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)")
-                       : QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)"));
-    st.sql = QStringLiteral("SELECT m.LastName, m.FirstName, m.MiddleName, f.MemberNumber, "
-                            "COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
-                            "COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) AS Discharged, h.IDNum, "
-                            "h.TransmittalNum, h.RefiledNum, "
-                            "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
-                            "COALESCE(h.isFiled, 0) AS Filed "
-                            "FROM Medicare.tbMedPatient h "
-                            "LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = h.IDNum "
-                            "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = h.IDNum "
-                            "LEFT JOIN Medicare.tbMedForm1 f ON f.IDNum = h.IDNum "
-                            "LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)") +
-             where(conditions) + QStringLiteral(" ORDER BY m.LastName, m.FirstName, h.IDNum");
-    return st;
+        list.filters << QStringLiteral("p.IDNum IS NULL AND o.IDNum IS NULL AND h.IDNum LIKE '%D'");
+    list.filters << (withPayments == 1
+                         ? QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)")
+                         : QStringLiteral("NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)"));
+    return listStatement(db, list, by, search);
 }
 
 } // namespace cd::mainlists

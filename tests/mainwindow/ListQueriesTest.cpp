@@ -277,16 +277,21 @@ TEST_P(ListQueries, NameSearchesOfOnePatientTypeFindEveryClaimOfThatType)
     header(db(), "900002D", "H4");
     admission(db(), "2006", "H1", "2026-10-01 08:00"); // another patient's admission
     header(db(), "2006", "H4");
-    for (const char *key : {"2001", "2002", "2003B", "2004", "2005", "900002D", "2006"})
+    unnamedStay("tbOutPatient", "2007B"); // named by its header
+    header(db(), "2007B", "H4");
+    admission(db(), "2008", "H1", "2026-10-01 08:00"); // another patient's admission, the name's visit
+    visit(db(), "2008", "H4", "2026-10-01 08:00");
+    header(db(), "2008", "H4");
+    for (const char *key : {"2001", "2002", "2003B", "2004", "2005", "900002D", "2006", "2007B", "2008"})
         savedComputation(db(), QString::fromLatin1(key), QStringLiteral("E7"), "2026-11-05 10:00");
 
     const struct {
         const char *type;
         QStringList found;
     } cases[] = {
-        {"0", {"2001", "2002", "2003B", "2004", "2005", "900002D"}},
+        {"0", {"2001", "2002", "2003B", "2004", "2005", "2007B", "900002D"}},
         {"1", {"2001", "2002", "2004", "2005"}},
-        {"2", {"2001", "2002", "2003B"}},
+        {"2", {"2001", "2002", "2003B", "2007B"}},
         {"3", {"900002D"}},
     };
     for (const auto &c : cases) {
@@ -302,6 +307,17 @@ TEST_P(ListQueries, NameSearchesOfOnePatientTypeFindEveryClaimOfThatType)
     }
     EXPECT_EQ(keys(db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {"san", "1", "3", "0"})),
               cases[0].found);
+
+    // Listed by name, then first name, then claim, whichever stay names them.
+    master(db(), "H6", "SANTOS", "Abe", "M");
+    visit(db(), "3001B", "H6", "2026-10-01 08:00");
+    header(db(), "3001B", "H6");
+    savedComputation(db(), QStringLiteral("3001B"), QStringLiteral("E7"), "2026-11-05 10:00");
+    const QStringList ordered{"3001B", "2001", "2002", "2003B", "2004", "2005", "2007B", "900002D"};
+    EXPECT_EQ(column(db().call(QStringLiteral("Medicare..Medic_PatientPostedIPList"), {"san", 1, QString(), "0", 0}), 4),
+              ordered);
+    EXPECT_EQ(column(db().call(QStringLiteral("Medicare..Medic_PatientComputedInOutList"), {"san", "1", "0", "0"}), 1),
+              ordered);
 }
 
 TEST_P(ListQueries, DeductionAndProfessionalFees)
