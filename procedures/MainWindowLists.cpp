@@ -20,10 +20,11 @@ using mainlists::Statement;
 
 namespace {
 
-// The remark of the row that a saved computation leaves in the activity
-// log ("Adm#: <key> - Click Save Computation"); its time is the date the
-// claim was computed.
-const QString kSavedComputation = QStringLiteral("%- Click Save Computation");
+// The activity log's rows (alias l) that a saved computation leaves ("Adm#:
+// <key> - Click Save Computation"); the latest one's time is the date the
+// claim was computed. A fixed pattern, written as the index of those rows
+// has it, so that the engines read that index alone.
+const QString kSavedComputation = QStringLiteral("l.remarks LIKE '%- Click Save Computation'");
 
 // The tables whose patient number names the patient a list shows, in the
 // order the lists take the first of them that has one (the admission's,
@@ -48,7 +49,6 @@ QString join(const char *kind, const Table &t, const char *on)
 struct ListShape {
     Table base;
     QString select;
-    db::Params selectParams;
     QString joined;
     QStringList filters;
     db::Params filterParams;
@@ -113,7 +113,6 @@ Statement byPatientName(const db::Dialect &sql, const ListShape &list, const QSt
             if (qstrcmp(kNaming[j].alias, list.base.alias) != 0)
                 from += join("LEFT JOIN", kNaming[j], list.base.alias);
         from += list.joined;
-        st.params.insert(st.params.end(), list.selectParams.begin(), list.selectParams.end());
         if (fromUnnamed) {
             from += QStringLiteral(" CROSS JOIN Patient_Data.tbMaster m");
             conditions << QStringLiteral("m.hospnum = %1.HospNum").arg(alias);
@@ -134,7 +133,6 @@ Statement listStatement(db::Database &db, const ListShape &list, SearchBy by, co
 {
     const QString typed = text.trimmed();
     Statement st;
-    st.params = list.selectParams;
     QString search;
     if (!typed.isEmpty() && by == SearchBy::Number) {
         st.params.push_back(shared::startsWithPattern(typed));
@@ -262,13 +260,14 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
     list.select = QStringLiteral("SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
                                  "a.IDNum AS IDNum, COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
                                  "(SELECT MAX(l.loginperiod) FROM Medicare.tbMedLogs l "
-                                 " WHERE l.IDNum = a.IDNum AND l.remarks LIKE ?) AS DateComputed, "
+                                 " WHERE l.IDNum = a.IDNum AND ") +
+                  kSavedComputation +
+                  QStringLiteral(") AS DateComputed, "
                                  "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
                                  "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM c WHERE c.IdNum = a.IDNum) "
                                  "THEN 1 ELSE 0 END AS CreditMemo, "
                                  "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
                                  "COALESCE(h.isFiled, 0) AS Filed");
-    list.selectParams = {kSavedComputation};
     list.filters << sexCondition(sex, list.filterParams);
     const int type = patientType.trimmed().toInt();
     if (type == 1)
@@ -280,9 +279,9 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
     if (recent.trimmed() == QLatin1String("1")) {
         // Computed today: the save's log row carries the server's time.
         list.filters << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
-                                       "WHERE l.loginperiod >= ? AND l.remarks LIKE ?)");
+                                       "WHERE l.loginperiod >= ? AND ") +
+                            kSavedComputation + u')';
         list.filterParams.push_back(QDateTime(db.serverNow().date(), QTime(0, 0)));
-        list.filterParams.push_back(kSavedComputation);
     }
     return listStatement(db, list, by, search);
 }

@@ -334,6 +334,21 @@ TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
     EXPECT_TRUE(purging.contains(QStringLiteral("ix_tbmaster_lastnamesearch"), Qt::CaseInsensitive)) << qPrintable(purging);
 }
 
+// The main window's Computed and Posted lists searched by a name start from
+// the name's patients, reach their claims through the stays' patient index,
+// and read the day of the computation from the index of saved computations.
+TEST_P(PickerSearch, ComputedAndPostedNameSearchesReachTheirClaimsThroughTheIndexes)
+{
+    const QString computed =
+        planOf([this] { db().call("Medicare..Medic_PatientComputedInOutList", {"santos", "1", "1", "0"}); });
+    for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum", "ix_tbmedlogs_savedcomputation"})
+        EXPECT_TRUE(computed.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(computed);
+    const QString posted =
+        planOf([this] { db().call("Medicare..Medic_PatientPostedIPList", {"santos", 1, QString(), "1", 1}); });
+    for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum"})
+        EXPECT_TRUE(posted.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(posted);
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(PickerSearch);
 
 } // namespace
