@@ -64,6 +64,15 @@ QString where(const QStringList &conditions)
     return kept.isEmpty() ? QString() : QStringLiteral(" WHERE ") + kept.join(QStringLiteral(" AND "));
 }
 
+// Patient type 1 keeps the claims with an admission, 2 those with a visit.
+void keepPatientType(ListShape &list, int type)
+{
+    if (type != 1 && type != 2)
+        return;
+    list.filters << (type == 1 ? QStringLiteral("p.IDNum IS NOT NULL") : QStringLiteral("o.IDNum IS NOT NULL"));
+    list.requiredStay = type - 1;
+}
+
 // The claim and every table that can name its patient, and the patient the
 // list shows.
 QString claimFrom(const ListShape &list)
@@ -269,13 +278,7 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
                                  "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
                                  "COALESCE(h.isFiled, 0) AS Filed");
     list.filters << sexCondition(sex, list.filterParams);
-    const int type = patientType.trimmed().toInt();
-    if (type == 1)
-        list.filters << QStringLiteral("p.IDNum IS NOT NULL");
-    else if (type == 2)
-        list.filters << QStringLiteral("o.IDNum IS NOT NULL");
-    if (type == 1 || type == 2)
-        list.requiredStay = type - 1;
+    keepPatientType(list, patientType.trimmed().toInt());
     if (recent.trimmed() == QLatin1String("1")) {
         // Computed today: the save's log row carries the server's time.
         list.filters << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
@@ -303,13 +306,8 @@ Statement postedStatement(db::Database &db, SearchBy by, const QString &search, 
         list.filters << QStringLiteral("h.MemberType = ?");
     }
     const int type = patientType.trimmed().toInt();
-    if (type == 1)
-        list.filters << QStringLiteral("p.IDNum IS NOT NULL");
-    else if (type == 2)
-        list.filters << QStringLiteral("o.IDNum IS NOT NULL");
-    if (type == 1 || type == 2)
-        list.requiredStay = type - 1;
-    else if (type == 3)
+    keepPatientType(list, type);
+    if (type == 3)
         list.filters << QStringLiteral("p.IDNum IS NULL AND o.IDNum IS NULL AND h.IDNum LIKE '%D'");
     list.filters << (withPayments == 1
                          ? QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum)")
