@@ -1,5 +1,7 @@
 // The claims the purging window lists for each purge type.
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
@@ -14,6 +16,43 @@ QDate dayArgument(const db::ProcedureCall &call, int i)
     if (!day)
         throw db::DbError(QStringLiteral("'%1' is not a date").arg(call.text(i)));
     return day->date();
+}
+
+// The claims (h.IDNum) discharged from first to last, or not yet, whose
+// patient shown (m.LastName) has a last name beginning with the typed text,
+// reached through the name's index. The name's patients are read once, and
+// each stay table once for them through its patient index, which holds the
+// claim key and the discharge, so a stay discharged outside the period is
+// passed over there. A claim's discharge is its admission's, else its
+// visit's (a visit's claim is dated by an admission of the same key where
+// there is one), else its own; neither dated, the statement decides. A
+// claim's header is reached only where neither an admission nor a visit of
+// these patients names it. A claim whose stay names another patient may be
+// reached as well: the name's match leaves it out (the match alone, so that
+// the claims reached stay the statement's way in).
+QString patientNameInPeriod(db::Database &db, const QString &typed, const QDateTime &first, const QDateTime &last,
+                            db::Params &params)
+{
+    const db::Dialect &sql = db.sql();
+    const QString range = db::nameIndexRange(sql, QStringLiteral("LastName"), typed, params);
+    if (range.isEmpty())
+        return db::nameBeginsWith(sql, QStringLiteral("m.LastName"), typed, params);
+    const QString patients = QStringLiteral("SELECT hospnum FROM n");
+    const QString reached =
+        QStringLiteral("WITH n AS (SELECT hospnum FROM Patient_Data.tbMaster WHERE %1), "
+                       "adm AS (SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE %2), "
+                       "vis AS (SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient WHERE %2) "
+                       "SELECT IDNum FROM adm WHERE DcrDate IS NULL OR DcrDate >= ? AND DcrDate <= ? "
+                       "UNION ALL SELECT v.IDNum FROM vis v "
+                       "LEFT JOIN Patient_Data.tbPatient x ON x.IDNum = v.IDNum "
+                       "WHERE COALESCE(x.DcrDate, v.DcrDate) IS NULL "
+                       "OR COALESCE(x.DcrDate, v.DcrDate) >= ? AND COALESCE(x.DcrDate, v.DcrDate) <= ? "
+                       "UNION ALL SELECT IDNum FROM Medicare.tbMedPatient WHERE %2 "
+                       "AND IDNum NOT IN (SELECT IDNum FROM adm) AND IDNum NOT IN (SELECT IDNum FROM vis)")
+            .arg(range, sql.inSelect(QStringLiteral("HospNum"), patients));
+    params.insert(params.end(), {first, last, first, last});
+    return QStringLiteral("h.IDNum IN (") + reached + QStringLiteral(") AND ") +
+           db::nameMatches(sql, QStringLiteral("m.LastName"), typed, params);
 }
 
 // The claims of a purge type discharged in the period whose patient's last
@@ -54,11 +93,8 @@ CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
     // Every claim of the period for no name; else the patients' whose last
     // name begins with it, reached through the name's index.
     const QString typed = call.text(3).trimmed();
-    const QString byName = typed.isEmpty() ? QString()
-                                           : shared::claimPatientNameBeginsWith(
-                                                 call.db, QStringLiteral("h.IDNum"), QStringLiteral("m.LastName"), typed,
-                                                 params, shared::DischargePeriod{first, last}) +
-                                                 QStringLiteral(" AND ");
+    const QString byName =
+        typed.isEmpty() ? QString() : patientNameInPeriod(call.db, typed, first, last, params) + QStringLiteral(" AND ");
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT h.IDNum, h.ForPurging, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS HospNum, "
                        "m.LastName, m.FirstName, m.MiddleName, COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "

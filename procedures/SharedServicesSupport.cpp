@@ -38,47 +38,6 @@ QString startsWithPattern(const QString &typed)
     return db::beginsWithPattern(typed);
 }
 
-QString claimPatientNameBeginsWith(db::Database &db, const QString &keyColumn, const QString &nameColumn,
-                                   const QString &typed, db::Params &params,
-                                   const std::optional<DischargePeriod> &period)
-{
-    // The patients of the name are read once, and each stay table once for
-    // them through its patient index, which holds the claim key and the
-    // discharge. A claim's header is reached only where neither an
-    // admission nor a visit of these patients names it. A claim whose stay
-    // names another patient may be reached as well: the name's match below
-    // leaves it out (the match alone, so that the claims reached stay the
-    // statement's way in).
-    const db::Dialect &sql = db.sql();
-    const QString range = db::nameIndexRange(sql, QStringLiteral("LastName"), typed, params);
-    if (range.isEmpty())
-        return db::nameBeginsWith(sql, nameColumn, typed, params);
-    const QString patients = QStringLiteral("SELECT hospnum FROM n");
-    QString reached =
-        QStringLiteral("WITH n AS (SELECT hospnum FROM Patient_Data.tbMaster WHERE %1), "
-                       "adm AS (SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE %2), "
-                       "vis AS (SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient WHERE %2) ")
-            .arg(range, sql.inSelect(QStringLiteral("HospNum"), patients));
-    if (period) {
-        // A claim's discharge is its admission's, else its visit's, else its
-        // own: a visit's claim is dated by an admission of the same key
-        // where there is one; neither dated, the statement decides.
-        reached += QStringLiteral("SELECT IDNum FROM adm WHERE DcrDate IS NULL OR DcrDate >= ? AND DcrDate <= ? "
-                                  "UNION ALL SELECT v.IDNum FROM vis v "
-                                  "LEFT JOIN Patient_Data.tbPatient x ON x.IDNum = v.IDNum "
-                                  "WHERE COALESCE(x.DcrDate, v.DcrDate) IS NULL "
-                                  "OR COALESCE(x.DcrDate, v.DcrDate) >= ? AND COALESCE(x.DcrDate, v.DcrDate) <= ? ");
-        params.insert(params.end(), {period->first, period->last, period->first, period->last});
-    } else {
-        reached += QStringLiteral("SELECT IDNum FROM adm UNION ALL SELECT IDNum FROM vis ");
-    }
-    reached += QStringLiteral("UNION ALL SELECT IDNum FROM Medicare.tbMedPatient WHERE %1 "
-                              "AND IDNum NOT IN (SELECT IDNum FROM adm) AND IDNum NOT IN (SELECT IDNum FROM vis)")
-                   .arg(sql.inSelect(QStringLiteral("HospNum"), patients));
-    return keyColumn + QStringLiteral(" IN (") + reached + QStringLiteral(") AND ") +
-           db::nameMatches(sql, nameColumn, typed, params);
-}
-
 QString dayText(const QDate &day)
 {
     return day.isValid() ? fmt::formatDate(day, QStringLiteral("mm/dd/yyyy")) : QString();

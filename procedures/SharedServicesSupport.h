@@ -10,7 +10,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 namespace cd::shared {
@@ -41,24 +40,6 @@ QString userName(const QString &first, const QString &middle, const QString &las
 // matched as it stands (% and _ in it are not wildcards); use with
 // " ESCAPE '!'".
 QString startsWithPattern(const QString &typed);
-
-// A claim's patient named by the letters of a last name, through the name
-// index: the claims (keyColumn, a claim key) that the index reaches through
-// the stay that names the claim's patient (its admission, else its visit,
-// else its header, as the statement joins tbMaster on COALESCE(p.HospNum,
-// o.HospNum, h.HospNum)), and of those the ones whose name shown
-// (nameColumn) begins with the typed text, as db::nameBeginsWith matches
-// it. With a period, an admission or a visit is reached only when its
-// claim's discharge (the admission's, else the visit's) is in it (first to
-// last) or not given: for a statement that keeps the claims discharged
-// then. Values go to params in the order of the text.
-struct DischargePeriod {
-    QDateTime first;
-    QDateTime last;
-};
-QString claimPatientNameBeginsWith(db::Database &db, const QString &keyColumn, const QString &nameColumn,
-                                   const QString &typed, db::Params &params,
-                                   const std::optional<DischargePeriod> &period = std::nullopt);
 
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
