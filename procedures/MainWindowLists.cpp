@@ -74,12 +74,18 @@ void keepPatientType(ListShape &list, int type)
 }
 
 // The claim and every table that can name its patient, and the patient the
-// list shows.
-QString claimFrom(const ListShape &list)
+// list shows. Given one of those tables (`first`), the statement reads it
+// first and the claim of each of its rows after it: the caller joins the
+// claim to it in its conditions.
+QString claimFrom(const ListShape &list, const Table *first = nullptr)
 {
     QString from = QStringLiteral(" FROM %1 %2").arg(QLatin1String(list.base.name), QLatin1String(list.base.alias));
+    if (first)
+        from = QStringLiteral(" FROM %1 %2 CROSS JOIN %3 %4")
+                   .arg(QLatin1String(first->name), QLatin1String(first->alias), QLatin1String(list.base.name),
+                        QLatin1String(list.base.alias));
     for (const Table &t : kNaming)
-        if (qstrcmp(t.alias, list.base.alias) != 0)
+        if (qstrcmp(t.alias, list.base.alias) != 0 && (!first || qstrcmp(t.alias, first->alias) != 0))
             from += join("LEFT JOIN", t, list.base.alias);
     return from + list.joined +
            QStringLiteral(" LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = COALESCE(p.HospNum, o.HospNum, h.HospNum)");
@@ -90,47 +96,43 @@ QString claimFrom(const ListShape &list)
 // that names it, one branch per table: the branch of the visits keeps the
 // claims whose admission names no patient, and so on, so that no claim is in
 // two branches and each shows the patient the single statement shows. Where
-// the list keeps only claims with a stay that a branch wants without a
-// patient, that branch starts from the stays without one (few, if any).
+// the list keeps only claims with a given stay, the claims whose stay names
+// no patient (few, if any) are read in one further branch that starts from
+// those stays, in place of a branch per later table.
 Statement byPatientName(const db::Dialect &sql, const ListShape &list, const QString &typed)
 {
+    const int tables = int(std::size(kNaming));
+    const int fromName = list.requiredStay >= 0 ? list.requiredStay + 1 : tables;
     QStringList branches;
     Statement st;
-    for (int k = 0; k < int(std::size(kNaming)); ++k) {
+    for (int k = 0; k < fromName; ++k) {
         const Table &named = kNaming[k];
-        const QLatin1String alias(named.alias);
-        const bool fromUnnamed = list.requiredStay >= 0 && list.requiredStay < k;
-        QString from;
-        QStringList conditions;
-        if (fromUnnamed) {
-            const Table &stay = kNaming[list.requiredStay];
-            from = QStringLiteral(" FROM %1 %2 CROSS JOIN %3 %4")
-                       .arg(QLatin1String(stay.name), QLatin1String(stay.alias), QLatin1String(named.name), alias);
-            conditions << QStringLiteral("%1.IDNum = %2.IDNum").arg(alias, QLatin1String(stay.alias));
-        } else {
-            from = QStringLiteral(" FROM Patient_Data.tbMaster m CROSS JOIN %1 %2").arg(QLatin1String(named.name), alias);
-            conditions << QStringLiteral("%1.HospNum = m.hospnum").arg(alias);
-        }
+        QString from = QStringLiteral(" FROM Patient_Data.tbMaster m CROSS JOIN %1 %2")
+                           .arg(QLatin1String(named.name), QLatin1String(named.alias));
+        QStringList conditions{QStringLiteral("%1.HospNum = m.hospnum").arg(QLatin1String(named.alias))};
         for (int j = 0; j < k; ++j) {
-            if (!fromUnnamed || j != list.requiredStay)
-                from += join("LEFT JOIN", kNaming[j], named.alias);
+            from += join("LEFT JOIN", kNaming[j], named.alias);
             conditions << QStringLiteral("%1.HospNum IS NULL").arg(QLatin1String(kNaming[j].alias));
         }
         if (qstrcmp(named.alias, list.base.alias) != 0)
             from += join("JOIN", list.base, named.alias);
-        for (int j = k + 1; j < int(std::size(kNaming)); ++j)
+        for (int j = k + 1; j < tables; ++j)
             if (qstrcmp(kNaming[j].alias, list.base.alias) != 0)
                 from += join("LEFT JOIN", kNaming[j], list.base.alias);
-        from += list.joined;
-        if (fromUnnamed) {
-            from += QStringLiteral(" CROSS JOIN Patient_Data.tbMaster m");
-            conditions << QStringLiteral("m.hospnum = %1.HospNum").arg(alias);
-        } else {
-            conditions << db::nameIndexRange(sql, QStringLiteral("m.LastName"), typed, st.params);
-        }
+        conditions << db::nameIndexRange(sql, QStringLiteral("m.LastName"), typed, st.params)
+                   << db::nameMatches(sql, QStringLiteral("m.LastName"), typed, st.params);
+        st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
+        branches << list.select + from + list.joined + where(conditions + list.filters);
+    }
+    if (fromName < tables) {
+        const Table &stay = kNaming[list.requiredStay];
+        QStringList conditions{
+            QStringLiteral("%1.IDNum = %2.IDNum").arg(QLatin1String(list.base.alias), QLatin1String(stay.alias))};
+        for (int j = 0; j < fromName; ++j)
+            conditions << QStringLiteral("%1.HospNum IS NULL").arg(QLatin1String(kNaming[j].alias));
         conditions << db::nameMatches(sql, QStringLiteral("m.LastName"), typed, st.params);
         st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
-        branches << list.select + from + where(conditions + list.filters);
+        branches << list.select + claimFrom(list, &stay) + where(conditions + list.filters);
     }
     st.sql = branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY LastName, FirstName, IDNum");
     return st;

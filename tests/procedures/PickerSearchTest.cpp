@@ -339,14 +339,25 @@ TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
 // and read the day of the computation from the index of saved computations.
 TEST_P(PickerSearch, ComputedAndPostedNameSearchesReachTheirClaimsThroughTheIndexes)
 {
+    // Each branch of the statement reaches its claims by index: no table
+    // read whole, the claims whose admission names no patient included.
+    const auto readsATableWhole = [this](const QString &plan) {
+        for (const QString &line : plan.split(u'\n'))
+            if (engine() == db::Engine::SQLite ? line.trimmed().startsWith(QStringLiteral("SCAN "))
+                                               : line.contains(QStringLiteral("Seq Scan")))
+                return true;
+        return false;
+    };
     const QString computed =
         planOf([this] { db().call("Medicare..Medic_PatientComputedInOutList", {"santos", "1", "1", "0"}); });
     for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum", "ix_tbmedlogs_savedcomputation"})
         EXPECT_TRUE(computed.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(computed);
+    EXPECT_FALSE(readsATableWhole(computed)) << qPrintable(computed);
     const QString posted =
         planOf([this] { db().call("Medicare..Medic_PatientPostedIPList", {"santos", 1, QString(), "1", 1}); });
     for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum"})
         EXPECT_TRUE(posted.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(posted);
+    EXPECT_FALSE(readsATableWhole(posted)) << qPrintable(posted);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(PickerSearch);
