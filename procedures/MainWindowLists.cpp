@@ -275,7 +275,8 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
                   kSavedComputation +
                   QStringLiteral(") AS DateComputed, "
                                  "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
-                                 "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM c WHERE c.IdNum = a.IDNum) "
+                                 // The credit memos are read once for the list, not once a claim.
+                                 "CASE WHEN a.IDNum IN (SELECT c.IdNum FROM Medicare.tbMedCM c) "
                                  "THEN 1 ELSE 0 END AS CreditMemo, "
                                  "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "
                                  "COALESCE(h.isFiled, 0) AS Filed");

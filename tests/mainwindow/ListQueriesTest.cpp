@@ -148,6 +148,7 @@ TEST_P(ListQueries, ComputedClaimsWithDateUserAndCreditMemo)
     savedComputation(db(), "1001", "E7", today(9));
     savedComputation(db(), "5001B", "E7", "2026-11-05 10:00");
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES ('1001')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES (NULL)")); // marks no claim
 
     auto call = [this](const char *search, const char *sex, const char *type, const char *recent) {
         const QString t = QString::fromLatin1(search).trimmed();
