@@ -13,6 +13,7 @@
 #include "procedures/SharedServicesSupport.h"
 
 #include <QHash>
+#include <QSet>
 
 using namespace cd;
 using mainlists::SearchBy;
@@ -168,25 +169,21 @@ QString sexCondition(const QString &code, db::Params &params)
     return QStringLiteral("m.Sex = ?");
 }
 
-// The user's name as the other lists show it, asked once per user.
-class UserNames {
-public:
-    explicit UserNames(db::Database &db) : db_(db) {}
-    QString operator()(const QString &employeeCode)
-    {
-        auto it = names_.find(employeeCode);
-        if (it != names_.end())
-            return *it;
-        const db::Recordset rs = db_.call(QStringLiteral("Medic_GetUserName"), {employeeCode});
-        const QString name = rs.isEmpty() ? employeeCode : rs.text(QStringLiteral("UserName"));
-        names_.insert(employeeCode, name);
-        return name;
-    }
-
-private:
-    db::Database &db_;
-    QHash<QString, QString> names_;
-};
+// The names of the users with these codes as the other lists show them
+// (`Medic_GetUserName`), read together; a code not on file is not in it.
+QHash<QString, QString> userNames(db::Database &db, const QSet<QString> &codes)
+{
+    QHash<QString, QString> names;
+    db::forEachKeyChunk(db,
+                        QStringLiteral("SELECT EmployeeId, FirstName, MiddleName, LastName FROM Password.tbpasswordmain "
+                                       "WHERE EmployeeId IN (%1)"),
+                        QStringList(codes.begin(), codes.end()), [&names](const db::Recordset &rs) {
+                            const QString code = rs.text(0);
+                            if (!names.contains(code))
+                                names.insert(code, shared::userName(rs.text(1), rs.text(2), rs.text(3)));
+                        });
+    return names;
+}
 
 // Reads the columns of a list statement by position, once per row.
 class Columns {
@@ -225,14 +222,19 @@ db::Recordset computedList(db::ProcedureCall &call, SearchBy by)
     db::Recordset rs = db.query(st.sql, st.params);
     const Columns c(rs, {"LastName", "FirstName", "MiddleName", "IDNum", "AccountNum", "DateComputed", "UserID",
                          "PatientKey", "CreditMemo", "Transmitted", "Filed"});
-    UserNames userName(db);
+    QSet<QString> users;
+    for (; !rs.eof(); rs.moveNext())
+        if (const QString user = rs.text(c[6]); !user.isEmpty())
+            users.insert(user);
+    const QHash<QString, QString> userName = userNames(db, users);
+    rs.moveFirst();
     db::Recordset::Builder rows({QStringLiteral("PatientName"), QStringLiteral("IDNum"), QStringLiteral("AccountNum"),
                                  QStringLiteral("DateComputed"), QStringLiteral("ComputedBy"), QStringLiteral("PatientKey"),
                                  QStringLiteral("Highlight"), QStringLiteral("Transmitted"), QStringLiteral("Filed")});
     rows.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) {
         const QString user = rs.text(c[6]);
-        rows.row({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]), user.isEmpty() ? QString() : userName(user),
+        rows.row({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]), user.isEmpty() ? QString() : userName.value(user, user),
                   rs.text(c[7]),
                   // The list marks a claim with a credit memo by the word, as it always has.
                   rs.value(c[8]).toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"),

@@ -7,26 +7,6 @@ namespace cd::mainwin {
 
 namespace {
 
-// Claims per statement when the marks of a list are read.
-constexpr int kKeysPerStatement = 400;
-
-template <class Handle>
-void forEachChunk(db::Database &db, const QString &select, const QStringList &keys, Handle handle)
-{
-    for (int from = 0; from < keys.size(); from += kKeysPerStatement) {
-        const QStringList chunk = keys.mid(from, kKeysPerStatement);
-        QStringList marks;
-        db::Params params;
-        for (const QString &k : chunk) {
-            marks << QStringLiteral("?");
-            params.push_back(k);
-        }
-        db::Recordset rs = db.query(select.arg(marks.join(u',')), params);
-        for (; !rs.eof(); rs.moveNext())
-            handle(rs);
-    }
-}
-
 QStringList keysOf(const ui::ListGrid &grid, int column)
 {
     QStringList keys;
@@ -121,8 +101,8 @@ void showSubList(ui::ListGrid &grid, const db::Recordset &rows)
 QSet<QString> claimsWithForm1(db::Database &db, const QStringList &keys)
 {
     QSet<QString> found;
-    forEachChunk(db, QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum IN (%1)"), keys,
-                 [&found](const db::Recordset &rs) { found.insert(rs.text(QStringLiteral("IDNum"))); });
+    db::forEachKeyChunk(db, QStringLiteral("SELECT IDNum FROM Medicare.tbMedForm1 WHERE IDNum IN (%1)"), keys,
+                        [&found](const db::Recordset &rs) { found.insert(rs.text(QStringLiteral("IDNum"))); });
     return found;
 }
 

@@ -772,4 +772,21 @@ Recordset Statement::query(const Params &params)
     });
 }
 
+void forEachKeyChunk(Database &db, const QString &select, const QStringList &keys,
+                     const std::function<void(const Recordset &)> &handle)
+{
+    constexpr int kKeysPerStatement = 400; // well under either engine's limit of bound values
+    for (int from = 0; from < keys.size(); from += kKeysPerStatement) {
+        const QStringList chunk = keys.mid(from, kKeysPerStatement);
+        QStringList marks;
+        Params params;
+        for (const QString &k : chunk) {
+            marks << QStringLiteral("?");
+            params.push_back(k);
+        }
+        for (Recordset rs = db.query(select.arg(marks.join(u',')), params); !rs.eof(); rs.moveNext())
+            handle(rs);
+    }
+}
+
 } // namespace cd::db

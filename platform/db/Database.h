@@ -137,4 +137,10 @@ private:
     std::unique_ptr<Impl> d_;
 };
 
+// Reads `select`, whose "%1" stands for the list of an "IN (...)", for many
+// keys a few hundred at a time (every key bound) and hands each row read to
+// `handle`.
+void forEachKeyChunk(Database &db, const QString &select, const QStringList &keys,
+                     const std::function<void(const Recordset &)> &handle);
+
 } // namespace cd::db

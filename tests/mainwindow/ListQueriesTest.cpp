@@ -146,7 +146,7 @@ TEST_P(ListQueries, ComputedClaimsWithDateUserAndCreditMemo)
     admission(db(), "1001", "H1", "2026-11-01 08:00", "2026-11-03 08:00", "A1");
     visit(db(), "5001B", "H2", "2026-11-02 08:00", "2026-11-02 10:00");
     savedComputation(db(), "1001", "E7", today(9));
-    savedComputation(db(), "5001B", "E7", "2026-11-05 10:00");
+    savedComputation(db(), "5001B", "E9", "2026-11-05 10:00"); // a user no longer on file
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES ('1001')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES (NULL)")); // marks no claim
 
@@ -166,7 +166,8 @@ TEST_P(ListQueries, ComputedClaimsWithDateUserAndCreditMemo)
                                      fmtDay(today()), "Rosa Lim", "H1", "True", "0", "0"}));
     const db::Recordset op = call("", "1", "2", "0");
     ASSERT_EQ(op.recordCount(), 1);
-    EXPECT_EQ(op.rows()[0], (db::Row{"Bravo, Cora", "5001B", "", "11/05/2026", "Rosa Lim", "H2", "False", "0", "0"}));
+    EXPECT_EQ(op.rows()[0], (db::Row{"Bravo, Cora", "5001B", "", "11/05/2026", "E9", "H2", "False", "0", "0"}));
+    EXPECT_EQ(column(call("", "1", "0", "0"), 4), (QStringList{"Rosa Lim", "E9"})); // each claim its own user
 
     EXPECT_EQ(column(call("", "1", "1", "1"), 1), QStringList{"1001"});   // computed today
     EXPECT_EQ(column(call("", "1", "2", "1"), 1), QStringList());
