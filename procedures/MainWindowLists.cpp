@@ -234,8 +234,8 @@ db::Recordset computedList(db::ProcedureCall &call, SearchBy by)
     rows.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) {
         const QString user = rs.text(c[6]);
-        rows.row({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]), user.isEmpty() ? QString() : userName.value(user, user),
-                  rs.text(c[7]),
+        rows.row({name(rs, c), rs.text(c[3]), rs.text(c[4]), day(rs, c[5]),
+                  user.isEmpty() ? QString() : userName.value(user, user), rs.text(c[7]),
                   // The list marks a claim with a credit memo by the word, as it always has.
                   rs.value(c[8]).toLongLong() != 0 ? QStringLiteral("True") : QStringLiteral("False"),
                   flagText(rs, c[9]), flagText(rs, c[10])});
