@@ -427,8 +427,15 @@ def new_form(f, layout):
     f.value(LEFT + 2, y + 4, WIDTH - 4, '(%s & "  " & %s & "  " & %s)' % (p(118), p(120), p(121)), 6)
     y += 9
     f.caption(12, y, 40, "Operation Date")
-    f.value(40, y - 0.5, 40, p(93), 7)
+    if f.fills(p(93)):
+        f.value(40, y - 0.5, 40, "{@OperationDate}", 7)
     certification(f, y + 5)
+
+
+# Position 93 holds the surgeon's operation date, or the cash-medicines flag
+# where the hospital keeps cash medicines (given after the doctors): the
+# form prints a date, never the flag.
+OPERATION_DATE = 'formula OperationDate = if %s = "True" or %s = "False" then "" else %s' % (p(93), p(93), p(93))
 
 
 def page_formula(name, slot_of):
@@ -645,6 +652,8 @@ def write(name, about, family, variant, printed):
         out.append('parameter %d "%s" %s%s' % (position, NAMES[position], kind(position), extra))
     out.append("")
     out.append("formula Options = BooleanVar ShowTrackingNumber:=false")
+    if family == "new":
+        out.append(OPERATION_DATE)
     if family == "acr":
         out.extend(acr_formulas())
     out.append("")

@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 using namespace cd;
 using namespace cd::printing;
@@ -36,6 +37,7 @@ struct Page {
     QString templateName;
     QString text;                 // the PDF's text, blanks as one space
     QStringList barcodes;         // what each barcode's bars read
+    report::Document doc;         // as laid out
 };
 
 class PdfScreens : public Form2Screens {
@@ -45,7 +47,7 @@ public:
     void showForm(report::Report &report) override
     {
         const report::Document doc = report.render();
-        Page page{report.name(), {}, {}};
+        Page page{report.name(), {}, {}, doc};
         for (int p = 0; p < doc.pageCount(); ++p)
             for (const report::Item &item : doc.pages[static_cast<size_t>(p)].items)
                 if (item.kind == report::Item::Barcode)
@@ -201,6 +203,86 @@ TEST_P(Form2PagesTest, EveryTemplateShowsTheClaimAndTheTrackingNumberReadsBack)
         EXPECT_FALSE(page.text.contains(tracking)) << page.text.toStdString();
         EXPECT_FALSE(page.text.contains(QChar(0x0161))) << page.text.toStdString();
         EXPECT_TRUE(page.text.contains(valuesOf(newer, formType).front(), Qt::CaseInsensitive));
+    }
+    navigator_.take();
+}
+
+// The New- and old-schedule forms print no position's truth value as a
+// word, and the operation date as a date or nothing: the surgeon's date, or
+// nothing where the hospital keeps cash medicines, whose flag the fill gives
+// the same position after the doctors.
+TEST_P(Form2PagesTest, NewAndOldFormsPrintNoTruthValueAndTheOperationDateAsADate)
+{
+    const QString old = claimAdmitted(QDate(1990, 1, 1), demo::newScheduleStart());
+    const QString newer = claimAdmitted(demo::newScheduleStart(), demo::caseRatesStart());
+    ASSERT_FALSE(old.isEmpty() || newer.isEmpty());
+    // The New-schedule claim has a surgeon, who operated on the day its
+    // discharge notice gives.
+    const QDate operated(2010, 6, 14);
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaimDoctor WHERE IDNum = ? AND GridRow = 2"), {newer});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocCode, DoctorName, "
+                                "ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF) "
+                                "SELECT ?, 2, DoctorID, 'DR. OPERA', 'Appendectomy', ?, 5000, 3000, 2000 "
+                                "FROM Build_File.tbcoDoctor ORDER BY DoctorID") +
+                     db().sql().limit(1),
+                 {newer, QDateTime(operated, QTime(0, 0))});
+    db().execute(QStringLiteral("DELETE FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"), {newer});
+    db().execute(QStringLiteral("INSERT INTO Station.tbNurseDischargeNotice (IDNum, OperationDate) VALUES (?, ?)"),
+                 {newer, QDateTime(operated, QTime(0, 0))});
+    Globals &g = globals();
+    g.settings.IsAllowShowPerformedDate = false;
+    g.settings.isAllowOperationDate = false;
+
+    const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+    const struct {
+        QString idNum;
+        std::vector<int> formTypes;
+    } claims[] = {{old, {1, 3, 4, 5, 6}}, {newer, {3, 6, 7, 8, 9, 10, 11, 12}}};
+    for (const bool cashMeds : {false, true}) {
+        g.settings.isAllowCashMeds = cashMeds;
+        for (const auto &claim : claims) {
+            for (const int formType : claim.formTypes) {
+                SCOPED_TRACE(QStringLiteral("claim %1, form type %2, cash medicines %3")
+                                 .arg(claim.idNum)
+                                 .arg(formType)
+                                 .arg(cashMeds)
+                                 .toStdString());
+                PdfScreens screens(dir_.filePath(QStringLiteral("kinds.pdf")));
+                screens.tracking = false;
+                nav::Form2Values values;
+                PrintClaimForm2(screens, claim.idNum, formType, false, &values);
+                ASSERT_FALSE(screens.pages.empty());
+                const report::Document &doc = screens.pages.front().doc;
+                const report::Item *caption = nullptr;
+                for (const report::Item &item : doc.pages.front().items) {
+                    if (item.kind != report::Item::Text)
+                        continue;
+                    const QString text = item.text.trimmed();
+                    EXPECT_NE(text.toLower(), QStringLiteral("true"));
+                    EXPECT_NE(text.toLower(), QStringLiteral("false"));
+                    if (text == QLatin1String("Operation Date"))
+                        caption = &item;
+                }
+                if (!caption)
+                    continue; // a pre-printed sheet, or a form without the date
+                // The value on the caption's line, next to its right.
+                QString shown;
+                double nearest = 1e9;
+                for (const report::Item &item : doc.pages.front().items)
+                    if (item.kind == report::Item::Text && &item != caption &&
+                        std::abs(item.rect.top() - caption->rect.top()) < 4 && item.rect.left() > caption->rect.left() &&
+                        item.rect.left() < nearest) {
+                        nearest = item.rect.left();
+                        shown = item.text.trimmed();
+                    }
+                // The flag is given by the fill of the whole form (types 3 to 8).
+                const bool flagGiven = cashMeds && formType >= 3 && formType <= 8;
+                if (claim.idNum == newer)
+                    EXPECT_EQ(shown, flagGiven ? QString() : operated.toString(QStringLiteral("MM/dd/yyyy")));
+                else
+                    EXPECT_TRUE(shown.isEmpty() || date.match(shown).hasMatch()) << shown.toStdString();
+            }
+        }
     }
     navigator_.take();
 }
