@@ -217,19 +217,17 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
 TypeOption typeOptionAfterStaging(db::Database &db, const Choices &c, const QString &idNum, const ClaimFacts &facts,
                                   const QDate &acrDate)
 {
+    TypeOption t;
+    // The Medical and Procedural lists show their case type alone.
+    const QString type = facts.caseType.trimmed();
+    if (c.caseTypeOption != 3 && (type == u"1" || type == u"2"))
+        t.caseType = type == u"1" ? 0 : 1;
     const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(db, idNum.trimmed()).trimmed());
-    const bool caseRates = admitted && acrDate.isValid() && admitted->date() >= acrDate;
-    using G = TypeOption::Group;
-    if (caseRates) {
-        // The Medical and Procedural lists show their case type alone.
-        const QString type = facts.caseType.trimmed();
-        if (c.caseTypeOption == 3 || (type != u"1" && type != u"2"))
-            return {G::CaseType, 3, false};
-        return {G::CaseType, type == u"1" ? 0 : 1, false};
+    if (!(admitted && acrDate.isValid() && admitted->date() >= acrDate)) {
+        t.caseRate = facts.packageId != QLatin1String("1");
+        t.transType = t.caseRate ? 2 : 1;
     }
-    if (facts.packageId != QLatin1String("1"))
-        return {G::TransType, 2, true};
-    return {G::TransType, 1, false};
+    return t;
 }
 
 double ClaimAmount(ClaimRecord &claim)

@@ -88,17 +88,18 @@ struct Staged {
 Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const QString &idNum,
                   const QString &employeeCode);
 
-// The option a staged claim selects: by its rule generation (admission date
-// against ACRFormsImplementationDate; no admission date counts as before),
-// a case-type option, the list that shows the claim (0 Medical for case
-// type '1', 1 Procedural for '2', 3 All Case Rate for any other, such as a
-// claim without a package, and while All Case Rate is chosen), or a
-// transmittal-type option (1 Fee For Service, 2 Case Rate) with its effect
-// on "&Case Rate". The index becomes gTransType.
+// The options a staged claim selects. The case-type option is the list that
+// shows the claim, whatever its rule generation: 0 Medical for case type
+// '1', 1 Procedural for '2', 3 All Case Rate for any other (a claim without
+// a package, a claim of the older schedules) and while All Case Rate is
+// chosen; its index becomes gTransType. A claim admitted before the case
+// rates (ACRFormsImplementationDate; no admission date counts as before)
+// also selects its transmittal type, out of sight, for the numbering: 1 Fee
+// For Service, 2 Case Rate for a package, with its effect on "&Case Rate".
 struct TypeOption {
-    enum class Group { CaseType, TransType } group = Group::CaseType;
-    int index = 0;
-    bool caseRate = false;    // TransType: "&Case Rate" selected (else cleared)
+    int caseType = 3;
+    int transType = 0;     // 0: the claim selects none
+    bool caseRate = false; // transType: "&Case Rate" selected (else cleared)
 };
 TypeOption typeOptionAfterStaging(db::Database &db, const Choices &c, const QString &idNum, const ClaimFacts &facts,
                                   const QDate &acrDate);

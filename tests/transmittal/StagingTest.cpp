@@ -243,50 +243,57 @@ TEST_P(StagingTest, TheStagedClaimSelectsItsTypeOption)
         QString idNum;
         ClaimFacts facts;
         int caseTypeOption;
-        TypeOption::Group group;
-        int index;
+        int caseType;
+        int transType;
         bool caseRate;
     } cases[] = {
-        {"case rates, medical", QStringLiteral("1001"), {.caseType = QStringLiteral("1")}, 2, TypeOption::Group::CaseType, 0, false},
-        {"case rates, procedural", QStringLiteral("1001"), {.caseType = QStringLiteral("2")}, 0, TypeOption::Group::CaseType, 1, false},
-        {"case rates, no package", QStringLiteral("1001"), {.caseType = QStringLiteral("0")}, 2, TypeOption::Group::CaseType, 3, false},
-        {"All Case Rate stays", QStringLiteral("1001"), {.caseType = QStringLiteral("1")}, 3, TypeOption::Group::CaseType, 3, false},
+        {"case rates, medical", QStringLiteral("1001"), {.packageId = QStringLiteral("8"), .caseType = QStringLiteral("1")}, 2, 0, 0, false},
+        {"case rates, procedural", QStringLiteral("1001"), {.packageId = QStringLiteral("9"), .caseType = QStringLiteral("2")}, 0, 1, 0, false},
+        {"case rates, no package", QStringLiteral("1001"), {.packageId = QStringLiteral("1"), .caseType = QStringLiteral("0")}, 2, 3, 0, false},
+        {"All Case Rate stays", QStringLiteral("1001"), {.packageId = QStringLiteral("8"), .caseType = QStringLiteral("1")}, 3, 3, 0, false},
         // No admission date counts as before the case rates.
-        {"fee for service", QStringLiteral("1002"), {.packageId = QStringLiteral("1")}, 2, TypeOption::Group::TransType, 1, false},
-        {"case rate package", QStringLiteral("1002"), {.packageId = QStringLiteral("8")}, 2, TypeOption::Group::TransType, 2, true},
+        {"fee for service", QStringLiteral("1002"), {.packageId = QStringLiteral("1"), .caseType = QStringLiteral("0")}, 2, 3, 1, false},
+        {"case rate package", QStringLiteral("1002"), {.packageId = QStringLiteral("8"), .caseType = QStringLiteral("0")}, 0, 3, 2, true},
+        {"case rate package of a case type", QStringLiteral("1002"), {.packageId = QStringLiteral("9"), .caseType = QStringLiteral("2")}, 2, 1, 2, true},
     };
     for (const Case &k : cases) {
         Choices c = choices();
         c.caseTypeOption = k.caseTypeOption;
         const TypeOption t = typeOptionAfterStaging(shared(), c, k.idNum, k.facts, acr);
-        EXPECT_EQ(t.group, k.group) << k.what;
-        EXPECT_EQ(t.index, k.index) << k.what;
+        EXPECT_EQ(t.caseType, k.caseType) << k.what;
+        EXPECT_EQ(t.transType, k.transType) << k.what;
         EXPECT_EQ(t.caseRate, k.caseRate) << k.what;
     }
 }
 
-// An All Case Rates claim staged on the transmittal date is in the list of
-// the option its staging selects, with a package of either case type or
-// none.
+// A claim staged on the transmittal date is in the list of the case-type
+// option its staging selects: of the case rates with a package of either
+// case type or none, and of the older schedules, with a package or without.
 TEST_P(StagingTest, AStagedClaimShowsInTheListItSelects)
 {
     const QDate acr(2011, 9, 1);
     addClaim({.idNum = QStringLiteral("1001"), .packageId = QStringLiteral("21"), .packageCaseType = QStringLiteral("1")});
     addClaim({.idNum = QStringLiteral("1002"), .packageId = QStringLiteral("22"), .packageCaseType = QStringLiteral("2")});
     addClaim({.idNum = QStringLiteral("1003")});
-    for (const char *key : {"1001", "1002", "1003"}) {
+    addClaim({.idNum = QStringLiteral("1004"), .admitted = QDate(2009, 3, 2), .discharged = QDate(2009, 3, 6)});
+    addClaim({.idNum = QStringLiteral("1005"), .packageId = QStringLiteral("23"), .packageCaseType = QStringLiteral("0"),
+              .admitted = QDate(2010, 7, 5), .discharged = QDate(2010, 7, 9)});
+    for (const char *key : {"1001", "1002", "1003", "1004", "1005"}) {
         const QString idNum = QString::fromLatin1(key);
-        Choices c = choices();
-        c.caseTypeOption = 0;
-        const Staged s = stageClaim(shared(), claim(), c, idNum, QStringLiteral("0801"));
-        ASSERT_EQ(s.result, StageResult::Staged) << key;
-        const TypeOption t = typeOptionAfterStaging(shared(), c, idNum, s.facts, acr);
-        ASSERT_EQ(t.group, TypeOption::Group::CaseType) << key;
-        const db::Recordset listed = stagedClaims(shared(), stagingQuery(c, Refresh::CaseType, t.index));
-        QStringList keys;
-        for (const db::Row &row : listed.rows())
-            keys << row[0].toString().trimmed();
-        EXPECT_TRUE(keys.contains(idNum)) << key << " not in the list of option " << t.index;
+        for (const int chosen : {0, 2}) {
+            Choices c = choices();
+            c.caseTypeOption = chosen;
+            db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal"));
+            const Staged s = stageClaim(shared(), claim(), c, idNum, QStringLiteral("0801"));
+            ASSERT_EQ(s.result, StageResult::Staged) << key;
+            const TypeOption t = typeOptionAfterStaging(shared(), c, idNum, s.facts, acr);
+            ASSERT_NE(t.caseType, 2) << key << ": the list of transmitted claims holds no staged claim";
+            const db::Recordset listed = stagedClaims(shared(), stagingQuery(c, Refresh::CaseType, t.caseType));
+            QStringList keys;
+            for (const db::Row &row : listed.rows())
+                keys << row[0].toString().trimmed();
+            EXPECT_EQ(keys, QStringList{idNum}) << key << " not in the list of option " << t.caseType;
+        }
     }
 }
 

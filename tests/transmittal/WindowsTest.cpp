@@ -97,6 +97,47 @@ TEST_P(WindowsTest, AClaimTypedIsStagedListedAndGeneratedIntoALetter)
     EXPECT_EQ(nav_.take(), QStringList{QStringLiteral("frmXML(MedicType=0, TransDate=5/31/2024)")});
 }
 
+// A claim of the older schedules added is listed at once, under the
+// case-type option the window then shows, whichever was chosen before.
+TEST_P(WindowsTest, AnOlderScheduleClaimAddedIsListedAtOnceUnderTheOptionShown)
+{
+    addClaim({.idNum = QStringLiteral("2001"), .lastName = QStringLiteral("ABAD"), .admitted = QDate(2009, 3, 2),
+              .discharged = QDate(2009, 3, 6)});
+    addClaim({.idNum = QStringLiteral("2002"), .lastName = QStringLiteral("BAUTISTA"), .packageId = QStringLiteral("8"),
+              .admitted = QDate(2010, 7, 5), .discharged = QDate(2010, 7, 9)});
+    auto &w = report();
+    const auto listed = [&w] {
+        QStringList keys;
+        for (int r = 1; r < w.flexMSHEntry->rows(); ++r)
+            if (!w.flexMSHEntry->textMatrix(r, 1).isEmpty())
+                keys << w.flexMSHEntry->textMatrix(r, 1);
+        keys.sort(); // the staging list keeps no order of its own
+        return keys;
+    };
+    for (const int chosen : {0, 1, 2}) {
+        SCOPED_TRACE(chosen);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal"));
+        w.OptCaseType[size_t(chosen)]->setChecked(true);
+        // A package of the medical case type: Case Rate, listed under Medical.
+        typeAndAdd(w, QStringLiteral("2002"));
+        EXPECT_EQ(staged(), 1);
+        EXPECT_TRUE(w.OptCaseType[0]->isChecked());
+        EXPECT_EQ(listed(), QStringList{QStringLiteral("2002")});
+        EXPECT_TRUE(w.optTransType[2]->isChecked());
+        EXPECT_TRUE(w.optAll[3]->isChecked());
+        EXPECT_EQ(w.txtAdmNum->text(), QString());
+        // Without a package: Fee For Service, listed under All Case Rate,
+        // which holds both.
+        typeAndAdd(w, QStringLiteral("2001"));
+        EXPECT_EQ(staged(), 2);
+        EXPECT_TRUE(w.OptCaseType[3]->isChecked());
+        EXPECT_EQ(listed(), (QStringList{QStringLiteral("2001"), QStringLiteral("2002")}));
+        EXPECT_TRUE(w.optTransType[1]->isChecked());
+        EXPECT_FALSE(w.optAll[3]->isChecked());
+        w.optAll[0]->setChecked(true);
+    }
+}
+
 TEST_P(WindowsTest, NothingIsDrawnOrWrittenForAGenerationThatCannotGo)
 {
     addReady(QStringLiteral("1001"));

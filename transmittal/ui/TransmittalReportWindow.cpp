@@ -634,17 +634,21 @@ void frmTransmittalReport::AddPatientToGrid(const QString &idNum)
             return;
         const TypeOption t = typeOptionAfterStaging(database(), c, idNum, staged.facts,
                                                     globals().settings.ACRFormsImplementationDate.date());
-        if (t.group == TypeOption::Group::CaseType) {
-            OptCaseType[size_t(t.index)]->setChecked(true);
-            gTransType = t.index;
-        } else {
-            optTransType[size_t(t.index)]->setChecked(true);
-            gTransType = t.index;
+        if (t.transType != 0) {
+            optTransType[size_t(t.transType)]->setChecked(true);
             if (t.caseRate)
                 optAll[3]->setChecked(true);
             else
                 coding::unchoose({optAll[3]});
         }
+        // The option shown is the list that holds the claim, and the list
+        // shows it at once, whoever stages it.
+        {
+            ui::Silently quiet({OptCaseType[size_t(t.caseType)]});
+            OptCaseType[size_t(t.caseType)]->setChecked(true);
+        }
+        gTransType = t.caseType;
+        refresh();
     });
 }
 
