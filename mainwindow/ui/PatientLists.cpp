@@ -75,6 +75,9 @@ void showList(ui::ListGrid &grid, Tab tab, const db::Recordset &rows)
         for (int c = TransmittedColumn; c < grid.cols(); ++c)
             grid.setColWidth(c, 0);
     if (tab == Tab::Computed && !rows.isEmpty() && grid.cols() > ComputedHighlightColumn) {
+        // The patient key and the flag are read by the commands, not shown:
+        // they have no caption.
+        grid.setColWidth(ComputedPatientKeyColumn, 0);
         grid.setColWidth(ComputedHighlightColumn, 0);
         Marks marks;
         for (int r = 1; r < grid.rows(); ++r)
