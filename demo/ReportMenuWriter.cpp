@@ -21,7 +21,8 @@ struct Description {
 
 // The receipt lists' two (29 and 30) are the follow-up writer's.
 constexpr Description kDescriptions[] = {
-    {0, "Reports", "Choose the period and the membership type, then Generate Report."},
+    // Shown by every dialog that no item describes, whatever its controls.
+    {0, "Reports", "Choose the dates and the other choices this window offers, then make the report with its button."},
     {20, "Medicare Deductions/Claims (In-Patient)", "The deductions and claims of the in-patients discharged in the period."},
     {21, "Medicare Deductions/Claims (Out-Patient)", "The deductions and claims of the out-patients of the period."},
     {24, "Summary of Deductions (In-Patient)", "The in-patients' deductions of the period, summed by day."},

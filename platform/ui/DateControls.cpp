@@ -12,8 +12,6 @@ namespace cd::ui {
 
 namespace {
 
-const QString kTypedPattern = QStringLiteral("MM/dd/yyyy");
-
 // What the clerk calls a picker: its label's text, else its name.
 QString fieldName(const QWidget *picker)
 {
@@ -39,12 +37,60 @@ QString plainName(QString name)
     return name.trimmed();
 }
 
-// Typing into a month/day/year picker: each digit takes the place of the
-// one under the cursor, "/" goes on to the next part, as in a date box, so
-// that the date the clerk types is the date the picker takes, part by part
-// or whole over a selection. A text that is no date yet is kept aside (the
-// picker shows only dates); leaving the picker with it is refused, naming
-// the field.
+// The parts of a picker's pattern made of "MM", "dd" and "yyyy" between
+// "/" ("MM/dd/yyyy", "MM/yyyy", "yyyy"): each part's field, where it begins
+// in the text and how long it is. Empty for any other pattern.
+struct DatePart {
+    QChar field;
+    int start;
+    int length;
+};
+
+std::vector<DatePart> typedParts(const QString &pattern)
+{
+    std::vector<DatePart> parts;
+    int start = 0;
+    for (const QString &token : pattern.split(u'/')) {
+        if (token != QLatin1String("MM") && token != QLatin1String("dd") && token != QLatin1String("yyyy"))
+            return {};
+        parts.push_back({token[0], start, int(token.size())});
+        start += int(token.size()) + 1;
+    }
+    return parts;
+}
+
+// The date a text of the pattern reads: the parts it shows, the others
+// (the day of a month's picker) kept from `kept`, a day past the month's
+// last taken as the last. Invalid when a part is no number or out of range.
+QDate typedDate(const QString &text, const std::vector<DatePart> &parts, const QDate &kept)
+{
+    int year = kept.year(), month = kept.month(), day = -1;
+    for (const DatePart &p : parts) {
+        bool whole = false;
+        const int n = text.mid(p.start, p.length).toInt(&whole);
+        if (!whole || n < 1)
+            return {};
+        if (p.field == u'y')
+            year = n;
+        else if (p.field == u'M')
+            month = n;
+        else
+            day = n;
+    }
+    if (month > 12)
+        return {};
+    const int last = QDate(year, month, 1).daysInMonth();
+    if (day > last)
+        return {};
+    return QDate(year, month, day > 0 ? day : std::min(kept.day(), last));
+}
+
+// Typing into a picker of month, day and year: each digit takes the place
+// of the one under the cursor, "/" goes on to the next part, as in a date
+// box, so that the date the clerk types is the date the picker takes, part
+// by part or whole over a selection. A text that is no date yet is kept
+// aside (the picker shows only dates); leaving the picker with it is
+// refused, naming the field.
 class DateTyping : public QObject {
 public:
     explicit DateTyping(DatePicker *picker) : QObject(picker), picker_(picker)
@@ -57,8 +103,8 @@ public:
                 return;
             const QString typed = pending_;
             pending_.clear();
-            msgBox(QStringLiteral("%1: \"%2\" is not a date. Type the date as mm/dd/yyyy.")
-                       .arg(plainName(fieldName(picker_)), typed),
+            msgBox(QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.")
+                       .arg(plainName(fieldName(picker_)), typed, picker_->displayFormat().toLower()),
                    Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
             cancel = true;
         });
@@ -66,8 +112,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != picker_ || event->type() != QEvent::KeyPress || picker_->displayFormat() != kTypedPattern ||
-            picker_->isReadOnly())
+        if (watched != picker_ || event->type() != QEvent::KeyPress || picker_->isReadOnly())
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -75,23 +120,29 @@ public:
         const QString text = key->text();
         if (text.size() != 1 || !(text[0].isDigit() || text[0] == u'/'))
             return false;
-        type(text[0]);
+        const std::vector<DatePart> parts = typedParts(picker_->displayFormat());
+        if (parts.empty())
+            return false;
+        type(text[0], parts);
         return true;
     }
 
 private:
-    // The parts of "MM/dd/yyyy": where each begins and how long it is.
-    static constexpr int kStart[3] = {0, 3, 6};
-    static constexpr int kLength[3] = {2, 2, 4};
-    static int partAt(int pos) { return pos < 3 ? 0 : pos < 6 ? 1 : 2; }
-
     QLineEdit *lineEdit() const { return picker_->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly); }
 
-    void type(QChar c)
+    void type(QChar c, const std::vector<DatePart> &parts)
     {
         QLineEdit *edit = lineEdit();
         if (!edit)
             return;
+        const QString pattern = picker_->displayFormat();
+        const int lastPart = int(parts.size()) - 1;
+        const auto partAt = [&parts, lastPart](int pos) {
+            int part = 0;
+            while (part < lastPart && pos >= parts[size_t(part + 1)].start)
+                ++part;
+            return part;
+        };
         // Typing over the whole text starts it again from its first digit;
         // a cursor the clerk moved starts a new part. A text that is no date
         // yet is kept here: the picker shows only dates.
@@ -103,38 +154,39 @@ private:
             pending_.clear();
         }
         QString shown = pending_.isEmpty() ? edit->text() : pending_;
-        if (shown.size() != kTypedPattern.size())
-            shown = picker_->date().toString(kTypedPattern);
+        if (shown.size() != pattern.size())
+            shown = picker_->date().toString(pattern);
         while (pos < shown.size() && shown[pos] == u'/')
             ++pos;
         const int part = partAt(pos);
+        const DatePart &at = parts[size_t(part)];
         if (c == u'/') {
             if (advanced_) {
                 advanced_ = false; // the part was full: the "/" is the one already passed
             } else {
                 // A part typed short ("1/5/2026") is that number.
-                if (!typed_.isEmpty() && part < 2)
-                    shown.replace(kStart[part], kLength[part], typed_.rightJustified(kLength[part], u'0'));
-                pos = part < 2 ? kStart[part + 1] : int(shown.size());
+                if (!typed_.isEmpty() && part < lastPart)
+                    shown.replace(at.start, at.length, typed_.rightJustified(at.length, u'0'));
+                pos = part < lastPart ? parts[size_t(part + 1)].start : int(shown.size());
             }
             typed_.clear();
         } else {
             if (pos >= shown.size())
                 return;
-            if (pos == kStart[part])
+            if (pos == at.start)
                 typed_.clear();
             shown[pos++] = c;
             typed_ += c;
             advanced_ = false;
-            if (pos == kStart[part] + kLength[part]) {
+            if (pos == at.start + at.length) {
                 typed_.clear();
-                if (part < 2) {
-                    pos = kStart[part + 1];
+                if (part < lastPart) {
+                    pos = parts[size_t(part + 1)].start;
                     advanced_ = true;
                 }
             }
         }
-        const QDate date = QDate::fromString(shown, kTypedPattern);
+        const QDate date = typedDate(shown, parts, picker_->date());
         if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
             pending_.clear();
             picker_->setDate(date);

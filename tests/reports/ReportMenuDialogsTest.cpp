@@ -3,6 +3,7 @@
 // would, and Generate's statements and viewer requests; the monthly summary
 // window over its core; the navigator's unclaimed refunds dialog.
 #include "common/Globals.h"
+#include "demo/Writer.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "printing/ReportDialogValues.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace cd;
 using namespace cd::test;
@@ -290,6 +292,37 @@ TEST_P(ReportMenuDialogs, AgingMonthAndUnpaidDialogs)
     byYear.cmdGenerate->click();
     EXPECT_EQ(navigator_.take(), QStringList{"frmView(WhatReport=53, Title=0, StartDate=01/01/2023, EndDate=12/31/2023, "
                                              "Agency=SSS, MedicType=1)"});
+}
+
+// The monthly statistical report's window: a month typed is the month
+// reported, and its hint (the demo's row for the dialogs that no item
+// describes) names no control the window lacks.
+TEST_P(ReportMenuDialogs, TheStatisticsWindowTakesATypedMonthAndItsHintFitsIt)
+{
+    demo::writeReportMenu(db());
+    globals().isAllowShowReportDescription = true;
+    auto &month = opened<frmReportByMonth>(QStringLiteral("frmReportByMonth"), {{QStringLiteral("ReportType"), 3}});
+    const QString hint = month.txtDescription->toPlainText();
+    EXPECT_FALSE(hint.isEmpty());
+    for (const char *missing : {"membership", "period", "Generate Report"})
+        EXPECT_FALSE(hint.contains(QLatin1String(missing), Qt::CaseInsensitive)) << hint.toStdString();
+
+    month.dtpReportMonth->setValue(QDate(2009, 12, 10));
+    month.dtpReportMonth->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(month.dtpReportMonth, "04/2009");
+    EXPECT_EQ(month.dtpReportMonth->value().date(), QDate(2009, 4, 10));
+    month.cmdGenerate->click();
+    EXPECT_EQ(navigator_.take(), QStringList{"frmView(StartDate=04/01/2009, EndDate=04/30/2009, WhatReport=52)"});
+    // The month alone, then the year alone, at the cursor.
+    month.dtpReportMonth->findChild<QLineEdit *>()->setCursorPosition(0);
+    QTest::keyClicks(month.dtpReportMonth, "2");
+    QTest::keyClicks(month.dtpReportMonth, "/");
+    EXPECT_EQ(month.dtpReportMonth->value().date(), QDate(2009, 2, 10));
+    month.dtpReportMonth->findChild<QLineEdit *>()->setCursorPosition(3);
+    QTest::keyClicks(month.dtpReportMonth, "2012");
+    EXPECT_EQ(month.dtpReportMonth->value().date(), QDate(2012, 2, 10));
+    month.cmdGenerate->click();
+    EXPECT_EQ(navigator_.take(), QStringList{"frmView(StartDate=02/01/2012, EndDate=02/29/2012, WhatReport=52)"});
 }
 
 TEST_P(ReportMenuDialogs, OperatingRoomHandsItsDateAndWholeSectionToTheViewer)
