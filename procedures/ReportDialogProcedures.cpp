@@ -238,6 +238,9 @@ db::Recordset everyCompany(db::Database &db)
 } // namespace
 
 CLAIMSDESK_PROCEDURE(MedicRep_DailyMedicareNew) { return dailyMedicare(call, {}); }
+// The general dialog's daily report: (start, end, employee code), every
+// membership type.
+CLAIMSDESK_PROCEDURE(MedicRep_DailyMedicare) { return dailyMedicare(call, {}); }
 CLAIMSDESK_PROCEDURE(MedicRep_IPDailyMedicareNew) { return dailyMedicare(call, QStringLiteral("I")); }
 CLAIMSDESK_PROCEDURE(MedicRep_OPDailyMedicareNew) { return dailyMedicare(call, QStringLiteral("O")); }
 

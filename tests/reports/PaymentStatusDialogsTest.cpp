@@ -333,14 +333,29 @@ TEST_P(ReportDialogWindows, GeneralDialogLoadsWithItsOwnTypeAndClosesAfterTheCla
 
 TEST_P(ReportDialogWindows, DailyDeductionsRowsGoAfterTheViewer)
 {
-    auto &dialog = opened<frmReportOthers>({{QStringLiteral("ReportType"), 4}});
-    qint64 whileOpen = -1;
-    navigator_.whileOpen = [&](const nav::WindowRequest &) {
-        whileOpen = count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DailyMedicareActual WHERE UserID = 'E001'"));
+    computation(db(), QStringLiteral("1001"), "300", "200", "100", "0");
+    const struct {
+        int reportType;
+        const char *table;
+        const char *viewer;
+    } cases[] = {
+        {1, "Medicare.Medic_DailyMedicare", "frmView2(WhatReport=31, "},
+        {4, "Medicare.Medic_DailyMedicareActual", "frmView(WhatReport=12, "},
     };
-    dialog.cmdGenerate->click();
-    EXPECT_EQ(whileOpen, 1);
-    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DailyMedicareActual")), 0);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reportType);
+        const QString rows = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE UserID = 'E001'").arg(QLatin1String(c.table));
+        auto &dialog = opened<frmReportOthers>({{QStringLiteral("ReportType"), c.reportType}});
+        qint64 whileOpen = -1;
+        navigator_.whileOpen = [&](const nav::WindowRequest &) { whileOpen = count(db(), rows); };
+        dialog.cmdGenerate->click();
+        const QStringList shown = navigator_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.first().startsWith(QLatin1String(c.viewer))) << shown.first().toStdString();
+        EXPECT_EQ(whileOpen, 1);
+        EXPECT_EQ(count(db(), rows), 0);
+        dialog.unload();
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ReportDialogWindows);

@@ -140,6 +140,24 @@ TEST_P(ReportProcedures, DailyDeductionsOfThePeriodInTheUsersRows)
     EXPECT_EQ(rows("E002").size(), 1);
 }
 
+// The general dialog's daily report takes no membership type: the user's
+// rows hold the computed claims of the period of every type.
+TEST_P(ReportProcedures, DailyMedicareOfThePeriodTakesEveryMembershipType)
+{
+    computation(db(), "1001", "300", "200", "100", "0");
+    computation(db(), "1006", "50", "0", "0", "0");
+    computation(db(), "1007", "70", "0", "0", "0");
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum) VALUES ('E001', 'OLD')"));
+    db().call(QStringLiteral("MedicRep_DailyMedicare"),
+              {QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"), QStringLiteral("E001")});
+    QStringList rows;
+    db::Recordset rs = db().query(QStringLiteral("SELECT IDNum, MemberType, Total FROM Medicare.Medic_DailyMedicare "
+                                                 "WHERE UserID = 'E001' ORDER BY IDNum"));
+    for (; !rs.eof(); rs.moveNext())
+        rows << rs.text(QStringLiteral("IDNum")) + u'|' + rs.text(QStringLiteral("MemberType")) + u'|' + money(rs, "Total");
+    EXPECT_EQ(rows, (QStringList{"1001|1|600.00", "1006|2|50.00"}));
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ReportProcedures);
 
 } // namespace
