@@ -89,6 +89,14 @@ QString caseTypeCode(CaseTypeOption option)
     return {};
 }
 
+CaseTypeOption caseTypeOfCode(const QString &code)
+{
+    for (const CaseTypeOption option : {CaseTypeOption::A, CaseTypeOption::B, CaseTypeOption::C, CaseTypeOption::D})
+        if (code == caseTypeCode(option))
+            return option;
+    return CaseTypeOption::None;
+}
+
 QString caseTypeName(CaseTypeOption option)
 {
     switch (option) {
@@ -209,7 +217,8 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         if (!settings.isAllowSlashing) {
             show(QStringLiteral("cmdSlashing"), false);
             show(QStringLiteral("cmdDistribute"), false);
-            show(QStringLiteral("chkRecompute"), false);
+            if (!rules_.oldSchedule.refreshShownWithoutReview)
+                show(QStringLiteral("chkRecompute"), false);
             return;
         }
         if (settings.SlashingForm == QLatin1String("1")) {
@@ -384,14 +393,8 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
             return;
         }
         strSavedCaseType = saved->caseType;
-        if (saved->caseType == QLatin1String("O"))
-            selectCaseType(CaseTypeOption::A);
-        else if (saved->caseType == QLatin1String("I"))
-            selectCaseType(CaseTypeOption::B);
-        else if (saved->caseType == QLatin1String("C"))
-            selectCaseType(CaseTypeOption::C);
-        else if (saved->caseType == QLatin1String("D"))
-            selectCaseType(CaseTypeOption::D);
+        if (const CaseTypeOption option = caseTypeOfCode(saved->caseType); option != CaseTypeOption::None)
+            selectCaseType(option);
         if (rules_.oldSchedule.noCaseRates) {
             // The old schedule has no credit memo.
         } else if (!saved->cmNumber.isEmpty()) {
@@ -563,44 +566,14 @@ void CaseRateComputation::Form_Load()
 void CaseRateComputation::Form_Activate()
 {
     try {
-        const auto philHealthLimit = [this] {
-            return rules_.hemodialysisDayLimit > 0 && mdlMembers::IsHemodialysisPatient(db_, IdNum)
-                       ? rules_.hemodialysisDayLimit
-                       : rules_.yearlyDayLimit;
-        };
-        const struct {
-            bool owwa;
-            const char *fund;
-        } counts[] = {{true, "OWWA"}, {false, "PhilHealth"}};
-        for (const auto &c : counts) {
-            const int used = modTemp::GetPatientConfinementCount(db_, strHospNum, QString(), c.owwa);
-            const int limit = c.owwa ? rules_.yearlyDayLimit : philHealthLimit();
-            if (used < limit)
-                continue;
-            const QString text = QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for %2.")
-                                     .arg(limit)
-                                     .arg(QLatin1String(c.fund));
-            if (ui::msgBox(text + QStringLiteral("\nDo you wish to continue?"),
-                           ui::Buttons::YesNo | ui::Icon::Information, QStringLiteral("Warning")) == ui::Answer::No) {
-                blnNoExitPrompt = true;
-                closeRequested = true;
+        // The opening's checks run at the first activation alone: a return
+        // from a dialog leaves the relative value and Late Submission as the
+        // clerk set them.
+        if (!openingChecksDone_) {
+            openingChecksDone_ = true;
+            if (!openingChecks())
                 return;
-            }
         }
-        if (!blnCaseTypeDone && !blnComputationInBilling) {
-            if (rules_.oldSchedule.lateCheckErrorGoesOn) {
-                // The box keeps its tick when the check fails.
-                try {
-                    setCheck(chkLate, !ComputeOK());
-                } catch (const std::exception &e) {
-                    reportError(e);
-                }
-            } else {
-                setCheck(chkLate, !ComputeOK());
-            }
-        }
-        if (!lblRVS.isEmpty())
-            LoadAutomaticRUV(IdNum);
         if (rules_.creditMemoMarksLate && !txtCM.isEmpty()) {
             enable(QStringLiteral("chkLate"));
             setCheck(chkLate, true);
@@ -611,11 +584,64 @@ void CaseRateComputation::Form_Activate()
     }
 }
 
+bool CaseRateComputation::openingChecks()
+{
+    const auto philHealthLimit = [this] {
+        return rules_.hemodialysisDayLimit > 0 && mdlMembers::IsHemodialysisPatient(db_, IdNum)
+                   ? rules_.hemodialysisDayLimit
+                   : rules_.yearlyDayLimit;
+    };
+    const struct {
+        bool owwa;
+        const char *fund;
+    } counts[] = {{true, "OWWA"}, {false, "PhilHealth"}};
+    for (const auto &c : counts) {
+        const int used = modTemp::GetPatientConfinementCount(db_, strHospNum, QString(), c.owwa);
+        const int limit = c.owwa ? rules_.yearlyDayLimit : philHealthLimit();
+        if (used < limit)
+            continue;
+        const QString text = QStringLiteral("Warning:Patient already consumed the maximum of %1 days in a year for %2.")
+                                 .arg(limit)
+                                 .arg(QLatin1String(c.fund));
+        if (ui::msgBox(text + QStringLiteral("\nDo you wish to continue?"), ui::Buttons::YesNo | ui::Icon::Information,
+                       QStringLiteral("Warning")) == ui::Answer::No) {
+            blnNoExitPrompt = true;
+            closeRequested = true;
+            return false;
+        }
+    }
+    if (!blnCaseTypeDone && !blnComputationInBilling) {
+        // Billing dates not found leave the box as the load set it.
+        const auto markLate = [this] {
+            if (const std::optional<bool> ok = submittedInTime())
+                setCheck(chkLate, !*ok);
+        };
+        if (rules_.oldSchedule.lateCheckErrorGoesOn) {
+            // The box keeps its tick when the check fails.
+            try {
+                markLate();
+            } catch (const std::exception &e) {
+                reportError(e);
+            }
+        } else {
+            markLate();
+        }
+    }
+    if (!lblRVS.isEmpty())
+        LoadAutomaticRUV(IdNum);
+    return true;
+}
+
 bool CaseRateComputation::ComputeOK()
+{
+    return submittedInTime().value_or(false);
+}
+
+std::optional<bool> CaseRateComputation::submittedInTime()
 {
     const std::optional<BillingDates> dates = billingDates(db_, rules_, IdNum);
     if (!dates)
-        return false;
+        return std::nullopt;
     const std::optional<QDateTime> billing = asDate(dates->billingDate);
     if (!billing)
         return true;
@@ -1122,7 +1148,10 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
         blnProcessingLocked = blnCaseTypeDone = true;
         fresh = true;
     } else {
+        // No: the saved computation stays, under its own case type.
         LoadTempActualAmount();
+        if (const CaseTypeOption savedOption = caseTypeOfCode(strSavedCaseType); savedOption != CaseTypeOption::None)
+            caseType = savedOption;
         blnProcessingLocked = blnCaseTypeDone = true;
     }
     if (fresh) {
@@ -1353,9 +1382,10 @@ bool CaseRateComputation::CheckOtherConfinement()
     const std::optional<PatientStay> &stay = ownStay();
     if (!stay)
         return false;
+    // Earlier stays alone: one is enough.
     if (rules_.oldSchedule.staysInAdmissionYear)
-        return admissionsInYear(db_, stay->HospitalNumber, stay->AdmissionDate.date()) > 1;
-    return paidStaysNear(db_, rules_, stay->HospitalNumber, stay->AdmissionDate.date()) > 1;
+        return admissionsBeforeInYear(db_, stay->HospitalNumber, stay->IDNumber, stay->AdmissionDate) > 0;
+    return paidStaysBefore(db_, rules_, stay->HospitalNumber, stay->IDNumber, stay->AdmissionDate) > 0;
 }
 
 int CaseRateComputation::GetDaysDiffer()

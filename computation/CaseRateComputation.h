@@ -31,6 +31,7 @@
 #include "platform/num/Currency.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
@@ -51,6 +52,8 @@ enum class OperationOption { None, Minor, Medium, Major };
 // The case type's code ("O", "I", "C", "D") and name ("Ordinary Case", ...).
 QString caseTypeCode(CaseTypeOption option);
 QString caseTypeName(CaseTypeOption option);
+// The case type of a code ("O", "I", "C", "D"); None for any other.
+CaseTypeOption caseTypeOfCode(const QString &code);
 
 // Widths in twips of the window's two grids, which the grids' column widths
 // are derived from.
@@ -216,8 +219,8 @@ public:
     std::vector<LoadStep> loadSteps();
     void Form_Load();
     // Each time the window becomes active (its first showing, each return
-    // from a dialog it opened): the yearly day limits, the late submission,
-    // the RVS, the credit memo.
+    // from a dialog it opened): at the first, the yearly day limits, the
+    // late submission and the RVS; at each, the credit memo's mark.
     void Form_Activate();
     // The confinement notices and the window's height, from the patient's
     // other confinements as the opening read them.
@@ -280,6 +283,8 @@ public:
     void LoadTempActualAmount();
 
     // ==== Checks and lookups ==============================================
+    // The claim may be computed without the late mark; false also when its
+    // billing dates are not found.
     bool ComputeOK();
     bool LoadAutomaticRUV(const QString &idNum);
     bool CheckCompensable();
@@ -410,6 +415,12 @@ private:
     int chargeRowCount() const { return static_cast<int>(rules_.chargeRows.size()); }
     int category(int row) const { return rules_.categories[static_cast<size_t>(row - 1)]; }
     void layOut(const NoticeLayout &layout);
+    // The day limits, the late submission and the RVS of the first
+    // activation; false when the clerk stopped at a day limit.
+    bool openingChecks();
+    // The bill was closed in time (a late one is said); nothing when the
+    // billing dates are not found.
+    std::optional<bool> submittedInTime();
     bool isSite(const char *code) const;
     QString employeeCode() const;
     bool approved(const QString &remarks) const;
@@ -430,6 +441,9 @@ private:
     std::optional<PatientStay> erVisit_;
     std::optional<PatientStay> visit_;
     int picks_ = 0;
+    bool openingChecksDone_ = false;
+    // The buttons the review set while it was open.
+    QSet<QString> reviewSetCommands_;
     struct Confinements {
         bool here = false;
         bool elsewhere = false;

@@ -357,6 +357,9 @@ void CaseRateComputation::lblRVS_Click(bool doubleClick)
     setRUV(QString());
     lblRVS.clear();
     lblAmt.clear();
+    // The shares drawn from that relative value are worked out without it.
+    clearCappedShares(geDoctor, rules_.feeCaps, globals().gSiteCode);
+    ComputeRUVPFCaps();
 }
 
 

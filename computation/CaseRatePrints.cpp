@@ -38,9 +38,10 @@ void CaseRateComputation::showPart34(bool tentative)
     const PrintRules &rules = rules_.prints;
     const HospitalSettings &settings = globals().settings;
     const db::Recordset totals = db_.call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum});
-    // The patient's hospital number and room on the form.
+    // The patient's hospital number and room on the form, an emergency
+    // visit's from the visit.
     QString hospNum, roomId;
-    if (rules.roomFromVisit) {
+    if (rules.roomFromVisit || erVisit_) {
         const db::Recordset rs = db_.query(QStringLiteral("SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
                                            {IdNum.trimmed()});
         if (!rs.isEmpty()) {
@@ -120,10 +121,6 @@ void CaseRateComputation::cmdSlashing_Click()
 {
     const HospitalSettings &settings = globals().settings;
     const QString form = settings.SlashingForm;
-    enable(QStringLiteral("cmdPrint34"));
-    if (form != QLatin1String("2"))
-        enable(QStringLiteral("cmdSave"));
-    enable(QStringLiteral("cmdDistribute"));
     QString caseCode = GetCase();
     if (rules_.prints.reviewKeepsSavedCaseType) {
         if (caseCode.isEmpty())
@@ -154,7 +151,15 @@ void CaseRateComputation::cmdSlashing_Click()
     if (form == QLatin1String("2"))
         in.append({{QStringLiteral("Department"), QStringLiteral("BILLING")}, {QStringLiteral("Refreshed"), chkRecompute}});
     in.append({QStringLiteral("NewCircularPatient"), !rules_.oldSchedule.notNewCircular});
+    reviewSetCommands_.clear();
     const bool viewingOnly = nav::navigator().showReview(window, in, this);
+    // Save and the prints open once the review has returned, but for those
+    // the review itself set as it closed.
+    for (const char *name : {"cmdPrint34", "cmdSave", "cmdDistribute"}) {
+        const QString button = QLatin1String(name);
+        if (!reviewSetCommands_.contains(button) && (form != QLatin1String("2") || button != QLatin1String("cmdSave")))
+            enable(button);
+    }
     if (form == QLatin1String("2") || !viewingOnly) {
         // The insurer's share the review left in the user's work rows.
         for (int r = 1; r <= chargeRowCount(); ++r)
@@ -168,6 +173,7 @@ void CaseRateComputation::cmdSlashing_Click()
 
 void CaseRateComputation::enableCommand(const QString &button, bool enabled)
 {
+    reviewSetCommands_.insert(button);
     enable(button, enabled);
 }
 

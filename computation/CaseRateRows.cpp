@@ -55,9 +55,10 @@ std::vector<PackageEntry> caseRateList(db::Database &db, int k)
 
 std::vector<PackageEntry> packageList(db::Database &db, bool withCaseRates)
 {
-    // An isACR of Null is no case rate of the New schedule's either.
-    return listed(db, withCaseRates ? QStringLiteral("A.Status = 1 OR A.PackageID = '1'")
-                                    : QStringLiteral("(A.Status = 1 AND A.isACR <> 1) OR A.PackageID = '1'"));
+    // A package whose kind is unset (isACR Null) is no All Case Rates case rate.
+    return listed(db, withCaseRates
+                          ? QStringLiteral("A.Status = 1 OR A.PackageID = '1'")
+                          : QStringLiteral("(A.Status = 1 AND COALESCE(A.isACR, 0) <> 1) OR A.PackageID = '1'"));
 }
 
 std::optional<PackageEntry> activePackage(db::Database &db, const QString &packageId)

@@ -69,7 +69,7 @@ bool CaseRateComputation::endorsed(const QString &key)
 
 bool CaseRateComputation::CheckisDistribute()
 {
-    return computationDistributed(db_, IdNum, rules_.ceilings.distributedWhenNull);
+    return computationDistributed(db_, IdNum);
 }
 
 void CaseRateComputation::cmdSave_Click()

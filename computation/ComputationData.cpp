@@ -102,20 +102,22 @@ bool compensableRowsExist(db::Database &db, const QString &idNum, const QString 
                 .isEmpty();
 }
 
-int paidStaysNear(db::Database &db, const WindowRules &rules, const QString &hospNum, const QDate &admissionDate)
+int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &hospNum, const QString &ownKey,
+                    const QDateTime &admitted)
 {
+    if (!admitted.isValid())
+        return 0;
     QStringList paid;
     for (const QString &c : rules.paidCategories)
         paid << QStringLiteral("COALESCE(c.%1, 0)").arg(c);
-    const QVariant admitted = admissionDate.isValid() ? QVariant(QDateTime(admissionDate, QTime(0, 0))) : QVariant();
-    const QVariant year = admissionDate.isValid() ? QVariant(admissionDate.year()) : QVariant();
-    // A later stay also passes the day test (its days are negative).
     return static_cast<int>(
         db.scalar(QStringLiteral("SELECT COUNT(a.HospNum) FROM %1 a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-                                 "WHERE (%2) > 0 AND a.HospNum = ? AND (%3 = ? OR %4 <= 90)")
+                                 "WHERE (%2) > 0 AND a.HospNum = ? AND a.IDNum <> ? AND a.AdmDate < ? "
+                                 "AND (%3 = ? OR %4 <= 90)")
                       .arg(rules.staysTable, paid.join(QStringLiteral(" + ")), db.sql().year(QStringLiteral("a.AdmDate")),
                            db.sql().daysBetween(QStringLiteral("a.AdmDate"), db.sql().asDateTime(QStringLiteral("?")))),
-                  {hospNum, year, admitted})
+                  {hospNum, ownKey.trimmed(), admitted, admitted.date().year(),
+                   QDateTime(admitted.date(), QTime(0, 0))})
             .toLongLong());
 }
 
@@ -160,16 +162,14 @@ std::optional<QString> computedBy(db::Database &db, const QString &idNum)
     return rs.text(QStringLiteral("UserID"));
 }
 
-bool computationDistributed(db::Database &db, const QString &idNum, bool nullCounts)
+bool computationDistributed(db::Database &db, const QString &idNum)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
                                                      "AND isCompensable = 0 AND Position IN ('2', '3', '4')") +
                                           db.sql().limit(1),
                                       {idNum});
-    if (rs.isEmpty())
+    if (rs.isEmpty() || rs.isNull(QStringLiteral("isDistribute")))
         return false;
-    if (rs.isNull(QStringLiteral("isDistribute")))
-        return nullCounts;
     return rs.flag(QStringLiteral("isDistribute"));
 }
 

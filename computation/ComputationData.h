@@ -6,6 +6,7 @@
 #include "platform/num/Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <array>
 #include <optional>
@@ -70,10 +71,11 @@ std::optional<AutomaticRUV> automaticRUV(db::Database &db, const QString &idNum)
 // looks there (inSOA), else the review's work rows.
 bool compensableRowsExist(db::Database &db, const QString &idNum, const QString &employeeCode, bool inSOA);
 
-// The patient's paid stays (the computation's amounts above 0) in the same
-// calendar year as this admission or at most 90 days before it, this one
-// included once computed.
-int paidStaysNear(db::Database &db, const WindowRules &rules, const QString &hospNum, const QDate &admissionDate);
+// The patient's paid stays (the computation's amounts above 0) admitted
+// before this one (`ownKey`, admitted at `admitted`), in its calendar year
+// or at most 90 days before it.
+int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &hospNum, const QString &ownKey,
+                    const QDateTime &admitted);
 // Days between this confinement and the patient's other one; 0 when none.
 int daysDiffer(db::Database &db, const WindowRules &rules, const QString &hospNum, const QString &idNum);
 
@@ -90,9 +92,8 @@ std::optional<std::array<double, 3>> caseTypeDRates(db::Database &db);
 std::optional<QString> computedBy(db::Database &db, const QString &idNum);
 
 // The claim's compensable items were distributed (its first item of drugs,
-// others or O.R. that is not compensable says so; a Null mark counts as
-// distributed when nullCounts).
-bool computationDistributed(db::Database &db, const QString &idNum, bool nullCounts);
+// others or O.R. that is not compensable says so; a Null mark is not).
+bool computationDistributed(db::Database &db, const QString &idNum);
 
 // The transmittal number of the claim, "" when it is in none.
 QString transmittalNumber(db::Database &db, const QString &idNum);

@@ -17,6 +17,20 @@ bool isRole(const QString &code, QChar role, bool byPrefix)
     return byPrefix ? code.startsWith(role) : code == QString(role);
 }
 
+enum class CappedRole { None, Surgeon, Anesthesiologist };
+
+// The role of a row the caps work on: a surgeon or an anesthesiologist
+// with a name.
+CappedRole cappedRole(const CellGrid &grid, int r, const FeeCapRules &rules)
+{
+    const QString code = grid.text(r, kRoleCol);
+    if (code.isEmpty() || grid.text(r, kDoctorNameCol).isEmpty())
+        return CappedRole::None;
+    if (isRole(code, u'S', rules.rolesByPrefix))
+        return CappedRole::Surgeon;
+    return isRole(code, u'A', rules.rolesByPrefix) ? CappedRole::Anesthesiologist : CappedRole::None;
+}
+
 } // namespace
 
 void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmount, const QString &site)
@@ -31,12 +45,10 @@ void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmou
     double anesthesiologistPool = kAnesthesiologistPool;
     const int rows = grid.rows();
     for (int r = 1; r < rows; ++r) {
-        const QString code = grid.text(r, kRoleCol);
-        if (code.isEmpty() || grid.text(r, kDoctorNameCol).isEmpty())
+        const CappedRole role = cappedRole(grid, r, rules);
+        if (role == CappedRole::None)
             continue;
-        const bool surgeon = isRole(code, u'S', rules.rolesByPrefix);
-        if (!surgeon && !isRole(code, u'A', rules.rolesByPrefix))
-            continue;
+        const bool surgeon = role == CappedRole::Surgeon;
         const double actual = grid.number(r, kDoctorActualCol);
         const bool fromSurgeons = !surgeon && actual > 0 && rules.anesthesiologistFromSurgeonBalance;
         const double limit = surgeon || fromSurgeons ? unitsAmount : anesthesiologistBase;
@@ -64,6 +76,21 @@ void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmou
             grid.setText(r, kDoctorShareCol, fmt::formatNumber(std::max(pool, 0.0), kCents));
         else if (limitFits)
             grid.setText(r, kDoctorShareCol, fmt::formatNumber(limit, kCents));
+    }
+}
+
+void clearCappedShares(CellGrid &grid, const FeeCapRules &rules, const QString &site)
+{
+    const bool wqt = site == QLatin1String(site::WQT);
+    if (wqt && rules.wqtSkipsEveryRow)
+        return;
+    for (int r = 1; r < grid.rows(); ++r) {
+        if (cappedRole(grid, r, rules) == CappedRole::None)
+            continue;
+        // The rows the caps pass over keep what the clerk gave them.
+        if (wqt && grid.number(r, kDoctorActualCol) > 0)
+            continue;
+        grid.setText(r, kDoctorShareCol, QString());
     }
 }
 

@@ -46,4 +46,9 @@ struct FeeCapRules {
 // (`unitsAmount`), at the site `site`.
 void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmount, const QString &site);
 
+// The "Medicare" cells of the rows the caps work on at the site emptied, so
+// that the next run works their shares out afresh (the relative value they
+// came from is gone).
+void clearCappedShares(CellGrid &grid, const FeeCapRules &rules, const QString &site);
+
 } // namespace cd::computation

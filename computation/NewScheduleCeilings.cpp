@@ -3,8 +3,6 @@
 #include "common/ClaimLookups.h"
 #include "common/DoctorLookups.h"
 #include "common/Globals.h"
-#include "common/PatientLookups.h"
-#include "common/Sites.h"
 #include "computation/ComputeGrid.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
@@ -125,16 +123,8 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
 {
     const CeilingRules &rules = w.rules().ceilings;
     db::Database &db = w.db();
-    QString rateDate = windowRateDate(w);
-    // An emergency visit computed here is priced by today's schedule.
-    if (rules.erVisitAtToday && globals().gSiteCode == QLatin1String(site::ZORB)) {
-        const QString key = w.bannerKey();
-        bool numeric = false;
-        key.toDouble(&numeric);
-        if (!numeric && modTemp::GetERTag(db, key) == QLatin1String("W/ ER"))
-            rateDate = fmt::formatDate(globals().gServerDate(), QStringLiteral("mm/dd/yyyy"));
-    }
-    const std::optional<Loaded> loaded = loadCeilings(w, rateDate);
+    // The rates in force on the banner's date, an emergency visit's too.
+    const std::optional<Loaded> loaded = loadCeilings(w, windowRateDate(w));
     if (!loaded)
         return;
     w.showStatus(QStringLiteral("Computing Medicare Deduction..."));

@@ -14,6 +14,7 @@ void newScheduleRules(WindowRules &r)
     r.packages.masksAtQJOnly = true;
     r.packages.ksvAllocatesByHand = true;
     r.packageTotalAdjustment = false;
+    r.buttonTips = ButtonTips::EveryButton;
     r.save.caseRateColumns = false;
     r.save.activityRows = false;
     r.roleMenu.readers = false;

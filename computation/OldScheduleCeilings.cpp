@@ -100,14 +100,15 @@ std::optional<double> oldScaleUnits(db::Database &db, const QString &code)
     return rs.number(QStringLiteral("Unit"));
 }
 
-int admissionsInYear(db::Database &db, const QString &hospNum, const QDate &admitted)
+int admissionsBeforeInYear(db::Database &db, const QString &hospNum, const QString &ownKey, const QDateTime &admitted)
 {
     if (!admitted.isValid())
         return 0;
     return static_cast<int>(
-        db.scalar(QStringLiteral("SELECT COUNT(HospNum) FROM Patient_Data.tbPatient WHERE HospNum = ? AND %1 = ?")
+        db.scalar(QStringLiteral("SELECT COUNT(HospNum) FROM Patient_Data.tbPatient WHERE HospNum = ? AND %1 = ? "
+                                 "AND IDNum <> ? AND AdmDate < ?")
                       .arg(db.sql().year(QStringLiteral("AdmDate"))),
-                  {hospNum.trimmed(), admitted.year()})
+                  {hospNum.trimmed(), admitted.date().year(), ownKey.trimmed(), admitted})
             .toLongLong());
 }
 

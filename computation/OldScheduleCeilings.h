@@ -56,7 +56,8 @@ void recomputeOldSchedule(CellGrid &grid, const WindowRules &rules);
 // The old scale's units of a relative value code; nothing for an unknown code.
 std::optional<double> oldScaleUnits(db::Database &db, const QString &code);
 
-// The patient's admissions in the year of `admitted` (this one included).
-int admissionsInYear(db::Database &db, const QString &hospNum, const QDate &admitted);
+// The patient's admissions before this one (`ownKey`, admitted at
+// `admitted`) in its year.
+int admissionsBeforeInYear(db::Database &db, const QString &hospNum, const QString &ownKey, const QDateTime &admitted);
 
 } // namespace cd::computation

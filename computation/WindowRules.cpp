@@ -111,6 +111,8 @@ const WindowRules kInPatientACR{
     .processingFrame = QStringLiteral("Frame5"),
     .processingCaptions = {QStringLiteral("&FP"), QStringLiteral("&MR")},
     .recomputeBoxCaption = QStringLiteral("&Refresh"),
+    .caseTypeCaption = QStringLiteral("Case Type"),
+    .buttonTips = ButtonTips::Few,
     .packageBox = true,
     .editMenu = true,
     .hbpsRelaysOut = false,
@@ -142,7 +144,7 @@ const WindowRules kInPatientACR{
                .roomFromVisit = false,
                .reviewClearsUncomputed = false,
                .reviewKeepsSavedCaseType = false},
-    .ceilings = {.orCeiling = OrCeiling::ByCaseType, .erVisitAtToday = true, .distributedWhenNull = false},
+    .ceilings = {.orCeiling = OrCeiling::ByCaseType},
     .oldSchedule = {},
 };
 
@@ -278,6 +280,8 @@ const WindowRules kOutPatientACR{
     .processingFrame = QStringLiteral("Frame6"),
     .processingCaptions = {QStringLiteral("For Processing only"), QStringLiteral("Medicare Receivable")},
     .recomputeBoxCaption = QStringLiteral("&Recompute"),
+    .caseTypeCaption = QStringLiteral("Case &Type"),
+    .buttonTips = ButtonTips::Few,
     .packageBox = false,
     .editMenu = false,
     .hbpsRelaysOut = true,
@@ -309,11 +313,37 @@ const WindowRules kOutPatientACR{
                .roomFromVisit = true,
                .reviewClearsUncomputed = true,
                .reviewKeepsSavedCaseType = true},
-    .ceilings = {.orCeiling = OrCeiling::FirstTypeWhenBands, .erVisitAtToday = false, .distributedWhenNull = true},
+    .ceilings = {.orCeiling = OrCeiling::FirstTypeWhenBands},
     .oldSchedule = {},
 };
 
 } // namespace
+
+QHash<QString, QString> buttonTips(ButtonTips set)
+{
+    const QString diagnosis = QStringLiteral("Click here to view Final Diagnosis");
+    const QString close = QStringLiteral("Close Window");
+    const QString save = QStringLiteral("Save Computation");
+    const QString forms = QStringLiteral("Print Form II and III");
+    QHash<QString, QString> tips{{QStringLiteral("cmdDx"), diagnosis},
+                                 {QStringLiteral("cmdCharges"), QStringLiteral("Statement of Accounts")},
+                                 {QStringLiteral("cmdCancel"), close}};
+    if (set == ButtonTips::Few)
+        return tips;
+    tips.insert(QStringLiteral("cmdSave"), save);
+    tips.insert(QStringLiteral("cmdMedItems"), QStringLiteral("Print Complete Medicare Items"));
+    tips.insert(QStringLiteral("cmdTentative"), forms);
+    tips.insert(QStringLiteral("cmdPrint34"), forms);
+    if (set == ButtonTips::SaveAndPrints)
+        return tips;
+    tips.insert(QStringLiteral("cmdOP"), diagnosis);
+    tips.insert(QStringLiteral("cmdCalc"), diagnosis);
+    tips.insert(QStringLiteral("cmdRUV"), close);
+    tips.insert(QStringLiteral("cmdAdd"), close);
+    tips.insert(QStringLiteral("cmdSlashing"), save);
+    tips.insert(QStringLiteral("cmdDistribute"), forms);
+    return tips;
+}
 
 const WindowRules &rulesOf(ComputationWindow window)
 {

@@ -177,16 +177,10 @@ struct PrintRules {
 enum class OrCeiling { ByCaseType, FirstTypeWhenBands };
 
 // What differs between the windows' New-schedule ceilings; the rows they
-// touch, the banner's date and key and the days come from the window's
-// other rules.
+// touch, the banner's date (the rates' date, an emergency visit's too) and
+// key and the days come from the window's other rules.
 struct CeilingRules {
     OrCeiling orCeiling;
-    // Site ZORB computes an emergency visit here: its ceilings are those in
-    // force on the server's today.
-    bool erVisitAtToday;
-    // The claim's items count as distributed when their mark is Null (else
-    // only a true mark does).
-    bool distributedWhenNull;
 };
 
 // The New schedule's one package in place of the two case rates: the
@@ -261,6 +255,9 @@ struct OldScheduleRules {
     bool zeroActualSteps = false;
     // Hosp Claim "Yes" and cataract "No" chosen at design, before the load.
     bool designedChoices = false;
+    // Without the review the Refresh Slashed Item box stays shown (else it
+    // is hidden with Slashing and Distribute).
+    bool refreshShownWithoutReview = false;
     // The specialization panel shows the doctor file's code alone (else
     // after "Specialization Code: ").
     bool specializationAlone = false;
@@ -269,6 +266,13 @@ struct OldScheduleRules {
     QStringList absent;
     QStringList disabled;
 };
+
+// The buttons' tool tips a window gives: IC&D's, Print Charges' and
+// Close's alone; Save's, Medicare Items' and the prints' beside them; or
+// one on every button, as those windows have always carried them.
+enum class ButtonTips { Few, SaveAndPrints, EveryButton };
+// The tips of a set by button name.
+QHash<QString, QString> buttonTips(ButtonTips set);
 
 struct WindowRules {
     QString window;        // the window's name
@@ -388,6 +392,8 @@ struct WindowRules {
     QString processingFrame;
     QStringList processingCaptions; // optFP, optMR
     QString recomputeBoxCaption;    // chkRecompute
+    QString caseTypeCaption;        // fraCompute(0)
+    ButtonTips buttonTips;
     bool packageBox;
     // The hidden Edit menu's items (Save, Slashing, Exit, Part 3 and 4) run
     // their buttons themselves (else they only carry the keys F1 to F4,

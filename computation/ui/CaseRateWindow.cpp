@@ -153,7 +153,7 @@ void CaseRateWindow::build()
     top->addWidget(frame1, 2);
 
     auto *inputs = new QVBoxLayout;
-    auto *caseType = frame(this, ui::arrayName(QStringLiteral("fraCompute"), 0), QStringLiteral("Case Type"));
+    auto *caseType = frame(this, ui::arrayName(QStringLiteral("fraCompute"), 0), rules_.caseTypeCaption);
     auto *caseTypes = new QHBoxLayout(caseType);
     optOrdinary = ui::make<QRadioButton>(caseType, QStringLiteral("optOrdinary"), QStringLiteral("A"));
     optIntensive = ui::make<QRadioButton>(caseType, QStringLiteral("optIntensive"), QStringLiteral("B"));
@@ -386,21 +386,18 @@ void CaseRateWindow::build()
     const struct {
         const char *name;
         const char *caption;
-        const char *tip;
     } commands[] = {
-        {"cmdDetails", "Confinement &History", nullptr}, {"cmdMedItems", "&Medicare Items", nullptr},
-        {"cmdDx", "IC&D", "Click here to view Final Diagnosis"}, {"cmdOP", "IC&P", nullptr},
-        {"cmdTentative", "&Tentative Part 3 and 4", nullptr}, {"cmdSave", "&Save", nullptr},
-        {"cmdCancel", "&Close", "Close Window"}, {"cmdPrint34", "&Part 3 and 4", nullptr},
-        {"cmdCharges", "Print &Charges", "Statement of Accounts"}, {"cmdSlashing", "Slashing", nullptr},
-        {"cmdCalc", "Calculator", nullptr}, {"cmdRecompute", "&Recompute", nullptr},
-        {"cmdDistribute", "&Distribute", nullptr},
+        {"cmdDetails", "Confinement &History"}, {"cmdMedItems", "&Medicare Items"},
+        {"cmdDx", "IC&D"}, {"cmdOP", "IC&P"},
+        {"cmdTentative", "&Tentative Part 3 and 4"}, {"cmdSave", "&Save"},
+        {"cmdCancel", "&Close"}, {"cmdPrint34", "&Part 3 and 4"},
+        {"cmdCharges", "Print &Charges"}, {"cmdSlashing", "Slashing"},
+        {"cmdCalc", "Calculator"}, {"cmdRecompute", "&Recompute"},
+        {"cmdDistribute", "&Distribute"},
     };
     int n = 0;
     for (const auto &c : commands) {
         auto *b = ui::make<QPushButton>(this, QString::fromLatin1(c.name), QString::fromLatin1(c.caption));
-        if (c.tip)
-            b->setToolTip(QString::fromLatin1(c.tip));
         buttons->addWidget(b, n / 7, n % 7);
         ++n;
     }
@@ -434,6 +431,11 @@ void CaseRateWindow::build()
     bottom->addWidget(hbps);
     bottom->addWidget(ui::make<QPushButton>(this, QStringLiteral("cmdHBPS"), QStringLiteral("HBPS")));
     layout->addLayout(bottom);
+
+    const QHash<QString, QString> tips = computation::buttonTips(rules_.buttonTips);
+    for (auto it = tips.cbegin(); it != tips.cend(); ++it)
+        if (auto *b = findChild<QPushButton *>(it.key()))
+            b->setToolTip(it.value());
 }
 
 void CaseRateWindow::wire()

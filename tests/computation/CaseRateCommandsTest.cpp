@@ -33,8 +33,9 @@ protected:
 
 } // namespace
 
-// Other paid stays of the patient: in the same calendar year, or at most 90
-// days before this admission; this one counts once it is computed itself.
+// Earlier paid stays of the patient: in the same calendar year, or at most
+// 90 days before this admission; one is enough, and this one, computed or
+// not, and later ones never count.
 TEST_P(CaseRateCommands, OtherPaidStaysAtTheYearAndNinetyDayEdges)
 {
     struct Case {
@@ -50,7 +51,7 @@ TEST_P(CaseRateCommands, OtherPaidStaysAtTheYearAndNinetyDayEdges)
         {"mid-December, 77 days before", "2023-12-15 08:00", "2023-12-20 08:00", 1000, true},
         {"90 days before", "2023-12-02 08:00", "2023-12-05 08:00", 1000, true},
         {"91 days before", "2023-12-01 08:00", "2023-12-05 08:00", 1000, false},
-        {"a later stay", "2024-06-01 08:00", "2024-06-03 08:00", 1000, true},
+        {"a later stay", "2024-06-01 08:00", "2024-06-03 08:00", 1000, false},
         {"a stay without a payment", "2024-02-01 08:00", "2024-02-03 08:00", 0, false},
     };
     // The New schedule's in-patient window counts them alike.
@@ -61,10 +62,10 @@ TEST_P(CaseRateCommands, OtherPaidStaysAtTheYearAndNinetyDayEdges)
             db().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatient WHERE IDNum = '0801'"));
             paidStay("0801", c.adm, c.dcr, c.paid);
             auto w = open("1001", which);
-            EXPECT_FALSE(w->CheckOtherConfinement()) << "this admission not computed yet: one stay";
+            EXPECT_EQ(w->CheckOtherConfinement(), c.counted) << "this admission not computed yet";
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
                                         "VALUES ('1001', 100, 0, 0, 0)"));
-            EXPECT_EQ(w->CheckOtherConfinement(), c.counted);
+            EXPECT_EQ(w->CheckOtherConfinement(), c.counted) << "computed";
         }
 }
 
@@ -303,8 +304,8 @@ TEST_P(CaseRateCommands, Recompute)
     EXPECT_FALSE(w->blnNoExitPrompt) << "the close question follows";
 }
 
-// The commands that open other windows, each with its inputs, and the
-// activation checks when they return.
+// The commands that open other windows, each with its inputs; the first
+// return is the window's first activation, the later ones ask nothing.
 TEST_P(CaseRateCommands, CommandsThatOpenOtherWindows)
 {
     RecordingNavigator nav;
@@ -320,9 +321,7 @@ TEST_P(CaseRateCommands, CommandsThatOpenOtherWindows)
                       4);
         }
     };
-    // Each return runs the late-submission check again.
-    for (int i = 0; i < 5; ++i)
-        ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdDx_Click();
     w->cmdDetails_Click();
     w->cmdlist_Click();
@@ -368,8 +367,7 @@ TEST_P(CaseRateCommands, KeysCloseAndTheCloseQuestion)
     w->enable(QStringLiteral("cmdPrint34"));
     w->enable(QStringLiteral("cmdSlashing"));
     w->show(QStringLiteral("cmdSlashing")); // F4 reviews only while the review is offered
-    for (int i = 0; i < 2; ++i)
-        ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // each return activates the window
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // the first return activates the window
     w->keyDown(Qt::Key_F2);
     w->keyDown(Qt::Key_F1);
     w->keyDown(Qt::Key_F4);

@@ -301,6 +301,7 @@ TEST_P(CaseRateLoad, YearlyDaysAtTheLimit)
 
     used("0902", 1, "1");
     used("0903", 45, "3");
+    w = open();
     ui_.expectMessage(QStringLiteral("45 days in a year for OWWA.\nDo you wish to continue?"), ui::Answer::Yes)
         .withTitle(QStringLiteral("Warning"))
         .withStyle(ui::Buttons::YesNo | ui::Icon::Information);
@@ -309,8 +310,12 @@ TEST_P(CaseRateLoad, YearlyDaysAtTheLimit)
     w->Form_Activate();
     ui_.verify();
     EXPECT_FALSE(w->closeRequested);
+    w->Form_Activate();
+    ui_.verify();
+    EXPECT_FALSE(w->closeRequested) << "the opening's warnings only once";
 
     // No closes at once: no further warning, no close question.
+    w = open();
     ui_.expectMessage(QStringLiteral("for OWWA."), ui::Answer::No);
     w->Form_Activate();
     ui_.verify();
@@ -348,8 +353,9 @@ TEST_P(CaseRateLoad, LateSubmissionByTheBillingDates)
 
     EXPECT_TRUE(open("3003")->ComputeOK()) << "still confined: the bill is open";
     auto noRow = open("9999");
+    const bool asLoaded = noRow->chkLate;
     noRow->Form_Activate();
-    EXPECT_TRUE(noRow->chkLate) << "no billing row: late, without a message";
+    EXPECT_EQ(noRow->chkLate, asLoaded) << "no billing row: the box as it was, without a message";
 
     // A computation already in billing keeps the box as it is, disabled,
     // until a credit memo number is entered.

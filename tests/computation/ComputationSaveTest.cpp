@@ -616,7 +616,6 @@ TEST_P(ComputationSave, TheWindowsFlags)
     EXPECT_TRUE(w->closeRequested) << "the next save closes";
 
     w->closeRequested = false;
-    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdTentative_Click();
     ui_.verify();
     w->cmdSave_Click();
@@ -627,7 +626,6 @@ TEST_P(ComputationSave, TheWindowsFlags)
     // Part 3 and 4 asks its own approval, then the save's.
     w->closeRequested = false;
     approvals.clear();
-    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdPrint34_Click();
     ui_.verify();
     EXPECT_EQ(approvals, (QStringList{"IP Computation - Print Part 3 and 4", "IP Computation - Save"}));

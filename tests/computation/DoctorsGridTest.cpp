@@ -320,7 +320,7 @@ TEST_P(DoctorsGrid, UnitsAmountAndTheRelativeValueRemoved)
     w->lblRVS_Click(true);
     ui_.verify();
     EXPECT_EQ(w->lblRVS + w->lblRUV + w->lblAmt, QString());
-    EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("700.00")) << "no caps";
+    EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("0.00")) << "the share worked out without units";
     v->lblRVS_Click(true);
     ui_.expectMessage(QStringLiteral("Are you sure to delete RUV?"), ui::Answer::Yes);
     v->lblRVS_Click(false);

@@ -104,8 +104,7 @@ TEST_P(MedComputationWindow, TheLookupWritesIntoTheWindow)
     EXPECT_TRUE(ui::isOwnEnabled(child<QPushButton>(&w, QStringLiteral("cmdLookPackage(1)"))));
     EXPECT_EQ(w.core()->FirstICDRVS(), QStringLiteral("N39.0"));
 
-    ui_.expectDialog<frmLookUp>([](frmLookUp &) {});
-    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    ui_.expectDialog<frmLookUp>([](frmLookUp &) {}); // the next return asks nothing again
     w.cmdLookPackage_Click(0);
     ui_.verify();
     EXPECT_EQ(w.core()->FirstICDRVS(), QStringLiteral("N39.0"));
@@ -269,6 +268,54 @@ TEST_P(MedComputationWindow, TheOutPatientWindow)
     child<QPushButton>(&w, QStringLiteral("cmdCancel"))->click();
     ui_.verify();
     EXPECT_FALSE(w.isLoaded());
+}
+
+// Each window's case-type frame and its buttons' tool tips, as its screen
+// has them.
+TEST_P(MedComputationWindow, CaseTypeFrameAndToolTipsOfEachWindow)
+{
+    using computation::ComputationWindow;
+    const QString diagnosis = QStringLiteral("Click here to view Final Diagnosis");
+    const QString close = QStringLiteral("Close Window");
+    const QString save = QStringLiteral("Save Computation");
+    const QString forms = QStringLiteral("Print Form II and III");
+    const QHash<QString, QString> few{{QStringLiteral("cmdDx"), diagnosis},
+                                      {QStringLiteral("cmdCharges"), QStringLiteral("Statement of Accounts")},
+                                      {QStringLiteral("cmdCancel"), close}};
+    QHash<QString, QString> prints = few;
+    prints.insert(QStringLiteral("cmdSave"), save);
+    prints.insert(QStringLiteral("cmdMedItems"), QStringLiteral("Print Complete Medicare Items"));
+    prints.insert(QStringLiteral("cmdTentative"), forms);
+    prints.insert(QStringLiteral("cmdPrint34"), forms);
+    QHash<QString, QString> every = prints;
+    every.insert(QStringLiteral("cmdOP"), diagnosis);
+    every.insert(QStringLiteral("cmdCalc"), diagnosis);
+    every.insert(QStringLiteral("cmdRUV"), close);
+    every.insert(QStringLiteral("cmdAdd"), close);
+    every.insert(QStringLiteral("cmdSlashing"), save);
+    every.insert(QStringLiteral("cmdDistribute"), forms);
+    struct Case {
+        ComputationWindow which;
+        const char *caseType;
+        const QHash<QString, QString> &tips;
+    };
+    const Case cases[] = {
+        {ComputationWindow::InPatientACR, "Case Type", few},   {ComputationWindow::OutPatientACR, "Case &Type", few},
+        {ComputationWindow::InPatientNew, "Case Type", every}, {ComputationWindow::OutPatientNew, "Case &Type", every},
+        {ComputationWindow::InPatientOld, "Case Type", prints}, {ComputationWindow::OutPatientOld, "Case &Type", every},
+    };
+    const char *buttons[] = {"cmdDetails", "cmdMedItems", "cmdDx",      "cmdOP",      "cmdTentative",
+                             "cmdSave",    "cmdCancel",   "cmdPrint34", "cmdCharges", "cmdSlashing",
+                             "cmdCalc",    "cmdRecompute", "cmdDistribute", "cmdRUV", "cmdAdd"};
+    for (const Case &c : cases) {
+        CaseRateWindow w(c.which);
+        SCOPED_TRACE(w.objectName().toStdString());
+        EXPECT_EQ(child<QGroupBox>(&w, QStringLiteral("fraCompute(0)"))->title(), QString::fromLatin1(c.caseType));
+        for (const char *name : buttons) {
+            const QString button = QString::fromLatin1(name);
+            EXPECT_EQ(child<QPushButton>(&w, button)->toolTip(), c.tips.value(button)) << name;
+        }
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(MedComputationWindow);

@@ -258,8 +258,9 @@ TEST_P(NewScheduleCeilings, OperatingRoomCeiling)
 }
 
 // Site ZORB prices an emergency visit computed in the in-patient window by
-// today's schedule.
-TEST_P(NewScheduleCeilings, EmergencyVisitAtZORBByTodaysSchedule)
+// the schedule of the visit's date, as every claim; a later schedule (in
+// force today) changes nothing.
+TEST_P(NewScheduleCeilings, EmergencyVisitAtZORBByTheVisitsSchedule)
 {
     ceilings("2024-03-15", "1", "O", 1100, 650, 750);
     db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1' WHERE IDNum = '5001B'"));
@@ -271,7 +272,7 @@ TEST_P(NewScheduleCeilings, EmergencyVisitAtZORBByTodaysSchedule)
         w->caseType = CaseTypeOption::A;
         cells(*w, 2, "3000.00", "", "3,000.00");
         w->LoadTempAmounts(false);
-        EXPECT_EQ(w->geCompute.text(2, 2), *site ? QStringLiteral("650.00") : QStringLiteral("400.00")) << site;
+        EXPECT_EQ(w->geCompute.text(2, 2), QStringLiteral("400.00")) << site;
     }
 }
 
@@ -348,8 +349,7 @@ TEST_P(NewScheduleCeilings, SavedAmountsShownAgain)
     EXPECT_EQ(v->geCompute.text(3, 2), QStringLiteral("50.00"));
 }
 
-// The distribution mark: in-patient only a true mark counts; out-patient a
-// Null mark counts too.
+// The distribution mark: only a true mark counts, in both windows.
 TEST_P(NewScheduleCeilings, DistributionMarkPerWindow)
 {
     struct Case {
@@ -359,7 +359,7 @@ TEST_P(NewScheduleCeilings, DistributionMarkPerWindow)
         bool inPatient, outPatient;
     };
     const Case cases[] = {
-        {"2", 0, 1, true, true},          {"3", 0, 0, false, false},         {"4", 0, QVariant(), false, true},
+        {"2", 0, 1, true, true},          {"3", 0, 0, false, false},         {"4", 0, QVariant(), false, false},
         {"1", 0, 1, false, false},        {"2", 1, 1, false, false},
     };
     auto in = open();

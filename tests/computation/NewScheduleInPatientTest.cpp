@@ -47,12 +47,12 @@ TEST_P(NewScheduleInPatient, PackageListsAndTheSavedPackage)
     EXPECT_EQ(w->rules().window, QStringLiteral("frmMedComputationNew"));
     EXPECT_EQ(w->caption, QStringLiteral("Automatic Computation (In-Patient)"));
     const computation::CaseRateRow &row = w->rows[0];
-    EXPECT_EQ(row.packageId.list, (QStringList{"1", "21", "22", "23", "24", "25", "26", "27"}))
-        << "no case rate, no withdrawn package, no package of unset kind";
+    EXPECT_EQ(row.packageId.list, (QStringList{"1", "21", "22", "23", "24", "25", "26", "27", "29"}))
+        << "no case rate, no withdrawn package; a package of unset kind is no case rate";
     EXPECT_EQ(row.package.list.value(2), QStringLiteral("MATERNITY CARE"));
     EXPECT_EQ(row.amount.list.value(2), QStringLiteral("8500")) << "Amount less PF";
     EXPECT_EQ(row.slashing.list.value(2), QStringLiteral("0"));
-    EXPECT_EQ(w->cmbzbenefit.list.size(), 8);
+    EXPECT_EQ(w->cmbzbenefit.list.size(), 9);
     EXPECT_EQ(row.packageId.text, QStringLiteral("1"));
     EXPECT_FALSE(w->visible(QStringLiteral("cmbpackage(1)")));
     EXPECT_FALSE(w->visible(QStringLiteral("cmdLookPackage(0)")));
@@ -74,6 +74,29 @@ TEST_P(NewScheduleInPatient, PackageListsAndTheSavedPackage)
     EXPECT_EQ(w->rows[0].package.text, QStringLiteral("MATERNITY CARE"));
     w->LoadSavedFirstCaseRate(QStringLiteral("28"));
     EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral("22"));
+}
+
+// With the no-package row withdrawn, and a saved package withdrawn too,
+// both windows start with no package: its ID box reads "1", the case type
+// is open and the grid holds no package's share.
+TEST_P(NewScheduleInPatient, NoPackageWhenTheNoPackageRowIsWithdrawn)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID IN ('1', '28')"));
+    stay("1002", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
+    bill("1002", {5000, 3000, 1500, 500});
+    Saved s;
+    s.packageId = "28";
+    saved("1002", s);
+    for (const auto &[key, which] : {std::pair{"1001", ComputationWindow::InPatientNew},
+                                     std::pair{"1002", ComputationWindow::InPatientNew},
+                                     std::pair{"5001B", ComputationWindow::OutPatientNew}}) {
+        SCOPED_TRACE(key);
+        auto w = open(key, which);
+        EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral("1"));
+        EXPECT_FALSE(w->rows[0].applied());
+        EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
+        EXPECT_EQ(w->rows[0].packageId.position, 0) << "the no-package row is listed all the same";
+    }
 }
 
 // A pick after the benefits' date splits the package's hospital share over

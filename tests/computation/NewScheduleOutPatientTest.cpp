@@ -154,7 +154,6 @@ TEST_P(NewScheduleOutPatient, Commands)
     w->enable(QStringLiteral("cmdPrint34"));
     w->enable(QStringLiteral("cmdSlashing"));
     w->show(QStringLiteral("cmdSlashing"), false);
-    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->keyDown(Qt::Key_F2);
     w->keyDown(Qt::Key_F4);
     w->keyDown(Qt::Key_F1);

@@ -56,7 +56,7 @@ TEST_P(NewScheduleWindows, TheInPatientWindow)
     EXPECT_EQ(w.objectName(), QStringLiteral("frmMedComputationNew"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (In-Patient)"));
     auto *packages = child<QComboBox>(&w, QStringLiteral("cmbpackage(0)"));
-    EXPECT_EQ(packages->count(), 8);
+    EXPECT_EQ(packages->count(), 9);
     EXPECT_TRUE(child<QComboBox>(&w, QStringLiteral("cmbpackage(1)"))->isHidden()) << "one package row";
     EXPECT_TRUE(child<QWidget>(&w, QStringLiteral("cmdLookPackage(0)"))->isHidden());
     EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("lblCase(0)"))->text(), QStringLiteral("Case Rate"));

@@ -117,10 +117,16 @@ TEST_P(OldInPatientLoad, TheNoticesLayTheWindowOut)
         EXPECT_EQ(w->windowHeight, 8565);
         EXPECT_FALSE(w->picture1Top);
     }
-    // An admission of another year counts for nothing.
+    // An admission of another year counts for nothing, nor does a later one
+    // or the claim's own.
     db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = ? WHERE IDNum = '0802'"),
                  {QDateTime(QDate(2007, 12, 20), QTime(8, 0)), QDateTime(QDate(2007, 12, 22), QTime(8, 0))});
-    EXPECT_EQ(computation::admissionsInYear(db(), QStringLiteral("H1"), QDate(2008, 6, 2)), 1);
+    const QDateTime admitted(QDate(2008, 6, 2), QTime(8, 0));
+    EXPECT_EQ(computation::admissionsBeforeInYear(db(), QStringLiteral("H1"), QStringLiteral("0801"), admitted), 0);
+    paidStay("0803", "2008-09-01 08:00", "2008-09-03 08:00");
+    EXPECT_EQ(computation::admissionsBeforeInYear(db(), QStringLiteral("H1"), QStringLiteral("0801"), admitted), 0);
+    paidStay("0804", "2008-02-01 08:00", "2008-02-03 08:00");
+    EXPECT_EQ(computation::admissionsBeforeInYear(db(), QStringLiteral("H1"), QStringLiteral("0801"), admitted), 1);
 }
 
 TEST_P(OldInPatientLoad, AFailingStepShowsItsErrorAndClosesTheWindow)

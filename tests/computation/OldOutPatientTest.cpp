@@ -197,8 +197,8 @@ TEST_P(OldOutPatient, TheSaveGoesThroughTheClaimRecordWithItsFlags)
 TEST_P(OldOutPatient, ThePartsReportIs61WhenDistributedAtEverySite)
 {
     globals().settings.isAllowDistributeSlashing = true;
-    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Position, isCompensable) "
-                                "VALUES ('0701B', '3', 0)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Position, isCompensable, isDistribute) "
+                                "VALUES ('0701B', '3', 0, 1)"));
     RecordingNavigator nav;
     auto w = openOld();
     w->blnComputationInBilling = true;
@@ -211,7 +211,7 @@ TEST_P(OldOutPatient, ThePartsReportIs61WhenDistributedAtEverySite)
     w->cmdPrint34_Click();
     const QStringList requests = nav.take();
     ASSERT_EQ(requests.size(), 1);
-    EXPECT_TRUE(requests[0].contains(QStringLiteral("WhatReport=61,"))) << "a Null mark counts as distributed";
+    EXPECT_TRUE(requests[0].contains(QStringLiteral("WhatReport=61,"))) << "distributed";
     EXPECT_TRUE(requests[0].contains(QStringLiteral("RoomID=OPD")));
     EXPECT_TRUE(said.contains(QStringLiteral("Generating Report")));
 }

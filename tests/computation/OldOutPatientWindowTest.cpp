@@ -467,8 +467,8 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
         w->geCompute.setText(4, 4, QStringLiteral("x"));
         w->geCompute.setText(4, 2, QStringLiteral("x"));
         nav.whileOpen = [&](const nav::WindowRequest &) {
-            EXPECT_TRUE(w->enabled(QStringLiteral("cmdDistribute")));
-            EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
+            EXPECT_FALSE(w->enabled(QStringLiteral("cmdDistribute"))) << "not before the review returned";
+            EXPECT_FALSE(w->enabled(QStringLiteral("cmdPrint34")));
         };
         w->cmdSlashing_Click();
         EXPECT_EQ(nav.take(), QStringList{QString::fromLatin1(c.request)});
@@ -484,7 +484,8 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
 }
 
 // The claim counts as distributed by the first item of the hospital's
-// charges left uncompensated: its mark true or Null; not without one.
+// charges left uncompensated: its mark true (a Null mark is none); not
+// without one.
 TEST_P(OldOutPatientWindow, TheDistributionMark)
 {
     struct Case {
@@ -495,7 +496,7 @@ TEST_P(OldOutPatientWindow, TheDistributionMark)
         {"", false},
         {"('3', 0, 0)", false},
         {"('3', 0, 1)", true},
-        {"('4', 0, NULL)", true},
+        {"('4', 0, NULL)", false},
         {"('2', 1, 1), ('1', 0, 1), ('5', 0, 1)", false},
     };
     auto w = openOld();

@@ -214,14 +214,17 @@ TEST_P(OutPatientActions, CaseTypeOnceWithoutTheQuestionThenAsked)
     w.selectCaseType(CaseTypeOption::D);
     ui_.verify();
     EXPECT_EQ(rates.calls, (QStringList{"LoadTempAmounts(False)", "LoadTempActualAmount", "LoadTempActualAmount"}));
-    EXPECT_EQ(w.GetCase(), QStringLiteral("D"));
+    EXPECT_EQ(w.GetCase(), QStringLiteral("I")) << "No puts the saved case type back";
 
-    // The membership type reloads the amounts, asking again.
+    // The membership type reloads the amounts, asking again under another type.
+    ui_.expectMessage(QStringLiteral("Do you want to compute under Catastrophic Case"), ui::Answer::Yes);
+    w.selectCaseType(CaseTypeOption::C);
     rates.calls.clear();
-    ui_.expectMessage(QStringLiteral("Do you want to compute under Super Catastrophic Case"), ui::Answer::No);
+    ui_.expectMessage(QStringLiteral("Do you want to compute under Catastrophic Case"), ui::Answer::No);
     w.setMemberType(2);
     ui_.verify();
     EXPECT_EQ(rates.calls, QStringList{"LoadTempActualAmount"});
+    EXPECT_EQ(w.GetCase(), QStringLiteral("I"));
 
     // A fresh visit computes its amounts for the case type: the Patient
     // column is Actual HB less Medicare, and the grid is not recomputed.
@@ -427,8 +430,7 @@ TEST_P(OutPatientActions, Commands)
                       3);
         }
     };
-    for (int i = 0; i < 5; ++i)
-        ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // each return activates the window
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last")); // the first return activates the window
     w->cmdDx_Click();
     w->cmdDetails_Click();
     w->cmdlist_Click();
@@ -466,8 +468,6 @@ TEST_P(OutPatientActions, Commands)
     w->enable(QStringLiteral("cmdPrint34"));
     w->enable(QStringLiteral("cmdSlashing"));
     w->show(QStringLiteral("cmdSlashing")); // F4 reviews only while the review is offered
-    for (int i = 0; i < 2; ++i)
-        ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->keyDown(Qt::Key_F2);
     w->keyDown(Qt::Key_F1);
     w->keyDown(Qt::Key_F4);

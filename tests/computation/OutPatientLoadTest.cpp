@@ -255,7 +255,8 @@ TEST_P(OutPatientLoad, YearlyDaysAtTheirLimits)
     EXPECT_FALSE(w->SavedEntry());
 }
 
-// The late submission at each activation, by the visit's billing dates.
+// The late submission at the first activation, by the visit's billing
+// dates (a visit without them keeps the box as it is).
 TEST_P(OutPatientLoad, EveryLateSubmissionOutcome)
 {
     const QDate today = db().serverNow().date();
@@ -274,7 +275,6 @@ TEST_P(OutPatientLoad, EveryLateSubmissionOutcome)
         {"closed on the last day of the filing period", "5101B", false, false},
         {"closed a day before", "5102B", true, true},
         {"a bill still open", "5103B", false, false},
-        {"no billing row", "9999B", false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -314,8 +314,8 @@ TEST_P(OutPatientLoad, EveryLateSubmissionOutcome)
     EXPECT_EQ(withSaved->chkLate, late);
 }
 
-// Other computed visits of the patient: of the visit's year, or at most 90
-// days before it; a later one counts too, and this visit once computed.
+// Earlier computed visits of the patient: of the visit's year, or at most
+// 90 days before it; this visit, computed or not, and later ones never.
 TEST_P(OutPatientLoad, OtherComputedVisitsAtTheYearAndNinetyDayEdges)
 {
     struct Case {
@@ -327,7 +327,7 @@ TEST_P(OutPatientLoad, OtherComputedVisitsAtTheYearAndNinetyDayEdges)
         {"earlier this year", "2024-01-02 08:00", 500, true},
         {"90 days before, last year", "2023-12-13 08:00", 500, true},
         {"91 days before", "2023-12-12 08:00", 500, false},
-        {"a later visit", "2024-07-01 08:00", 500, true},
+        {"a later visit", "2024-07-01 08:00", 500, false},
         {"a visit without a payment", "2024-02-01 08:00", 0, false},
     };
     for (const Case &c : cases) {
@@ -337,10 +337,10 @@ TEST_P(OutPatientLoad, OtherComputedVisitsAtTheYearAndNinetyDayEdges)
         db().execute(QStringLiteral("DELETE FROM Patient_Data.tbOutPatient WHERE IDNum = '5009B'"));
         paidVisit("5009B", c.on, c.paid);
         auto w = openVisit();
-        EXPECT_FALSE(w->CheckOtherConfinement()) << "this visit not computed yet: one visit";
+        EXPECT_EQ(w->CheckOtherConfinement(), c.counted) << "this visit not computed yet";
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, CaseType, MedRoomBoard, MedDrug, MedOthers, "
                                     "MedOR) VALUES ('5001B', 'O', 0, 0, 100, 0)"));
-        EXPECT_EQ(w->CheckOtherConfinement(), c.counted);
+        EXPECT_EQ(w->CheckOtherConfinement(), c.counted) << "computed";
     }
     EXPECT_EQ(openVisit()->GetDaysDiffer(), 0) << "no earlier computed visit: no row, 0";
 }

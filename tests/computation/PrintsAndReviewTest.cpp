@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace cd;
 using namespace cd::test;
 using computation::CaseRateComputation;
@@ -140,9 +142,9 @@ TEST_P(PrintsAndReview, WhatThePartsShow)
 }
 
 // The New schedule's windows hand the viewer the same values: a total of
-// 0 empty; an emergency visit in the in-patient window has no admission, so
-// no hospital number or room; the visit's room is the OPD; a refused
-// approval neither saves nor prints.
+// 0 empty; an emergency visit in the in-patient window has the visit's
+// hospital number and the OPD for its room, as a visit; a refused approval
+// neither saves nor prints.
 TEST_P(PrintsAndReview, WhatTheNewSchedulesPartsShow)
 {
     using computation::ComputationWindow;
@@ -165,7 +167,7 @@ TEST_P(PrintsAndReview, WhatTheNewSchedulesPartsShow)
     er->cmdPrint34_Click();
     ui_.verify();
     EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=1,500.00, TotalPF=, "
-                                      "WhatReport=2, ReportType=0, UserID=E001, IdNum=5001B, HospNum=, RoomID=)"});
+                                      "WhatReport=2, ReportType=0, UserID=E001, IdNum=5001B, HospNum=H1, RoomID=OPD)"});
     site("");
 
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = '5001B'"));
@@ -304,6 +306,49 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
         }
 }
 
+// Save and the prints open once the review has returned, never while it is
+// open nor after a review that failed; what the review set as it closed
+// stands.
+TEST_P(PrintsAndReview, SaveAndPrintsOpenOnceTheReviewReturned)
+{
+    using computation::ComputationWindow;
+    globals().settings.SlashingForm = QStringLiteral("1");
+    const char *commands[] = {"cmdSave", "cmdPrint34", "cmdDistribute"};
+    for (const ComputationWindow which : {ComputationWindow::InPatientACR, ComputationWindow::OutPatientACR,
+                                          ComputationWindow::InPatientNew, ComputationWindow::OutPatientNew,
+                                          ComputationWindow::InPatientOld, ComputationWindow::OutPatientOld}) {
+        SCOPED_TRACE(computation::rulesOf(which).window.toStdString());
+        RecordingNavigator nav;
+        auto w = open(computation::rulesOf(which).stay == computation::StayKind::Visit ? "5001B" : "1001", which);
+        w->blnComputationInBilling = true; // its return asks nothing of the late submission
+        const auto closeAll = [&w, &commands] {
+            for (const char *name : commands)
+                w->enable(QLatin1String(name), false);
+        };
+        closeAll();
+        bool seen = false;
+        nav.whileOpen = [&](const nav::WindowRequest &r) {
+            seen = true;
+            for (const char *name : commands)
+                EXPECT_FALSE(w->enabled(QLatin1String(name))) << name << " while the review is open";
+            nav::ReviewTarget::from(r.input(nav::ReviewTarget::inputName()))
+                ->enableCommand(QStringLiteral("cmdDistribute"), false);
+        };
+        w->cmdSlashing_Click();
+        EXPECT_TRUE(seen);
+        EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+        EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
+        EXPECT_FALSE(w->enabled(QStringLiteral("cmdDistribute"))) << "as the review left it";
+
+        // A review that fails to open leaves them closed.
+        closeAll();
+        nav.whileOpen = [](const nav::WindowRequest &) { throw std::runtime_error("the review failed"); };
+        EXPECT_THROW(w->cmdSlashing_Click(), std::runtime_error);
+        for (const char *name : commands)
+            EXPECT_FALSE(w->enabled(QLatin1String(name))) << name;
+    }
+}
+
 // With no case type chosen, the out-patient review takes the one saved
 // with the computation; the in-patient review none.
 TEST_P(PrintsAndReview, TheReviewsCaseType)
@@ -328,7 +373,6 @@ TEST_P(PrintsAndReview, TheReviewsCaseType)
 
     // A case type chosen is remembered as the window's.
     v->selectCaseType(computation::CaseTypeOption::D);
-    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     v->cmdSlashing_Click();
     ui_.verify();
     EXPECT_EQ(v->strSavedCaseType, QStringLiteral("D"));
@@ -404,7 +448,6 @@ TEST_P(PrintsAndReview, MedicareItemsProceduresAndTheRelativeValue)
 
     QStringList procedures;
     w->dialogs.procedures = [&procedures](const QString &idNum) { procedures << idNum; };
-    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdOP_Click();
     ui_.verify();
     EXPECT_EQ(procedures, QStringList{"1001"});
