@@ -186,8 +186,9 @@ bool LoadRelationship(db::Database &db, const QString &idNum, const QString &hos
     auto row = lookup::firstRow(
         db, QStringLiteral("SELECT COALESCE(Relationship, '') AS Relationship FROM Medicare.tbMedRelationship WHERE IDNum = ?"),
         {key});
-    if (!row) {
-        // Recorded for another admission of the same patient, the latest first.
+    if (!row && !hospNum.trimmed().isEmpty()) {
+        // Recorded for another admission of the same patient, the latest
+        // first; no hospital number names no patient.
         row = lookup::firstRow(db,
                                QStringLiteral("SELECT COALESCE(F.Relationship, '') AS Relationship "
                                               "FROM Medicare.tbMedRelationship F "

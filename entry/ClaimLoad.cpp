@@ -78,6 +78,11 @@ void selectCase(const QString &code, ClaimFields &c)
             c.optCase = i;
 }
 
+int savedConditionOption(const QString &code)
+{
+    return code == u"D" ? 0 : code == u"E" ? 1 : -1;
+}
+
 void selectSex(const QString &code, ClaimFields &c)
 {
     c.optPatFemale = code == u"F";
@@ -148,7 +153,7 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules 
     // itself then fills.
     selectRelationship(claim.Relationship, c);
     relationshipChosen(f, rules);
-    c.optCondition = claim.Condition == u"D" ? 0 : 1;
+    c.optCondition = savedConditionOption(claim.Condition);
     selectCase(claim.CaseType, c);
     c.optPTBYes = claim.PTB;
     c.optPTBNo = !claim.PTB;
@@ -159,8 +164,7 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules 
         showMember(claim.Member, c, EmployerNumber::Shown);
     } else {
         c.txtMemNumber.clear();
-        for (int i : {0, 1, 2, 3, 4})
-            c.txtMember[static_cast<size_t>(i)].clear();
+        clearMemberBoxes(f);
         c.txtEmplrNumber.clear();
         c.txtMember[5].clear();
         c.txtMember[6].clear();
@@ -369,8 +373,9 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
         else
             showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
     } else {
-        for (int i = 0; i <= 6; ++i)
-            c.txtMember[static_cast<size_t>(i)].clear();
+        clearMemberBoxes(f);
+        c.txtMember[5].clear();
+        c.txtMember[6].clear();
     }
 
     c.txtAdmDx = outPatient ? QString() : p.History.AdmittingDiagnosis;
@@ -393,7 +398,9 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     }
     sumCharges(c.geCharges);
 
-    if (mdlMembers::LoadRelationship(x.db, x.idNum.trimmed(), QString())) {
+    // Without a relationship of its own, the one recorded for another stay
+    // of the patient.
+    if (mdlMembers::LoadRelationship(x.db, x.idNum.trimmed(), p.HospitalNumber)) {
         const QString code = globals().gRelationship;
         c.optRel = code == u"S" ? 1 : code == u"C" ? 2 : code == u"P" ? 3 : 0;
         relationshipChosen(f, rules);

@@ -17,6 +17,9 @@ namespace cd::entry {
 void selectSex(const QString &code, ClaimFields &c);
 void selectRelationship(const QString &code, ClaimFields &c);
 void selectCase(const QString &code, ClaimFields &c);
+// The condition option (optCondition) of a saved code: "D" Discharged, "E"
+// Expired, any other neither, so that a save keeps the code.
+int savedConditionOption(const QString &code);
 // A saved claim's codes (membership type, sex, relationship with its
 // effect on the member's boxes, condition, case, PTB), the age, and its
 // member when on file, else the member's boxes emptied.

@@ -198,7 +198,7 @@ void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
     ClaimFields &c = f.claim;
     const QString admissionNo = c.txtPatInfo[0];
     const EntryRules &rules = x.rules;
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.siteCode, x.employeeCode}, rules);
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.employeeCode}, rules);
     x.claim.SaveClaim();
     if (operation == Operation::Save) {
         SaveDiagnosis(x.db, admissionNo, c.geDx, rules);

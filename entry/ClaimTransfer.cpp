@@ -42,15 +42,12 @@ DateUse dateUse(const DoctorFamily &family, bool adding, const QString &cell)
 {
     if (adding)
         return cell.isEmpty() ? DateUse::EmptyDate : DateUse::Read;
-    switch (family.dateUpdate) {
-    case DoctorFamily::DigitFirstElseKept:
-        return !cell.isEmpty() && cell.at(0).isDigit() ? DateUse::Read : DateUse::Skip;
-    case DoctorFamily::FilledElseKept:
-        return cell.isEmpty() ? DateUse::Skip : DateUse::Read;
-    case DoctorFamily::FilledElseNoDate:
-        break;
-    }
-    return cell.isEmpty() ? DateUse::NoDate : DateUse::Read;
+    // A date the clerk erased is none.
+    if (cell.isEmpty())
+        return DateUse::NoDate;
+    if (family.dateUpdate == DoctorFamily::DigitFirst && !cell.at(0).isDigit())
+        return DateUse::Skip;
+    return DateUse::Read;
 }
 
 // Every date the transfer will read must be one; checked before anything
@@ -182,9 +179,9 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.FirstName = f.txtPatInfo[8];
     claim.MiddleName = f.txtPatInfo[9];
     claim.Member.MemberPIN = f.txtMemNumber;
+    // The date and time shown, as the clerk typed them.
     f.dtpAdm = composedDateTime(f.dtpAdm, f.dpAdmTime);
-    if (context.siteCode == rules.dischargeTimeSite)
-        f.dtpDcr = composedDateTime(f.dtpDcr, f.dpDcrTime);
+    f.dtpDcr = composedDateTime(f.dtpDcr, f.dpDcrTime);
     if (fmt::readNumber(claim.IDNum) && !rules.dischargeTextAlways) {
         // An admission: the discharge in the general form, as gDischargeDate.
         claim.DischargeDate = fmt::generalDate(f.dtpDcr);
@@ -195,7 +192,9 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
             composedDateTime(f.dtpDcr, f.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     }
     claim.Relationship = GetRelationship(f);
-    claim.Condition = GetCondition(f);
+    // Neither condition chosen says nothing of the patient: the stored code stays.
+    if (const QString condition = GetCondition(f); !condition.isEmpty())
+        claim.Condition = condition;
     claim.CaseType = GetCase(f);
     claim.PTB = GetPTB(f);
     claim.Sex = GetSex(f);

@@ -64,14 +64,13 @@ QString GetCaseString(const QString &code);
 
 struct TransferContext {
     QString idNum;        // the window's claim key
-    QString siteCode;     // gSiteCode
     QString employeeCode; // the current user's
 };
 
 // Copies the fields into the claim record (which keeps everything it does
 // not set) and writes the case type of the claim's computation. The
-// admission picker takes the time of its time picker, and at the site whose
-// rule says so the discharge picker too.
+// admission and discharge pickers take the times of their time pickers;
+// neither condition chosen keeps the record's.
 //
 // Texts go as typed; amounts are the number each cell begins with (a cell
 // written with thousands separators reads whole, "1,250.00" is 1250). A

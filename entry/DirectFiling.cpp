@@ -112,8 +112,9 @@ void loadStay(const LoadContext &x, const PatientStay &p, bool admission, EntryF
     if (!p.SSSGSIS.isEmpty() && x.claim.Member.LoadMember(p.SSSGSIS)) {
         showMember(x.claim.Member, c, EmployerNumber::Shown);
     } else {
-        for (int i = 0; i <= 6; ++i)
-            c.txtMember[static_cast<size_t>(i)].clear();
+        clearMemberBoxes(f);
+        c.txtMember[5].clear();
+        c.txtMember[6].clear();
     }
     if (admission)
         c.txtAdmDx = p.History.AdmittingDiagnosis;
@@ -201,7 +202,7 @@ QString SaveDirectFiling(const SaveContext &x, EntryForm &f, DirectSave what)
         if (needsDirectFilingKey(c.txtPatInfo[1]))
             c.txtPatInfo[1].clear();
     }
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.siteCode, x.employeeCode}, x.rules);
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);
     x.claim.SaveClaim();
     if (what != DirectSave::Save)
         x.claim.UpdateClaimUser(key, x.employeeCode);

@@ -95,10 +95,10 @@ EntryRules allCaseRates()
     r.cardiologistRows = {3, 7, 11, 15};
     r.anesthesiologistRows = {4, 8, 12, 16};
     r.recordFamilies = {
-        {DoctorFamily::Physicians, {1, 5}, true, r.noDate, DoctorFamily::DigitFirstElseKept},
-        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::FilledElseKept},
+        {DoctorFamily::Physicians, {1, 5}, true, r.noDate, DoctorFamily::DigitFirst},
+        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::Filled},
         {DoctorFamily::Anesthesiologists, r.anesthesiologistRows, false, fmt::zeroDate(),
-         DoctorFamily::FilledElseNoDate},
+         DoctorFamily::Filled},
     };
     r.physicianSlotRows = {9, 13};
     r.cardiologistSlotRows = r.cardiologistRows;
@@ -132,7 +132,6 @@ EntryRules allCaseRates()
     r.supervisorApproval = true;
     r.daysChecked = true;
     r.printDoctorAndTrackingChoices = true;
-    r.dischargeTimeSite = QString::fromLatin1(FYRN);
     r.historyWithCodesSite = QString::fromLatin1(WQT);
     r.noHistoryTextSite = QString::fromLatin1(JOX);
     r.historyCodesJoinRowBefore = false;
@@ -160,8 +159,8 @@ EntryRules newSchedule()
     // The claim's work rows first; none of the All Case Rates window's
     // further reads; the days checked last.
     r.openingOrder = names({"switches", "workRows", "frame", "grids", "memberTypes", "medicalRecords", "packages",
-                            "claim", "packageClick", "filed", "footer", "admittingType", "firstTab", "cashMeds",
-                            "sites", "daysCheck"});
+                            "claim", "packageClick", "filed", "footer", "admittingType", "patientBirthday", "firstTab",
+                            "cashMeds", "sites", "daysCheck"});
     r.admissionPlacement = newAdmissionPlacement();
     r.updateOrderPlacement = newUpdateOrderPlacement();
     using namespace site;
@@ -221,17 +220,15 @@ EntryRules directFiling()
     r.surgeonRows = {2, 5, 7, 9};
     r.cardiologistRows = {};
     r.anesthesiologistRows = {3, 6, 8, 10};
-    // A new doctor's empty date is the zero date; a saved one keeps its
-    // date unless the cell gives one (a physician's beginning with a digit).
+    // A new doctor's empty date is the zero date.
     r.recordFamilies = {
-        {DoctorFamily::Physicians, r.physicianRows, true, fmt::zeroDate(), DoctorFamily::DigitFirstElseKept},
-        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::FilledElseKept},
+        {DoctorFamily::Physicians, r.physicianRows, true, fmt::zeroDate(), DoctorFamily::DigitFirst},
+        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::Filled},
         {DoctorFamily::Anesthesiologists, r.anesthesiologistRows, false, fmt::zeroDate(),
-         DoctorFamily::FilledElseKept},
+         DoctorFamily::Filled},
     };
     r.physicianSlotRows = {};
     r.cardiologistSlotRows = {};
-    r.dischargeTimeSite.clear();
     r.historyWithCodesSite.clear();
     r.noHistoryTextSite.clear();
     r.directFilingPlan = true;
@@ -252,6 +249,7 @@ EntryRules directFiling()
     r.doctorAmountsOnEnter = false;
     r.provinceFollowsTypedZip = false;
     r.employerNumberUpperCased = true;
+    r.daysEnterMovesOn = false;
     r.captions = {{QStringLiteral("lblMemNum"), QStringLiteral("OWWA #")}};
     r.memberNumberCaptionFollowsType = true;
     return r;
@@ -298,7 +296,7 @@ EntryRules oldSchedule()
     r.memberNumberCaptionFollowsType = true;
     // The claim's work rows first; no packages, switches or days check.
     r.openingOrder = names({"workRows", "frame", "grids", "memberTypes", "medicalRecords", "claim", "filed", "footer",
-                            "admittingType", "firstTab", "cashMeds", "sites"});
+                            "admittingType", "patientBirthday", "firstTab", "cashMeds", "sites"});
     r.diagnosisRows = 19;
     r.numberedDiagnosisRows = 5;
     r.doctorRowCaptions.clear();
@@ -311,13 +309,12 @@ EntryRules oldSchedule()
     r.surgeonRows = {2, 5, 8, 11, 14};
     r.cardiologistRows.clear();
     r.anesthesiologistRows = {3, 6, 9, 12, 15};
-    // A doctor added without a date gets the zero date, in the slots too;
-    // an anesthesiologist's empty cell keeps his date, as a surgeon's does.
+    // A doctor added without a date gets the zero date, in the slots too.
     r.recordFamilies = {
-        {DoctorFamily::Physicians, {1, 4}, true, fmt::zeroDate(), DoctorFamily::DigitFirstElseKept},
-        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::FilledElseKept},
+        {DoctorFamily::Physicians, {1, 4}, true, fmt::zeroDate(), DoctorFamily::DigitFirst},
+        {DoctorFamily::Surgeons, r.surgeonRows, false, fmt::zeroDate(), DoctorFamily::Filled},
         {DoctorFamily::Anesthesiologists, r.anesthesiologistRows, false, fmt::zeroDate(),
-         DoctorFamily::FilledElseKept},
+         DoctorFamily::Filled},
     };
     r.physicianSlotRows = {7, 10, 13};
     r.cardiologistSlotRows.clear();
@@ -348,6 +345,7 @@ EntryRules oldSchedule()
     // No fee caps, only JOX's sum; the totals count every row.
     r.doctorFeeShares = false;
     r.outsideLeftOutAtWQT = false;
+    r.daysEnterMovesOn = false;
     r.closeQuestion = QStringLiteral("Are you sure to exit?");
     r.closeTitle.clear();
     return r;

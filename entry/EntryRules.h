@@ -29,11 +29,11 @@ struct DoctorFamily {
     bool moneyAmounts;
     // The date performed of a doctor added with an empty cell.
     QDate emptyDateWhenAdded;
-    // What an existing doctor's date becomes from the cell.
+    // What an existing doctor's date becomes from the cell; an empty cell
+    // (a date the clerk erased) gives the no-date.
     enum DateUpdate {
-        DigitFirstElseKept, // set when the cell begins with a digit
-        FilledElseKept,     // set when the cell is not empty
-        FilledElseNoDate,   // set from the cell; an empty cell gives the no-date
+        DigitFirst, // set when the cell begins with a digit; other text keeps it
+        Filled,     // set from the cell
     } dateUpdate;
 };
 
@@ -202,10 +202,8 @@ struct EntryRules {
     // stored as a setting; else the doctors print and no setting is written.
     bool printDoctorAndTrackingChoices;
 
-    // Sites: the discharge picker takes the time of its time picker on
-    // saving; the medical records' history is split with its codes; the
+    // Sites: the medical records' history is split with its codes; the
     // history's text is not imported.
-    QString dischargeTimeSite;
     QString historyWithCodesSite;
     QString noHistoryTextSite;
 
@@ -242,6 +240,9 @@ struct EntryRules {
     bool medicalRecordsImported = true;
     bool patientClaimWorkedOut = true;
     bool doctorAmountsOnEnter = true;
+    // Enter in the days box moves the focus on itself, beside the window's
+    // move for every text box: two fields forward.
+    bool daysEnterMovesOn = true;
     // The province follows a zip code as it is typed, not only its look-ups.
     bool provinceFollowsTypedZip = true;
     // The employer number takes its letters in upper case, else as typed.

@@ -3,6 +3,8 @@
 #include "common/Lookup.h"
 #include "common/Sites.h"
 #include "entry/ClaimCategories.h"
+#include "entry/EntryError.h"
+#include "entry/SpecialConsiderations.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/EmployerList.h"
 #include "platform/components/MemberList.h"
@@ -131,6 +133,15 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
     return zipCodeEntered(chosen, province, zip);
 }
 
+void clearMemberBoxes(EntryForm &f)
+{
+    ClaimFields &c = f.claim;
+    for (int i : {0, 1, 2, 3, 4, 7, 8})
+        c.txtMember[static_cast<size_t>(i)].clear();
+    c.dtpBday = QDate();
+    f.txtBday.clear();
+}
+
 int memberSexOption(const QString &code)
 {
     const QString sex = code.trimmed().toUpper();
@@ -150,10 +161,8 @@ bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimR
         fillMember(db, claim.Member, f, zip);
         return true;
     }
-    ClaimFields &c = f.claim;
-    if (c.optRel != 0)
-        for (int i : {0, 1, 2, 3, 4})
-            c.txtMember[static_cast<size_t>(i)].clear();
+    if (f.claim.optRel != 0)
+        clearMemberBoxes(f);
     return false;
 }
 
@@ -208,7 +217,16 @@ void membershipTypeChosen(const QString &siteCode, const QString &cmbTypeText, T
 
 void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code)
 {
-    UpdateMedicareType(db, idNum.trimmed(), code.trimmed().toUpper());
+    // Only a membership category stands: an empty or unknown code would be
+    // stored as the admission's type.
+    const QString typed = code.trimmed().toUpper();
+    if (typed.isEmpty())
+        throw EntryError(QStringLiteral("Admitting Medicare Type: the code is empty. Type a membership type code or "
+                                        "choose one from the list."));
+    if (!isExistsPHICTable(db, typed))
+        throw EntryError(QStringLiteral("Admitting Medicare Type: \"%1\" is not a membership type code.")
+                             .arg(typed));
+    UpdateMedicareType(db, idNum.trimmed(), typed);
 }
 
 } // namespace cd::entry

@@ -60,6 +60,10 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
 enum class EmployerNumber { Shown, Kept };
 void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber);
 
+// A member not on file: his names, address and birth date shown empty, so
+// that no other member's reach the save.
+void clearMemberBoxes(EntryForm &f);
+
 // The member's sex option (optPat) of a stored code: 0 "M", 1 "F", -1 (no
 // option chosen) for none recorded.
 int memberSexOption(const QString &code);
@@ -70,7 +74,7 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber);
 // when found, the member fill (number, names, address, the province of the
 // member's zip code when found, birth date, employer, the stored sex's
 // option) and true; when not, false, and unless the patient is the member
-// ("Self") the member's last name and address boxes are emptied.
+// ("Self", whose boxes show the patient) the member's boxes are emptied.
 bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip);
 // The member list of the membership type chosen in cmbType (every type when
 // none is): the member chosen and found is filled as above. True when one
@@ -95,7 +99,9 @@ bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim);
 void membershipTypeChosen(const QString &siteCode, const QString &cmbTypeText, TransmittalCategory &frame);
 
 // The admitting membership type's "Update": stores the code, trimmed and
-// in upper case, for the claim (a failure throws).
+// in upper case, for the claim; an empty code or one that is no membership
+// category is refused with an EntryError naming the field (a failure
+// throws too).
 void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code);
 inline const QString kMembershipUpdated = QStringLiteral("Membership updated.");
 

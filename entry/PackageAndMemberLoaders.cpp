@@ -102,10 +102,9 @@ void LoadPatientBirthday(db::Database &db, const QString &admissionNo, QDateTime
 {
     const db::Recordset rs =
         db.call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {admissionNo.trimmed()});
-    if (rs.isEmpty())
-        return;
-    if (const auto birth = fmt::readDate(rs.text(QStringLiteral("BirthDate"))))
-        dpbdate5 = *birth;
+    // No birth date on file shows none.
+    const auto birth = rs.isEmpty() ? std::nullopt : fmt::readDate(rs.text(QStringLiteral("BirthDate")));
+    dpbdate5 = birth.value_or(QDateTime());
 }
 
 void LoadPatientPIN(db::Database &db, const QString &hospitalNo, QString &txtPatInfo10,

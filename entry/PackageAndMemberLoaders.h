@@ -51,7 +51,7 @@ void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types);
 // header leaves the combo.
 void LoadMemberType(db::Database &db, const QString &idNum, ComboBox &cmbType, MembershipTypes &types);
 // The patient's birth date of the admission or visit into the picker; no
-// row or no birth date leaves it.
+// row or no birth date shows none.
 void LoadPatientBirthday(db::Database &db, const QString &admissionNo, QDateTime &dpbdate5);
 // Presets the consent date to today, then shows the patient's own PhilHealth
 // number of that hospital number (none leaves the box).

@@ -95,6 +95,16 @@ ui::DatePicker *picker(QWidget *parent, const QString &name, bool time = false)
     return p;
 }
 
+// A birth date shows empty until one on file is loaded, and a save reads
+// none from it.
+ui::DatePicker *birthDatePicker(QWidget *parent, const QString &name)
+{
+    auto *p = picker(parent, name);
+    p->setNoDateAllowed(true);
+    p->clearDate();
+    return p;
+}
+
 // A package entry's picker starts on the entry's date of no date, so that a
 // claim whose clerk leaves it alone saves no date.
 ui::DatePicker *packagePicker(QWidget *parent, const QString &name)
@@ -241,7 +251,8 @@ void ClaimEntryWindow::buildHeader(QWidget *parent)
     auto *g = new QGridLayout(fraPatInfo);
     const char *const captions[] = {"&Admission No.", "&Hospital No.", "&Last Name", "&Street", "&Barangay",
                                     "&Zip Code", "", "A&ge", "&First Name", "&Middle Name", "Patient PIN "};
-    const int limits[] = {10, 10, 0, 0, 0, 4, 0, 3, 0, 0, 0};
+    // The age takes whatever a claim stores ("10 D") or the arrows make.
+    const int limits[] = {10, 10, 0, 0, 0, 4, 0, 0, 0, 0, 0};
     const int places[][2] = {{0, 0}, {0, 2}, {1, 0}, {2, 0}, {2, 2}, {2, 4}, {2, 6}, {1, 6}, {1, 2}, {1, 4}, {0, 4}};
     for (int i = 0; i <= 10; ++i) {
         txtPatInfo[static_cast<size_t>(i)] = textBox(fraPatInfo, nameOf("txtPatInfo", i), limits[i]);
@@ -269,7 +280,7 @@ void ClaimEntryWindow::buildHeader(QWidget *parent)
     g->addWidget(upDown, 1, 8);
 
     g->addWidget(new QLabel(QStringLiteral("Birth Date"), fraPatInfo), 3, 0);
-    g->addWidget(picker(fraPatInfo, QStringLiteral("dpbdate(5)")), 3, 1);
+    g->addWidget(birthDatePicker(fraPatInfo, QStringLiteral("dpbdate(5)")), 3, 1);
     dtpAdm = picker(fraPatInfo, QStringLiteral("dtpAdm"));
     dpAdmTime = picker(fraPatInfo, QStringLiteral("dpAdmTime"), true);
     dtpDcr = picker(fraPatInfo, QStringLiteral("dtpDcr"));
@@ -361,7 +372,7 @@ QWidget *ClaimEntryWindow::buildMemberTab()
     txtMember[4]->setEnabled(false);
     m->addWidget(ui::make<QPushButton>(fraMember, QStringLiteral("cmdMemFindZip"), QStringLiteral("...")), 6, 2);
     m->addWidget(new QLabel(QStringLiteral("Birthdate"), fraMember), r, 0);
-    m->addWidget(picker(fraMember, QStringLiteral("dtpBday")), r, 1);
+    m->addWidget(birthDatePicker(fraMember, QStringLiteral("dtpBday")), r, 1);
     auto *txtBday = textBox(fraMember, QStringLiteral("txtBday"));
     txtBday->setReadOnly(true);
     txtBday->hide();
@@ -484,6 +495,10 @@ QWidget *ClaimEntryWindow::buildDiagnosisTab()
     buttons->addWidget(ui::make<QPushButton>(main, QStringLiteral("cmdICDSearch"), QStringLiteral("&ICD10 Search")));
     g->addLayout(buttons, 1, 2);
     geDx = framed<ui::GridEntry>(main, QStringLiteral("fraDx"), QStringLiteral("&Diagnosis"), QStringLiteral("geDx"));
+    // The diagnoses show from the first: the current cell the load leaves
+    // after the medical records' rows does not scroll them out of view (the
+    // clerk's own moves and typing still bring their cell into view).
+    geDx->setAutoScroll(false);
     g->addWidget(geDx->parentWidget(), 2, 0, 1, 3);
     geDx2 = framed<ui::GridEntry>(main, QStringLiteral("fraDx2"), QStringLiteral("&2nd Case Rate Diagnosis"),
                                   QStringLiteral("geDx2"));
@@ -532,9 +547,11 @@ QWidget *ClaimEntryWindow::buildDoctorsTab()
     QWidget *main = nullptr;
     QWidget *page = tabPage(3, main);
     auto *l = new QVBoxLayout(main);
-    geDoctors = ui::make<ui::GridEntry>(main, QStringLiteral("geDoctors"));
+    geDoctors = framed<ui::GridEntry>(main, QStringLiteral("fraDoctors"),
+                                      QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"),
+                                      QStringLiteral("geDoctors"));
     geDoctors->setMinimumWidth(ui::twipsToPixels(kDoctorsGridWidth));
-    l->addWidget(geDoctors, 1);
+    l->addWidget(geDoctors->parentWidget(), 1);
     auto *row = new QHBoxLayout;
     row->addWidget(ui::make<QPushButton>(main, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures")));
     row->addWidget(ui::make<QPushButton>(main, QStringLiteral("cmdServicesEntry"), QStringLiteral("Serv ices")));

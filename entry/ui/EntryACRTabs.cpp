@@ -566,7 +566,14 @@ void ClaimEntryWindow::connectChargesTab()
             box->clear();
             cancel = true;
         });
-    ui::onKeyPress(txtDays, [this](int &key) { key = daysKey(txtDays->text(), key); });
+    ui::onKeyPress(txtDays, [this](int &key) {
+        if (key == ui::keys::Enter && rules_.daysEnterMovesOn) {
+            // The box's own move, then the window's from the field it reached.
+            focusNextChild();
+            focusNextChild();
+        }
+        key = daysKey(txtDays->text(), key);
+    });
     ui::onClick(cmdCharges, [this] { cmdCharges_Click(); });
 }
 

@@ -155,8 +155,17 @@ struct Reader {
         else if (auto *c = w.get<QComboBox>(name))
             text = c->currentText();
     }
-    void operator()(const QString &name, QDate &date) const { date = w.get<ui::DatePicker>(name)->date(); }
-    void operator()(const QString &name, QDateTime &date) const { date = w.get<ui::DatePicker>(name)->dateTime(); }
+    // A picker showing no date reads as none.
+    void operator()(const QString &name, QDate &date) const
+    {
+        const auto *p = w.get<ui::DatePicker>(name);
+        date = p->hasDate() ? p->date() : QDate();
+    }
+    void operator()(const QString &name, QDateTime &date) const
+    {
+        const auto *p = w.get<ui::DatePicker>(name);
+        date = p->hasDate() ? p->dateTime() : QDateTime();
+    }
     void operator()(const QString &name, QTime &time) const { time = w.get<ui::DatePicker>(name)->time(); }
     void operator()(const QString &name, Grid &grid) const { copyGrid(w.get<ui::GridEntry>(name), grid); }
     void operator()(const QString &name, ComboBox &combo) const
@@ -253,16 +262,20 @@ struct Writer {
             c->setEditText(text);
         }
     }
-    void operator()(const QString &name, QDate &date)
+    // No date empties a picker that may show none; another keeps its date.
+    template <class Date>
+    void setDate(const QString &name, const Date &date)
     {
-        if (changed(date) && date.isValid())
-            w.get<ui::DatePicker>(name)->setDate(date);
+        if (!changed(date))
+            return;
+        auto *p = w.get<ui::DatePicker>(name);
+        if (date.isValid())
+            p->setValue(date);
+        else if (p->noDateAllowed())
+            p->clearDate();
     }
-    void operator()(const QString &name, QDateTime &date)
-    {
-        if (changed(date) && date.isValid())
-            w.get<ui::DatePicker>(name)->setDateTime(date);
-    }
+    void operator()(const QString &name, QDate &date) { setDate(name, date); }
+    void operator()(const QString &name, QDateTime &date) { setDate(name, date); }
     void operator()(const QString &name, QTime &time)
     {
         if (changed(time) && time.isValid())

@@ -463,14 +463,18 @@ void ClaimRecord::SaveClaim()
 
     if (!pin.isEmpty()) {
         const QString employer = Member.Employer.EmployerNumber.trimmed();
-        db::upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin},
-                   {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                    QStringLiteral("MiddleName"), QStringLiteral("BirthDate"), QStringLiteral("HouseStreet"),
-                    QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
-                    QStringLiteral("EmployerNum")},
-                   {Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName,
-                    dateOrNull(Member.BirthDate), Member.Street, Member.Barangay, Member.ZipCode, Member.Province,
-                    employer});
+        QStringList columns = {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                               QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+                               QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum")};
+        db::Params values = {Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+                             Member.Barangay, Member.ZipCode, Member.Province, employer};
+        // No birth date given is none written: the member's stored one stays.
+        if (Member.BirthDate.isValid()) {
+            columns << QStringLiteral("BirthDate");
+            values.push_back(Member.BirthDate);
+        }
+        db::upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin}, columns,
+                   values);
         if (!employer.isEmpty())
             db::upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
                        {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},

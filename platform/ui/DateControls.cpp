@@ -153,9 +153,16 @@ private:
             advanced_ = false;
             pending_.clear();
         }
+        const bool empty = !picker_->hasDate() && pending_.isEmpty();
+        if (empty) {
+            // An empty box is typed from its first digit, over today's date.
+            pos = 0;
+            typed_.clear();
+            advanced_ = false;
+        }
         QString shown = pending_.isEmpty() ? edit->text() : pending_;
         if (shown.size() != pattern.size())
-            shown = picker_->date().toString(pattern);
+            shown = (empty ? QDate::currentDate() : picker_->date()).toString(pattern);
         while (pos < shown.size() && shown[pos] == u'/')
             ++pos;
         const int part = partAt(pos);
@@ -307,6 +314,12 @@ DatePicker::DatePicker(QWidget *parent) : QDateTimeEdit(parent)
 QString DatePicker::valueText() const
 {
     return fmt::generalDate(dateTime());
+}
+
+void DatePicker::setNoDateAllowed(bool allowed)
+{
+    // The box shows this text for its least value, which stands for none.
+    setSpecialValueText(allowed ? QStringLiteral(" ") : QString());
 }
 
 } // namespace cd::ui

@@ -48,6 +48,13 @@ public:
     void setValue(const QDate &value) { setDateTime(QDateTime(value, QTime(0, 0))); }
     // The value as text without a pattern.
     QString valueText() const;
+
+    // A picker that may hold no date (a birth date not on file): no date
+    // shows an empty box, and hasDate() tells it from a date.
+    void setNoDateAllowed(bool allowed);
+    bool noDateAllowed() const { return !specialValueText().isEmpty(); }
+    bool hasDate() const { return !noDateAllowed() || dateTime() != minimumDateTime(); }
+    void clearDate() { setDateTime(minimumDateTime()); }
 };
 
 } // namespace cd::ui

@@ -183,6 +183,14 @@ TEST_P(ClaimLookups, RelationshipOwnRowThenAnotherAdmissionOfThePatient)
 
     EXPECT_FALSE(LoadRelationship(db(), "20", "H2"));
     EXPECT_EQ(globals().gRelationship, QStringLiteral("SELF")) << "nothing found: left as it was";
+
+    // No hospital number is no patient's, though stays without one exist.
+    test::admission(db(), "30", "", "2023-01-10 08:00");
+    test::admission(db(), "31", "", "2024-01-10 08:00");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                "VALUES ('30', 'PIN-1', 'PARENT')"));
+    EXPECT_FALSE(LoadRelationship(db(), "31", " "));
+    EXPECT_EQ(globals().gRelationship, QStringLiteral("SELF"));
 }
 
 TEST_P(ClaimLookups, MemberTypeFromTheServer)

@@ -240,10 +240,12 @@ TEST_P(ClaimLoad, SavedDaysMemberAndChargesByTheirRules)
         ASSERT_TRUE(load(key, f));
         EXPECT_EQ(f.txtDays, setting ? QStringLiteral("12") : QStringLiteral("4"));
         EXPECT_EQ(f.claim.cmbType.listIndex, 0);
+        // A member not on file shows no one: no name, address or birth date
+        // of the member shown before.
         EXPECT_EQ(f.claim.txtMemNumber, QString());
         EXPECT_EQ(f.claim.txtMember[4], QString());
-        EXPECT_EQ(f.claim.txtMember[7], QStringLiteral("KEPT"));
-        EXPECT_EQ(f.claim.dtpBday, QDate(1980, 1, 1));
+        EXPECT_EQ(f.claim.txtMember[7], QString());
+        EXPECT_FALSE(f.claim.dtpBday.isValid());
         // The computation's amounts in rows 1 to 4; row 5 as it was.
         EXPECT_EQ(f.claim.geCharges.textMatrix(1, 1), QStringLiteral("1500.00"));
         EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QStringLiteral("2500.50"));
@@ -299,6 +301,76 @@ TEST_P(ClaimLoad, ASavedVisitShowsEveryDiagnosisTheVisitsTimeAndItsDay)
     ASSERT_TRUE(load(key, f));
     EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("URTI(J06.9)"));
     EXPECT_FALSE(f.dpDcrTimeEnabled);
+}
+
+// A saved condition shows as stored in every column ("D" Discharged, "E"
+// Expired, any other code neither), and a save with neither chosen keeps
+// the stored code: a filing saved without a condition is not made a death.
+TEST_P(ClaimLoad, TheSavedConditionShowsAsStoredAndNeitherKeepsIt)
+{
+    const struct {
+        const char *code;
+        int option;
+    } codes[] = {{"D", 0}, {"E", 1}, {"", -1}, {"4", -1}};
+    const struct {
+        EntryWindow window;
+        const char *key;
+    } columns[] = {{EntryWindow::AllCaseRates, "1011"},
+                   {EntryWindow::NewSchedule, "1012"},
+                   {EntryWindow::OldSchedule, "1013B"},
+                   {EntryWindow::DirectFiling, "900014D"}};
+    const auto stored = [this](const QString &key) {
+        return db().scalar(QStringLiteral("SELECT Condition FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).toString();
+    };
+    for (const auto &column : columns) {
+        window = column.window;
+        const QString key = QLatin1String(column.key);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate) VALUES (?, 'H1', ?)"),
+                     {key, on(2024, 3, 1, 8)});
+        for (const auto &c : codes) {
+            SCOPED_TRACE(entryRules(window).window.toStdString() + " \"" + c.code + "\"");
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET Condition = ? WHERE IDNum = ?"),
+                         {QLatin1String(c.code), key});
+            EntryForm f = opened();
+            ASSERT_TRUE(load(key, f));
+            EXPECT_EQ(f.claim.optCondition, c.option);
+            LoadSaveInfo(db(), f.claim, claim, doctor, {key, QStringLiteral("E001")}, entryRules(window));
+            claim.SaveClaim();
+            EXPECT_EQ(stored(key), QLatin1String(c.code));
+        }
+        // A condition chosen is stored.
+        EntryForm f = opened();
+        ASSERT_TRUE(load(key, f));
+        f.claim.optCondition = 1;
+        LoadSaveInfo(db(), f.claim, claim, doctor, {key, QStringLiteral("E001")}, entryRules(window));
+        claim.SaveClaim();
+        EXPECT_EQ(stored(key), QStringLiteral("E"));
+    }
+}
+
+// A new claim without a relationship of its own takes the one recorded for
+// another stay of the same patient, in every column; none is taken from a
+// patient with no hospital number.
+TEST_P(ClaimLoad, ANewClaimTakesTheRelationshipOfThePatientsOtherStay)
+{
+    admission(QStringLiteral("1020"), QStringLiteral("H20"), on(2023, 5, 1, 8), on(2023, 5, 3, 8));
+    admission(QStringLiteral("1021"), QStringLiteral("H20"), on(2024, 3, 1, 8), on(2024, 3, 4, 8));
+    admission(QStringLiteral("1022"), QString(), on(2023, 6, 1, 8), on(2023, 6, 2, 8));
+    admission(QStringLiteral("1023"), QString(), on(2024, 3, 1, 8), on(2024, 3, 4, 8));
+    patient(QStringLiteral("H20"), QStringLiteral("SY"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber) VALUES ('PIN-20'), ('PIN-22')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                "VALUES ('1020', 'PIN-20', 'C'), ('1022', 'PIN-22', 'P')"));
+    for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule, EntryWindow::OldSchedule}) {
+        window = w;
+        SCOPED_TRACE(entryRules(window).window.toStdString());
+        EntryForm f = opened();
+        EXPECT_FALSE(load(QStringLiteral("1021"), f));
+        EXPECT_EQ(f.claim.optRel, 2);
+        EntryForm stranger = opened();
+        EXPECT_FALSE(load(QStringLiteral("1023"), stranger));
+        EXPECT_EQ(stranger.claim.optRel, -1);
+    }
 }
 
 TEST_P(ClaimLoad, MoreDiagnosesThanTheGridHasRowsGetARowEach)
@@ -505,9 +577,8 @@ TEST_P(ClaimLoad, TheNewScheduleBesideTheAllCaseRatesWindow)
     }
 
     // A saved claim of a spouse without a member number, its first diagnosis
-    // with a laterality: the All Case Rates window empties the member's names
-    // and birth date and shows the mark; the New schedule's keeps them and
-    // its grid has no mark to show.
+    // with a laterality: the All Case Rates window shows the mark, the New
+    // schedule's grid has none to show.
     const QString saved = QStringLiteral("1008");
     admission(saved, QStringLiteral("H9"), on(2024, 3, 1, 8), on(2024, 3, 4, 9));
     patient(QStringLiteral("H9"), QStringLiteral("GO"));
@@ -526,8 +597,9 @@ TEST_P(ClaimLoad, TheNewScheduleBesideTheAllCaseRatesWindow)
         f.txtBday = QStringLiteral("01/02/1970");
         ASSERT_TRUE(load(saved, f));
         EXPECT_EQ(f.claim.optRel, 1);
-        EXPECT_EQ(f.claim.txtMember[7], newer ? QStringLiteral("JUAN") : QString());
-        EXPECT_EQ(f.txtBday, newer ? QStringLiteral("01/02/1970") : QString());
+        // No member on file: neither keeps a member's names or birth date.
+        EXPECT_EQ(f.claim.txtMember[7], QString());
+        EXPECT_EQ(f.txtBday, QString());
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::FinalDiagnosis), QStringLiteral("CATARACT"));
         EXPECT_EQ(f.claim.geDx.textMatrix(1, dx::Left), newer ? QString() : QStringLiteral("X"));
     }

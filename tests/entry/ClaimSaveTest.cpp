@@ -166,7 +166,7 @@ TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
     // Away from WQT and KSV, with the discharge switch off.
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 0);
     EXPECT_TRUE(headerValue("TransMemberType").isNull() || headerValue("TransMemberType").toString().isEmpty());
-    EXPECT_EQ(headerValue("dcrdate").toDateTime(), on(2024, 3, 5)); // the claim record's, without the time
+    EXPECT_EQ(headerValue("dcrdate").toDateTime(), on(2024, 3, 5, 10, 30)); // the date and time shown
 }
 
 TEST_P(ClaimSave, WhatTheSitesAndSettingsAdd)

@@ -85,13 +85,9 @@ protected:
         f.geDx.setTextMatrix(2, 1, test::kNasty);
         return f;
     }
-    TransferContext context(const QString &site = {})
+    void transfer(ClaimFields &f, EntryWindow window = EntryWindow::AllCaseRates)
     {
-        return {QStringLiteral("1001"), site, QStringLiteral("E001")};
-    }
-    void transfer(ClaimFields &f, const QString &site = {}, EntryWindow window = EntryWindow::AllCaseRates)
-    {
-        LoadSaveInfo(db(), f, claim, doctor, context(site), entryRules(window));
+        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")}, entryRules(window));
     }
 };
 
@@ -124,7 +120,7 @@ TEST_P(ClaimTransfer, EveryFieldReachesTheDatabaseAndComesBackAsTyped)
     EXPECT_EQ(back.CaseType, QStringLiteral("I"));
     EXPECT_TRUE(back.PTB);
     EXPECT_EQ(back.AdmissionDate, on(2024, 3, 7, 14, 5));
-    EXPECT_EQ(back.DischargeDate, QStringLiteral("3/12/2024 9:30:00 AM"));
+    EXPECT_EQ(back.DischargeDate, QStringLiteral("3/12/2024 5:00:00 PM"));
     EXPECT_EQ(back.Member.MemberPIN, f.txtMemNumber);
     EXPECT_EQ(back.Member.MemberType, QStringLiteral("3"));
     EXPECT_EQ(back.Member.LastName, f.txtMember[0]);
@@ -212,40 +208,52 @@ TEST_P(ClaimTransfer, ChargesCellsReadAsTheAmountTheyBeginWith)
         EXPECT_EQ(got[i], num::Currency::fromWhole(i + 1)) << "cell " << i;
 }
 
-TEST_P(ClaimTransfer, DatesByTheKindOfKeyAndTheSite)
+// The dates and times the pickers show are stored, in every column: an
+// admission's discharge in the general form, a visit's and a direct
+// filing's as "mm/dd/yyyy hh:mm:ss"; the date pickers hold their times
+// from then on.
+TEST_P(ClaimTransfer, TheDatesAndTimesShownAreStoredInEveryColumn)
 {
     const struct {
         const char *key;
-        const char *site;
-        QDateTime admission;
+        EntryWindow window;
         const char *discharge;
-        QDateTime dischargePicker;
     } cases[] = {
-        // An admission: the discharge picker as it is, in the general form.
-        {"1001", "", on(2024, 3, 7, 14, 5), "3/12/2024 9:30:00 AM", on(2024, 3, 12, 9, 30)},
-        // At FYRN the picker first takes the time of its time picker.
-        {"1001", site::FYRN, on(2024, 3, 7, 14, 5), "3/12/2024 5:00:00 PM", on(2024, 3, 12, 17, 0)},
-        // A visit: both composed, the discharge as "mm/dd/yyyy hh:mm:ss".
-        {"1001B", "", on(2024, 3, 7, 14, 5), "03/12/2024 17:00:00", on(2024, 3, 12, 9, 30)},
-        {"1001D", site::FYRN, on(2024, 3, 7, 14, 5), "03/12/2024 17:00:00", on(2024, 3, 12, 17, 0)},
+        {"1001", EntryWindow::AllCaseRates, "3/12/2024 5:00:00 PM"},
+        {"1001", EntryWindow::NewSchedule, "3/12/2024 5:00:00 PM"},
+        {"1001", EntryWindow::OldSchedule, "3/12/2024 5:00:00 PM"},
+        {"1001B", EntryWindow::NewSchedule, "03/12/2024 17:00:00"},
+        {"1001B", EntryWindow::OldSchedule, "03/12/2024 17:00:00"},
+        {"1001D", EntryWindow::DirectFiling, "03/12/2024 17:00:00"},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + entryRules(c.window).window.toStdString());
         ClaimFields f = fields(QLatin1String(c.key));
-        transfer(f, QLatin1String(c.site));
-        SCOPED_TRACE(std::string(c.key) + " " + c.site);
-        EXPECT_EQ(claim.AdmissionDate, c.admission);
+        transfer(f, c.window);
+        EXPECT_EQ(claim.AdmissionDate, on(2024, 3, 7, 14, 5));
         EXPECT_EQ(claim.DischargeDate, QLatin1String(c.discharge));
-        EXPECT_EQ(f.dtpAdm, on(2024, 3, 7, 14, 5)); // the admission picker holds its time from now on
-        EXPECT_EQ(f.dtpDcr, c.dischargePicker);
+        EXPECT_EQ(f.dtpAdm, on(2024, 3, 7, 14, 5));
+        EXPECT_EQ(f.dtpDcr, on(2024, 3, 12, 17, 0));
     }
-    // What the in-patient save stores reads back as the hospital's discharge
-    // date is written, so that the load compares like with like.
+    // Stored and read back with the time typed into the discharge's time
+    // picker, the date picker's own time having no part in it.
     ClaimFields f = fields();
     f.dtpDcr = on(2024, 3, 12);
+    f.dpDcrTime = QTime(16, 45, 10);
+    transfer(f, EntryWindow::NewSchedule);
+    claim.SaveClaim();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toDateTime(),
+              on(2024, 3, 12, 16, 45, 10));
+    ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
+    EXPECT_EQ(claim.DischargeDate, fmt::generalDate(on(2024, 3, 12, 16, 45, 10)));
+    // Midnight as the general form writes it, as the hospital's discharge
+    // date is written, so that the load compares like with like.
+    f = fields();
+    f.dtpDcr = on(2024, 3, 12, 9, 30);
+    f.dpDcrTime = QTime(0, 0);
     transfer(f);
     claim.SaveClaim();
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
-    EXPECT_EQ(claim.DischargeDate, fmt::generalDate(on(2024, 3, 12)));
     EXPECT_EQ(claim.DischargeDate, QStringLiteral("3/12/2024"));
 }
 
@@ -282,11 +290,12 @@ TEST_P(ClaimTransfer, EachDoctorFamilysDateAndAmountRules)
     for (const Step &s : adding)
         EXPECT_EQ(dateOf(s.row), s.expected) << "adding, row " << s.row;
 
-    // The same record again: an emptied physician or surgeon date keeps the
-    // old one, a physician's date not beginning with a digit too; an
-    // emptied anesthesiologist's date becomes 01/01/1900.
-    const Step updating[] = {{1, "", on(2024, 3, 5)},  {1, "N/A", on(2024, 3, 5)}, {6, "", on(2024, 3, 6)},
-                             {2, "5/5/2024", on(2024, 5, 5)}, {16, "", noDate},    {4, "4/2/2024", on(2024, 4, 2)}};
+    // The same record again: a physician's date not beginning with a digit
+    // keeps the old one; a date the clerk erased is none (01/01/1900) for
+    // every doctor.
+    const Step updating[] = {{1, "N/A", on(2024, 3, 5)}, {1, "", noDate},   {6, "", noDate},
+                             {2, "5/5/2024", on(2024, 5, 5)}, {16, "", noDate}, {4, "4/2/2024", on(2024, 4, 2)},
+                             {2, "", noDate}};
     for (const Step &s : updating) {
         f.geDoctors.setTextMatrix(s.row, 7, QLatin1String(s.cell));
         transfer(f);
@@ -377,7 +386,7 @@ TEST_P(ClaimTransfer, TheComputationTakesTheCaseChosen)
     EXPECT_EQ(caseType(), QString());
     // A claim without a computation: nothing to write, no error.
     ClaimFields other = fields(QStringLiteral("2002"));
-    EXPECT_NO_THROW(LoadSaveInfo(db(), other, claim, doctor, {QStringLiteral("2002"), {}, {}},
+    EXPECT_NO_THROW(LoadSaveInfo(db(), other, claim, doctor, {QStringLiteral("2002"), {}},
                                  entryRules(EntryWindow::AllCaseRates)));
 }
 
@@ -398,7 +407,7 @@ TEST_P(ClaimTransfer, TheOldScheduleKeepsFiveDoctorsARole)
         f.geDoctors.setTextMatrix(r, doc::Actual, QString::number(100 * r));
     }
     f.geDoctors.setTextMatrix(3, doc::DatePerformed, QStringLiteral("3/8/2024"));
-    transfer(f, {}, EntryWindow::OldSchedule);
+    transfer(f, EntryWindow::OldSchedule);
     EXPECT_EQ(claim.Age, QStringLiteral("3 M"));
     ASSERT_EQ(claim.Doctors.Physicians.Count(), 2);
     EXPECT_EQ(claim.Doctors.Physicians.Item(2).DoctorCode, QStringLiteral("D04"));
@@ -408,10 +417,10 @@ TEST_P(ClaimTransfer, TheOldScheduleKeepsFiveDoctorsARole)
     ASSERT_EQ(claim.Doctors.Anesthesiologists.Count(), 5);
     EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(1).DatePerformed, on(2024, 3, 8));
     EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(2).DatePerformed.date(), fmt::zeroDate());
-    // An emptied anesthesiologist's date stays (the other columns write 01/01/1900).
+    // An erased date is none here too.
     f.geDoctors.setTextMatrix(3, doc::DatePerformed, QString());
-    transfer(f, {}, EntryWindow::OldSchedule);
-    EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(1).DatePerformed, on(2024, 3, 8));
+    transfer(f, EntryWindow::OldSchedule);
+    EXPECT_EQ(claim.Doctors.Anesthesiologists.Item(1).DatePerformed, QDateTime(old.noDate, QTime(0, 0)));
 
     claim.SaveClaim();
     SavePhysician(db(), QStringLiteral("1001"), f.geDoctors, old);

@@ -178,9 +178,9 @@ TEST_P(DirectFiling, TheLoadMapsCodesAndLeavesRowsBeyondTheGrids)
         int rel, cond, caseIndex, typeIndex;
     } cases[] = {
         {"F", "", "D", "O", "3", true, 0, 0, 0, 2},
-        {"", "S", "", "I", "0", false, 1, 1, 1, 0},
+        {"", "S", "", "I", "0", false, 1, -1, 1, 0},
         {"f", "C", "E", "C", "x", false, 2, 1, 2, 0},
-        {"M", "Q", "X", "Z", "1", false, -1, 1, -1, 0},
+        {"M", "Q", "X", "Z", "1", false, -1, -1, -1, 0},
     };
     int n = 0;
     for (const auto &k : cases) {

@@ -371,13 +371,12 @@ TEST_P(DirectWindow, TheMemberAndEmployerLookUpsAndWhereTheFocusGoes)
     EXPECT_EQ(focused(), named<QWidget>(w, QStringLiteral("dtpBday")));
     EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SANTOS"));
     // Spouse copies and empties nothing itself; a number not found then
-    // empties the last name and address, not the first name.
+    // empties the member's names and address.
     w.optRel[1]->click();
     EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SANTOS"));
     enterTyped(w.txtMemNumber, QStringLiteral("1906"));
-    for (int i : {0, 1, 2, 3, 4})
+    for (int i : {0, 1, 2, 3, 4, 7, 8})
         EXPECT_TRUE(w.txtMember[static_cast<size_t>(i)]->text().isEmpty()) << i;
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("ANA"));
 
     // Found: the member, his zip code's province and employer; on to the
     // employer number, which the employer list's button hands back once.

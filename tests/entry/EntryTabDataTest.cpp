@@ -218,16 +218,21 @@ TEST_P(EntryTabData, TheMemberFoundOrNot)
     ASSERT_TRUE(memberEntered(db(), QStringLiteral("190508888888"), f, claim, zip));
     EXPECT_EQ(f.optPat, -1);
 
-    // Not found: the patient's own member boxes stay; another's are emptied
-    // but for the first and middle names and the employer.
+    // Not found: the patient's own member boxes ("Self") stay; another
+    // relationship's show no one, the previous member's names, address and
+    // birth date gone; the employer stays.
+    f.txtBday = QStringLiteral("01/02/1970");
     for (int rel : {0, 1, -1}) {
+        SCOPED_TRACE(rel);
         EntryForm n = f;
         n.claim.optRel = rel;
         EXPECT_FALSE(memberEntered(db(), QStringLiteral("1905"), n, claim, zip));
-        EXPECT_EQ(n.claim.txtMember[0].isEmpty(), rel != 0) << rel;
-        EXPECT_EQ(n.claim.txtMember[3].isEmpty(), rel != 0) << rel;
-        EXPECT_EQ(n.claim.txtMember[7], QStringLiteral("JUAN"));
+        for (int box : {0, 1, 2, 3, 4, 7, 8})
+            EXPECT_EQ(n.claim.txtMember[static_cast<size_t>(box)].isEmpty(), rel != 0) << box;
+        EXPECT_EQ(n.claim.dtpBday.isValid(), rel == 0);
+        EXPECT_EQ(n.txtBday.isEmpty(), rel != 0);
         EXPECT_EQ(n.claim.txtEmplrNumber, c.txtEmplrNumber);
+        EXPECT_EQ(n.claim.txtMember[5], c.txtMember[5]);
     }
 }
 
@@ -416,10 +421,25 @@ TEST_P(EntryTabData, TheFiledFlagAndTheSavedClaimQuestion)
     writeFiledFlag(db(), QStringLiteral("1001"), false);
     EXPECT_FALSE(db().scalar(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toBool());
 
-    // The admitting membership type is stored trimmed and upper-cased.
+    // The admitting membership type is stored trimmed and upper-cased; an
+    // empty code or one that is no membership category is refused, naming
+    // the field, and stores nothing.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('GSIS', 'Government employee')"));
+    const auto stored = [this] {
+        return db().scalar(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString();
+    };
     storeAdmittingType(db(), QStringLiteral(" 1001 "), QStringLiteral(" gsis "));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString(),
-              QStringLiteral("GSIS"));
+    EXPECT_EQ(stored(), QStringLiteral("GSIS"));
+    for (const char *code : {"", "   ", "XX", "GSIS'; --"}) {
+        try {
+            storeAdmittingType(db(), QStringLiteral("1001"), QString::fromLatin1(code));
+            ADD_FAILURE() << "stored \"" << code << "\"";
+        } catch (const EntryError &e) {
+            EXPECT_TRUE(e.text().startsWith(QStringLiteral("Admitting Medicare Type: "))) << e.text().toStdString();
+        }
+        EXPECT_EQ(stored(), QStringLiteral("GSIS")) << code;
+    }
 }
 
 TEST_P(EntryTabData, TheChargesOperationsNoEventRuns)

@@ -108,12 +108,13 @@ TEST_P(EntryTabs, TheMemberTabsKeysLookUpsAndFocusChain)
     w.txtPatInfo[5]->clear();
     EXPECT_TRUE(w.txtPatInfo[6]->text().isEmpty());
 
-    // A member number not found: to the birth date, the member's last name
-    // and address emptied (the patient is not the member).
+    // A member number not found: to the birth date, the member's names,
+    // address and birth date emptied (the patient is not the member).
     enterTyped(w.txtMemNumber, QStringLiteral("1905"));
     EXPECT_EQ(focused(), named<QWidget>(w, QStringLiteral("dtpBday")));
     EXPECT_TRUE(w.txtMember[0]->text().isEmpty());
-    EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN"));
+    EXPECT_TRUE(w.txtMember[7]->text().isEmpty());
+    EXPECT_FALSE(named<ui::DatePicker>(w, QStringLiteral("dtpBday"))->hasDate());
 
     // Found: the member's boxes, the province of his zip code and his
     // employer, and on to the employer number.
@@ -364,6 +365,17 @@ TEST_P(EntryTabs, TheAdmittingTypeUpdateAndItsMessages)
     }
     EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
               QVariant(QStringLiteral("GSIS")));
+
+    // An empty code or one that is no membership category is refused,
+    // naming the field, and the admission keeps its type.
+    for (const char *code : {"", "XX"}) {
+        w.txtMedCode->setText(QLatin1String(code));
+        ui.expectMessage(QStringLiteral("Admitting Medicare Type: ")).withTitle(QStringLiteral("Message"));
+        w.cmdUpdateMedicare->click();
+        ui.verify();
+        EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+                  QVariant(QStringLiteral("GSIS")));
+    }
 
     // Enter with a code of the table updates at once; another opens the
     // membership types, whose choice is stored.

@@ -180,7 +180,6 @@ TEST(EntryRulesColumns, TheNewScheduleSharesTheGridsAndDoctorsOfTheAllCaseRatesW
         EXPECT_EQ(newer.recordFamilies[i].emptyDateWhenAdded, acr.recordFamilies[i].emptyDateWhenAdded);
         EXPECT_EQ(newer.recordFamilies[i].dateUpdate, acr.recordFamilies[i].dateUpdate);
     }
-    EXPECT_EQ(newer.dischargeTimeSite, acr.dischargeTimeSite);
     EXPECT_EQ(newer.historyWithCodesSite, acr.historyWithCodesSite);
     EXPECT_EQ(newer.noHistoryTextSite, acr.noHistoryTextSite);
     // The differences.

@@ -4,8 +4,10 @@
 #include "common/Sites.h"
 #include "common/ui/ApprovalDialog.h"
 #include "entry/ClaimPrint.h"
+#include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/SettingsStore.h"
 #include "tests/entry/EntryWindowFixture.h"
@@ -13,11 +15,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace cd;
 using namespace cd::test;
@@ -109,6 +116,171 @@ TEST_P(EntryWindow, NewScheduleSaveAsksTheApprovalThenChecksTheDaysAlone)
               QVariant(QStringLiteral("J18")));
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
     EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 0);
+}
+
+// The patient's and the member's birth dates show as stored, or an empty
+// box when none is on file, in every column that shows them; a save writes
+// no birth date the window did not show.
+TEST_P(EntryWindow, TheBirthDatesShowAsStoredOrNoneAndNoneIsWritten)
+{
+    admission(QStringLiteral("1001"));
+    const auto memberBirth = [this] {
+        return value(QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = '190501234567'"));
+    };
+    const auto shownIn = [](ClaimEntryWindow &w, const char *picker) {
+        const auto *p = named<ui::DatePicker>(w, QLatin1String(picker));
+        return p->hasDate() ? p->date() : QDate();
+    };
+    const auto each = [&](const std::function<void(ClaimEntryWindow &, const char *)> &check) {
+        check(openedAs<frmEntryACR>(QStringLiteral("1001")), "frmEntryACR");
+        ui::unloadAll();
+        check(openedAs<frmEntry>(QStringLiteral("1001")), "frmEntry");
+        ui::unloadAll();
+        check(openedAs<frmOldEntry>(QStringLiteral("1001")), "frmOldEntry");
+        ui::unloadAll();
+    };
+    each([&](ClaimEntryWindow &w, const char *window) {
+        SCOPED_TRACE(window);
+        EXPECT_FALSE(shownIn(w, "dpbdate(5)").isValid());
+        EXPECT_FALSE(shownIn(w, "dtpBday").isValid());
+    });
+    for (const bool older : {false, true}) {
+        ClaimEntryWindow &w = older ? static_cast<ClaimEntryWindow &>(openedAs<frmOldEntry>(QStringLiteral("1001")))
+                                    : openedAs<frmEntry>(QStringLiteral("1001"));
+        w.cmdSave_Click();
+        ui.verify();
+        ASSERT_FALSE(ui::isInstantiated<frmEntry>() || ui::isInstantiated<frmOldEntry>()) << "saved";
+        EXPECT_TRUE(memberBirth().isNull()) << older;
+    }
+
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = ? WHERE hospnum = 'H1'"),
+                 {QDate(1961, 5, 20)});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = ? WHERE MemberNumber = '190501234567'"),
+                 {QDate(1961, 7, 9)});
+    each([&](ClaimEntryWindow &w, const char *window) {
+        SCOPED_TRACE(window);
+        EXPECT_EQ(shownIn(w, "dpbdate(5)"), QDate(1961, 5, 20));
+        EXPECT_EQ(shownIn(w, "dtpBday"), QDate(1961, 7, 9));
+    });
+}
+
+// In every column: the doctors tab holds its grid in the frame "&Physicians
+// / Surgeons / Anesthesiologist Entry", whose Alt+P reaches the grid; the
+// age box shows an age as stored ("10 D", ten days) and what the arrows
+// make; Enter in the days box moves two fields (to the membership type)
+// where the column's keys say so, one elsewhere.
+TEST_P(EntryWindow, TheDoctorsFrameTheAgeBoxAndEnterInTheDays)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, Age) "
+                                "VALUES ('1001', 'H1', ?, '10 D')"),
+                 {on(2024, 3, 1, 8)});
+    enum Days { TwoFields, OneField, NotChecked };
+    const auto check = [&](ClaimEntryWindow &w, Days days) {
+        auto *frame = qobject_cast<QGroupBox *>(w.geDoctors->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->objectName(), QStringLiteral("fraDoctors"));
+        EXPECT_EQ(frame->title(), QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"));
+        EXPECT_EQ(w.txtPatInfo[7]->text(), QStringLiteral("10 D"));
+        w.txtPatInfo[7]->setText(QStringLiteral("999"));
+        w.UpDownAge_Up->click();
+        EXPECT_EQ(w.txtPatInfo[7]->text(), QStringLiteral("1000"));
+
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        if (days != NotChecked) {
+            w.txtDays->setFocus();
+            QTest::keyClick(w.txtDays, Qt::Key_Return);
+            EXPECT_EQ(focused(), days == TwoFields ? static_cast<QWidget *>(w.cmbType) : static_cast<QWidget *>(w.chkFiled));
+        }
+
+        // Alt+P goes in turn to the frames and buttons it names; the
+        // doctors' frame hands its focus to the grid.
+        w.stMed->setCurrentIndex(3);
+        bool reached = false;
+        for (int i = 0; i < 6 && !reached; ++i) {
+            QTest::keyClick(&w, Qt::Key_P, Qt::AltModifier);
+            reached = focused() && (focused() == w.geDoctors || w.geDoctors->isAncestorOf(focused()));
+        }
+        EXPECT_TRUE(reached);
+        ui::unloadAll();
+    };
+    {
+        SCOPED_TRACE("frmEntryACR");
+        check(openedAs<frmEntryACR>(QStringLiteral("1001")), TwoFields);
+    }
+    {
+        SCOPED_TRACE("frmEntry");
+        check(openedAs<frmEntry>(QStringLiteral("1001")), TwoFields);
+    }
+    {
+        SCOPED_TRACE("frmOldEntry");
+        check(openedAs<frmOldEntry>(QStringLiteral("1001")), OneField);
+    }
+    {
+        SCOPED_TRACE("frmDirect");
+        check(openedAs<frmDirect>(QStringLiteral("1001")), NotChecked);
+    }
+    // The old schedule stores the age as typed: what it shows is saved.
+    frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(value(QStringLiteral("SELECT Age FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("10 D")));
+}
+
+// The old schedule's new claim with the medical records' diagnosis: the
+// grid shows its first rows though the load leaves the current cell below
+// them, so the clerk sees the diagnosis already there; what he then types
+// is saved beside it, as the grid shows, and the saved claim shows the same
+// rows again.
+TEST_P(EntryWindow, TheDiagnosisGridShowsWhatIsSavedAndShowsItAgain)
+{
+    globals().gSiteCode = QStringLiteral("DEMO");
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, FinalDiagnosis) "
+                                "VALUES ('1001', 'WEAKNESS', 'CEREBRAL INFARCTION (I63.9)')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientDiagnosis (IDNum, DiagNum, ICDCode, ICDDiagnosis) "
+                                "VALUES ('1001', 1, 'I63.9', 'CEREBRAL INFARCTION')"));
+    const auto rowsOf = [](const ui::GridEntry *g) {
+        QStringList rows;
+        for (int r = 1; r < g->rows(); ++r)
+            if (!g->textMatrix(r, 1).isEmpty() || !g->textMatrix(r, 2).isEmpty())
+                rows << QStringLiteral("%1 %2 | %3").arg(r).arg(g->textMatrix(r, 1), g->textMatrix(r, 2));
+        return rows;
+    };
+    frmOldEntry &w = openedAs<frmOldEntry>(QStringLiteral("1001"));
+    w.geDx->setFixedHeight(w.geDx->horizontalHeader()->height() + 3 * w.geDx->rowHeight(0));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.stMed->setCurrentIndex(1);
+    QApplication::processEvents();
+    ASSERT_GT(w.geDx->row(), 3) << "the current cell is below the rows in view";
+    EXPECT_EQ(w.geDx->verticalScrollBar()->value(), 0) << "the first diagnosis is in view";
+    EXPECT_EQ(rowsOf(w.geDx), QStringList{QStringLiteral("1 CEREBRAL INFARCTION (I63.9) | I63.9")});
+
+    // Typed at the current cell, Enter after the text and after the code.
+    w.geDx->setFocus();
+    QTest::keyClicks(w.geDx, QStringLiteral("CEREBRAL INFARCTION"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QTest::keyClicks(focused(), QStringLiteral("I63.9"));
+    QTest::keyClick(focused(), Qt::Key_Return);
+    const QStringList shown = rowsOf(w.geDx);
+    ASSERT_EQ(shown.size(), 2);
+    w.cmdSave_Click();
+    ui.verify();
+    QStringList saved;
+    db::Recordset rs = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
+                                                 "WHERE IDNum = '1001' AND (Diagnosis <> '' OR ICDCode <> '') "
+                                                 "ORDER BY DiagID"));
+    for (; !rs.eof(); rs.moveNext())
+        saved << QStringLiteral("%1 %2 | %3")
+                     .arg(rs.integer(QStringLiteral("DiagID")))
+                     .arg(rs.text(QStringLiteral("Diagnosis")), rs.text(QStringLiteral("ICDCode")));
+    EXPECT_EQ(saved, shown);
+    EXPECT_EQ(rowsOf(openedAs<frmOldEntry>(QStringLiteral("1001")).geDx), shown);
 }
 
 TEST_P(EntryWindow, NewSchedulePrintsAtOnceWithTheOptionsAsOpened)
@@ -213,13 +385,14 @@ TEST_P(EntryWindow, TheOldScheduleLaysOutTheSharedWindow)
     EXPECT_FALSE(ui::isShown(w.fraPrint));
     EXPECT_TRUE(navigator.take().isEmpty());
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
-    // "Update" stores an empty admitting type too, and says so.
+    // "Update" refuses an empty admitting type, naming the field, and keeps
+    // the admission's.
     w.txtMedCode->clear();
-    ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+    ui.expectMessage(QStringLiteral("Admitting Medicare Type: the code is empty.")).withTitle(QStringLiteral("Message"));
     w.cmdUpdateMedicare->click();
     ui.verify();
     EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString(),
-              QString());
+              QStringLiteral("SSS"));
     // Closing unsaved asks its own question; No keeps the window.
     ui.expectMessage(QStringLiteral("Are you sure to exit?"), ui::Answer::No);
     w.cmdCancel_Click();

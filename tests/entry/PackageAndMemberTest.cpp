@@ -120,10 +120,12 @@ TEST_P(PackageAndMember, BirthDatePatientNumberAndDays)
     QDateTime picker = on(2000, 1, 1);
     LoadPatientBirthday(db(), QStringLiteral(" 1001 "), picker);
     EXPECT_EQ(picker.date(), QDate(1988, 7, 4));
-    LoadPatientBirthday(db(), QStringLiteral("1002"), picker); // no birth date: the picker stays
-    EXPECT_EQ(picker.date(), QDate(1988, 7, 4));
+    // No birth date, or no patient: none shown, not the one shown before.
+    LoadPatientBirthday(db(), QStringLiteral("1002"), picker);
+    EXPECT_FALSE(picker.isValid());
+    picker = on(1988, 7, 4);
     LoadPatientBirthday(db(), QStringLiteral("9999"), picker);
-    EXPECT_EQ(picker.date(), QDate(1988, 7, 4));
+    EXPECT_FALSE(picker.isValid());
     const db::Recordset form1 = db().call(QStringLiteral("Medicare..Medic_GetForm1PatientInfo"), {QStringLiteral("1003B")});
     ASSERT_EQ(form1.recordCount(), 1);
     EXPECT_EQ(form1.text(QStringLiteral("Patient Name")), QStringLiteral("REYES, ANA CRUZ"));

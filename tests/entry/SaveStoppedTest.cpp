@@ -68,7 +68,7 @@ protected:
         category.optOptions = 1;
 
         db::Transaction unit(db());
-        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), {}, QStringLiteral("E001")}, *rules);
+        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")}, *rules);
         claim.SaveClaim();
         SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, *rules);
         SavePhysician(db(), f.txtPatInfo[0], f.geDoctors, *rules);

@@ -220,6 +220,17 @@ TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
     EXPECT_EQ(loaded.LastName, QStringLiteral("REYES"));
     EXPECT_EQ(loaded.Diagnoses.List.Item(2).Diagnosis, QStringLiteral("Anemia"));
     EXPECT_EQ(loaded.Doctors.Surgeons.Item(4).DoctorCode, QString());
+
+    // A member's birth date not given writes none: the stored one stays;
+    // a new member's is none.
+    claim.Member.BirthDate = QDate();
+    claim.SaveClaim();
+    ASSERT_TRUE(loaded.Member.LoadMember(claim.Member.MemberPIN));
+    EXPECT_EQ(loaded.Member.BirthDate, QDate(1970, 2, 28));
+    claim.Member.MemberPIN = QStringLiteral("NEW-PIN");
+    claim.SaveClaim();
+    EXPECT_TRUE(db().scalar(QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = 'NEW-PIN'"))
+                    .isNull());
 }
 
 // Two workstations saving one new claim at once: the second save finds the

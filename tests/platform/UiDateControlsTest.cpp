@@ -103,6 +103,39 @@ TEST(UiDatePicker, ATypedDateIsTheDateTaken)
     EXPECT_EQ(picker.value().date(), QDate(2026, 2, 28));
 }
 
+// A picker that may hold no date shows an empty box for none, tells it
+// from a date, and takes a date typed into it from its first digit.
+TEST(UiDatePicker, OneThatMayHoldNoDateShowsNoneAndTakesADateTyped)
+{
+    ui::DatePicker picker;
+    QLineEdit *edit = picker.findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(picker.hasDate()) << "a plain picker always holds a date";
+    picker.setNoDateAllowed(true);
+    picker.setValue(QDate(1961, 5, 20));
+    EXPECT_TRUE(picker.hasDate());
+    EXPECT_EQ(picker.text(), "05/20/1961");
+    picker.clearDate();
+    EXPECT_FALSE(picker.hasDate());
+    EXPECT_EQ(edit->text().trimmed(), QString());
+    // Typed whole, wherever the cursor stands in the empty box.
+    for (int cursor : {0, 1}) {
+        picker.clearDate();
+        edit->setCursorPosition(cursor);
+        QTest::keyClicks(&picker, "03151961");
+        EXPECT_TRUE(picker.hasDate()) << cursor;
+        EXPECT_EQ(picker.value().date(), QDate(1961, 3, 15)) << cursor;
+    }
+    picker.clearDate();
+    edit->selectAll();
+    QTest::keyClicks(&picker, "12/01/1999");
+    EXPECT_EQ(picker.value().date(), QDate(1999, 12, 1));
+    // Dates that stand for none elsewhere are dates here.
+    picker.setValue(QDate(1900, 1, 1));
+    EXPECT_TRUE(picker.hasDate());
+    EXPECT_EQ(picker.text(), "01/01/1900");
+}
+
 TEST(UiDatePicker, LeavingItWithNoDateIsRefusedNamingTheField)
 {
     QDialog dialog;
