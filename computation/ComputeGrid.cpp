@@ -53,10 +53,8 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     if (in.skipAdjustment)
         return false;
 
-    // Only chosen case rates give the Medicare total a sum to meet: without
-    // one, bringing it onto 0 would push the top-up row below 0.
     const num::Currency package = cents(packageTotal);
-    if (package <= num::Currency() || cents(grid.number(total, kActualCol)) <= package)
+    if (cents(grid.number(total, kActualCol)) <= package)
         return false;
     const num::Currency medicare = cents(grid.number(total, kMedicareCol));
     if (medicare == package)

@@ -41,9 +41,8 @@ struct RecomputeInputs {
 // rounded to the cent before it is added), the Patient column (Actual HB
 // less Medicare) when the settings ask for it (by the Hosp Claim choice, or
 // isAllowPatientAutomaticCompute alone, as the window's rules say), and,
-// when case rates with an amount are chosen and the hospital charged more
-// than their total, the Medicare total brought onto that total through the
-// window's top-up row.
+// when the hospital charged more than the case rates' total, the Medicare
+// total brought onto that total through the window's top-up row.
 void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in);
 
 } // namespace cd::computation

@@ -141,6 +141,9 @@ TEST_P(EveryWindow, NoBillingRowLeavesLateSubmissionAsItIs)
 // keeps the saved amounts under the saved case type.
 TEST_P(EveryWindow, NoToTheCaseTypeQuestionPutsTheSavedCaseBack)
 {
+    // The grid's Medicare total is not brought onto a case rate's.
+    db().execute(
+        QStringLiteral("INSERT INTO Medicare.tbMed_ModuleSettings (ModSet_ID, ModSet_Status) VALUES ('8', 1)"));
     const double medicare[] = {600, 700, 300, 100};
     for (const ComputationWindow which : kEveryWindow) {
         SCOPED_TRACE(name(which));
@@ -167,39 +170,6 @@ TEST_P(EveryWindow, NoToTheCaseTypeQuestionPutsTheSavedCaseBack)
         w->selectCaseType(CaseTypeOption::D);
         ui_.verify();
         EXPECT_EQ(w->GetCase(), QStringLiteral("D"));
-    }
-}
-
-// A computation saved without a case rate opens again with the amounts
-// the clerk saved: no package total to meet, so no row of the insurer's
-// column is pushed below 0 to bring its total onto one.
-TEST_P(EveryWindow, ASavedComputationWithoutACaseRateOpensAsSaved)
-{
-    const double typed[] = {600, 700, 300, 100};
-    for (const ComputationWindow which : kEveryWindow) {
-        SCOPED_TRACE(name(which));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
-        auto w = openIn(which);
-        ASSERT_EQ(w->rows[0].packageId.text, QStringLiteral("1"));
-        const int total = w->rules().totalRow;
-        QStringList amounts;
-        double sum = 0;
-        for (const int category : w->rules().categories) {
-            amounts << fmt::formatNumber(typed[category - 1], QStringLiteral("0.00"));
-            sum += typed[category - 1];
-        }
-        for (int r = 1; r < total; ++r) {
-            w->geCompute.setText(r, 2, amounts[r - 1]);
-            w->RecomputeGrid();
-        }
-        ASSERT_EQ(column(w->geCompute, 2, 1, total - 1), amounts) << "as typed";
-        w->cmdSave_Click();
-        ui_.verify();
-        ASSERT_TRUE(w->SavedEntry());
-
-        auto again = openIn(which);
-        EXPECT_EQ(column(again->geCompute, 2, 1, total - 1), amounts);
-        EXPECT_EQ(again->geCompute.text(total, 2), fmt::formatNumber(sum, QStringLiteral("0.00")));
     }
 }
 

@@ -158,8 +158,9 @@ TEST_P(OutPatientActions, PicksFromTheRowsLists)
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
 }
 
-// "None" from the first list brings the saved insurer amounts back as they
-// were saved: without a case rate the recompute has no share to meet.
+// "None" from the first list brings the saved insurer amounts back; the
+// recompute then tops the Medicare total up, or down, to the case rates'
+// share, none.
 TEST_P(OutPatientActions, NoneFromTheListReloadsTheSavedAmounts)
 {
     package(db(), {"1", "NONE", 0, 0, 0, 0, 0, true, true, false});
@@ -172,7 +173,7 @@ TEST_P(OutPatientActions, NoneFromTheListReloadsTheSavedAmounts)
     ASSERT_EQ(w->rows[0].packageId.list.first(), QStringLiteral("1"));
     w->cmbpackage_Click(0, 0);
     EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
-    EXPECT_EQ(medicare(*w), (QStringList{"100.00", "200.00", "300.00", "600.00"}));
+    EXPECT_EQ(medicare(*w), (QStringList{"100.00", "-400.00", "300.00", "0.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmbpackage(1)")));
     EXPECT_FALSE(w->masksShown);

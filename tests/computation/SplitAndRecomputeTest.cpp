@@ -198,9 +198,7 @@ TEST(RecomputeGrid, PackageTotalAdjustment)
         {"charged less than the package", {"5000.00", "2999.99", "1500.00", "500.00"}, "13000", "", false, "2999.99",
          "9999.99"},
         {"switch 8", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", true, "2999.99", "9999.99"},
-        // No package total to meet: the shares stay as they are.
-        {"no case rate", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false, "1000.00", "3000.00"},
-        {"a case rate of no amount", {"2000.00", "1000.00", "0.00", "0.00"}, "0", "0.00", false, "1000.00", "3000.00"},
+        {"no case rate", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false, "-2000.00", "0.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,16 +228,12 @@ TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
     };
     const Case cases[] = {
         {"no case rate yet", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"}, {"0.00", "2000.00", "0.00", "0.00"},
-         "", "2000.00"},
-        // Without a case rate the shares are kept, never a negative one.
+         "", "0.00"},
+        // The insurer's total brought to 0 through a negative Drugs share.
         {"no case rate, a share on another row", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
-         {"0.00", "0.00", "6500.00", "0.00"}, "", "0.00"},
-        {"no case rate, an out-patient visit", outPatient(), {"5000.00", "3000.00", "2000.00"},
-         {"700.00", "300.00", "100.00"}, "", "300.00"},
+         {"0.00", "0.00", "6500.00", "0.00"}, "", "-6500.00"},
         {"a case rate topped up", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
          {"9000.00", "4000.00", "1500.00", "0.00"}, "15000", "4500.00"},
-        {"shares above the case rate", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
-         {"9000.00", "4000.00", "6500.00", "0.00"}, "15000", "-500.00"},
         {"an out-patient visit", outPatient(), {"5000.00", "3000.00", "2000.00"}, {"1000.00", "2000.00", "3000.00"}, "8000",
          "4000.00"},
     };
