@@ -313,13 +313,16 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDoctor)
 
 // (claim, doctor, the insurer's share, user, role, actual fee): one row of
 // the computation's doctors grid, after the rows saved before it, and the
-// doctor's fee in that role on the claim (kept with its payment, when paid).
+// doctor's fee in that role on the claim: one row, however often the claim
+// is saved (a fee already paid stays with its payment; an unpaid row that
+// an earlier save wrote again goes).
 CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
 {
     db::Database &db = call.db;
     const QString key = call.text(0).trimmed();
     const QString doctor = call.text(1).trimmed();
-    const QString role = call.text(4).trimmed();
+    // No role is the empty role, however the grid handed it.
+    const QString role = call.text(4).trimmed().isEmpty() ? QStringLiteral("") : call.text(4).trimmed();
     const Currency insurer = call.money(2);
     const Currency actual = call.money(5);
     const qint64 order =
@@ -329,15 +332,35 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
     db.execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum, ActualPF) "
                               "VALUES (?, ?, ?, ?, ?)"),
                {key, doctor, role, order, money(actual)});
-    if (db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ?, actualPF = ? "
-                                  "WHERE IDNum = ? AND DocCode = ? AND COALESCE(DocType, '') = ?"),
-                   {money(insurer), money(actual), key, doctor, role}) > 0)
+    const QString inRole = QStringLiteral("IDNum = ? AND DocCode = ? AND COALESCE(DocType, '') = ?");
+    const db::Params ofRole{key, doctor, role};
+    // The row kept: a paid one first, else the first written.
+    const db::Recordset written = db.query(
+        QStringLiteral("SELECT COALESCE(doccount, '') AS doccount FROM Medicare.tbMedDoctors WHERE ") + inRole +
+            QStringLiteral(" ORDER BY CASE WHEN COALESCE(Payment, 0) <> 0 OR COALESCE(OrNumber, '') <> '' THEN 0 "
+                           "ELSE 1 END, doccount"),
+        ofRole);
+    if (written.isEmpty()) {
+        const qint64 count =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key}).toLongLong();
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
+                                  "MedicarePF) VALUES (?, ?, ?, ?, ?, ?)"),
+                   {key, doctor, QString::number(count + 1), role, money(actual), money(insurer)});
         return {};
-    const qint64 count =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key}).toLongLong();
-    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
-                              "VALUES (?, ?, ?, ?, ?, ?)"),
-               {key, doctor, QString::number(count + 1), role, money(actual), money(insurer)});
+    }
+    const QString kept = written.text(QStringLiteral("doccount"));
+    db::Params params{money(insurer), money(actual)};
+    params.insert(params.end(), ofRole.begin(), ofRole.end());
+    params.push_back(kept);
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ?, actualPF = ? WHERE ") + inRole +
+                   QStringLiteral(" AND COALESCE(doccount, '') = ?"),
+               params);
+    params = ofRole;
+    params.push_back(kept);
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE ") + inRole +
+                   QStringLiteral(" AND COALESCE(doccount, '') <> ? AND COALESCE(Payment, 0) = 0 "
+                                  "AND COALESCE(OrNumber, '') = ''"),
+               params);
     return {};
 }
 

@@ -162,6 +162,27 @@ TEST_P(ComputationSaveProcedures, DoctorsFees)
     EXPECT_EQ(rows("SELECT DocCode, DocType FROM Medicare.tbMedDoctors"), QStringList{"D1|P"});
 }
 
+// A doctor's fee in a role is one row of the claim however often it is
+// saved: with no role (given as nothing or as blanks), and over the rows an
+// earlier save wrote twice, the unpaid one going and the paid one kept.
+TEST_P(ComputationSaveProcedures, ADoctorsFeeIsOneRowHoweverOftenSaved)
+{
+    const QString key = QStringLiteral("1001");
+    for (const QVariant &role : {QVariant(), QVariant(QString()), QVariant(QStringLiteral("  "))})
+        call("Medic_SaveDoctorPF", {key, QStringLiteral("D3"), 800.0, QStringLiteral("E1"), role, 1000.0});
+    EXPECT_EQ(rows("SELECT DocCode, doccount, COALESCE(DocType, '-'), actualPF, MedicarePF FROM Medicare.tbMedDoctors"),
+              QStringList{"D3|1||1000|800"});
+
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF, "
+                                "Payment, OrNumber) VALUES ('1001', 'D1', '2', 'S', 1, 1, NULL, NULL), "
+                                "('1001', 'D1', '3', 'S', 1, 1, 900, 'OR-5'), ('1001', 'D1', '4', 'S', 1, 1, 0, '')"));
+    call("Medic_SaveDoctorPF", {key, QStringLiteral("D1"), 2400.0, QStringLiteral("E1"), QStringLiteral("S"), 3000.0});
+    EXPECT_EQ(rows("SELECT DocCode, doccount, DocType, actualPF, MedicarePF, Payment FROM Medicare.tbMedDoctors "
+                   "ORDER BY doccount"),
+              (QStringList{"D3|1||1000|800|", "D1|3|S|3000|2400|900"}))
+        << "the paid row keeps the fee, the unpaid ones written before go";
+}
+
 // The claim's case, member type and credit memo; the member type read back
 // from the claim form, else the computation.
 TEST_P(ComputationSaveProcedures, CaseMemberTypeAndCreditMemo)
