@@ -276,8 +276,8 @@ private:
 
     BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
-        doctors_, soa_, logs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_, procedures_,
-        claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
+        doctors_, soa_, logs_, computedLogs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_,
+        procedures_, claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
         claimReceipts_, maternity_, reviewRows_, compensable_;
 
     static QString slip(const Confinement &c, size_t line) { return QStringLiteral("%1-%2").arg(c.idNum).arg(line + 1, 2, 10, QChar(u'0')); }
@@ -374,6 +374,7 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
                      "Payment", "WTax", "VAT", "TaxablePF", "Net", "taxrate", "DocOrder"})),
       soa_(db, QStringLiteral("Medicare.tbMedSOA"), cols({"IDNum", "UserID", "Phicamount"})),
       logs_(db, QStringLiteral("Medicare.tbMedLogs"), cols({"userid", "remarks", "loginperiod", "IDNum"})),
+      computedLogs_(db, QStringLiteral("Medicare.tbMedComputedLog"), cols({"IDNum", "UserID", "Remarks", "LogDate"})),
       transmittalLogs_(db, QStringLiteral("Medicare.tbMedTransmittalLogs"),
                        cols({"IDNum", "userid", "remarks", "transdate", "Mod_Version"})),
       payments_(db, QStringLiteral("Medicare.tbMedPayment"),
@@ -893,6 +894,8 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         }
     }
     logs_.add({c.clerk, QStringLiteral("Adm#: %1 - Click Save Computation").arg(c.idNum), when(c.computed), c.idNum});
+    // The computation's history: the save that computed the claim.
+    computedLogs_.add({c.idNum, c.clerk, QStringLiteral("Computed!"), when(c.computed)});
 
     if (sent && !sent->number.isEmpty())
         transmittalLogs_.add({c.idNum, sent->clerk, QStringLiteral("Generated Transmittal Number: %1").arg(sent->number),
@@ -1299,8 +1302,8 @@ int RecordWriter::run()
     int rows = 1;
     for (BulkWriter *w : {&employers_, &members_, &master_, &names_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
-                          &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &transmittalLogs_, &payments_,
-                          &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
+                          &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &computedLogs_, &transmittalLogs_,
+                          &payments_, &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
                           &confinementInfo_, &creditMemos_, &claimForms3_, &prenatal_, &drugPurchases_,
                           &examPurchases_, &claimReceipts_, &maternity_, &reviewRows_, &compensable_}) {
         w->flush();

@@ -21,12 +21,6 @@ using mainlists::Statement;
 
 namespace {
 
-// The activity log's rows (alias l) that a saved computation leaves ("Adm#:
-// <key> - Click Save Computation"); the latest one's time is the date the
-// claim was computed. A fixed pattern, written as the index of those rows
-// has it, so that the engines read that index alone.
-const QString kSavedComputation = QStringLiteral("l.remarks LIKE '%- Click Save Computation'");
-
 // The tables whose patient number names the patient a list shows, in the
 // order the lists take the first of them that has one (the admission's,
 // else the visit's, else the claim header's).
@@ -272,10 +266,10 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
     list.base = {"Medicare.tbMedActual", "a"};
     list.select = QStringLiteral("SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
                                  "a.IDNum AS IDNum, COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
-                                 "(SELECT MAX(l.loginperiod) FROM Medicare.tbMedLogs l "
-                                 " WHERE l.IDNum = a.IDNum AND ") +
-                  kSavedComputation +
-                  QStringLiteral(") AS DateComputed, "
+                                 // Every completed save leaves its history row: the latest one's
+                                 // time is the day the claim was computed.
+                                 "(SELECT MAX(l.LogDate) FROM Medicare.tbMedComputedLog l "
+                                 " WHERE l.IDNum = a.IDNum) AS DateComputed, "
                                  "a.UserID, COALESCE(p.HospNum, o.HospNum, h.HospNum) AS PatientKey, "
                                  // The credit memos are read once for the list, not once a claim.
                                  "CASE WHEN a.IDNum IN (SELECT c.IdNum FROM Medicare.tbMedCM c) "
@@ -285,10 +279,9 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
     list.filters << sexCondition(sex, list.filterParams);
     keepPatientType(list, patientType.trimmed().toInt());
     if (recent.trimmed() == QLatin1String("1")) {
-        // Computed today: the save's log row carries the server's time.
-        list.filters << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedLogs l "
-                                       "WHERE l.loginperiod >= ? AND ") +
-                            kSavedComputation + u')';
+        // Computed today: the save's history row carries the server's time.
+        list.filters << QStringLiteral("a.IDNum IN (SELECT l.IDNum FROM Medicare.tbMedComputedLog l "
+                                       "WHERE l.LogDate >= ?)");
         list.filterParams.push_back(QDateTime(db.serverNow().date(), QTime(0, 0)));
     }
     return listStatement(db, list, by, search);

@@ -72,7 +72,8 @@ template <class When>
 void savedComputation(db::Database &db, const QString &idNum, const QString &user, When when)
 {
     computation(db, idNum, user);
-    logRow(db, user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click Save Computation"), when, idNum);
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) VALUES (?, ?, ?, ?)"),
+               {idNum, user, QStringLiteral("Computed!"), at(when)});
 }
 
 inline void payment(db::Database &db, const QString &idNum)

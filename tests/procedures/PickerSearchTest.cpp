@@ -336,7 +336,8 @@ TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
 
 // The main window's Computed and Posted lists searched by a name start from
 // the name's patients, reach their claims through the stays' patient index,
-// and read the day of the computation from the index of saved computations.
+// and read the day of the computation from the index of the computations'
+// history.
 TEST_P(PickerSearch, ComputedAndPostedNameSearchesReachTheirClaimsThroughTheIndexes)
 {
     // Each branch of the statement reaches its claims by index: no table
@@ -350,7 +351,7 @@ TEST_P(PickerSearch, ComputedAndPostedNameSearchesReachTheirClaimsThroughTheInde
     };
     const QString computed =
         planOf([this] { db().call("Medicare..Medic_PatientComputedInOutList", {"santos", "1", "1", "0"}); });
-    for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum", "ix_tbmedlogs_savedcomputation"})
+    for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum", "ix_tbmedcomputedlog_idnum"})
         EXPECT_TRUE(computed.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(computed);
     EXPECT_FALSE(readsATableWhole(computed)) << qPrintable(computed);
     const QString posted =
