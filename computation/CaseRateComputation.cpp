@@ -1366,9 +1366,14 @@ bool CaseRateComputation::LoadAutomaticRUV(const QString &idNum)
     const std::optional<AutomaticRUV> ruv = automaticRUV(db_, idNum);
     if (!ruv)
         return false;
+    // The fees are capped by a relative value newly shown; the one shown
+    // already (a saved computation's, or this one's again) leaves the fees
+    // as they stand, as they were saved.
+    const bool shownAlready = lblRVS.trimmed() == ruv->code.trimmed();
     lblRVS = QStringLiteral(" ") + ruv->code;
     setRUV(ruv->unit.isEmpty() ? QString() : QStringLiteral(" ") + ruv->unit);
-    ComputeRUVPFCaps();
+    if (!shownAlready)
+        ComputeRUVPFCaps();
     return true;
 }
 
@@ -1659,6 +1664,21 @@ void CaseRateComputation::keyDown(int key)
     default:
         break;
     }
+}
+
+void CaseRateComputation::geCompute_CellChanged()
+{
+    // An amount the clerk typed shows as the grid's amounts do once he
+    // leaves its cell.
+    const int r = geCompute.row;
+    const int c = geCompute.col;
+    const bool amountCell = r >= 1 && r < rules_.totalRow && c >= 0 &&
+                            static_cast<size_t>(c) < geCompute.colInputKind.size() &&
+                            geCompute.colInputKind[static_cast<size_t>(c)] == kAmountInput;
+    if (amountCell)
+        if (const std::optional<double> typed = geCompute.strictNumber(r, c))
+            geCompute.setText(r, c, fmt::formatNumber(*typed, QStringLiteral("###,###,##0.00")));
+    RecomputeGrid();
 }
 
 void CaseRateComputation::geCompute_Validate()

@@ -363,6 +363,8 @@ public:
     void cmdRUV_Click();
     // Esc and F1 to F4 (Qt key codes); other keys do nothing.
     void keyDown(int key);
+    // The clerk's entry changed a cell of the computation grid.
+    void geCompute_CellChanged();
     // The computation grid lost the focus.
     void geCompute_Validate();
 

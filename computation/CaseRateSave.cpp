@@ -1,9 +1,10 @@
-// The save of a case-rate computation, one sequence for both windows (their
-// differences in the save rules of their column): the approval, the
-// computation's history, the refusals of an endorsed account and of an
-// unpaid bill, then the computation, its case rates, case and member types,
-// credit memo, late submission, statement of account, non-compensable items
-// and doctors' fees in one transaction, and the activity row.
+// The save of a case-rate computation, one sequence for every window (their
+// differences in the save rules of their column): the refusal of a share
+// the grid cannot store, the approval, the refusals of an endorsed account
+// and of an unpaid bill, then the computation, its case rates, case and
+// member types, credit memo, late submission, statement of account,
+// non-compensable items and doctors' fees, the computation's history row
+// and the activity row, in one transaction.
 #include "common/ActivityLog.h"
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
@@ -24,14 +25,6 @@
 namespace cd::computation {
 
 namespace {
-
-// A cell of the computation grid: it must hold a number.
-double gridAmount(const CellGrid &grid, int row, int col)
-{
-    if (const auto n = grid.strictNumber(row, col))
-        return *n;
-    throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(grid.text(row, col)).toStdString());
-}
 
 // An amount as a box or a cell shows it: none reads 0, other text is an error.
 QVariant amountOf(const QString &text)
@@ -95,16 +88,33 @@ bool CaseRateComputation::saveComputation()
             modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
     };
 
-    // The grid may show a negative insurer share (the top-up row before a
-    // case rate is chosen), but no claim is saved with one.
+    // What the grid shows is what is stored: each charge row's amounts, an
+    // empty cell 0.00.
+    struct RowAmounts {
+        double charge, share, patient;
+    };
+    std::vector<RowAmounts> grid;
+    for (int r = 1; r <= chargeRowCount(); ++r)
+        grid.push_back({category(r) == 4 && rules.orActualByLeadingNumber ? geCompute.number(r, kActualCol)
+                                                                          : geCompute.amount(r, kActualCol),
+                        geCompute.amount(r, kMedicareCol), geCompute.amount(r, kPatientCol)});
+    // The grid may show an insurer share it cannot store (a negative one on
+    // the top-up row before a case rate is chosen, one typed above its
+    // charge), but no claim is saved with one.
     for (int r = 1; r <= chargeRowCount(); ++r) {
-        const auto share = geCompute.strictNumber(r, kMedicareCol);
-        if (share && *share < 0) {
-            ui::msgBox(QStringLiteral("The Medicare share of %1 is %2. A negative share cannot be saved: choose the "
-                                      "case rate or correct the row first.")
-                           .arg(rules_.chargeRows[r - 1].trimmed(),
-                                fmt::formatNumber(*share, QStringLiteral("###,###,##0.00"))),
-                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        const RowAmounts &row = grid[static_cast<size_t>(r - 1)];
+        const auto shown = [](double amount) { return fmt::formatNumber(amount, QStringLiteral("###,###,##0.00")); };
+        QString refusal;
+        if (row.share < 0)
+            refusal = QStringLiteral("The Medicare share of %1 is %2. A negative share cannot be saved: choose the "
+                                     "case rate or correct the row first.")
+                          .arg(rules_.chargeRows[r - 1].trimmed(), shown(row.share));
+        else if (num::Currency::fromDouble(row.share) > num::Currency::fromDouble(row.charge))
+            refusal = QStringLiteral("The Medicare share of %1 is %2, above its charge of %3. A share above its "
+                                     "charge cannot be saved: correct the row first.")
+                          .arg(rules_.chargeRows[r - 1].trimmed(), shown(row.share), shown(row.charge));
+        if (!refusal.isEmpty()) {
+            ui::msgBox(refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             return false;
         }
     }
@@ -116,7 +126,8 @@ bool CaseRateComputation::saveComputation()
     const bool late = settings.isAllowLateSubmission && chkLate;
     const int claimCode = late || (rules.claimCodeFollowsHospClaim && !hospitalClaim) ? 2 : 1;
 
-    // The history row stays even when the save is refused below.
+    // The history row says how this save computed the claim; it is written
+    // with the save, so a refused save leaves none.
     QString remark = QStringLiteral("Computed!");
     if (modTemp::ActualExists(db_, key)) {
         if (mdlMembers::GetClaimUserID(db_, key) == user)
@@ -127,11 +138,6 @@ bool CaseRateComputation::saveComputation()
         else
             remark = QStringLiteral("Recompute from the last computation of ") +
                      modTemp::GetUserName(db_, globals().gClaimUserID) + u'!';
-    }
-    {
-        db::Transaction history(db_);
-        db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
-        history.commit();
     }
 
     if (endorsed(banner)) {
@@ -152,18 +158,18 @@ bool CaseRateComputation::saveComputation()
     // The grid's amounts by category (0 for a category it has no row for).
     db::Params amounts;
     std::array<double, 12> values{};
-    for (int c : {kActualCol, kMedicareCol, kPatientCol})
+    for (double RowAmounts::*column : {&RowAmounts::charge, &RowAmounts::share, &RowAmounts::patient})
         for (int category = 1; category <= 4; ++category) {
             double value = 0;
             for (int r = 1; r <= chargeRowCount(); ++r)
                 if (this->category(r) == category)
-                    value = c == kActualCol && category == 4 && rules.orActualByLeadingNumber
-                                ? fmt::leadingNumber(geCompute.text(r, c))
-                                : gridAmount(geCompute, r, c);
+                    value = grid[static_cast<size_t>(r - 1)].*column;
             values[amounts.size()] = value;
             amounts.push_back(value);
         }
     const double ruv = fmt::leadingNumber(lblRUV);
+    // The label shows its code after a blank; the code is stored without.
+    const QString rvs = lblRVS.trimmed();
     const bool split = settings.isallowSplitCaserate && rules.caseRateColumns;
     const bool withCaseRates = !rules_.oldSchedule.noCaseRates;
     const bool caseRateRows = rules.caseRateColumns && withCaseRates && (!rules.hospitalClaimOnlyRules || hospitalClaim);
@@ -175,19 +181,21 @@ bool CaseRateComputation::saveComputation()
         ClaimRecord *claim = globals().gClaim.get();
         if (!claim)
             throw db::DbError(QStringLiteral("The claim record component is not connected."));
-        claim->Charges.Amounts.Save(stayNumber, hospitalNumber, values, user, claimCode, 2, ruv, lblRVS, true);
+        claim->Charges.Amounts.Save(stayNumber, hospitalNumber, values, user, claimCode, 2, ruv, rvs, true);
     } else if (hospitalClaim) {
         db::Params args{stayNumber, hospitalNumber};
         args.insert(args.end(), amounts.begin(), amounts.end());
-        args.insert(args.end(), {user, claimCode, patientType, ruv, lblRVS.trimmed()});
+        args.insert(args.end(), {user, claimCode, patientType, ruv, rvs});
         db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
     } else {
         // The member files the claim himself: the patient's bill must be paid.
         const db::Recordset accounts = db_.call(QStringLiteral("Medicare..Medic_ComputeAccounts"), {key});
         const double owed = accounts.isEmpty() ? 0.0 : accounts.number(QStringLiteral("Amount"));
         const QString account = accounts.isEmpty() ? QString() : accounts.text(QStringLiteral("AccountNum"));
+        // A company pays the bill of an account that is not a number; no
+        // account at all is no company.
         const bool company = isSite(site::FYRN) ? mdlMembers::CheckCompanyAccount(db_, account)
-                                                : !fmt::readNumber(account).has_value();
+                                                : !account.trimmed().isEmpty() && !fmt::readNumber(account);
         if (!chkPackage && !company && owed > 0) {
             say(QString());
             ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::Buttons::OK);
@@ -195,14 +203,14 @@ bool CaseRateComputation::saveComputation()
         }
         db::Params args{stayNumber, hospitalNumber};
         args.insert(args.end(), amounts.begin(), amounts.end());
-        args.insert(args.end(), {user, ruv, lblRVS});
+        args.insert(args.end(), {user, ruv, rvs});
         db_.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), args);
     }
     // An emergency-room visit of the in-patient window has no package row.
     if (split && caseRateRows && !erVisit_) {
         db::Params args{stayNumber, hospitalNumber};
         args.insert(args.end(), amounts.begin(), amounts.end());
-        args.insert(args.end(), {user, claimCode, patientType, ruv, QString(lblRVS).remove(u' '),
+        args.insert(args.end(), {user, claimCode, patientType, ruv, rvs,
                                  amountOf(firstShare), amountOf(secondShare)});
         db_.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), args);
     }
@@ -325,6 +333,7 @@ bool CaseRateComputation::saveComputation()
                                "WHERE a.IdNum = tbMedDoctors.IDNum AND a.DoctorID = tbMedDoctors.DocCode "
                                "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))"),
                 {key});
+    db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
     activityRow();
     t.commit();
 

@@ -2,6 +2,8 @@
 
 #include "platform/fmt/Format.h"
 
+#include <stdexcept>
+
 namespace cd::computation {
 
 namespace {
@@ -77,6 +79,21 @@ double CellGrid::number(int row, int col) const
 std::optional<double> CellGrid::strictNumber(int row, int col) const
 {
     return fmt::readNumber(text(row, col));
+}
+
+double CellGrid::amount(int row, int col) const
+{
+    return amountIfAny(row, col).value_or(0.0);
+}
+
+std::optional<double> CellGrid::amountIfAny(int row, int col) const
+{
+    const QString t = text(row, col).trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    if (const std::optional<double> n = fmt::readNumber(t))
+        return n;
+    throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(text(row, col)).toStdString());
 }
 
 void CellGrid::setColWidth(int col, int twips) { setAt(colWidths, col, twips, -1); }

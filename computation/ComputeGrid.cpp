@@ -84,9 +84,19 @@ void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwi
     grid.setColLocked(kActualFiguresCol, true);
     grid.setRowLocked(rules.totalRow, true);
     for (int c = 1; c <= 4; ++c)
-        grid.setColInputKind(c, 2);
+        grid.setColInputKind(c, kAmountInput);
     for (int c = 2; c <= std::min(5, rules.computeCols - 1); ++c)
         grid.setColMaxLength(c, 12);
+}
+
+void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share)
+{
+    const QString mask = QStringLiteral("#########0.00");
+    grid.setText(row, kMedicareCol, fmt::formatNumber(share, mask));
+    grid.setText(row, kPatientCol,
+                 fmt::formatAmount(cents(grid.number(row, kActualCol)) - cents(share), mask));
+    for (int c : {kMedicareCol, kPatientCol})
+        grid.sumColumn(c, rules.totalRow, c);
 }
 
 void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in)

@@ -17,12 +17,19 @@ inline constexpr int kMedicareCol = 2;
 inline constexpr int kPatientCol = 3;
 inline constexpr int kActualFiguresCol = 4;
 inline constexpr int kRefundCol = 5;
+// The input kind of the amount columns (digits, a point, a leading minus).
+inline constexpr int kAmountInput = 2;
 
 // The grid as a window sets it up: the header string, the row captions,
 // the widths from the grid's width (twips), the read-only columns (Actual HB,
 // Actual) and total row, numbers only in columns 1 to 4, at most 12
 // characters in columns 2 to 5.
 void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwips);
+
+// A charge row's insurer share set by a cap: its Medicare cell, its Patient
+// cell (Actual HB less the share) and the TOTAL row's two cells with them,
+// so that the row still adds up to its charge.
+void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share);
 
 // What the recompute reads besides the grid.
 struct RecomputeInputs {

@@ -13,6 +13,8 @@
 //                         actual charge lowered to that, or to the ceiling;
 //   LoadTypeFixedAmount   after the review, drugs and X-ray, laboratory and
 //                         others take the lower of ceiling and actual charge.
+// A cap reads no actual charge where none is on file (an empty cell), and
+// the patient's share of a row it lowers follows.
 // Every operation loads gNewRates itself before it reads it.
 #include "computation/CaseRateComputation.h"
 #include "computation/ComputationServices.h"

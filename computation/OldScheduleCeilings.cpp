@@ -9,7 +9,6 @@
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace cd::computation {
 
@@ -18,20 +17,7 @@ namespace {
 const QString kMask = QStringLiteral("######0.00");
 const QString kAmount = QStringLiteral("#########0.00");
 
-// A cell as an amount: a thousands separator allowed, an empty cell 0, any
-// other text an error that stops the operation.
-double amount(const CellGrid &grid, int row, int col)
-{
-    const QString text = grid.text(row, col).trimmed();
-    if (text.isEmpty())
-        return 0;
-    const std::optional<double> value = fmt::readNumber(text);
-    if (!value)
-        throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(text).toStdString());
-    return *value;
-}
-
-double cents(const CellGrid &grid, int row, int col) { return num::roundHalfEven(amount(grid, row, col), 2); }
+double cents(const CellGrid &grid, int row, int col) { return num::roundHalfEven(grid.amount(row, col), 2); }
 
 // The grid row of a charge category (1 room and board to 4 O.R.); 0 for none.
 int rowOf(const WindowRules &rules, int category)
@@ -66,20 +52,6 @@ std::optional<OldRates::Case> caseRates(CaseRateComputation &w, const OldRates &
 void recomputeOldSchedule(CellGrid &grid, const WindowRules &rules)
 {
     const int last = static_cast<int>(rules.chargeRows.size());
-    if (rules.oldSchedule.totalsBeforePatient) {
-        // Each cell as the mask shows it; the Patient total is the one
-        // before the Patient cells are written again.
-        const auto masked = [&grid](int r, int c) { return fmt::leadingNumber(fmt::formatText(grid.text(r, c), kMask)); };
-        for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol}) {
-            double total = 0;
-            for (int r = 1; r <= last; ++r)
-                total += masked(r, c);
-            grid.setText(rules.totalRow, c, fmt::formatNumber(total, kMask));
-        }
-        for (int r = 1; r <= last; ++r)
-            grid.setText(r, kPatientCol, fmt::formatNumber(masked(r, kActualCol) - masked(r, kMedicareCol), kMask));
-        return;
-    }
     for (int r = 1; r <= last; ++r)
         grid.setText(r, kPatientCol,
                      fmt::formatNumber(cents(grid, r, kActualCol) - cents(grid, r, kMedicareCol), kMask));
@@ -181,15 +153,17 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
             }
         }
     }
-    // Never above the compensable actual charge, whose text is taken as it
-    // stands; an equal charge keeps the ceiling's text.
+    // Never above the compensable actual charge on file, whose text is
+    // taken as it stands; an equal charge keeps the ceiling's text, and a
+    // row without one keeps its ceiling.
     const bool formats = rules.oldSchedule.capFormatsActual;
     const auto cap = [&g, formats](int r) {
-        if (!r || amount(g, r, kActualFiguresCol) >= amount(g, r, kMedicareCol))
+        if (!r)
             return;
-        const QString actual = g.text(r, kActualFiguresCol);
-        g.setText(r, kMedicareCol,
-                  formats && !actual.trimmed().isEmpty() ? fmt::formatNumber(amount(g, r, kActualFiguresCol), kAmount) : actual);
+        const std::optional<double> actual = g.amountIfAny(r, kActualFiguresCol);
+        if (!actual || *actual >= g.amount(r, kMedicareCol))
+            return;
+        g.setText(r, kMedicareCol, formats ? fmt::formatNumber(*actual, kAmount) : g.text(r, kActualFiguresCol));
     };
     cap(room);
     if (orRow && g.text(orRow, kMedicareCol).trimmed().isEmpty())
@@ -199,12 +173,13 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
         cap(others);
         if (formats)
             cap(orRow);
-        else if (orRow && amount(g, orRow, kActualFiguresCol) < amount(g, orRow, kMedicareCol))
-            g.setText(orRow, kMedicareCol, fmt::formatNumber(amount(g, orRow, kActualFiguresCol), QStringLiteral("##0.00")));
+        else if (const std::optional<double> actual = orRow ? g.amountIfAny(orRow, kActualFiguresCol) : std::nullopt;
+                 actual && *actual < g.amount(orRow, kMedicareCol))
+            g.setText(orRow, kMedicareCol, fmt::formatNumber(*actual, QStringLiteral("##0.00")));
     }
     for (int r : roomOnly ? std::vector<int>{room} : std::vector<int>{room, drugs, others, orRow})
         if (r)
-            g.setText(r, kPatientCol, fmt::formatNumber(amount(g, r, kActualCol) - amount(g, r, kMedicareCol), kAmount));
+            g.setText(r, kPatientCol, fmt::formatNumber(g.amount(r, kActualCol) - g.amount(r, kMedicareCol), kAmount));
 }
 
 void OldScheduleCeilings::LoadTempActualAmount(CaseRateComputation &w)
@@ -226,8 +201,9 @@ void OldScheduleCeilings::LoadTypeFixedAmount(CaseRateComputation &w)
     for (const auto &[r, rate] : capped) {
         if (!r)
             continue;
-        const double actual = amount(g, r, kActualFiguresCol);
-        g.setText(r, kMedicareCol, fmt::formatNumber(rate >= actual ? actual : rate, kAmount));
+        // The lower of rate and actual charge; the rate alone without one on file.
+        const std::optional<double> actual = g.amountIfAny(r, kActualFiguresCol);
+        g.setText(r, kMedicareCol, fmt::formatNumber(actual && *actual <= rate ? *actual : rate, kAmount));
     }
 }
 

@@ -378,7 +378,6 @@ const WindowRules kOutPatientOld{
                     .rvsListBefore = QDate(2009, 4, 1),
                     .txavFeeRevenue = QStringLiteral("MF"),
                     .onlyOtherHospitalNotice = true,
-                    .totalsBeforePatient = true,
                     .orByBand = false,
                     .capFormatsActual = true,
                     .lateCheckErrorGoesOn = true,

@@ -237,10 +237,6 @@ struct OldScheduleRules {
     // The layout follows the other hospital's notice alone: the patient's
     // stays here are not asked.
     bool onlyOtherHospitalNotice = false;
-    // The grid's refresh writes the TOTAL row before the Patient cells, each
-    // cell read through the mask (else the Patient cells first, each cell
-    // rounded to the cent).
-    bool totalsBeforePatient = false;
     // The old O.R. ceiling by the relative value's band (else by the case
     // alone, 0.00 for a type without O.R. fees), and the cap writing the
     // actual charge through the mask (else its text as it stands).

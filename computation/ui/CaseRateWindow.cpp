@@ -516,7 +516,7 @@ void CaseRateWindow::wire()
     ui::onKeyPress(cmbType, [](int &key) { key = 0; });
     ui::onKeyDown(cmbType, [](int &key, Qt::KeyboardModifiers) { key = 0; });
     ui::onClick(cmbType, [this] { act([this] { core_->setMemberType(cmbType->currentIndex()); }); });
-    connect(geCompute, &ui::GridEntry::cellChanged, this, [this] { act([this] { core_->RecomputeGrid(); }); });
+    connect(geCompute, &ui::GridEntry::cellChanged, this, [this] { act([this] { core_->geCompute_CellChanged(); }); });
     connect(geCompute, &ui::GridEntry::validate, this, [this] { act([this] { core_->geCompute_Validate(); }); });
     // Typing refreshes the fees' total from the cells as they stand, without
     // ending the entry in progress; Enter has put the entry into its cell.

@@ -159,12 +159,17 @@ TEST_P(CaseRateCommands, LookupsOfTheClaim)
     EXPECT_EQ(w->txtHBPS, QStringLiteral("2500"));
     EXPECT_EQ(w->lblRVS, QStringLiteral(" 47562"));
     EXPECT_EQ(w->lblRUV, QStringLiteral(" 280"));
-    // A surgeon without a share: the fee caps that follow the RUV give him
-    // its amount (none here, the hospital having no PCF).
+    // A surgeon without a share: the fee caps that follow a relative value
+    // newly shown give him its amount (none here, the hospital having no
+    // PCF); the one shown already leaves the fees as they stand.
     w->geDoctor.setText(1, 1, QStringLiteral("DOCTOR"));
     w->geDoctor.setText(1, 4, QStringLiteral("S"));
+    w->lblRVS.clear();
     EXPECT_TRUE(w->LoadAutomaticRUV(w->IdNum));
     EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("0.00")) << "the fee caps follow the RUV";
+    w->geDoctor.setText(1, 3, QStringLiteral("1500.00"));
+    EXPECT_TRUE(w->LoadAutomaticRUV(w->IdNum));
+    EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("1500.00")) << "shown already";
     w->geDoctor.setText(1, 3, QString());
     EXPECT_FALSE(w->LoadAutomaticRUV(QStringLiteral("9999")));
     EXPECT_EQ(w->geDoctor.text(1, 3), QString()) << "no RUV, no caps";

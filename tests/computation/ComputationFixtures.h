@@ -15,6 +15,7 @@
 #include "tests/support/ScriptedUi.h"
 
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,28 @@ inline void enterDoctorCode(ui::GridEntry *grid, const QString &code)
     grid->setCol(0);
     int enter = 13;
     emit grid->keyPress(enter);
+}
+
+// A claim's stored computation by category (1 room and board .. 4 O.R.):
+// the charge, the insurer's share and the patient's; none when the claim
+// has no computation stored.
+struct StoredRow {
+    num::Currency charge, share, patient;
+};
+inline std::map<int, StoredRow> storedRows(db::Database &db, const QString &key)
+{
+    const char *charge[] = {"ActualRoomBoard", "ActualDrug", "ActualOthers", "ActualOR"};
+    const char *share[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    const char *patient[] = {"PatientRoomBoard", "PatientDrug", "PatientOthers", "PatientOR"};
+    const db::Recordset a = db.query(QStringLiteral("SELECT * FROM Medicare.tbMedActual WHERE IDNum = ?"), {key});
+    const db::Recordset c = db.query(QStringLiteral("SELECT * FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key});
+    std::map<int, StoredRow> out;
+    if (a.isEmpty() || c.isEmpty())
+        return out;
+    for (size_t i = 0; i < 4; ++i)
+        out[static_cast<int>(i) + 1] = {c.money(QLatin1String(charge[i])), a.money(QLatin1String(share[i])),
+                                        a.money(QLatin1String(patient[i]))};
+    return out;
 }
 
 class ComputationTest : public ProgramTest {

@@ -107,6 +107,8 @@ protected:
 // activity row, the status texts, and the window closed.
 TEST_P(ComputationSave, AnInPatientHospitalClaim)
 {
+    // An O.R. charge that holds a medium operation's 1,500.00.
+    bill("1001", {0, 0, 0, 1500});
     auto w = ready();
     w->setSecondProcMultiplier(2);
     w->ComputePackage(1, QStringLiteral("13"));
@@ -141,7 +143,7 @@ TEST_P(ComputationSave, AnInPatientHospitalClaim)
         << "the code trimmed, maximize not written without its setting";
     EXPECT_EQ(one(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR FROM Medicare.tbMedClaim "
                                  "WHERE IDNum = '1001'")),
-              QStringLiteral("5000|3000|1500|500"));
+              QStringLiteral("5000|3000|1500|2000"));
     EXPECT_EQ(rows(QStringLiteral("SELECT DoctorID, DocType, OrderNum, ActualPF FROM Medicare.tbMedActualDoctor "
                                   "WHERE IdNum = '1001' ORDER BY OrderNum")),
               (QStringList{"D1|P|1|3000", "D2|S|2|8000"}));
@@ -188,7 +190,7 @@ TEST_P(ComputationSave, AnOutPatientVisit)
             << c.lateSetting << c.late << c.hospitalClaim;
     }
     EXPECT_EQ(one(QStringLiteral("SELECT MedRoomBoard, FirstICDRVSAmount, RVS FROM Medicare.tbMedActual WHERE IDNum = '5001B'")),
-              QStringLiteral("0|5600| 47562 ")) << "the case rate's amount whatever the answer; the code as shown";
+              QStringLiteral("0|5600|47562")) << "the case rate's amount whatever the answer; the code trimmed";
     EXPECT_EQ(one(QStringLiteral("SELECT ActualRoomBoard, ActualDrug FROM Medicare.tbMedClaim WHERE IDNum = '5001B'")),
               QStringLiteral("0|3000"));
     EXPECT_EQ(one(QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = '5001B'")),
@@ -408,8 +410,8 @@ TEST_P(ComputationSave, HistoryRemarks)
     EXPECT_EQ(saveRows(), 5);
 }
 
-// The refusals: the history row stays, nothing else is written, no
-// activity row follows and the window stays open.
+// The refusals: nothing is written, not even the history row, no activity
+// row follows and the window stays open.
 TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
 {
     // An invoice endorses the account until billing allows one adjustment.
@@ -427,7 +429,7 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
         EXPECT_TRUE(status.isEmpty()) << "refused before the save says anything";
     };
     refusedAsEndorsed("1001");
-    EXPECT_EQ(history(), 1);
+    EXPECT_EQ(history(), 0);
     EXPECT_EQ(saveRows(), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual")), 0);
 
@@ -459,7 +461,7 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
         w->cmdSave_Click();
         ui_.verify();
         EXPECT_FALSE(w->SavedEntry());
-        EXPECT_EQ(history(), before + 1);
+        EXPECT_EQ(history(), before);
         EXPECT_EQ(status, (QStringList{"Saving Medicare Computations...", ""}));
         EXPECT_EQ(claimRows("1001"), claim) << "the claim as it was";
     };
@@ -481,6 +483,12 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
     db().execute(QStringLiteral("DELETE FROM Billing.tbCashORMaster"));
     db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = 'C-ABC' WHERE IDNum = '1001'"));
     EXPECT_TRUE(savedWith([](CaseRateComputation &) {})) << "a company's account";
+    // No account at all is no company's.
+    for (const QVariant &none : {QVariant(QStringLiteral("")), QVariant(QStringLiteral("  ")), QVariant()}) {
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = ? WHERE IDNum = '1001'"), {none});
+        unpaid();
+    }
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = 'C-ABC' WHERE IDNum = '1001'"));
     // At FYRN only the hospital's list of companies decides.
     site(site::FYRN);
     unpaid();
@@ -529,8 +537,8 @@ TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
     EXPECT_TRUE(w->SavedEntry());
 }
 
-// A save that fails at any of its statements leaves the claim as it was
-// (its history row aside): SavedEntry stays False and the window open.
+// A save that fails at any of its statements leaves the claim and its
+// history as they were: SavedEntry stays False and the window open.
 TEST_P(ComputationSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
 {
     struct Case {
@@ -578,7 +586,7 @@ TEST_P(ComputationSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
         EXPECT_FALSE(w->SavedEntry());
         EXPECT_FALSE(w->closeRequested);
         EXPECT_EQ(status.value(status.size() - 1), QString()) << "the status cleared";
-        EXPECT_EQ(history(), before + 1);
+        EXPECT_EQ(history(), before);
         QStringList expected = saved;
         expected.removeIf([this](const QString &r) { return r.startsWith(dropped_ + u':'); });
         EXPECT_EQ(claimRows("1001"), expected);

@@ -123,6 +123,14 @@ TEST_P(MedComputationWindow, TheClerksEntriesReachTheCore)
     EXPECT_EQ(grid->textMatrix(1, 3), QStringLiteral("4000.00")) << "the case type's Patient column, shown";
     child<QLineEdit>(&w, QStringLiteral("txtDays"))->setText(QStringLiteral("9"));
     EXPECT_EQ(w.core()->txtDays, QStringLiteral("9"));
+
+    // An amount typed shows the grid's mask once the clerk leaves its cell.
+    grid->setRow(3);
+    grid->setCol(2);
+    QTest::keyClicks(grid, QStringLiteral("1200"));
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->textMatrix(3, 2), QStringLiteral("1,200.00"));
+    EXPECT_EQ(w.core()->geCompute.text(3, 2), QStringLiteral("1,200.00"));
 }
 
 TEST_P(MedComputationWindow, FirstShowingAndClosing)

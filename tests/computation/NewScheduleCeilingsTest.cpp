@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "computation/NewRates.h"
 #include "computation/NewScheduleCeilings.h"
+#include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 
 #include <gtest/gtest.h>
@@ -156,7 +157,7 @@ TEST_P(NewScheduleCeilings, UnsavedClaimTakesItsCeilingsCapped)
         {"3,500.00", "3600.00", "3300.00", "300.00"},
         {"3,500.00", "3000.00", "3300.00", "-300.00"},
         {"3,300.00", "3400.00", "3300.00", "100.00"},
-        {"", "3000.00", "", "3000.00"},
+        {"", "3000.00", "3300.00", "-300.00"}, // no actual charge on file: the ceiling, never 0
     };
     auto w = open();
     w->caseType = CaseTypeOption::A;
@@ -285,6 +286,7 @@ TEST_P(NewScheduleCeilings, CapsOnLeavingTheGrid)
         {"900.00", "600.00", 600, "600.00"},   {"500.00", "600.00", 400, "500.00"},
         {"600.00", "600.00", 100, "600.00"},   {"900.00", "600.00", 0, "0.00"},
         {"2000.00", "1,250.50", 5000, "1250.50"}, {"abc", "600.00", 400, "abc"},
+        {"2000.00", "", 400, "2000.00"}, // no actual charge on file is no reason to lower it
     };
     drugsRowCases(cases, [](CaseRateComputation &w) { w.geCompute_Validate(); });
     // Others by their own ceiling (750); room and board never; an admission
@@ -303,6 +305,43 @@ TEST_P(NewScheduleCeilings, CapsOnLeavingTheGrid)
     EXPECT_EQ(w->geCompute.text(2, 2), QStringLiteral("900.00"));
 }
 
+// A cap lowers the insurer's share and the patient's share with it, so that
+// every row still adds up to its charge, and the TOTAL row is the sum of
+// the rows.
+TEST_P(NewScheduleCeilings, ACappedRowStillAddsUp)
+{
+    drugCeiling(400);
+    const std::function<void(CaseRateComputation &)> operations[] = {
+        [](CaseRateComputation &w) { w.geCompute_Validate(); }, fixed};
+    const auto amount = [](const CaseRateComputation &w, int r, int c) {
+        return num::Currency::fromDouble(fmt::leadingNumber(w.geCompute.text(r, c)));
+    };
+    for (bool visit : {false, true})
+        for (const auto &operation : operations) {
+            auto w = visit ? openVisit() : open();
+            w->caseType = CaseTypeOption::A;
+            const int drugs = visit ? 1 : 2;
+            const int total = visit ? 4 : 5;
+            for (int r = 1; r < total; ++r) {
+                cells(*w, r, "1000.00", "100.00", "1,000.00");
+                w->geCompute.setText(r, 3, QStringLiteral("900.00"));
+            }
+            cells(*w, drugs, "3000.00", "2000.00", "1,500.00");
+            w->geCompute.setText(drugs, 3, QStringLiteral("1000.00"));
+            operation(*w);
+            EXPECT_EQ(w->geCompute.text(drugs, 2), QStringLiteral("400.00")) << visit;
+            EXPECT_EQ(w->geCompute.text(drugs, 3), QStringLiteral("2600.00"));
+            num::Currency medicare, patient;
+            for (int r = 1; r < total; ++r) {
+                EXPECT_EQ(amount(*w, r, 2) + amount(*w, r, 3), amount(*w, r, 1)) << "row " << r;
+                medicare += amount(*w, r, 2);
+                patient += amount(*w, r, 3);
+            }
+            EXPECT_EQ(amount(*w, total, 2), medicare);
+            EXPECT_EQ(amount(*w, total, 3), patient);
+        }
+}
+
 // After the review: drugs and others take the lower of ceiling and actual
 // charge, whatever they held.
 TEST_P(NewScheduleCeilings, FixedCeilingsAfterTheReview)
@@ -310,7 +349,7 @@ TEST_P(NewScheduleCeilings, FixedCeilingsAfterTheReview)
     const CapCase cases[] = {
         {"", "600.00", 400, "400.00"},         {"", "600.00", 750, "600.00"}, {"", "600.00", 600, "600.00"},
         {"100.00", "600.00", 400, "400.00"},   {"", "1,250.50", 2000, "1250.50"},
-        {"900.00", "600.00", 0, "0.00"},       {"900.00", "", 400, "0.00"},
+        {"900.00", "600.00", 0, "0.00"},       {"900.00", "", 400, "400.00"}, // none on file: the ceiling
     };
     drugsRowCases(cases, fixed);
 }

@@ -110,6 +110,8 @@ TEST_P(NewScheduleSave, EachBranchOnItsRows)
              w.cmbpackage_Click(0, 6);
              w.setCheck(w.chkMaximize, true);
              w.selectCaseType(computation::CaseTypeOption::D);
+             // A major operation's 3,500.00 within the O.R. charge.
+             w.geCompute.setText(4, 1, QStringLiteral("4000.00"));
              w.selectOperation(computation::OperationOption::Major);
              w.setMemberType(2);
          },
@@ -195,8 +197,8 @@ TEST_P(NewScheduleSave, EachBranchOnItsRows)
     }
 }
 
-// The refusals: an approval refused writes nothing at all; an endorsed
-// account and an unpaid bill keep the history row alone; the window stays
+// The refusals: an approval refused, an endorsed account and an unpaid
+// bill write nothing at all, not even the history row; the window stays
 // open. Distribute and Part 3 and 4 save without closing.
 TEST_P(NewScheduleSave, RefusalsAndTheWindowLeftOpen)
 {
@@ -221,7 +223,7 @@ TEST_P(NewScheduleSave, RefusalsAndTheWindowLeftOpen)
     ui_.verify();
     EXPECT_FALSE(w->SavedEntry());
     EXPECT_FALSE(w->closeRequested);
-    EXPECT_EQ(history(), 1);
+    EXPECT_EQ(history(), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual")), 0);
 
     db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Invoicenumber = NULL, AccountNum = '300001' "
@@ -232,7 +234,7 @@ TEST_P(NewScheduleSave, RefusalsAndTheWindowLeftOpen)
     w->cmdSave_Click();
     ui_.verify();
     EXPECT_FALSE(w->SavedEntry());
-    EXPECT_EQ(history(), 2);
+    EXPECT_EQ(history(), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual")), 0);
 
     db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = 'C-ABC' WHERE IDNum = '1001'"));
@@ -244,7 +246,7 @@ TEST_P(NewScheduleSave, RefusalsAndTheWindowLeftOpen)
     EXPECT_FALSE(w->closeRequested);
     EXPECT_TRUE(w->queryUnload()) << "closed later without the question";
     EXPECT_EQ(rows(QStringLiteral("SELECT Remarks FROM Medicare.tbMedComputedLog WHERE IDNum = '1001' ORDER BY Remarks")),
-              (QStringList{"Computed!", "Computed!", "Computed!"}));
+              QStringList{"Computed!"});
     // Opened again on the saved computation: the activation after the print
     // checks no late submission.
     w = ready();
@@ -256,8 +258,8 @@ TEST_P(NewScheduleSave, RefusalsAndTheWindowLeftOpen)
     EXPECT_EQ(activity(), 0);
 }
 
-// A save that fails at any of its statements leaves the claim as it was
-// (its history row aside): SavedEntry stays False and the window open.
+// A save that fails at any of its statements leaves the claim and its
+// history as they were: SavedEntry stays False and the window open.
 TEST_P(NewScheduleSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
 {
     struct Case {
@@ -292,7 +294,7 @@ TEST_P(NewScheduleSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
         ui_.verify();
         EXPECT_FALSE(w->SavedEntry());
         EXPECT_FALSE(w->closeRequested);
-        EXPECT_EQ(history(), before + 1);
+        EXPECT_EQ(history(), before);
         QStringList expected = saved;
         expected.removeIf([this](const QString &r) { return r.startsWith(dropped_ + u':'); });
         EXPECT_EQ(claimRows("1001"), expected);

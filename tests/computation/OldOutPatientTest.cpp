@@ -1,6 +1,6 @@
 // The old schedule's out-patient window (frmMedComputationOP): its opening
 // of a visit before 04/05/2009, the other hospital's notice, the grid's
-// totals before the Patient cells, the old ceilings without a room row and
+// totals after the Patient cells, the old ceilings without a room row and
 // with the O.R. fee of the case, the anesthesiologist's fee from the
 // surgeons' balance, the save through the claim record and Parts 3 and 4.
 #include "common/Sites.h"
@@ -93,21 +93,21 @@ TEST_P(OldOutPatient, OnlyTheOtherHospitalsNoticeLaysItOut)
     EXPECT_EQ(w->controlTops.value(QStringLiteral("cmdCharges")), 8100);
 }
 
-TEST_P(OldOutPatient, TheTotalsComeBeforeThePatientCells)
+// The grid's refresh writes the Patient cells first, then the totals of
+// the cells as they now stand.
+TEST_P(OldOutPatient, TheTotalsAreSummedAfterThePatientCells)
 {
     auto w = openOld();
     w->geCompute.setText(1, 2, QStringLiteral("1,000.00"));
     w->geCompute.setText(1, 3, QStringLiteral("1500.00"));
     w->geCompute.setText(2, 2, QStringLiteral(""));
     w->geCompute.setText(2, 3, QStringLiteral("450.00"));
-    w->geCompute.setText(3, 2, QStringLiteral("400.005"));
+    w->geCompute.setText(3, 2, QStringLiteral("400.01"));
     w->geCompute.setText(3, 3, QStringLiteral("1000.00"));
     w->RecomputeGrid();
-    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1400.01")) << "each cell through the mask";
-    EXPECT_EQ(w->geCompute.text(4, 3), QStringLiteral("2950.00")) << "the Patient cells as they stood";
     EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"500.00", "450.00", "599.99"}));
-    w->RecomputeGrid();
-    EXPECT_EQ(w->geCompute.text(4, 3), QStringLiteral("1549.99")) << "caught up on the next pass";
+    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1400.01"));
+    EXPECT_EQ(w->geCompute.text(4, 3), QStringLiteral("1549.99")) << "the rows as they add up now";
 }
 
 TEST_P(OldOutPatient, TheCeilingsOfTheCaseCappedAtTheActualCharges)
@@ -121,19 +121,19 @@ TEST_P(OldOutPatient, TheCeilingsOfTheCaseCappedAtTheActualCharges)
     w->lblRUV = QStringLiteral(" 35"); // the O.R. fee does not follow it here
     w->caseType = CaseTypeOption::A;
     w->LoadTempAmounts(false);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"1200.50", "", "400.00"}))
-        << "the actual charge through the mask; an empty one stays empty";
-    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"299.50", "450.00", "600.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"1200.50", "500.00", "400.00"}))
+        << "the actual charge through the mask; none on file leaves the ceiling";
+    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"299.50", "-50.00", "600.00"}));
 
     // Case B's rows carry no O.R. fee, A's do: B's fee is 0.00.
     w->caseType = CaseTypeOption::B;
     w->LoadTempAmounts(false);
     EXPECT_EQ(w->geCompute.text(3, 2), QStringLiteral("0.00"));
 
-    // After the review an empty Actual reads 0.
+    // After the review a row without an actual charge on file takes the rate.
     w->caseType = CaseTypeOption::A;
     computation::oldScheduleCeilings().LoadTypeFixedAmount(*w);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 2), (QStringList{"1200.50", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 2), (QStringList{"1200.50", "500.00"}));
 }
 
 // Part of the example of the caps: the anesthesiologist's fee drawn from

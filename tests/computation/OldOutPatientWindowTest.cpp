@@ -579,6 +579,8 @@ TEST_P(OldOutPatientWindow, WhatThePrintsShow)
     RecordingNavigator nav;
     auto w = openOld();
     w->blnComputationInBilling = true;
+    // The grid within the charges, so that the endorsement refuses the save.
+    w->geCompute.setText(1, 2, QStringLiteral("0.00"));
     QStringList said;
     w->setStatus([&said](const QString &text) { said << text; });
     for (const Case &c : cases) {
@@ -613,7 +615,8 @@ TEST_P(OldOutPatientWindow, WhatThePrintsShow)
     EXPECT_TRUE(said.isEmpty());
     EXPECT_FALSE(w->blnCloseAfterSave);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '0701B'")), 1);
-    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog")), 3) << "the three refused saves";
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog")), 0)
+        << "the three refused saves leave no history";
 }
 
 // Offscreen: a doctor by Enter, his specialization in the panel in its

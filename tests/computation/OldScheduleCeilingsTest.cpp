@@ -83,9 +83,10 @@ TEST_P(OldScheduleCeilings, EmptyActualCellsAndTheOperatingRoomsMask)
     rates("1", "A", 300, 1000, 500, 2000);
     auto w = grid(CaseTypeOption::A, kHB, {"", "", "", ""});
     w->LoadTempAmounts(false);
-    // An empty Actual is copied as it stands; the O.R. row reads 0.00.
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"", "", "", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"700.00", "1500.00", "450.00", "1000.00"}));
+    // No actual charge on file caps nothing: each row keeps its ceiling,
+    // never 0 for a charge that is not there, and the Patient cells follow.
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"900.00", "1000.00", "500.00", "2000.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"-200.00", "500.00", "-50.00", "-1000.00"}));
 
     auto below = grid(CaseTypeOption::A, kHB, {"900.00", "1,000.00", "500.00", "1,234.56"});
     below->LoadTempAmounts(false);
@@ -154,7 +155,7 @@ TEST_P(OldScheduleCeilings, TheReviewReCapsDrugsAndOthers)
     };
     const Case cases[] = {
         {CaseTypeOption::A, "1,200.00", "500.00", "1000.00", "500.00"}, // equal: the actual amount
-        {CaseTypeOption::A, "800.5", "", "800.50", "0.00"},               // empty reads 0
+        {CaseTypeOption::A, "800.5", "", "800.50", "500.00"},             // none on file: the rate
         {CaseTypeOption::None, "1,200.00", "500.00", "9.99", "9.99"},    // no case type: nothing
     };
     for (const Case &c : cases) {

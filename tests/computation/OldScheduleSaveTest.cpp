@@ -178,7 +178,7 @@ TEST_P(OldScheduleSave, TheSavedComputationShownAgain)
 // The save by window, Hosp Claim and setting: the flags each writes, the
 // case and membership types, the refusals (an endorsed account; the
 // member's own claim with an unpaid bill, in the in-patient window only)
-// keeping the history row alone, never an activity row.
+// writing nothing, not even the history row; never an activity row.
 TEST_P(OldScheduleSave, EachBranchOnItsRows)
 {
     struct Case {
@@ -229,7 +229,7 @@ TEST_P(OldScheduleSave, EachBranchOnItsRows)
         ui_.verify();
         EXPECT_EQ(w->SavedEntry(), c.refusal == nullptr);
         EXPECT_FALSE(w->closeRequested && c.refusal);
-        EXPECT_EQ(history(key(c.which)), 1);
+        EXPECT_EQ(history(key(c.which)), c.refusal ? 0 : 1);
         if (c.refusal) {
             EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual")), 0);
             continue;
@@ -252,8 +252,8 @@ TEST_P(OldScheduleSave, EachBranchOnItsRows)
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")), 0) << "no activity row";
 }
 
-// A save that fails at any of its statements leaves the claim as it was
-// (its history row aside): SavedEntry stays False and the window open.
+// A save that fails at any of its statements leaves the claim and its
+// history as they were: SavedEntry stays False and the window open.
 TEST_P(OldScheduleSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
 {
     struct Case {
@@ -300,7 +300,7 @@ TEST_P(OldScheduleSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
         ui_.verify();
         EXPECT_FALSE(w->SavedEntry());
         EXPECT_FALSE(w->closeRequested);
-        EXPECT_EQ(history(key(c.which)), before + 1);
+        EXPECT_EQ(history(key(c.which)), before);
         QStringList expected = saved[c.which];
         expected.removeIf([this](const QString &r) { return r.startsWith(dropped_ + u':'); });
         EXPECT_EQ(claimRows(key(c.which)), expected);
