@@ -208,8 +208,7 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Street = f.txtPatInfo[3];
     claim.Barangay = f.txtPatInfo[4];
     claim.ZipCode = f.txtPatInfo[5];
-    if (rules.provincesTransferred)
-        claim.Province = f.txtPatInfo[6];
+    claim.Province = f.txtPatInfo[6];
     claim.Diagnoses.AdmittingDiagnosis = rules.typedAgeAndAdmittingDiagnosis ? f.txtAdmDx : f.txtAdmDx.trimmed();
     claim.Member.MemberType = QString::number(f.cmbType.listIndex + 1);
     claim.Member.LastName = f.txtMember[0];
@@ -218,8 +217,7 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Member.Street = f.txtMember[1];
     claim.Member.Barangay = f.txtMember[2];
     claim.Member.ZipCode = f.txtMember[3];
-    if (rules.provincesTransferred)
-        claim.Member.Province = f.txtMember[4];
+    claim.Member.Province = f.txtMember[4];
     claim.Member.Employer.EmployerNumber = f.txtEmplrNumber;
     claim.Member.BirthDate = f.dtpBday;
     claim.Member.Employer.EmployerName = f.txtMember[5];

@@ -195,6 +195,9 @@ void tbDotsChosen(DirectFilingFields &d, bool yes)
 QString SaveDirectFiling(const SaveContext &x, EntryForm &f, DirectSave what)
 {
     ClaimFields &c = f.claim;
+    // A filing is listed and found by its patient's name.
+    if (c.txtPatInfo[2].trimmed().isEmpty())
+        throw EntryError(QStringLiteral("The patient's Last Name is required; nothing was saved."));
     QString key = c.txtPatInfo[0].trimmed();
     if (needsDirectFilingKey(key)) {
         key = drawDirectFilingKey(x.db);

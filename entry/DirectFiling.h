@@ -34,7 +34,8 @@ void tbDotsChosen(DirectFilingFields &direct, bool yes);
 // waiver's: the claim, the stamp and the flag. A claim without a key
 // ("NEW") draws one, which the form's number box then holds (a hospital
 // number " NEW" is stored empty). Returns the claim's key. Runs in the
-// caller's transaction.
+// caller's transaction. A filing without the patient's last name is refused
+// (EntryError) before anything is written.
 enum class DirectSave { Save, PrintForm2, PrintWaiver };
 QString SaveDirectFiling(const SaveContext &context, EntryForm &form, DirectSave what);
 

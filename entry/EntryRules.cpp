@@ -204,8 +204,9 @@ EntryRules directFiling()
                                "lblTrackingNumber"});
     r.openingOrder = names({"frame", "grids", "waiverKind", "memberTypes", "medicalRecords", "claim", "tbDotsFlag",
                             "firstTab", "sites"});
-    // Nothing chosen for the pay frames; the print options shown.
-    r.chosenOptions = {};
+    // Nothing chosen for the pay frames; the transmittal category opens on
+    // "Employed"; the print options shown.
+    r.chosenOptions = names({"optOptions(0)"});
     r.printOptionsShown = true;
     r.diagnosisRows = 5;
     r.numberedDiagnosisRows = 5;
@@ -215,7 +216,9 @@ EntryRules directFiling()
     r.doctorRowCaptions = names({"Physician 1", "Surgeon 1 ", "Anesthesiologist 1", "Physician 2", "Surgeon 2",
                                  "Anesthesiologist 2", "Surgeon 3", "Anesthesiologist 3", "Surgeon 4",
                                  "Anesthesiologist 4"});
-    r.doctorColumnLengths = {0, 4, 0, 8, 8, 8, 90, 10};
+    // A doctor's code as long as in the other windows; shorter fees and
+    // services.
+    r.doctorColumnLengths = {0, 10, 0, 8, 8, 8, 90, 10};
     r.physicianRows = {1, 4};
     r.surgeonRows = {2, 5, 7, 9};
     r.cardiologistRows = {};
@@ -235,7 +238,6 @@ EntryRules directFiling()
     r.transferKeysTrimmed = true;
     r.dischargeTextAlways = true;
     r.typedAgeAndAdmittingDiagnosis = true;
-    r.provincesTransferred = false;
     r.transferredDiagnoses = 5;
     // Its grids check nothing and work nothing out but the charges' TOTAL
     // row over the five categories; the doctors are looked up by code. The

@@ -211,13 +211,12 @@ struct EntryRules {
     // off. Its load, Save and prints follow a plan of their own
     // (entry/DirectFiling.h). Its transfer trims the two keys, writes the
     // discharge as "mm/dd/yyyy hh:mm:ss" whatever the key, the age and the
-    // admitting diagnosis as typed, no province, and only the first
+    // admitting diagnosis as typed, and only the first
     // `transferredDiagnoses` rows of the grid (0: every row).
     bool directFilingPlan = false;
     bool transferKeysTrimmed = false;
     bool dischargeTextAlways = false;
     bool typedAgeAndAdmittingDiagnosis = false;
-    bool provincesTransferred = true;
     int transferredDiagnoses = 0;
     // A coded diagnosis of the medical records whose grid row has no text
     // joins the code of the row before (the first row's when it is row 1),

@@ -2,9 +2,10 @@
 // with its code mappings, membership type, missing discharge, days by the
 // setting and rows beyond the grids; a claim started from the admission or
 // visit; an unknown key), its transfer's differences from the other
-// columns, its three saves (the key drawn once, the flag, the days, the
-// category by site, the user's stamp, a save stopped at any write), the
-// print's form types and values, and the waiver.
+// columns, its three saves (refused without the patient's last name, the
+// key drawn once, the flag, the days, the category by site, the user's
+// stamp, a save stopped at any write), the print's form types and values,
+// and the waiver.
 #include "common/Sites.h"
 #include "entry/DirectFiling.h"
 #include "entry/DirectFilingKey.h"
@@ -132,8 +133,11 @@ TEST_P(DirectFiling, ANewClaimDrawsItsKeyOnceAndLoadsBackAsTyped)
     EXPECT_EQ(headerValue(key, "Age").toString(), QStringLiteral("3 M")) << "the age as typed";
     EXPECT_EQ(headerValue(key, "AdmDate").toDateTime(), on(2010, 3, 1, 20, 5, 9));
     EXPECT_EQ(headerValue(key, "dcrdate").toDateTime(), on(2010, 3, 4, 7, 0));
-    EXPECT_TRUE(headerValue(key, "Province").isNull() || headerValue(key, "Province").toString().isEmpty())
-        << "the province boxes are not written";
+    EXPECT_EQ(headerValue(key, "Province").toString(), QStringLiteral("Laguna")) << "the provinces shown are saved";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Province FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                          {f.claim.txtMemNumber})
+                  .toString(),
+              QStringLiteral("Cavite"));
 
     // A second save, and a print after it, keep the key.
     EXPECT_EQ(save(f, DirectSave::Save, key), key);
@@ -146,6 +150,8 @@ TEST_P(DirectFiling, ANewClaimDrawsItsKeyOnceAndLoadsBackAsTyped)
     const ClaimFields &c = g.claim;
     EXPECT_EQ(c.txtPatInfo[0], key);
     EXPECT_EQ(c.txtPatInfo[2], QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(c.txtPatInfo[6], QStringLiteral("Laguna"));
+    EXPECT_EQ(c.txtMember[4], QStringLiteral("Cavite"));
     EXPECT_EQ(c.dtpAdm, on(2010, 3, 1, 20, 5, 9));
     EXPECT_EQ(c.dtpDcr.date(), QDate(2010, 3, 4));
     EXPECT_EQ(c.dpDcrTime, QTime(7, 0));
@@ -185,8 +191,8 @@ TEST_P(DirectFiling, TheLoadMapsCodesAndLeavesRowsBeyondTheGrids)
     int n = 0;
     for (const auto &k : cases) {
         const QString key = QStringLiteral("%1D").arg(++n);
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, Sex, Relationship, Condition, CaseType, "
-                                    "MemberType, AdmDate, dcrdate) VALUES (?, ?, ?, ?, ?, ?, ?, NULL)"),
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, Sex, Relationship, Condition, "
+                                    "CaseType, MemberType, AdmDate, dcrdate) VALUES (?, 'REYES', ?, ?, ?, ?, ?, ?, NULL)"),
                      {key, QString::fromLatin1(k.sex), QString::fromLatin1(k.relationship),
                       QString::fromLatin1(k.condition), QString::fromLatin1(k.caseType),
                       QString::fromLatin1(k.memberType), on(2010, 3, 1, 8)});
@@ -217,6 +223,36 @@ TEST_P(DirectFiling, TheLoadMapsCodesAndLeavesRowsBeyondTheGrids)
     EXPECT_EQ(claim.Diagnoses.List.Item(2).Diagnosis, QString());
     EXPECT_EQ(claim.Diagnoses.List.Item(6).Diagnosis, QStringLiteral("D6"));
     EXPECT_EQ(claim.Diagnoses.List.Item(7).Diagnosis, QStringLiteral("D7"));
+}
+
+// A filing is listed and found by its patient: none of the three saves
+// writes one without the patient's last name, and none draws a key for it.
+TEST_P(DirectFiling, NoSaveWritesAFilingWithoutThePatientsLastName)
+{
+    header(QStringLiteral("7D"));
+    for (const DirectSave what : {DirectSave::Save, DirectSave::PrintForm2, DirectSave::PrintWaiver})
+        for (const char *last : {"", "   "}) {
+            EntryForm f = typed();
+            f.claim.txtPatInfo[2] = QString::fromLatin1(last);
+            try {
+                save(f, what);
+                ADD_FAILURE() << "saved without a last name: " << int(what);
+            } catch (const EntryError &e) {
+                EXPECT_TRUE(e.text().contains(QStringLiteral("Last Name"))) << e.text().toStdString();
+            }
+            EXPECT_EQ(f.claim.txtPatInfo[0], QStringLiteral(" NEW")) << "no key drawn";
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
+            EXPECT_EQ(rows("Medicare.tbMedMember", QStringLiteral("190501234567"), "MemberNumber"), 0);
+        }
+    // A saved filing emptied of its name is not saved either.
+    EntryForm f = typed();
+    f.claim.txtPatInfo[0] = QStringLiteral("7D");
+    save(f, DirectSave::Save, QStringLiteral("7D"));
+    f.claim.txtPatInfo[2].clear();
+    f.claim.txtPatInfo[8] = QStringLiteral("PEDRO");
+    EXPECT_THROW(save(f, DirectSave::Save, QStringLiteral("7D")), EntryError);
+    EXPECT_EQ(headerValue(QStringLiteral("7D"), "LastName").toString(), QStringLiteral("DELA CRUZ"));
+    EXPECT_EQ(headerValue(QStringLiteral("7D"), "FirstName").toString(), QStringLiteral("JUAN"));
 }
 
 TEST_P(DirectFiling, TheDaysBySettingAndWhatTheSavesStore)

@@ -1,8 +1,9 @@
 // The direct-filing window offscreen, on both engines: opened with "NEW"
-// (its layout, its tabs and frames) and saved under a drawn key that a
-// second print keeps; opened on a saved filing (the TB DOTS tab off, the
-// exit question); from an admission and a visit, saved under their keys;
-// the transmittal category at KSV and the pay frames at ZORB; the Claim
+// (its layout, its tabs and frames), refused while it names no patient,
+// and saved under a drawn key that a second print keeps; opened on a saved
+// filing (the TB DOTS tab off, the exit question); from an admission and a
+// visit, saved under their keys; the transmittal category at KSV (a new
+// filing's "Employed") and the pay frames at ZORB; the Claim
 // Form 2 print's form type and values; the waiver's amount refused before
 // anything is saved, then its viewer; the grids, which check nothing and
 // work out nothing but the charges' total; the member and employer
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace cd;
 
@@ -37,7 +39,7 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Patient_Data.tbZipCode (ZipCode, Town, Province) VALUES "
                                     "('4030', 'Los Baños', 'Laguna'), ('4217', 'Lipa', 'Batangas')"));
         db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
-                                    "('D01', 'CRUZ', 'JOSE'), ('D02', 'REYES', 'ANA')"));
+                                    "('D01', 'CRUZ', 'JOSE'), ('D02', 'REYES', 'ANA'), ('DOC00123', 'LIM', 'ROSA')"));
     }
     frmDirect &direct(const QString &key) { return openedAs<frmDirect>(key); }
     QString header(const QString &key, const char *column)
@@ -69,8 +71,17 @@ TEST_P(DirectWindow, ANewClaimOpensBlankAndSavesUnderADrawnKey)
     EXPECT_EQ(w.geDx->rows(), 6);
     EXPECT_EQ(w.geDoctors->rows(), 11);
     EXPECT_EQ(w.geDoctors->textMatrix(10, 0), QStringLiteral("Anesthesiologist 4"));
-    EXPECT_EQ(w.geDoctors->colMaxLength(1), 4);
     EXPECT_EQ(w.geDx->colMaxLength(1), 100);
+    EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("optOptions(0)"))->isChecked())
+        << "the transmittal category opens on Employed";
+
+    // Blank: Save refuses, naming the field; nothing is written or drawn.
+    ui.expectMessage(QStringLiteral("The patient's Last Name is required; nothing was saved."));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 1);
+    EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral(" NEW"));
 
     w.txtPatInfo[2]->setText(QStringLiteral("SANTOS"));
     named<QRadioButton>(w, QStringLiteral("optTBDotsYes"))->click();
@@ -226,6 +237,17 @@ TEST_P(DirectWindow, AtKsvTheCategoryFollowsTheMembershipTypeAndIsStored)
     again.cmdSave_Click();
     ui.verify();
     EXPECT_EQ(header(QStringLiteral("9001D"), "TransMemberType"), QStringLiteral("P"));
+
+    // A new filing saved without touching the frame is an employed member's,
+    // whatever its membership type.
+    for (int type : {0, 1}) {
+        frmDirect &blank = direct(QStringLiteral("NEW"));
+        blank.cmbType->setCurrentIndex(type);
+        blank.txtPatInfo[2]->setText(QStringLiteral("SANTOS"));
+        blank.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(header(blank.IdNum(), "TransMemberType"), QStringLiteral("E")) << type;
+    }
 }
 
 TEST_P(DirectWindow, AtZorbThePayFramesShowAndTheirChoicesPrint)
@@ -295,6 +317,14 @@ TEST_P(DirectWindow, TheGridsCheckNothingAndWorkOutOnlyTheChargesTotal)
     };
     gridEnter(w.geDoctors, 2, 1, QStringLiteral("D01"));
     EXPECT_EQ(w.geDoctors->textMatrix(2, 2), QStringLiteral("CRUZ, JOSE"));
+    EXPECT_TRUE(asked.empty());
+    // A code is typed whole, as long as the other windows take it.
+    w.geDoctors->setRow(3);
+    w.geDoctors->setCol(1);
+    QTest::keyClicks(w.geDoctors, QStringLiteral("DOC00123"));
+    QTest::keyClick(w.geDoctors, Qt::Key_Return);
+    EXPECT_EQ(w.geDoctors->textMatrix(3, 1), QStringLiteral("DOC00123"));
+    EXPECT_EQ(w.geDoctors->textMatrix(3, 2), QStringLiteral("LIM, ROSA"));
     EXPECT_TRUE(asked.empty());
     named<QRadioButton>(w, QStringLiteral("optCase(0)"))->setChecked(true);
     w.txtDays->setText(QStringLiteral("3"));

@@ -146,10 +146,10 @@ TEST(DoctorsGridLayoutOfTheWindow, WidthsLocksAndCaptions)
     EXPECT_EQ(on.colWidths[6], 6005);
     EXPECT_EQ(on.colWidths[7], 2000);
     EXPECT_FALSE(on.colLocked[7]);
-    // The direct-filing window's codes take four characters, its fees
-    // eight and its services ninety.
+    // The direct-filing window's codes take ten characters, as the other
+    // windows' do; its fees eight and its services ninety.
     EXPECT_EQ(DoctorsGrid_Init(10000, false, entryRules(EntryWindow::DirectFiling)).colMaxLength,
-              (std::vector<int>{0, 4, 0, 8, 8, 8, 90, 10}));
+              (std::vector<int>{0, 10, 0, 8, 8, 8, 90, 10}));
 }
 
 class DoctorSlots : public test::EntryTest {
