@@ -124,6 +124,13 @@ ListCall postedListCall(const QString &search, const QString &comboText, int com
     return call;
 }
 
+QString directFilingDeleteQuestion(const QString &key, const QString &patientName)
+{
+    const QString name = patientName.trimmed();
+    return QStringLiteral("Are you sure you want to delete the direct filing %1%2?")
+        .arg(key.trimmed(), name.isEmpty() ? QString() : QStringLiteral(" of ") + name);
+}
+
 RowMark transmittedMark() { return {QColor(255, 192, 192), std::nullopt}; }
 RowMark filedMark() { return {QColor(255, 255, 128), std::nullopt}; }
 RowMark form1Mark() { return {QColor(202, 215, 249), QColor(Qt::black)}; }

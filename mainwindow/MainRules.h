@@ -75,6 +75,10 @@ ListCall computedListCall(const QString &search, Sex sex, PatientType type, int 
 ListCall postedListCall(const QString &search, const QString &comboText, int comboIndex, PatientType type,
                         int withPayments);
 
+// The question before a direct filing of the Posted list is deleted: it
+// names the filing by its key and, when the list shows one, its patient.
+QString directFilingDeleteQuestion(const QString &key, const QString &patientName);
+
 // Row marks: each applies to every cell of the row.
 struct RowMark {
     QColor back;

@@ -9,6 +9,7 @@
 #include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "procedures/ClaimTables.h"
 #include "procedures/MainWindowLists.h"
 #include "procedures/SharedServicesSupport.h"
 
@@ -392,23 +393,10 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDirectFiling)
     if (has("SELECT IDNum FROM Medicare.tbMedPettyCash WHERE IDNum = ?"))
         refuse(QStringLiteral("has a petty cash voucher"));
 
-    // The claim's rows, and the work rows kept for it; the activity log stays.
-    static const char *const tables[][2] = {
-        {"Medicare.tbMedForm1", "IDNum"},          {"Medicare.tbMedDiagnosis", "IDNum"},
-        {"Medicare.tbMedConfinementInfo", "IDNum"}, {"Medicare.tbMedActual", "IDNum"},
-        {"Medicare.tbMedActual_Package", "IDNum"},  {"Medicare.tbMedActualDoctor", "IdNum"},
-        {"Medicare.tbMedClaim", "IDNum"},           {"Medicare.tbMedCM", "IdNum"},
-        {"Medicare.tbMedDoctors", "IDNum"},         {"Medicare.tbMedicOutDischarges", "IDNum"},
-        {"Medicare.tbMedSOA", "IDNum"},             {"Medicare.tbMedRelationship", "IDNum"},
-        {"Medicare.tbMedLateSubmission", "IDNum"},  {"Medicare.tbMedLetterOfUnderpaid", "Idnum"},
-        {"Medicare.tbQualityObjective", "IDNum"},   {"Medicare.Medic_Compensable", "IDNum"},
-        {"Medicare.Medic_DumpActual", "IDNum"},     {"Medicare.Medic_DumpCharges", "IDNum"},
-        {"Medicare.Medic_DumpCompensable", "IDNum"}, {"Medicare.medic_dumptable", "idnum"},
-        {"Medicare.Medic_ChargesStatement", "IDNum"}, {"Medicare.Medic_ChargesByCategory", "IDNum"},
-        {"Medicare.tbMedPatient", "IDNum"},
-    };
-    for (const auto &t : tables)
-        db.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(t[0]), QLatin1String(t[1])), {idNum});
+    // Every row kept for the claim, as a purge removes them; the activity
+    // log stays.
+    for (const QString &table : procedures::claimTables())
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(table), {idNum});
     return {};
 }
 

@@ -857,8 +857,10 @@ void MainWindow::flexMSHList_DblClick(int index)
     ui::ListGrid *posted = list(static_cast<int>(Tab::Posted));
     const QString direct = cell(posted, 4);
     if (index == static_cast<int>(Tab::Posted) && optPT[2]->isChecked() && !direct.isEmpty()) {
-        if (ui::msgBox(QStringLiteral("Are you sure you want to delete this record?"),
-                       ui::Buttons::YesNo | ui::Icon::Information, QStringLiteral("Message")) == ui::Answer::Yes)
+        // No is the default: a stray Enter deletes nothing.
+        if (ui::msgBox(directFilingDeleteQuestion(direct, cell(posted, NameColumn)),
+                       ui::Buttons::YesNo | ui::Icon::Information | ui::DefaultButton::Second,
+                       QStringLiteral("Message")) == ui::Answer::Yes)
             deleteDirectFiling(direct.trimmed());
         return;
     }

@@ -5,6 +5,8 @@
 #include "ListFixtures.h"
 #include "mainwindow/MainData.h"
 #include "platform/db/DbError.h"
+#include "procedures/ClaimTables.h"
+#include "tests/support/ClaimRows.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
@@ -91,41 +93,40 @@ TEST_P(MainData, PartsTotalsOfAnAdmissionAndAVisit)
     EXPECT_EQ(v.roomId, QStringLiteral("OPD"));
 }
 
-// Every table the deletion empties for the claim, with a row of its own.
-const char *const kClaimTables[][2] = {
-    {"Medicare.tbMedForm1", "IDNum"},           {"Medicare.tbMedDiagnosis", "IDNum"},
-    {"Medicare.tbMedConfinementInfo", "IDNum"}, {"Medicare.tbMedActual", "IDNum"},
-    {"Medicare.tbMedActual_Package", "IDNum"},  {"Medicare.tbMedActualDoctor", "IdNum"},
-    {"Medicare.tbMedClaim", "IDNum"},           {"Medicare.tbMedCM", "IdNum"},
-    {"Medicare.tbMedDoctors", "IDNum"},         {"Medicare.tbMedicOutDischarges", "IDNum"},
-    {"Medicare.tbMedSOA", "IDNum"},             {"Medicare.tbMedRelationship", "IDNum"},
-    {"Medicare.tbMedLateSubmission", "IDNum"},  {"Medicare.tbMedLetterOfUnderpaid", "Idnum"},
-    {"Medicare.tbQualityObjective", "IDNum"},   {"Medicare.Medic_Compensable", "IDNum"},
-    {"Medicare.Medic_DumpActual", "IDNum"},     {"Medicare.Medic_DumpCharges", "IDNum"},
-    {"Medicare.Medic_DumpCompensable", "IDNum"}, {"Medicare.medic_dumptable", "idnum"},
-    {"Medicare.Medic_ChargesStatement", "IDNum"}, {"Medicare.Medic_ChargesByCategory", "IDNum"},
-    {"Medicare.tbMedPatient", "IDNum"},
-};
+// Every table that holds a claim's rows, as a purge empties them, but those
+// whose rows refuse a direct filing's deletion (payments, transmittals,
+// petty cash): a direct filing has a row in each of them.
+QStringList filledTables()
+{
+    static const QStringList refusing{QStringLiteral("Medicare.tbMedPayment"), QStringLiteral("Medicare.tbMedTransmittalLogs"),
+                                      QStringLiteral("Medicare.Medic_DumpTransmittal"),
+                                      QStringLiteral("Medicare.tbMedPettyCash"),
+                                      QStringLiteral("Medicare.tbMedDoctorPFPayment")};
+    QStringList tables;
+    for (const QString &table : procedures::claimTables())
+        if (!refusing.contains(table))
+            tables << table;
+    return tables;
+}
 
 class DirectFilingDeletion : public MainData {
 protected:
-    // A direct filing as the entry leaves it: a row in every table of the claim.
+    // A direct filing as the entry and the desk leave it: a row in every
+    // table of the claim, its doctor's fee not paid.
     void directFiling(const QString &key)
     {
-        for (const auto &t : kClaimTables) {
-            const QString table = QLatin1String(t[0]);
+        for (const QString &table : filledTables())
             if (table == u"Medicare.tbMedDoctors")
                 db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES (?, 'D1', 500)"),
                              {key});
             else
-                db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, QLatin1String(t[1])), {key});
-        }
+                test::claimRow(db(), table, key);
     }
     int rowsOf(const QString &key)
     {
         int rows = 0;
-        for (const auto &t : kClaimTables)
-            rows += count(t[0], t[1], key);
+        for (const QString &table : filledTables())
+            rows += db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDNum = ?").arg(table), {key}).toInt();
         return rows;
     }
     int deletionLogs(const QString &key)
@@ -134,7 +135,7 @@ protected:
                            {key, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Delete Direct Filing")})
             .toInt();
     }
-    static constexpr int kTables = int(std::size(kClaimTables));
+    const int kTables = int(filledTables().size());
 };
 
 TEST_P(DirectFilingDeletion, APlainDirectFilingGoesWholeAndTheLogSaysWho)
@@ -206,8 +207,8 @@ TEST_P(DirectFilingDeletion, ATransmittedOrPaidFilingIsRefusedWithItsKeyAndWhy)
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLogs"));
         db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal"));
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPettyCash"));
-        for (const auto &t : kClaimTables)
-            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t[0])));
+        for (const QString &table : filledTables())
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table));
         const QString key = QString::fromLatin1(c.key);
         directFiling(key);
         c.make(db());

@@ -476,6 +476,19 @@ TEST(Launchers, PartTotals)
     EXPECT_FALSE(isNumericKey(QStringLiteral("900001D")));
 }
 
+TEST(ListHeaders, TheDirectFilingDeleteQuestionNamesTheFiling)
+{
+    const struct {
+        const char *key, *name, *question;
+    } cases[] = {
+        {"900001D", "DELA PAZ, JUAN", "Are you sure you want to delete the direct filing 900001D of DELA PAZ, JUAN?"},
+        {" 900001D ", "  ", "Are you sure you want to delete the direct filing 900001D?"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(directFilingDeleteQuestion(QString::fromLatin1(c.key), QString::fromLatin1(c.name)),
+                  QString::fromLatin1(c.question));
+}
+
 TEST(Notifications, BlinkCycle)
 {
     auto run = [](int pictures, int steps) {

@@ -280,14 +280,17 @@ TEST_P(WindowLists, DirectFilingIsDeletedOnlyFromThePostedListWhenConfirmed)
     EXPECT_EQ(nav_.take(), QStringList{"frmPatientAccount(HospNum=H4)"});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
 
+    // The question names the filing and its patient; No is its default.
     w.setCurrentTab(4);
-    ui_.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::No)
-        .withTitle(QStringLiteral("Message"));
+    ui_.expectMessage(QStringLiteral("Are you sure you want to delete the direct filing 900001D of Santos, Ana?"),
+                      ui::Answer::No)
+        .withTitle(QStringLiteral("Message"))
+        .withStyle(ui::Buttons::YesNo | ui::Icon::Information | ui::DefaultButton::Second);
     w.flexMSHList_DblClick(4);
     ui_.verify();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
 
-    ui_.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("the direct filing 900001D"), ui::Answer::Yes);
     w.flexMSHList_DblClick(4);
     ui_.verify();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 0);
@@ -299,7 +302,8 @@ TEST_P(WindowLists, DirectFilingIsDeletedOnlyFromThePostedListWhenConfirmed)
     listGrid(w, 4)->setRow(1);
     w.cmdSearch_Click(4);
     ASSERT_EQ(listGrid(w, 4)->textMatrix(1, 4), QStringLiteral("900002D"));
-    ui_.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("Are you sure you want to delete the direct filing 900002D of Santos, Ana?"),
+                      ui::Answer::Yes);
     ui_.expectMessage(QStringLiteral("The direct filing 900002D is in transmittal T-900002D, so it cannot be deleted."))
         .withTitle(QStringLiteral("Message"));
     w.flexMSHList_DblClick(4);

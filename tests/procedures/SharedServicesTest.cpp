@@ -2,6 +2,7 @@
 #include "platform/fmt/Format.h"
 #include "procedures/ClaimTables.h"
 #include "procedures/SharedServicesSupport.h"
+#include "tests/support/ClaimRows.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -417,30 +418,9 @@ TEST_P(SharedServices, PurgeLeavesNoRowKeyedByTheClaim)
     }
 
     // A row of claim 40 (marked) and of claim 41 (not) in each of them.
-    using Values = QList<QPair<QString, QVariant>>;
-    const QHash<QString, Values> required{
-        {QStringLiteral("medicare.tbmedclaimdoctor"), {{QStringLiteral("GridRow"), 1}}},
-        {QStringLiteral("medicare.tbmedtransmittal"), {{QStringLiteral("TransDate"), on(2024, 2, 1)}}},
-        {QStringLiteral("medicare.tbmedprenatalconsultation"), {{QStringLiteral("VisitNum"), 1}}},
-        {QStringLiteral("medicare.tbmedclaimdrugpurchase"), {{QStringLiteral("LineNum"), 1}}},
-        {QStringLiteral("medicare.tbmedclaimexampurchase"), {{QStringLiteral("LineNum"), 1}}},
-        {QStringLiteral("medicare.medic_dailymedicare"), {{QStringLiteral("UserID"), QStringLiteral("E5")}}},
-        {QStringLiteral("medicare.medic_deptlogbook"),
-         {{QStringLiteral("UserID"), QStringLiteral("E5")}, {QStringLiteral("RevenueID"), QStringLiteral("LB")}}},
-    };
     for (const QString &table : procedures::claimTables())
-        for (const char *key : {"40", "41"}) {
-            QStringList columns{QStringLiteral("IDNum")};
-            db::Params values{key};
-            for (const auto &[column, value] : required.value(table.toLower())) {
-                columns << column;
-                values.push_back(value);
-            }
-            db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                             .arg(table, columns.join(QStringLiteral(", ")),
-                                  QStringLiteral(", ?").repeated(columns.size() - 1)),
-                         values);
-        }
+        for (const char *key : {"40", "41"})
+            test::claimRow(db(), table, QString::fromLatin1(key));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = CASE WHEN IDNum = '40' THEN '1' ELSE '0' END"));
     EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"40", "E5"}).integer("Purged"), 1);
     EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"41", "E5"}).integer("Purged"), 0);
