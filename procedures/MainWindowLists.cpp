@@ -32,6 +32,23 @@ struct Table {
 constexpr Table kNaming[] = {
     {"Patient_Data.tbPatient", "p"}, {"Patient_Data.tbOutPatient", "o"}, {"Medicare.tbMedPatient", "h"}};
 
+// A claim that no stay names a patient for and whose header holds no
+// patient's number (a direct filing entered at the desk) names its patient
+// itself: the lists show it, and find it, by its header's names.
+const QString kOwnPatient = QStringLiteral("COALESCE(p.HospNum, o.HospNum, h.HospNum, '') = ''");
+
+// A name column of the patient a list shows.
+QString shownName(const char *column)
+{
+    return QStringLiteral("CASE WHEN %1 THEN h.%2 ELSE m.%2 END").arg(kOwnPatient, QLatin1String(column));
+}
+
+QString shownNames()
+{
+    return shownName("LastName") + QStringLiteral(" AS LastName, ") + shownName("FirstName") +
+           QStringLiteral(" AS FirstName, ") + shownName("MiddleName") + QStringLiteral(" AS MiddleName");
+}
+
 QString join(const char *kind, const Table &t, const char *on)
 {
     return QStringLiteral(" %1 %2 %3 ON %3.IDNum = %4.IDNum")
@@ -72,11 +89,11 @@ void keepPatientType(ListShape &list, int type)
 // The claim and every table that can name its patient, and the patient the
 // list shows. Given one of those tables (`first`), the statement reads it
 // first and the claim of each of its rows after it: the caller joins the
-// claim to it in its conditions.
+// claim to it in its conditions (none when it is the claim's own table).
 QString claimFrom(const ListShape &list, const Table *first = nullptr)
 {
     QString from = QStringLiteral(" FROM %1 %2").arg(QLatin1String(list.base.name), QLatin1String(list.base.alias));
-    if (first)
+    if (first && qstrcmp(first->alias, list.base.alias) != 0)
         from = QStringLiteral(" FROM %1 %2 CROSS JOIN %3 %4")
                    .arg(QLatin1String(first->name), QLatin1String(first->alias), QLatin1String(list.base.name),
                         QLatin1String(list.base.alias));
@@ -130,6 +147,18 @@ Statement byPatientName(const db::Dialect &sql, const ListShape &list, const QSt
         st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
         branches << list.select + claimFrom(list, &stay) + where(conditions + list.filters);
     }
+    // The claims that name their patient themselves, from the index of the
+    // names of those claims alone (headers without a patient's number).
+    {
+        const Table &header = kNaming[tables - 1];
+        QStringList conditions{QStringLiteral("COALESCE(h.HospNum, '') = ''"), kOwnPatient};
+        if (qstrcmp(header.alias, list.base.alias) != 0)
+            conditions << QStringLiteral("%1.IDNum = h.IDNum").arg(QLatin1String(list.base.alias));
+        conditions << db::nameIndexRange(sql, QStringLiteral("h.LastName"), typed, st.params)
+                   << db::nameMatches(sql, QStringLiteral("h.LastName"), typed, st.params);
+        st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
+        branches << list.select + claimFrom(list, &header) + where(conditions + list.filters);
+    }
     st.sql = branches.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY LastName, FirstName, IDNum");
     return st;
 }
@@ -147,11 +176,12 @@ Statement listStatement(db::Database &db, const ListShape &list, SearchBy by, co
     } else if (!typed.isEmpty()) {
         if (!db::nameIndexPrefix(typed).isEmpty())
             return byPatientName(db.sql(), list, typed);
-        search = db::nameMatches(db.sql(), QStringLiteral("m.LastName"), typed, st.params);
+        search = db::nameMatches(db.sql(), shownName("LastName"), typed, st.params);
     }
     st.params.insert(st.params.end(), list.filterParams.begin(), list.filterParams.end());
     st.sql = list.select + claimFrom(list) + where(QStringList{search} + list.filters) +
-             QStringLiteral(" ORDER BY m.LastName, m.FirstName, %1.IDNum").arg(QLatin1String(list.base.alias));
+             QStringLiteral(" ORDER BY %1, %2, %3.IDNum")
+                 .arg(shownName("LastName"), shownName("FirstName"), QLatin1String(list.base.alias));
     return st;
 }
 
@@ -265,8 +295,8 @@ Statement computedStatement(db::Database &db, SearchBy by, const QString &search
 {
     ListShape list;
     list.base = {"Medicare.tbMedActual", "a"};
-    list.select = QStringLiteral("SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
-                                 "a.IDNum AS IDNum, COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
+    list.select = QStringLiteral("SELECT ") + shownNames() +
+                  QStringLiteral(", a.IDNum AS IDNum, COALESCE(p.AccountNum, o.AccountNum) AS AccountNum, "
                                  // Every completed save leaves its history row: the latest one's
                                  // time is the day the claim was computed.
                                  "(SELECT MAX(l.LogDate) FROM Medicare.tbMedComputedLog l "
@@ -293,8 +323,9 @@ Statement postedStatement(db::Database &db, SearchBy by, const QString &search, 
 {
     ListShape list;
     list.base = {"Medicare.tbMedPatient", "h"};
-    list.select = QStringLiteral("SELECT m.LastName AS LastName, m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
-                                 "f.MemberNumber, COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
+    list.select = QStringLiteral("SELECT ") + shownNames() +
+                  QStringLiteral(", COALESCE(f.MemberNumber, h.MemberNumber) AS MemberNumber, "
+                                 "COALESCE(p.AdmDate, o.AdmDate, h.AdmDate) AS Admitted, "
                                  "COALESCE(p.DcrDate, o.DcrDate, h.dcrdate) AS Discharged, h.IDNum AS IDNum, "
                                  "h.TransmittalNum, h.RefiledNum, "
                                  "CASE WHEN h.TransDate IS NOT NULL THEN 1 ELSE 0 END AS Transmitted, "

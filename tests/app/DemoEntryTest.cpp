@@ -2,7 +2,8 @@
 // New-schedule claim of its period saved before opens, prints and saves in
 // frmEntry; an admission of the period not entered yet opens from the
 // admission and saves; a direct filing opens, prints and saves in
-// frmDirect, and a new one takes the next direct-filing key; frmOldEntry
+// frmDirect, and a new one takes the next direct-filing key and is listed
+// and found among the direct filers; frmOldEntry
 // shows and keeps a saved claim's fifth physician and saves a claim
 // computed and never entered.
 #include "common/Globals.h"
@@ -130,6 +131,8 @@ TEST_P(DemoEntry, DirectFilingsOpenPrintAndSaveAndANewOneTakesTheNextKey)
 
     frmDirect &w = opened<frmDirect>(QStringLiteral("NEW"));
     w.txtPatInfo[2]->setText(QStringLiteral("DEMO FILER"));
+    w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
+    w.txtMemNumber->setText(QStringLiteral("190599999999"));
     w.cmdSave->click();
     ui.verify();
     EXPECT_FALSE(ui::isInstantiated<frmDirect>());
@@ -138,6 +141,20 @@ TEST_P(DemoEntry, DirectFilingsOpenPrintAndSaveAndANewOneTakesTheNextKey)
     EXPECT_GT(key.chopped(1).toLongLong(), saved.chopped(1).toLongLong());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).toString(),
               QStringLiteral("DEMO FILER"));
+
+    // The Posted list of direct filers shows it with its patient and member,
+    // and finds it by the patient's name and by its key.
+    for (const QString &search : {QStringLiteral("DEMO FIL"), QStringLiteral("demo"), key}) {
+        const db::Recordset listed =
+            db().call(search.at(0).isDigit() ? QStringLiteral("Medicare..Medic_PatientPostedListIPByID")
+                                             : QStringLiteral("Medicare..Medic_PatientPostedIPList"),
+                      {search, 1, QString(), QStringLiteral("3"), 0});
+        QStringList found;
+        for (const db::Row &row : listed.rows())
+            if (row.value(4).toString() == key)
+                found << row.value(0).toString() + u'|' + row.value(1).toString();
+        EXPECT_EQ(found, QStringList{QStringLiteral("DEMO FILER, ANA|190599999999")}) << search.toStdString();
+    }
 }
 
 TEST_P(DemoEntry, OldScheduleClaimsOfThePeriodOpenAndSave)

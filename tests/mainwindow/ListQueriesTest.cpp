@@ -322,6 +322,74 @@ TEST_P(ListQueries, NameSearchesOfOnePatientTypeFindEveryClaimOfThatType)
               ordered);
 }
 
+// A direct filing entered at the desk names its patient and member itself
+// (no stay, no patient's number): the Computed and Posted lists show them
+// and find it by that name or its key, as they find the others; a claim
+// whose stay or header names a patient keeps that patient whatever names
+// its header holds.
+TEST_P(ListQueries, ADirectFilingIsListedAndFoundByThePatientItNames)
+{
+    master(db(), "H1", "DELA CRUZ", "ANA", "F");
+    admission(db(), "1001", "H1", "2026-10-01 08:00", "2026-10-04 10:00");
+    const auto named = [this](const char *key, const QVariant &hospNum, const char *last, const char *first,
+                              const char *member) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                                    "MemberNumber, AdmDate, dcrdate) VALUES (?, ?, ?, ?, 'REYES', ?, ?, ?)"),
+                     {QString::fromLatin1(key), hospNum, QString::fromUtf8(last), QString::fromLatin1(first),
+                      QString::fromLatin1(member), at("2026-10-02 08:00"), at("2026-10-05 09:00")});
+    };
+    named("900059D", QString(), "DELA PAZ", "JUAN", "190501234567");
+    named("900060D", QVariant(), "Ñañez", "LUZ", "190509999999");
+    named("1001", QStringLiteral("H1"), "DELA PAZ", "PEDRO", "190500000001"); // the admission names Ana
+    named("900061D", QStringLiteral("H1"), "DELA PAZ", "PEDRO", "190500000002"); // its number names Ana
+    for (const char *key : {"900059D", "900060D", "1001", "900061D"})
+        computation(db(), QString::fromLatin1(key), QStringLiteral("E7"));
+
+    const auto posted = [this](const QString &search, const char *type) {
+        return db().call(search.trimmed().isEmpty() || !search.trimmed().at(0).isDigit()
+                             ? QStringLiteral("Medicare..Medic_PatientPostedIPList")
+                             : QStringLiteral("Medicare..Medic_PatientPostedListIPByID"),
+                         {search, 1, QString(), QString::fromLatin1(type), 0});
+    };
+    const auto computed = [this](const QString &search) {
+        return db().call(search.trimmed().isEmpty() || !search.trimmed().at(0).isDigit()
+                             ? QStringLiteral("Medicare..Medic_PatientComputedInOutList")
+                             : QStringLiteral("Medicare..Medic_PatientComputedListInOutByID"),
+                         {search, "1", "0", "0"});
+    };
+
+    const db::Recordset listed = posted(QStringLiteral("900059D"), "3");
+    ASSERT_EQ(listed.recordCount(), 1);
+    EXPECT_EQ(listed.rows()[0], (db::Row{"DELA PAZ, JUAN REYES", "190501234567", "10/02/2026", "10/05/2026",
+                                         "900059D", "", "", "0", "0"}));
+    EXPECT_EQ(computed(QStringLiteral("900059D")).rows()[0][0], QStringLiteral("DELA PAZ, JUAN REYES"));
+
+    const struct {
+        const char *search, *type;
+        QStringList found;
+    } cases[] = {
+        {"DELA PAZ", "3", {"900059D"}},
+        {"dela", "3", {"900059D", "900061D"}},
+        {"dela", "0", {"1001", "900059D", "900061D"}},
+        {"dela paz", "0", {"900059D"}},
+        {"dela paz", "1", {}},
+        {"ñañ", "3", {"900060D"}}, // no index bounds it: the plain match
+        {"NAN", "3", {}},
+        {"900059D", "3", {"900059D"}},
+        {"90006", "0", {"900060D", "900061D"}},
+        {"", "3", {"900059D", "900060D", "900061D"}},
+    };
+    for (const auto &c : cases) {
+        const QString search = QString::fromUtf8(c.search);
+        EXPECT_EQ(keys(posted(search, c.type)), c.found) << "Posted: " << c.search << ", type " << c.type;
+        if (QLatin1String(c.type) == QLatin1String("0"))
+            EXPECT_EQ(keys(computed(search)), c.found) << "Computed: " << c.search;
+    }
+    // In the name's order, whoever names the patient.
+    EXPECT_EQ(column(posted(QStringLiteral("DEL"), "0"), 0),
+              (QStringList{"DELA CRUZ, ANA", "DELA CRUZ, ANA", "DELA PAZ, JUAN REYES"}));
+}
+
 TEST_P(ListQueries, DeductionAndProfessionalFees)
 {
     computation(db(), "1001", "E1", 1000.25, 234.25);
