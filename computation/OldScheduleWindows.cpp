@@ -32,176 +32,137 @@ NoticeLayout inPatientPlain()
     return {8565, std::nullopt, std::nullopt, inPatientTops(2820, 4830, 6840, 6870, 7530, 7080, 7080, 6780, 7380, std::nullopt)};
 }
 
-// The old schedule's in-patient window: four charge rows with Room and
-// Board and no Refund column, 45 days, the old ceilings.
-const WindowRules kInPatientOld{
-    .window = QStringLiteral("frmMedComputation"),
-    .caption = QStringLiteral("Automatic Computation (In-Patient)"),
-    .erCaption = QString(),
-    .patientType = QStringLiteral("INPATIENT"),
-    .names = {.ApplyCaseType = "ApplyCaseType",
-              .SplitCaseRateShare = "",
-              .ResetPHICColumn = "",
-              .ComputationSaved = "ActualExists",
-              .RecomputeGrid = "geCompute_AfterEdit",
-              .SaveDumpActual = "DumpActualAmounts",
-              .CheckTagUsed = "IsRoleTagged",
-              .LoadHBPS = "",
-              .InitGridDoctor = "InitGridDoctor",
-              .blnNoExitPrompt = "NoExitPrompt",
-              .blnSavedEntry = "SavedEntryFlag",
-              .blnCaseTypeDone = "HasSavedAmounts",
-              .blnComputationInBilling = "ComputedInBilling",
-              .blnTempActualLoaded = "FirstCaseTypeCheck",
-              .blnMaximize = "SavedMaximize",
-              .blnCataract = "",
-              .blnLoading = "FirstActivate",
-              .curSplitSum = "",
-              .strHospNum = "HospitalNumber",
-              .strSavedCaseType = "MemberCaseType",
-              .intDoctorLastRow = "",
-              .blnCloseAfterSave = "CloseAfterSave",
-              .blnHBPS = "",
-              .intFirstMultiplier = "",
-              .intSecondMultiplier = ""},
-    .loadOrder = {QStringLiteral("compensable items"), QStringLiteral("status"), QStringLiteral("charge figures"),
-                  QStringLiteral("computation grid"), QStringLiteral("admission"), QStringLiteral("membership type"),
-                  QStringLiteral("late submission"), QStringLiteral("actual charges"), QStringLiteral("case type A"),
-                  QStringLiteral("saved case type"), QStringLiteral("status cleared"), QStringLiteral("doctors grid"),
-                  QStringLiteral("RVS"), QStringLiteral("case type"), QStringLiteral("doctors' saved fees"),
-                  QStringLiteral("review buttons"), QStringLiteral("hospital claim"), QStringLiteral("maximize"),
-                  QStringLiteral("maximize box"), QStringLiteral("package box"), QStringLiteral("distribution")},
-    .stay = StayKind::Admission,
-    .banner = {.name = 0, .admitted = 1, .discharged = 2, .key = 3, .account = 4, .age = -1,
-               .captions = {QStringLiteral("Name"), QStringLiteral("Adm. Date"), QStringLiteral("Disch. Date"),
-                            QStringLiteral("Adm. #"), QStringLiteral("Account #")}},
-    .chargeRows = {QStringLiteral("Room and Board"), QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"),
-                   QStringLiteral("O.R.")},
-    .categories = {1, 2, 3, 4},
-    .totalRow = 5,
-    .computeHeader = QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual"),
-    .computeCols = 5,
-    .topUpRow = 2,
-    .patientShareFollowsHospClaim = true,
-    .serverAmountsAtQJ = ServerAmountsAtQJ::AfterSplit,
-    .manualFirstRow = 2,
-    .manualSplit = SplitKind::Manual,
-    .manualSplitSkipsFailures = false,
-    .manualTotalLeavesOutRA = true,
-    .manualSplitRecomputes = true,
-    .actualChargesKind = 1,
-    .erActualChargesKind = 1,
-    .staysTable = QStringLiteral("Patient_Data.tbPatient"),
-    .paidCategories = {},
-    .daysDifferProcedure = QStringLiteral("Medicare..Medic_GetConfinedDaysDiffer"),
-    .benefitsProcedure = QString(),
-    .benefitsQJ = {},
-    .benefits = {},
+// What both old windows do apart from their All Case Rates twins: no case
+// rates, emergency-room title, benefits list, credit memo, ZORB controls or
+// Edit menu; no approvals or activity rows; a banner without the age; a
+// role menu of the doctors alone; and the old schedule's ways.
+void oldScheduleWays(WindowRules &r)
+{
+    r.erCaption = QString();
+    r.banner.captions.removeAt(r.banner.age); // the age, the last label
+    r.banner.age = -1;
+    r.paidCategories = {};
+    r.benefitsProcedure = QString();
+    r.benefitsQJ = {};
+    r.benefits = {};
+    r.creditMemoMarksLate = false;
+    r.operationOptions = false;
+    r.savedAmountsUnasked = SavedAmountsUnasked::OnceAfterOpening;
+    r.freshCaseTypeFollowsCataract = false;
+    r.pickReadsItsOwnReviewFlag = false;
+    r.masksAtEveryPick = false;
+    r.zBenefitOfSecondList = false;
+    r.cataractFromLookup = false;
+    r.creditMemoKeepsActual = false;
+    r.creditMemoSums = {};
+    r.compensableInSOA = false;
+    r.caseRateOpensSave = false;
+    r.zorbOnly = {};
+    r.editMenu = false;
+    r.editItems = {};
+    r.roleMenu.cardiologists = false;
+    r.roleMenu.readers = false;
+    r.save.approval = QString();
+    r.save.caseRateColumns = false;
+    r.save.activityRows = false;
+    r.prints.part34Approval = QString();
+    OldScheduleRules &o = r.oldSchedule;
+    o.noCaseRates = true;
+    o.oldCeilings = true;
+    o.loadFailureCloses = true;
+    o.escOnly = true;
+    o.bannerGeneralDate = true;
+    o.distributedPrints61 = true;
+    o.notNewCircular = true;
+    o.rvsListBefore = QDate(2009, 4, 1);
+    o.txavFeeRevenue = QStringLiteral("MF");
+    o.lateCheckErrorGoesOn = true;
+    o.zeroActualSteps = true;
+    // The manual allocation's, processing and HBPS frames and the other
+    // case-rate and credit-memo controls are hidden from the start.
+    o.absent = {r.manualFrame,
+                QStringLiteral("cmdManual"),
+                QStringLiteral("fraCompute(5)"),
+                r.processingFrame,
+                r.hbpsFrame,
+                QStringLiteral("chkCM"),
+                QStringLiteral("fraCM"),
+                QStringLiteral("cmdRecompute"),
+                QStringLiteral("cmdHBPS"),
+                QStringLiteral("cmdDetails1"),
+                QStringLiteral("fraBenefitsLeft"),
+                QStringLiteral("lblPF"),
+                QStringLiteral("txtTotalActualPF")};
+    o.disabled = {QStringLiteral("cmdSave"), QStringLiteral("cmdPrint34"), QStringLiteral("cmdSlashing"),
+                  QStringLiteral("cmdDistribute")};
+}
+
+// The old schedule's in-patient window: the All Case Rates in-patient
+// window without the Refund column, with its own names and loading, the
+// other stays counted by admissions in the year, the old ceilings with the
+// O.R. fee by the relative value's band, and its notices' layouts.
+WindowRules inPatientOld()
+{
+    WindowRules r = rulesOf(ComputationWindow::InPatientACR);
+    oldScheduleWays(r);
+    r.window = QStringLiteral("frmMedComputation");
+    OwnNames &n = r.names;
+    n.SplitCaseRateShare = "";
+    n.ResetPHICColumn = "";
+    n.ComputationSaved = "ActualExists";
+    n.RecomputeGrid = "geCompute_AfterEdit";
+    n.SaveDumpActual = "DumpActualAmounts";
+    n.CheckTagUsed = "IsRoleTagged";
+    n.LoadHBPS = "";
+    n.blnNoExitPrompt = "NoExitPrompt";
+    n.blnSavedEntry = "SavedEntryFlag";
+    n.blnCaseTypeDone = "HasSavedAmounts";
+    n.blnComputationInBilling = "ComputedInBilling";
+    n.blnTempActualLoaded = "FirstCaseTypeCheck";
+    n.blnMaximize = "SavedMaximize";
+    n.blnCataract = "";
+    n.blnLoading = "FirstActivate";
+    n.curSplitSum = "";
+    n.strHospNum = "HospitalNumber";
+    n.strSavedCaseType = "MemberCaseType";
+    n.intDoctorLastRow = "";
+    n.blnCloseAfterSave = "CloseAfterSave";
+    n.blnHBPS = "";
+    n.intFirstMultiplier = "";
+    n.intSecondMultiplier = "";
+    r.loadOrder = {QStringLiteral("compensable items"), QStringLiteral("status"), QStringLiteral("charge figures"),
+                   QStringLiteral("computation grid"), QStringLiteral("admission"), QStringLiteral("membership type"),
+                   QStringLiteral("late submission"), QStringLiteral("actual charges"), QStringLiteral("case type A"),
+                   QStringLiteral("saved case type"), QStringLiteral("status cleared"), QStringLiteral("doctors grid"),
+                   QStringLiteral("RVS"), QStringLiteral("case type"), QStringLiteral("doctors' saved fees"),
+                   QStringLiteral("review buttons"), QStringLiteral("hospital claim"), QStringLiteral("maximize"),
+                   QStringLiteral("maximize box"), QStringLiteral("package box"), QStringLiteral("distribution")};
+    r.computeHeader = QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual");
+    r.computeCols = 5;
+    r.erActualChargesKind = 1;
     // Both notices; the other hospital's with an earlier stay in the year
     // more than 90 days before; the 90-day notice alone; an earlier stay
     // farther than 90 days alone (no notice); the other hospital's alone.
-    .notices = {NoticeLayout{9525, 2880, 3350, inPatientTops(3820, 5830, 7840, 7870, 8530, 8650, 8080, 7780, 8380, 8380)},
-                NoticeLayout{9225, std::nullopt, 2880,
-                             inPatientTops(3390, 5400, 7410, 7440, 8100, 8220, 7650, 7350, 7950, std::nullopt)},
-                NoticeLayout{9225, 2880, std::nullopt,
-                             inPatientTops(3390, 5400, 7410, 7440, 8100, 8220, 7650, 7350, 7950, 7950)},
-                inPatientPlain(),
-                NoticeLayout{9225, std::nullopt, 2880,
-                             inPatientTops(3390, 5400, 7410, 7440, 8100, 8220, 7650, 7350, 7380, std::nullopt)},
-                inPatientPlain()},
-    .billingDatesProcedure = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDate"),
-    .yearlyDayLimit = 45,
-    .hemodialysisDayLimit = 0,
-    .daysShownAtMost = 45,
-    .creditMemoMarksLate = false,
-    .claimFormCaseType = true,
-    .operationOptions = false,
-    .savedAmountsUnasked = SavedAmountsUnasked::OnceAfterOpening,
-    .freshCaseTypeFollowsCataract = false,
-    .caseTypeRecomputes = true,
-    .processingHeldBy = ProcessingHeldBy::CaseTypeLoad,
-    .processingCopiesTotal = false,
-    .pickReadsItsOwnReviewFlag = false,
-    .masksAtEveryPick = false,
-    .zBenefitOfSecondList = false,
-    .cataractFromLookup = false,
-    .cataractOptions = 2,
-    .creditMemoKeepsActual = false,
-    .creditMemoSums = {},
-    .compensableInSOA = false,
-    .txavHoldsSaveAfterReview = true,
-    .ptbBox = false,
-    .caseRateOpensSave = false,
-    .manualFrame = QStringLiteral("fraCompute(4)"),
-    .zorbOnly = {},
-    .hbpsFrame = QStringLiteral("Frame6"),
-    .processingFrame = QStringLiteral("Frame5"),
-    .processingCaptions = {QStringLiteral("&FP"), QStringLiteral("&MR")},
-    .recomputeBoxCaption = QStringLiteral("&Refresh Slashed Item"),
-    .caseTypeCaption = QStringLiteral("Case Type"),
-    .buttonTips = ButtonTips::SaveAndPrints,
-    .packageBox = true,
-    .editMenu = false,
-    .hbpsRelaysOut = false,
-    // The sixth column, hidden, keeps a doctor's own fee at GRIPAX.
-    .doctorCols = 6,
-    .openingTotalPF = QStringLiteral("0.00"),
-    .doctorGrid = {.feeMemories = true,
-                   .enterFillsEmptyActual = true,
-                   .unitsAmountByStatement = true,
-                   .removeRvsOnDoubleClick = true,
-                   .rvsCodeTrimmed = true,
-                   .gripaxPhysicianByDays = true,
-                   .specializationOnClick = true,
-                   .listCancelKeepsCode = true},
-    .feeCaps = {.rolesByPrefix = true, .wqtSkipsEveryRow = true, .limitOnlyIntoEmpty = true},
-    .roleMenu = {.highestNumber = 5,
-                 .alreadyTagged = QStringLiteral("This item is already tagged!"),
-                 .anesthesiologist2OnOwnRow = true,
-                 .ticksApart = false,
-                 .highestTicked = 3,
-                 .cardiologists = false,
-                 .readers = false},
-    .editItems = {},
-    .save = {.approval = QString(),
-             .amountsByClaimRecord = false,
-             .claimCodeFollowsHospClaim = false,
-             .hospitalClaimOnlyRules = true,
-             .doctorFeeBills = QStringLiteral("Billing.tbBillDailyBill"),
-             .admissionKeyIsNumeric = false,
-             .caseRateColumns = false,
-             .activityRows = false},
-    .prints = {.part34Approval = QString(),
-               .part34PackageRows = true,
-               .part34Status = false,
-               .roomFromVisit = false,
-               .reviewClearsUncomputed = false,
-               .reviewKeepsSavedCaseType = false},
-    .ceilings = {.orCeiling = OrCeiling::ByCaseType},
-    .oldSchedule = {.noCaseRates = true,
-                    .oldCeilings = true,
-                    .loadFailureCloses = true,
-                    .escOnly = true,
-                    .staysInAdmissionYear = true,
-                    .bannerGeneralDate = true,
-                    .distributedPrints61 = true,
-                    .notNewCircular = true,
-                    .capsByOldUnits = true,
-                    .rvsListBefore = QDate(2009, 4, 1),
-                    .txavFeeRevenue = QStringLiteral("MF"),
-                    .orByBand = true,
-                    .lateCheckErrorGoesOn = true,
-                    .zeroActualSteps = true,
-                    .refreshShownWithoutReview = true,
-                    .absent = {QStringLiteral("fraCompute(4)"), QStringLiteral("cmdManual"), QStringLiteral("fraCompute(5)"),
-                               QStringLiteral("Frame5"), QStringLiteral("Frame6"), QStringLiteral("chkCM"),
-                               QStringLiteral("fraCM"), QStringLiteral("cmdRecompute"), QStringLiteral("cmdHBPS"),
-                               QStringLiteral("cmdDetails1"), QStringLiteral("fraBenefitsLeft"),
-                               QStringLiteral("lblPF"), QStringLiteral("txtTotalActualPF")},
-                    .disabled = {QStringLiteral("cmdSave"), QStringLiteral("cmdPrint34"), QStringLiteral("cmdSlashing"),
-                                 QStringLiteral("cmdDistribute")}},
-};
-
+    r.notices = {NoticeLayout{9525, 2880, 3350, inPatientTops(3820, 5830, 7840, 7870, 8530, 8650, 8080, 7780, 8380, 8380)},
+                 NoticeLayout{9225, std::nullopt, 2880,
+                              inPatientTops(3390, 5400, 7410, 7440, 8100, 8220, 7650, 7350, 7950, std::nullopt)},
+                 NoticeLayout{9225, 2880, std::nullopt,
+                              inPatientTops(3390, 5400, 7410, 7440, 8100, 8220, 7650, 7350, 7950, 7950)},
+                 inPatientPlain(),
+                 NoticeLayout{9225, std::nullopt, 2880,
+                              inPatientTops(3390, 5400, 7410, 7440, 8100, 8220, 7650, 7350, 7380, std::nullopt)},
+                 inPatientPlain()};
+    r.recomputeBoxCaption = QStringLiteral("&Refresh Slashed Item");
+    r.buttonTips = ButtonTips::SaveAndPrints;
+    r.doctorGrid.specializationOnClick = true;
+    r.doctorGrid.listCancelKeepsCode = true;
+    OldScheduleRules &o = r.oldSchedule;
+    o.staysInAdmissionYear = true;
+    o.capsByOldUnits = true;
+    o.orByBand = true;
+    o.refreshShownWithoutReview = true;
+    return r;
+}
 
 // The out-patient window's controls that the other-hospital notice moves.
 QHash<QString, int> outPatientTops(int frame2, int frame3, int slashing, int save, int cancel, int charges, int calc,
@@ -220,184 +181,79 @@ NoticeLayout outPatientPlain()
     return {8520, std::nullopt, std::nullopt, outPatientTops(2820, 4860, 6840, 7530, 6960, 7530, 7740, 7110, 6810, 7440)};
 }
 
-// The old schedule's out-patient window: a visit's Drugs, Xray/Lab/Others
-// and O.R., a hemodialysis patient's 90 days, the old ceilings without a
-// room row, and only the other hospital's notice.
-const WindowRules kOutPatientOld{
-    .window = QStringLiteral("frmMedComputationOP"),
-    .caption = QStringLiteral("Automatic Computation (Out-Patient)"),
-    .erCaption = QString(),
-    .patientType = QStringLiteral("OUTPATIENT"),
-    .names = {.ApplyCaseType = "ConfirmCaseType",
-              .SplitCaseRateShare = "",
-              .ResetPHICColumn = "",
-              .ComputationSaved = "ActualExists",
-              .RecomputeGrid = "UpdateComputeTotals",
-              .SaveDumpActual = "InsertDumpActual",
-              .CheckTagUsed = "CheckDoctorRole",
-              .LoadHBPS = "",
-              .InitGridDoctor = "the load's doctors grid",
-              .blnNoExitPrompt = "isSkipExitPrompt",
-              .blnSavedEntry = "isSaved",
-              .blnCaseTypeDone = "isSavedComputation",
-              .blnComputationInBilling = "isComputationInBilling",
-              .blnTempActualLoaded = "isFirstCaseType",
-              .blnMaximize = "isMaximize",
-              .blnCataract = "isCataract",
-              .blnLoading = "isActivateChecks",
-              .curSplitSum = "",
-              .strHospNum = "strHospitalNumber",
-              .strSavedCaseType = "strCaseType",
-              .intDoctorLastRow = "",
-              .blnCloseAfterSave = "isCloseAfterSave",
-              .blnHBPS = "",
-              .intFirstMultiplier = "",
-              .intSecondMultiplier = ""},
-    .loadOrder = {QStringLiteral("compensable items"), QStringLiteral("status"), QStringLiteral("charge figures"),
-                  QStringLiteral("computation grid"), QStringLiteral("out-patient visit"), QStringLiteral("membership type"),
-                  QStringLiteral("late submission"), QStringLiteral("actual charges"),
-                  QStringLiteral("case type A without charges"), QStringLiteral("saved case type"),
-                  QStringLiteral("status cleared"), QStringLiteral("case type"), QStringLiteral("doctors grid"),
-                  QStringLiteral("doctors' saved fees"), QStringLiteral("review buttons"), QStringLiteral("recompute"),
-                  QStringLiteral("RVS"), QStringLiteral("hospital claim"), QStringLiteral("maximize and cataract"),
-                  QStringLiteral("distribution"), QStringLiteral("maximize box")},
-    .stay = StayKind::Visit,
-    .banner = {.name = 0, .admitted = 3, .discharged = -1, .key = 2, .account = 1, .age = -1,
-               .captions = {QStringLiteral("Name"), QStringLiteral("Account #"), QStringLiteral("Adm. #"),
-                            QStringLiteral("Registered")}},
-    .chargeRows = {QStringLiteral("Drugs"), QStringLiteral("Xray/Lab/Others"), QStringLiteral("O.R.")},
-    .categories = {2, 3, 4},
-    .totalRow = 4,
-    .computeHeader = QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual"),
-    .computeCols = 5,
-    .topUpRow = 2,
-    .patientShareFollowsHospClaim = false,
-    .serverAmountsAtQJ = ServerAmountsAtQJ::InsteadOfSplit,
-    .manualFirstRow = 1,
-    .manualSplit = SplitKind::CaseRate,
-    .manualSplitSkipsFailures = true,
-    .manualTotalLeavesOutRA = false,
-    .manualSplitRecomputes = false,
-    .actualChargesKind = 2,
-    .erActualChargesKind = 2,
-    .staysTable = QStringLiteral("Patient_Data.tbOutPatient"),
-    .paidCategories = {},
-    .daysDifferProcedure = QString(),
-    .benefitsProcedure = QString(),
-    .benefitsQJ = {},
-    .benefits = {},
+// The old schedule's out-patient window: the All Case Rates out-patient
+// window with its own names and loading, one cataract pair, no days
+// between stays asked and only the other hospital's notice, the old
+// ceilings without a room row, and its own fee caps and role names.
+WindowRules outPatientOld()
+{
+    WindowRules r = rulesOf(ComputationWindow::OutPatientACR);
+    oldScheduleWays(r);
+    r.window = QStringLiteral("frmMedComputationOP");
+    OwnNames &n = r.names;
+    n.ApplyCaseType = "ConfirmCaseType";
+    n.SplitCaseRateShare = "";
+    n.ResetPHICColumn = "";
+    n.ComputationSaved = "ActualExists";
+    n.RecomputeGrid = "UpdateComputeTotals";
+    n.SaveDumpActual = "InsertDumpActual";
+    n.CheckTagUsed = "CheckDoctorRole";
+    n.LoadHBPS = "";
+    n.InitGridDoctor = "the load's doctors grid";
+    n.blnNoExitPrompt = "isSkipExitPrompt";
+    n.blnSavedEntry = "isSaved";
+    n.blnCaseTypeDone = "isSavedComputation";
+    n.blnComputationInBilling = "isComputationInBilling";
+    n.blnTempActualLoaded = "isFirstCaseType";
+    n.blnMaximize = "isMaximize";
+    n.blnCataract = "isCataract";
+    n.blnLoading = "isActivateChecks";
+    n.curSplitSum = "";
+    n.strHospNum = "strHospitalNumber";
+    n.strSavedCaseType = "strCaseType";
+    n.intDoctorLastRow = "";
+    n.blnCloseAfterSave = "isCloseAfterSave";
+    n.blnHBPS = "";
+    n.intFirstMultiplier = "";
+    n.intSecondMultiplier = "";
+    r.loadOrder = {QStringLiteral("compensable items"), QStringLiteral("status"), QStringLiteral("charge figures"),
+                   QStringLiteral("computation grid"), QStringLiteral("out-patient visit"), QStringLiteral("membership type"),
+                   QStringLiteral("late submission"), QStringLiteral("actual charges"),
+                   QStringLiteral("case type A without charges"), QStringLiteral("saved case type"),
+                   QStringLiteral("status cleared"), QStringLiteral("case type"), QStringLiteral("doctors grid"),
+                   QStringLiteral("doctors' saved fees"), QStringLiteral("review buttons"), QStringLiteral("recompute"),
+                   QStringLiteral("RVS"), QStringLiteral("hospital claim"), QStringLiteral("maximize and cataract"),
+                   QStringLiteral("distribution"), QStringLiteral("maximize box")};
+    r.daysDifferProcedure = QString();
     // Only the other hospital's notice counts; its layout for every case
     // that has it.
-    .notices = {NoticeLayout{9100, std::nullopt, 2880,
-                             outPatientTops(3360, 5400, 7380, 8070, 7500, 8100, 8280, 7650, 7350, 7980)},
-                NoticeLayout{9100, std::nullopt, 2880,
-                             outPatientTops(3360, 5400, 7380, 8070, 7500, 8100, 8280, 7650, 7350, 7980)},
-                std::nullopt, std::nullopt,
-                NoticeLayout{9100, std::nullopt, 2880,
-                             outPatientTops(3360, 5400, 7380, 8070, 7500, 8100, 8280, 7650, 7350, 7980)},
-                outPatientPlain()},
-    .billingDatesProcedure = QStringLiteral("Medicare..Medic_GetBillingDateAndSysDateOP"),
-    .yearlyDayLimit = 45,
-    .hemodialysisDayLimit = 90,
-    .daysShownAtMost = 0,
-    .creditMemoMarksLate = false,
-    .claimFormCaseType = false,
-    .operationOptions = false,
-    .savedAmountsUnasked = SavedAmountsUnasked::OnceAfterOpening,
-    .freshCaseTypeFollowsCataract = false,
-    .caseTypeRecomputes = false,
-    .processingHeldBy = ProcessingHeldBy::ComputedInBilling,
-    .processingCopiesTotal = false,
-    .pickReadsItsOwnReviewFlag = false,
-    .masksAtEveryPick = false,
-    .zBenefitOfSecondList = false,
-    .cataractFromLookup = false,
-    .cataractOptions = 2,
-    .creditMemoKeepsActual = false,
-    .creditMemoSums = {},
-    .compensableInSOA = false,
-    .txavHoldsSaveAfterReview = false,
-    .ptbBox = true,
-    .caseRateOpensSave = false,
-    .manualFrame = QStringLiteral("Frame7"),
-    .zorbOnly = {},
-    .hbpsFrame = QStringLiteral("Frame8"),
-    .processingFrame = QStringLiteral("Frame6"),
-    .processingCaptions = {QStringLiteral("For Processing only"), QStringLiteral("Medicare Receivable")},
-    .recomputeBoxCaption = QStringLiteral("&Recompute"),
-    .caseTypeCaption = QStringLiteral("Case &Type"),
-    .buttonTips = ButtonTips::EveryButton,
-    .packageBox = false,
-    .editMenu = false,
-    .hbpsRelaysOut = true,
-    .doctorCols = 5,
-    .openingTotalPF = QStringLiteral("0"),
-    .doctorGrid = {.feeMemories = false,
-                   .enterFillsEmptyActual = false,
-                   .unitsAmountByStatement = false,
-                   .removeRvsOnDoubleClick = false,
-                   .rvsCodeTrimmed = true,
-                   .gripaxPhysicianByDays = false},
-    .feeCaps = {.rolesByPrefix = false,
-                .wqtSkipsEveryRow = false,
-                .limitOnlyIntoEmpty = false,
-                .anesthesiologistFromSurgeonBalance = true},
-    .roleMenu = {.highestNumber = 2,
-                 .alreadyTagged = QStringLiteral("This item is already tag!"),
-                 .anesthesiologist2OnOwnRow = false,
-                 .ticksApart = true,
-                 .highestTicked = 2,
-                 .cardiologists = false,
-                 .readers = false},
-    .editItems = {},
-    .save = {.approval = QString(),
-             .amountsByClaimRecord = true,
-             .claimCodeFollowsHospClaim = true,
-             .hospitalClaimOnlyRules = false,
-             .doctorFeeBills = QStringLiteral("Billing.tbBillOPDailyOut"),
-             .admissionKeyIsNumeric = true,
-             .caseRateColumns = false,
-             .activityRows = false},
-    .prints = {.part34Approval = QString(),
-               .part34PackageRows = false,
-               .part34Status = true,
-               .roomFromVisit = true,
-               .reviewClearsUncomputed = true,
-               .reviewKeepsSavedCaseType = true},
-    .ceilings = {.orCeiling = OrCeiling::ByCaseType},
-    .oldSchedule = {.noCaseRates = true,
-                    .oldCeilings = true,
-                    .loadFailureCloses = true,
-                    .escOnly = true,
-                    .staysInAdmissionYear = false,
-                    .bannerGeneralDate = true,
-                    .savesCataract = true,
-                    .distributedPrints61 = true,
-                    .notNewCircular = true,
-                    .capsByOldUnits = false,
-                    .rvsListBefore = QDate(2009, 4, 1),
-                    .txavFeeRevenue = QStringLiteral("MF"),
-                    .onlyOtherHospitalNotice = true,
-                    .orByBand = false,
-                    .capFormatsActual = true,
-                    .lateCheckErrorGoesOn = true,
-                    .zeroActualSteps = true,
-                    .designedChoices = true,
-                    .specializationAlone = true,
-                    .absent = {QStringLiteral("Frame7"), QStringLiteral("cmdManual"), QStringLiteral("fraCompute(5)"),
-                               QStringLiteral("Frame6"), QStringLiteral("Frame8"), QStringLiteral("chkCM"),
-                               QStringLiteral("fraCM"), QStringLiteral("cmdRecompute"), QStringLiteral("cmdHBPS"),
-                               QStringLiteral("cmdDetails1"), QStringLiteral("fraBenefitsLeft"),
-                               QStringLiteral("lblPF"), QStringLiteral("txtTotalActualPF"), QStringLiteral("Picture1")},
-                    .disabled = {QStringLiteral("cmdSave"), QStringLiteral("cmdPrint34"), QStringLiteral("cmdSlashing"),
-                                 QStringLiteral("cmdDistribute"), QStringLiteral("chkPTB")}},
-};
+    const NoticeLayout elsewhere{9100, std::nullopt, 2880,
+                                 outPatientTops(3360, 5400, 7380, 8070, 7500, 8100, 8280, 7650, 7350, 7980)};
+    r.notices = {elsewhere, elsewhere, std::nullopt, std::nullopt, elsewhere, outPatientPlain()};
+    r.processingCopiesTotal = false;
+    r.cataractOptions = 2;
+    r.buttonTips = ButtonTips::EveryButton;
+    r.doctorGrid.rvsCodeTrimmed = true;
+    r.feeCaps.anesthesiologistFromSurgeonBalance = true;
+    r.ceilings.orCeiling = OrCeiling::ByCaseType;
+    OldScheduleRules &o = r.oldSchedule;
+    o.savesCataract = true;
+    o.onlyOtherHospitalNotice = true;
+    o.capFormatsActual = true;
+    o.designedChoices = true;
+    o.specializationAlone = true;
+    o.absent << QStringLiteral("Picture1");
+    o.disabled << QStringLiteral("chkPTB");
+    return r;
+}
 
 } // namespace
 
 const WindowRules &oldScheduleRules(ComputationWindow window)
 {
-    return window == ComputationWindow::OutPatientOld ? kOutPatientOld : kInPatientOld;
+    static const WindowRules inPatient = inPatientOld();
+    static const WindowRules outPatient = outPatientOld();
+    return window == ComputationWindow::OutPatientOld ? outPatient : inPatient;
 }
 
 } // namespace cd::computation

@@ -116,6 +116,7 @@ const WindowRules kInPatientACR{
     .packageBox = true,
     .editMenu = true,
     .hbpsRelaysOut = false,
+    // The sixth column, hidden, keeps a doctor's own fee at GRIPAX.
     .doctorCols = 6,
     .openingTotalPF = QStringLiteral("0.00"),
     .doctorGrid = {.feeMemories = true,

@@ -427,7 +427,8 @@ struct WindowRules {
 };
 
 const WindowRules &rulesOf(ComputationWindow window);
-// The old schedule's columns (OldScheduleWindows.cpp).
+// The old schedule's columns (OldScheduleWindows.cpp), each the All Case
+// Rates column of its stay with the old schedule's differences.
 const WindowRules &oldScheduleRules(ComputationWindow window);
 
 // The New schedule's columns (NewScheduleColumns.cpp), each the All Case
