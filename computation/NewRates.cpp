@@ -71,9 +71,9 @@ bool clsNewRates::LoadNewRates(db::Database &db, const QString &caseType, const 
         if (applied) {
             const db::Recordset rs = db.query(
                 QStringLiteral("SELECT COALESCE(RUVRate, 0) AS RUVRate FROM Medicare.tbMedNewORRates "
-                               "WHERE FromRUV = ? AND ToRUV = ? AND Type = '1' AND AppliedDate = ?") +
+                               "WHERE FromRUV = ? AND ToRUV = ? AND Type = ? AND AppliedDate = ?") +
                     db.sql().limit(1),
-                {kBands[i].from, kBands[i].to, *applied});
+                {kBands[i].from, kBands[i].to, QString::fromLatin1(kFeeType), *applied});
             if (!rs.isEmpty())
                 fee = rs.number(QStringLiteral("RUVRate"));
         }

@@ -36,6 +36,8 @@ public:
         int from, to;
     };
     static constexpr std::array<Band, 4> kBands{{{0, 30}, {31, 80}, {81, 200}, {201, 500}}};
+    // The rate type of the fee rows, whatever the member type or case type.
+    static constexpr const char *kFeeType = "1";
 
 private:
     double roomAndBoard_ = 0, drugs_ = 0, others_ = 0;

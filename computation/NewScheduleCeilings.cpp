@@ -31,10 +31,11 @@ QString bannerDate(const QString &caption)
     return fmt::formatDate(*date, QStringLiteral("mm/dd/yyyy"));
 }
 
-// The O.R. fee of the band that holds the relative value, for the rate
-// type, in the schedule of the claim's applied date; "" when no band holds
-// it. A relative value that is not a number (none shown) counts as 0.
-QString orFeeOfUnits(db::Database &db, const QString &ruv, const QString &rateType, const QString &appliedDate)
+// The O.R. fee of the band that holds the relative value in the schedule of
+// the claim's applied date; "" when no band holds it. The fee rows are those
+// of the fee type whatever the case type or member type. A relative value
+// that is not a number (none shown) counts as 0.
+QString orFeeOfUnits(db::Database &db, const QString &ruv, const QString &appliedDate)
 {
     const std::optional<QDateTime> applied = fmt::readDate(appliedDate);
     if (!applied)
@@ -43,7 +44,7 @@ QString orFeeOfUnits(db::Database &db, const QString &ruv, const QString &rateTy
         QStringLiteral("SELECT RUVRate FROM Medicare.tbMedNewORRates WHERE Type = ? AND AppliedDate = ? "
                        "AND ? BETWEEN FromRUV AND ToRUV") +
             db.sql().limit(1),
-        {rateType, QDateTime(applied->date(), QTime(0, 0)), fmt::leadingNumber(ruv)});
+        {QString::fromLatin1(clsNewRates::kFeeType), QDateTime(applied->date(), QTime(0, 0)), fmt::leadingNumber(ruv)});
     if (rs.isEmpty() || rs.isNull(QStringLiteral("RUVRate")))
         return {};
     return amountText(rs.number(QStringLiteral("RUVRate")));
@@ -162,10 +163,9 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
                     if (!bands)
                         break;
                     write(r, ruv.isEmpty() ? amountText(rates.ORRates(n))
-                                            : orFeeOfUnits(db, ruv, QString::number(n), loaded->appliedDate));
+                                            : orFeeOfUnits(db, ruv, loaded->appliedDate));
                 } else {
-                    write(r, bands ? orFeeOfUnits(db, ruv, QStringLiteral("1"), loaded->appliedDate)
-                                    : amountText(rates.ORRates(n)));
+                    write(r, bands ? orFeeOfUnits(db, ruv, loaded->appliedDate) : amountText(rates.ORRates(n)));
                 }
                 break;
             }

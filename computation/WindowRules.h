@@ -168,11 +168,11 @@ struct PrintRules {
     bool part34ByDistribution = true;
 };
 
-// The New schedule's O.R. ceiling: with fee bands, the fee of the relative
-// value for the case type's rate type, or the case type's band fee when the
-// claim has no relative value (without bands the row keeps its amount); or,
-// with bands, the fee of the relative value for the employed members' rate
-// type ("1") whatever the case type, and the case type's band fee without
+// The New schedule's O.R. ceiling, the fee of the band that holds the
+// relative value (the fee rows of type "1", whatever the case type): with
+// fee bands, that fee, or the case type's band fee when the claim has no
+// relative value (without bands the row keeps its amount); or, with bands,
+// that fee also for no relative value, and the case type's band fee without
 // bands.
 enum class OrCeiling { ByCaseType, FirstTypeWhenBands };
 

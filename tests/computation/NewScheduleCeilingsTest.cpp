@@ -211,13 +211,16 @@ TEST_P(NewScheduleCeilings, UnsavedClaimTakesItsCeilingsCapped)
     EXPECT_EQ(said, (QStringList{QStringLiteral("Computing Medicare Deduction..."), QString()}));
 }
 
-// The O.R. ceiling: in-patient by the relative value and the case type's
-// rate type, or the case type's band; out-patient by rate type 1 while the
-// member type has bands.
+// The O.R. ceiling: the fee of the band of type 1 that holds the relative
+// value, whatever the case type; in-patient the case type's band without a
+// relative value, out-patient while the member type has bands. Rows of
+// another type, or of another date, are no fees of the claim's.
 TEST_P(NewScheduleCeilings, OperatingRoomCeiling)
 {
-    band("2023-01-01", "2", 31, 80, 2500);
-    band("2021-01-01", "2", 31, 80, 99);
+    for (const char *type : {"2", "3"})
+        for (const auto &b : computation::clsNewRates::kBands)
+            band("2023-01-01", type, b.from, b.to, 99);
+    band("2021-01-01", "1", 31, 80, 77);
     struct Case {
         bool visit;
         CaseTypeOption type;
@@ -226,14 +229,21 @@ TEST_P(NewScheduleCeilings, OperatingRoomCeiling)
         const char *medicare;
     };
     const Case cases[] = {
-        {false, CaseTypeOption::B, " 45", "", "2500.00"},  // the applied date's row, not an older one
-        {false, CaseTypeOption::D, " 45", "", ""},         // no band of type 4 holds it
+        {false, CaseTypeOption::A, " 45", "", "2000.00"},  // the applied date's row, not an older one
+        {false, CaseTypeOption::B, " 45", "", "2000.00"},
+        {false, CaseTypeOption::C, " 45", "", "2000.00"},
+        {false, CaseTypeOption::D, " 45", "", "2000.00"},
+        {false, CaseTypeOption::B, " 120", "", "3000.00"},
+        {false, CaseTypeOption::D, " 20", "", "1000.00"},
+        {false, CaseTypeOption::C, " 500", "", "5000.00"},
+        {false, CaseTypeOption::D, " 501", "", ""},        // no band holds it
         {false, CaseTypeOption::C, "", "", "3000.00"},     // the case type's band
         {false, CaseTypeOption::C, "", "4", "123.00"},     // no bands: kept
         {true, CaseTypeOption::B, "45", "", "2000.00"},    // rate type 1
         {true, CaseTypeOption::C, "", "", "1000.00"},      // no units: the first band
         {true, CaseTypeOption::C, "", "4", "3000.00"},     // no bands: the case type's band fee
         {true, CaseTypeOption::B, "250", "", "5000.00"},
+        {true, CaseTypeOption::D, "120", "", "3000.00"},
     };
     ceilings("2023-01-01", "4", "B", 1, 1, 1);
     ceilings("2023-01-01", "4", "C", 1, 1, 1);
@@ -254,7 +264,8 @@ TEST_P(NewScheduleCeilings, OperatingRoomCeiling)
         if (c.visit)
             cells(*w, 1, "0.00", "", "");
         w->LoadTempAmounts(false);
-        EXPECT_EQ(w->geCompute.text(orRow, 2), QString::fromLatin1(c.medicare)) << c.visit << " " << c.ruv;
+        EXPECT_EQ(w->geCompute.text(orRow, 2), QString::fromLatin1(c.medicare))
+            << c.visit << " case " << computation::caseNumber(c.type) << " units" << c.ruv;
     }
 }
 
