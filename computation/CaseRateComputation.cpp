@@ -1319,6 +1319,11 @@ void CaseRateComputation::setMemberType(int position)
         ApplyCaseType(false);
 }
 
+int CaseRateComputation::ratesMemberType() const
+{
+    return cmbType.position >= 0 ? cmbType.position + 1 : mdlMembers::GetMemberType(db_, bannerKey());
+}
+
 // ---------------------------------------------------------------------------
 // Credit memo
 // ---------------------------------------------------------------------------

@@ -279,6 +279,10 @@ public:
     QString GetPTB();
     void setCheck(bool &box, bool value);
     void setMemberType(int position);
+    // The membership type whose rates the ceilings read: the one chosen in
+    // the window (what the save stores), the claim's stored one while none
+    // is chosen.
+    int ratesMemberType() const;
     void LoadTempAmounts(bool roomOnly);
     void LoadTempActualAmount();
 

@@ -54,8 +54,8 @@ struct Loaded {
     QString appliedDate;
 };
 
-// The ceilings of the window's case type ("O" without one), the claim's
-// member type and the schedule in force on the rate date, loaded into
+// The ceilings of the window's case type ("O" without one), member type
+// and the schedule in force on the rate date, loaded into
 // gNewRates; nothing when the schedule has none for them.
 std::optional<Loaded> loadCeilings(CaseRateComputation &w, const QString &rateDate)
 {
@@ -63,7 +63,7 @@ std::optional<Loaded> loadCeilings(CaseRateComputation &w, const QString &rateDa
     QString code = caseTypeCode(w.caseType);
     if (code.isEmpty())
         code = QStringLiteral("O");
-    const QString memberType = QString::number(mdlMembers::GetMemberType(db, w.bannerKey()));
+    const QString memberType = QString::number(w.ratesMemberType());
     const QString applied = rateDate.isEmpty() ? QString() : mdlMembers::GetRatesAppliedDate(db, rateDate);
     if (!gNewRates().LoadNewRates(db, code, memberType, applied))
         return std::nullopt;

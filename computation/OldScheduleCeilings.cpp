@@ -28,10 +28,10 @@ int rowOf(const WindowRules &rules, int category)
     return 0;
 }
 
-// The rates of the window's claim: its membership type's (1 when it has none).
+// The rates of the window's membership type.
 std::optional<OldRates> windowRates(CaseRateComputation &w)
 {
-    return loadOldRates(w.db(), mdlMembers::GetMemberType(w.db(), w.bannerKey()));
+    return loadOldRates(w.db(), w.ratesMemberType());
 }
 
 // The case type's rates: cases A to C from the membership type's, case D
