@@ -5,6 +5,7 @@
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cd::computation {
 
@@ -58,24 +59,28 @@ void computeRUVPFCaps(CellGrid &grid, const FeeCapRules &rules, double unitsAmou
         const double medicare = grid.number(r, kDoctorShareCol);
         // Whether the limit may go over what the cell holds.
         const bool limitFits = rules.limitOnlyIntoEmpty ? !ksv && !gripax && medicare <= 0 : true;
+        // The share the rules give the row: the fee below the limit, or the
+        // limit; none where the cell keeps what it holds.
+        std::optional<double> share;
+        bool wholeFee = false;
         if (actual > 0) {
-            if (wqt || medicare > within)
-                continue;
-            if (actual < limit) {
-                grid.setText(r, kDoctorShareCol, grid.text(r, kDoctorActualCol));
-                pool -= actual;
-                continue;
-            }
-            if (rules.limitOnlyIntoEmpty ? limitFits : !gripax)
-                grid.setText(r, kDoctorShareCol, fmt::formatNumber(limit, kCents));
-            pool -= limit;
-            continue;
+            const bool kept = wqt || medicare > within;
+            wholeFee = !kept && actual < limit;
+            if (wholeFee)
+                share = actual;
+            else if (!kept && (rules.limitOnlyIntoEmpty ? limitFits : !gripax))
+                share = limit;
+        } else if (limit > pool || limitFits) {
+            share = limit;
         }
-        // A pool spent beyond its end leaves nothing to give, not a debt.
-        if (limit > pool)
-            grid.setText(r, kDoctorShareCol, fmt::formatNumber(std::max(pool, 0.0), kCents));
-        else if (limitFits)
-            grid.setText(r, kDoctorShareCol, fmt::formatNumber(limit, kCents));
+        // Never more than is left; a fee given whole keeps its text.
+        if (wholeFee && actual <= pool)
+            grid.setText(r, kDoctorShareCol, grid.text(r, kDoctorActualCol));
+        else if (share)
+            grid.setText(r, kDoctorShareCol, fmt::formatNumber(std::min(*share, pool), kCents));
+        // The allowance pays what the row now holds, a share kept as well as
+        // one given, and never goes below nothing.
+        pool = std::max(0.0, pool - std::max(0.0, grid.number(r, kDoctorShareCol)));
     }
 }
 

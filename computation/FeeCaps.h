@@ -6,14 +6,17 @@
 // Only the "Medicare" cells (column 3) of the surgeon and anesthesiologist
 // rows are written; the save stores whatever the grid holds then.
 //
-// Each run starts with full pools and visits the doctor rows in order; a
-// row without a role code or a doctor's name is passed over. A row with a
-// fee ("Actual" above 0) whose "Medicare" cell is within its pool takes
-// its actual fee when that is below the limit (the pool drawn by the fee),
-// else the limit (the pool drawn by the limit, written or not). A row
-// without a fee gets what is left of its pool when the limit is above it,
-// never less than 0.00, else the limit; it draws nothing. Cells are read as
-// the numbers they begin with, written with two decimals.
+// Each run starts with full allowances and visits the doctor rows in
+// order; a row without a role code or a doctor's name is passed over. A row
+// with a fee ("Actual" above 0) whose "Medicare" cell is within what is left
+// is given its fee when that is below the limit (the fee's own text), else
+// the limit where the window's rules let the limit in; a row without a fee
+// is given what is left when the limit is above it, else the limit where
+// the rules let it in. No row is given more than is left. Each row then draws on its allowance what its
+// cell holds, a share given or one the cell kept (a share the clerk set
+// above what is left stays as set and spends the rest); an allowance never
+// goes below 0.00. Cells are read as the numbers they begin with, written
+// with two decimals.
 #include "computation/CellGrid.h"
 
 #include <QString>

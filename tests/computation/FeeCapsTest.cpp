@@ -1,7 +1,9 @@
 // The doctors' fee caps by relative value units, per window and site, on
-// grids without a database: the examples of the rule, spent pools included.
+// grids without a database: the examples of the rule, spent allowances
+// included, under each computation column's own rules.
 #include "common/Sites.h"
 #include "computation/FeeCaps.h"
+#include "computation/WindowRules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +12,21 @@ using namespace cd::computation;
 
 namespace {
 
-const FeeCapRules kInPatient{.rolesByPrefix = true, .wqtSkipsEveryRow = true, .limitOnlyIntoEmpty = true};
-const FeeCapRules kOutPatient{.rolesByPrefix = false, .wqtSkipsEveryRow = false, .limitOnlyIntoEmpty = false};
+using W = ComputationWindow;
+// The columns by the caps' rules they hold: the in-patient windows', the
+// out-patient windows' (the old schedule's drawing an anesthesiologist's
+// fee from the surgeons' allowance).
+const std::vector<W> kInPatient{W::InPatientACR, W::InPatientNew, W::InPatientOld};
+const std::vector<W> kOutPatient{W::OutPatientACR, W::OutPatientNew, W::OutPatientOld};
+const std::vector<W> kOutPatientOwnPools{W::OutPatientACR, W::OutPatientNew};
+const std::vector<W> kOldOutPatient{W::OutPatientOld};
+
+std::vector<W> every()
+{
+    std::vector<W> all = kInPatient;
+    all.insert(all.end(), kOutPatient.begin(), kOutPatient.end());
+    return all;
+}
 
 struct Doctor {
     const char *role;
@@ -45,7 +60,7 @@ TEST(FeeCaps, TheExamplesOfTheRule)
 {
     struct Case {
         const char *what;
-        const FeeCapRules &rules;
+        std::vector<W> windows;
         const char *site;
         double amount;
         std::vector<Doctor> doctors;
@@ -56,22 +71,41 @@ TEST(FeeCaps, TheExamplesOfTheRule)
          kInPatient, "", 14000, {{"S", "3000", ""}, {"S2", "0", ""}}, {"3000", "13000.00"}},
         {"a fee that reaches the limit gets the limit; the anesthesiologist 30% of it",
          kInPatient, "", 4800, {{"S", "6000.00", ""}, {"A", "2000.00", ""}}, {"4800.00", "1440.00"}},
-        {"3,560.00 left: a share equal to it is within the pool, one above what is then left stays as set",
+        {"3,560.00 left: a share equal to it is within it and spends it; one set above what is then left stays, "
+         "and nothing is left for the next",
          kInPatient, "", 4800,
          {{"A", "2000", ""}, {"A2", "5000", "3560.00"}, {"A3", "5000", "2120.01"}, {"A4", "0", ""}},
-         {"1440.00", "3560.00", "2120.01", "1440.00"}},
-        {"a spent pool gives what is left, never a debt",
+         {"1440.00", "3560.00", "2120.01", "0.00"}},
+        {"four surgeons: the fourth gets what is left, a fifth nothing",
          kInPatient, "", 4800,
          {{"S", "6000", ""}, {"S2", "6000", ""}, {"S3", "6000", ""}, {"S4", "6000", ""}, {"S5", "0", ""}},
-         {"4800.00", "4800.00", "4800.00", "4800.00", "0.00"}},
+         {"4800.00", "4800.00", "4800.00", "1600.00", "0.00"}},
         {"three surgeons leave 1,600.00 for the fourth",
          kInPatient, "", 4800, {{"S", "6000", ""}, {"S2", "6000", ""}, {"S3", "6000", ""}, {"S4", "0", ""}},
          {"4800.00", "4800.00", "4800.00", "1600.00"}},
-        {"a share set above the pool stays and draws nothing",
-         kInPatient, "", 4800, {{"S", "6000", "17000.00"}, {"S2", "0", ""}}, {"17000.00", "4800.00"}},
-        {"in-patient: a positive share stays when the fee reaches the limit, the pool still drawn",
+        {"three surgeons whose fees reach the amount: the amount, what is left, nothing",
+         every(), "", 10000, {{"S", "20000", ""}, {"S", "20000", ""}, {"S", "20000", ""}},
+         {"10000.00", "6000.00", "0.00"}},
+        {"surgeons without a fee draw on the allowance too", every(), "", 10000,
+         {{"S", "0", ""}, {"S", "0", ""}, {"S", "0", ""}}, {"10000.00", "6000.00", "0.00"}},
+        {"a fee below the amount but above what is left: what is left", every(), "", 10000,
+         {{"S", "9000", ""}, {"S", "9000", ""}, {"S", "0", ""}}, {"9000", "7000.00", "0.00"}},
+        {"anesthesiologists share their 5,000.00 the same way", every(), "", 10000,
+         {{"A", "0", ""}, {"A", "0", ""}, {"A", "0", ""}}, {"3000.00", "2000.00", "0.00"}},
+        {"anesthesiologists with fees", kInPatient, "", 10000,
+         {{"A", "5000", ""}, {"A2", "5000", ""}, {"A3", "2500", ""}}, {"3000.00", "2000.00", "0.00"}},
+        {"the same out-patient, each in its own allowance", kOutPatientOwnPools, "", 10000,
+         {{"A", "5000", ""}, {"S", "20000", ""}, {"A", "2500", ""}, {"S", "0", ""}},
+         {"3000.00", "10000.00", "2000.00", "6000.00"}},
+        {"the old out-patient window: an anesthesiologist's fee draws on the surgeons' allowance, at most what is "
+         "left; one without a fee has his own",
+         kOldOutPatient, "", 10000, {{"S", "9000", ""}, {"A", "9000", ""}, {"A", "0", ""}, {"S", "0", ""}},
+         {"9000", "7000.00", "3000.00", "0.00"}},
+        {"a share set above what is left stays as set and spends the rest", kInPatient, "", 4800,
+         {{"S", "6000", "17000.00"}, {"S2", "0", ""}}, {"17000.00", "0.00"}},
+        {"in-patient: a positive share stays when the fee reaches the limit; the allowance falls by that share",
          kInPatient, "", 8000, {{"S", "9000", "100.00"}, {"S2", "9000", ""}, {"S3", "0", ""}},
-         {"100.00", "8000.00", "0.00"}},
+         {"100.00", "8000.00", "7900.00"}},
         {"other roles, and a role without a doctor's name, are never written",
          kInPatient, "", 4800,
          {{"P", "0", ""}, {"C", "0", ""}, {"RT", "0", ""}, {"2D", "0", ""}, {"S", "0", "", ""}},
@@ -79,25 +113,34 @@ TEST(FeeCaps, TheExamplesOfTheRule)
         {"no relative value: every empty share of a surgeon or anesthesiologist becomes 0.00",
          kInPatient, "", 0, {{"S", "5000", ""}, {"A", "0", ""}, {"A2", "0", "300.00"}}, {"0.00", "0.00", "300.00"}},
         {"in-patient at WQT: nothing", kInPatient, site::WQT, 4800, {{"S", "6000", ""}, {"A", "0", ""}}, {"", ""}},
-        {"in-patient at KSV: no limit into an empty share, fees below it and the pool still given",
-         kInPatient, site::KSV, 4800,
-         {{"S", "6000", ""}, {"S2", "3000", ""}, {"S3", "6000", ""}, {"S4", "6000", ""}, {"S5", "0", ""}},
-         {"", "3000", "", "", "0.00"}},
-        {"in-patient at GRIPAX: the same", kInPatient, site::GRIPAX, 4800, {{"A", "0", ""}, {"A2", "1000", ""}},
-         {"", "1000"}},
+        {"in-patient at KSV: no limit into an empty share, which spends nothing; fees below it still given, and "
+         "what is left where the limit is above it",
+         kInPatient, site::KSV, 17000,
+         {{"S", "20000", ""}, {"S2", "3000", ""}, {"S3", "20000", ""}, {"S4", "0", ""}, {"S5", "0", ""}},
+         {"", "3000", "", "13000.00", "0.00"}},
+        {"in-patient at KSV, the limit within the allowance: an empty share stays empty", kInPatient, site::KSV, 4800,
+         {{"S", "6000", ""}, {"S2", "0", ""}}, {"", ""}},
+        {"in-patient at GRIPAX: the same", kInPatient, site::GRIPAX, 17000,
+         {{"S", "20000", ""}, {"S2", "3000", ""}, {"S3", "0", ""}}, {"", "3000", "13000.00"}},
+        {"in-patient at GRIPAX, the anesthesiologists", kInPatient, site::GRIPAX, 4800,
+         {{"A", "0", ""}, {"A2", "1000", ""}}, {"", "1000"}},
         {"out-patient: only S and A, the limit over whatever the share holds",
          kOutPatient, "", 4800, {{"S", "6000", "100.00"}, {"S2", "0", ""}, {"A", "0", "50.00"}, {"A2", "0", ""}},
          {"4800.00", "", "1440.00", ""}},
         {"out-patient without a relative value: 0.00 whatever the cell holds",
          kOutPatient, "", 0, {{"S", "5000", "700.00"}, {"A", "0", "90.00"}}, {"0.00", "0.00"}},
-        {"out-patient at WQT: only rows without a fee", kOutPatient, site::WQT, 4800,
-         {{"S", "6000", ""}, {"A", "0", "10.00"}}, {"", "1440.00"}},
-        {"out-patient at GRIPAX: a fee-bearing row keeps its share, a row without a fee is capped", kOutPatient,
-         site::GRIPAX, 4800, {{"S", "6000", "20.00"}, {"A", "0", "10.00"}}, {"20.00", "1440.00"}},
+        {"out-patient at WQT: only rows without a fee; a share kept spends the allowance", kOutPatient, site::WQT,
+         12000, {{"S", "20000", "9000.00"}, {"A", "0", "10.00"}, {"S", "0", ""}}, {"9000.00", "3600.00", "7000.00"}},
+        {"out-patient at GRIPAX: a fee-bearing row keeps its share, which the allowance falls by; a row without a "
+         "fee is capped",
+         kOutPatient, site::GRIPAX, 12000, {{"S", "20000", "2500.00"}, {"A", "0", "10.00"}, {"S", "0", ""}},
+         {"2500.00", "3600.00", "12000.00"}},
         {"out-patient at KSV: as elsewhere", kOutPatient, site::KSV, 4800, {{"S", "6000", "20.00"}}, {"4800.00"}},
         {"amounts written with separators read whole", kOutPatient, "", 4800,
-         {{"S", "6,000.00", "16,500.00"}, {"S", "0", ""}}, {"16,500.00", "4800.00"}},
+         {{"S", "6,000.00", "16,500.00"}, {"S", "0", ""}}, {"16,500.00", "0.00"}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(capped(c.rules, c.site, c.amount, c.doctors), c.medicare) << c.what;
+        for (W window : c.windows)
+            EXPECT_EQ(capped(rulesOf(window).feeCaps, c.site, c.amount, c.doctors), c.medicare)
+                << c.what << " (" << rulesOf(window).window.toStdString() << ")";
 }

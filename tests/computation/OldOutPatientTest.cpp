@@ -158,8 +158,9 @@ TEST_P(OldOutPatient, AnAnesthesiologistsFeeDrawsOnTheSurgeonsBalance)
     };
     auto g = grid({{"10000", "0", "S"}, {"9000", "5000", "A"}, {"7000", "8000", "S"}, {"0", "", "A"}});
     computation::computeRUVPFCaps(g, rules, 12000, QString());
-    EXPECT_EQ(column(g, 3, 1, 4), (QStringList{"10000", "9000", "8000", "3600.00"}))
-        << "the later surgeon above the spent balance stays; without a fee 30% of the units";
+    EXPECT_EQ(column(g, 3, 1, 4), (QStringList{"10000", "6000.00", "8000", "3600.00"}))
+        << "the fee at most what is left of the balance; the later surgeon above the spent balance stays; without a "
+           "fee 30% of the units";
     auto over = grid({{"9000", "5000.01", "A"}, {"0", "", "A"}});
     computation::computeRUVPFCaps(over, rules, 20000, QString());
     EXPECT_EQ(column(over, 3, 1, 2), (QStringList{"5000.01", "5000.00"}));

@@ -341,22 +341,22 @@ TEST_P(OldOutPatientWindow, TheCapsBySite)
         QStringList expected;
     };
     const Case cases[] = {
-        {"fees within the amount taken as they stand; a later surgeon above the spent balance stays; nothing left "
-         "for one without a fee",
+        {"fees within the amount taken as they stand, at most what is left of the balance; a later surgeon above "
+         "the spent balance stays; nothing left for one without a fee",
          "", " 300",
          {{"10000.00", "", "S"}, {"9000.00", "5000.00", "A"}, {"7000.00", "8000.00", "S"}, {"0.00", "", "S"}},
-         {"10000.00", "9000.00", "8000.00", "0.00"}},
+         {"10000.00", "6000.00", "8000.00", "0.00"}},
         {"a fee above the amount takes the amount", "", " 50", {{"3000.00", "", "S"}}, {"2000.00"}},
-        {"at GRIPAX the cell stays, the balance still drawn", site::GRIPAX, " 225",
+        {"at GRIPAX the cell stays, the balance drawn by what it holds", site::GRIPAX, " 225",
          {{"10000.00", "500.00", "S"}, {"", "", "S"}},
-         {"500.00", "7000.00"}},
+         {"500.00", "9000.00"}},
         {"an anesthesiologist with a fee takes the whole amount from the surgeons' balance", "", " 225",
          {{"20000.00", "", "A"}, {"", "", "S"}},
          {"9000.00", "7000.00"}},
         {"an anesthesiologist above 5,000.00 in his cell stays", "", " 225",
          {{"20000.00", "5000.01", "A"}, {"", "", "S"}},
          {"5000.01", "9000.00"}},
-        {"without a fee, 30% of the amount, drawing nothing", "", " 225",
+        {"without a fee, 30% of the amount from his own allowance", "", " 225",
          {{"", "", "A"}, {"", "", "S"}},
          {"2700.00", "9000.00"}},
         {"without a fee, at most 5,000.00", "", " 500", {{"0", "", "A"}}, {"5000.00"}},
