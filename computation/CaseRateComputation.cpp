@@ -976,11 +976,11 @@ void CaseRateComputation::SplitCaseRateShare()
             RecomputeGrid();
             return;
         }
-        curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::CaseRate).partsSum;
+        curSplitSum = proportionalSplit(geCompute, splitRows, share);
         return;
     }
     if (total != 0) {
-        curSplitSum = proportionalSplit(geCompute, splitRows, share, SplitKind::CaseRate).partsSum;
+        curSplitSum = proportionalSplit(geCompute, splitRows, share);
         if (!qj)
             return;
         RecomputeGrid();
@@ -1027,7 +1027,7 @@ void CaseRateComputation::splitPackageShare()
     }
     if (!p && !qj && !rules_.packages.missingRowSpreadsZero)
         return;
-    curSplitSum = proportionalSplit(geCompute, splitRows, p ? p->hospital : num::Currency(), SplitKind::CaseRate).partsSum;
+    curSplitSum = proportionalSplit(geCompute, splitRows, p ? p->hospital : num::Currency());
     RecomputeGrid();
 }
 
@@ -1037,8 +1037,7 @@ void CaseRateComputation::SplitManualAllocation()
     const auto [splitRows, total] = rowsToSplit(geCompute, rules_.manualFirstRow, chargeRowCount());
     if (total == 0 && !rules_.manualSplitSkipsFailures)
         return;
-    curSplitSum =
-        proportionalSplit(geCompute, splitRows, share, rules_.manualSplit, rules_.manualSplitSkipsFailures).partsSum;
+    curSplitSum = proportionalSplit(geCompute, splitRows, share, rules_.manualSplitSkipsFailures);
     if (rules_.manualSplitRecomputes)
         RecomputeGrid();
 }

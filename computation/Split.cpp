@@ -1,20 +1,13 @@
 #include "computation/Split.h"
 
 #include "platform/fmt/Format.h"
-#include "platform/num/Rounding.h"
+#include "platform/num/Spread.h"
 
 namespace cd::computation {
 
 namespace {
 
 const QString kCents = QStringLiteral("########0.00");
-// Beyond this many decimals a ratio no longer changes.
-constexpr int kFinestPrecision = 22;
-
-num::Currency amountOf(const QString &text)
-{
-    return num::Currency::fromDouble(fmt::leadingNumber(text));
-}
 
 } // namespace
 
@@ -34,57 +27,32 @@ std::vector<double> actualCharges(const CellGrid &grid, const std::vector<int> &
     return out;
 }
 
-SplitOutcome proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share, SplitKind kind,
-                               bool skipFailedSteps)
+num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share,
+                                bool skipFailedSteps)
 {
-    const std::vector<double> actual = actualCharges(grid, rows);
-    double total = 0;
-    for (double a : actual)
-        total += a;
-    SplitOutcome out;
-    if (total == 0 && !skipFailedSteps)
-        return out; // nothing to divide by: the grid stays as it is
-    if (total == 0) {
-        // Every ratio fails and its part is passed over; the parts, none,
-        // add up to the amount, 0, after one pass.
-        out.passes = 1;
-        for (int r : rows)
-            grid.setText(r, 4, fmt::formatText(grid.text(r, 2), kCents));
-        return out;
+    std::vector<num::Currency> charges;
+    num::Currency total;
+    for (double a : actualCharges(grid, rows)) {
+        charges.push_back(num::Currency::fromDouble(a));
+        total += charges.back();
     }
-    out.amount = share.toDouble() <= total ? share : num::Currency::fromDouble(total);
-    const double amount = out.amount.toDouble();
-
-    // One row's part at the precision: written into the Medicare and Actual
-    // columns, and returned.
-    const auto writePart = [&](size_t i, int precision) {
-        const int r = rows[i];
-        const double ratio = num::roundHalfEven(actual[i] / total, precision);
-        grid.setText(r, 2, fmt::formatNumber(amount * ratio, kCents));
-        grid.setText(r, 4, fmt::formatText(grid.text(r, 2), kCents));
-        return amountOf(grid.text(r, 2));
-    };
-    const auto exceeds = [&](int r) { return grid.number(r, 1) < grid.number(r, 2); };
-
-    while (true) {
-        ++out.passes;
-        out.partsSum = {};
-        for (size_t i = 0; i < rows.size(); ++i) {
-            num::Currency part = writePart(i, out.precision);
-            if (kind == SplitKind::Manual) {
-                while (exceeds(rows[i]) && out.precision < kFinestPrecision) {
-                    ++out.precision;
-                    part = writePart(i, out.precision);
-                }
-            } else if (exceeds(rows[i])) {
-                ++out.precision;
-            }
-            out.partsSum += part;
-        }
-        if (out.partsSum == out.amount || out.precision >= kFinestPrecision)
-            return out;
-        ++out.precision;
+    if (total == num::Currency()) {
+        // Nothing to divide by: the grid stays as it is, or, passing over
+        // the failing steps, each row's Medicare text goes to its Actual.
+        if (skipFailedSteps)
+            for (int r : rows)
+                grid.setText(r, 4, fmt::formatText(grid.text(r, 2), kCents));
+        return {};
     }
+    const std::vector<num::Currency> parts = num::spreadByWeight(share <= total ? share : total, charges);
+    num::Currency spread;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString part = fmt::formatAmount(parts[i], kCents);
+        grid.setText(rows[i], 2, part);
+        grid.setText(rows[i], 4, part);
+        spread += parts[i];
+    }
+    return spread;
 }
 
 } // namespace cd::computation

@@ -4,14 +4,12 @@
 // 1). Both the case-rate hospital share and a manual allocation are split
 // this way, by every computation window on its own rows.
 //
-// Each row's ratio (its actual charge over the rows' total) is rounded to a
-// number of decimals, a tie to the even neighbour, starting at 2; its part is
-// the amount times the ratio, to the cent (a tie away from zero), written
-// into the Medicare column (2) and copied into the Actual column (4). A pass
-// whose parts do not add up to the amount is run again one decimal finer,
-// up to 22 decimals; a few cents may then stay apart, which the grid's
-// package-total adjustment settles. The amount split is the share, or the
-// rows' actual total when the share is larger.
+// The amount split is the share, or the rows' actual total when the share
+// is larger. It is spread in centavos (num::spreadByWeight): each row's part
+// is the amount times its charge over the total, to the centavo, and the
+// last row with a charge takes what is left, so that the parts add up to
+// the amount; no part is above its row's charge. Each part is written into
+// the Medicare column (2) and the Actual column (4).
 #include "computation/CellGrid.h"
 #include "platform/num/Currency.h"
 
@@ -19,22 +17,6 @@
 #include <vector>
 
 namespace cd::computation {
-
-enum class SplitKind {
-    // A part above its row's actual charge makes the ratios of the rows that
-    // follow one decimal finer.
-    CaseRate,
-    // A part above its row's actual charge is computed again one decimal
-    // finer until it fits; only the row's last part counts in the sum.
-    Manual,
-};
-
-struct SplitOutcome {
-    num::Currency amount;   // the amount split
-    num::Currency partsSum; // the parts of the last pass
-    int passes = 0;
-    int precision = 2;      // the decimals of the ratios at the end
-};
 
 // An actual charge that is no number: the split cannot begin.
 class SplitError : public std::runtime_error {
@@ -46,11 +28,11 @@ public:
 // SplitError names the first that is not one.
 std::vector<double> actualCharges(const CellGrid &grid, const std::vector<int> &rows);
 
-// Splits `share` over the rows. With an actual total of 0 nothing is
-// divided and the grid stays as it is (no pass), unless the split passes
-// over its failing steps: then one pass divides nothing (no part is
-// written) and copies each row's Medicare text into its Actual column.
-SplitOutcome proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share, SplitKind kind,
-                               bool skipFailedSteps = false);
+// Splits `share` over the rows and returns the amount split. With an actual
+// total of 0 nothing is divided and the grid stays as it is, unless the
+// split passes over its failing steps: then no part is written and each
+// row's Medicare text is copied into its Actual column.
+num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share,
+                                bool skipFailedSteps = false);
 
 } // namespace cd::computation

@@ -299,12 +299,10 @@ struct WindowRules {
     bool patientShareFollowsHospClaim;
     ServerAmountsAtQJ serverAmountsAtQJ;
 
-    // The manual allocation: the first row it is split over, how a part
-    // above its charge is treated, whether its failing steps are passed
-    // over, whether the allocation's RA rows are left out of its total, and
-    // whether the grid is recomputed after it.
+    // The manual allocation: the first row it is split over, whether its
+    // failing steps are passed over, whether the allocation's RA rows are
+    // left out of its total, and whether the grid is recomputed after it.
     int manualFirstRow;
-    SplitKind manualSplit;
     bool manualSplitSkipsFailures;
     bool manualTotalLeavesOutRA;
     bool manualSplitRecomputes;

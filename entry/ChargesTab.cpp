@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
+#include "platform/num/Spread.h"
 
 namespace cd::entry {
 
@@ -102,17 +103,18 @@ void SpreadPackageOverCharges(db::Database &db, const QString &packageId, Grid &
         share = num::Currency::fromDouble(masked(amount - fee, "########0.00"));
         txtPF = fmt::formatNumber(fee, QStringLiteral("########0.00"));
     }
+    std::vector<num::Currency> actual;
     num::Currency total;
-    for (int row = 1; row <= 4; ++row)
-        total = total + actualCharge(g, row);
+    for (int row = 1; row <= 4; ++row) {
+        actual.push_back(actualCharge(g, row));
+        total += actual.back();
+    }
     if (total == num::Currency())
         return;
-    for (int row = 1; row <= 4; ++row) {
-        const double actual = actualCharge(g, row).toDouble();
-        const double claimed = total < share ? actual / total.toDouble() * total.toDouble()
-                                             : share.toDouble() * actual / total.toDouble();
-        g.setTextMatrix(row, charges::Hospital, fmt::formatNumber(claimed, QStringLiteral("########0.00")));
-    }
+    const std::vector<num::Currency> claimed = num::spreadByWeight(total < share ? total : share, actual);
+    for (int row = 1; row <= 4; ++row)
+        g.setTextMatrix(row, charges::Hospital,
+                        fmt::formatAmount(claimed[static_cast<size_t>(row - 1)], QStringLiteral("########0.00")));
 }
 
 void LoadComputedHospitalClaim(db::Database &db, const QString &idNum, Grid &g)

@@ -63,10 +63,11 @@ inline const QString kNumbersOnly = QStringLiteral("Please enter numbers only.")
 //
 // A package's share (its amount less its professional fee) spread over the
 // hospital claim of rows a to d in the measure of their actual charges, or
-// each row's actual charge where they add up to less than the share; each
-// row rounded by itself ("########0.00"), a row skipped while the actual
-// charges add up to 0. The package's professional fee goes to txtPF. An
-// actual charge that is no amount stops it with its message.
+// each row's actual charge where they add up to less than the share; spread
+// in centavos (num::spreadByWeight), so that the rows add up to the share,
+// the last row with a charge taking what is left; nothing is written while
+// the actual charges add up to 0. The package's professional fee goes to
+// txtPF. An actual charge that is no amount stops it with its message.
 void SpreadPackageOverCharges(db::Database &db, const QString &packageId, Grid &geCharges, QString &txtPF);
 // The saved computation's share of the four categories into the hospital
 // claim of rows a to d; no computation leaves the grid as it is.

@@ -112,7 +112,7 @@ TEST_P(OutPatientActions, AtQJTheServersAmountsWithoutASplit)
     auto w = openVisit();
     w->ComputePackage(0, QStringLiteral("14"));
     EXPECT_EQ(medicare(*w), (QStringList{"2250.00", "0.00", "0.00", "2250.00"}));
-    EXPECT_EQ(w->curSplitSum, num::Currency()) << "no pass ran";
+    EXPECT_EQ(w->curSplitSum, num::Currency()) << "nothing split";
     // Nothing charged: nothing to write.
     auto none = openVisit();
     for (int r = 1; r <= 3; ++r)
@@ -388,7 +388,7 @@ TEST_P(OutPatientActions, TheWorkTableRow)
 }
 
 // The manual allocation: the hand-allocated total of every revenue, split
-// over the three rows by the case-rate passes, the grid not recomputed.
+// over the three rows in proportion to their charges, the grid not recomputed.
 TEST_P(OutPatientActions, ManualAllocationOfEveryRevenue)
 {
     RecordingNavigator nav;

@@ -2,6 +2,7 @@
 // grid's recompute, on grids without a database.
 #include "computation/ComputeGrid.h"
 #include "computation/Split.h"
+#include "platform/fmt/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,26 @@ TEST(ComputeGridLayout, HeaderRowsWidthsAndLocks)
     EXPECT_EQ(g.colMaxLength[5], 12);
 }
 
-// The examples of the proportional split, by kind.
+namespace {
+
+// The parts of a split add up to the amount split, each within its charge.
+void expectWhole(const CellGrid &g, const QStringList &actual, int from, num::Currency spread)
+{
+    num::Currency sum;
+    for (int i = 0; i < actual.size(); ++i) {
+        const int r = from + i;
+        const num::Currency part = *fmt::readAmount(g.text(r, 2));
+        EXPECT_LE(part, *fmt::readAmount(actual[i])) << "row " << r;
+        EXPECT_GE(part, num::Currency()) << "row " << r;
+        sum += part;
+    }
+    EXPECT_EQ(sum, spread);
+}
+
+} // namespace
+
+// The examples of the split in centavos: the parts add up to the amount,
+// the last row with a charge taking what is left.
 TEST(ProportionalSplit, ExamplesOfTheRule)
 {
     struct Case {
@@ -62,69 +82,64 @@ TEST(ProportionalSplit, ExamplesOfTheRule)
         QStringList actual;
         double share;
         QStringList parts;
-        int passes;
-        int precision;
-        double sum;
+        double spread;
     };
     const Case cases[] = {
-        {"one pass at two decimals", {"5000.00", "3000.00", "1500.00", "500.00"}, 8000,
-         {"4000.00", "2400.00", "1200.00", "400.00"}, 1, 2, 8000},
-        {"uneven charges", {"2345.67", "8765.43", "1234.56", "0.00"}, 7500, {"1425.00", "5325.00", "750.00", "0.00"}, 1, 2,
-         7500},
-        // 0.125 and 0.375 go to the even neighbour; the second part is above
-        // its charge, which makes the third row's ratio finer.
-        {"halves to even", {"125.00", "375.00", "500.00", "0.00"}, 1000, {"120.00", "380.00", "500.00", "0.00"}, 1, 3,
-         1000},
-        // Thirds never add up: the pass at 22 decimals ends it a cent short.
-        {"thirds", {"1000.00", "1000.00", "1000.00", "0.00"}, 1000, {"333.33", "333.33", "333.33", "0.00"}, 21, 22,
-         999.99},
+        {"even parts", {"5000.00", "3000.00", "1500.00", "500.00"}, 8000, {"4000.00", "2400.00", "1200.00", "400.00"},
+         8000},
+        {"uneven charges: each part to the centavo, the last with a charge takes what is left",
+         {"2345.67", "8765.43", "1234.56", "0.00"}, 7500, {"1425.00", "5325.01", "749.99", "0.00"}, 7500},
+        {"a part never above its charge", {"125.00", "375.00", "500.00", "0.00"}, 1000,
+         {"125.00", "375.00", "500.00", "0.00"}, 1000},
+        {"thirds: the last takes the centavo left", {"1000.00", "1000.00", "1000.00", "0.00"}, 1000,
+         {"333.33", "333.33", "333.34", "0.00"}, 1000},
+        {"thirds: the last gives the centavo back", {"1000.00", "1000.00", "1000.00", "0.00"}, 200,
+         {"66.67", "66.67", "66.66", "0.00"}, 200},
         {"thirds of the whole", {"1000.00", "1000.00", "1000.00", "0.00"}, 3000, {"1000.00", "1000.00", "1000.00", "0.00"},
-         5, 6, 3000},
-        // A share above the charges splits the charges.
-        {"share above the charges", {"1000.00", "1000.00", "1000.00", "0.00"}, 5000,
-         {"1000.00", "1000.00", "1000.00", "0.00"}, 5, 6, 3000},
+         3000},
+        {"a share above the charges splits the charges", {"1000.00", "1000.00", "1000.00", "0.00"}, 5000,
+         {"1000.00", "1000.00", "1000.00", "0.00"}, 3000},
+        {"a row without a charge between others takes nothing", {"0.00", "300.00", "0.00", "600.00"}, 100,
+         {"0.00", "33.33", "0.00", "66.67"}, 100},
+        {"what the last row cannot hold goes to the row before it", {"1.00", "1.00", "1.00", "0.01"}, 2.99,
+         {"0.99", "0.99", "1.00", "0.01"}, 2.99},
+        {"what the last row lacks comes from the row before it", {"0.05", "0.05", "0.05", "0.01"}, 0.02,
+         {"0.01", "0.01", "0.00", "0.00"}, 0.02},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CellGrid g = grid(c.actual);
-        const SplitOutcome out = proportionalSplit(g, {1, 2, 3, 4}, num::Currency::fromDouble(c.share), SplitKind::CaseRate);
+        const num::Currency spread = proportionalSplit(g, {1, 2, 3, 4}, num::Currency::fromDouble(c.share));
         EXPECT_EQ(column(g, 2), c.parts);
         EXPECT_EQ(column(g, 4), c.parts) << "the Actual column takes the parts too";
-        EXPECT_EQ(out.passes, c.passes);
-        EXPECT_EQ(out.precision, c.precision);
-        EXPECT_EQ(out.partsSum, num::Currency::fromDouble(c.sum));
+        EXPECT_EQ(spread, num::Currency::fromDouble(c.spread));
+        expectWhole(g, c.actual, 1, spread);
     }
 }
 
 TEST(ProportionalSplit, NothingToDivideAndChargesThatAreNoNumbers)
 {
     CellGrid zero = grid({"0.00", "0.00", "0.00", "0.00"}, {"1.00", "2.00", "3.00", "4.00"});
-    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3, 4}, num::Currency::fromWhole(500), SplitKind::CaseRate).passes, 0);
+    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3, 4}, num::Currency::fromWhole(500)), num::Currency());
     EXPECT_EQ(column(zero, 2), (QStringList{"1.00", "2.00", "3.00", "4.00"}));
+    EXPECT_EQ(column(zero, 4), (QStringList{"", "", "", ""}));
 
     CellGrid empty = grid({"100.00", "", "50.00", "0.00"});
-    EXPECT_THROW(proportionalSplit(empty, {1, 2, 3, 4}, num::Currency::fromWhole(50), SplitKind::CaseRate), SplitError);
+    EXPECT_THROW(proportionalSplit(empty, {1, 2, 3, 4}, num::Currency::fromWhole(50)), SplitError);
     EXPECT_EQ(column(empty, 2), (QStringList{"", "", "", ""})) << "nothing is written before the charges read";
 
     CellGrid nothing = grid({"100.00", "100.00", "0.00", "0.00"});
-    const SplitOutcome out = proportionalSplit(nothing, {1, 2, 3, 4}, num::Currency(), SplitKind::CaseRate);
-    EXPECT_EQ(out.passes, 1);
+    EXPECT_EQ(proportionalSplit(nothing, {1, 2, 3, 4}, num::Currency()), num::Currency());
     EXPECT_EQ(column(nothing, 2), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
 }
 
-// A manual part above its charge is computed again finer until it fits;
-// only the row's last part counts, so a pass whose standing parts add up
-// ends the split.
-TEST(ProportionalSplit, ManualRowsComputedAgainCountTheirLastPartOnly)
+// A manual allocation over its own rows: the rows before them keep theirs.
+TEST(ProportionalSplit, OverTheRowsGivenOnly)
 {
     CellGrid g = grid({"9999.00", "375.00", "625.00", "0.00"});
-    const SplitOutcome out = proportionalSplit(g, {2, 3, 4}, num::Currency::fromWhole(1000), SplitKind::Manual);
-    EXPECT_EQ(column(g, 2, 2, 4), (QStringList{"375.00", "625.00", "0.00"}));
+    EXPECT_EQ(proportionalSplit(g, {2, 3, 4}, num::Currency::fromWhole(700)), num::Currency::fromWhole(700));
+    EXPECT_EQ(column(g, 2, 2, 4), (QStringList{"262.50", "437.50", "0.00"}));
     EXPECT_EQ(g.text(1, 2), QString()) << "room and board is not split";
-    EXPECT_EQ(out.partsSum, num::Currency::fromWhole(1000));
-    EXPECT_EQ(out.passes, 1) << "the 380.00 first written for the drugs is not counted";
-    EXPECT_EQ(out.precision, 3);
-
 }
 
 namespace {
@@ -307,49 +322,38 @@ TEST(ProportionalSplit, TheOutPatientExamples)
         QStringList actual;
         double share;
         QStringList parts;
-        int passes;
-        int precision;
-        double sum;
+        double spread;
     };
     const Case cases[] = {
-        {"one pass", {"100.00", "200.00", "300.00"}, 300, {"51.00", "99.00", "150.00"}, 1, 2, 300},
-        // 0.99 three times, then 1.00 three times.
-        {"a second pass", {"1.00", "1.00", "1.00"}, 3, {"1.00", "1.00", "1.00"}, 2, 3, 3},
-        // 2.01 is above its 2.00: the next rows already use three decimals;
-        // 3.01 misses and the pass at four decimals agrees.
-        {"precision raised within a pass", {"2.00", "1.00", "0.00"}, 3, {"2.00", "1.00", "0.00"}, 2, 4, 3},
-        // The share is capped at the charges: 99.00, 99.90, then 100.00.
-        {"a share above the charges", {"33.33", "33.33", "33.34"}, 150, {"33.33", "33.33", "33.34"}, 3, 4, 100},
-        // Thirds never agree: the pass at 22 decimals ends it.
-        {"no agreement", {"1.00", "1.00", "1.00"}, 1, {"0.33", "0.33", "0.33"}, 21, 22, 0.99},
+        {"in proportion", {"100.00", "200.00", "300.00"}, 300, {"50.00", "100.00", "150.00"}, 300},
+        {"the whole", {"1.00", "1.00", "1.00"}, 3, {"1.00", "1.00", "1.00"}, 3},
+        {"a row without a charge last", {"2.00", "1.00", "0.00"}, 3, {"2.00", "1.00", "0.00"}, 3},
+        {"a share above the charges", {"33.33", "33.33", "33.34"}, 150, {"33.33", "33.33", "33.34"}, 100},
+        {"thirds", {"1.00", "1.00", "1.00"}, 1, {"0.33", "0.33", "0.34"}, 1},
+        {"a share with part of a centavo: to the centavo", {"1.00", "1.00", "1.00"}, 1.005, {"0.34", "0.34", "0.33"},
+         1.01},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         CellGrid g = visitGrid(c.actual);
-        const SplitOutcome out = proportionalSplit(g, {1, 2, 3}, num::Currency::fromDouble(c.share), SplitKind::CaseRate);
+        const num::Currency spread = proportionalSplit(g, {1, 2, 3}, num::Currency::fromDouble(c.share));
         EXPECT_EQ(column(g, 2, 1, 3), c.parts);
         EXPECT_EQ(column(g, 4, 1, 3), c.parts);
-        EXPECT_EQ(out.passes, c.passes);
-        EXPECT_EQ(out.precision, c.precision);
-        EXPECT_EQ(out.partsSum, num::Currency::fromDouble(c.sum));
+        EXPECT_EQ(spread, num::Currency::fromDouble(c.spread));
+        expectWhole(g, c.actual, 1, spread);
         EXPECT_EQ(g.text(4, 2), QString()) << "the TOTAL row is the recompute's";
     }
 
     // Charges of 0: the case-rate split leaves the grid; the manual split,
-    // passing over its failing steps, copies each Medicare text into Actual
-    // after one pass.
+    // passing over its failing steps, copies each Medicare text into Actual.
     CellGrid zero = visitGrid({"0.00", "0.00", "0.00"}, {"10.00", "20", "abc"});
-    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500), SplitKind::CaseRate).passes, 0);
+    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500)), num::Currency());
     EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"", "", ""}));
-    const SplitOutcome manual = proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500), SplitKind::CaseRate, true);
-    EXPECT_EQ(manual.passes, 1);
-    EXPECT_EQ(manual.partsSum, num::Currency());
+    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500), true), num::Currency());
     EXPECT_EQ(column(zero, 2, 1, 3), (QStringList{"10.00", "20", "abc"})) << "no part written";
     EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"10.00", "20.00", "abc"}));
 }
 
-// The insurer's total topped up to the case rates' share on the
-// Xray/Lab/Others row, when the hospital charged more than that share.
 TEST(RecomputeGrid, TheOutPatientTopUp)
 {
     struct Case {

@@ -447,7 +447,8 @@ TEST_P(EntryTabData, TheChargesOperationsNoEventRuns)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF) VALUES "
                                 "('40', 'ONE THOUSAND', 1500, 500), ('41', 'FIVE HUNDRED', 800, 300), "
                                 "('42', 'TWO HUNDRED', 200, NULL)"));
-    // The spread, on its own examples: each row rounded by itself.
+    // The spread, on its own examples: in centavos, the rows adding up to
+    // the share, the last row with a charge taking what is left.
     const struct {
         const char *package;
         std::array<const char *, 4> actual;
@@ -456,7 +457,8 @@ TEST_P(EntryTabData, TheChargesOperationsNoEventRuns)
     } spreads[] = {
         {"40", {"300", "300", "400", "0"}, {"300.00", "300.00", "400.00", "0.00"}, "500.00"},
         {"41", {"600", "300", "100", ""}, {"300.00", "150.00", "50.00", "0.00"}, "300.00"},
-        {"42", {"100", "100", "100", "0.00"}, {"66.67", "66.67", "66.67", "0.00"}, "0.00"},
+        {"42", {"100", "100", "100", "0.00"}, {"66.67", "66.67", "66.66", "0.00"}, "0.00"},
+        {"40", {"1,000.00", "1000", "0", "1000"}, {"333.33", "333.33", "0.00", "333.34"}, "500.00"},
         // Less actual charges than the share: each row its actual charge.
         {"40", {"700.50", "0", "299.49", "0"}, {"700.50", "0.00", "299.49", "0.00"}, "500.00"},
     };
