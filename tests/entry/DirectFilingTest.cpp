@@ -17,6 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+
 using namespace cd;
 using namespace cd::entry;
 using test::on;
@@ -24,6 +30,62 @@ using test::on;
 namespace {
 
 const EntryRules &direct = entryRules(EntryWindow::DirectFiling);
+
+// Every value of the form as text by its control's name (a grid's cells as
+// "name[row,col]"), so that a load is compared with the form as laid out:
+// every box it fills, and that it leaves the others.
+std::map<QString, QString> valuesOf(EntryForm f)
+{
+    std::map<QString, QString> out;
+    forEachField(f, [&out](const QString &name, auto &&value) {
+        using T = std::decay_t<decltype(value)>;
+        const auto flag = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+        if constexpr (std::is_same_v<T, bool>) {
+            out[name] = flag(value);
+        } else if constexpr (std::is_same_v<T, int>) {
+            out[name] = QString::number(value);
+        } else if constexpr (std::is_same_v<T, QString>) {
+            out[name] = value;
+        } else if constexpr (std::is_same_v<T, QDate>) {
+            out[name] = value.toString(QStringLiteral("yyyy-MM-dd"));
+        } else if constexpr (std::is_same_v<T, QDateTime>) {
+            out[name] = value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        } else if constexpr (std::is_same_v<T, QTime>) {
+            out[name] = value.toString(QStringLiteral("HH:mm:ss"));
+        } else if constexpr (std::is_same_v<T, Grid>) {
+            out[name + QStringLiteral(".rows")] = QString::number(value.rows());
+            for (int r = 0; r < value.rows(); ++r)
+                for (int c = 0; c < value.cols(); ++c)
+                    out[QStringLiteral("%1[%2,%3]").arg(name).arg(r).arg(c)] = value.textMatrix(r, c);
+        } else if constexpr (std::is_same_v<T, ComboBox>) {
+            out[name + QStringLiteral(".list")] = value.list.join(u'|');
+            out[name + QStringLiteral(".index")] = QString::number(value.listIndex);
+            out[name + QStringLiteral(".text")] = value.text;
+        } else if constexpr (std::is_same_v<T, EnabledOf>) {
+            out[name + QStringLiteral(".enabled")] = flag(value.value);
+        } else if constexpr (std::is_same_v<T, VisibleOf>) {
+            out[name + QStringLiteral(".visible")] = flag(value.value);
+        } else if constexpr (std::is_same_v<T, CaptionOf>) {
+            out[name + QStringLiteral(".caption")] = value.value;
+        } else {
+            static_assert(std::is_same_v<T, ListAndText>);
+            out[name + QStringLiteral(".list")] = value.list.join(u'|');
+            out[name + QStringLiteral(".text")] = value.text;
+        }
+    });
+    return out;
+}
+
+// The values a load changed, one "name = value" a line.
+std::string changes(const EntryForm &before, const EntryForm &after)
+{
+    const auto was = valuesOf(before);
+    std::string lines;
+    for (const auto &[name, value] : valuesOf(after))
+        if (was.at(name) != value)
+            lines += (name + QStringLiteral(" = ") + value + u'\n').toStdString();
+    return lines;
+}
 
 class DirectFiling : public test::EntryTest {
 protected:
@@ -52,7 +114,7 @@ protected:
     {
         EntryForm f = laidOut();
         const bool found = LoadInfo(
-            LoadContext{db(), direct, claim, patients, doctor, key, site, editDays, false, now}, f);
+            LoadContext{db(), direct, claim, patients, doctor, key, site, editDays, cashMeds, now}, f);
         if (saved)
             *saved = found;
         return f;
@@ -116,6 +178,7 @@ protected:
     PatientComponent patients;
     QString site = QStringLiteral("DEMO");
     bool editDays = false;
+    bool cashMeds = false;
     QDateTime now = on(2024, 6, 10, 14, 30, 15);
 };
 
@@ -223,6 +286,225 @@ TEST_P(DirectFiling, TheLoadMapsCodesAndLeavesRowsBeyondTheGrids)
     EXPECT_EQ(claim.Diagnoses.List.Item(2).Diagnosis, QString());
     EXPECT_EQ(claim.Diagnoses.List.Item(6).Diagnosis, QStringLiteral("D6"));
     EXPECT_EQ(claim.Diagnoses.List.Item(7).Diagnosis, QStringLiteral("D7"));
+}
+
+// A saved filing shows what was saved, whatever its key (its own, an
+// admission's or a visit's), the site and the settings: every box the load
+// fills, and nothing else. Nothing comes from the hospital's records of the
+// stay (its discharge, the visit's time, the admitting diagnosis, the
+// history), from the computation (charges), nor into the parts the window
+// does not show (cash medicines, RVS, the pickers' states, the total's
+// caption).
+TEST_P(DirectFiling, ASavedFilingFillsEveryBoxFromTheClaimAlone)
+{
+    // The window as laid out, with values where a load must keep them.
+    const auto laid = [this] {
+        EntryForm f = laidOut();
+        ClaimFields &c = f.claim;
+        c.optRel = 0;
+        c.optCondition = 0;
+        c.optCase = 3;
+        c.txtMember[7] = QStringLiteral("LAID");
+        c.txtMember[8] = QStringLiteral("OUT");
+        c.dtpBday = QDate(1999, 9, 9);
+        c.dpDcrTime = QTime(6, 6, 6);
+        c.geCharges.setTextMatrix(6, 0, QStringLiteral("TOTAL"));
+        f.fraConditionEnabled = false;
+        return f;
+    };
+    // The filing as a clerk typed and saved it.
+    const auto saveFiling = [&](const QString &key) {
+        EntryForm f = laidOut();
+        ClaimFields &c = f.claim;
+        c.txtPatInfo = {key,
+                        QStringLiteral("H7"),
+                        QStringLiteral("DELA PAZ"),
+                        QStringLiteral("5 Mabini St"),
+                        QStringLiteral("Poblacion"),
+                        QStringLiteral("4027"),
+                        QStringLiteral("Laguna"),
+                        QStringLiteral("45"),
+                        QStringLiteral("ROSA"),
+                        QStringLiteral("LIM"),
+                        QString()};
+        c.dtpAdm = on(2010, 3, 1);
+        c.dpAdmTime = QTime(12, 0);
+        c.dtpDcr = on(2010, 3, 4);
+        c.dpDcrTime = QTime(7, 0);
+        c.optPatFemale = true;
+        c.optRel = 2;
+        c.optCondition = 1;
+        c.optCase = 1;
+        c.optPTBNo = true;
+        c.cmbType.choose(1);
+        c.txtMemNumber = QStringLiteral("190501234567");
+        c.txtMember = {QStringLiteral("DELA PAZ"), QStringLiteral("9 Rizal"),  QStringLiteral("Maunlad"),
+                       QStringLiteral("4024"),     QStringLiteral("Cavite"),   QStringLiteral("Rice Mill"),
+                       QStringLiteral("Bay, Laguna"), QStringLiteral("PEDRO"), QStringLiteral("SY")};
+        c.txtEmplrNumber = QStringLiteral("EMP-9");
+        c.dtpBday = QDate(1970, 2, 3);
+        c.txtAdmDx = QStringLiteral("FEVER");
+        for (int r = 1; r <= 5; ++r) {
+            c.geDx.setTextMatrix(r, 1, QStringLiteral("DX %1").arg(r));
+            c.geDx.setTextMatrix(r, 2, QStringLiteral("A0%1").arg(r));
+            for (int k = 1; k <= 3; ++k)
+                c.geCharges.setTextMatrix(r, k, QString::number(r * 1000 + k * 100) + QStringLiteral(".5"));
+        }
+        const struct {
+            int row;
+            const char *code, *actual, *insurer, *patient, *services, *date;
+        } doctors[] = {{1, "D01", "1500", "0", "300", "Daily Visit", "03/02/2010"},
+                       {4, "D02", "", "", "", "", ""},
+                       {2, "D02", "0", "250.5", "0", "Appendectomy", "03/03/2010"},
+                       {3, "D01", "800", "400", "400", "Anesthesia", "03/03/2010"},
+                       {10, "D02", "100", "", "", "", "03/04/2010"}};
+        for (const auto &d : doctors) {
+            const char *cells[] = {d.code, "", d.actual, d.insurer, d.patient, d.services, d.date};
+            for (int col = 1; col <= 7; ++col)
+                c.geDoctors.setTextMatrix(d.row, col, QString::fromLatin1(cells[col - 1]));
+        }
+        f.txtDays = QStringLiteral("2");
+        claim.LoadClaim(QString());
+        const bool setting = std::exchange(editDays, true);
+        save(f, DirectSave::Save, key);
+        editDays = setting;
+    };
+
+    // What a filing saved under its own key shows, at a site with rules of
+    // its own and every setting on.
+    const std::map<QString, QString> filing = {
+        // The patient, the stay and the codes.
+        {"txtPatInfo(0)", "5D"}, {"txtPatInfo(1)", "H7"}, {"txtPatInfo(2)", "DELA PAZ"}, {"txtPatInfo(8)", "ROSA"},
+        {"txtPatInfo(9)", "LIM"}, {"txtPatInfo(3)", "5 Mabini St"}, {"txtPatInfo(4)", "Poblacion"},
+        {"txtPatInfo(5)", "4027"}, {"txtPatInfo(6)", "Laguna"}, {"txtPatInfo(7)", "45"},
+        {"dtpAdm", "2010-03-01 12:00:00"}, {"dpAdmTime", "12:00:00"}, {"dtpDcr", "2010-03-04 00:00:00"},
+        {"dpDcrTime", "07:00:00"}, {"txtDays", "2"}, {"cmbType.index", "1"}, {"cmbType.text", "GSIS"},
+        {"optPatFemale", "yes"}, {"optRel", "2"}, {"fraCondition.enabled", "yes"}, {"optCondition", "1"},
+        {"optCase", "1"}, {"optPTBNo", "yes"}, {"txtAdmDx", "FEVER"},
+        // The member and the employer.
+        {"txtMemNumber", "190501234567"}, {"txtMember(0)", "DELA PAZ"}, {"txtMember(7)", "PEDRO"},
+        {"txtMember(8)", "SY"}, {"txtMember(1)", "9 Rizal"}, {"txtMember(2)", "Maunlad"}, {"txtMember(3)", "4024"},
+        {"txtMember(4)", "Cavite"}, {"dtpBday", "1970-02-03"}, {"txtEmplrNumber", "EMP-9"},
+        {"txtMember(5)", "Rice Mill"}, {"txtMember(6)", "Bay, Laguna"},
+        // Five of the seven diagnoses.
+        {"geDx[1,1]", "DX 1"}, {"geDx[1,2]", "A01"}, {"geDx[2,1]", "DX 2"}, {"geDx[2,2]", "A02"},
+        {"geDx[3,1]", "DX 3"}, {"geDx[3,2]", "A03"}, {"geDx[4,1]", "DX 4"}, {"geDx[4,2]", "A04"},
+        {"geDx[5,1]", "DX 5"}, {"geDx[5,2]", "A05"},
+        // The charges table and its totals.
+        {"geCharges[1,1]", "1100.50"}, {"geCharges[1,2]", "1200.50"}, {"geCharges[1,3]", "1300.50"},
+        {"geCharges[2,1]", "2100.50"}, {"geCharges[2,2]", "2200.50"}, {"geCharges[2,3]", "2300.50"},
+        {"geCharges[3,1]", "3100.50"}, {"geCharges[3,2]", "3200.50"}, {"geCharges[3,3]", "3300.50"},
+        {"geCharges[4,1]", "4100.50"}, {"geCharges[4,2]", "4200.50"}, {"geCharges[4,3]", "4300.50"},
+        {"geCharges[5,1]", "5100.50"}, {"geCharges[5,2]", "5200.50"}, {"geCharges[5,3]", "5300.50"},
+        {"geCharges[6,1]", "15502.50"}, {"geCharges[6,2]", "16002.50"}, {"geCharges[6,3]", "16502.50"},
+        // Physicians 1 and 2 (saved without a date: the zero date), surgeon
+        // 1, anesthesiologists 1 and 4; fees of 0 stay out.
+        {"geDoctors[1,1]", "D01"}, {"geDoctors[1,2]", "SANTOS, JOSE"}, {"geDoctors[1,3]", "1500"},
+        {"geDoctors[1,5]", "300"}, {"geDoctors[1,6]", "Daily Visit"}, {"geDoctors[1,7]", "03/02/2010"},
+        {"geDoctors[4,1]", "D02"}, {"geDoctors[4,2]", "REYES, JOSE"}, {"geDoctors[4,7]", "12/30/1899"},
+        {"geDoctors[2,1]", "D02"}, {"geDoctors[2,2]", "REYES, JOSE"}, {"geDoctors[2,4]", "250.5"},
+        {"geDoctors[2,6]", "Appendectomy"}, {"geDoctors[2,7]", "03/03/2010"}, {"geDoctors[3,1]", "D01"},
+        {"geDoctors[3,2]", "SANTOS, JOSE"}, {"geDoctors[3,3]", "800"}, {"geDoctors[3,4]", "400"},
+        {"geDoctors[3,5]", "400"}, {"geDoctors[3,6]", "Anesthesia"}, {"geDoctors[3,7]", "03/03/2010"},
+        {"geDoctors[10,1]", "D02"}, {"geDoctors[10,2]", "REYES, JOSE"}, {"geDoctors[10,3]", "100"},
+        {"geDoctors[10,7]", "03/04/2010"}};
+
+    const QString asLaidOut = QStringLiteral("(as laid out)");
+    const struct {
+        const char *key, *site;
+        bool editDays;
+        std::function<void(const QString &key)> stored;
+        std::map<QString, QString> differences;
+    } cases[] = {
+        {"5D", "KSV", true,
+         [this](const QString &key) {
+             // Two diagnoses past the grid's rows; cash medicines, RVS and
+             // illness code the window does not show.
+             for (int d = 6; d <= 7; ++d)
+                 db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) "
+                                             "VALUES (?, ?, ?)"),
+                              {key, d, QStringLiteral("DX %1").arg(d)});
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = 1, RVS = '47562', "
+                                         "IllnessCode = 'X1' WHERE IDNum = ?"),
+                          {key});
+         },
+         {}},
+        // An admission's key: its hospital's discharge, admitting diagnosis
+        // and history are not the filing's; the setting off counts the days.
+        {"1001", "ZUNTA", false,
+         [this](const QString &key) {
+             admission(key, QStringLiteral("H7"), on(2010, 3, 1, 8), on(2010, 3, 6, 10));
+             db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis, "
+                                         "FinalDiagnosis) VALUES (?, 'COUGH', 'PNEUMONIA')"),
+                          {key});
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmittingDiagnosis = NULL, isCashMeds = 1 "
+                                         "WHERE IDNum = ?"),
+                          {key});
+         },
+         {{"txtPatInfo(0)", "1001"}, {"dtpDcr", "2010-03-04 07:00:00"}, {"txtDays", "3"}, {"txtAdmDx", asLaidOut}}},
+        // A visit's key, saved without discharge, diagnoses, charges table or
+        // days: the visit's time, history and computed amounts stay out.
+        {"2001B", "FYRN", true,
+         [this](const QString &key) {
+             visit(key, QStringLiteral("H7"), on(2010, 3, 1, 9, 45));
+             db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings, DiagnosisID1) "
+                                         "VALUES (?, 'URTI', 'J06.9')"),
+                          {key});
+             db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {key});
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET isForm2Charges = 0 WHERE IDNum = ?"), {key});
+             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, "
+                                         "MedOR) VALUES (?, 1000, 2000, 300, 0)"),
+                          {key});
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET dcrdate = ?, PatientDays = NULL "
+                                         "WHERE IDNum = ?"),
+                          {on(1900, 1, 1), key});
+         },
+         {{"txtPatInfo(0)", "2001B"}, {"dtpDcr", "2010-03-01 12:00:00"}, {"dpDcrTime", asLaidOut}, {"txtDays", "0"},
+          {"geDx[*", asLaidOut}, {"geCharges[*", asLaidOut}, {"geCharges[6,1]", "0.00"}, {"geCharges[6,2]", "0.00"},
+          {"geCharges[6,3]", "0.00"}}},
+        // Codes the options do not know, a membership type that is no
+        // number and a member not on file.
+        {"6D", "DEMO", true,
+         [this](const QString &key) {
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberNumber = 'NOPE', Relationship = 'Q', "
+                                         "Condition = '', CaseType = 'Z', Sex = '', PTB = 0, MemberType = 'x' "
+                                         "WHERE IDNum = ?"),
+                          {key});
+         },
+         {{"txtPatInfo(0)", "6D"}, {"optPatFemale", asLaidOut}, {"optPatMale", "yes"}, {"optRel", "-1"},
+          {"optCondition", "-1"}, {"optCase", asLaidOut}, {"cmbType.*", asLaidOut}, {"txtMemNumber", asLaidOut},
+          {"txtEmplrNumber", asLaidOut}, {"txtMember(*", asLaidOut}, {"txtMember(7)", ""}, {"txtMember(8)", ""},
+          {"dtpBday", ""}}},
+    };
+    for (const auto &k : cases) {
+        const QString key = QString::fromLatin1(k.key);
+        saveFiling(key);
+        k.stored(key);
+        site = QString::fromLatin1(k.site);
+        editDays = k.editDays;
+        cashMeds = true;
+        // The filing's values with the case's differences: a name ending in
+        // "*" stands for every name it begins.
+        std::map<QString, QString> expected = filing;
+        for (const auto &[name, value] : k.differences)
+            if (name.endsWith(u'*'))
+                std::erase_if(expected, [&](const auto &e) { return e.first.startsWith(name.chopped(1)); });
+        for (const auto &[name, value] : k.differences)
+            if (value == asLaidOut)
+                expected.erase(name);
+            else if (!name.endsWith(u'*'))
+                expected[name] = value;
+        std::string lines;
+        for (const auto &[name, value] : expected)
+            lines += (name + QStringLiteral(" = ") + value + u'\n').toStdString();
+
+        const EntryForm before = laid();
+        EntryForm after = before;
+        ASSERT_TRUE(LoadInfo(LoadContext{db(), direct, claim, patients, doctor, key, site, editDays, cashMeds, now},
+                             after))
+            << k.key;
+        EXPECT_EQ(changes(before, after), lines) << k.key;
+    }
 }
 
 // A filing is listed and found by its patient: none of the three saves
