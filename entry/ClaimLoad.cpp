@@ -125,6 +125,10 @@ void showSavedCharges(const LoadContext &x, EntryForm &f)
     Grid &g = f.claim.geCharges;
     auto &summary = x.claim.Charges.Summary;
     const bool saved = summary.Load(x.idNum);
+    // Without its own table, the computation's amounts where the column
+    // reads them.
+    if (!saved && x.rules.savedClaimAlone)
+        return;
     const ClaimRecord::CategoryCharges &four = saved ? static_cast<const ClaimRecord::CategoryCharges &>(summary)
                                                      : static_cast<const ClaimRecord::CategoryCharges &>(
                                                            x.claim.Charges.Amounts);
@@ -139,6 +143,20 @@ void showSavedCharges(const LoadContext &x, EntryForm &f)
         if (saved)
             g.setTextMatrix(5, col, fmt::formatAmount(outside[col - 1], kSavedMask));
     }
+}
+
+// The discharge a claim keeps itself: the saved date and time, else (the
+// no-date, or nothing saved) the admission's date with the time picker as
+// it was.
+void showOwnDischarge(const ClaimRecord &claim, ClaimFields &c, const EntryRules &rules)
+{
+    const auto discharged = dateFrom(claim.DischargeDate);
+    if (!discharged || discharged->date() == rules.noDate) {
+        c.dtpDcr = claim.AdmissionDate;
+        return;
+    }
+    c.dtpDcr = *discharged;
+    c.dpDcrTime = QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss"));
 }
 
 } // namespace
@@ -211,29 +229,23 @@ void showSavedDoctors(const ClaimRecord::DoctorCollection &doctors, DoctorFamily
     }
 }
 
-namespace {
-
-// A saved claim, for the key's kind.
-void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRules &rules)
+void showSavedClaim(const LoadContext &x, EntryForm &f)
 {
+    const EntryRules &rules = x.rules;
     ClaimRecord &claim = x.claim;
     ClaimFields &c = f.claim;
+    // A visit keeps its own dates, and so does every claim the column shows
+    // alone; an admission's follow the hospital's record.
+    const bool ownDates = isOutPatientKey(x.idNum) || rules.savedClaimAlone;
     c.txtPatInfo[0] = claim.IDNum;
     c.txtPatInfo[1] = claim.HospNum;
     c.dtpAdm = claim.AdmissionDate;
-    if (outPatient) {
-        c.dpAdmTime = timeOf(claim.AdmissionDate);
-        if (c.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == u"12:00:00")
+    c.dpAdmTime = timeOf(claim.AdmissionDate);
+    if (ownDates) {
+        // A visit saved at noon has no time of its own: the visit's.
+        if (!rules.savedClaimAlone && c.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == u"12:00:00")
             c.dpAdmTime = QTime::fromString(mdlMembers::GetAdmissionTime(x.db, x.idNum), QStringLiteral("HH:mm:ss"));
-        // No discharge saved: the visit's day.
-        const QString saved = claim.DischargeDate;
-        const auto discharged = dateFrom(saved);
-        if (saved == u"01/01/1900" || !discharged) {
-            c.dtpDcr = claim.AdmissionDate;
-        } else {
-            c.dtpDcr = *discharged;
-            c.dpDcrTime = QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss"));
-        }
+        showOwnDischarge(claim, c, rules);
     } else {
         mdlMembers::GetDischargeDate(x.db, x.idNum);
         const DischargePickers pickers =
@@ -243,7 +255,6 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
             c.dtpDcr = pickers.dtpDcr;
             c.dpDcrTime = pickers.dpDcrTime;
         }
-        c.dpAdmTime = timeOf(claim.AdmissionDate);
     }
 
     const int savedDays = rules.patientDays && x.isAllowEditPatientDays ? GetSavedPatientDays(x.db, x.idNum) : 0;
@@ -256,28 +267,32 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
     c.txtPatInfo[4] = claim.Barangay;
     c.txtPatInfo[5] = claim.ZipCode;
     c.txtPatInfo[6] = claim.Province;
-    if (outPatient)
+    if (ownDates)
         f.fraConditionEnabled = true;
+    if (rules.unknownRelationshipChoosesNone)
+        c.optRel = -1;
     showSavedCodesAndMember(claim, f, rules);
 
     c.txtAdmDx = claim.Diagnoses.AdmittingDiagnosis;
-    if (!outPatient && c.txtAdmDx.trimmed().isEmpty())
+    if (!ownDates && c.txtAdmDx.trimmed().isEmpty())
         c.txtAdmDx = mdlMembers::GetAdmittingDiagnosis(x.db, x.idNum);
+    // Every saved diagnosis, more than the grid's rows when the claim has
+    // them, since the save stores what the grid shows; where the save
+    // writes back fewer rows, those alone.
     const int diagnoses = claim.Diagnoses.List.Count();
-    if (outPatient) {
-        // Every saved diagnosis, as for an admission: a visit's save stores
-        // what the grid shows, so a hidden sixth would be emptied.
+    const int shown = rules.transferredDiagnoses > 0 ? std::min(diagnoses, rules.transferredDiagnoses) : diagnoses;
+    if (ownDates) {
         if (diagnoses > 0)
-            showDiagnoses(x, claim, diagnoses, f);
-        else
+            showDiagnoses(x, claim, shown, f);
+        else if (!rules.savedClaimAlone)
             GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
     } else {
         if (x.siteCode == QLatin1String(site::ZUNTA))
             GetPatientHistory(x.db, x.idNum, x.siteCode, c.geDx, f.blnICDFromText, rules);
-        showDiagnoses(x, claim, diagnoses, f);
+        showDiagnoses(x, claim, shown, f);
     }
 
-    if (x.isAllowCashMeds)
+    if (x.isAllowCashMeds && shows(rules, QStringLiteral("chkCashMeds")))
         f.chkCashMeds = mdlMembers::IsCashMeds(x.db, x.idNum);
 
     showSavedCharges(x, f);
@@ -287,8 +302,11 @@ void loadSaved(const LoadContext &x, bool outPatient, EntryForm &f, const EntryR
     showSavedDoctors(claim.Doctors.Surgeons, DoctorFamily::Surgeons, c.geDoctors, rules);
     showSavedDoctors(claim.Doctors.Anesthesiologists, DoctorFamily::Anesthesiologists, c.geDoctors, rules);
     LoadCardiologistInfo(x.db, x.idNum, c.geDoctors, x.doctor, rules);
-    GetRVSInfo(x.db, x.idNum, true, f.txtRVS, f.txtIllnessCode);
+    if (shows(rules, QStringLiteral("txtRVS")))
+        GetRVSInfo(x.db, x.idNum, true, f.txtRVS, f.txtIllnessCode);
 }
+
+namespace {
 
 // The attending doctor of an admission without computed doctors: code and
 // name in the first physician's row, with the whole fee as the patient's.
@@ -504,7 +522,7 @@ bool LoadInfo(const LoadContext &x, EntryForm &f)
     const bool outPatient = isOutPatientKey(x.idNum);
     pickerStates(x.siteCode, outPatient, f, rules);
     if (x.claim.LoadClaim(x.idNum)) {
-        loadSaved(x, outPatient, f, rules);
+        showSavedClaim(x, f);
         return true;
     }
     return loadNew(x, outPatient, f, rules);

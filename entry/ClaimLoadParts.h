@@ -1,7 +1,8 @@
 #pragma once
 // The pieces of a claim's load that each column's plan uses alike: the
-// options of the saved codes, the charges' total row, and the saved doctors
-// in their rows.
+// saved claim whole, the options of the saved codes, the charges' total
+// row, and the saved doctors in their rows.
+#include "entry/ClaimLoad.h"
 #include "entry/ClaimTransfer.h"
 #include "entry/EntryForm.h"
 #include "platform/components/ClaimRecord.h"
@@ -12,6 +13,11 @@ struct PatientStay;
 
 namespace cd::entry {
 
+// The saved claim that the claim record holds, into the form, by the
+// column's rules: its dates and days, patient, codes and member, diagnoses,
+// charges with their totals, doctors, and the parts the column shows beside
+// them (cash medicines, RVS and illness code).
+void showSavedClaim(const LoadContext &context, EntryForm &form);
 // Sex "F" female, any other male; relationship "" Self, "S", "C", "P" (any
 // other chooses none); case "O", "I", "C", "D" (any other leaves it).
 void selectSex(const QString &code, ClaimFields &c);

@@ -29,64 +29,6 @@ std::optional<QDateTime> dateFrom(const QString &text)
     return fmt::readDate(text);
 }
 
-void loadSaved(const LoadContext &x, EntryForm &f)
-{
-    ClaimRecord &claim = x.claim;
-    ClaimFields &c = f.claim;
-    c.txtPatInfo[0] = claim.IDNum;
-    c.txtPatInfo[1] = claim.HospNum;
-    c.dtpAdm = claim.AdmissionDate;
-    c.dpAdmTime = claim.AdmissionDate.time();
-    // "01/01/1900" (or nothing saved) stands for no discharge: the pickers
-    // show the admission.
-    const auto discharged = dateFrom(claim.DischargeDate);
-    if (discharged && discharged->date() != QDate(1900, 1, 1)) {
-        c.dtpDcr = *discharged;
-        const QTime time = QTime::fromString(claim.DischargeTime, QStringLiteral("HH:mm:ss"));
-        c.dpDcrTime = time.isValid() ? time : discharged->time();
-    } else {
-        c.dtpDcr = claim.AdmissionDate;
-    }
-    for (const auto &[box, value] : {std::pair{2, &claim.LastName}, {8, &claim.FirstName}, {9, &claim.MiddleName},
-                                     {3, &claim.Street}, {4, &claim.Barangay}, {5, &claim.ZipCode},
-                                     {6, &claim.Province}})
-        c.txtPatInfo[static_cast<size_t>(box)] = *value;
-    // Any key's condition is the clerk's to change.
-    f.fraConditionEnabled = true;
-    c.optRel = -1;
-    showSavedCodesAndMember(claim, f, x.rules);
-
-    const int savedDays = x.isAllowEditPatientDays ? GetSavedPatientDays(x.db, x.idNum) : 0;
-    f.txtDays = QString::number(savedDays > 0 ? savedDays : confinementDays(c.dtpAdm, c.dtpDcr));
-    c.txtAdmDx = claim.Diagnoses.AdmittingDiagnosis;
-
-    // The first five diagnoses; the others stay in the record, unshown.
-    const int shown = std::min(claim.Diagnoses.List.Count(), x.rules.diagnosisRows);
-    for (int i = 1; i <= shown; ++i) {
-        const auto &d = claim.Diagnoses.List.Item(i);
-        c.geDx.setTextMatrix(i, 1, d.Diagnosis);
-        c.geDx.setTextMatrix(i, 2, d.ICDCode);
-    }
-
-    auto &s = claim.Charges.Summary;
-    if (s.Load(x.idNum)) {
-        const num::Currency cells[5][3] = {{s.RoomActual, s.RoomHospital, s.RoomPatient},
-                                           {s.DrugsActual, s.DrugsHospital, s.DrugsPatient},
-                                           {s.XrayLabActual, s.XrayLabHospital, s.XrayLabPatient},
-                                           {s.ORFeeActual, s.ORFeeHospital, s.ORFeePatient},
-                                           {s.OutsideActual, s.OutsideHospital, s.OutsidePatient}};
-        for (int row = 1; row <= 5; ++row)
-            for (int col = 1; col <= 3; ++col)
-                c.geCharges.setTextMatrix(row, col,
-                                          fmt::formatAmount(cells[row - 1][col - 1], QStringLiteral("#########0.00")));
-    }
-    sumCharges(c.geCharges);
-
-    showSavedDoctors(claim.Doctors.Physicians, DoctorFamily::Physicians, c.geDoctors, x.rules);
-    showSavedDoctors(claim.Doctors.Surgeons, DoctorFamily::Surgeons, c.geDoctors, x.rules);
-    showSavedDoctors(claim.Doctors.Anesthesiologists, DoctorFamily::Anesthesiologists, c.geDoctors, x.rules);
-}
-
 // A claim not saved yet, from the admission or visit: its discharge (now
 // while the patient is admitted) is not the clerk's to change.
 void loadStay(const LoadContext &x, const PatientStay &p, bool admission, EntryForm &f)
@@ -148,7 +90,7 @@ void writeDays(const SaveContext &x, const QString &key, const EntryForm &f)
 bool LoadDirectFiling(const LoadContext &x, EntryForm &f)
 {
     if (x.claim.LoadClaim(x.idNum)) {
-        loadSaved(x, f);
+        showSavedClaim(x, f);
         return true;
     }
     if (x.patient.clsAdmission.OpenAdmission(x.idNum))

@@ -239,6 +239,9 @@ EntryRules directFiling()
     r.dischargeTextAlways = true;
     r.typedAgeAndAdmittingDiagnosis = true;
     r.transferredDiagnoses = 5;
+    // A filing is loaded as it was filed, whatever its key.
+    r.savedClaimAlone = true;
+    r.unknownRelationshipChoosesNone = true;
     // Its grids check nothing and work nothing out but the charges' TOTAL
     // row over the five categories; the doctors are looked up by code. The
     // medical records' viewers only show. The provinces follow the zip
@@ -372,6 +375,11 @@ const EntryRules &entryRules(EntryWindow window)
         return older;
     }
     return acr;
+}
+
+bool shows(const EntryRules &rules, const QString &control)
+{
+    return !rules.hiddenControls.contains(control);
 }
 
 std::optional<EntryWindow> entryWindowNamed(const QString &window)

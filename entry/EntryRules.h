@@ -212,12 +212,24 @@ struct EntryRules {
     // (entry/DirectFiling.h). Its transfer trims the two keys, writes the
     // discharge as "mm/dd/yyyy hh:mm:ss" whatever the key, the age and the
     // admitting diagnosis as typed, and only the first
-    // `transferredDiagnoses` rows of the grid (0: every row).
+    // `transferredDiagnoses` rows of the grid (0: every row); the load of a
+    // saved claim shows no more of its diagnoses, the others staying in the
+    // claim record.
     bool directFilingPlan = false;
     bool transferKeysTrimmed = false;
     bool dischargeTextAlways = false;
     bool typedAgeAndAdmittingDiagnosis = false;
     int transferredDiagnoses = 0;
+    // The load of a saved claim shows the claim alone, whatever its key: its
+    // own discharge as a visit's (the no-date standing for none), the
+    // condition the clerk's, and nothing of the hospital's records beside it
+    // (an admission's discharge and admitting diagnosis, a visit's time, the
+    // medical records' diagnoses, the computation's charges). Else an
+    // admission's and a visit's claims load each by its kind.
+    bool savedClaimAlone = false;
+    // A saved relationship that no option stands for chooses none; else the
+    // options stay as they were.
+    bool unknownRelationshipChoosesNone = false;
     // A coded diagnosis of the medical records whose grid row has no text
     // joins the code of the row before (the first row's when it is row 1),
     // except at the site that keeps each code in its row.
@@ -253,6 +265,8 @@ struct EntryRules {
 };
 
 const EntryRules &entryRules(EntryWindow window);
+// The column shows this control of the shared layout: its value is loaded.
+bool shows(const EntryRules &rules, const QString &control);
 // The column whose window bears this name ("frmEntryACR", ...), if one does.
 std::optional<EntryWindow> entryWindowNamed(const QString &window);
 
