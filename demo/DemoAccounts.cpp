@@ -42,6 +42,19 @@ QStringList reportsWindowIds()
            range(188, 195) + range(197, 200) + list({206}) + range(215, 220) + list({224, 225});
 }
 
+// The rights a command checks where it runs, beside its menu's: Recompute
+// in the computation windows.
+QStringList commandIds()
+{
+    return list({211});
+}
+
+// Every right a user may hold: each login gets a row for each, held or not.
+QStringList everyRightId()
+{
+    return mainWindowIds() + reportsWindowIds() + commandIds();
+}
+
 QStringList logbookIds()
 {
     return list({188, 189, 190, 191, 130, 131, 132, 133, 135, 137, 138, 139, 140, 141, 142, 143});
@@ -53,7 +66,7 @@ QStringList rightsOf(const QString &employeeId)
 {
     const QStringList options = list({123});
     if (employeeId == u"0801") // supervisor: everything
-        return mainWindowIds() + reportsWindowIds();
+        return everyRightId();
     if (employeeId == u"0803") // senior clerk: claims, computations, forms, transmittals, reports
         return range(1, 11) + range(14, 18) + range(20, 37) +
                list({110, 116, 144, 145, 146, 147, 177, 187, 196, 208, 209, 221, 222, 226}) + reportsWindowIds() +
@@ -73,7 +86,7 @@ const std::vector<DemoLogin> &demoLogins()
 {
     static const std::vector<DemoLogin> logins = {
         {QStringLiteral("0801"), QStringLiteral("santos"),
-         QStringLiteral("supervisor of the claims section (departments 8 and 46): every menu, approves")},
+         QStringLiteral("supervisor of the claims section (departments 8 and 46): every menu and command, approves")},
         {QStringLiteral("0803"), QStringLiteral("delacruz"),
          QStringLiteral("senior clerk: claims, computations, forms, transmittals, reports")},
         {QStringLiteral("0804"), QStringLiteral("bautista"), QStringLiteral("payments clerk: payments, follow-up, reports")},
@@ -119,7 +132,7 @@ int writeDemoAccounts(db::Database &db, const std::vector<StaffMember> &people)
 
         const QStringList held = rightsOf(person.employeeId);
         const QSet<QString> granted(held.begin(), held.end());
-        for (const QString &id : mainWindowIds() + reportsWindowIds())
+        for (const QString &id : everyRightId())
             rights.add({person.employeeId, id, granted.contains(id) ? 1 : 0});
     }
 

@@ -52,6 +52,15 @@ TEST_P(DemoAccountsTest, EveryDemoLoginLogsInWithItsRights)
     for (const auto &r : rights)
         EXPECT_EQ(modTemp::HasMenuRight(db(), QString::fromLatin1(r.employee), QString::fromLatin1(r.menuId)), r.held)
             << r.employee << " " << r.menuId;
+    // The supervisor holds every right a supervisor may grant: each menu's
+    // and the computation windows' Recompute; no clerk holds Recompute.
+    const db::Recordset catalogue = db().query(QStringLiteral("SELECT MenuID FROM Medicare.tbMedMenuCatalogue"));
+    ASSERT_FALSE(catalogue.isEmpty());
+    for (const db::Row &row : catalogue.rows())
+        EXPECT_TRUE(modTemp::HasMenuRight(db(), QStringLiteral("0801"), row.value(0).toString()))
+            << row.value(0).toString().toStdString();
+    for (const char *clerk : {"0803", "0804", "0805", "0806"})
+        EXPECT_FALSE(modTemp::HasMenuRight(db(), QString::fromLatin1(clerk), QStringLiteral("211"))) << clerk;
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM Medicare.tbMedMenu WHERE MenuID = ?"), {QStringLiteral("266")})
                   .toInt(),
               1);
