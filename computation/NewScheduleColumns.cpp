@@ -7,7 +7,8 @@ namespace {
 // What the New schedule's windows do apart from their All Case Rates twins:
 // one package of the New schedule's list in place of the two case rates,
 // no package-total adjustment of the grid, a save that writes the package
-// alone and no activity rows, a role menu without the readers.
+// alone and no activity rows, a role menu without the readers, the
+// cataract's "No" chosen before the opening.
 void newScheduleRules(WindowRules &r)
 {
     r.packages.newSchedule = true;
@@ -18,6 +19,9 @@ void newScheduleRules(WindowRules &r)
     r.save.caseRateColumns = false;
     r.save.activityRows = false;
     r.roleMenu.readers = false;
+    // "No" is chosen as the window opens: a claim without a cataract keeps
+    // the Save and Part 3 and 4 the review buttons gave it.
+    r.cataractAtOpening = 1;
 }
 
 // The in-patient window's controls moved by the notices' layout: the two
@@ -84,9 +88,6 @@ WindowRules inPatientNew()
                    QStringLiteral("saved amounts at KSV"), QStringLiteral("billed CF"), QStringLiteral("site frames")};
     r.resetFirstRow = 2;
     r.hemodialysisDayLimit = 90;
-    // "No" is chosen as the window opens: a claim without a cataract keeps
-    // the Save and Part 3 and 4 the review buttons gave it.
-    r.cataractAtOpening = 1;
     // A notice out of view (below the window's bottom) is none.
     r.notices = {NoticeLayout{10020, 3375, 3845, inPatientTops(4235, 6245, 8260, 8770, 8620, 8290, 8950, 8950)},
                  NoticeLayout{9060, std::nullopt, 3375, inPatientTops(3805, 5815, 7830, 8340, 8190, 7860, 8520)},
