@@ -244,18 +244,4 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDumpActual)
     return {};
 }
 
-// (claim key, user): the review of the claim's compensable items begins
-// again: its review rows go, for every user, and the claim leaves the
-// transmittal batch it was in, since its amounts will change.
-CLAIMSDESK_PROCEDURE(Medic_ReSlashing)
-{
-    const QString key = call.text(0).trimmed();
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key});
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key});
-    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, "
-                                   "TransBatch = NULL, transuserid = NULL, TagTransmittal = 0 WHERE IDNum = ?"),
-                    {key});
-    return {};
-}
-
 } // namespace

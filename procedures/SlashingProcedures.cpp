@@ -126,46 +126,65 @@ QString searchGroup(const QString &group)
     return {};
 }
 
+// One reviewer's work row of a bill line, as it is written.
+struct WorkRow {
+    QString key, user, code, description, revenue, position, classification, location, caseCode, memberType, ref;
+    QVariant quantity;
+    num::Currency amount;
+    QVariant tagged = 0, qtyAllowed, amountAllowed;
+};
+
+void writeWorkRow(db::Database &db, const WorkRow &w)
+{
+    db.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (Code, Description, Quantity, amount, "
+                              "RevenueID, Position, IDNum, UserID, Classification, LocationID, CaseCode, MemberType, "
+                              "RefNum, isCompensable, QtyAllowed, AmountAllowed) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {w.code, w.description, w.quantity, QVariant::fromValue(w.amount), w.revenue, w.position, w.key, w.user,
+                w.classification, w.location, w.caseCode, w.memberType, w.ref, w.tagged.isNull() ? QVariant(0) : w.tagged,
+                w.qtyAllowed, w.amountAllowed});
+}
+
 // The work row of (claim, user, code, revenue code, reference) made once:
 // a repeated insert leaves the row and its tag as they are. A department
 // review's new row takes the tag and allowed values another reviewer's
 // row of the same line already holds, since its tags are shared.
 void insertWorkRow(db::ProcedureCall &call, bool shareTags)
 {
-    const QString code = call.text(0).trimmed();
-    const QString key = call.text(6).trimmed();
-    const QString user = call.text(7).trimmed();
-    const QString revenue = call.text(4).trimmed();
-    const QString ref = call.text(12).trimmed();
-    const QVariant quantity = call.arg(2).isNull() ? QVariant(0.0) : QVariant(fmt::readNumber(call.text(2)).value_or(0));
-    const num::Currency amount = call.money(3);
-    if (key.isEmpty() || code.isEmpty())
+    WorkRow w;
+    w.code = call.text(0).trimmed();
+    w.description = call.text(1);
+    w.quantity = call.arg(2).isNull() ? QVariant(0.0) : QVariant(fmt::readNumber(call.text(2)).value_or(0));
+    w.amount = call.money(3);
+    w.revenue = call.text(4).trimmed();
+    w.position = call.text(5).trimmed();
+    w.key = call.text(6).trimmed();
+    w.user = call.text(7).trimmed();
+    w.classification = call.text(8);
+    w.location = call.text(9).trimmed();
+    w.caseCode = call.text(10).trimmed();
+    w.memberType = call.text(11).trimmed();
+    w.ref = call.text(12).trimmed();
+    if (w.key.isEmpty() || w.code.isEmpty())
         return;
     const QString line = QStringLiteral("IDNum = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ?");
     if (call.db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE ") + line +
                            QStringLiteral(" AND UserID = ?"),
-                       {key, code, revenue, ref, user})
+                       {w.key, w.code, w.revenue, w.ref, w.user})
             .toLongLong() > 0)
         return;
-    QVariant tagged = 0, qtyAllowed, amountAllowed;
     if (shareTags) {
         const db::Recordset other = call.db.query(
             QStringLiteral("SELECT isCompensable, QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE ") +
                 line + QStringLiteral(" ORDER BY UserID") + call.db.sql().limit(1),
-            {key, code, revenue, ref});
+            {w.key, w.code, w.revenue, w.ref});
         if (!other.isEmpty()) {
-            tagged = other.value(QStringLiteral("isCompensable"));
-            qtyAllowed = other.value(QStringLiteral("QtyAllowed"));
-            amountAllowed = other.value(QStringLiteral("AmountAllowed"));
+            w.tagged = other.value(QStringLiteral("isCompensable"));
+            w.qtyAllowed = other.value(QStringLiteral("QtyAllowed"));
+            w.amountAllowed = other.value(QStringLiteral("AmountAllowed"));
         }
     }
-    call.db.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (Code, Description, Quantity, amount, "
-                                   "RevenueID, Position, IDNum, UserID, Classification, LocationID, CaseCode, MemberType, "
-                                   "RefNum, isCompensable, QtyAllowed, AmountAllowed) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {code, call.text(1), quantity, QVariant::fromValue(amount), revenue, call.text(5).trimmed(), key, user, call.text(8),
-                     call.text(9).trimmed(), call.text(10).trimmed(), call.text(11).trimmed(), ref,
-                     tagged.isNull() ? QVariant(0) : tagged, qtyAllowed, amountAllowed});
+    writeWorkRow(call.db, w);
 }
 
 // The claim's compensable items from the work rows (of one user, or of
@@ -272,6 +291,58 @@ CLAIMSDESK_PROCEDURE(Medic_AutoComputeCompensable)
 CLAIMSDESK_PROCEDURE(Medic_AutoComputeCompensableNew)
 {
     computeCompensable(call, false);
+    return {};
+}
+
+// (claim, user): the claim's review done again, for the user who asked
+// (without one, the saved computation's user): the work rows of every
+// reviewer give way to the user's, one for each line the bill holds now
+// (a line charged since the review comes in, one taken off goes), tagged
+// where a reviewer had tagged the line; the claim's compensable items
+// follow from them. The claim leaves the transmittal batch it was in,
+// since its amounts will change. The computation saved stays, so that the
+// claim opens with its review done and is computed and saved again.
+CLAIMSDESK_PROCEDURE(Medic_ReSlashing)
+{
+    const QString key = call.text(0).trimmed();
+    QString user = call.text(1).trimmed();
+    if (user.isEmpty())
+        user = call.db.scalar(QStringLiteral("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key})
+                   .toString()
+                   .trimmed();
+    db::Recordset lines = claimItems(call, FlagsFrom::AnyUser);
+    // The case and membership type the review was made under.
+    const db::Recordset made = call.db.query(
+        QStringLiteral("SELECT MAX(CaseCode) AS CaseCode, MAX(MemberType) AS MemberType "
+                       "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
+        {key});
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key});
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {key});
+    for (; !lines.eof(); lines.moveNext()) {
+        WorkRow w;
+        w.key = key;
+        w.user = user;
+        w.code = lines.text(QStringLiteral("Code")).trimmed();
+        w.description = lines.text(QStringLiteral("Description"));
+        w.quantity = lines.number(QStringLiteral("Quantity"));
+        w.amount = lines.money(QStringLiteral("Amount"));
+        w.revenue = lines.text(QStringLiteral("RevenueID")).trimmed();
+        w.position = lines.text(QStringLiteral("Position")).trimmed();
+        w.tagged = lines.text(QStringLiteral("Tagged")) == u"1" ? 1 : 0;
+        w.classification = lines.text(QStringLiteral("Classification"));
+        w.location = lines.text(QStringLiteral("LocationID")).trimmed();
+        w.ref = lines.text(QStringLiteral("RefNum")).trimmed();
+        w.caseCode = made.text(QStringLiteral("CaseCode"));
+        w.memberType = made.text(QStringLiteral("MemberType"));
+        if (!w.code.isEmpty())
+            writeWorkRow(call.db, w);
+    }
+    const db::Params reviewer{key, user};
+    db::ProcedureCall own(call.db, reviewer);
+    computeCompensable(own, true);
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TransDate = NULL, "
+                                   "TransBatch = NULL, transuserid = NULL, TagTransmittal = 0 WHERE IDNum = ?"),
+                    {key});
     return {};
 }
 

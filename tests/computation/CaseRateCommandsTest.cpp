@@ -303,7 +303,11 @@ TEST_P(CaseRateCommands, Recompute)
     ui_.expectMessage(QStringLiteral("Patient Recompute Slashing Successfully Done..!")).withTitle(QStringLiteral("Message"));
     w->cmdRecompute_Click();
     ui_.verify();
-    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), 0);
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'E001' "
+                                         "AND Code IS NOT NULL")),
+              count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")))
+        << "the review done again is the clerk's";
+    EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), 0);
     EXPECT_EQ(logs(QStringLiteral("Adm#: 1001 - Click Recompute")), 1);
     EXPECT_TRUE(w->closeRequested);
     EXPECT_FALSE(w->blnNoExitPrompt) << "the close question follows";

@@ -335,10 +335,16 @@ TEST_P(NewScheduleInPatient, Recompute)
         w->cmdRecompute_Click();
         ui_.verify();
         EXPECT_TRUE(w->closeRequested);
-        EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
+        EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "
+                                             "AND UserID <> 'E001'"),
                         {QString::fromLatin1(key)}),
                   0)
-            << "every user's review redone";
+            << "every user's review redone, as the clerk's";
+        EXPECT_GT(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "
+                                             "AND UserID = 'E001'"),
+                        {QString::fromLatin1(key)}),
+                  0)
+            << "the clerk's rows of the bill";
     }
     // A claim in a transmittal batch: the shared command's question first.
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('1001', 'H1', "

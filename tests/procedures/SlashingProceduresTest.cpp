@@ -2,8 +2,9 @@
 // (tests/support/ReviewClaim.h), on both
 // engines: the claim's items and each reviewer's work rows, their searches,
 // the inserts (one row per line and reviewer, a repeated insert keeps the
-// tag), the claim's compensable items and charge dump rebuilt, the late
-// charges, the pharmacy's case type and the reviewed total of a category.
+// tag), the claim's compensable items and charge dump rebuilt, the review
+// done again, the late charges, the pharmacy's case type and the reviewed
+// total of a category.
 #include "platform/fmt/Format.h"
 #include "tests/support/ReviewClaim.h"
 #include "tests/support/RowTexts.h"
@@ -169,6 +170,38 @@ TEST_P(SlashingProcedures, CompensableItemsRebuilt)
     db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
     call("Medic_AutoComputeCompensableNew", {QStringLiteral("1001")});
     EXPECT_EQ(rows(result), (QStringList{"AMOX|2|0|0|0", "AMOX|2|1|0|0", "CBC|3|0|0|0", "CBC|3|1|0|0"}));
+}
+
+// The review done again for the clerk who asked: a work row of his for
+// every line the bill holds now, tagged where any reviewer had tagged it,
+// the other reviewers' rows gone, the compensable items rebuilt from his;
+// another claim's review stays. Without a clerk, the saved computation's.
+TEST_P(SlashingProcedures, TheReviewDoneAgain)
+{
+    insert("Medic_InsertCompensable", "E1", "AMOX", "S1");
+    insert("Medic_InsertCompensable", "E1", "AMOX", "S2");
+    insert("Medic_InsertCompensable", "E2", "CBC", "S3", "LB", "30", "3");
+    tag("E2", "S3");
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
+                                "Position, amount) VALUES ('1001', 'E1', 'GONE', 'PH', 'S9', '2', 10), "
+                                "('1002', 'E1', 'AMOX', 'PH', 'T1', '2', 99)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, isCompensable) "
+                                "VALUES ('1001', 'GONE', 'PH', '2', 0)"));
+    call("Medicare..Medic_ReSlashing", {QStringLiteral("1001 "), QStringLiteral("E3")});
+    EXPECT_EQ(rows("SELECT UserID, Code, RefNum, isCompensable, Quantity, amount, Position, LocationID, CaseCode, "
+                   "MemberType FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' ORDER BY Position, RefNum"),
+              (QStringList{"E3|PRIV|S4|0|2|2000|1|10|O|1", "E3|AMOX|S1|0|3|450.5|2|20|O|1",
+                           "E3|AMOX|S2|0|1|150|2|20|O|1", "E3|CBC|S3|1|1|300|3|30|O|1", "E3|CBC|S6|0|1|320|3|30|O|1"}))
+        << "the bill's lines as they stand, the doctor's fee left out";
+    EXPECT_EQ(rows("SELECT Code, Position, isCompensable FROM Medicare.Medic_Compensable WHERE IDNum = '1001' "
+                   "ORDER BY Position, Code, isCompensable"),
+              (QStringList{"PRIV|1|0", "AMOX|2|0", "CBC|3|0", "CBC|3|1"}));
+    EXPECT_EQ(rows("SELECT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1002'"), QStringList{"E1"});
+
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1002', 'E7')"));
+    call("Medicare..Medic_ReSlashing", {QStringLiteral("1002")});
+    EXPECT_EQ(rows("SELECT UserID, Code, RefNum FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1002'"),
+              QStringList{"E7|AMOX|T1"});
 }
 
 // The charge dump: the insurer may pay a compensable line its allowed
