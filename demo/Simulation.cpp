@@ -79,6 +79,25 @@ Payment insurerPayment(Centavos total, const std::vector<Centavos> &weights, Cen
     return p;
 }
 
+// A sent claim taken back before its sending: no transmittal, filing,
+// answer of the insurer or payment. Its transmittal keeps its number
+// without it, its receipt stays partly applied.
+void takeBack(Confinement &c)
+{
+    for (DoctorPart &d : c.doctors)
+        d.paid = 0;
+    c.payments.clear();
+    c.transmittal = -1;
+    c.filed = QDate();
+    c.received = QDate();
+    c.outcome = Outcome::Pending;
+    c.returnedOn = QDate();
+    c.returnRemarks.clear();
+    c.deniedReason.clear();
+    c.letterPrinted = false;
+    c.printed = false;
+}
+
 QDate fridayOnOrAfter(const QDate &d)
 {
     return d.addDays((5 - d.dayOfWeek() + 7) % 7);
@@ -161,6 +180,7 @@ private:
     void forTheNewSchedule(Random &rng);
     void forTheOldSchedule(Random &rng);
     void abandonedOlderClaims();
+    void olderClaimsAtTheDesk(Random &rng);
     void directFilingsInEveryState();
     void refileTheDirectFiling();
     void addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader);
@@ -1743,18 +1763,74 @@ void Simulation::abandonedOlderClaims()
             continue;
         if (candidates[schedule]++ % 10 != 0)
             continue;
-        for (DoctorPart &d : c.doctors)
-            d.paid = 0;
-        c.payments.clear();
-        c.transmittal = -1;
-        c.filed = QDate();
-        c.received = QDate();
-        c.outcome = Outcome::Pending;
-        c.returnedOn = QDate();
-        c.returnRemarks.clear();
-        c.deniedReason.clear();
-        c.letterPrinted = false;
+        takeBack(c);
         c.abandoned = true;
+    }
+}
+
+// What a clerk works on in the older schedules' periods, as in the All
+// Case Rates one, of the admissions and of the visits of each period: one
+// discharged and not computed yet, one computed and awaiting its entry,
+// one entered and not filed, each with its account still open, and one
+// awaiting its entry whose account was endorsed and billing allows to
+// adjust. The admissions are the period's latest that went their road
+// plainly (sent once, nothing refiled, refunded or left, no credit memo,
+// case type or package of their own), taken back before their sending,
+// chosen by their order after the claims left unfinished. The periods had
+// few visits, so the visits are added, last of all and from a generator
+// of their own. Every other claim stays as it was.
+void Simulation::olderClaimsAtTheDesk(Random &rng)
+{
+    enum State { NotComputed, AwaitingEntry, Entered, EndorsedAdjustable, States };
+    const auto put = [](Confinement &c, int state) {
+        switch (state) {
+        case NotComputed:
+            c.computed = QDateTime();
+            break;
+        case AwaitingEntry:
+            c.abandoned = true;
+            break;
+        case EndorsedAdjustable:
+            c.abandoned = true;
+            c.invoice = QStringLiteral("SI-%1").arg(c.idNum);
+            c.adjustAllowed = true;
+            break;
+        default:
+            break;
+        }
+    };
+    std::map<Schedule, int> taken;
+    for (auto it = h_.confinements.rbegin(); it != h_.confinements.rend(); ++it) {
+        Confinement &c = *it;
+        if (c.kind != Confinement::Admission || !c.isClaim() || !c.computed.isValid())
+            continue;
+        const Schedule schedule = scheduleOn(c.admitted.date());
+        if (schedule == Schedule::CaseRates || c.transmittal < 0 || c.refiling >= 0 || c.refundedOn.isValid() ||
+            !c.creditMemo.isEmpty() || c.caseType || c.packageId != QLatin1String("1") || c.abandoned ||
+            !c.hospitalClaim)
+            continue;
+        int &state = taken[schedule];
+        if (state == States)
+            continue;
+        takeBack(c);
+        c.invoice.clear();
+        put(c, state++);
+    }
+
+    if (options_.admissions < 40)
+        return;
+    const int abscess = conditionIndex("ABSC");
+    const Condition &minor = conditions()[static_cast<size_t>(abscess)];
+    for (const QDate &periodEnd : {newScheduleStart(), caseRatesStart()}) {
+        for (int state = NotComputed; state < States; ++state) {
+            const QDateTime when(periodEnd.addDays(-40 + 7 * state), QTime(9, 0));
+            Confinement &c = addVisit(rng, abscess, insuredPatient(rng, when.date(), minor), when, Plan::None);
+            c.form1 = true;
+            c.computed = c.discharged.addSecs(-600);
+            c.clerk = clerkOn(rng, c.computed.date());
+            computeClaim(c);
+            put(c, state);
+        }
     }
 }
 
@@ -1977,6 +2053,8 @@ Hospital Simulation::run()
     numberReceipts();
     receiptsNotApplied();
     abandonedOlderClaims();
+    Random desk(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x0DE5C0DE2011ULL);
+    olderClaimsAtTheDesk(desk);
     return std::move(h_);
 }
 

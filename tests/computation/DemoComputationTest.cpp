@@ -1,7 +1,10 @@
 // The computation windows on the demo hospital's claims, on both engines: a
 // computed admission of the New schedule and one of the old schedule, an
 // amount typed into every charge row, saved and opened again, show what
-// was typed, and every stored row adds up to its charge.
+// was typed, and every stored row adds up to its charge. Each window of
+// the older schedules saves, as the demo stands, a claim of its period not
+// computed yet and one computed and awaiting its entry; a computation
+// done again after Recompute is saved again.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "computation/CaseRateComputation.h"
@@ -112,6 +115,40 @@ protected:
         }
     }
 
+    // A claim of the period whose account is still open (not endorsed),
+    // discharged, with its Claim Form 1, computed already or not.
+    QString openClaim(const char *stays, const QDateTime &from, const QDateTime &until, bool computed)
+    {
+        return db().scalar(QStringLiteral("SELECT MIN(s.IDNum) FROM Patient_Data.%1 s WHERE s.AdmDate >= ? AND "
+                                          "s.AdmDate < ? AND s.DcrDate IS NOT NULL AND s.Invoicenumber IS NULL AND "
+                                          "EXISTS (SELECT 1 FROM Medicare.tbMedForm1 f WHERE f.IDNum = s.IDNum) AND %2 "
+                                          "EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = s.IDNum)")
+                               .arg(QLatin1String(stays), computed ? QString() : QStringLiteral("NOT")),
+                           {from, until})
+            .toString();
+    }
+
+    // Saved as the window computed it, through its Save button: the stored
+    // rows are the grid's, and each adds up to its charge.
+    void saveAsComputed(CaseRateComputation &w, const QString &key)
+    {
+        ASSERT_TRUE(w.enabled(QStringLiteral("cmdSave"))) << "the window opens savable";
+        const int rows = static_cast<int>(w.rules().chargeRows.size());
+        std::map<int, num::Currency> shown;
+        for (int r = 1; r <= rows; ++r)
+            shown[w.rules().categories[static_cast<size_t>(r - 1)]] =
+                amount(w.geCompute.text(r, computation::kMedicareCol));
+        w.cmdSave_Click();
+        ui_.verify();
+        ASSERT_TRUE(w.SavedEntry()) << "saved, not refused";
+        const std::map<int, StoredRow> stored = storedRows(db(), key);
+        ASSERT_EQ(stored.size(), 4u);
+        for (const auto &[category, row] : stored) {
+            EXPECT_EQ(row.share, shown.count(category) ? shown[category] : num::Currency()) << "category " << category;
+            EXPECT_EQ(row.share + row.patient, row.charge) << "category " << category << " adds up";
+        }
+    }
+
     ScriptedUi ui_;
 };
 
@@ -130,6 +167,79 @@ TEST_P(DemoComputation, AnOldScheduleClaimKeepsWhatWasTyped)
     const QString key = computedAdmission(QDateTime(QDate(1990, 1, 1), QTime(0, 0)), QDateTime(QDate(2009, 4, 5), QTime(0, 0)));
     ASSERT_FALSE(key.isEmpty());
     typeSaveAndReopen(key, ComputationWindow::InPatientOld);
+}
+
+// Each window of the older schedules on the claims of its period that its
+// clerk works: one not computed yet and one computed and awaiting its
+// entry, their accounts open, computed and saved as the demo stands.
+TEST_P(DemoComputation, EveryOlderScheduleWindowSavesAClaimOfItsPeriod)
+{
+    const QDateTime records(QDate(1990, 1, 1), QTime(0, 0));
+    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
+    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
+    const struct {
+        ComputationWindow which;
+        const char *stays;
+        QDateTime from, until;
+    } windows[] = {{ComputationWindow::InPatientOld, "tbPatient", records, newSchedule},
+                   {ComputationWindow::OutPatientOld, "tbOutPatient", records, newSchedule},
+                   {ComputationWindow::InPatientNew, "tbPatient", newSchedule, caseRates},
+                   {ComputationWindow::OutPatientNew, "tbOutPatient", newSchedule, caseRates}};
+    for (const auto &window : windows) {
+        for (const bool computed : {true, false}) {
+            const QString key = openClaim(window.stays, window.from, window.until, computed);
+            SCOPED_TRACE(key.toStdString());
+            ASSERT_FALSE(key.isEmpty()) << window.stays << (computed ? " computed" : " not computed");
+            saveAsComputed(*open(key, window.which), key);
+        }
+    }
+    // An endorsed account of the period is still refused.
+    const QString endorsed =
+        db().scalar(QStringLiteral("SELECT MIN(s.IDNum) FROM Patient_Data.tbPatient s JOIN Medicare.tbMedActual a ON "
+                                   "a.IDNum = s.IDNum WHERE s.AdmDate >= ? AND s.AdmDate < ? AND s.isAdjust = 0 "
+                                   "AND s.Invoicenumber IS NOT NULL"),
+                    {newSchedule, caseRates})
+            .toString();
+    ASSERT_FALSE(endorsed.isEmpty());
+    auto w = open(endorsed, ComputationWindow::InPatientNew);
+    ui_.expectMessage(QStringLiteral("already been endorsed")).withTitle(QStringLiteral("MESSAGE"));
+    w->cmdSave_Click();
+    ui_.verify();
+    EXPECT_FALSE(w->SavedEntry());
+}
+
+// Recompute in the New schedule's windows, by the supervisor, whose right
+// it is: the review is done again on the server and the window closes;
+// opened again, the claim is computed and saved again, with the review on
+// or off.
+TEST_P(DemoComputation, ARecomputedClaimIsSavedAgain)
+{
+    globals().gUser->employeecode = QStringLiteral("0801");
+    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
+    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
+    for (const bool review : {false, true}) {
+        globals().settings.isAllowSlashing = review;
+        for (const auto &[which, stays] : {std::pair{ComputationWindow::OutPatientNew, "tbOutPatient"},
+                                           std::pair{ComputationWindow::InPatientNew, "tbPatient"}}) {
+            const QString key = openClaim(stays, newSchedule, caseRates, true);
+            SCOPED_TRACE(key.toStdString() + (review ? " reviewed" : ""));
+            ASSERT_FALSE(key.isEmpty());
+            auto w = open(key, which);
+            ASSERT_TRUE(w->enabled(QStringLiteral("cmdRecompute")));
+            ui_.expectMessage(QStringLiteral("Patient Recompute Slashing Successfully Done..!"));
+            w->cmdRecompute_Click();
+            ui_.verify();
+            EXPECT_TRUE(w->closeRequested);
+            if (review)
+                EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE "
+                                                     "IDNum = ? AND UserID = '0801'"),
+                                      {key})
+                              .toInt(),
+                          0)
+                    << "the review done again is the supervisor's";
+            saveAsComputed(*open(key, which), key);
+        }
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoComputation);

@@ -230,8 +230,8 @@ TEST_P(DemoHospitalTest, EveryClaimRowHasItsAdmissionOrVisit)
             EXPECT_TRUE(hasStay(k)) << statement << ": " << k.toStdString();
 
     // A computation belongs to a claim header, but for the few computed last
-    // and awaiting their data entry, which nothing followed yet; every stay
-    // belongs to a patient.
+    // and awaiting their data entry (the older periods' few too), which
+    // nothing followed yet; every stay belongs to a patient.
     const QSet<QString> followed = keys(db(), QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment UNION "
                                                              "SELECT IDNum FROM Medicare.tbMedTransmittalLogs"));
     int awaiting = 0;
@@ -241,7 +241,7 @@ TEST_P(DemoHospitalTest, EveryClaimRowHasItsAdmissionOrVisit)
             EXPECT_FALSE(followed.contains(k)) << k.toStdString();
         }
     EXPECT_GE(awaiting, 3);
-    EXPECT_LE(awaiting, 10);
+    EXPECT_LE(awaiting, 18);
     for (const char *statement : {"SELECT HospNum FROM Patient_Data.tbPatient", "SELECT HospNum FROM Patient_Data.tbOutPatient",
                                   "SELECT HospNum FROM Medicare.tbMedPatient"})
         for (const QString &k : keys(db(), QString::fromLatin1(statement)))
@@ -801,10 +801,12 @@ TEST_P(DemoHospitalTest, ComputedClaimsForTheSave)
         << "every doctor of a computation has his fee in his role";
     EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedCM")), 1);
 
-    // Endorsed, awaiting entry: one may be adjusted, one may not.
+    // Endorsed, awaiting entry: one of the All Case Rates period may be
+    // adjusted, one may not.
     const QString awaiting = QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient p JOIN Medicare.tbMedActual a "
                                             "ON a.IDNum = p.IDNum WHERE p.Invoicenumber IS NOT NULL AND p.isAdjust = ? "
-                                            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient h WHERE h.IDNum = p.IDNum)");
+                                            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient h WHERE h.IDNum = p.IDNum) "
+                                            "AND p.AdmDate >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)");
     EXPECT_EQ(count(db(), awaiting, {1}), 1);
     EXPECT_GE(count(db(), awaiting, {0}), 1);
 
@@ -956,6 +958,46 @@ TEST_P(DemoHospitalTest, OldScheduleClaimsForItsComputationWindows)
     EXPECT_GE(computed("tbPatient", entered + QStringLiteral(" AND (SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor d "
                                                              "WHERE d.IDNum = a.IDNum) = 1")),
               1);
+}
+
+// Each older schedule's admissions and visits in every state a clerk works
+// on them, as the All Case Rates period's: not computed yet, computed and
+// awaiting entry, entered and not filed (their accounts open), endorsed
+// with billing's leave to adjust, and endorsed.
+TEST_P(DemoHospitalTest, OlderSchedulesClaimsInEveryStateAClerkWorks)
+{
+    demo::generate(db(), small());
+    const QString computed = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = s.IDNum)");
+    const QString entered = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = s.IDNum");
+    const QString open = QStringLiteral(" AND s.Invoicenumber IS NULL");
+    const struct {
+        const char *state;
+        QString where;
+    } states[] = {
+        {"not computed", QStringLiteral("NOT ") + computed + open +
+                             QStringLiteral(" AND EXISTS (SELECT 1 FROM Medicare.tbMedForm1 f WHERE f.IDNum = s.IDNum)")},
+        {"awaiting entry", computed + QStringLiteral(" AND NOT ") + entered + u')' + open},
+        {"entered", entered + QStringLiteral(" AND COALESCE(p.isFiled, 0) = 0 AND p.TransmittalNum IS NULL)") + open},
+        {"endorsed, adjustable", computed + QStringLiteral(" AND s.Invoicenumber IS NOT NULL AND s.isAdjust = 1")},
+        {"endorsed", computed + QStringLiteral(" AND s.Invoicenumber IS NOT NULL AND s.isAdjust = 0")},
+    };
+    const struct {
+        const char *name;
+        const char *from, *until;
+    } periods[] = {{"old", "?", "(SELECT FormsImplementationDate FROM Medicare.tbMedHospital)"},
+                   {"New", "(SELECT FormsImplementationDate FROM Medicare.tbMedHospital)",
+                    "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)"}};
+    for (const auto &period : periods)
+        for (const char *stays : {"tbPatient", "tbOutPatient"})
+            for (const auto &state : states)
+                EXPECT_GE(count(db(), QStringLiteral("SELECT COUNT(*) FROM Patient_Data.%1 s WHERE s.AdmDate >= %2 AND "
+                                                     "s.AdmDate < %3 AND s.DcrDate IS NOT NULL AND ")
+                                          .arg(QLatin1String(stays), QLatin1String(period.from), QLatin1String(period.until)) +
+                                      state.where,
+                                  QLatin1String(period.from) == u"?" ? db::Params{QDateTime(QDate(1900, 1, 1), QTime(0, 0))}
+                                                                     : db::Params{}),
+                          1)
+                    << period.name << " " << stays << ": " << state.state;
 }
 
 // What the direct-filing window meets: direct filings in every state of
