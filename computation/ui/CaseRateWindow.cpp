@@ -315,7 +315,7 @@ void CaseRateWindow::build()
     auto *frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("&Computation"));
     auto *computeLayout = new QVBoxLayout(frame2);
     geCompute = ui::make<ui::GridEntry>(frame2, QStringLiteral("geCompute"));
-    geCompute->setMinimumWidth(ui::twipsToPixels(computation::kComputeGridWidth, this));
+    geCompute->setPreferredWidth(ui::twipsToPixels(computation::kComputeGridWidth, this));
     computeLayout->addWidget(geCompute);
     for (int j = 0; j < rules_.chargeRows.size(); ++j) {
         auto *mask = ui::make<QLineEdit>(geCompute, ui::arrayName(QStringLiteral("txtHidePackage"), j), QStringLiteral("0.00"));
@@ -332,7 +332,7 @@ void CaseRateWindow::build()
     auto *frame3 = frame(this, QStringLiteral("Frame3"), QStringLiteral("&Doctor's Professional Fee"));
     auto *doctorLayout = new QGridLayout(frame3);
     geDoctor = ui::make<ui::GridEntry>(frame3, QStringLiteral("geDoctor"));
-    geDoctor->setMinimumWidth(ui::twipsToPixels(computation::kDoctorGridWidth, this));
+    geDoctor->setPreferredWidth(ui::twipsToPixels(computation::kDoctorGridWidth, this));
     doctorLayout->addWidget(geDoctor, 0, 0, 1, 6);
     doctorLayout->addWidget(ui::make<QPushButton>(frame3, QStringLiteral("cmdAdd"), QStringLiteral("&Add")), 1, 0);
     doctorLayout->addWidget(ui::make<QPushButton>(frame3, QStringLiteral("cmdRUV"), QStringLiteral("&RVS")), 1, 1);
@@ -866,11 +866,12 @@ void CaseRateWindow::placeMasks()
 
 void CaseRateWindow::applyHeight()
 {
-    const int height = std::min(ui::twipsToPixels(core_->windowHeight, this), ui::largestWindowSize().height());
-    if (height == this->height())
+    // Before the first showing, that showing fits the window to its layout.
+    if (core_->windowHeight == appliedHeight_ || !isVisible())
         return;
+    appliedHeight_ = core_->windowHeight;
     sizing_ = true;
-    resize(width(), height);
+    ui::fitHeightToLayout(*this);
     sizing_ = false;
 }
 

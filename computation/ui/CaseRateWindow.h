@@ -137,6 +137,8 @@ private:
     // The role menu at the mouse, ticked and shown as the core says: the
     // item chosen, "" for none.
     QString popUpRoles();
+    // A change of the design's height (a notice or the HBPS frame shown or
+    // hidden) gives the window the height its layout now asks for.
     void applyHeight();
     // The clerk's grid entries into the core.
     void pullGrids();
@@ -151,6 +153,7 @@ private:
     bool syncing_ = false;
     bool shown_ = false;
     bool sizing_ = false;
+    int appliedHeight_ = 0;
 };
 
 } // namespace cd

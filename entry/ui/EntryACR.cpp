@@ -35,7 +35,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -499,12 +498,15 @@ QWidget *ClaimEntryWindow::buildDiagnosisTab()
     // after the medical records' rows does not scroll them out of view (the
     // clerk's own moves and typing still bring their cell into view).
     geDx->setAutoScroll(false);
-    g->addWidget(geDx->parentWidget(), 2, 0, 1, 3);
     geDx2 = framed<ui::GridEntry>(main, QStringLiteral("fraDx2"), QStringLiteral("&2nd Case Rate Diagnosis"),
                                   QStringLiteral("geDx2"));
-    g->addWidget(geDx2->parentWidget(), 3, 0, 1, 3);
-    g->setRowStretch(2, 3);
-    g->setRowStretch(3, 1);
+    // The grids share the page's height, three to one; a column without the
+    // second grid gives it all to the first.
+    auto *grids = new QVBoxLayout;
+    grids->addWidget(geDx->parentWidget(), 3);
+    grids->addWidget(geDx2->parentWidget(), 1);
+    g->addLayout(grids, 2, 0, 1, 3);
+    g->setRowStretch(2, 1);
     return page;
 }
 
@@ -928,8 +930,8 @@ std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
         step([&](EntryForm &f) { GetICDRVSInfo(db, key, f.txtICDFirst, f.txtICDSecond); });
     };
     steps[QStringLiteral("frame")] = [this] {
-        if (const QScreen *screen = this->screen())
-            move(static_cast<int>(screen->geometry().width() / 2.0 - width() / 2.0), 0);
+        // Centred at the top once it has its size.
+        ui::placeTopCentre(*this);
         fraWait->setGeometry(ui::twipsToPixels(2730), ui::twipsToPixels(2940), ui::twipsToPixels(5000),
                              ui::twipsToPixels(900));
         isEmployerFocus_ = false;

@@ -508,9 +508,12 @@ void frmForm1Entry::showValues()
     cmdChange->setEnabled(c.cmdChangeEnabled);
     fraWait->setVisible(c.fraWaitVisible);
     fraAttending->setVisible(c.attendingDoctorVisible);
+    // The attending doctor's frame shown or hidden: the window takes the
+    // height its layout now asks for (its first showing fits it anyway).
     if (c.height != shownHeight_) {
         shownHeight_ = c.height;
-        resize(width(), std::min(ui::twipsToPixels(c.height), ui::largestWindowSize().height()));
+        if (isVisible())
+            ui::fitHeightToLayout(*this);
     }
     setForeColor(lblMember[1], c.lblMember1Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     setForeColor(lblMember[14], c.lblMember14Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
@@ -678,7 +681,6 @@ void openForm1Entry(bool modal)
         return;
     }
     window.setModal(false);
-    ui::fitToScreen(window);
     window.show();
     window.raise();
     window.activateWindow();

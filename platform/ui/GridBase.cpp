@@ -26,6 +26,14 @@ GridBase::GridBase(QWidget *parent) : QTableView(parent), model_(new GridModel(t
     reapplyShape();
 }
 
+QSize GridBase::sizeHint() const
+{
+    QSize hint = QTableView::sizeHint();
+    if (preferredWidth_ > 0)
+        hint.setWidth(preferredWidth_);
+    return hint;
+}
+
 int GridBase::defaultWidthTwips() const
 {
     return DefaultWidthTwips;

@@ -79,6 +79,11 @@ public:
     // The grid's own width, in twips.
     int widthTwips() const { return pixelsToTwips(width(), this); }
 
+    // The width, in pixels, the grid asks its layout for (its design's); with
+    // less room it scrolls sideways. 0: the view's own.
+    void setPreferredWidth(int pixels) { preferredWidth_ = pixels; updateGeometry(); }
+    QSize sizeHint() const override;
+
     GridModel &gridModel() { return *model_; }
 
 protected:
@@ -103,6 +108,7 @@ private:
     std::vector<int> widthTwips_; // -1: not set
     int row_ = 1;
     int col_ = 1;
+    int preferredWidth_ = 0;
     bool syncing_ = false;
 };
 

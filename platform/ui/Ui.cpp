@@ -9,9 +9,11 @@ namespace cd::ui {
 
 int showModal(QDialog &dialog)
 {
+    // A window of ours fits itself to the screen at its first showing.
     if (auto *form = dynamic_cast<detail::Loadable *>(&dialog))
         form->load();
-    fitToScreen(dialog);
+    else
+        fitToScreen(dialog);
     return current().showModal(dialog);
 }
 

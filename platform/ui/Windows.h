@@ -27,6 +27,8 @@
 // caller reports the error and the window is not shown. Show such windows
 // through ui::showModal, or load them with ui::loaded<T>() before a show,
 // so that the error reaches the caller and not the toolkit's event handling.
+#include "platform/ui/ScreenFit.h"
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
@@ -81,9 +83,15 @@ protected:
     virtual void queryUnload(bool &cancel) {}
     virtual void formUnload() {}
 
+    // The first showing sizes the window to its layout and the screen,
+    // before a dialog is placed at that size.
     void showEvent(QShowEvent *event) override
     {
         load();
+        if (!fitted_ && this->isWindow() && !event->spontaneous()) {
+            fitted_ = true;
+            fitToScreen(*this);
+        }
         Base::showEvent(event);
     }
     void closeEvent(QCloseEvent *event) override
@@ -111,6 +119,7 @@ protected:
 
 private:
     bool loaded_ = false;
+    bool fitted_ = false;
 };
 
 // A modal window. Accept, reject and Esc close it like the close box, so

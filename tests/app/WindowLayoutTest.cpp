@@ -1,8 +1,9 @@
 // Every window of the program, opened offscreen as a clerk opens it, fits
-// the smallest screen the office works on (1366 by 768): the window is no
-// larger, a layout larger than that scrolls, no visible control covers
-// another or runs past the frame that holds it, and a caption's "&" marks
-// its shortcut instead of showing.
+// the smallest screen the office works on (1366 by 768, the tests' screen):
+// the window opens with its frame inside the screen, as large as its layout
+// asks up to the screen's size, a layout larger than that scrolls (and only
+// then), no visible control covers another or runs past the frame that holds
+// it, and a caption's "&" marks its shortcut instead of showing.
 //
 // The windows come from the program's own navigator: every call it offers,
 // the computation and entry windows by every name the main window chooses
@@ -61,10 +62,14 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -164,13 +169,31 @@ void checkControls(QWidget *container, QStringList &faults)
     }
 }
 
-// The faults of one window, shown as the program shows it.
-QStringList layoutFaults(QWidget &window)
+// A page that scrolls though the window could have grown to show it, or
+// that its scroll area squeezes below the height its layout asks for.
+void checkScrolling(QWidget &window, const QSize &room, QStringList &faults)
+{
+    for (QScrollArea *area : window.findChildren<QScrollArea *>(QStringLiteral("scrPage"))) {
+        QWidget *page = area->widget();
+        if (!area->isVisible() || !page)
+            continue;
+        if (area->verticalScrollBar()->isVisible() && window.height() < room.height())
+            faults << QStringLiteral("%1 scrolls down in a window %2 high of %3").arg(nameOf(page)).arg(window.height()).arg(room.height());
+        if (area->horizontalScrollBar()->isVisible() && window.width() < room.width())
+            faults << QStringLiteral("%1 scrolls sideways in a window %2 wide of %3").arg(nameOf(page)).arg(window.width()).arg(room.width());
+        if (page->layout() && page->height() < page->sizeHint().height())
+            faults << QStringLiteral("%1 is squeezed to %2 of its %3 pixels").arg(nameOf(page)).arg(page->height()).arg(page->sizeHint().height());
+    }
+}
+
+// The faults of one window, shown as the program shows it; `inspect` looks
+// further at the window while it shows.
+QStringList layoutFaults(QWidget &window, const std::function<void(QWidget &)> &inspect = {})
 {
     QStringList faults;
-    const QSize most = ui::largestWindowSize();
     window.show();
     QApplication::processEvents();
+    const QSize most = ui::largestWindowSize(&window);
     const QSize least = window.minimumSize().expandedTo(window.minimumSizeHint());
     // A maximized window takes the screen it is on, whatever its size.
     const bool maximized = window.windowState() & Qt::WindowMaximized;
@@ -178,9 +201,34 @@ QStringList layoutFaults(QWidget &window)
         faults << QStringLiteral("opens at %1x%2").arg(window.width()).arg(window.height());
     if (least.width() > most.width() || least.height() > most.height())
         faults << QStringLiteral("cannot be made smaller than %1x%2").arg(least.width()).arg(least.height());
+    // Its frame inside the part of the screen a window gets.
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    if (!screen.contains(frame))
+        faults << QStringLiteral("its frame (%1,%2 %3x%4) reaches past the screen (%5x%6)")
+                      .arg(frame.x())
+                      .arg(frame.y())
+                      .arg(frame.width())
+                      .arg(frame.height())
+                      .arg(screen.width())
+                      .arg(screen.height());
+    // As large as its layout asks, where the screen has the room.
+    const QSize room = screen.size() - (frame.size() - window.size());
+    const QSize wanted = window.sizeHint();
+    if (!maximized && wanted.isValid() &&
+        (window.width() < std::min(wanted.width(), room.width()) ||
+         window.height() < std::min(wanted.height(), room.height())))
+        faults << QStringLiteral("opens at %1x%2, smaller than its layout's %3x%4")
+                      .arg(window.width())
+                      .arg(window.height())
+                      .arg(wanted.width())
+                      .arg(wanted.height());
+    checkScrolling(window, room, faults);
     checkControls(&window, faults);
     for (QWidget *inner : innerContainers(&window))
         checkControls(inner, faults);
+    if (inspect)
+        inspect(window);
     window.hide();
     return faults;
 }
@@ -235,7 +283,7 @@ public:
         checking_ = true;
         const QString name = nameOf(&window);
         seen << name;
-        for (const QString &fault : layoutFaults(window))
+        for (const QString &fault : layoutFaults(window, inspect))
             faults << name + QStringLiteral(": ") + fault;
         checking_ = false;
     }
@@ -254,6 +302,7 @@ public:
     QStringList seen;
     QStringList faults;
     QStringList messages;
+    std::function<void(QWidget &)> inspect;
 
 private:
     ui::Ui *previous_ = nullptr;
@@ -468,6 +517,107 @@ TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
             faults << fault;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_GT(ui_.seen.size(), 100) << ui_.seen.join(QStringLiteral(", ")).toStdString();
+}
+
+// The part of a control its window shows: its rectangle cut by every
+// widget that holds it (a scrolled page, a frame), in its own coordinates.
+QRect shownPart(const QWidget *control)
+{
+    QRect part = control->rect();
+    QPoint offset;
+    for (const QWidget *w = control; !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        part &= w->parentWidget()->rect().translated(-offset);
+    }
+    return part;
+}
+
+// The claim windows a clerk works in open with what they need in view on the
+// smallest screen: the named controls shown whole and on the screen (on the
+// tab given), and each grid named with at least so many rows in view (0:
+// every row, its total included).
+TEST_P(WindowLayout, ClaimWindowsShowTheirControlsWhole)
+{
+    struct Grid {
+        const char *name;
+        int rows;
+    };
+    struct Case {
+        const char *window;
+        const char *tab; // the tab looked at, if not the first
+        std::vector<const char *> controls;
+        std::vector<Grid> grids;
+    };
+    const std::vector<const char *> bar = {"cmdSave", "cmdPrintClaim", "cmdCancel"};
+    const std::vector<Case> cases = {
+        {"frmDirect", nullptr, {"cmdSave", "cmdWaiver", "cmdCancel", "cmbType", "optCondition(1)"}, {}},
+        {"frmDirect", "&2. Diagnosis", bar, {{"geDx", 5}}},
+        {"frmOldEntry", nullptr, {"cmdSave", "cmdCancel", "cmbType", "optCondition(1)"}, {}},
+        {"frmOldEntry", "&2. Diagnosis", bar, {{"geDx", 5}}},
+        {"frmEntry", "&2. Diagnosis", bar, {{"geDx", 5}}},
+        {"frmMedComputation", nullptr, {"cmdSave", "cmdCancel", "cmdPrint34"}, {{"geCompute", 0}, {"geDoctor", 0}}},
+        {"frmMedComputationNew", nullptr, {"cmdSave", "cmdCancel", "cmdPrint34"}, {{"geCompute", 0}, {"geDoctor", 0}}},
+        {"frmMedComputationACR", nullptr, {"cmdSave", "cmdCancel", "cmdPrint34"}, {{"geCompute", 0}, {"geDoctor", 0}}},
+    };
+    nav::Navigator &nav = program_;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.tab ? std::string(" ") + c.tab : std::string()));
+        const QString name = QString::fromLatin1(c.window);
+        QStringList problems;
+        ui_.inspect = [&](QWidget &window) {
+            if (window.objectName() != name)
+                return;
+            if (c.tab) {
+                auto *tabs = test::child<QTabWidget>(&window, QStringLiteral("stMed"));
+                for (int i = 0; i < tabs->count(); ++i)
+                    if (tabs->tabText(i) == QLatin1String(c.tab))
+                        tabs->setCurrentIndex(i);
+                if (tabs->tabText(tabs->currentIndex()) != QLatin1String(c.tab))
+                    problems << QStringLiteral("no tab %1").arg(QLatin1String(c.tab));
+                QApplication::processEvents();
+            }
+            const QRect screen = window.screen()->availableGeometry();
+            for (const char *controlName : c.controls) {
+                auto *control = test::child<QWidget>(&window, QString::fromLatin1(controlName));
+                const QRect shown = shownPart(control);
+                if (!control->isVisible())
+                    problems << QStringLiteral("%1 is hidden").arg(QLatin1String(controlName));
+                else if (shown != control->rect())
+                    problems << QStringLiteral("%1 shows %2x%3 of %4x%5")
+                                    .arg(QLatin1String(controlName))
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(control->width())
+                                    .arg(control->height());
+                else if (!screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+                    problems << QStringLiteral("%1 runs past the screen").arg(QLatin1String(controlName));
+            }
+            for (const Grid &g : c.grids) {
+                auto *grid = test::child<QTableView>(&window, QString::fromLatin1(g.name));
+                const int inView = shownPart(grid->viewport()).height();
+                const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+                const int needed = g.rows == 0 ? grid->verticalHeader()->length() : g.rows * rowHeight;
+                if (inView < needed)
+                    problems << QStringLiteral("%1 shows %2 of its %3 rows")
+                                    .arg(QLatin1String(g.name))
+                                    .arg(inView / rowHeight)
+                                    .arg(grid->model()->rowCount());
+            }
+        };
+        const qsizetype before = ui_.seen.size();
+        if (name.startsWith(QLatin1String("frmMedComputation")))
+            nav.showComputation(name, QStringLiteral("1001"));
+        else
+            nav.showEntry(name, QStringLiteral("1001"));
+        ui_.checkModeless();
+        ui_.inspect = {};
+        ui::unloadAll();
+        EXPECT_TRUE(ui_.seen.mid(before).contains(name)) << ui_.messages.join(u'/').toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        EXPECT_TRUE(ui_.faults.isEmpty()) << ui_.faults.join(u'\n').toStdString();
+        ui_.faults.clear();
+        ui_.messages.clear();
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayout);

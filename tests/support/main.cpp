@@ -1,16 +1,34 @@
 // Test programs run with a QApplication on the offscreen platform, so that
-// windows are built and driven without a screen.
+// windows are built and driven without a screen. Its one screen is the
+// smallest the office works on, so windows open as they would there.
 #include "platform/ui/QtUi.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir screen;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        const QString config = screen.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (screen.isValid() && file.open(QIODevice::WriteOnly)) {
+            file.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "Offscreen", "x": 0, "y": 0,)"
+                                      R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                           .arg(cd::ui::kSmallestScreen.width())
+                           .arg(cd::ui::kSmallestScreen.height())
+                           .toUtf8());
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+        } else {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+    }
     QApplication app(argc, argv);
     cd::ui::setDefault(&cd::ui::qtUi());
     QApplication::setOrganizationName(QStringLiteral("ClaimsDeskTests"));
