@@ -15,8 +15,8 @@ namespace cd::ui {
 
 namespace {
 
-// A title bar of about 30 pixels and thin borders, until the window system
-// gives a window its frame.
+// A title bar of about 30 pixels and thin borders, while no window of the
+// program has a frame from the window system.
 constexpr QMargins kUsualFrame{4, 30, 4, 4};
 
 // Set on a window that opens at the top centre of its screen.
@@ -102,8 +102,9 @@ public:
 
 QMargins frameOf(const QWidget &window)
 {
-    if (const QWindow *handle = window.windowHandle(); handle && handle->handle()) {
-        const QMargins known = handle->frameMargins();
+    const QWindow *own = window.windowHandle();
+    if (own && own->handle()) {
+        const QMargins known = own->frameMargins();
         if (!known.isNull())
             return known;
     }
@@ -115,8 +116,15 @@ QMargins frameOf(const QWidget &window)
     case Qt::SplashScreen:
         return {};
     default:
-        return kUsualFrame;
+        break;
     }
+    // Until the window system frames this window: the frame it gave another
+    // window of the program (none where no window manager runs).
+    for (const QWindow *other : QGuiApplication::topLevelWindows())
+        if (other != own && other->isVisible() && (other->type() == Qt::Window || other->type() == Qt::Dialog) &&
+            !(other->flags() & Qt::FramelessWindowHint))
+            return other->frameMargins();
+    return kUsualFrame;
 }
 
 QSize largestWindowSize(const QWidget *window)
