@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/QtUi.h"
 
 #include <QApplication>
@@ -115,6 +116,7 @@ int runProgram(int argc, char **argv)
     QApplication app(argc, argv);
     setIdentity();
     parser.process(app);
+    ui::escapeActsOncePerPress(app);
     ui::setDefault(&ui::qtUi());
     nav::setDefaultNavigator(&nav::programNavigator());
     ui::setProgramTitle(QStringLiteral("Medicare"));

@@ -282,6 +282,53 @@ private:
 
 } // namespace
 
+namespace {
+
+// Takes the repeats of a held Escape before anything sees them: as a
+// shortcut's override (so that no Esc shortcut fires) and as a key press.
+// X reports a repeat as a release and a press at one time, and the toolkit
+// marks the pair as a repeat only when it reads both at once; a pair read
+// apart comes as a release and a fresh press, told by its time.
+class EscapeRepeats : public QObject {
+public:
+    static constexpr const char *Name = "cdEscapeRepeats";
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        if (type == QEvent::KeyRelease) {
+            released_ = key->timestamp();
+            return false;
+        }
+        // A time of 0 is no time: keys made by code carry none.
+        if (!key->isAutoRepeat() && (key->timestamp() == 0 || key->timestamp() != released_))
+            return false;
+        key->accept();
+        return true;
+    }
+
+private:
+    quint64 released_ = 0;
+};
+
+} // namespace
+
+void escapeActsOncePerPress(QCoreApplication &app)
+{
+    if (app.findChild<QObject *>(QLatin1String(EscapeRepeats::Name), Qt::FindDirectChildrenOnly))
+        return;
+    auto *repeats = new EscapeRepeats;
+    repeats->setObjectName(QLatin1String(EscapeRepeats::Name));
+    repeats->setParent(&app);
+    app.installEventFilter(repeats);
+}
+
 void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler)
 {
     KeyRouter::of(control)->keyPress.push_back(std::move(handler));

@@ -47,6 +47,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
+class QCoreApplication;
 class QDateTimeEdit;
 class QKeyEvent;
 class QLineEdit;
@@ -127,6 +128,13 @@ void onLostFocus(QWidget *control, std::function<void()> handler);
 // field without moving the focus; true when the field passes.
 void onValidate(QWidget *control, std::function<void(bool &cancel)> handler);
 bool validate(QWidget *control);
+
+// Escape acts once per press, in the window that has the focus when it goes
+// down. Held down, the key repeats into whatever window comes forward when
+// that one closes (the print preview's, then the window behind it); the
+// repeats are dropped for every window, shortcut and message box. Installed
+// on the application once, at start-up.
+void escapeActsOncePerPress(QCoreApplication &app);
 
 // Enter in the control moves on like Tab (and never presses a dialog's
 // default button).

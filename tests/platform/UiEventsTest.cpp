@@ -1,6 +1,7 @@
 // The handler rule: a value set from code runs the control's handler as the
 // user's change does, once per change; the guard silences it; key handlers
-// see the original's codes and may change or drop a key; Enter moves on.
+// see the original's codes and may change or drop a key; Enter moves on;
+// Escape acts once per press, never on the repeats of a held key.
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -10,7 +11,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -390,5 +393,46 @@ TEST(UiEvents, AFieldsCheckMaySayWhereTheFocusGoes)
     EXPECT_TRUE(third->hasFocus());
 }
 
-} // namespace
+// Escape as the window system reports it to the window in front, at a time
+// (0: a key made by code, which has none).
+void escape(QWidget &window, QEvent::Type type, quint64 time, bool repeat = false)
+{
+    QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)), repeat);
+    key.setTimestamp(time);
+    QCoreApplication::sendEvent(window.windowHandle(), &key);
+}
 
+TEST(UiEvents, EscapeActsOncePerPressNeverOnTheRepeatsOfAHeldKey)
+{
+    // Every case follows a release of the key at 5000 (at 0 for code's keys).
+    struct Case {
+        const char *what;
+        bool repeatFlag;
+        quint64 released, pressed;
+        bool acts;
+    } cases[] = {
+        {"a repeat the toolkit marks", true, 5000, 5000, false},
+        {"a repeat read apart: a release and a press at one time", false, 5000, 5000, false},
+        {"a new press", false, 5000, 5090, true},
+        {"keys made by code, twice", false, 0, 0, true},
+    };
+    for (const Case &c : cases) {
+        // A dialog, which Esc closes, and a window with an Esc shortcut.
+        QDialog dialog;
+        showActive(dialog);
+        escape(dialog, QEvent::KeyRelease, c.released, c.repeatFlag);
+        escape(dialog, QEvent::KeyPress, c.pressed, c.repeatFlag);
+        EXPECT_EQ(!dialog.isVisible(), c.acts) << c.what;
+
+        QWidget window;
+        int fired = 0;
+        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+        QObject::connect(shortcut, &QShortcut::activated, &window, [&fired] { ++fired; });
+        showActive(window);
+        escape(window, QEvent::KeyRelease, c.released, c.repeatFlag);
+        escape(window, QEvent::KeyPress, c.pressed, c.repeatFlag);
+        EXPECT_EQ(fired, c.acts ? 1 : 0) << c.what;
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 // Test programs run with a QApplication on the offscreen platform, so that
 // windows are built and driven without a screen. Its one screen is the
 // smallest the office works on, so windows open as they would there.
+#include "platform/ui/Events.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/ScreenFit.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
         }
     }
     QApplication app(argc, argv);
+    cd::ui::escapeActsOncePerPress(app);
     cd::ui::setDefault(&cd::ui::qtUi());
     QApplication::setOrganizationName(QStringLiteral("ClaimsDeskTests"));
     // Each run keeps its settings to itself: two runs of one suite at once
