@@ -191,8 +191,13 @@ ClaimEntryWindow::ClaimEntryWindow(entry::EntryWindow which) : rules_(entryRules
     buildHiddenFrames();
     buildDirectFilingFrames();
     for (const QString &name : rules_.hiddenControls)
-        if (auto *w = findChild<QWidget *>(name))
+        if (auto *w = findChild<QWidget *>(name)) {
             w->hide();
+            // A caption goes with the box it names.
+            for (QLabel *label : findChildren<QLabel *>())
+                if (label->buddy() == w)
+                    label->hide();
+        }
     for (const QString &name : rules_.chosenOptions)
         if (auto *o = findChild<QRadioButton *>(name))
             o->setChecked(true);
@@ -278,8 +283,10 @@ void ClaimEntryWindow::buildHeader(QWidget *parent)
     arrows->addWidget(UpDownAge_Down);
     g->addWidget(upDown, 1, 8);
 
-    g->addWidget(new QLabel(QStringLiteral("Birth Date"), fraPatInfo), 3, 0);
-    g->addWidget(birthDatePicker(fraPatInfo, QStringLiteral("dpbdate(5)")), 3, 1);
+    auto *birthDate = new QLabel(QStringLiteral("Birth Date"), fraPatInfo);
+    birthDate->setBuddy(birthDatePicker(fraPatInfo, QStringLiteral("dpbdate(5)")));
+    g->addWidget(birthDate, 3, 0);
+    g->addWidget(birthDate->buddy(), 3, 1);
     dtpAdm = picker(fraPatInfo, QStringLiteral("dtpAdm"));
     dpAdmTime = picker(fraPatInfo, QStringLiteral("dpAdmTime"), true);
     dtpDcr = picker(fraPatInfo, QStringLiteral("dtpDcr"));

@@ -450,6 +450,22 @@ TEST_P(DirectWindow, TheMemberAndEmployerLookUpsAndWhereTheFocusGoes)
 
 // The waiver tab leaves the four pages off; the first tab chosen after the
 // opening moves no focus, later ones do.
+TEST_P(DirectWindow, NoCaptionShowsWithoutTheBoxItNames)
+{
+    frmDirect &w = direct(QStringLiteral("NEW"));
+    QStringList hidden;
+    for (QLabel *label : w.findChildren<QLabel *>()) {
+        if (!label->buddy())
+            continue;
+        EXPECT_EQ(label->isHidden(), label->buddy()->isHidden()) << label->text().toStdString();
+        if (label->isHidden())
+            hidden << label->text();
+    }
+    for (const QString &caption : {QStringLiteral("Birth Date"), QStringLiteral("Relative Values Scale"),
+                                  QStringLiteral("Illness Code")})
+        EXPECT_TRUE(hidden.contains(caption)) << caption.toStdString();
+}
+
 TEST_P(DirectWindow, TheTabsPagesAndFocus)
 {
     frmDirect &w = shown<frmDirect>(QStringLiteral("NEW"));
