@@ -213,11 +213,6 @@ QVariant dateOrNull(const QDateTime &at)
     return at.isValid() ? QVariant(at) : QVariant();
 }
 
-QVariant dateOrNull(const QDate &day)
-{
-    return day.isValid() ? QVariant(day) : QVariant();
-}
-
 // The slots of the claim form's doctors grid: doctor n of a role in row
 // 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n (anesthesiologist).
 int slotRow(int roleOffset, int number)

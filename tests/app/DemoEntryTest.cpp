@@ -16,7 +16,7 @@
 #include "platform/ui/Windows.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/DemoProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 
@@ -31,20 +31,13 @@ using namespace cd::test;
 
 namespace {
 
-class DemoEntry : public ProgramTest {
+class DemoEntry : public DemoProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        demo::DemoOptions options;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
-        ASSERT_TRUE(connectEntryComponents());
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+        startOnDemo();
     }
     void TearDown() override
     {

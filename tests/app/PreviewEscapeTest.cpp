@@ -15,7 +15,7 @@
 #include "printing/ui/frmViewForm2.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/DemoProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
 #include <QApplication>
@@ -40,20 +40,15 @@ public:
     int showModal(QDialog &dialog) override { return dialog.exec(); }
 };
 
-class PreviewEscape : public ProgramTest {
+class PreviewEscape : public DemoProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        demo::DemoOptions options;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
-        ASSERT_TRUE(connectEntryComponents());
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+        startOnDemo();
+        if (HasFatalFailure())
+            return;
         // The print shows the form, then the Part V page, and nothing more.
         HospitalSettings &s = globals().settings;
         s.isAllowPrintPartV = true;

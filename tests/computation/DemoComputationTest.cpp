@@ -14,7 +14,7 @@
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
-#include "tests/support/ProgramTest.h"
+#include "tests/support/DemoProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +27,12 @@ using computation::ComputationWindow;
 
 namespace {
 
-class DemoComputation : public ProgramTest {
+class DemoComputation : public DemoProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        demo::DemoOptions options;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
-        ASSERT_TRUE(connectEntryComponents());
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+        startOnDemo();
     }
     void TearDown() override
     {
@@ -230,13 +223,14 @@ TEST_P(DemoComputation, ARecomputedClaimIsSavedAgain)
             w->cmdRecompute_Click();
             ui_.verify();
             EXPECT_TRUE(w->closeRequested);
-            if (review)
+            if (review) {
                 EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE "
                                                      "IDNum = ? AND UserID = '0801'"),
                                       {key})
                               .toInt(),
                           0)
                     << "the review done again is the supervisor's";
+            }
             saveAsComputed(*open(key, which), key);
         }
     }

@@ -209,8 +209,9 @@ TEST_P(DemoLists, EveryListShowsItsStatementsRowsWithTheirMarks)
         ASSERT_EQ(static_cast<size_t>(grid.rows() - 1), std::max<size_t>(expected.size(), 1));
         // A column the clerk sees has its caption; the others are hidden.
         for (int col = 0; col < grid.cols(); ++col)
-            if (grid.colWidth(col) > 0)
+            if (grid.colWidth(col) > 0) {
                 EXPECT_FALSE(grid.textMatrix(0, col).trimmed().isEmpty()) << "column " << col << " has no caption";
+            }
         for (size_t i = 0; i < expected.size(); ++i) {
             const int r = static_cast<int>(i) + 1;
             QStringList shown;

@@ -382,8 +382,9 @@ TEST_P(ListQueries, ADirectFilingIsListedAndFoundByThePatientItNames)
     for (const auto &c : cases) {
         const QString search = QString::fromUtf8(c.search);
         EXPECT_EQ(keys(posted(search, c.type)), c.found) << "Posted: " << c.search << ", type " << c.type;
-        if (QLatin1String(c.type) == QLatin1String("0"))
+        if (QLatin1String(c.type) == QLatin1String("0")) {
             EXPECT_EQ(keys(computed(search)), c.found) << "Computed: " << c.search;
+        }
     }
     // In the name's order, whoever names the patient.
     EXPECT_EQ(column(posted(QStringLiteral("DEL"), "0"), 0),

@@ -1,0 +1,34 @@
+#pragma once
+// A program started on the demo hospital of 300 admissions: its clerk E0001
+// logged in, the entry windows' components connected, the hospital's
+// settings read and the server's clock stopped at 9 in the morning of the
+// demo's day.
+#include "common/Globals.h"
+#include "common/HospitalSettings.h"
+#include "demo/DemoHospital.h"
+#include "tests/support/Clerk.h"
+#include "tests/support/EntryComponents.h"
+#include "tests/support/ProgramTest.h"
+
+#include <gtest/gtest.h>
+
+namespace cd::test {
+
+class DemoProgramTest : public ProgramTest {
+protected:
+    // Called by the test's SetUp after ProgramTest::SetUp() and whatever
+    // must come before the demo is made; ASSERT_ failures end the SetUp.
+    void startOnDemo()
+    {
+        demo::DemoOptions options;
+        options.admissions = 300;
+        demo::generate(db(), options);
+        ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
+        ASSERT_TRUE(connectEntryComponents());
+        mdlMembers::LoadHospitalSettings(db());
+        modTemp::LoadHospitalInfo(db());
+        globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+    }
+};
+
+} // namespace cd::test
