@@ -284,16 +284,21 @@ TEST_P(ClaimTemplatesTest, StatementsOfAccountShowTheBillAndTheBenefit)
 
 TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
 {
-    // Two claims staged by the user for the letter, one by another user.
-    db::Statement stage = db().prepare(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal "
-                                                      "(IdNum, PatientName, MemberName, TrackingNumber, isRefiled, userid, isPBEF) "
-                                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    stage.execute({acr_, QStringLiteral("CASTILLO, VIRGILIO"), QStringLiteral("CASTILLO, VIRGILIO"),
-                   QStringLiteral("TN-0001"), QStringLiteral("0"), User, QStringLiteral("1")});
-    stage.execute({QStringLiteral("100001"), QStringLiteral("REYES, ANA"), QStringLiteral("REYES, JOSE"),
-                   QStringLiteral("TN-0002"), QStringLiteral("0"), User, QStringLiteral("0")});
-    stage.execute({QStringLiteral("100002"), QStringLiteral("OTHER, CLERK"), QString(), QString(), QStringLiteral("0"),
-                   QStringLiteral("E0002"), QString()});
+    // Two claims on the user's letter (as a transmittal records them), one
+    // on another user's; the claims' tracking numbers and PBEF answers.
+    const QString second = db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE IDNum <> ?"),
+                                       {acr_})
+                               .toString();
+    db::Statement letter = db().prepare(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalReport "
+                                                       "(UserID, IDNum, PatientName, MemberName, isRefiled, isTentative) "
+                                                       "VALUES (?, ?, ?, ?, 0, 0)"));
+    letter.execute({User, acr_, QStringLiteral("CASTILLO, VIRGILIO"), QStringLiteral("CASTILLO, VIRGILIO")});
+    letter.execute({User, second, QStringLiteral("REYES, ANA"), QStringLiteral("REYES, JOSE")});
+    letter.execute({QStringLiteral("E0002"), QStringLiteral("100002"), QStringLiteral("OTHER, CLERK"), QString()});
+    db::Statement claim = db().prepare(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ?, isPBEF = ? "
+                                                      "WHERE IDNum = ?"));
+    claim.execute({QStringLiteral("TN-0001"), QStringLiteral("1"), acr_});
+    claim.execute({QStringLiteral("TN-0002"), QStringLiteral("0"), second});
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (Idnum, Document) VALUES (?, ?)"),
                  {acr_, QStringLiteral("The insurer paid less than the benefit due for your confinement.")});
     globals().gSiteCode = QStringLiteral("DEMO");
@@ -319,7 +324,7 @@ TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
          {"HEMODIALYSIS PATIENT LEDGER", hemo, "Sessions:"}},
     };
     checkPrinted(letters);
-    // The letter lists only the user's own staged claims.
+    // The letter lists only the claims of the user's own letter.
     EXPECT_FALSE(shows(printed(letters[0].inputs), QStringLiteral("OTHER, CLERK")));
 }
 

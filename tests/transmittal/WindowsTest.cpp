@@ -1,3 +1,7 @@
+#include "platform/report/Report.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ViewerRules.h"
+#include "tests/support/ReportBands.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ByBatch.h"
 #include "transmittal/Generation.h"
@@ -442,6 +446,51 @@ TEST_P(WindowsTest, TheTBDotsWindowAddsDeletesAndSendsTwice)
     EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QString());
     ui_.expectMessage(kClose, ui::Answer::Yes);
     EXPECT_TRUE(w.unload());
+}
+
+// "Transmitted" lists a date's transmittal; generated again, its letter's
+// table lists exactly the claims the letter counts, whatever the user has
+// staged for another transmittal.
+TEST_P(WindowsTest, TheLetterOfATransmittedListListsTheClaimsItCounts)
+{
+    addReady(QStringLiteral("1001"), QStringLiteral("ABAD"));
+    addReady(QStringLiteral("1002"), QStringLiteral("BAUTISTA"));
+    addReady(QStringLiteral("1003"), QStringLiteral("CRUZ"));
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("2091"));
+    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("2091"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, userid) "
+                                "VALUES ('1003', 'CRUZ, JUAN M', '0801')"));
+    globals().gSiteReportPath = QStringLiteral("\\REPORTS\\DEMO");
+    auto &w = report();
+    w.OptCaseType[2]->setChecked(true);
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 4), QStringLiteral("2091"));
+
+    QString counted;
+    QStringList listed, footer, sentence;
+    nav_.whileOpen = [&](const nav::WindowRequest &request) {
+        nav::ViewerInputs inputs;
+        for (const nav::Input &i : request.inputs)
+            inputs.set(i.name, i.value);
+        counted = request.input(QStringLiteral("StartCount")).toString();
+        const printing::ViewerRules &rules = printing::viewerRules(nav::Viewer::frmView);
+        rules.inputs().clear();
+        rules.inputs().apply(inputs);
+        printing::ViewerLoad load(rules.inputs(), db());
+        printing::loadReport(rules.catalogue(), load);
+        const report::Document doc = load.report->render();
+        for (const QString &row : test::bandTexts(doc, report::BandKind::Detail))
+            listed << row.section(QStringLiteral(" | "), 0, 0);
+        footer = test::bandTexts(doc, report::BandKind::ReportFooter);
+        sentence = doc.plainText().split(u'\n').filter(QStringLiteral("We are transmitting herewith"));
+    };
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(counted, QStringLiteral("2"));
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("1001"), QStringLiteral("1002")}));
+    ASSERT_FALSE(footer.isEmpty());
+    EXPECT_TRUE(footer.first().startsWith(QLatin1String("Number of claims: 2"))) << footer.first().toStdString();
+    ASSERT_EQ(sentence.size(), 1);
+    EXPECT_TRUE(sentence.first().contains(QLatin1String("herewith 2 claim(s) of SSS members"))) << sentence.first().toStdString();
 }
 
 TEST_P(WindowsTest, TheTransmittalListWindowPrintsItsLetter)
