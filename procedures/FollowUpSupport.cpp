@@ -50,6 +50,16 @@ QString claimColumn()
                           "COALESCE(c.MedOR, 0) + COALESCE(c.MedOutside, 0) AS Claim");
 }
 
+QString memberTypeJoin()
+{
+    return QStringLiteral(" LEFT JOIN Medicare.tbmedtype mt ON CAST(mt.code AS TEXT) = TRIM(p.MemberType)");
+}
+
+QString memberTypeNameColumn()
+{
+    return QStringLiteral("COALESCE(mt.Name, TRIM(p.MemberType)) AS MemberTypeName");
+}
+
 QString paidColumn()
 {
     return QStringLiteral("(SELECT SUM(COALESCE(z.Amount, 0) + COALESCE(z.Tax, 0)) FROM Medicare.tbMedPayment z "

@@ -34,6 +34,11 @@ QString memberName(const db::Recordset &row);
 // of a claim header p: append claimJoin() to the FROM.
 QString claimJoin();
 QString claimColumn();
+// The name of a claim header's (p) membership type, as a column
+// "MemberTypeName": the membership types' name of its code, else the code
+// itself. Append memberTypeJoin() to the FROM.
+QString memberTypeJoin();
+QString memberTypeNameColumn();
 // What the insurer paid a claim, its payments' net and tax together, as a
 // column "Paid" of a claim header p.
 QString paidColumn();

@@ -186,21 +186,24 @@ db::Recordset discharges(db::Database &db, const QDate &first, const QDate &last
     const Span span = days(first, last);
     const db::Recordset rs = db.query(
         QStringLiteral("SELECT a.IDNum, a.HospNum, a.AdmDate, a.DcrDate, a.RoomID, m.LastName, m.FirstName, m.MiddleName, "
-                       "p.MemberType, CASE WHEN p.IDNum IS NULL THEN 0 ELSE 1 END AS WithClaim "
+                       "p.MemberType, %1, CASE WHEN p.IDNum IS NULL THEN 0 ELSE 1 END AS WithClaim "
                        "FROM Patient_Data.tbPatient a LEFT JOIN Patient_Data.tbMaster m ON m.hospnum = a.HospNum "
-                       "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum "
-                       "WHERE a.DcrDate >= ? AND a.DcrDate < ? ORDER BY a.DcrDate, a.IDNum"),
+                       "LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum %2 "
+                       "WHERE a.DcrDate >= ? AND a.DcrDate < ? ORDER BY a.DcrDate, a.IDNum")
+            .arg(followup_procedures::memberTypeNameColumn(), followup_procedures::memberTypeJoin()),
         {span.from, span.before});
     db::Recordset::Builder out({QStringLiteral("EntryNumber"), QStringLiteral("IDNum"), QStringLiteral("HospNum"),
                                 QStringLiteral("PatientName"), QStringLiteral("AdmDate"), QStringLiteral("DcrDate"),
-                                QStringLiteral("RoomID"), QStringLiteral("MemberType"), QStringLiteral("PHIC")});
+                                QStringLiteral("RoomID"), QStringLiteral("MemberType"), QStringLiteral("PHIC"),
+                                QStringLiteral("MemberTypeName")});
     db::Recordset r = rs;
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
         out.row({i + 1, r.text(QStringLiteral("IDNum")).trimmed(), r.text(QStringLiteral("HospNum")), claimPatientName(r),
                  r.value(QStringLiteral("AdmDate")), r.value(QStringLiteral("DcrDate")), r.text(QStringLiteral("RoomID")),
                  r.text(QStringLiteral("MemberType")).trimmed(),
-                 r.integer(QStringLiteral("WithClaim")) ? QStringLiteral("Y") : QStringLiteral("N")});
+                 r.integer(QStringLiteral("WithClaim")) ? QStringLiteral("Y") : QStringLiteral("N"),
+                 r.text(QStringLiteral("MemberTypeName")).trimmed()});
     }
     return out.finish();
 }

@@ -10,7 +10,6 @@
 #include "procedures/SharedServicesSupport.h"
 
 #include <array>
-#include <map>
 
 using namespace cd;
 using namespace cd::followup_procedures;
@@ -27,7 +26,7 @@ bool everyType(const QString &code)
 // The unpaid claims of a window, with the hospital's claim on each and the
 // day its age counts from (the discharge, or the transmittal).
 struct Unpaid {
-    QString idNum, patientName, memberType;
+    QString idNum, patientName, memberType, memberTypeName;
     QDate from;
     num::Currency claim;
 };
@@ -35,10 +34,11 @@ struct Unpaid {
 std::vector<Unpaid> unpaidClaims(db::Database &db, const Span &span, const QString &memberType, bool byTransmittal)
 {
     const QString day = byTransmittal ? QStringLiteral("p.TransDate") : QStringLiteral("p.dcrdate");
-    QString sql = QStringLiteral("SELECT p.IDNum, p.MemberType, %1 AS FromDay, %2, %3 FROM Medicare.tbMedPatient p %4 %5 "
+    QString sql = QStringLiteral("SELECT p.IDNum, p.MemberType, %1 AS FromDay, %2, %3, %4 FROM Medicare.tbMedPatient p %5 %6 %7 "
                                  "WHERE %1 >= ? AND %1 < ? "
                                  "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IdNum = p.IDNum)")
-                      .arg(day, namesColumns(), claimColumn(), namesJoins(), claimJoin());
+                      .arg(day, namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(),
+                           memberTypeJoin());
     db::Params params{span.from, span.before};
     if (!everyType(memberType)) {
         sql += QStringLiteral(" AND p.MemberType = ?");
@@ -51,7 +51,8 @@ std::vector<Unpaid> unpaidClaims(db::Database &db, const Span &span, const QStri
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
         out.push_back({r.text(QStringLiteral("IDNum")).trimmed(), patientName(r), r.text(QStringLiteral("MemberType")).trimmed(),
-                       r.dateTime(QStringLiteral("FromDay")).date(), r.money(QStringLiteral("Claim"))});
+                       r.text(QStringLiteral("MemberTypeName")).trimmed(), r.dateTime(QStringLiteral("FromDay")).date(),
+                       r.money(QStringLiteral("Claim"))});
     }
     return out;
 }
@@ -72,17 +73,6 @@ int bandOf(qint64 days)
     return days <= 180 ? 3 : 4;
 }
 
-// The membership types' names by code ("1" to "6"), as the reports label
-// their groups.
-std::map<QString, QString> memberTypeNames(db::Database &db)
-{
-    std::map<QString, QString> names;
-    for (db::Recordset rs = db.query(QStringLiteral("SELECT code, Name FROM Medicare.tbmedtype")); !rs.eof();
-         rs.moveNext())
-        names[rs.text(QStringLiteral("code")).trimmed()] = rs.text(QStringLiteral("Name")).trimmed();
-    return names;
-}
-
 db::Recordset aging(db::Database &db, const Span &span, const QString &memberType, bool byTransmittal, const QDate &asOf)
 {
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
@@ -91,15 +81,13 @@ db::Recordset aging(db::Database &db, const Span &span, const QString &memberTyp
         columns << QString::fromLatin1(b);
     // The type's name, or its code when the types do not name it.
     columns << QStringLiteral("MemberTypeName");
-    const std::map<QString, QString> names = memberTypeNames(db);
     db::Recordset::Builder out(columns);
     for (const Unpaid &u : unpaidClaims(db, span, memberType, byTransmittal)) {
         const qint64 days = std::max<qint64>(0, u.from.daysTo(asOf));
         db::Row row{u.idNum, u.patientName, u.memberType, QDateTime(u.from, QTime(0, 0)), days, QVariant::fromValue(u.claim)};
         for (int b = 0; b < int(kBands.size()); ++b)
             row.push_back(QVariant::fromValue(b == bandOf(days) ? u.claim : num::Currency()));
-        const auto name = names.find(u.memberType);
-        row.push_back(name != names.end() && !name->second.isEmpty() ? name->second : u.memberType);
+        row.push_back(u.memberTypeName);
         out.row(row);
     }
     return out.finish();
@@ -141,18 +129,19 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlyTransmittal)
 {
     const Span month = monthOf(requiredDate(call, 0).date());
     const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT p.TransmittalNum, p.TransDate, p.IDNum, p.MemberType, %1, %2 FROM Medicare.tbMedPatient p %3 %4 "
-                       "WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum")
-            .arg(namesColumns(), claimColumn(), namesJoins(), claimJoin()),
+        QStringLiteral("SELECT p.TransmittalNum, p.TransDate, p.IDNum, p.MemberType, %1, %2, %3 FROM Medicare.tbMedPatient p "
+                       "%4 %5 %6 WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum")
+            .arg(namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(), memberTypeJoin()),
         {month.from, month.before});
     db::Recordset::Builder out({QStringLiteral("TransmittalNum"), QStringLiteral("TransDate"), QStringLiteral("IDNum"),
-                                QStringLiteral("PatientName"), QStringLiteral("MemberType"), QStringLiteral("Claim")});
+                                QStringLiteral("PatientName"), QStringLiteral("MemberType"), QStringLiteral("Claim"),
+                                QStringLiteral("MemberTypeName")});
     db::Recordset r = rs;
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
         out.row({r.text(QStringLiteral("TransmittalNum")), r.value(QStringLiteral("TransDate")),
                  r.text(QStringLiteral("IDNum")).trimmed(), patientName(r), r.text(QStringLiteral("MemberType")).trimmed(),
-                 QVariant::fromValue(r.money(QStringLiteral("Claim")))});
+                 QVariant::fromValue(r.money(QStringLiteral("Claim"))), r.text(QStringLiteral("MemberTypeName")).trimmed()});
     }
     return out.finish();
 }
@@ -169,7 +158,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnpaidCharges)
     const bool allTypes = type == QLatin1String("4") || type == QLatin1String("5") || type == QLatin1String("6");
     const QString memberType = allTypes ? QString() : call.text(2).trimmed();
     db::Recordset::Builder out({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
-                                QStringLiteral("DcrDate"), QStringLiteral("Claim")});
+                                QStringLiteral("DcrDate"), QStringLiteral("Claim"), QStringLiteral("MemberTypeName")});
     for (const Unpaid &u : unpaidClaims(call.db, span, memberType, false)) {
         const QChar last = u.idNum.isEmpty() ? QChar() : u.idNum.back().toUpper();
         const bool admission = last.isDigit(), visit = last == u'B', direct = last == u'D';
@@ -178,7 +167,8 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnpaidCharges)
                             : type == QLatin1String("3")                                 ? direct
                                                                                          : true;
         if (wanted)
-            out.row({u.idNum, u.patientName, u.memberType, QDateTime(u.from, QTime(0, 0)), QVariant::fromValue(u.claim)});
+            out.row({u.idNum, u.patientName, u.memberType, QDateTime(u.from, QTime(0, 0)), QVariant::fromValue(u.claim),
+                     u.memberTypeName});
     }
     return out.finish();
 }
@@ -283,20 +273,23 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_DailyCensus)
     const Span day = days(requiredDate(call, 0).date(), requiredDate(call, 0).date());
     const bool visits = call.text(1).trimmed().toUpper() == QLatin1String("O");
     const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT a.IDNum, a.AdmDate, a.DcrDate, p.MemberType, %1 FROM Patient_Data.%2 a "
-                       "JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum %3 "
+        QStringLiteral("SELECT a.IDNum, a.AdmDate, a.DcrDate, p.MemberType, %1, %2 FROM Patient_Data.%3 a "
+                       "JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum %4 %5 "
                        "WHERE a.AdmDate < ? AND (a.DcrDate IS NULL OR a.DcrDate >= ?) ORDER BY a.AdmDate, a.IDNum")
-            .arg(namesColumns(), visits ? QStringLiteral("tbOutPatient") : QStringLiteral("tbPatient"), namesJoins()),
+            .arg(namesColumns(), memberTypeNameColumn(),
+                 visits ? QStringLiteral("tbOutPatient") : QStringLiteral("tbPatient"), namesJoins(), memberTypeJoin()),
         {day.before, day.from});
     db::Recordset::Builder out({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
-                                QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("Days")});
+                                QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("Days"),
+                                QStringLiteral("MemberTypeName")});
     db::Recordset r = rs;
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
         const QDateTime admitted = r.dateTime(QStringLiteral("AdmDate"));
         out.row({r.text(QStringLiteral("IDNum")).trimmed(), patientName(r), r.text(QStringLiteral("MemberType")).trimmed(),
                  admitted, r.value(QStringLiteral("DcrDate")),
-                 std::max<qint64>(1, admitted.date().daysTo(day.from.date()) + 1)});
+                 std::max<qint64>(1, admitted.date().daysTo(day.from.date()) + 1),
+                 r.text(QStringLiteral("MemberTypeName")).trimmed()});
     }
     return out.finish();
 }
@@ -307,19 +300,20 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlyOperations)
 {
     const Span month = monthOf(requiredDate(call, 0).date());
     const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT r.IdNum, r.OperationDate, r.SectionID, p.MemberType, p.IDNum, %1 "
-                       "FROM Station.tbORMasterFile r LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = r.IdNum %2 "
+        QStringLiteral("SELECT r.IdNum, r.OperationDate, r.SectionID, p.MemberType, p.IDNum, %1, %2 "
+                       "FROM Station.tbORMasterFile r LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = r.IdNum %3 %4 "
                        "WHERE r.OperationDate >= ? AND r.OperationDate < ? AND r.SectionID = ? "
                        "ORDER BY r.OperationDate, r.IdNum")
-            .arg(namesColumns(), namesJoins()),
+            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin()),
         {month.from, month.before, call.text(1).trimmed()});
     db::Recordset::Builder out({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
-                                QStringLiteral("OperationDate"), QStringLiteral("SectionID")});
+                                QStringLiteral("OperationDate"), QStringLiteral("SectionID"), QStringLiteral("MemberTypeName")});
     db::Recordset r = rs;
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
         out.row({r.text(QStringLiteral("IdNum")).trimmed(), patientName(r), r.text(QStringLiteral("MemberType")).trimmed(),
-                 r.value(QStringLiteral("OperationDate")), r.text(QStringLiteral("SectionID"))});
+                 r.value(QStringLiteral("OperationDate")), r.text(QStringLiteral("SectionID")),
+                 r.text(QStringLiteral("MemberTypeName")).trimmed()});
     }
     return out.finish();
 }

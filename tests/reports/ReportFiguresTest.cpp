@@ -10,6 +10,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -90,6 +91,119 @@ TEST_P(ReportFigures, PaymentSummaryByReceiptHasOneLinePerClaim)
                            "Total of SSS | 2,000.00 | 2,000.00 | 40.00 | 0.00"}));
     EXPECT_EQ(test::bandTexts(doc, BandKind::ReportFooter),
               QStringList{"Number of claims: 3 | 22,600.00 | 20,660.00 | 412.00 | 1,940.00"});
+}
+
+// Every report that prints a claim's membership type prints the name its
+// code table gives the code, never the bare code; a summary by type says
+// what its total line counts.
+TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (5, 'Voluntary'), (6, 'Lifetime')"));
+    const auto day = [](int d, int hour = 0) { return QDateTime(QDate(2026, 11, d), QTime(hour, 0)); };
+    // An admission of a voluntary member, catastrophic, transmitted, paid
+    // and operated on; an emergency-room visit of a lifetime member,
+    // intensive, unpaid.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, CaseType, "
+                                "AdmDate, dcrdate, TransDate, TransmittalNum) VALUES (?, 'H1', 'ABAD', 'ANA', '5', 'C', ?, ?, ?, '2091')"),
+                 {QStringLiteral("126001"), day(3, 8), day(6, 10), day(10)});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, CaseType, "
+                                "AdmDate, dcrdate) VALUES (?, 'H2', 'BAUTISTA', 'BEN', '6', 'I', ?, ?)"),
+                 {QStringLiteral("126002B"), day(12, 9), day(12, 15)});
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('126001', 'H1', ?, ?)"),
+                 {day(3, 8), day(6, 10)});
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum) "
+                                "VALUES ('126002B', 'H2', ?, ?, 'ER-1')"),
+                 {day(12, 9), day(12, 15)});
+    for (const char *id : {"126001", "126002B"}) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES (?, 1000)"), {QString::fromLatin1(id)});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, isForm2Charges) VALUES (?, 1000, 1)"),
+                     {QString::fromLatin1(id)});
+    }
+    payment(QStringLiteral("126001"), QStringLiteral("OR0151025"), 1, 980, 20);
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('126001', 'LB', 350)"));
+    db().execute(QStringLiteral("INSERT INTO Station.tbORMasterFile (IdNum, OperationDate, SectionID) VALUES ('126001', ?, 'OR1')"),
+                 {day(4)});
+    // The clerk's prepared rows of the logbooks and the daily deductions.
+    for (const char *revenue : {"LB", "XR", "OR"}) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DeptLogBook (UserID, RevenueID, EntryNumber, IDNum, PatientName, "
+                                    "AdmDate, DcrDate, MemberType, Amount) VALUES ('E0001', ?, 1, '126001', 'ABAD, ANA', ?, ?, '5', 350), "
+                                    "('E0001', ?, 2, '126002B', 'BAUTISTA, BEN', ?, ?, '6', 120)"),
+                     {QString::fromLatin1(revenue), day(3, 8), day(6, 10), QString::fromLatin1(revenue), day(12, 9), day(12, 15)});
+    }
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum, PatientType, PatientName, DcrDate, MemberType, "
+                                "RoomBoard, Total) VALUES ('E0001', '126001', 'I', 'ABAD, ANA', ?, '5', 1000, 1000), "
+                                "('E0001', '126002B', 'O', 'BAUTISTA, BEN', ?, '6', 1000, 1000)"),
+                 {day(6, 10), day(12, 15)});
+
+    const QStringList both = {"Voluntary", "Lifetime"}, admission = {"Voluntary"}, visit = {"Lifetime"};
+    // The codes as a report would print them bare, each a pattern of a whole text.
+    const QStringList typeCodes = {"^[56]$"};
+    struct Named {
+        const char *name;
+        std::vector<std::pair<const char *, QVariant>> parameters; // beside the period and the user
+        QStringList names;
+        QStringList codes; // patterns no text of the report matches
+    };
+    const std::vector<Named> reports = {
+        {"rptMonthlyStatistic.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
+        {"DeductionAndPaymentSummary.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
+        {"MedicareYearlyClassification.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
+        {"LabLogBook.rpt", {}, both, typeCodes},
+        {"XrayLogBook.rpt", {}, both, typeCodes},
+        {"ORLogBook.rpt", {}, both, typeCodes},
+        {"MedicDailyReportsLogbook_Laboratory.rpt", {{"@REVENUEID", "LB"}, {"@OPTION", 1}}, admission, typeCodes},
+        {"Summary_LogBook.rpt", {}, both, typeCodes},
+        {"PHICLogbook_Admission.rpt", {}, admission, typeCodes},
+        {"PHICLogbook_EmergencyRoom.rpt", {}, visit, typeCodes},
+        {"DailyAdmissionLogbook.rpt", {}, admission, typeCodes},
+        {"site-reports/PxAdmissionRegistry.rpt", {}, admission, typeCodes},
+        {"site-reports/PxAdmissionRegistryOut.rpt", {}, visit, typeCodes},
+        {"ServicePatients.rpt", {{"@PAYMENTDATE", "11/20/2026"}}, admission, typeCodes},
+        {"NoCF2.rpt", {}, both, typeCodes},
+        {"HOVEK/DailyMedicare.rpt", {}, both, typeCodes},
+        {"DailyMedicareCensus.rpt", {{"@STARTDATE", "11/05/2026"}}, admission, typeCodes},
+        {"DailyMedicareCensusOP.rpt", {{"@STARTDATE", "11/12/2026"}}, visit, typeCodes},
+        {"MonthlyReportOperation.rpt", {{"@DATE", "11/04/2026"}, {"@SECTIONID", "OR1"}}, admission, typeCodes},
+        {"MonthlyTransmittalRepDetails.rpt", {{"@STARTDATE", "11/10/2026"}}, admission, typeCodes},
+        {"UnpaidCharges.rpt", {{"@STRMEDTYPE", "0"}, {"@STRTYPE", "0"}}, visit, typeCodes},
+        {"UnderNEW.rpt", {}, visit, typeCodes},
+        {"HOVEK/DischargeList.rpt", {}, admission, typeCodes},
+        {"HOVEK/DailyDischargeList.rpt", {{"REPORTDATE", "11/06/2026"}}, admission, typeCodes},
+        {"AgingReportByYear.rpt", {{"@STRMEMBERTYPE", "6"}}, {"membership type Lifetime"}, {"membership type 6$"}},
+        {"AgingReportByYearORIG.rpt", {{"@STRMEMBERTYPE", "6"}, {"@INTYEAR", 2026}}, {"membership type Lifetime"},
+         {"membership type 6$"}},
+        {"AgingReportByTransYear.rpt", {{"@STRMEMBERTYPE", "0"}, {"@INTYEAR", 2026}}, {"every membership type"},
+         {"membership type 0$"}},
+    };
+    // The period, the user and the numbering every report is given where it asks for them.
+    const std::vector<std::pair<const char *, QVariant>> common = {
+        {"@STARTDATE", "11/01/2026"}, {"STARTDATE", "11/01/2026"}, {"@STRSTARTDATE", "11/01/2026"},
+        {"@ENDDATE", "11/30/2026"},   {"ENDDATE", "11/30/2026"},   {"@STRENDDATE", "11/30/2026"},
+        {"USERID", "E0001"},          {"@USERID", "E0001"},        {"STARTCOUNT", 1},
+        {"CASESTART", 1},             {"PAGESTART", 1}};
+    for (const Named &r : reports) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<report::Report> report;
+        QStringList texts;
+        try {
+            report = report::Report::open(QStringLiteral("\\Reports\\") + QString::fromLatin1(r.name));
+            for (const auto &[name, value] : common)
+                report->setParameter(QString::fromLatin1(name), value);
+            for (const auto &[name, value] : r.parameters)
+                ASSERT_TRUE(report->setParameter(QString::fromLatin1(name), value)) << name;
+            report->logOn(db(), QStringLiteral("Medicare"));
+            texts = test::itemTexts(report->render());
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        const QString page = texts.join(QStringLiteral(" | "));
+        for (const QString &name : r.names)
+            EXPECT_TRUE(page.contains(name)) << name.toStdString() << " is not on the page: " << page.toStdString();
+        for (const QString &code : r.codes)
+            EXPECT_TRUE(texts.filter(QRegularExpression(code)).isEmpty())
+                << code.toStdString() << " is printed: " << page.toStdString();
+    }
 }
 
 } // namespace
