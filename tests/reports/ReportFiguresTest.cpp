@@ -11,6 +11,7 @@
 #include "tests/support/ReportBands.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -93,9 +94,9 @@ TEST_P(ReportFigures, PaymentSummaryByReceiptHasOneLinePerClaim)
               QStringList{"Number of claims: 3 | 22,600.00 | 20,660.00 | 412.00 | 1,940.00"});
 }
 
-// Every report that prints a claim's membership type prints the name its
-// code table gives the code, never the bare code; a summary by type says
-// what its total line counts.
+// Every report that prints a claim's membership type or case type prints
+// the name its code table gives the code, never the bare code; a summary
+// by type says what its total line counts.
 TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (5, 'Voluntary'), (6, 'Lifetime')"));
@@ -137,12 +138,14 @@ TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
 
     const QStringList both = {"Voluntary", "Lifetime"}, admission = {"Voluntary"}, visit = {"Lifetime"};
     // The codes as a report would print them bare, each a pattern of a whole text.
-    const QStringList typeCodes = {"^[56]$"};
+    const QStringList typeCodes = {"^[56]$"}, caseCodes = {"^[CIOD]$"};
     struct Named {
         const char *name;
         std::vector<std::pair<const char *, QVariant>> parameters; // beside the period and the user
         QStringList names;
         QStringList codes; // patterns no text of the report matches
+        std::function<void(report::Report &)> more = {};
+        const char *database = "Medicare"; // the report's log-on
     };
     const std::vector<Named> reports = {
         {"rptMonthlyStatistic.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
@@ -174,6 +177,18 @@ TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
          {"membership type 6$"}},
         {"AgingReportByTransYear.rpt", {{"@STRMEMBERTYPE", "0"}, {"@INTYEAR", 2026}}, {"every membership type"},
          {"membership type 0$"}},
+        {"MedicareClaimsClassification.rpt", {}, {"Catastrophic Case", "Total of Intensive Case: 1 claim"},
+         caseCodes + QStringList{"^Case type C$"}},
+        {"PHICLicensingReport.rpt", {}, {"Catastrophic Case", "Intensive Case"}, caseCodes,
+         [](report::Report &r) {
+             report::Report &services = r.openSubreport(QStringLiteral("LicensingServices"));
+             services.setParameter(QStringLiteral("@STARTDATE"), QStringLiteral("11/01/2026"));
+             services.setParameter(QStringLiteral("@ENDDATE"), QStringLiteral("11/30/2026"));
+         }},
+        {"SOA_Summarized_Columns_PHIC_New.rpt", {{"CASETYPE", "C"}, {"@IDNUM", "126001"}}, {"Case type: Catastrophic Case"},
+         {"Case type: C$"}, {}, "BILLING"},
+        {"SOA_Summarized_Columns_PHIC_New_SPLIT.rpt", {{"CASETYPE", "I"}, {"@IDNUM", "126001"}},
+         {"Case type: Intensive Case"}, {"Case type: I$"}, {}, "BILLING"},
     };
     // The period, the user and the numbering every report is given where it asks for them.
     const std::vector<std::pair<const char *, QVariant>> common = {
@@ -191,7 +206,9 @@ TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
                 report->setParameter(QString::fromLatin1(name), value);
             for (const auto &[name, value] : r.parameters)
                 ASSERT_TRUE(report->setParameter(QString::fromLatin1(name), value)) << name;
-            report->logOn(db(), QStringLiteral("Medicare"));
+            if (r.more)
+                r.more(*report);
+            report->logOn(db(), QString::fromLatin1(r.database));
             texts = test::itemTexts(report->render());
         } catch (const std::exception &e) {
             ADD_FAILURE() << e.what();
