@@ -1,7 +1,7 @@
 // The figures of the reports a supervisor reads at the month's end, on a
-// small hospital of a few claims: each report opened by its viewer's number
-// with the inputs its dialog gives, laid out and read back band by band.
-// On both engines.
+// small hospital of a few claims: a report opened by its viewer's number
+// with the inputs its dialog gives, or a template with its period, laid
+// out and read back. On both engines.
 #include "common/Globals.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
