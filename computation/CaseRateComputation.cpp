@@ -547,7 +547,12 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
 
 void CaseRateComputation::Form_Load()
 {
-    for (const LoadStep &s : loadSteps()) {
+    std::vector<LoadStep> steps = loadSteps();
+    // Before anything is read: a save made elsewhere from here on refuses
+    // the window's own.
+    steps.insert(steps.begin(),
+                 {QStringLiteral("saves so far"), [this] { knownSaves_ = computationSaves(db_, IdNum); }});
+    for (const LoadStep &s : steps) {
         try {
             s.run();
         } catch (const std::exception &e) {

@@ -24,6 +24,7 @@
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "common/ReviewTarget.h"
+#include "common/SaveTurns.h"
 #include "computation/ComputationServices.h"
 #include "computation/WindowRules.h"
 #include "platform/components/PatientComponent.h"
@@ -386,6 +387,7 @@ private:
     void feeRuleAfterMenu(int row);
     // Save and prints.
     bool saveComputation();
+    bool savedElsewhere(const QString &stayKey);
     bool endorsed(const QString &key);
     bool admissionKey(const QString &key) const;
     void showPart34(bool tentative);
@@ -448,6 +450,9 @@ private:
     std::optional<PatientStay> visit_;
     int picks_ = 0;
     bool openingChecksDone_ = false;
+    // The computation's saves as the window found them on opening, moved on
+    // by each save of its own.
+    SaveMark knownSaves_;
     // The buttons the review set while it was open.
     QSet<QString> reviewSetCommands_;
     struct Confinements {

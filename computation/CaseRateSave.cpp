@@ -4,7 +4,8 @@
 // and of an unpaid bill, then the computation, its case rates, case and
 // member types, credit memo, late submission, statement of account,
 // non-compensable items and doctors' fees, the computation's history row
-// and the activity row, in one transaction.
+// and the activity row, in one transaction, which first makes sure that no
+// other save of the claim came since the window opened.
 #include "common/ActivityLog.h"
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
@@ -58,6 +59,22 @@ bool CaseRateComputation::endorsed(const QString &key)
     // a permission not recorded refuses nothing.
     return !rs.text(QStringLiteral("InvoiceNumber")).isEmpty() && !rs.isNull(QStringLiteral("isAdjust")) &&
            !rs.flag(QStringLiteral("isAdjust"));
+}
+
+bool CaseRateComputation::savedElsewhere(const QString &stayKey)
+{
+    // The stay's row, which the save goes on to update, is locked first: two
+    // saves of one claim take turns, and the later finds the earlier's
+    // history row.
+    const QString table = admissionKey(stayKey) ? QStringLiteral("Patient_Data.tbPatient")
+                                                : QStringLiteral("Patient_Data.tbOutPatient");
+    db_.query(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(table) + db_.sql().forUpdate(), {stayKey});
+    const SaveMark stored = computationSaves(db_, IdNum);
+    if (stored == knownSaves_)
+        return false;
+    say(QString());
+    ui::msgBox(savedMeanwhile(db_, stored), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    return true;
 }
 
 bool CaseRateComputation::CheckisDistribute()
@@ -177,6 +194,9 @@ bool CaseRateComputation::saveComputation()
     const QString secondShare = rows[1].amount.text.trimmed();
 
     db::Transaction t(db_);
+    // Nothing is written over a save this window has not seen.
+    if (savedElsewhere(banner))
+        return false;
     if (rules.amountsByClaimRecord) {
         ClaimRecord *claim = globals().gClaim.get();
         if (!claim)
@@ -334,8 +354,11 @@ bool CaseRateComputation::saveComputation()
                                "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))"),
                 {key});
     db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
+    const SaveMark saved = computationSaves(db_, IdNum);
     activityRow();
     t.commit();
+    // The window's next save follows its own.
+    knownSaves_ = saved;
 
     // Saved once the whole computation is written.
     blnSavedEntry = true;

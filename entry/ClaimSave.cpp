@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "common/Switches.h"
 #include "common/TextUtils.h"
@@ -193,13 +194,28 @@ void writePatientAudit(const SaveContext &x, const EntryForm &f)
                         key);
 }
 
+void saveClaimRecord(const SaveContext &x, ClaimFields &c, const QString &key)
+{
+    LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);
+    x.claim.SaveClaim();
+    // The header the record just wrote; the update waits for another save
+    // of it in progress and then finds that save's count.
+    const QString header = x.claim.IDNum.trimmed();
+    const int counted = x.db.execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET FormSaveCount = ?, FormSavedBy = ?, FormSavedDate = %1 "
+                       "WHERE IDNum = ? AND COALESCE(FormSaveCount, 0) = ?")
+            .arg(x.db.sql().now()),
+        {x.formSaves + 1, x.employeeCode, header, x.formSaves});
+    if (counted == 0)
+        throw EntryError(savedMeanwhile(x.db, claimFormSaves(x.db, header)), QStringLiteral("MESSAGE"));
+}
+
 void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
 {
     ClaimFields &c = f.claim;
     const QString admissionNo = c.txtPatInfo[0];
     const EntryRules &rules = x.rules;
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {x.idNum, x.employeeCode}, rules);
-    x.claim.SaveClaim();
+    saveClaimRecord(x, c, x.idNum);
     if (operation == Operation::Save) {
         SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);

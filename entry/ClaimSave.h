@@ -68,6 +68,9 @@ struct SaveContext {
     bool isAllowCashMeds = false;
     bool IsAllowEditPatientDays = false;
     QDateTime pbefImplementation;
+    // The claim form's saves the window knows of (found on opening, then its
+    // own last): a save of another window since refuses this one.
+    qint64 formSaves = 0;
 };
 
 // Save's writes by the window's plan. The All Case Rates window's, in
@@ -82,6 +85,13 @@ struct SaveContext {
 // number used goes as text, whatever it holds. Runs in the caller's
 // transaction.
 void SaveEntries(const SaveContext &context, EntryForm &form);
+
+// The claim record of the key, written as the claim form's next save: its
+// header counts one more save, by this clerk now, only while it holds the
+// count the window knows of. A save of another window since refuses this
+// one (EntryError, naming that save; the caller's transaction writes
+// nothing); a save of the same claim in progress elsewhere is waited for.
+void saveClaimRecord(const SaveContext &context, ClaimFields &fields, const QString &key);
 
 // The parts that Save and the print write alike.
 // The claim record, then the claim's parts saved apart from it (diagnoses,

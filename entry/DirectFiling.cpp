@@ -147,8 +147,7 @@ QString SaveDirectFiling(const SaveContext &x, EntryForm &f, DirectSave what)
         if (needsDirectFilingKey(c.txtPatInfo[1]))
             c.txtPatInfo[1].clear();
     }
-    LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);
-    x.claim.SaveClaim();
+    saveClaimRecord(x, c, key);
     if (what != DirectSave::Save)
         x.claim.UpdateClaimUser(key, x.employeeCode);
     storeTBDotsFlag(x.db, key, f.direct);

@@ -135,8 +135,10 @@ std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
     db::Database &db = globals().db();
     try {
         db::Transaction unit(db);
-        const QString key = SaveDirectFiling(saveContextFor(IdNum()), f, what);
+        const SaveContext context = saveContextFor(IdNum());
+        const QString key = SaveDirectFiling(context, f, what);
         unit.commit();
+        savedWith(context);
         // The key drawn for a new claim is the window's from now on.
         setIdNum(key);
         const EntryForm before = readForm();

@@ -6,6 +6,7 @@
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "common/ui/ApprovalDialog.h"
 #include "entry/ClaimLoad.h"
 #include "entry/ClaimPrint.h"
@@ -896,6 +897,9 @@ void ClaimEntryWindow::formLoad()
     if (!g.gClaim || !g.gPatient || !g.gDoctor || !g.gMembershipType)
         throw db::DbError(QStringLiteral("The claim, patient, doctor and membership type components are not "
                                          "connected."));
+    // Before anything is read: a save of another window from here on
+    // refuses this one's.
+    formSaves_ = claimFormSaves(g.db(), IdNum()).saves;
     const auto steps = openingSteps();
     for (const QString &name : rules_.openingOrder) {
         const auto it = steps.find(name);
@@ -1179,7 +1183,7 @@ void ClaimEntryWindow::refuse(const Refusal &r)
 
 namespace {
 
-SaveContext saveContext(const EntryRules &rules, const QString &idNum)
+SaveContext saveContext(const EntryRules &rules, const QString &idNum, qint64 formSaves)
 {
     Globals &g = globals();
     return SaveContext{g.db(),
@@ -1192,7 +1196,8 @@ SaveContext saveContext(const EntryRules &rules, const QString &idNum)
                        QCoreApplication::applicationVersion(),
                        g.settings.isAllowCashMeds,
                        g.settings.IsAllowEditPatientDays,
-                       g.settings.IsPBEFImplementationdate};
+                       g.settings.IsPBEFImplementationdate,
+                       formSaves};
 }
 
 // Runs writes in one transaction; a failure is shown and nothing of them stays.
@@ -1214,7 +1219,7 @@ bool inOneTransaction(const std::function<void(db::Database &)> &writes)
 
 SaveContext ClaimEntryWindow::saveContextFor(const QString &idNum) const
 {
-    return saveContext(rules_, idNum);
+    return saveContext(rules_, idNum, formSaves_);
 }
 
 void ClaimEntryWindow::cmdSave_Click()
@@ -1243,8 +1248,10 @@ void ClaimEntryWindow::cmdSave_Click()
     bool saved = false;
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
-        const SaveContext context = saveContext(rules_, IdNum());
+        const SaveContext context = saveContextFor(IdNum());
         saved = inOneTransaction([&](db::Database &) { SaveEntries(context, f); });
+        if (saved)
+            savedWith(context);
     }
     if (!saved)
         return;
@@ -1276,7 +1283,7 @@ void ClaimEntryWindow::cmdPrint_Click()
             return;
         }
     const QString key = IdNum();
-    const SaveContext context = saveContext(rules_, key);
+    const SaveContext context = saveContextFor(key);
     // Hidden again however the print ends.
     struct HidePrintFrame {
         QGroupBox *frame;
@@ -1287,6 +1294,7 @@ void ClaimEntryWindow::cmdPrint_Click()
     EntryForm saved = shown;
     if (!inOneTransaction([&](db::Database &) { SaveForPrint(context, saved); }))
         return;
+    savedWith(context);
     isSaved_ = true;
     const EntryForm before = readForm();
     EntryForm after = before;

@@ -204,7 +204,10 @@ protected:
     const QHash<QString, QObject *> &controlsByName() const { return controlsByName_; }
     // A save or print's save went through: closing asks nothing.
     void setSaved(bool saved) { isSaved_ = saved; }
+    // A save's context, with the claim form's saves the window knows of;
+    // savedWith moves them on once that save is committed.
     entry::SaveContext saveContextFor(const QString &idNum) const;
+    void savedWith(const entry::SaveContext &context) { formSaves_ = context.formSaves + 1; }
 
 private:
     // A tab's page with its frame frmMain(index), which the tab strip
@@ -264,6 +267,8 @@ private:
     // The window's column of the entry core's rules.
     const entry::EntryRules &rules_;
     bool isSaved_ = false;
+    // The claim form's saves as the window found them on opening.
+    qint64 formSaves_ = 0;
     bool isFirstTabEvent_ = true;
     bool isEntryValid_ = true;
     QString strInvalidEntry_;

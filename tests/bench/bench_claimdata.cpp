@@ -24,6 +24,7 @@
 //          every row read.
 // One warm-up run, then the median of the runs (default 5).
 #include "common/ClaimLookups.h"
+#include "common/SaveTurns.h"
 #include "entry/ClaimLoad.h"
 #include "entry/ClaimSave.h"
 #include "entry/DiagnosisData.h"
@@ -101,6 +102,8 @@ public:
         const QDateTime now(QDate(2026, 12, 1), QTime(9, 0));
         const bool acr = window_ == EntryWindow::AllCaseRates;
         EntryForm f;
+        // The claim form's saves, which the window's save is checked against.
+        formSaves_ = claimFormSaves(d_, key_).saves;
         LoadMemberInfo(f.claim.cmbType, types_);
         if (window_ == EntryWindow::DirectFiling) {
             (void)GetDiagnosis(d_, key_);
@@ -154,9 +157,11 @@ public:
             return;
         }
         SaveEntries(SaveContext{d_, rules_, claim_, doctor_, key_, QStringLiteral("DEMO"), QStringLiteral("E001"),
-                                QStringLiteral("1.0.0"), true, true, QDateTime()},
+                                QStringLiteral("1.0.0"), true, true, QDateTime(), formSaves_},
                     f);
         unit.commit();
+        // The window's next save follows this one.
+        ++formSaves_;
     }
 
     std::vector<Traced> trace(const std::function<void()> &operation) { return benchmark::traced(d_, operation); }
@@ -170,6 +175,7 @@ private:
     MembershipTypes types_;
     PatientComponent patient_;
     QString key_;
+    qint64 formSaves_ = 0;
 };
 
 void bench(db::Database &d, EntryWindow window, const char *engine, int runs)

@@ -65,8 +65,13 @@ void bench(db::Database &d, const char *engine, int runs, computation::Computati
     std::printf("saving the %s computation of %s (doctors: %d) on %s: median of %d runs after one warm-up\n",
                 w.rules().window.toLatin1().constData(), key.toLatin1().constData(), w.geDoctor.rows() - 1, engine,
                 runs);
-    const benchmark::Medians m =
-        benchmark::timeAgainstBare(runs, [&] { benchmark::runBare(d, statements, true); }, save);
+    // The bare statements are undone after: their history row would be
+    // another save to the window, which then refuses its next.
+    const auto bare = [&] {
+        db::Transaction unit(d);
+        benchmark::runBare(d, statements);
+    };
+    const benchmark::Medians m = benchmark::timeAgainstBare(runs, bare, save);
     std::printf("  %10s %10s %10s %8s\n", "statements", "bare ms", "core ms", "core/bare");
     std::printf("  %10zu %10.2f %10.2f %8.2f\n", statements.size(), m.bare, m.core, m.ratio());
 }

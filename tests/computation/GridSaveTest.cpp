@@ -5,7 +5,7 @@
 // cannot store refused, naming its row; an empty amount cell stored as
 // 0.00; the relative value's code stored without the label's blank; the
 // history row of completed saves only, which the main window's Computed
-// list reads.
+// list reads; a window left open refused over another workstation's save.
 #include "computation/ComputeGrid.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -401,6 +401,100 @@ TEST_P(GridSave, TheRelativeValueAndTheFeesAsStored)
         again->cmdSave_Click();
         ui_.verify();
         EXPECT_EQ(surgeon(c.key), QStringList{"D1|S|3000|3000"});
+    }
+}
+
+// Two workstations open one claim in every window. The first to save
+// saves; the other, whose window was open all along, is refused naming who
+// saved and when, and writes nothing, not even its history row, although
+// the window opened again would grey its Save on a finished computation
+// (the in-patient All Case Rates window). Opened again, the other window
+// saves, and a window's saves follow one another.
+TEST_P(GridSave, AWindowLeftOpenSavesNothingOverAnotherSave)
+{
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, FirstName, MiddleName, LastName) "
+                                "VALUES ('E001', 'Ana', 'Reyes', 'Cruz'), ('E009', 'Rosa', 'Mata', 'Dizon')"));
+    // The other workstation: another clerk logged in on a connection of its
+    // own, under whose login it works.
+    auto other = std::make_unique<CurrentUser>();
+    other->employeecode = QStringLiteral("E009");
+    other->setConnection(fresh().openAnother());
+    const auto atOther = [&](const std::function<void()> &work) {
+        std::swap(globals().gUser, other);
+        work();
+        std::swap(globals().gUser, other);
+    };
+    // Everything a save writes of the claim.
+    const auto written = [](const char *key) {
+        return claimTableRows({{"Medicare.tbMedActual", "IDNum"},
+                               {"Medicare.tbMedClaim", "IDNum"},
+                               {"Medicare.tbMedActual_Package", "IDNum"},
+                               {"Medicare.tbMedActualDoctor", "IdNum"},
+                               {"Medicare.tbMedDoctors", "IDNum"},
+                               {"Medicare.tbMedSOA", "IDNum"},
+                               {"Medicare.Medic_Compensable", "IDNum"},
+                               {"Medicare.tbMedLateSubmission", "IDNum"},
+                               {"Medicare.tbMedComputedLog", "IDNum"},
+                               {"Medicare.tbMedLogs", "IDNum"}},
+                              key, QString());
+    };
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        const int category = computation::rulesOf(c.which).categories[0];
+        // The insurer's share typed into the first charge row, and saved:
+        // the share the window shows then.
+        const auto saveShare = [](CaseRateComputation &w, int share) {
+            type(w, 1, computation::kMedicareCol, QString::number(share));
+            const num::Currency shown = amount(w.geCompute.text(1, computation::kMedicareCol));
+            w.cmdSave_Click();
+            return shown;
+        };
+
+        auto first = opened(c);
+        std::unique_ptr<CaseRateComputation> second;
+        atOther([&] { second = opened(c); });
+        const num::Currency firstShare = saveShare(*first, 10);
+        ui_.verify();
+        ASSERT_TRUE(first->SavedEntry());
+        const QStringList before = written(c.key);
+        const QDateTime savedAt =
+            db().scalar(QStringLiteral("SELECT LogDate FROM Medicare.tbMedComputedLog WHERE IDNum = ?"), {key})
+                .toDateTime();
+        EXPECT_EQ(savedAt.date(), db().serverNow().date());
+
+        atOther([&] {
+            ui_.expectMessage(QStringLiteral("This claim was saved by Ana R. Cruz on %1 after you opened it. Reopen the "
+                                             "claim to see the changes; nothing was saved.")
+                                  .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
+                .withTitle(QStringLiteral("MESSAGE"));
+            EXPECT_NE(saveShare(*second, 20), firstShare);
+            ui_.verify();
+        });
+        EXPECT_FALSE(second->SavedEntry());
+        EXPECT_FALSE(second->closeRequested) << "the window stays for the clerk to see";
+        EXPECT_EQ(written(c.key), before) << "nothing of the refused save";
+        EXPECT_EQ(stored(key).at(category).share, firstShare);
+
+        num::Currency lastShare;
+        atOther([&] {
+            if (c.which == ComputationWindow::InPatientACR) {
+                EXPECT_FALSE(open(c.key, c.which)->enabled(QStringLiteral("cmdSave")));
+            }
+            auto again = opened(c);
+            // Saved and kept open, as Distribute saves, then saved again.
+            again->blnCloseAfterSave = false;
+            saveShare(*again, 20);
+            EXPECT_TRUE(again->SavedEntry());
+            lastShare = saveShare(*again, 30);
+            ui_.verify();
+        });
+        EXPECT_EQ(stored(key).at(category).share, lastShare);
+        EXPECT_EQ(rowTexts(globals().db(),
+                           QStringLiteral("SELECT UserID FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY UserID"),
+                           {key}),
+                  (QStringList{"E001", "E009", "E009"}));
     }
 }
 

@@ -1,15 +1,20 @@
 // The entry window's Save and print writes, on both engines: the statements
 // by site and setting with their codes, the member numbers as text, the
 // activity and audit rows with their texts; the print's save and its writes
-// after the printer; and a save or a print stopped at any of its writes
-// leaving nothing of it.
+// after the printer; a save or a print stopped at any of its writes
+// leaving nothing of it; and a window left open refused over another
+// workstation's save.
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "entry/ClaimPrint.h"
 #include "entry/ClaimSave.h"
+#include "entry/DirectFiling.h"
 #include "entry/DoctorSlots.h"
+#include "platform/fmt/Format.h"
 #include "tests/entry/EntryFixtures.h"
 #include "tests/entry/WriteStops.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +45,12 @@ protected:
         EntryTest::TearDown();
     }
 
+    // The context of a window opened on the claim as it is stored.
     SaveContext context(const QString &key = QStringLiteral("1001"))
     {
-        return SaveContext{db(), entryRules(window), claim, doctor, key, site,
-                           QStringLiteral("E001"), QStringLiteral("6.01.0163"), cashMeds, editDays, on(2024, 3, 1)};
+        return SaveContext{db(), entryRules(window), claim, doctor, key, site, QStringLiteral("E001"),
+                           QStringLiteral("6.01.0163"), cashMeds, editDays, on(2024, 3, 1),
+                           claimFormSaves(db(), key).saves};
     }
 
     // The form a clerk saves: an admission with a member, a hearing
@@ -391,6 +398,101 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
     };
     EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);
     EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
+}
+
+// Two workstations open one claim, in every entry window's save and the
+// print's: the first to save saves; the other, whose window was open all
+// along, is refused naming who saved and when, and writes nothing. Opened
+// again it saves, and a window's saves follow one another.
+TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
+{
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    // The other workstation: a connection and components of its own.
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const ConnectionSource source = [&]() -> db::Database & { return *other; };
+    ClaimRecord otherClaim;
+    DoctorComponent otherDoctor;
+    ASSERT_TRUE(otherClaim.InitConnection(source));
+    ASSERT_TRUE(otherDoctor.InitConnection(source));
+    struct Workstation {
+        db::Database &db;
+        ClaimRecord &claim;
+        DoctorComponent &doctor;
+        QString user;
+    };
+    const Workstation first{db(), claim, doctor, QStringLiteral("E001")};
+    const Workstation second{*other, otherClaim, otherDoctor, QStringLiteral("E009")};
+    // Everything a save writes, the activity rows included.
+    const auto digest = [this] {
+        QStringList all;
+        for (const QString &table : kWritten + QStringList{QStringLiteral("Medicare.tbMedLogs")}) {
+            QStringList rows = test::rowTexts(db(), QStringLiteral("SELECT * FROM %1").arg(table));
+            rows.sort();
+            all << table << rows;
+        }
+        return all;
+    };
+
+    enum class Plan { Save, Print, Direct };
+    const struct {
+        EntryWindow window;
+        Plan plan;
+        const char *name;
+    } cases[] = {
+        {EntryWindow::AllCaseRates, Plan::Save, "All Case Rates"},
+        {EntryWindow::AllCaseRates, Plan::Print, "All Case Rates, the print's save"},
+        {EntryWindow::NewSchedule, Plan::Save, "New schedule"},
+        {EntryWindow::OldSchedule, Plan::Save, "old schedule"},
+        {EntryWindow::DirectFiling, Plan::Direct, "direct filing"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        window = k.window;
+        // A window opened on the claim: the claim form's saves it knows of.
+        const auto opened = [](const Workstation &w) { return claimFormSaves(w.db, QStringLiteral("1001")).saves; };
+        // Its save of the form with the patient's last name, in one unit.
+        const auto save = [&](const Workstation &w, qint64 known, const char *lastName) {
+            EntryForm f = form();
+            f.claim.txtPatInfo[2] = QString::fromLatin1(lastName);
+            const SaveContext x{w.db, entryRules(window), w.claim, w.doctor, QStringLiteral("1001"), site, w.user,
+                                QString(), cashMeds, editDays, on(2024, 3, 1), known};
+            db::Transaction unit(w.db);
+            if (k.plan == Plan::Save)
+                SaveEntries(x, f);
+            else if (k.plan == Plan::Print)
+                SaveForPrint(x, f);
+            else
+                SaveDirectFiling(x, f, DirectSave::Save);
+            unit.commit();
+        };
+
+        const qint64 before = opened(first);
+        const qint64 secondKnows = opened(second);
+        save(first, before, "FIRST");
+        const QStringList stored = digest();
+        const QDateTime savedAt = headerValue("FormSavedDate").toDateTime();
+        EXPECT_EQ(savedAt.date(), db().serverNow().date());
+        try {
+            save(second, secondKnows, "SECOND");
+            ADD_FAILURE() << "saved over the first workstation's save";
+        } catch (const EntryError &e) {
+            EXPECT_EQ(e.text(), QStringLiteral("This claim was saved by LIZA M. RAMOS on %1 after you opened it. "
+                                               "Reopen the claim to see the changes; nothing was saved.")
+                                    .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))));
+        }
+        EXPECT_EQ(digest(), stored) << "nothing of the refused save";
+        EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("FIRST"));
+
+        // Opened again, the other window saves; its next save follows its own.
+        const qint64 reopened = opened(second);
+        EXPECT_EQ(reopened, before + 1);
+        save(second, reopened, "SECOND");
+        save(second, reopened + 1, "THIRD");
+        EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("THIRD"));
+        EXPECT_EQ(headerValue("FormSavedBy").toString(), QStringLiteral("E009"));
+        EXPECT_EQ(headerValue("FormSaveCount").toLongLong(), before + 3);
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);

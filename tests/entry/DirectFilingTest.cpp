@@ -6,6 +6,7 @@
 // key drawn once, the flag, the days, the category by site, the user's
 // stamp, a save stopped at any write), the print's form types and values,
 // and the waiver.
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "entry/DirectFiling.h"
 #include "entry/DirectFilingKey.h"
@@ -119,12 +120,14 @@ protected:
             *saved = found;
         return f;
     }
+    // Saved from a window opened on the claim as it is stored.
     QString save(EntryForm &f, DirectSave what = DirectSave::Save, const QString &key = QStringLiteral("NEW"))
     {
         db::Transaction unit(db());
-        const QString written = SaveDirectFiling(
-            SaveContext{db(), direct, claim, doctor, key, site, QStringLiteral("E001"), QString(), false, editDays, {}},
-            f, what);
+        const QString written = SaveDirectFiling(SaveContext{db(), direct, claim, doctor, key, site,
+                                                             QStringLiteral("E001"), QString(), false, editDays, {},
+                                                             claimFormSaves(db(), f.claim.txtPatInfo[0]).saves},
+                                                 f, what);
         unit.commit();
         return written;
     }

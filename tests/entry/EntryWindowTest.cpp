@@ -3,11 +3,14 @@
 // opening), the close question on every way of closing, Save (refusals,
 // approval, a failing save, a saved claim) and the print (the printer's
 // request and values, the tracking-number setting, the Unprinted List, a
-// failing printer, the window closed by the printer).
+// failing printer, the window closed by the printer), and a Save refused
+// over another workstation's save.
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "common/ui/ApprovalDialog.h"
+#include "entry/ClaimSave.h"
 #include "entry/ui/EntryACR.h"
+#include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -411,6 +414,65 @@ TEST_P(EntryWindow, ThePrinterClosesTheWindowAndTheWritesUseTheValuesShown)
     EXPECT_EQ(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
               QVariant(QStringLiteral("190500000001")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '1001'")).toInt(), 3);
+}
+
+// A window left open while another workstation saved the claim: its Save
+// is refused naming that save, writes nothing and keeps the window. Opened
+// again, the window's saves follow one another: the print's, then Save.
+TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    {
+        // The other workstation, on the fixture's connection, saves the claim.
+        const ConnectionSource source = [this]() -> db::Database & { return db(); };
+        ClaimRecord claim;
+        DoctorComponent doctor;
+        ASSERT_TRUE(claim.InitConnection(source));
+        ASSERT_TRUE(doctor.InitConnection(source));
+        entry::EntryForm f = w.readForm();
+        f.claim.txtPatInfo[2] = QStringLiteral("ELSEWHERE");
+        db::Transaction unit(db());
+        entry::SaveEntries(entry::SaveContext{db(), entry::entryRules(entry::EntryWindow::AllCaseRates), claim, doctor,
+                                              QStringLiteral("1001"), QStringLiteral("GRIPAX"), QStringLiteral("E009"),
+                                              QString(), true, false, QDateTime(), 0},
+                           f);
+        unit.commit();
+    }
+    const QDateTime savedAt = value(QStringLiteral("SELECT FormSavedDate FROM Medicare.tbMedPatient")).toDateTime();
+    const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
+    const int audits = count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate"));
+    w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the claim "
+                                    "to see the changes; nothing was saved.")
+                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
+        .withTitle(QStringLiteral("MESSAGE"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.isSaved());
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient")), QVariant(QStringLiteral("ELSEWHERE")));
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), logs);
+    EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), audits);
+    ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+    w.cmdCancel_Click();
+
+    frmEntryACR &again = opened(QStringLiteral("1001"));
+    again.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+    again.cmdPrintClaim_Click();
+    again.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient")), QVariant(QStringLiteral("MINE")));
+    again.txtPatInfo[2]->setText(QStringLiteral("MINE AGAIN"));
+    again.cmdSave_Click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>()) << "saved and closed";
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName || '|' || FormSaveCount || '|' || FormSavedBy "
+                                   "FROM Medicare.tbMedPatient")),
+              QVariant(QStringLiteral("MINE AGAIN|3|E001")));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(EntryWindow);

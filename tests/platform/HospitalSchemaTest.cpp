@@ -116,7 +116,7 @@ const ExpectedTable kTables[] = {
       "MiddleName:T Street:T Barangay:T ZipCode:T Province:T Sex:T Age:T Relationship:T Condition:T "
       "CaseType:T PTB:B MemberNumber:T AdmittingDiagnosis:T EncoderID:T FooterRemarks:T isDenied:B "
       "DeniedRemarks:T DeniedBy:T isRefunded:B RefundDate:D DateDenied:D DateAppealMain:D DateApproved:D "
-      "DateDeniedMain:D ReasonDeniedMain:T"},
+      "DateDeniedMain:D ReasonDeniedMain:T FormSaveCount:I FormSavedBy:T FormSavedDate:D"},
     {"Medicare", "tbMedForm1",
       "IDNum:T MemberNumber:T employernum:T doctorid:T Cancelled:T CancelledBy:T "
       "CancelledDate:D CancelledRemarks:T UncancelledBy:T UncancelledDate:D Form1User:T Form1date:D"},

@@ -1,0 +1,55 @@
+#include "common/SaveTurns.h"
+
+#include "common/PatientLookups.h"
+#include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
+
+namespace cd {
+
+SaveMark computationSaves(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    SaveMark mark;
+    mark.saves = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedComputedLog WHERE IDNum = ?"), {key})
+                     .toLongLong();
+    // Rows of one second are told apart by the rest of the row, so that the
+    // same rows always give the same mark.
+    const db::Recordset last =
+        db.query(QStringLiteral("SELECT UserID, LogDate FROM Medicare.tbMedComputedLog WHERE IDNum = ? "
+                                "ORDER BY LogDate DESC, UserID DESC, Remarks DESC") +
+                     db.sql().limit(1),
+                 {key});
+    if (!last.isEmpty()) {
+        mark.userId = last.text(QStringLiteral("UserID"));
+        mark.at = last.dateTime(QStringLiteral("LogDate"));
+    }
+    return mark;
+}
+
+SaveMark claimFormSaves(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT COALESCE(FormSaveCount, 0) AS Saves, FormSavedBy, FormSavedDate "
+                                "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                 {idNum.trimmed()});
+    SaveMark mark;
+    if (!rs.isEmpty()) {
+        mark.saves = rs.integer(QStringLiteral("Saves"));
+        mark.userId = rs.text(QStringLiteral("FormSavedBy"));
+        mark.at = rs.dateTime(QStringLiteral("FormSavedDate"));
+    }
+    return mark;
+}
+
+QString savedMeanwhile(db::Database &db, const SaveMark &last)
+{
+    const QString code = last.userId.trimmed();
+    const QString name = code.isEmpty() ? QString() : modTemp::GetUserName(db, code).trimmed();
+    const QString who = !name.isEmpty() ? name : !code.isEmpty() ? code : QStringLiteral("another user");
+    QString text = QStringLiteral("This claim was saved by ") + who;
+    if (last.at.isValid())
+        text += QStringLiteral(" on ") + fmt::formatDate(last.at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"));
+    return text + QStringLiteral(" after you opened it. Reopen the claim to see the changes; nothing was saved.");
+}
+
+} // namespace cd

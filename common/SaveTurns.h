@@ -1,0 +1,35 @@
+#pragma once
+// Two workstations on one claim. A window notes, as it opens, the saves of
+// what it edits; its save makes sure, inside its own transaction, that no
+// other save came since, and is refused otherwise with the message below,
+// so that a window left open never writes over a save it has not seen.
+#include <QDateTime>
+#include <QString>
+
+namespace cd {
+
+namespace db {
+class Database;
+}
+
+// The saves of a claim's computation or of its claim form: how many so
+// far, and who made the last one and when.
+struct SaveMark {
+    qint64 saves = 0;
+    QString userId;
+    QDateTime at;
+    bool operator==(const SaveMark &) const = default;
+};
+
+// The computation's saves: its history rows (tbMedComputedLog), one per
+// save, the last by time.
+SaveMark computationSaves(db::Database &db, const QString &idNum);
+// The claim form's saves from the entry windows, as its header counts them.
+SaveMark claimFormSaves(db::Database &db, const QString &idNum);
+
+// The refusal of a save that another came before: "This claim was saved by
+// <user> on <date time> after you opened it. Reopen the claim to see the
+// changes; nothing was saved."
+QString savedMeanwhile(db::Database &db, const SaveMark &last);
+
+} // namespace cd
