@@ -1160,8 +1160,12 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
                                                 QStringLiteral("#########0.00")));
     }
     geCompute.sumColumn(kActualCol, rules_.totalRow, kActualCol);
+    // The TOTAL row follows the rows the case type filled, also where the
+    // grid is not recomputed here.
     if (rules_.caseTypeRecomputes)
         RecomputeGrid();
+    else
+        sumTotals(geCompute, rules_);
 }
 
 void CaseRateComputation::caseTypeClicked()
@@ -1189,8 +1193,9 @@ void CaseRateComputation::selectOperation(OperationOption option)
 void CaseRateComputation::operationClicked()
 {
     const int orRow = chargeRowCount();
+    // The operation's amount, within the O.R. charge.
     if (geCompute.number(orRow, kActualCol) > 0 && operation != OperationOption::None)
-        geCompute.setText(orRow, kMedicareCol, fmt::formatNumber(operationAmount(operation), QStringLiteral("#########0.00")));
+        setInsurerShare(geCompute, rules_, orRow, operationAmount(operation));
     RecomputeGrid();
 }
 

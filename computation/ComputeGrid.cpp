@@ -11,6 +11,7 @@ namespace {
 
 const QString kMask8 = QStringLiteral("########0.00");
 const QString kMask6 = QStringLiteral("######0.00");
+const QString kShareMask = QStringLiteral("#########0.00");
 
 double masked(const QString &text, const QString &mask)
 {
@@ -89,13 +90,30 @@ void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwi
         grid.setColMaxLength(c, 12);
 }
 
+double withinCharge(const CellGrid &grid, int row, double share)
+{
+    return std::clamp(share, 0.0, std::max(0.0, grid.number(row, kActualCol)));
+}
+
+void keepWithinCharge(CellGrid &grid, int row)
+{
+    const double charge = std::max(0.0, grid.number(row, kActualCol));
+    if (cents(grid.number(row, kMedicareCol)) > cents(charge))
+        grid.setText(row, kMedicareCol, fmt::formatNumber(charge, kShareMask));
+}
+
 void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share)
 {
-    const QString mask = QStringLiteral("#########0.00");
-    grid.setText(row, kMedicareCol, fmt::formatNumber(share, mask));
+    share = withinCharge(grid, row, share);
+    grid.setText(row, kMedicareCol, fmt::formatNumber(share, kShareMask));
     grid.setText(row, kPatientCol,
-                 fmt::formatAmount(cents(grid.number(row, kActualCol)) - cents(share), mask));
-    for (int c : {kMedicareCol, kPatientCol})
+                 fmt::formatAmount(cents(grid.number(row, kActualCol)) - cents(share), kShareMask));
+    sumTotals(grid, rules);
+}
+
+void sumTotals(CellGrid &grid, const WindowRules &rules)
+{
+    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol})
         grid.sumColumn(c, rules.totalRow, c);
 }
 

@@ -26,10 +26,22 @@ inline constexpr int kAmountInput = 2;
 // characters in columns 2 to 5.
 void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwips);
 
-// A charge row's insurer share set by a cap: its Medicare cell, its Patient
-// cell (Actual HB less the share) and the TOTAL row's two cells with them,
-// so that the row still adds up to its charge.
+// What a window proposes as a charge row's insurer share is never above the
+// row's charge (Actual HB) nor below 0, so that its own save accepts it and
+// the patient's share is never negative.
+double withinCharge(const CellGrid &grid, int row, double share);
+// A Medicare cell that a window filled brought down to its row's charge when
+// it is above it; a cell within its charge keeps its text.
+void keepWithinCharge(CellGrid &grid, int row);
+
+// A charge row's insurer share set by a cap (within its charge): its
+// Medicare cell, its Patient cell (Actual HB less the share) and the TOTAL
+// row with them, so that the row still adds up to its charge.
 void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share);
+
+// The TOTAL row's Medicare, Patient and Actual cells: the sums of the
+// charge rows as they stand.
+void sumTotals(CellGrid &grid, const WindowRules &rules);
 
 // What the recompute reads besides the grid.
 struct RecomputeInputs {

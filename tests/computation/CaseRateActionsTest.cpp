@@ -308,7 +308,7 @@ TEST_P(CaseRateActions, CaseTypeFreshSavedSameAndSavedOther)
 TEST_P(CaseRateActions, DaysOperationProcessingAndHospClaim)
 {
     RecordingRates rates;
-    auto w = window({5000, 3000, 1500, 800});
+    auto w = window({5000, 3000, 1500, 1300});
     w->setRates(&rates);
     w->setDays(QStringLiteral("7"));
     EXPECT_EQ(rates.calls, QStringList{"LoadTempAmounts(True)"}) << "days change only room and board";
@@ -321,10 +321,13 @@ TEST_P(CaseRateActions, DaysOperationProcessingAndHospClaim)
     EXPECT_EQ(CaseRateComputation::txtDays_KeyPress('7'), '7');
     EXPECT_EQ(CaseRateComputation::txtDays_KeyPress(8), 8);
 
+    // A case rate above the charges, so that the recompute leaves the rows.
+    w->ComputePackage(0, QStringLiteral("16"));
     w->selectOperation(OperationOption::Minor);
-    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1200.00")) << "the benefit, not capped at the charge";
+    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1200.00")) << "the benefit";
     w->selectOperation(OperationOption::Medium);
-    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1500.00"));
+    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1300.00")) << "never above the O.R. charge";
+    EXPECT_EQ(w->geCompute.text(4, 3), QStringLiteral("0.00"));
     auto noOR = window({5000, 3000, 1500, 0});
     noOR->geCompute.setText(4, 1, QStringLiteral("0.00"));
     noOR->selectOperation(OperationOption::Major);

@@ -227,7 +227,8 @@ TEST_P(OutPatientActions, CaseTypeOnceWithoutTheQuestionThenAsked)
     EXPECT_EQ(w.GetCase(), QStringLiteral("I"));
 
     // A fresh visit computes its amounts for the case type: the Patient
-    // column is Actual HB less Medicare, and the grid is not recomputed.
+    // column is Actual HB less Medicare, and the grid is not recomputed (no
+    // top-up), its TOTAL row following the rows.
     rates.calls.clear();
     CaseRateComputation fresh(globals().db(), computation::ComputationWindow::OutPatientACR);
     fresh.setRates(&rates);
@@ -239,7 +240,9 @@ TEST_P(OutPatientActions, CaseTypeOnceWithoutTheQuestionThenAsked)
     fresh.geCompute.setText(4, 2, QStringLiteral("7.00"));
     fresh.selectCaseType(CaseTypeOption::B);
     EXPECT_EQ(fresh.geCompute.text(1, 3), QStringLiteral("2000.00"));
-    EXPECT_EQ(fresh.geCompute.text(4, 2), QStringLiteral("7.00")) << "no recompute";
+    EXPECT_EQ(fresh.geCompute.text(1, 2), QStringLiteral("1000.00")) << "no recompute";
+    EXPECT_EQ(fresh.geCompute.number(4, 2),
+              fresh.geCompute.number(1, 2) + fresh.geCompute.number(2, 2) + fresh.geCompute.number(3, 2));
     EXPECT_EQ(fresh.geCompute.text(4, 1), QStringLiteral("5000.00"));
 }
 
