@@ -4,6 +4,7 @@
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cd::computation {
 
@@ -60,9 +61,29 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     const num::Currency medicare = cents(grid.number(total, kMedicareCol));
     if (medicare == package)
         return false;
-    const num::Currency topped = cents(grid.number(rules.topUpRow, kMedicareCol)) + (package - medicare);
-    grid.setText(rules.topUpRow, kMedicareCol, fmt::formatAmount(topped, kMask8));
-    return true;
+    std::vector<int> order{rules.topUpRow};
+    for (int r = 1; r <= last; ++r)
+        if (r != rules.topUpRow)
+            order.push_back(r);
+    num::Currency left = package - medicare;
+    bool moved = false;
+    for (int r : order) {
+        if (left == num::Currency())
+            break;
+        const num::Currency share = cents(grid.number(r, kMedicareCol));
+        const num::Currency charge = cents(grid.number(r, kActualCol));
+        const num::Currency zero;
+        // How far the row may go: down to 0, up to its charge.
+        const num::Currency step = left < zero ? std::max(left, std::min(zero - share, zero))
+                                               : std::min(left, std::max(charge - share, zero));
+        if (step == zero)
+            continue;
+        grid.setText(r, kMedicareCol, fmt::formatAmount(share + step, kMask8));
+        grid.setText(r, kPatientCol, fmt::formatAmount(charge - (share + step), kMask6));
+        left -= step;
+        moved = true;
+    }
+    return moved;
 }
 
 } // namespace

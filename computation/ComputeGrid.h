@@ -61,7 +61,11 @@ struct RecomputeInputs {
 // less Medicare) when the settings ask for it (by the Hosp Claim choice, or
 // isAllowPatientAutomaticCompute alone, as the window's rules say), and,
 // when the hospital charged more than the case rates' total, the Medicare
-// total brought onto that total through the window's top-up row.
+// total brought onto that total: the difference goes to the window's top-up
+// row first, then to the other rows in their order, a lower total taking
+// shares off without making any negative (no case rate: every share 0.00),
+// a higher one topping shares up no further than their charges; the
+// Patient cell of each row it moves follows.
 void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in);
 
 } // namespace cd::computation

@@ -494,8 +494,8 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
     EXPECT_TRUE(savedWith([](CaseRateComputation &) {}));
 }
 
-// A negative insurer share in the grid (the top-up row before a case rate
-// is chosen) is refused before anything is asked or written, naming the row.
+// A negative insurer share typed into the grid is refused before anything
+// is asked or written, naming the row.
 TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
 {
     struct Case {
