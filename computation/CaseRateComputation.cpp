@@ -1456,10 +1456,8 @@ void CaseRateComputation::SaveDumpActual()
                 continue;
             }
             const int r = static_cast<int>(row - rules_.categories.begin()) + 1;
-            const auto value = geCompute.strictNumber(r, c);
-            if (!value)
-                throw SplitError(QStringLiteral("Type mismatch: \"%1\"").arg(geCompute.text(r, c)).toStdString());
-            args.push_back(*value);
+            // An empty cell is 0.00, as for the save.
+            args.push_back(geCompute.amount(r, c));
         }
     args.insert(args.end(), {employeeCode(), GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
     db::Transaction t(db_);

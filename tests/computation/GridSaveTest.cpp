@@ -14,6 +14,7 @@
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
+#include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
@@ -564,5 +565,28 @@ TEST_P(GridSave, TheTotalsFollowTheCaseType)
     }
 }
 
+// The tentative print of a grid with an empty amount cell (the O.R. share
+// cleared with Delete): the cell is 0.00 in the printed computation, as
+// for the save.
+TEST_P(GridSave, TheTentativePrintReadsAnEmptyAmountCellAsZero)
+{
+    RecordingNavigator nav;
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        auto w = opened(c);
+        const int orRow = chargeRows(*w);
+        type(*w, orRow, computation::kMedicareCol, QString());
+        ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+        w->cmdTentative_Click();
+        ui_.verify();
+        EXPECT_EQ(nav.take().size(), 1) << "the print shown";
+        EXPECT_EQ(rowTexts(globals().db(),
+                           QStringLiteral("SELECT ORMedicare, ORPatient - ORActual FROM Medicare.Medic_DumpActual "
+                                          "WHERE IDNum = ?"),
+                           {QString::fromLatin1(c.key)}),
+                  QStringList{"0|0"});
+    }
+}
 
 CLAIMSDESK_ON_BOTH_ENGINES(GridSave);
