@@ -565,6 +565,57 @@ TEST_P(GridSave, TheTotalsFollowTheCaseType)
     }
 }
 
+// A doctor's share above the fee of a doctor who has one is refused before
+// anything is asked or written, naming the doctor; a share equal to the fee
+// saves, and so does a share of a doctor without a fee.
+TEST_P(GridSave, ADoctorsShareAboveHisFeeIsRefusedNamingHim)
+{
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        struct Case {
+            const char *fee, *share;
+            bool saves;
+        };
+        const Case cases[] = {{"2000.00", "2500.00", false}, {"2,000.00", "2000.01", false},
+                              {"2000.00", "2000.00", true},  {"0.00", "2500.00", true},
+                              {"", "2500.00", true}};
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(k.fee) + " " + k.share);
+            forget(c.key);
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
+            auto w = opened(c);
+            bool asked = false;
+            w->approve = [&](const QString &) { return asked = true; };
+            w->geDoctor.row = 1;
+            w->geDoctor.col = 0;
+            w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+            w->geDoctor_KeyPress(13);
+            const QString name = w->geDoctor.text(1, 1);
+            ASSERT_FALSE(name.isEmpty());
+            w->geDoctor.setText(1, 2, QString::fromLatin1(k.fee));
+            w->geDoctor.setText(1, 3, QString::fromLatin1(k.share));
+            w->geDoctor.setText(1, 4, QStringLiteral("S"));
+            if (!k.saves)
+                ui_.expectMessage(QStringLiteral("The Medicare share of %1 is %2, above its fee of 2,000.00. A share above "
+                                                 "its fee cannot be saved: correct the row first.")
+                                      .arg(name.trimmed(), fmt::formatNumber(fmt::leadingNumber(QString::fromLatin1(k.share)),
+                                                                             QStringLiteral("###,###,##0.00"))))
+                    .withTitle(QStringLiteral("MESSAGE"))
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            w->cmdSave_Click();
+            ui_.verify();
+            EXPECT_EQ(w->SavedEntry(), k.saves);
+            if (k.saves)
+                continue;
+            EXPECT_FALSE(asked);
+            EXPECT_EQ(history(c.key), 0);
+            EXPECT_TRUE(stored(QString::fromLatin1(c.key)).empty());
+            EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors")), 0);
+        }
+    }
+}
+
 // The tentative print of a grid with an empty amount cell (the O.R. share
 // cleared with Delete): the cell is 0.00 in the printed computation, as
 // for the save.

@@ -271,7 +271,8 @@ TEST_P(OldOutPatientWindow, GripaxSharesOfARole)
     };
     const Case cases[] = {
         {"mnuPhysician", " 300", "250.00"}, {"mnuSurgeon", " 12.5", "480.00"},  {"mnuSurgeon", " 13.5", "560.00"},
-        {"mnuAnes", " 10", "120.00"},       {"mnuSurgeon", " 40000", "1600000.00"}, {"mnuAnes", " 1000", "12000.00"},
+        // Above the doctor's fee of 1,500.00: the fee.
+        {"mnuAnes", " 10", "120.00"},       {"mnuSurgeon", " 40000", "1500.00"}, {"mnuAnes", " 1000", "1500.00"},
         {"mnuSurgeon", "", "0.00"},         {"mnuSurgeon2", " 12", "900.00"},
     };
     for (const Case &c : cases) {
