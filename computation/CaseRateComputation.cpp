@@ -1464,7 +1464,7 @@ void CaseRateComputation::SaveDumpActual()
     db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
     if (isSite(site::KSV))
         db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                    {QString::number(cmbType.position + 1), chkMaximize ? 1 : 0, IdNum.trimmed()});
+                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed()});
     t.commit();
 }
 

@@ -294,7 +294,8 @@ bool CaseRateComputation::saveComputation()
         db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
                     {QString::fromLatin1(types[static_cast<int>(operation)]), key});
     }
-    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {key, QString::number(cmbType.position + 1)});
+    // The type whose rates the window used: the stored one while none is chosen.
+    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {key, QString::number(ratesMemberType())});
     modTemp::gLateSubmission().UpdateLateSubmission(db_, banner, chkLate);
     db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {key});
 

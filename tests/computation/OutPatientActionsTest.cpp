@@ -379,7 +379,7 @@ TEST_P(OutPatientActions, TheWorkTableRow)
     w->cmbType.position = -1;
     w->SaveDumpActual();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberType FROM Medicare.Medic_DumpActual WHERE IDNum = '5001B'")).toString(),
-              QStringLiteral("0")) << "nothing chosen";
+              QStringLiteral("1")) << "nothing chosen: the stored type, whose rates were used";
     w->setMemberType(1);
     w->chkMaximize = true;
     w->SaveDumpActual();
