@@ -1165,8 +1165,12 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
                                                 QStringLiteral("#########0.00")));
     }
     geCompute.sumColumn(kActualCol, rules_.totalRow, kActualCol);
+    // The TOTAL row follows the rows the case type filled, also where the
+    // grid is not recomputed here.
     if (rules_.caseTypeRecomputes)
         RecomputeGrid();
+    else
+        sumTotals(geCompute, rules_);
 }
 
 void CaseRateComputation::caseTypeClicked()
@@ -1194,8 +1198,9 @@ void CaseRateComputation::selectOperation(OperationOption option)
 void CaseRateComputation::operationClicked()
 {
     const int orRow = chargeRowCount();
+    // The operation's amount, within the O.R. charge.
     if (geCompute.number(orRow, kActualCol) > 0 && operation != OperationOption::None)
-        geCompute.setText(orRow, kMedicareCol, fmt::formatNumber(operationAmount(operation), QStringLiteral("#########0.00")));
+        setInsurerShare(geCompute, rules_, orRow, operationAmount(operation));
     RecomputeGrid();
 }
 
@@ -1456,17 +1461,15 @@ void CaseRateComputation::SaveDumpActual()
                 continue;
             }
             const int r = static_cast<int>(row - rules_.categories.begin()) + 1;
-            const auto value = geCompute.strictNumber(r, c);
-            if (!value)
-                throw SplitError(QStringLiteral("Type mismatch: \"%1\"").arg(geCompute.text(r, c)).toStdString());
-            args.push_back(*value);
+            // An empty cell is 0.00, as for the save.
+            args.push_back(geCompute.amount(r, c));
         }
     args.insert(args.end(), {employeeCode(), GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
     db::Transaction t(db_);
     db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
     if (isSite(site::KSV))
         db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                    {QString::number(cmbType.position + 1), chkMaximize ? 1 : 0, IdNum.trimmed()});
+                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed()});
     t.commit();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace cd::computation {
@@ -315,6 +316,9 @@ void CaseRateComputation::roleShare(const RoleItem &item, int r)
     } else {
         return;
     }
+    // Never above the fee of a doctor who has one, which the save refuses.
+    if (const double fee = geDoctor.number(r, kDoctorActualCol); fee > 0)
+        share = std::min(share, fee);
     geDoctor.setText(r, kDoctorShareCol, fmt::formatNumber(share, QStringLiteral("0.00")));
 }
 

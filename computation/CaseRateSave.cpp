@@ -1,6 +1,6 @@
 // The save of a case-rate computation, one sequence for every window (their
 // differences in the save rules of their column): the refusal of a share
-// the grid cannot store, the approval, the refusals of an endorsed account
+// the grids cannot store, the approval, the refusals of an endorsed account
 // and of an unpaid bill, then the computation, its case rates, case and
 // member types, credit memo, late submission, statement of account,
 // non-compensable items and doctors' fees, the computation's history row
@@ -21,6 +21,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace cd::computation {
@@ -36,6 +37,23 @@ QVariant amountOf(const QString &text)
     if (const auto a = fmt::readAmount(t))
         return QVariant::fromValue(*a);
     throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(text).toStdString());
+}
+
+// Why a share the grid shows cannot be stored, naming what it is the share
+// of (a hospital row, a doctor): below 0, or above `limit` (the row's
+// charge, the doctor's fee) where there is one; "" when it can be.
+QString unstorableShare(const QString &of, double share, std::optional<double> limit, const QString &limitName)
+{
+    const auto shown = [](double amount) { return fmt::formatNumber(amount, QStringLiteral("###,###,##0.00")); };
+    if (share < 0)
+        return QStringLiteral("The Medicare share of %1 is %2. A negative share cannot be saved: choose the case rate "
+                              "or correct the row first.")
+            .arg(of, shown(share));
+    if (limit && num::Currency::fromDouble(share) > num::Currency::fromDouble(*limit))
+        return QStringLiteral("The Medicare share of %1 is %2, above its %4 of %3. A share above its %4 cannot be "
+                              "saved: correct the row first.")
+            .arg(of, shown(share), shown(*limit), limitName);
+    return {};
 }
 
 } // namespace
@@ -115,25 +133,27 @@ bool CaseRateComputation::saveComputation()
         grid.push_back({category(r) == 4 && rules.orActualByLeadingNumber ? geCompute.number(r, kActualCol)
                                                                           : geCompute.amount(r, kActualCol),
                         geCompute.amount(r, kMedicareCol), geCompute.amount(r, kPatientCol)});
-    // The grid may show an insurer share it cannot store (a negative one on
-    // the top-up row before a case rate is chosen, one typed above its
-    // charge), but no claim is saved with one.
+    // The grids may show a share they cannot store (one typed below 0, or
+    // above its row's charge or its doctor's fee), but no claim is saved with
+    // one: the first is named.
+    QStringList refusals;
     for (int r = 1; r <= chargeRowCount(); ++r) {
         const RowAmounts &row = grid[static_cast<size_t>(r - 1)];
-        const auto shown = [](double amount) { return fmt::formatNumber(amount, QStringLiteral("###,###,##0.00")); };
-        QString refusal;
-        if (row.share < 0)
-            refusal = QStringLiteral("The Medicare share of %1 is %2. A negative share cannot be saved: choose the "
-                                     "case rate or correct the row first.")
-                          .arg(rules_.chargeRows[r - 1].trimmed(), shown(row.share));
-        else if (num::Currency::fromDouble(row.share) > num::Currency::fromDouble(row.charge))
-            refusal = QStringLiteral("The Medicare share of %1 is %2, above its charge of %3. A share above its "
-                                     "charge cannot be saved: correct the row first.")
-                          .arg(rules_.chargeRows[r - 1].trimmed(), shown(row.share), shown(row.charge));
-        if (!refusal.isEmpty()) {
-            ui::msgBox(refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
-            return false;
-        }
+        refusals << unstorableShare(rules_.chargeRows[r - 1].trimmed(), row.share, row.charge, QStringLiteral("charge"));
+    }
+    for (int r = 1; r < geDoctor.rows(); ++r) {
+        if (geDoctor.text(r, kDoctorCodeCol).isEmpty())
+            continue;
+        const double fee = amountOf(geDoctor.text(r, kDoctorActualCol)).value<num::Currency>().toDouble();
+        const QString name = geDoctor.text(r, kDoctorNameCol).trimmed();
+        refusals << unstorableShare(name.isEmpty() ? geDoctor.text(r, kDoctorCodeCol).trimmed() : name,
+                                    amountOf(geDoctor.text(r, kDoctorShareCol)).value<num::Currency>().toDouble(),
+                                    fee > 0 ? std::optional<double>(fee) : std::nullopt, QStringLiteral("fee"));
+    }
+    refusals.removeAll(QString());
+    if (!refusals.isEmpty()) {
+        ui::msgBox(refusals.front(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
     }
     if (!rules.approval.isEmpty() && !approved(rules.approval)) {
         activityRow();
@@ -294,7 +314,8 @@ bool CaseRateComputation::saveComputation()
         db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
                     {QString::fromLatin1(types[static_cast<int>(operation)]), key});
     }
-    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {key, QString::number(cmbType.position + 1)});
+    // The type whose rates the window used: the stored one while none is chosen.
+    db_.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {key, QString::number(ratesMemberType())});
     modTemp::gLateSubmission().UpdateLateSubmission(db_, banner, chkLate);
     db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {key});
 

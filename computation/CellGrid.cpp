@@ -83,16 +83,11 @@ std::optional<double> CellGrid::strictNumber(int row, int col) const
 
 double CellGrid::amount(int row, int col) const
 {
-    return amountIfAny(row, col).value_or(0.0);
-}
-
-std::optional<double> CellGrid::amountIfAny(int row, int col) const
-{
     const QString t = text(row, col).trimmed();
     if (t.isEmpty())
-        return std::nullopt;
+        return 0;
     if (const std::optional<double> n = fmt::readNumber(t))
-        return n;
+        return *n;
     throw std::runtime_error(QStringLiteral("Type mismatch: \"%1\"").arg(text(row, col)).toStdString());
 }
 

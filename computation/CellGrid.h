@@ -29,12 +29,10 @@ public:
     double number(int row, int col) const;
     // The whole cell read as a number; nothing when it is not one.
     std::optional<double> strictNumber(int row, int col) const;
-    // An amount cell as a save or a total reads it: an empty cell 0, a
-    // thousands separator allowed, any other text an error ("Type mismatch").
+    // An amount cell as a save, a print, a total or a cap reads it: an empty
+    // cell 0, a thousands separator allowed, any other text an error ("Type
+    // mismatch").
     double amount(int row, int col) const;
-    // An amount cell holding an amount at all: nothing for an empty cell,
-    // which a cap passes over rather than read as 0.
-    std::optional<double> amountIfAny(int row, int col) const;
 
     // The current cell.
     int row = 1;

@@ -4,6 +4,7 @@
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace cd::computation {
 
@@ -11,6 +12,7 @@ namespace {
 
 const QString kMask8 = QStringLiteral("########0.00");
 const QString kMask6 = QStringLiteral("######0.00");
+const QString kShareMask = QStringLiteral("#########0.00");
 
 double masked(const QString &text, const QString &mask)
 {
@@ -59,9 +61,29 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     const num::Currency medicare = cents(grid.number(total, kMedicareCol));
     if (medicare == package)
         return false;
-    const num::Currency topped = cents(grid.number(rules.topUpRow, kMedicareCol)) + (package - medicare);
-    grid.setText(rules.topUpRow, kMedicareCol, fmt::formatAmount(topped, kMask8));
-    return true;
+    std::vector<int> order{rules.topUpRow};
+    for (int r = 1; r <= last; ++r)
+        if (r != rules.topUpRow)
+            order.push_back(r);
+    num::Currency left = package - medicare;
+    bool moved = false;
+    for (int r : order) {
+        if (left == num::Currency())
+            break;
+        const num::Currency share = cents(grid.number(r, kMedicareCol));
+        const num::Currency charge = cents(grid.number(r, kActualCol));
+        const num::Currency zero;
+        // How far the row may go: down to 0, up to its charge.
+        const num::Currency step = left < zero ? std::max(left, std::min(zero - share, zero))
+                                               : std::min(left, std::max(charge - share, zero));
+        if (step == zero)
+            continue;
+        grid.setText(r, kMedicareCol, fmt::formatAmount(share + step, kMask8));
+        grid.setText(r, kPatientCol, fmt::formatAmount(charge - (share + step), kMask6));
+        left -= step;
+        moved = true;
+    }
+    return moved;
 }
 
 } // namespace
@@ -89,13 +111,30 @@ void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwi
         grid.setColMaxLength(c, 12);
 }
 
+double withinCharge(const CellGrid &grid, int row, double share)
+{
+    return std::clamp(share, 0.0, std::max(0.0, grid.number(row, kActualCol)));
+}
+
+void keepWithinCharge(CellGrid &grid, int row)
+{
+    const double charge = std::max(0.0, grid.number(row, kActualCol));
+    if (cents(grid.number(row, kMedicareCol)) > cents(charge))
+        grid.setText(row, kMedicareCol, fmt::formatNumber(charge, kShareMask));
+}
+
 void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share)
 {
-    const QString mask = QStringLiteral("#########0.00");
-    grid.setText(row, kMedicareCol, fmt::formatNumber(share, mask));
+    share = withinCharge(grid, row, share);
+    grid.setText(row, kMedicareCol, fmt::formatNumber(share, kShareMask));
     grid.setText(row, kPatientCol,
-                 fmt::formatAmount(cents(grid.number(row, kActualCol)) - cents(share), mask));
-    for (int c : {kMedicareCol, kPatientCol})
+                 fmt::formatAmount(cents(grid.number(row, kActualCol)) - cents(share), kShareMask));
+    sumTotals(grid, rules);
+}
+
+void sumTotals(CellGrid &grid, const WindowRules &rules)
+{
+    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol})
         grid.sumColumn(c, rules.totalRow, c);
 }
 

@@ -26,10 +26,22 @@ inline constexpr int kAmountInput = 2;
 // characters in columns 2 to 5.
 void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwips);
 
-// A charge row's insurer share set by a cap: its Medicare cell, its Patient
-// cell (Actual HB less the share) and the TOTAL row's two cells with them,
-// so that the row still adds up to its charge.
+// What a window proposes as a charge row's insurer share is never above the
+// row's charge (Actual HB) nor below 0, so that its own save accepts it and
+// the patient's share is never negative.
+double withinCharge(const CellGrid &grid, int row, double share);
+// A Medicare cell that a window filled brought down to its row's charge when
+// it is above it; a cell within its charge keeps its text.
+void keepWithinCharge(CellGrid &grid, int row);
+
+// A charge row's insurer share set by a cap (within its charge): its
+// Medicare cell, its Patient cell (Actual HB less the share) and the TOTAL
+// row with them, so that the row still adds up to its charge.
 void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share);
+
+// The TOTAL row's Medicare, Patient and Actual cells: the sums of the
+// charge rows as they stand.
+void sumTotals(CellGrid &grid, const WindowRules &rules);
 
 // What the recompute reads besides the grid.
 struct RecomputeInputs {
@@ -49,7 +61,11 @@ struct RecomputeInputs {
 // less Medicare) when the settings ask for it (by the Hosp Claim choice, or
 // isAllowPatientAutomaticCompute alone, as the window's rules say), and,
 // when the hospital charged more than the case rates' total, the Medicare
-// total brought onto that total through the window's top-up row.
+// total brought onto that total: the difference goes to the window's top-up
+// row first, then to the other rows in their order, a lower total taking
+// shares off without making any negative (no case rate: every share 0.00),
+// a higher one topping shares up no further than their charges; the
+// Patient cell of each row it moves follows.
 void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in);
 
 } // namespace cd::computation

@@ -86,10 +86,10 @@ template <typename F> void forCategoryRows(const CaseRateComputation &w, const s
 }
 
 // Drugs and X-ray, laboratory and others take the lower of their ceiling
-// and actual charge where `applies` (the Medicare amount, the actual charge
-// when one is on file) says; a row without an actual charge on file has its
-// ceiling alone. The row's patient share and the totals follow.
-void capDrugsAndOthers(CaseRateComputation &w, const std::function<bool(double, std::optional<double>)> &applies)
+// and compensable actual charge (none where the cell is empty) where
+// `applies` (the Medicare amount, the actual charge) says. The row's
+// patient share and the totals follow.
+void capDrugsAndOthers(CaseRateComputation &w, const std::function<bool(double, double)> &applies)
 {
     if (!loadCeilings(w, windowRateDate(w)) || w.caseType == CaseTypeOption::None)
         return;
@@ -97,9 +97,9 @@ void capDrugsAndOthers(CaseRateComputation &w, const std::function<bool(double, 
     CellGrid &g = w.geCompute;
     forCategoryRows(w, {2, 3}, [&](int r, int cat) {
         const double ceiling = cat == 2 ? rates.DrugRates() : rates.OtherRates();
-        const std::optional<double> actual = g.amountIfAny(r, kActualFiguresCol);
+        const double actual = g.amount(r, kActualFiguresCol);
         if (applies(g.number(r, kMedicareCol), actual))
-            setInsurerShare(g, w.rules(), r, actual ? std::min(ceiling, *actual) : ceiling);
+            setInsurerShare(g, w.rules(), r, std::min(ceiling, actual));
     });
 }
 
@@ -174,12 +174,14 @@ void NewScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
     }
     for (const auto &[r, text] : ceilings)
         g.setText(r, kMedicareCol, text);
-    // Never more than the actual charge on file; an equal charge keeps the
-    // ceiling's text.
+    // Never more than the compensable actual charge (an empty one leaves no
+    // share), an equal charge keeping the ceiling's text; nor more than the
+    // row's charge, so that the patient's share is never negative.
     forCategoryRows(w, rowsOfRun, [&](int r, int) {
-        const std::optional<double> actual = g.amountIfAny(r, kActualFiguresCol);
-        if (actual && *actual < g.number(r, kMedicareCol))
-            g.setText(r, kMedicareCol, amountText(*actual));
+        const double actual = g.amount(r, kActualFiguresCol);
+        if (actual < g.number(r, kMedicareCol))
+            g.setText(r, kMedicareCol, g.text(r, kActualFiguresCol).trimmed().isEmpty() ? QString() : amountText(actual));
+        keepWithinCharge(g, r);
     });
     forCategoryRows(w, rowsOfRun, [&](int r, int) {
         g.setText(r, kPatientCol, amountText(g.number(r, kActualCol) - g.number(r, kMedicareCol)));
@@ -206,15 +208,14 @@ void NewScheduleCeilings::LoadTempActualAmount(CaseRateComputation &w)
 
 void NewScheduleCeilings::LoadMedAmount(CaseRateComputation &w)
 {
-    // Only an amount above the actual charge comes down; none on file is no
-    // reason to lower it.
-    capDrugsAndOthers(w, [](double medicare, std::optional<double> actual) { return actual && *actual < medicare; });
+    // Only an amount above the compensable actual charge comes down.
+    capDrugsAndOthers(w, [](double medicare, double actual) { return actual < medicare; });
 }
 
 void NewScheduleCeilings::LoadTypeFixedAmount(CaseRateComputation &w)
 {
     // Whatever the amount was.
-    capDrugsAndOthers(w, [](double, std::optional<double>) { return true; });
+    capDrugsAndOthers(w, [](double, double) { return true; });
 }
 
 BenefitRates &newScheduleCeilings()

@@ -13,8 +13,9 @@
 //                         actual charge lowered to that, or to the ceiling;
 //   LoadTypeFixedAmount   after the review, drugs and X-ray, laboratory and
 //                         others take the lower of ceiling and actual charge.
-// A cap reads no actual charge where none is on file (an empty cell), and
-// the patient's share of a row it lowers follows.
+// An empty actual charge is nothing compensable: no insurer's amount. No
+// amount is put above its row's charge, and the patient's share of a row a
+// cap lowers follows, with the totals.
 // Every operation loads gNewRates itself before it reads it.
 #include "computation/CaseRateComputation.h"
 #include "computation/ComputationServices.h"

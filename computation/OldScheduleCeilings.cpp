@@ -153,17 +153,16 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
             }
         }
     }
-    // Never above the compensable actual charge on file, whose text is
-    // taken as it stands; an equal charge keeps the ceiling's text, and a
-    // row without one keeps its ceiling.
+    // Never above the compensable actual charge, whose text is taken as it
+    // stands: an empty one (nothing compensable) leaves no share; an equal
+    // charge keeps the ceiling's text.
     const bool formats = rules.oldSchedule.capFormatsActual;
     const auto cap = [&g, formats](int r) {
-        if (!r)
+        if (!r || g.amount(r, kActualFiguresCol) >= g.amount(r, kMedicareCol))
             return;
-        const std::optional<double> actual = g.amountIfAny(r, kActualFiguresCol);
-        if (!actual || *actual >= g.amount(r, kMedicareCol))
-            return;
-        g.setText(r, kMedicareCol, formats ? fmt::formatNumber(*actual, kAmount) : g.text(r, kActualFiguresCol));
+        const QString actual = g.text(r, kActualFiguresCol);
+        g.setText(r, kMedicareCol,
+                  formats && !actual.trimmed().isEmpty() ? fmt::formatNumber(g.amount(r, kActualFiguresCol), kAmount) : actual);
     };
     cap(room);
     if (orRow && g.text(orRow, kMedicareCol).trimmed().isEmpty())
@@ -173,13 +172,16 @@ void OldScheduleCeilings::LoadTempAmounts(CaseRateComputation &w, bool roomOnly)
         cap(others);
         if (formats)
             cap(orRow);
-        else if (const std::optional<double> actual = orRow ? g.amountIfAny(orRow, kActualFiguresCol) : std::nullopt;
-                 actual && *actual < g.amount(orRow, kMedicareCol))
-            g.setText(orRow, kMedicareCol, fmt::formatNumber(*actual, QStringLiteral("##0.00")));
+        else if (orRow && g.amount(orRow, kActualFiguresCol) < g.amount(orRow, kMedicareCol))
+            g.setText(orRow, kMedicareCol, fmt::formatNumber(g.amount(orRow, kActualFiguresCol), QStringLiteral("##0.00")));
     }
+    // Nor above the row's charge, so that the patient's share is never
+    // negative.
     for (int r : roomOnly ? std::vector<int>{room} : std::vector<int>{room, drugs, others, orRow})
-        if (r)
+        if (r) {
+            keepWithinCharge(g, r);
             g.setText(r, kPatientCol, fmt::formatNumber(g.amount(r, kActualCol) - g.amount(r, kMedicareCol), kAmount));
+        }
 }
 
 void OldScheduleCeilings::LoadTempActualAmount(CaseRateComputation &w)
@@ -198,13 +200,11 @@ void OldScheduleCeilings::LoadTypeFixedAmount(CaseRateComputation &w)
         return;
     CellGrid &g = w.geCompute;
     const std::pair<int, double> capped[] = {{rowOf(w.rules(), 2), c->Drugs}, {rowOf(w.rules(), 3), c->Others}};
-    for (const auto &[r, rate] : capped) {
-        if (!r)
-            continue;
-        // The lower of rate and actual charge; the rate alone without one on file.
-        const std::optional<double> actual = g.amountIfAny(r, kActualFiguresCol);
-        g.setText(r, kMedicareCol, fmt::formatNumber(actual && *actual <= rate ? *actual : rate, kAmount));
-    }
+    // The lower of rate and compensable actual charge, none when nothing is
+    // compensable; the patient's share and the totals follow.
+    for (const auto &[r, rate] : capped)
+        if (r)
+            setInsurerShare(g, w.rules(), r, std::min(g.amount(r, kActualFiguresCol), rate));
 }
 
 BenefitRates &oldScheduleCeilings()

@@ -109,9 +109,10 @@ TEST_P(CaseRateActions, ImplementationDateAndSites)
     site(site::KSV);
     w = window();
     w->ComputePackage(0, QStringLiteral("11"));
-    // The recompute then puts the case rate's total on the drugs.
-    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"0.00", "5600.00", "0.00", "0.00", "5600.00"}));
-    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"5000.00", "3000.00", "1500.00", "500.00"}));
+    // The recompute then puts the case rate's total on the drugs up to
+    // their charge, and the rest on the rows in their order.
+    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"2600.00", "3000.00", "0.00", "0.00", "5600.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"2400.00", "0.00", "1500.00", "500.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdSave")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdPrint34")));
@@ -246,9 +247,12 @@ TEST_P(CaseRateActions, ResetAndCoversOfTheInsurerColumn)
     auto w = window();
     w->ComputePackage(0, QStringLiteral("11"));
     w->ResetPHICColumn();
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"0.00", "5600.00", "0.00", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 3), (QStringList{"5000.00", "3000.00", "1500.00", "500.00", "10000.00"}));
+    // The recompute puts the case rate's total back, on the drugs up to
+    // their charge and the rest on the first row, the current one, whose
+    // Actual cell takes it.
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"2600.00", "3000.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"2600.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 3), (QStringList{"2400.00", "0.00", "1500.00", "500.00", "4400.00"}));
     w->ShowHidePackage();
     EXPECT_TRUE(w->masksShown);
     EXPECT_TRUE(w->visible(QStringLiteral("txtHidePackage")));
@@ -265,7 +269,9 @@ TEST_P(CaseRateActions, CaseTypeFreshSavedSameAndSavedOther)
     fresh->geCompute.setText(1, 2, QStringLiteral("1200"));
     fresh->selectCaseType(CaseTypeOption::B);
     EXPECT_EQ(rates.calls, QStringList{"LoadTempAmounts(False)"});
-    EXPECT_EQ(fresh->geCompute.text(1, 3), QStringLiteral("3800.00")) << "Patient is Actual HB less Medicare";
+    // Without a case rate the recompute that follows leaves no share.
+    EXPECT_EQ(fresh->geCompute.text(1, 2), QStringLiteral("0.00"));
+    EXPECT_EQ(fresh->geCompute.text(1, 3), QStringLiteral("5000.00")) << "Patient is Actual HB less Medicare";
     EXPECT_EQ(fresh->geCompute.text(5, 1), QStringLiteral("10000.00"));
     EXPECT_FALSE(fresh->blnCaseTypeDone);
     fresh->selectCataract(0);
@@ -308,7 +314,7 @@ TEST_P(CaseRateActions, CaseTypeFreshSavedSameAndSavedOther)
 TEST_P(CaseRateActions, DaysOperationProcessingAndHospClaim)
 {
     RecordingRates rates;
-    auto w = window({5000, 3000, 1500, 800});
+    auto w = window({5000, 3000, 1500, 1300});
     w->setRates(&rates);
     w->setDays(QStringLiteral("7"));
     EXPECT_EQ(rates.calls, QStringList{"LoadTempAmounts(True)"}) << "days change only room and board";
@@ -321,10 +327,13 @@ TEST_P(CaseRateActions, DaysOperationProcessingAndHospClaim)
     EXPECT_EQ(CaseRateComputation::txtDays_KeyPress('7'), '7');
     EXPECT_EQ(CaseRateComputation::txtDays_KeyPress(8), 8);
 
+    // A case rate above the charges, so that the recompute leaves the rows.
+    w->ComputePackage(0, QStringLiteral("16"));
     w->selectOperation(OperationOption::Minor);
-    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1200.00")) << "the benefit, not capped at the charge";
+    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1200.00")) << "the benefit";
     w->selectOperation(OperationOption::Medium);
-    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1500.00"));
+    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("1300.00")) << "never above the O.R. charge";
+    EXPECT_EQ(w->geCompute.text(4, 3), QStringLiteral("0.00"));
     auto noOR = window({5000, 3000, 1500, 0});
     noOR->geCompute.setText(4, 1, QStringLiteral("0.00"));
     noOR->selectOperation(OperationOption::Major);

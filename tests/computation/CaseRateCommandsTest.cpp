@@ -250,8 +250,14 @@ TEST_P(CaseRateCommands, TheTentativeRowOfTheScreen)
     EXPECT_EQ(rs.text(QStringLiteral("MemberType")), QStringLiteral("3"));
     EXPECT_TRUE(rs.flag(QStringLiteral("isMaximize")));
 
+    // An empty amount cell is 0.00, as for the save; any other text no amount.
     w->geCompute.setText(3, 3, QString());
-    EXPECT_THROW(w->SaveDumpActual(), std::exception) << "every cell must be a number";
+    w->SaveDumpActual();
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT OthersPatient FROM Medicare.Medic_DumpActual WHERE IDNum = '1001'"))
+                  .toDouble(),
+              0);
+    w->geCompute.setText(3, 3, QStringLiteral("abc"));
+    EXPECT_THROW(w->SaveDumpActual(), std::exception) << "every cell must be an amount";
 }
 
 // Recompute: the right, the approval, the transmittal, the review done

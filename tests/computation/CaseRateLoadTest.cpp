@@ -217,7 +217,9 @@ TEST_P(CaseRateLoad, CaseTypeCreditMemoAndOperation)
     bill("1002", {5000, 3000, 1500, 500});
     Saved s;
     s.caseType = "D";
-    s.medicare = {0, 0, 0, 3200};
+    // A case rate above the charges, so that the recompute leaves the rows.
+    s.packageId = "16";
+    s.medicare = {0, 0, 0, 320};
     saved("1002", s);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = '3' WHERE IDNum = '1002'"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drugs, Others, ORFee) "
@@ -232,7 +234,7 @@ TEST_P(CaseRateLoad, CaseTypeCreditMemoAndOperation)
     EXPECT_EQ(w->dblOthers, 0);
     EXPECT_EQ(w->dblOR, 250);
     EXPECT_EQ(w->operation, computation::OperationOption::Major);
-    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("3200.00")) << "the saved O.R. amount shown again";
+    EXPECT_EQ(w->geCompute.text(4, 2), QStringLiteral("320.00")) << "the saved O.R. amount shown again";
 
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedCM"));
     w = open("1002");

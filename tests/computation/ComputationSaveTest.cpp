@@ -107,8 +107,6 @@ protected:
 // activity row, the status texts, and the window closed.
 TEST_P(ComputationSave, AnInPatientHospitalClaim)
 {
-    // An O.R. charge that holds a medium operation's 1,500.00.
-    bill("1001", {0, 0, 0, 1500});
     auto w = ready();
     w->setSecondProcMultiplier(2);
     w->ComputePackage(1, QStringLiteral("13"));
@@ -143,7 +141,7 @@ TEST_P(ComputationSave, AnInPatientHospitalClaim)
         << "the code trimmed, maximize not written without its setting";
     EXPECT_EQ(one(QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR FROM Medicare.tbMedClaim "
                                  "WHERE IDNum = '1001'")),
-              QStringLiteral("5000|3000|1500|2000"));
+              QStringLiteral("5000|3000|1500|500"));
     EXPECT_EQ(rows(QStringLiteral("SELECT DoctorID, DocType, OrderNum, ActualPF FROM Medicare.tbMedActualDoctor "
                                   "WHERE IdNum = '1001' ORDER BY OrderNum")),
               (QStringList{"D1|P|1|3000", "D2|S|2|8000"}));
@@ -496,8 +494,8 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
     EXPECT_TRUE(savedWith([](CaseRateComputation &) {}));
 }
 
-// A negative insurer share in the grid (the top-up row before a case rate
-// is chosen) is refused before anything is asked or written, naming the row.
+// A negative insurer share typed into the grid is refused before anything
+// is asked or written, naming the row.
 TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
 {
     struct Case {

@@ -14,6 +14,7 @@
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
+#include "tests/support/RecordingNavigator.h"
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
@@ -142,6 +143,77 @@ protected:
         }
     }
 
+    // What a window shows is what its save stores: every charge row's share
+    // between 0 and its charge, its Patient cell the rest (never negative),
+    // and the TOTAL row the sums of the rows.
+    static void expectSound(const CaseRateComputation &w, const char *when)
+    {
+        SCOPED_TRACE(when);
+        num::Currency medicare, patient;
+        for (int r = 1; r <= static_cast<int>(w.rules().chargeRows.size()); ++r) {
+            const num::Currency charge = amount(w.geCompute.text(r, computation::kActualCol));
+            const num::Currency share = amount(w.geCompute.text(r, computation::kMedicareCol));
+            const num::Currency rest = amount(w.geCompute.text(r, computation::kPatientCol));
+            EXPECT_GE(share, num::Currency()) << "row " << r;
+            EXPECT_LE(share, charge) << "row " << r << ": no share above its charge";
+            EXPECT_GE(rest, num::Currency()) << "row " << r << ": no negative Patient cell";
+            EXPECT_EQ(share + rest, charge) << "row " << r << " adds up";
+            medicare += share;
+            patient += rest;
+        }
+        EXPECT_EQ(amount(w.geCompute.text(w.rules().totalRow, computation::kMedicareCol)), medicare) << "TOTAL";
+        EXPECT_EQ(amount(w.geCompute.text(w.rules().totalRow, computation::kPatientCol)), patient) << "TOTAL";
+    }
+    // A claim of the period whose categories are charged (the O.R. too where
+    // the period has such a claim), computed already or not, its account
+    // opened for an adjustment.
+    QString chargedClaim(const char *stays, const std::vector<int> &categories, const QDateTime &from,
+                         const QDateTime &until, bool computed)
+    {
+        const QString bill = QLatin1String(stays) == QLatin1String("tbPatient") ? QStringLiteral("Billing.tbBillDailyBill")
+                                                                                : QStringLiteral("Billing.tbBillOPDailyOut");
+        QString key;
+        for (const bool withOR : {true, false}) {
+            QString charged;
+            for (int category : categories)
+                if (withOR || category != 4)
+                    charged += QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 b JOIN Build_File.tbcoRevenueCode r ON "
+                                              "r.RevenueID = b.RevenueID WHERE b.IDNum = s.IDNum AND r.PHICCategory = '%2' "
+                                              "AND b.Amount > 0)")
+                                   .arg(bill)
+                                   .arg(category);
+            key = db().scalar(QStringLiteral("SELECT MIN(s.IDNum) FROM Patient_Data.%1 s WHERE s.AdmDate >= ? AND "
+                                             "s.AdmDate < ? AND %2 EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE "
+                                             "a.IDNum = s.IDNum)")
+                                      .arg(QLatin1String(stays), computed ? QString() : QStringLiteral("NOT")) +
+                                  charged,
+                              {from, until})
+                      .toString();
+            if (!key.isEmpty())
+                break;
+        }
+        db().execute(QStringLiteral("UPDATE Patient_Data.%1 SET isAdjust = 1 WHERE IDNum = ?").arg(QLatin1String(stays)), {key});
+        return key;
+    }
+    // The clerk's review of the claim on file, or none: its drugs not
+    // compensable at all, every other item at half its charge.
+    void review(const QString &key, const char *stays, bool onFile)
+    {
+        const QString user = globals().gUser->employeecode;
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {key, user});
+        if (!onFile)
+            return;
+        const QString bill = QLatin1String(stays) == QLatin1String("tbPatient") ? QStringLiteral("Billing.tbBillDailyBill")
+                                                                                : QStringLiteral("Billing.tbBillOPDailyOut");
+        for (const bool drugs : {true, false})
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount, "
+                                        "AmountAllowed, isCompensable) SELECT b.IDNum, ?, b.RevenueID, b.Amount, b.Amount / 2, "
+                                        "? FROM %1 b JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID "
+                                        "WHERE b.IDNum = ? AND %2 r.PHICCategory = '2'")
+                             .arg(bill, drugs ? QString() : QStringLiteral("NOT")),
+                         {user, drugs, key});
+    }
+
     ScriptedUi ui_;
 };
 
@@ -232,6 +304,63 @@ TEST_P(DemoComputation, ARecomputedClaimIsSavedAgain)
                     << "the review done again is the supervisor's";
             }
             saveAsComputed(*open(key, which), key);
+        }
+    }
+}
+
+// Every computation window of every schedule, on a claim of its period whose
+// categories are charged, not computed yet and computed, with the
+// clerk's review on file (a category left with nothing compensable) and
+// without: no share it proposes is above its row's charge or below 0, no
+// Patient cell is negative, the TOTAL row adds the rows, and its save takes
+// the proposal unchanged, every stored row adding up to its charge. An All
+// Case Rates claim without a case rate has no insurer share at all.
+TEST_P(DemoComputation, EveryWindowProposesWhatItsSaveAccepts)
+{
+    const QDateTime records(QDate(1990, 1, 1), QTime(0, 0));
+    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
+    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
+    const QDateTime later = QDateTime(QDate(2100, 1, 1), QTime(0, 0));
+    const std::vector<int> inPatient{1, 2, 3, 4}, outPatient{2, 3, 4};
+    const struct {
+        ComputationWindow which;
+        const char *stays;
+        const std::vector<int> &categories;
+        QDateTime from, until;
+    } windows[] = {{ComputationWindow::InPatientOld, "tbPatient", inPatient, records, newSchedule},
+                   {ComputationWindow::OutPatientOld, "tbOutPatient", outPatient, records, newSchedule},
+                   {ComputationWindow::InPatientNew, "tbPatient", inPatient, newSchedule, caseRates},
+                   {ComputationWindow::OutPatientNew, "tbOutPatient", outPatient, newSchedule, caseRates},
+                   {ComputationWindow::InPatientACR, "tbPatient", inPatient, caseRates, later},
+                   {ComputationWindow::OutPatientACR, "tbOutPatient", outPatient, caseRates, later}};
+    for (const auto &window : windows) {
+        for (const bool computed : {false, true}) {
+            for (const bool reviewed : {false, true}) {
+                const QString key = chargedClaim(window.stays, window.categories, window.from, window.until, computed);
+                SCOPED_TRACE(key.toStdString() + (computed ? " computed" : " not computed") +
+                             (reviewed ? ", reviewed" : ""));
+                ASSERT_FALSE(key.isEmpty()) << window.stays;
+                review(key, window.stays, reviewed);
+                auto w = open(key, window.which);
+                ASSERT_FALSE(w->closeRequested);
+                expectSound(*w, "as opened");
+                // A window that holds Save until the review has it done: the
+                // review's amounts come back into the grid.
+                if (!w->enabled(QStringLiteral("cmdSave"))) {
+                    RecordingNavigator nav;
+                    // Its late submission settled already: the return asks nothing.
+                    w->blnComputationInBilling = true;
+                    w->cmdSlashing_Click();
+                    ui_.verify();
+                    expectSound(*w, "after the review");
+                }
+                if (!computed && window.which == ComputationWindow::InPatientACR) {
+                    for (int r = 1; r <= static_cast<int>(w->rules().chargeRows.size()); ++r)
+                        EXPECT_EQ(amount(w->geCompute.text(r, computation::kMedicareCol)), num::Currency())
+                            << "row " << r << ": no case rate, no share";
+                }
+                saveAsComputed(*w, key);
+            }
         }
     }
 }

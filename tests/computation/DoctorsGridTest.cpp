@@ -378,7 +378,8 @@ TEST_P(DoctorsGrid, RoleItems)
 }
 
 // Site GRIPAX fills the insurer's share of a physician, surgeon or
-// anesthesiologist tagged; days and units as whole numbers.
+// anesthesiologist tagged, never above the doctor's fee; days and units as
+// whole numbers.
 TEST_P(DoctorsGrid, GripaxSharesOfARole)
 {
     site(site::GRIPAX);
@@ -401,12 +402,21 @@ TEST_P(DoctorsGrid, GripaxSharesOfARole)
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(c.item), QLatin1String(c.days), QLatin1String(c.units)).toStdString());
         auto w = c.inPatient ? open() : openVisit();
-        doctorRow(*w, 1, "D1", "1.00", "9.00", "");
+        doctorRow(*w, 1, "D1", "50000.00", "9.00", "");
         w->geDoctor.row = 1;
         w->txtDays = QString::fromLatin1(c.days);
         w->lblRUV = QString::fromLatin1(c.units);
         w->mnuDoctors_Click(QString::fromLatin1(c.item));
         EXPECT_EQ(w->geDoctor.text(1, 3), QString::fromLatin1(c.share));
+    }
+    // Never above the doctor's own fee; a doctor without one has the share whole.
+    for (const auto &[fee, share] : {std::pair{"600.00", "600.00"}, std::pair{"0.00", "1000.00"}}) {
+        auto w = open();
+        doctorRow(*w, 1, "D1", fee, "9.00", "");
+        w->geDoctor.row = 1;
+        w->lblRUV = QStringLiteral(" 25");
+        w->mnuDoctors_Click(QStringLiteral("mnuSurgeon"));
+        EXPECT_EQ(w->geDoctor.text(1, 3), QString::fromLatin1(share)) << fee;
     }
     // Units that are no number: the role stays, the share is not written.
     auto w = open();
@@ -477,7 +487,7 @@ TEST_P(DoctorsGrid, TheNewSchedulesRoleItems)
     for (const Share &c : shares) {
         SCOPED_TRACE(c.item);
         auto w = open("1001", which);
-        doctorRow(*w, 1, "D1", "1.00", "9.00", "");
+        doctorRow(*w, 1, "D1", "50000.00", "9.00", "");
         w->geDoctor.row = 1;
         w->txtDays = QString::fromLatin1(c.days);
         w->lblRUV = QString::fromLatin1(c.units);

@@ -4,6 +4,7 @@
 #include "common/Sites.h"
 #include "computation/FeeCaps.h"
 #include "computation/WindowRules.h"
+#include "platform/fmt/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,8 @@ TEST(FeeCaps, TheExamplesOfTheRule)
          "left; one without a fee has his own",
          kOldOutPatient, "", 10000, {{"S", "9000", ""}, {"A", "9000", ""}, {"A", "0", ""}, {"S", "0", ""}},
          {"9000", "7000.00", "3000.00", "0.00"}},
-        {"a share set above what is left stays as set and spends the rest", kInPatient, "", 4800,
-         {{"S", "6000", "17000.00"}, {"S2", "0", ""}}, {"17000.00", "0.00"}},
+        {"a share set above what is left (within the fee) stays as set and spends the rest", kInPatient, "", 4800,
+         {{"S", "20000", "17000.00"}, {"S2", "0", ""}}, {"17000.00", "0.00"}},
         {"in-patient: a positive share stays when the fee reaches the limit; the allowance falls by that share",
          kInPatient, "", 8000, {{"S", "9000", "100.00"}, {"S2", "9000", ""}, {"S3", "0", ""}},
          {"100.00", "8000.00", "7900.00"}},
@@ -137,10 +138,19 @@ TEST(FeeCaps, TheExamplesOfTheRule)
          {"2500.00", "3600.00", "12000.00"}},
         {"out-patient at KSV: as elsewhere", kOutPatient, site::KSV, 4800, {{"S", "6000", "20.00"}}, {"4800.00"}},
         {"amounts written with separators read whole", kOutPatient, "", 4800,
-         {{"S", "6,000.00", "16,500.00"}, {"S", "0", ""}}, {"16,500.00", "0.00"}},
+         {{"S", "20,000.00", "16,500.00"}, {"S", "0", ""}}, {"16,500.00", "0.00"}},
     };
     for (const Case &c : cases)
-        for (W window : c.windows)
-            EXPECT_EQ(capped(rulesOf(window).feeCaps, c.site, c.amount, c.doctors), c.medicare)
-                << c.what << " (" << rulesOf(window).window.toStdString() << ")";
+        for (W window : c.windows) {
+            const QStringList shares = capped(rulesOf(window).feeCaps, c.site, c.amount, c.doctors);
+            EXPECT_EQ(shares, c.medicare) << c.what << " (" << rulesOf(window).window.toStdString() << ")";
+            // What the save would refuse is never given: no share above the
+            // fee of a doctor who has one.
+            for (size_t i = 0; i < c.doctors.size() && i < static_cast<size_t>(shares.size()); ++i) {
+                const double fee = fmt::leadingNumber(QString::fromLatin1(c.doctors[i].actual));
+                if (fee > 0) {
+                    EXPECT_LE(fmt::leadingNumber(shares[static_cast<qsizetype>(i)]), fee) << c.what << ", row " << i + 1;
+                }
+            }
+        }
 }

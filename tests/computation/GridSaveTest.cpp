@@ -1,16 +1,21 @@
 // What every computation window saves of its grid: the insurer's shares
 // as the clerk typed them (shown with the amounts' mask once he leaves a
-// cell), capped only by an actual charge on file, each stored row adding
-// up to its charge and shown again as it was stored; a share the grid
-// cannot store refused, naming its row; an empty amount cell stored as
-// 0.00; the relative value's code stored without the label's blank; the
-// history row of completed saves only, which the main window's Computed
-// list reads; a window left open refused over another workstation's save.
+// cell), capped by the compensable amounts (an empty one is none), each
+// stored row adding up to its charge and shown again as it was stored;
+// whatever the window proposes within its charge and saved as proposed; a
+// share the grids cannot store (a hospital row's, a doctor's) refused,
+// naming its row; an empty amount cell stored and printed as 0.00; the
+// relative value's code stored without the label's blank; the history row
+// of completed saves only, which the main window's Computed list reads; a
+// window left open refused over another workstation's save.
 #include "computation/ComputeGrid.h"
+#include "computation/NewScheduleCeilings.h"
+#include "computation/OldScheduleCeilings.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
+#include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
@@ -109,14 +114,54 @@ protected:
                      {QString::fromLatin1(key)});
     }
     static num::Currency amount(const QString &text) { return num::Currency::fromDouble(fmt::leadingNumber(text)); }
+    static num::Currency cell(const CaseRateComputation &w, int row, int col) { return amount(w.geCompute.text(row, col)); }
+    static int category(const CaseRateComputation &w, int row) { return w.rules().categories[static_cast<size_t>(row - 1)]; }
+    // The ceilings of the window's schedule, as the review's hand-off runs them.
+    static computation::BenefitRates &ceilings(ComputationWindow which)
+    {
+        return oldSchedule(which) ? computation::oldScheduleCeilings() : computation::newScheduleCeilings();
+    }
+    // What the save accepts and stores as it stands: every charge row's share
+    // between 0 and its charge, its Patient cell the rest, and the TOTAL row
+    // the sums of the rows.
+    static void expectSound(const CaseRateComputation &w, const char *after)
+    {
+        SCOPED_TRACE(after);
+        num::Currency medicare, patient;
+        for (int r = 1; r <= chargeRows(w); ++r) {
+            const num::Currency charge = cell(w, r, computation::kActualCol);
+            const num::Currency share = cell(w, r, computation::kMedicareCol);
+            EXPECT_GE(share, num::Currency()) << "row " << r;
+            EXPECT_LE(share, charge) << "row " << r << ": no share above its charge";
+            EXPECT_EQ(share + cell(w, r, computation::kPatientCol), charge) << "row " << r << " adds up";
+            medicare += share;
+            patient += cell(w, r, computation::kPatientCol);
+        }
+        EXPECT_EQ(cell(w, w.rules().totalRow, computation::kMedicareCol), medicare) << "the TOTAL row follows";
+        EXPECT_EQ(cell(w, w.rules().totalRow, computation::kPatientCol), patient) << "the TOTAL row follows";
+    }
+    // The window's grid saved as it stands: stored as shown, each row adding up.
+    void expectSavedAsShown(CaseRateComputation &w, const char *key)
+    {
+        std::map<int, num::Currency> shown;
+        for (int r = 1; r <= chargeRows(w); ++r)
+            shown[category(w, r)] = cell(w, r, computation::kMedicareCol);
+        w.cmdSave_Click();
+        ui_.verify();
+        ASSERT_TRUE(w.SavedEntry()) << "the window's proposal is saved";
+        for (const auto &[cat, row] : stored(QString::fromLatin1(key))) {
+            EXPECT_EQ(row.share, shown.count(cat) ? shown[cat] : num::Currency()) << "category " << cat;
+            EXPECT_EQ(row.share + row.patient, row.charge) << "category " << cat << " adds up";
+        }
+    }
 };
 
 } // namespace
 
 // The clerk types an insurer share into every charge row of every window
-// and leaves the grid (with no review's amounts on file), then saves: each
-// cell shows its mask, keeps what was typed, the stored row holds it and
-// adds up to its charge, and the window opened again shows it.
+// and leaves the grid (no review done: every charge is compensable), then
+// saves: each cell shows its mask, keeps what was typed, the stored row
+// holds it and adds up to its charge, and the window opened again shows it.
 TEST_P(GridSave, WhatTheClerkTypedIsStoredAndShownAgain)
 {
     for (const Column &c : kColumns) {
@@ -124,9 +169,6 @@ TEST_P(GridSave, WhatTheClerkTypedIsStoredAndShownAgain)
         forget(c.key);
         const QString key = QString::fromLatin1(c.key);
         auto w = opened(c);
-        // No review on file: the Actual column holds no amounts.
-        for (int r = 1; r <= chargeRows(*w); ++r)
-            w->geCompute.setText(r, computation::kActualFiguresCol, QString());
         std::map<int, num::Currency> typed;
         for (int r = 1; r <= chargeRows(*w); ++r) {
             // Half the row's charge, typed as a whole number.
@@ -141,7 +183,7 @@ TEST_P(GridSave, WhatTheClerkTypedIsStoredAndShownAgain)
         for (int r = 1; r <= chargeRows(*w); ++r)
             EXPECT_EQ(amount(w->geCompute.text(r, computation::kMedicareCol)),
                       typed[w->rules().categories[static_cast<size_t>(r - 1)]])
-                << "row " << r << ": no cap without an actual charge on file";
+                << "row " << r << ": within its compensable amount, no cap";
         w->cmdSave_Click();
         ui_.verify();
         ASSERT_TRUE(w->SavedEntry());
@@ -495,6 +537,201 @@ TEST_P(GridSave, AWindowLeftOpenSavesNothingOverAnotherSave)
                            QStringLiteral("SELECT UserID FROM Medicare.tbMedComputedLog WHERE IDNum = ? ORDER BY UserID"),
                            {key}),
                   (QStringList{"E001", "E009", "E009"}));
+    }
+}
+
+// An empty compensable amount (the review returned none for the category)
+// is nothing compensable: the re-cap after the review and the caps on
+// leaving the grid give drugs and X-ray, laboratory and others no insurer
+// share, and a case type's ceilings give no row one; the Patient cells and
+// the TOTAL row follow each of them, and the save stores what is shown.
+TEST_P(GridSave, AnEmptyCompensableAmountIsNoInsurerShare)
+{
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        auto w = opened(c);
+        const auto typeHalves = [&w] {
+            for (int r = 1; r <= chargeRows(*w); ++r)
+                type(*w, r, computation::kMedicareCol,
+                     QString::number(std::floor(fmt::leadingNumber(w->geCompute.text(r, computation::kActualCol)) / 2)));
+        };
+        const auto drugsAndOthersHaveNone = [&w](const char *after) {
+            for (int r = 1; r <= chargeRows(*w); ++r) {
+                const bool capped = category(*w, r) == 2 || category(*w, r) == 3;
+                const num::Currency half = num::Currency::fromDouble(
+                    std::floor(fmt::leadingNumber(w->geCompute.text(r, computation::kActualCol)) / 2));
+                EXPECT_EQ(cell(*w, r, computation::kMedicareCol), capped ? num::Currency() : half) << after << ", row " << r;
+            }
+            expectSound(*w, after);
+        };
+        // The review returned no amount (typing may have written one: a case
+        // rate's grid copies the current row's share there).
+        const auto nothingCompensable = [&w] {
+            for (int r = 1; r <= chargeRows(*w); ++r)
+                w->geCompute.setText(r, computation::kActualFiguresCol, QString());
+        };
+        typeHalves();
+        nothingCompensable();
+        ceilings(c.which).LoadTypeFixedAmount(*w);
+        drugsAndOthersHaveNone("the re-cap after the review");
+        if (!oldSchedule(c.which)) {
+            typeHalves();
+            nothingCompensable();
+            w->geCompute_Validate();
+            drugsAndOthersHaveNone("the grid left");
+        }
+
+        w->selectCaseType(computation::CaseTypeOption::B);
+        for (int r = 1; r <= chargeRows(*w); ++r)
+            EXPECT_EQ(cell(*w, r, computation::kMedicareCol), num::Currency()) << "case B, row " << r;
+        expectSound(*w, "case B");
+        expectSavedAsShown(*w, c.key);
+    }
+}
+
+// Ceilings above the charges, and compensable amounts above them too: no
+// window proposes an insurer share above its row's charge, whether by a
+// case type's ceilings, the re-cap after the review, the caps on leaving
+// the grid or an operation's amount, and its save takes what it proposed.
+TEST_P(GridSave, NoWindowProposesAShareAboveItsCharge)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedRates SET RoomAndBoard = 9000, Drugs = 9000, Others = 9000, ORFee = 9000"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedNewRates SET RoomAndBoard = 9000, Drugs = 9000, Others = 9000"));
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        auto w = opened(c);
+        const auto compensableAboveTheCharges = [&w] {
+            for (int r = 1; r <= chargeRows(*w); ++r)
+                w->geCompute.setText(r, computation::kActualFiguresCol,
+                                     fmt::formatAmount(cell(*w, r, computation::kActualCol) + num::Currency::fromDouble(100),
+                                                       QStringLiteral("###,##0.00")));
+        };
+        compensableAboveTheCharges();
+        const auto drugsAndOthersTakeTheirCharge = [&w](const char *after) {
+            for (int r = 1; r <= chargeRows(*w); ++r) {
+                if (category(*w, r) == 2 || category(*w, r) == 3) {
+                    EXPECT_EQ(cell(*w, r, computation::kMedicareCol), cell(*w, r, computation::kActualCol))
+                        << after << ", row " << r;
+                }
+            }
+            expectSound(*w, after);
+        };
+        w->selectCaseType(computation::CaseTypeOption::B);
+        drugsAndOthersTakeTheirCharge("case B");
+        for (int r = 1; r <= chargeRows(*w); ++r)
+            type(*w, r, computation::kMedicareCol, QStringLiteral("1"));
+        compensableAboveTheCharges();
+        ceilings(c.which).LoadTypeFixedAmount(*w);
+        drugsAndOthersTakeTheirCharge("the re-cap after the review");
+        w->geCompute_Validate();
+        drugsAndOthersTakeTheirCharge("the grid left");
+        if (w->rules().operationOptions) {
+            w->selectOperation(computation::OperationOption::Major);
+            EXPECT_EQ(cell(*w, chargeRows(*w), computation::kMedicareCol), cell(*w, chargeRows(*w), computation::kActualCol))
+                << "a major operation's 3,500.00 within the O.R. charge";
+            expectSound(*w, "a major operation");
+        }
+        expectSavedAsShown(*w, c.key);
+    }
+}
+
+// Each case type chosen fills the Medicare column and the TOTAL row follows
+// at once, in every window (those that do not recompute their grid here
+// too), before any cell is edited.
+TEST_P(GridSave, TheTotalsFollowTheCaseType)
+{
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        auto w = opened(c);
+        for (const auto caseType : {computation::CaseTypeOption::B, computation::CaseTypeOption::A}) {
+            w->selectCaseType(caseType);
+            num::Currency medicare, patient;
+            for (int r = 1; r <= chargeRows(*w); ++r) {
+                medicare += cell(*w, r, computation::kMedicareCol);
+                patient += cell(*w, r, computation::kPatientCol);
+            }
+            EXPECT_GT(medicare, num::Currency()) << "the case type's ceilings";
+            EXPECT_EQ(cell(*w, w->rules().totalRow, computation::kMedicareCol), medicare);
+            EXPECT_EQ(cell(*w, w->rules().totalRow, computation::kPatientCol), patient);
+        }
+    }
+}
+
+// A doctor's share above the fee of a doctor who has one is refused before
+// anything is asked or written, naming the doctor; a share equal to the fee
+// saves, and so does a share of a doctor without a fee.
+TEST_P(GridSave, ADoctorsShareAboveHisFeeIsRefusedNamingHim)
+{
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        struct Case {
+            const char *fee, *share;
+            bool saves;
+        };
+        const Case cases[] = {{"2000.00", "2500.00", false}, {"2,000.00", "2000.01", false},
+                              {"2000.00", "2000.00", true},  {"0.00", "2500.00", true},
+                              {"", "2500.00", true}};
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(k.fee) + " " + k.share);
+            forget(c.key);
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
+            auto w = opened(c);
+            bool asked = false;
+            w->approve = [&](const QString &) { return asked = true; };
+            w->geDoctor.row = 1;
+            w->geDoctor.col = 0;
+            w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+            w->geDoctor_KeyPress(13);
+            const QString name = w->geDoctor.text(1, 1);
+            ASSERT_FALSE(name.isEmpty());
+            w->geDoctor.setText(1, 2, QString::fromLatin1(k.fee));
+            w->geDoctor.setText(1, 3, QString::fromLatin1(k.share));
+            w->geDoctor.setText(1, 4, QStringLiteral("S"));
+            if (!k.saves)
+                ui_.expectMessage(QStringLiteral("The Medicare share of %1 is %2, above its fee of 2,000.00. A share above "
+                                                 "its fee cannot be saved: correct the row first.")
+                                      .arg(name.trimmed(), fmt::formatNumber(fmt::leadingNumber(QString::fromLatin1(k.share)),
+                                                                             QStringLiteral("###,###,##0.00"))))
+                    .withTitle(QStringLiteral("MESSAGE"))
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            w->cmdSave_Click();
+            ui_.verify();
+            EXPECT_EQ(w->SavedEntry(), k.saves);
+            if (k.saves)
+                continue;
+            EXPECT_FALSE(asked);
+            EXPECT_EQ(history(c.key), 0);
+            EXPECT_TRUE(stored(QString::fromLatin1(c.key)).empty());
+            EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors")), 0);
+        }
+    }
+}
+
+// The tentative print of a grid with an empty amount cell (the O.R. share
+// cleared with Delete): the cell is 0.00 in the printed computation, as
+// for the save.
+TEST_P(GridSave, TheTentativePrintReadsAnEmptyAmountCellAsZero)
+{
+    RecordingNavigator nav;
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        auto w = opened(c);
+        const int orRow = chargeRows(*w);
+        type(*w, orRow, computation::kMedicareCol, QString());
+        ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+        w->cmdTentative_Click();
+        ui_.verify();
+        EXPECT_EQ(nav.take().size(), 1) << "the print shown";
+        EXPECT_EQ(rowTexts(globals().db(),
+                           QStringLiteral("SELECT ORMedicare, ORPatient - ORActual FROM Medicare.Medic_DumpActual "
+                                          "WHERE IDNum = ?"),
+                           {QString::fromLatin1(c.key)}),
+                  QStringList{"0|0"});
     }
 }
 

@@ -113,6 +113,10 @@ TEST_P(MedComputationWindow, TheLookupWritesIntoTheWindow)
 
 TEST_P(MedComputationWindow, TheClerksEntriesReachTheCore)
 {
+    // The hospital's switch 8: no package-total adjustment, so that the
+    // grid keeps the shares entered without a case rate.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_ModuleSettings (ModSet_ID, ModSet_Status) VALUES ('8', ?)"),
+                 {true});
     auto &w = window();
     auto *grid = child<ui::GridEntry>(&w, QStringLiteral("geCompute"));
     grid->setTextMatrix(1, 2, QStringLiteral("1000.00"));

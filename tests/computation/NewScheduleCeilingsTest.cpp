@@ -81,7 +81,7 @@ protected:
             w->caseType = CaseTypeOption::A;
             for (const CapCase &c : cases) {
                 drugCeiling(c.ceiling);
-                cells(*w, drugs, "", c.medicare, c.actual);
+                cells(*w, drugs, "5000.00", c.medicare, c.actual);
                 operation(*w);
                 EXPECT_EQ(w->geCompute.text(drugs, 2), QString::fromLatin1(c.after)) << visit << " " << c.medicare;
                 operation(*w);
@@ -155,9 +155,9 @@ TEST_P(NewScheduleCeilings, UnsavedClaimTakesItsCeilingsCapped)
     const Case cases[] = {
         {"2,800.00", "3000.00", "2800.00", "200.00"},
         {"3,500.00", "3600.00", "3300.00", "300.00"},
-        {"3,500.00", "3000.00", "3300.00", "-300.00"},
+        {"3,500.00", "3000.00", "3000.00", "0.00"}, // never above the row's charge
         {"3,300.00", "3400.00", "3300.00", "100.00"},
-        {"", "3000.00", "3300.00", "-300.00"}, // no actual charge on file: the ceiling, never 0
+        {"", "3000.00", "", "3000.00"}, // nothing compensable: no share
     };
     auto w = open();
     w->caseType = CaseTypeOption::A;
@@ -297,7 +297,7 @@ TEST_P(NewScheduleCeilings, CapsOnLeavingTheGrid)
         {"900.00", "600.00", 600, "600.00"},   {"500.00", "600.00", 400, "500.00"},
         {"600.00", "600.00", 100, "600.00"},   {"900.00", "600.00", 0, "0.00"},
         {"2000.00", "1,250.50", 5000, "1250.50"}, {"abc", "600.00", 400, "abc"},
-        {"2000.00", "", 400, "2000.00"}, // no actual charge on file is no reason to lower it
+        {"2000.00", "", 400, "0.00"}, // nothing compensable: no share
     };
     drugsRowCases(cases, [](CaseRateComputation &w) { w.geCompute_Validate(); });
     // Others by their own ceiling (750); room and board never; an admission
@@ -305,8 +305,8 @@ TEST_P(NewScheduleCeilings, CapsOnLeavingTheGrid)
     auto w = open();
     w->caseType = CaseTypeOption::A;
     drugCeiling(400);
-    cells(*w, 3, "", "900.00", "800.00");
-    cells(*w, 1, "", "900.00", "100.00");
+    cells(*w, 3, "2000.00", "900.00", "800.00");
+    cells(*w, 1, "2000.00", "900.00", "100.00");
     w->geCompute_Validate();
     EXPECT_EQ(w->geCompute.text(3, 2), QStringLiteral("750.00"));
     EXPECT_EQ(w->geCompute.text(1, 2), QStringLiteral("900.00"));
@@ -360,7 +360,7 @@ TEST_P(NewScheduleCeilings, FixedCeilingsAfterTheReview)
     const CapCase cases[] = {
         {"", "600.00", 400, "400.00"},         {"", "600.00", 750, "600.00"}, {"", "600.00", 600, "600.00"},
         {"100.00", "600.00", 400, "400.00"},   {"", "1,250.50", 2000, "1250.50"},
-        {"900.00", "600.00", 0, "0.00"},       {"900.00", "", 400, "400.00"}, // none on file: the ceiling
+        {"900.00", "600.00", 0, "0.00"},       {"900.00", "", 400, "0.00"}, // nothing compensable: no share
     };
     drugsRowCases(cases, fixed);
 }

@@ -110,8 +110,6 @@ TEST_P(NewScheduleSave, EachBranchOnItsRows)
              w.cmbpackage_Click(0, 6);
              w.setCheck(w.chkMaximize, true);
              w.selectCaseType(computation::CaseTypeOption::D);
-             // A major operation's 3,500.00 within the O.R. charge.
-             w.geCompute.setText(4, 1, QStringLiteral("4000.00"));
              w.selectOperation(computation::OperationOption::Major);
              w.setMemberType(2);
          },

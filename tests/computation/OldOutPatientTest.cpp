@@ -121,19 +121,21 @@ TEST_P(OldOutPatient, TheCeilingsOfTheCaseCappedAtTheActualCharges)
     w->lblRUV = QStringLiteral(" 35"); // the O.R. fee does not follow it here
     w->caseType = CaseTypeOption::A;
     w->LoadTempAmounts(false);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"1200.50", "500.00", "400.00"}))
-        << "the actual charge through the mask; none on file leaves the ceiling";
-    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"299.50", "-50.00", "600.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"1200.50", "", "400.00"}))
+        << "the actual charge through the mask; nothing compensable leaves the cell empty";
+    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"299.50", "450.00", "600.00"})) << "the bill";
 
     // Case B's rows carry no O.R. fee, A's do: B's fee is 0.00.
     w->caseType = CaseTypeOption::B;
     w->LoadTempAmounts(false);
     EXPECT_EQ(w->geCompute.text(3, 2), QStringLiteral("0.00"));
 
-    // After the review a row without an actual charge on file takes the rate.
+    // After the review a row with nothing compensable has no share; the
+    // Patient cells and the totals follow.
     w->caseType = CaseTypeOption::A;
     computation::oldScheduleCeilings().LoadTypeFixedAmount(*w);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 2), (QStringList{"1200.50", "500.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1200.50", "0.00", "0.00", "1200.50"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"299.50", "450.00", "1000.00", "1749.50"}));
 }
 
 // Part of the example of the caps: the anesthesiologist's fee drawn from

@@ -271,7 +271,8 @@ TEST_P(OldOutPatientWindow, GripaxSharesOfARole)
     };
     const Case cases[] = {
         {"mnuPhysician", " 300", "250.00"}, {"mnuSurgeon", " 12.5", "480.00"},  {"mnuSurgeon", " 13.5", "560.00"},
-        {"mnuAnes", " 10", "120.00"},       {"mnuSurgeon", " 40000", "1600000.00"}, {"mnuAnes", " 1000", "12000.00"},
+        // Above the doctor's fee of 1,500.00: the fee.
+        {"mnuAnes", " 10", "120.00"},       {"mnuSurgeon", " 40000", "1500.00"}, {"mnuAnes", " 1000", "1500.00"},
         {"mnuSurgeon", "", "0.00"},         {"mnuSurgeon2", " 12", "900.00"},
     };
     for (const Case &c : cases) {
@@ -418,7 +419,9 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
         QStringList actual;   // column 4, rows 1 to 4 ("x" untouched)
         QStringList medicare; // column 2, rows 1 to 4
     };
-    const QStringList untouched{"777.00", "450.00", "1,000.00", "x"};
+    // Not written back: the rows as they were, the TOTAL row adding them
+    // (the membership type chosen for the review applied the case type).
+    const QStringList untouched{"777.00", "450.00", "1,000.00", "2227.00"};
     const QStringList opened{"500.00", "300.00", "400.00", "x"};
     const Case cases[] = {
         {"2", true, false, true,
@@ -476,10 +479,12 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
         EXPECT_EQ(w->enabled(QStringLiteral("cmdSave")), c.saveEnabled);
         EXPECT_EQ(column(w->geCompute, 4, 1, 4), c.actual);
         QStringList medicareShown = column(w->geCompute, 2, 1, 4);
-        if (c.actual == untouched)
-            EXPECT_EQ(medicareShown.value(3), QStringLiteral("x")) << "no totals";
-        else
+        if (c.actual == untouched) {
+            EXPECT_EQ(w->geCompute.number(4, 2),
+                      w->geCompute.number(1, 2) + w->geCompute.number(2, 2) + w->geCompute.number(3, 2));
+        } else {
             EXPECT_EQ(medicareShown, c.medicare);
+        }
     }
 }
 

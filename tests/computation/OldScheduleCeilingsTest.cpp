@@ -3,6 +3,7 @@
 // compensable actual charges, the O.R. fee by the relative value's band,
 // case D's own row, and the re-cap after the review.
 #include "computation/OldScheduleCeilings.h"
+#include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 
 #include <gtest/gtest.h>
@@ -83,12 +84,20 @@ TEST_P(OldScheduleCeilings, EmptyActualCellsAndTheOperatingRoomsMask)
     rates("1", "A", 300, 1000, 500, 2000);
     auto w = grid(CaseTypeOption::A, kHB, {"", "", "", ""});
     w->LoadTempAmounts(false);
-    // No actual charge on file caps nothing: each row keeps its ceiling,
-    // never 0 for a charge that is not there, and the Patient cells follow.
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"900.00", "1000.00", "500.00", "2000.00"}));
-    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"-200.00", "500.00", "-50.00", "-1000.00"}));
+    // Nothing compensable, no share: an empty Actual is copied as it
+    // stands, the O.R. row through its mask; the Patient cells are the bill.
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"", "", "", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"700.00", "1500.00", "450.00", "1000.00"}));
 
-    auto below = grid(CaseTypeOption::A, kHB, {"900.00", "1,000.00", "500.00", "1,234.56"});
+    // A compensable amount above the row's charge: the charge, never a
+    // negative Patient cell.
+    auto above = grid(CaseTypeOption::A, kHB, {"900.00", "1,600.00", "500.00", "2,500.00"});
+    above->LoadTempAmounts(false);
+    EXPECT_EQ(column(above->geCompute, 2, 1, 4), (QStringList{"700.00", "1000.00", "450.00", "1000.00"}));
+    EXPECT_EQ(column(above->geCompute, 3, 1, 4), (QStringList{"0.00", "500.00", "0.00", "0.00"}));
+
+    auto below = grid(CaseTypeOption::A, {"900.00", "1500.00", "500.00", "1300.00"},
+                      {"900.00", "1,000.00", "500.00", "1,234.56"});
     below->LoadTempAmounts(false);
     EXPECT_EQ(below->geCompute.text(4, 2), QStringLiteral("1234.56")) << "two decimals, no separator";
     EXPECT_EQ(below->geCompute.text(1, 2), QStringLiteral("900.00")) << "an equal charge keeps the ceiling";
@@ -154,16 +163,29 @@ TEST_P(OldScheduleCeilings, TheReviewReCapsDrugsAndOthers)
         const char *drugsActual, *othersActual, *drugs, *others;
     };
     const Case cases[] = {
-        {CaseTypeOption::A, "1,200.00", "500.00", "1000.00", "500.00"}, // equal: the actual amount
-        {CaseTypeOption::A, "800.5", "", "800.50", "500.00"},             // none on file: the rate
-        {CaseTypeOption::None, "1,200.00", "500.00", "9.99", "9.99"},    // no case type: nothing
+        {CaseTypeOption::A, "1,200.00", "450.00", "1000.00", "450.00"}, // equal: the actual amount
+        {CaseTypeOption::A, "800.5", "", "800.50", "0.00"},               // nothing compensable: no share
+        {CaseTypeOption::A, "1,200.00", "520.00", "1000.00", "450.00"},   // never above the charge
+        {CaseTypeOption::None, "1,200.00", "450.00", "9.99", "9.99"},     // no case type: nothing
     };
     for (const Case &c : cases) {
         auto w = grid(c.caseType, kHB, {"650.50", QString::fromLatin1(c.drugsActual), QString::fromLatin1(c.othersActual), ""});
+        w->geCompute.setText(3, 2, QStringLiteral("9.99"));
         computation::oldScheduleCeilings().LoadTypeFixedAmount(*w);
         EXPECT_EQ(w->geCompute.text(2, 2), QString::fromLatin1(c.drugs)) << c.drugsActual;
         EXPECT_EQ(w->geCompute.text(3, 2), QString::fromLatin1(c.others)) << c.othersActual;
         EXPECT_EQ(w->geCompute.text(1, 2), QStringLiteral("9.99")) << "room and O.R. stay";
+        if (c.caseType == CaseTypeOption::None)
+            continue;
+        // The Patient cells and the totals follow the re-cap.
+        EXPECT_EQ(w->geCompute.text(2, 3),
+                  fmt::formatNumber(1500 - fmt::leadingNumber(QString::fromLatin1(c.drugs)), QStringLiteral("0.00")));
+        EXPECT_EQ(w->geCompute.text(3, 3),
+                  fmt::formatNumber(450 - fmt::leadingNumber(QString::fromLatin1(c.others)), QStringLiteral("0.00")));
+        EXPECT_EQ(w->geCompute.text(5, 2),
+                  fmt::formatNumber(19.98 + fmt::leadingNumber(QString::fromLatin1(c.drugs)) +
+                                        fmt::leadingNumber(QString::fromLatin1(c.others)),
+                                    QStringLiteral("0.00")));
     }
 }
 

@@ -88,12 +88,13 @@ TEST_P(OutPatientActions, ImplementationDateAndSites)
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdSlashing")));
 
     // KSV: the insurer columns reset, not split; the recompute tops the
-    // Xray/Lab/Others row up to the case rate; the share is allocated by hand.
+    // Xray/Lab/Others row up to the case rate, no further than its charge,
+    // and the drugs with the rest; the share is allocated by hand.
     site(site::KSV);
     w = openVisit();
     w->ComputePackage(0, QStringLiteral("14"));
-    EXPECT_EQ(medicare(*w), (QStringList{"0.00", "2250.00", "0.00", "2250.00"}));
-    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"3000.00", "1500.00", "500.00"}));
+    EXPECT_EQ(medicare(*w), (QStringList{"750.00", "1500.00", "0.00", "2250.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"2250.00", "0.00", "500.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdSave")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdPrint34")));
@@ -159,8 +160,8 @@ TEST_P(OutPatientActions, PicksFromTheRowsLists)
 }
 
 // "None" from the first list brings the saved insurer amounts back; the
-// recompute then tops the Medicare total up, or down, to the case rates'
-// share, none.
+// recompute then brings the Medicare total down to the case rates' share,
+// none, taking every row's share off and never below 0.
 TEST_P(OutPatientActions, NoneFromTheListReloadsTheSavedAmounts)
 {
     package(db(), {"1", "NONE", 0, 0, 0, 0, 0, true, true, false});
@@ -173,7 +174,8 @@ TEST_P(OutPatientActions, NoneFromTheListReloadsTheSavedAmounts)
     ASSERT_EQ(w->rows[0].packageId.list.first(), QStringLiteral("1"));
     w->cmbpackage_Click(0, 0);
     EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
-    EXPECT_EQ(medicare(*w), (QStringList{"100.00", "-400.00", "300.00", "0.00"}));
+    EXPECT_EQ(medicare(*w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"3000.00", "1500.00", "500.00"}));
     EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmbpackage(1)")));
     EXPECT_FALSE(w->masksShown);
@@ -227,7 +229,8 @@ TEST_P(OutPatientActions, CaseTypeOnceWithoutTheQuestionThenAsked)
     EXPECT_EQ(w.GetCase(), QStringLiteral("I"));
 
     // A fresh visit computes its amounts for the case type: the Patient
-    // column is Actual HB less Medicare, and the grid is not recomputed.
+    // column is Actual HB less Medicare, and the grid is not recomputed (no
+    // top-up), its TOTAL row following the rows.
     rates.calls.clear();
     CaseRateComputation fresh(globals().db(), computation::ComputationWindow::OutPatientACR);
     fresh.setRates(&rates);
@@ -239,7 +242,9 @@ TEST_P(OutPatientActions, CaseTypeOnceWithoutTheQuestionThenAsked)
     fresh.geCompute.setText(4, 2, QStringLiteral("7.00"));
     fresh.selectCaseType(CaseTypeOption::B);
     EXPECT_EQ(fresh.geCompute.text(1, 3), QStringLiteral("2000.00"));
-    EXPECT_EQ(fresh.geCompute.text(4, 2), QStringLiteral("7.00")) << "no recompute";
+    EXPECT_EQ(fresh.geCompute.text(1, 2), QStringLiteral("1000.00")) << "no recompute";
+    EXPECT_EQ(fresh.geCompute.number(4, 2),
+              fresh.geCompute.number(1, 2) + fresh.geCompute.number(2, 2) + fresh.geCompute.number(3, 2));
     EXPECT_EQ(fresh.geCompute.text(4, 1), QStringLiteral("5000.00"));
 }
 
@@ -374,7 +379,7 @@ TEST_P(OutPatientActions, TheWorkTableRow)
     w->cmbType.position = -1;
     w->SaveDumpActual();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberType FROM Medicare.Medic_DumpActual WHERE IDNum = '5001B'")).toString(),
-              QStringLiteral("0")) << "nothing chosen";
+              QStringLiteral("1")) << "nothing chosen: the stored type, whose rates were used";
     w->setMemberType(1);
     w->chkMaximize = true;
     w->SaveDumpActual();

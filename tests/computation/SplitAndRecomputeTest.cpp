@@ -194,8 +194,10 @@ TEST(RecomputeGrid, PatientColumnByHospClaimAndSettings)
     }
 }
 
-// The insurer's total brought onto the case rates' total on the Drugs row,
-// when the hospital charged more than that.
+// The insurer's total brought onto the case rates' total when the hospital
+// charged more than that: the difference on the Drugs row first, then on
+// the other rows in their order, no share taken below 0 nor topped up
+// above its charge, the Patient cell of each row moved following it.
 TEST(RecomputeGrid, PackageTotalAdjustment)
 {
     struct Case {
@@ -204,16 +206,24 @@ TEST(RecomputeGrid, PackageTotalAdjustment)
         const char *first;
         const char *second;
         bool skip;
-        const char *drugs;
-        const char *total;
+        QStringList after; // the Medicare column, TOTAL row included
     };
     const Case cases[] = {
-        {"a cent short", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", false, "3000.00", "10000.00"},
-        {"too much", {"5000.00", "3000.50", "1500.00", "500.00"}, "6000", "4000", false, "3000.00", "10000.00"},
-        {"charged less than the package", {"5000.00", "2999.99", "1500.00", "500.00"}, "13000", "", false, "2999.99",
-         "9999.99"},
-        {"switch 8", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", true, "2999.99", "9999.99"},
-        {"no case rate", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false, "-2000.00", "0.00"},
+        {"a cent short", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", false,
+         {"5000.00", "3000.00", "1500.00", "500.00", "10000.00"}},
+        {"too much", {"5000.00", "3000.50", "1500.00", "500.00"}, "6000", "4000", false,
+         {"5000.00", "3000.00", "1500.00", "500.00", "10000.00"}},
+        {"charged less than the package", {"5000.00", "2999.99", "1500.00", "500.00"}, "13000", "", false,
+         {"5000.00", "2999.99", "1500.00", "500.00", "9999.99"}},
+        {"switch 8", {"5000.00", "2999.99", "1500.00", "500.00"}, "10000", "", true,
+         {"5000.00", "2999.99", "1500.00", "500.00", "9999.99"}},
+        {"no case rate: no share at all", {"2000.00", "1000.00", "0.00", "0.00"}, "", "", false,
+         {"0.00", "0.00", "0.00", "0.00", "0.00"}},
+        {"more to take off than Drugs holds: the rows in their order", {"5000.00", "500.00", "1500.00", "500.00"}, "6000",
+         "", false, {"4000.00", "0.00", "1500.00", "500.00", "6000.00"}},
+        {"more to add than Drugs' charge holds: the rows in their order, each up to its charge",
+         {"1000.00", "3500.00", "500.00", "0.00"}, "10000", "", false,
+         {"5000.00", "4000.00", "1000.00", "0.00", "10000.00"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,15 +233,20 @@ TEST(RecomputeGrid, PackageTotalAdjustment)
         RecomputeInputs in = packages(c.first, c.second);
         in.skipAdjustment = c.skip;
         recomputeGrid(g, inPatient(), in);
-        EXPECT_EQ(g.text(2, 2), QString::fromLatin1(c.drugs));
-        EXPECT_EQ(g.text(5, 2), QString::fromLatin1(c.total));
+        EXPECT_EQ(column(g, 2, 1, 5), c.after);
+        for (int r = 1; r <= 4; ++r) {
+            if (g.text(r, 2) != c.medicare[r - 1]) {
+                EXPECT_EQ(g.number(r, 2) + g.number(r, 3), g.number(r, 1)) << "row " << r << " moved adds up";
+            }
+        }
         EXPECT_EQ(g.text(2, 4), QString()) << "the adjustment leaves the Drugs row's Actual cell";
     }
 }
 
 // After a run every TOTAL cell is the sum of the cells it totals, the
 // Patient column recomputed and the top-up row adjusted included; the
-// top-up cell keeps the column's mask, a negative share too.
+// top-up cell keeps the column's mask, and no share goes below 0 or above
+// its charge.
 TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
 {
     struct Case {
@@ -244,13 +259,13 @@ TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
     const Case cases[] = {
         {"no case rate yet", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"}, {"0.00", "2000.00", "0.00", "0.00"},
          "", "0.00"},
-        // The insurer's total brought to 0 through a negative Drugs share.
+        // The insurer's total brought to 0 by taking the other row's share off.
         {"no case rate, a share on another row", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
-         {"0.00", "0.00", "6500.00", "0.00"}, "", "-6500.00"},
+         {"0.00", "0.00", "6500.00", "0.00"}, "", "0.00"},
         {"a case rate topped up", inPatient(), {"20000.00", "8500.00", "3000.00", "0.00"},
          {"9000.00", "4000.00", "1500.00", "0.00"}, "15000", "4500.00"},
-        {"an out-patient visit", outPatient(), {"5000.00", "3000.00", "2000.00"}, {"1000.00", "2000.00", "3000.00"}, "8000",
-         "4000.00"},
+        {"an out-patient visit", outPatient(), {"5000.00", "3000.00", "2000.00"}, {"1000.00", "2000.00", "2000.00"}, "8000",
+         "3000.00"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,6 +280,10 @@ TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
         in.patientAutomaticCompute = true;
         recomputeGrid(g, c.rules, in);
         EXPECT_EQ(g.text(c.rules.topUpRow, 2), QString::fromLatin1(c.topUp));
+        for (int r = 1; r < c.rules.totalRow; ++r) {
+            EXPECT_GE(g.number(r, 2), 0) << "row " << r;
+            EXPECT_LE(g.number(r, 2), g.number(r, 1)) << "row " << r;
+        }
         for (int col : {2, 3}) {
             double sum = 0;
             for (int r = 1; r < c.rules.totalRow; ++r)
@@ -354,6 +373,8 @@ TEST(ProportionalSplit, TheOutPatientExamples)
     EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"10.00", "20.00", "abc"}));
 }
 
+// The out-patient visit's top-up row is Xray/Lab/Others: the difference
+// goes there first, up to its charge or down to 0, then to the Drugs row.
 TEST(RecomputeGrid, TheOutPatientTopUp)
 {
     struct Case {
@@ -361,14 +382,16 @@ TEST(RecomputeGrid, TheOutPatientTopUp)
         QStringList medicare;
         const char *actualTotal;
         bool skip;
-        const char *others;
-        const char *total;
+        QStringList after; // the Medicare column, TOTAL row included
     };
     const Case cases[] = {
-        {"short of the share", {"1000.00", "2000.00", "3000.00"}, "10000.00", false, "4000.00", "8000.00"},
-        {"above the share", {"5000.00", "4000.00", "1000.00"}, "10000.00", false, "2000.00", "8000.00"},
-        {"charged no more than the share", {"1000.00", "2000.00", "3000.00"}, "8000.00", false, "2000.00", "6000.00"},
-        {"switch 8", {"1000.00", "2000.00", "3000.00"}, "10000.00", true, "2000.00", "6000.00"},
+        {"short of the share: Xray/Lab/Others up to its charge, the rest on the Drugs row",
+         {"1000.00", "2000.00", "2000.00"}, "10000.00", false, {"3000.00", "3000.00", "2000.00", "8000.00"}},
+        {"above the share", {"5000.00", "3000.00", "2000.00"}, "10000.00", false,
+         {"5000.00", "1000.00", "2000.00", "8000.00"}},
+        {"charged no more than the share", {"1000.00", "2000.00", "2000.00"}, "8000.00", false,
+         {"1000.00", "2000.00", "2000.00", "5000.00"}},
+        {"switch 8", {"1000.00", "2000.00", "2000.00"}, "10000.00", true, {"1000.00", "2000.00", "2000.00", "5000.00"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -378,9 +401,7 @@ TEST(RecomputeGrid, TheOutPatientTopUp)
         RecomputeInputs in = packages("8000");
         in.skipAdjustment = c.skip;
         recomputeGrid(g, outPatient(), in);
-        EXPECT_EQ(g.text(2, 2), QString::fromLatin1(c.others));
-        EXPECT_EQ(g.text(4, 2), QString::fromLatin1(c.total));
-        EXPECT_EQ(g.text(1, 2), c.medicare[0]) << "the Drugs row stays";
+        EXPECT_EQ(column(g, 2), c.after);
     }
 }
 
