@@ -183,9 +183,6 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules 
     } else {
         c.txtMemNumber.clear();
         clearMemberBoxes(f);
-        c.txtEmplrNumber.clear();
-        c.txtMember[5].clear();
-        c.txtMember[6].clear();
     }
 }
 
@@ -392,8 +389,6 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
             showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
     } else {
         clearMemberBoxes(f);
-        c.txtMember[5].clear();
-        c.txtMember[6].clear();
     }
 
     c.txtAdmDx = outPatient ? QString() : p.History.AdmittingDiagnosis;
