@@ -117,6 +117,7 @@ int runProgram(int argc, char **argv)
     setIdentity();
     parser.process(app);
     ui::escapeActsOncePerPress(app);
+    ui::wheelStepsOnlyFocusedValues(app);
     ui::setDefault(&ui::qtUi());
     nav::setDefaultNavigator(&nav::programNavigator());
     ui::setProgramTitle(QStringLiteral("Medicare"));

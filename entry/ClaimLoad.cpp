@@ -183,9 +183,6 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules 
     } else {
         c.txtMemNumber.clear();
         clearMemberBoxes(f);
-        c.txtEmplrNumber.clear();
-        c.txtMember[5].clear();
-        c.txtMember[6].clear();
     }
 }
 
@@ -225,7 +222,12 @@ void showSavedDoctors(const ClaimRecord::DoctorCollection &doctors, DoctorFamily
             if (fee > 0)
                 g.setTextMatrix(row, col, fmt::numberText(fee));
         g.setTextMatrix(row, doc::Services, d.ServicePerformed);
-        g.setTextMatrix(row, doc::DatePerformed, fmt::formatDate(d.DatePerformed, QStringLiteral("mm/dd/yyyy")));
+        // A row saved without a date holds the zero date or 01/01/1900: it
+        // shows no date, as it was typed.
+        g.setTextMatrix(row, doc::DatePerformed,
+                        fmt::standsForNoDate(d.DatePerformed.date())
+                            ? QString()
+                            : fmt::formatDate(d.DatePerformed, QStringLiteral("mm/dd/yyyy")));
     }
 }
 
@@ -392,8 +394,6 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
             showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
     } else {
         clearMemberBoxes(f);
-        c.txtMember[5].clear();
-        c.txtMember[6].clear();
     }
 
     c.txtAdmDx = outPatient ? QString() : p.History.AdmittingDiagnosis;

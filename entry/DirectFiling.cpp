@@ -55,8 +55,6 @@ void loadStay(const LoadContext &x, const PatientStay &p, bool admission, EntryF
         showMember(x.claim.Member, c, EmployerNumber::Shown);
     } else {
         clearMemberBoxes(f);
-        c.txtMember[5].clear();
-        c.txtMember[6].clear();
     }
     if (admission)
         c.txtAdmDx = p.History.AdmittingDiagnosis;

@@ -140,6 +140,11 @@ void clearMemberBoxes(EntryForm &f)
         c.txtMember[static_cast<size_t>(i)].clear();
     c.dtpBday = QDate();
     f.txtBday.clear();
+    // The employer belongs to the member shown before: kept, a save would
+    // write it onto the member of the new number.
+    c.txtEmplrNumber.clear();
+    c.txtMember[5].clear();
+    c.txtMember[6].clear();
 }
 
 int memberSexOption(const QString &code)

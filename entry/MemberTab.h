@@ -60,8 +60,9 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
 enum class EmployerNumber { Shown, Kept };
 void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber);
 
-// A member not on file: his names, address and birth date shown empty, so
-// that no other member's reach the save.
+// A member not on file: his names, address, birth date and employer
+// (number, name and address) shown empty, so that no other member's reach
+// the save.
 void clearMemberBoxes(EntryForm &f);
 
 // The member's sex option (optPat) of a stored code: 0 "M", 1 "F", -1 (no

@@ -202,7 +202,7 @@ void DoctorBlock::patientShare(const ClaimRecord::DoctorRow &row)
 
 QString formDate(const QDateTime &date)
 {
-    if (!date.isValid() || date.date() <= QDate(1900, 1, 1))
+    if (fmt::standsForNoDate(date.date()))
         return kNotApplicable;
     return fmt::formatDate(date, QStringLiteral("mm/dd/yyyy"));
 }

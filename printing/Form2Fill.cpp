@@ -101,7 +101,7 @@ private:
     Period period_ = Period::Old;
     bool cashMeds_ = false;
     QString birthDate_;
-    QString descriptions_;
+    QStringList descriptions_;
 };
 
 void Fill::run(bool fillDetails, bool hideDoctor)
@@ -169,7 +169,7 @@ void Fill::run(bool fillDetails, bool hideDoctor)
 
     // 14, 15. Diagnoses into their slots; all their texts joined.
     diagnoses();
-    set(51, cut(descriptions_));
+    set(51, diagnosisLine(descriptions_));
     if (!fillDetails)
         return;
 
@@ -306,7 +306,7 @@ void Fill::diagnoses()
         const ClaimRecord::DiagnosisRow &item = list.Item(k);
         if (!item.Diagnosis.trimmed().isEmpty() || !item.ICDCode.trimmed().isEmpty())
             s_.diagnosisCount = k;
-        descriptions_ += item.Diagnosis;
+        descriptions_ << item.Diagnosis;
         if (k <= DiagnosisSlots::kSlots) {
             s_.diagnoses.description[static_cast<size_t>(k)] = item.Diagnosis;
             s_.diagnoses.code[static_cast<size_t>(k)] = item.ICDCode;
@@ -428,6 +428,15 @@ void Fill::olderLayout()
 QString cut(const QString &text)
 {
     return text.left(kCut);
+}
+
+QString diagnosisLine(const QStringList &diagnoses)
+{
+    QStringList shown;
+    for (const QString &d : diagnoses)
+        if (!d.trimmed().isEmpty())
+            shown << d.trimmed();
+    return cut(shown.join(QStringLiteral("; ")));
 }
 
 QString formAmount(double value)

@@ -75,6 +75,10 @@ void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &cl
 
 // A text cut to the 255 characters a form field holds.
 QString cut(const QString &text);
+// The final diagnoses on the form's one line, as the medical records write
+// a final diagnosis: each trimmed, empty ones left out, joined with "; ",
+// then cut to 255 characters.
+QString diagnosisLine(const QStringList &diagnoses);
 // Amounts on the form: "##,###,##0.00".
 QString formAmount(double amount);
 

@@ -18,6 +18,9 @@ QString generalDate(const QDate &value);
 // The program's date of no date, day 0 of its calendar: 30 December 1899.
 // A time of day without a date is a time on this day.
 inline QDate zeroDate() { return QDate(1899, 12, 30); }
+// A stored date that stands for none: no value, the zero date, or 01/01/1900
+// and earlier, which the saves write for a date not given.
+inline bool standsForNoDate(const QDate &value) { return !value.isValid() || value <= QDate(1900, 1, 1); }
 
 // Whole years of age on the day; "" for a birth date that is unknown or
 // after the day.

@@ -317,16 +317,70 @@ private:
     quint64 released_ = 0;
 };
 
+// An application-wide filter, once however often it is asked for: it is
+// found again by its name.
+template <class Filter>
+void installOnce(QCoreApplication &app)
+{
+    if (app.findChild<QObject *>(QLatin1String(Filter::Name), Qt::FindDirectChildrenOnly))
+        return;
+    auto *filter = new Filter;
+    filter->setObjectName(QLatin1String(Filter::Name));
+    filter->setParent(&app);
+    app.installEventFilter(filter);
+}
+
 } // namespace
 
 void escapeActsOncePerPress(QCoreApplication &app)
 {
-    if (app.findChild<QObject *>(QLatin1String(EscapeRepeats::Name), Qt::FindDirectChildrenOnly))
-        return;
-    auto *repeats = new EscapeRepeats;
-    repeats->setObjectName(QLatin1String(EscapeRepeats::Name));
-    repeats->setParent(&app);
-    app.installEventFilter(repeats);
+    installOnce<EscapeRepeats>(app);
+}
+
+namespace {
+
+// Date boxes, number boxes and drop-down lists: the controls whose value a
+// turn of the wheel steps.
+QWidget *wheelStepped(QObject *o)
+{
+    if (qobject_cast<QAbstractSpinBox *>(o) || qobject_cast<QComboBox *>(o))
+        return static_cast<QWidget *>(o);
+    return nullptr;
+}
+
+// A wheel passing over such a control on its way down a page would step its
+// value (an empty birth date becomes the earliest date). Without the focus
+// the control lets the wheel go on to what holds it, so the page scrolls;
+// with the focus it steps its value as usual. The wheel no longer hands
+// these controls the focus (their policy would), a click or Tab does.
+class WheelNeedsFocus : public QObject {
+public:
+    static constexpr const char *Name = "cdWheelNeedsFocus";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (QWidget *w = wheelStepped(watched); w && w->focusPolicy() == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (event->type() != QEvent::Wheel)
+            return false;
+        QWidget *w = wheelStepped(watched);
+        if (!w || w->hasFocus())
+            return false;
+        // Not taken: the toolkit hands the wheel on to the parent widgets.
+        event->ignore();
+        return true;
+    }
+};
+
+} // namespace
+
+void wheelStepsOnlyFocusedValues(QCoreApplication &app)
+{
+    installOnce<WheelNeedsFocus>(app);
 }
 
 void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler)

@@ -136,6 +136,12 @@ bool validate(QWidget *control);
 // on the application once, at start-up.
 void escapeActsOncePerPress(QCoreApplication &app);
 
+// The mouse wheel steps the value of a date box, number box or drop-down
+// list only while it has the keyboard focus; over one without the focus it
+// scrolls the page behind, and it gives none of them the focus. Installed
+// on the application once, at start-up.
+void wheelStepsOnlyFocusedValues(QCoreApplication &app);
+
 // Enter in the control moves on like Tab (and never presses a dialog's
 // default button).
 void enterMovesOn(QWidget *control, bool on = true);

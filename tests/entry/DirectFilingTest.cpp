@@ -400,11 +400,11 @@ TEST_P(DirectFiling, ASavedFilingFillsEveryBoxFromTheClaimAlone)
         {"geCharges[4,1]", "4100.50"}, {"geCharges[4,2]", "4200.50"}, {"geCharges[4,3]", "4300.50"},
         {"geCharges[5,1]", "5100.50"}, {"geCharges[5,2]", "5200.50"}, {"geCharges[5,3]", "5300.50"},
         {"geCharges[6,1]", "15502.50"}, {"geCharges[6,2]", "16002.50"}, {"geCharges[6,3]", "16502.50"},
-        // Physicians 1 and 2 (saved without a date: the zero date), surgeon
-        // 1, anesthesiologists 1 and 4; fees of 0 stay out.
+        // Physicians 1 and 2 (saved without a date, shown without one),
+        // surgeon 1, anesthesiologists 1 and 4; fees of 0 stay out.
         {"geDoctors[1,1]", "D01"}, {"geDoctors[1,2]", "SANTOS, JOSE"}, {"geDoctors[1,3]", "1500"},
         {"geDoctors[1,5]", "300"}, {"geDoctors[1,6]", "Daily Visit"}, {"geDoctors[1,7]", "03/02/2010"},
-        {"geDoctors[4,1]", "D02"}, {"geDoctors[4,2]", "REYES, JOSE"}, {"geDoctors[4,7]", "12/30/1899"},
+        {"geDoctors[4,1]", "D02"}, {"geDoctors[4,2]", "REYES, JOSE"},
         {"geDoctors[2,1]", "D02"}, {"geDoctors[2,2]", "REYES, JOSE"}, {"geDoctors[2,4]", "250.5"},
         {"geDoctors[2,6]", "Appendectomy"}, {"geDoctors[2,7]", "03/03/2010"}, {"geDoctors[3,1]", "D01"},
         {"geDoctors[3,2]", "SANTOS, JOSE"}, {"geDoctors[3,3]", "800"}, {"geDoctors[3,4]", "400"},
@@ -507,6 +507,33 @@ TEST_P(DirectFiling, ASavedFilingFillsEveryBoxFromTheClaimAlone)
                              after))
             << k.key;
         EXPECT_EQ(changes(before, after), lines) << k.key;
+    }
+}
+
+// A doctor saved without a date performed shows none when the filing is
+// opened again, and saving what was opened keeps it without one.
+TEST_P(DirectFiling, ADoctorWithoutADatePerformedStaysWithoutOne)
+{
+    header(QStringLiteral("41D"));
+    EntryForm f = typed();
+    // Physicians 1 (row 1) and 2 (row 4) and anesthesiologist 1 (row 3)
+    // without a date; surgeon 4 (row 9) with one.
+    f.claim.geDoctors.setTextMatrix(3, 1, QStringLiteral("D01"));
+    const QString key = save(f);
+    const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass == 1 ? "saved new" : "saved again after opening");
+        EntryForm g = load(key);
+        for (int row : {1, 3, 4})
+            EXPECT_EQ(g.claim.geDoctors.textMatrix(row, 7), QString()) << row;
+        EXPECT_EQ(g.claim.geDoctors.textMatrix(9, 7), QStringLiteral("03/02/2010"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor "
+                                             "WHERE IDNum = ? AND DatePerformed > ?"),
+                              {key, none})
+                      .toInt(),
+                  1)
+            << "one date stored, the surgeon's";
+        save(g, DirectSave::Save, key);
     }
 }
 

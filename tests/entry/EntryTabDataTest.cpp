@@ -219,20 +219,21 @@ TEST_P(EntryTabData, TheMemberFoundOrNot)
     EXPECT_EQ(f.optPat, -1);
 
     // Not found: the patient's own member boxes ("Self") stay; another
-    // relationship's show no one, the previous member's names, address and
-    // birth date gone; the employer stays.
+    // relationship's show no one, the previous member's names, address,
+    // birth date and employer gone.
+    ASSERT_TRUE(memberEntered(db(), QStringLiteral("190501234567"), f, claim, zip));
+    c.txtMember[6] = QStringLiteral("BAY, LAGUNA");
     f.txtBday = QStringLiteral("01/02/1970");
     for (int rel : {0, 1, -1}) {
         SCOPED_TRACE(rel);
         EntryForm n = f;
         n.claim.optRel = rel;
         EXPECT_FALSE(memberEntered(db(), QStringLiteral("1905"), n, claim, zip));
-        for (int box : {0, 1, 2, 3, 4, 7, 8})
+        for (int box : {0, 1, 2, 3, 4, 5, 6, 7, 8})
             EXPECT_EQ(n.claim.txtMember[static_cast<size_t>(box)].isEmpty(), rel != 0) << box;
+        EXPECT_EQ(n.claim.txtEmplrNumber.isEmpty(), rel != 0);
         EXPECT_EQ(n.claim.dtpBday.isValid(), rel == 0);
         EXPECT_EQ(n.txtBday.isEmpty(), rel != 0);
-        EXPECT_EQ(n.claim.txtEmplrNumber, c.txtEmplrNumber);
-        EXPECT_EQ(n.claim.txtMember[5], c.txtMember[5]);
     }
 }
 

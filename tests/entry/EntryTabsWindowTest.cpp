@@ -11,6 +11,7 @@
 #include "coding/ui/MedType.h"
 #include "coding/ui/MedicalRecordsViewers.h"
 #include "entry/ClaimSave.h"
+#include "entry/ui/DirectFiling.h"
 #include "entry/SpecialConsiderations.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
@@ -171,6 +172,53 @@ TEST_P(EntryTabs, TheNewAndOldSchedulesEmployerListButtonHandsTheFocusBackOnce)
     memberByNumber(shown<frmEntry>(QStringLiteral("1001")));
     ui::unloadAll();
     memberByNumber(shown<frmOldEntry>(QStringLiteral("1001")));
+}
+
+// A member number not on file, looked up after a member with an employer:
+// every member box empties, the employer's too, and the save stores the
+// new number without the earlier member's employer, in every entry window
+// that looks members up.
+TEST_P(EntryTabs, AMemberNotFoundTakesNoEarlierEmployerIntoTheSave)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA')"));
+    const auto notFoundThenSaved = [&](ClaimEntryWindow &w, const QString &key, const QString &number) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-77")) << "the patient's member and his employer";
+        enterTyped(w.txtMemNumber, number);
+        EXPECT_EQ(w.txtMemNumber->text(), number);
+        for (QLineEdit *box : {w.txtMember[0], w.txtMember[5], w.txtMember[6], w.txtEmplrNumber})
+            EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+        w.txtMember[0]->setText(QStringLiteral("SANTOS"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                      .toString(),
+                  number);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(EmployerNum, '') FROM Medicare.tbMedMember "
+                                             "WHERE MemberNumber = ?"),
+                              {number})
+                      .toString(),
+                  QString())
+            << "stored with no employer";
+        ui::unloadAll();
+    };
+    const auto admitted = [&](const QString &key) {
+        admission(key);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77' "
+                                    "WHERE MemberNumber = '190501234567'"));
+        return key;
+    };
+    notFoundThenSaved(shown(admitted(QStringLiteral("1001"))), QStringLiteral("1001"), QStringLiteral("031999999991"));
+    notFoundThenSaved(shown<frmEntry>(admitted(QStringLiteral("1002"))), QStringLiteral("1002"),
+                      QStringLiteral("031999999992"));
+    notFoundThenSaved(shown<frmOldEntry>(admitted(QStringLiteral("1003"))), QStringLiteral("1003"),
+                      QStringLiteral("031999999993"));
+    notFoundThenSaved(shown<frmDirect>(admitted(QStringLiteral("1004"))), QStringLiteral("1004"),
+                      QStringLiteral("031999999994"));
+    EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '190501234567'")),
+              QVariant(QStringLiteral("E-77")))
+        << "the earlier member keeps his";
 }
 
 TEST_P(EntryTabs, TheListsOfMembersEmployersAndZipCodes)

@@ -1,7 +1,8 @@
 // The handler rule: a value set from code runs the control's handler as the
 // user's change does, once per change; the guard silences it; key handlers
 // see the original's codes and may change or drop a key; Enter moves on;
-// Escape acts once per press, never on the repeats of a held key.
+// Escape acts once per press, never on the repeats of a held key; the
+// wheel steps a date box, number box or drop-down list only with the focus.
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -13,8 +14,13 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest/QSpontaneKeyEvent>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -432,6 +438,82 @@ TEST(UiEvents, EscapeActsOncePerPressNeverOnTheRepeatsOfAHeldKey)
         escape(window, QEvent::KeyRelease, c.released, c.repeatFlag);
         escape(window, QEvent::KeyPress, c.pressed, c.repeatFlag);
         EXPECT_EQ(fired, c.acts ? 1 : 0) << c.what;
+    }
+}
+
+// One notch of the wheel turned up over a point of a window, as the window
+// system reports it: the toolkit gives the focus by the wheel and hands the
+// wheel on from a widget that does not take it to its parents.
+void wheelUp(QWidget &window, QPoint at)
+{
+    QWheelEvent wheel(at, window.mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window.windowHandle(), &wheel);
+}
+
+TEST(UiEvents, TheWheelStepsAValueOnlyWithTheFocusAndElseScrollsThePage)
+{
+    ui::wheelStepsOnlyFocusedValues(*qApp);
+    struct Case {
+        const char *what;
+        std::function<QWidget *()> made;
+        std::function<QString(QWidget *)> value;
+    } cases[] = {
+        {"an empty birth date",
+         [] {
+             auto *d = new ui::DatePicker;
+             d->setNoDateAllowed(true);
+             d->clearDate();
+             return d;
+         },
+         [](QWidget *w) { return static_cast<ui::DatePicker *>(w)->valueText(); }},
+        {"a number box",
+         [] {
+             auto *n = new QSpinBox;
+             n->setRange(0, 10);
+             n->setValue(5);
+             return n;
+         },
+         [](QWidget *w) { return QString::number(static_cast<QSpinBox *>(w)->value()); }},
+        {"a drop-down list",
+         [] {
+             auto *c = new QComboBox;
+             c->addItems({QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OWWA")});
+             c->setCurrentIndex(1);
+             return c;
+         },
+         [](QWidget *w) { return static_cast<QComboBox *>(w)->currentText(); }},
+    };
+    for (const Case &c : cases) {
+        for (bool focused : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (focused ? ", focused" : ", without the focus"));
+            // A page taller than its window, scrolled down to the control,
+            // with a text box that holds the focus otherwise.
+            QScrollArea page;
+            auto *content = new QWidget;
+            auto *layout = new QVBoxLayout(content);
+            auto *other = new QLineEdit;
+            layout->addWidget(other);
+            layout->addSpacing(600);
+            QWidget *control = c.made();
+            layout->addWidget(control);
+            layout->addSpacing(2000);
+            page.setWidget(content);
+            page.resize(300, 300);
+            showActive(page);
+            page.ensureWidgetVisible(control);
+            (focused ? control : static_cast<QWidget *>(other))->setFocus();
+            QScrollBar *bar = page.verticalScrollBar();
+            const int scrolled = bar->value();
+            ASSERT_GT(scrolled, 0);
+            const QString before = c.value(control);
+
+            wheelUp(page, control->mapTo(&page, control->rect().center()));
+            EXPECT_EQ(c.value(control) != before, focused) << before.toStdString();
+            EXPECT_EQ(bar->value() < scrolled, !focused) << "the page scrolls up";
+            EXPECT_EQ(control->hasFocus(), focused) << "the wheel gives no focus";
+        }
     }
 }
 

@@ -169,12 +169,45 @@ TEST_P(Form2FillTest, TextsCutTo255AndWholeWhereTheFormKeepsThem)
                  {QString(260, u'L'), QString(260, u'R'), QString(260, u'V')});
     const RecordedFields f = refill(setup.idNum);
     EXPECT_EQ(f.text(23), QString(255, u'X'));
-    EXPECT_EQ(f.text(51), (QString(200, u'A') + QString(55, u'B'))) << "joined without separators, then cut";
+    EXPECT_EQ(f.text(51), (QString(200, u'A') + QStringLiteral("; ") + QString(53, u'B')))
+        << "joined, the empty one left out, then cut";
     EXPECT_EQ(f.text(77), QString(255, u'C'));
     EXPECT_EQ(f.text(154), QString(260, u'L')) << "laterality whole";
     EXPECT_EQ(f.text(164), QString(255, u'R'));
     EXPECT_EQ(f.text(174), QString(260, u'V')) << "an RVS code of slots 1 to 9 whole";
     EXPECT_EQ(state.diagnosisCount, 4);
+}
+
+// The diagnosis line reads as the medical records write a final diagnosis.
+TEST(Form2DiagnosisLine, DiagnosesJoinedWithASemicolonThenCut)
+{
+    const struct {
+        QStringList diagnoses;
+        QString line;
+    } cases[] = {
+        {{}, QString()},
+        {{QStringLiteral("CHOLELITHIASIS")}, QStringLiteral("CHOLELITHIASIS")},
+        {{QStringLiteral("CHOLELITHIASIS"), QStringLiteral("ACUTE GASTROENTERITIS")},
+         QStringLiteral("CHOLELITHIASIS; ACUTE GASTROENTERITIS")},
+        {{QStringLiteral(" DENGUE FEVER "), QString(), QStringLiteral("  "), QStringLiteral("ANEMIA")},
+         QStringLiteral("DENGUE FEVER; ANEMIA")},
+        {{QString(254, u'A'), QStringLiteral("B")}, QString(254, u'A') + u';'},
+        {{QString(300, u'A')}, QString(255, u'A')},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(diagnosisLine(c.diagnoses), c.line) << c.diagnoses.join(u'|').toStdString();
+}
+
+// Every schedule's form prints the line so: old, New and All Case Rates.
+TEST_P(Form2FillTest, EverySchedulesDiagnosisLineSeparatesTheDiagnoses)
+{
+    int n = 0;
+    for (const QDate &admitted : {QDate(2008, 6, 1), QDate(2010, 6, 1), QDate(2015, 6, 1)}) {
+        SCOPED_TRACE(admitted.year());
+        ClaimSetup setup = admittedOn(admitted, QString::number(7100 + ++n));
+        setup.diagnoses = {QStringLiteral("CHOLELITHIASIS"), QStringLiteral("ACUTE GASTROENTERITIS")};
+        EXPECT_EQ(fill(setup).text(51), QStringLiteral("CHOLELITHIASIS; ACUTE GASTROENTERITIS"));
+    }
 }
 
 TEST_P(Form2FillTest, SlotsBeyondTheCountAreEmptyAfterABiggerClaim)
@@ -233,7 +266,7 @@ TEST_P(Form2FillTest, WithoutDetailsTheFillEndsAfterTheJoinedDiagnoses)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = ''"));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'B' WHERE DiagID = 2"));
     const RecordedFields f = refill(setup.idNum, QStringLiteral("DEMO"), false);
-    EXPECT_EQ(f.text(51), QStringLiteral("AB"));
+    EXPECT_EQ(f.text(51), QStringLiteral("A; B"));
     for (const auto &w : f.writes)
         EXPECT_LE(w.first, 51) << w.first;
     EXPECT_EQ(state.diagnosisCount, 2);

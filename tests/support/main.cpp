@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     cd::ui::escapeActsOncePerPress(app);
+    cd::ui::wheelStepsOnlyFocusedValues(app);
     cd::ui::setDefault(&cd::ui::qtUi());
     QApplication::setOrganizationName(QStringLiteral("ClaimsDeskTests"));
     // Each run keeps its settings to itself: two runs of one suite at once
