@@ -222,12 +222,7 @@ void showSavedDoctors(const ClaimRecord::DoctorCollection &doctors, DoctorFamily
             if (fee > 0)
                 g.setTextMatrix(row, col, fmt::numberText(fee));
         g.setTextMatrix(row, doc::Services, d.ServicePerformed);
-        // A row saved without a date holds the zero date or 01/01/1900: it
-        // shows no date, as it was typed.
-        g.setTextMatrix(row, doc::DatePerformed,
-                        fmt::standsForNoDate(d.DatePerformed.date())
-                            ? QString()
-                            : fmt::formatDate(d.DatePerformed, QStringLiteral("mm/dd/yyyy")));
+        g.setTextMatrix(row, doc::DatePerformed, performedDateText(d.DatePerformed));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "entry/EntryError.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/db/Database.h"
+#include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
@@ -90,6 +91,11 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
 }
 
 } // namespace
+
+QString performedDateText(const QDateTime &performed)
+{
+    return fmt::standsForNoDate(performed.date()) ? QString() : fmt::formatDate(performed, QStringLiteral("mm/dd/yyyy"));
+}
 
 DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules)
 {
@@ -234,8 +240,7 @@ void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &g, Docto
                 if (f.fee > num::Currency())
                     g.setTextMatrix(row, f.col, fmt::numberText(f.fee));
             g.setTextMatrix(row, doc::Services, saved.ServicePerformed(i));
-            g.setTextMatrix(row, doc::DatePerformed,
-                            fmt::formatDate(saved.DatePeformed(i), QStringLiteral("mm/dd/yyyy")));
+            g.setTextMatrix(row, doc::DatePerformed, performedDateText(saved.DatePeformed(i)));
         }
         return;
     }

@@ -32,6 +32,10 @@ inline constexpr int Category = 0, Code = 1, Name = 2, Actual = 3, Medicare = 4,
 using DoctorsGridLayout = GridLayout;
 DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules);
 
+// A saved doctor's date performed as its cell shows it, "mm/dd/yyyy"; a row
+// saved without a date (the zero date or 01/01/1900) shows none, as typed.
+QString performedDateText(const QDateTime &performed);
+
 // Where the computation's doctors go, in the order the computation lists
 // them, by one of the window's placement tables. Each role tag ("P", "S2",
 // "A4", "C", ...) and the count of its role so far choose a row; a doctor

@@ -240,14 +240,16 @@ TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
 {
     const QString key = QStringLiteral("1001");
     const QDate day(2024, 3, 9);
-    auto save = [&](const char *code, int gridRow, double actual, double medicare) {
+    auto save = [&](const char *code, int gridRow, double actual, double medicare, QDate performed) {
         db().call(QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
-                  {key, QLatin1String(code), QStringLiteral("2D ECHO"), day, actual, medicare, actual - medicare, gridRow});
+                  {key, QLatin1String(code), QStringLiteral("2D ECHO"), performed, actual, medicare, actual - medicare,
+                   gridRow});
     };
-    save("D04", 3, 1000, 0);
-    save("", 7, 0, 0);
-    save("D06", 11, 1500.5, 500);
-    save("", 15, 0, 0);
+    save("D04", 3, 1000, 0, day);
+    save("", 7, 0, 0, day);
+    // Saved without a date performed: the save's date of no date.
+    save("D06", 11, 1500.5, 500, QDate(1900, 1, 1));
+    save("", 15, 0, 0, day);
     computedDoctor(key, QStringLiteral("D07"), QStringLiteral("C"), 1, 999, 99); // not used: saved ones exist
     Grid g(17, 8);
     g.setTextMatrix(3, 4, QStringLiteral("777.00"));
@@ -258,13 +260,13 @@ TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
     EXPECT_EQ(row(g, 3), QStringList({"D04", "DOC-D04, JOSE", "1000", "777.00", "1000", "2D ECHO", "03/09/2024"}));
     // An empty slot between two: only its code cell is cleared.
     EXPECT_EQ(row(g, 7), QStringList({"", "old name", "", "", "", "", ""}));
-    EXPECT_EQ(row(g, 11), QStringList({"D06", "DOC-D06, JOSE", "1500.5", "500", "1000.5", "2D ECHO", "03/09/2024"}));
+    EXPECT_EQ(row(g, 11), QStringList({"D06", "DOC-D06, JOSE", "1500.5", "500", "1000.5", "2D ECHO", ""}));
     EXPECT_EQ(row(g, 15), QStringList({"", "", "", "", "", "", ""}));
 
     // A fifth cardiologist has no row of the grid and is not shown.
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocType, DocCode) "
                                 "VALUES ('1001', 19, 'C', 'D07')"));
-    save("D05", 15, 100, 0);
+    save("D05", 15, 100, 0, day);
     Grid five(17, 8);
     LoadCardiologistInfo(db(), key, five, doctor, acr);
     EXPECT_EQ(five.textMatrix(15, 1), QStringLiteral("D05"));
