@@ -156,6 +156,24 @@ TEST_P(ViewerWindowsTest, AnExportIsNamedByCaptionAndDayAndTheDaysLastOneStays)
         << exported().join(u',').toStdString();
 }
 
+// A user without the export folder (no documents folder yet): the export
+// makes it and writes the workbook there.
+TEST_P(ViewerWindowsTest, TheExportMakesAFolderThatIsNotThere)
+{
+    const QString folder = QDir(exports_.path()).filePath(QStringLiteral("home/Documents"));
+    QSettings().setValue(QLatin1String(printing::ExportFolderSetting), folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("Claims Without Payments") +
+                                               QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                                               QStringLiteral(".xlsx"));
+    globals().gSiteCode = QString::fromLatin1(site::ZUNTA);
+    ui_.expectMessage(AskExport, ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(path));
+    frmView2 &w = open<frmView2>({{"WhatReport", 28}});
+    ui_.verify();
+    EXPECT_TRUE(QJsonDocument(test::spreadsheetRows(path)).toJson().contains("UNUSED is"));
+    EXPECT_TRUE(w.CRViewer1->hasDocument());
+}
+
 TEST_P(ViewerWindowsTest, ACaptionThatIsNoFileNameFailsTheExportAndTheLoad)
 {
     globals().gSiteCode = QString::fromLatin1(site::VEQ);
