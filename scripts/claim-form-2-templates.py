@@ -178,8 +178,9 @@ def flag(position):
 
 def title(f, y, name, subtitle):
     if f.printed:
-        f.add('text  at=%s,%s size=120,5 font-size=7 text="PHILIPPINE HEALTH INSURANCE CORPORATION"' % (fmt(LEFT), fmt(y)))
-        f.add('text  at=%s,%s size=120,6 font-size=13 bold text="%s"' % (fmt(LEFT), fmt(y + 4), name))
+        # Clear of the tracking number's barcode beside them (options()).
+        f.add('text  at=%s,%s size=70,4 font-size=7 text="PHILIPPINE HEALTH INSURANCE CORPORATION"' % (fmt(LEFT), fmt(y)))
+        f.add('text  at=%s,%s size=70,6 font-size=13 bold text="%s"' % (fmt(LEFT), fmt(y + 4), name))
         f.add('text  at=%s,%s size=120,4 font-size=7 text="%s"' % (fmt(LEFT), fmt(y + 10), subtitle))
     f.value(150, y, 55.9, '("Claim No. " & %s)' % p(86), 7, "align=right")
     f.value(150, y + 4, 55.9, '("Form " & %s)' % p(94), 7, "align=right")
@@ -355,7 +356,7 @@ def certification(f, y):
     f.value(20, y + 11, 90, p(48), 9, "bold align=center")
     f.rule(20, y + 16, 110, y + 16)
     f.caption(20, y + 16.5, 90, "Signature over printed name of authorized HCI representative", 6, "align=center ")
-    f.value(20, y + 19.5, 90, p(50), 7, "align=center")
+    f.value(20, y + 20, 90, p(50), 7, "align=center")
     f.value(130, y + 11, 60, p(49), 9, "align=center")
     f.rule(130, y + 16, 190, y + 16)
     f.caption(130, y + 16.5, 60, "Date Signed", 6, "align=center ")
@@ -381,7 +382,7 @@ def old_form(f, variant):
     y = institution(f, 22)
     y = member(f, y)
     y = patient(f, y, with_times=False)
-    f.caption(12, y - 1, 80, "Case Type")
+    f.caption(12, y - 1, 28, "Case Type")
     f.value(40, y - 1.5, 20, p(52), 8, "bold")
     y = diagnoses_list(f, y + 3, 7 if variant != "standard" else 5, with_codes=variant != "standard")
     f.add("field at=%s,%s size=%s,8 value=%s font-size=6 grow" % (fmt(LEFT + 2), fmt(y), fmt(WIDTH - 4), p(51)))
@@ -398,13 +399,13 @@ def new_form(f, layout):
     y = institution(f, 22)
     y = member(f, y)
     y = patient(f, y)
-    f.caption(12, y - 1, 30, "Case Type")
+    f.caption(12, y - 1, 20, "Case Type")
     f.value(32, y - 1.5, 14, p(52), 8, "bold")
-    f.caption(50, y - 1, 20, "RVS")
+    f.caption(50, y - 1, 10, "RVS")
     f.value(60, y - 1.5, 30, p(95), 8)
-    f.caption(95, y - 1, 25, "Illness Code")
+    f.caption(95, y - 1, 20, "Illness Code")
     f.value(115, y - 1.5, 30, p(96), 8)
-    f.caption(150, y - 1, 25, "Room")
+    f.caption(150, y - 1, 12, "Room")
     f.value(162, y - 1.5, 40, p(97), 8)
     f.add('text  at=%s,%s size=60,4 font-size=8 bold visible=({?WITHPACKAGE}) text="WITH PACKAGE"' % (fmt(LEFT + 2), fmt(y + 3)))
     # Layout #3 prints the final diagnoses as one text.
@@ -426,7 +427,7 @@ def new_form(f, layout):
         p(111), p(112), p(114), p(115), p(116)), 6)
     f.value(LEFT + 2, y + 4, WIDTH - 4, '(%s & "  " & %s & "  " & %s)' % (p(118), p(120), p(121)), 6)
     y += 9
-    f.caption(12, y, 40, "Operation Date")
+    f.caption(12, y, 28, "Operation Date")
     if f.fills(p(93)):
         f.value(40, y - 0.5, 40, "{@OperationDate}", 7)
     certification(f, y + 5)
@@ -455,7 +456,7 @@ def acr_form(f):
     y = patient(f, y + 5)
     # Referral, disposition, accommodation.
     f.box(LEFT, y, WIDTH, 30)
-    f.caption(12, y + 1, 70, "Was patient referred by another HCI?")
+    f.caption(12, y + 1, 58, "Was patient referred by another HCI?")
     f.mark(70, y + 1, flag(111))
     f.caption(75, y + 1, 10, "Yes")
     f.value(90, y + 0.5, 112, p(112), 7)
@@ -463,28 +464,30 @@ def acr_form(f):
     f.value(110, y + 5, 94, p(114), 7)
     f.rule(LEFT, y + 10, RIGHT, y + 10)
     f.caption(12, y + 10.5, 40, "Patient Disposition")
-    dispositions = [("I", "Improved"), ("R", "Recovered"), ("H", "Home/Discharged Against Medical Advice"),
-                    ("A", "Absconded"), ("E", "Expired"), ("T", "Transferred")]
-    for i, (code_, label) in enumerate(dispositions):
-        x = 12 + 32 * i
+    # Each choice as wide as its label needs.
+    dispositions = [("I", "Improved", 22), ("R", "Recovered", 24), ("H", "Home/Discharged Against Medical Advice", 48),
+                    ("A", "Absconded", 26), ("E", "Expired", 22), ("T", "Transferred", 28)]
+    x = 12
+    for code_, label, w in dispositions:
         f.mark(x, y + 14.5, '{?DISPOSITION} = "%s"' % code_)
-        f.caption(x + 4, y + 14.5, 28, label, 5)
-    f.caption(12, y + 19, 40, "Time of death")
+        f.caption(x + 4, y + 14.5, w - 4, label, 5)
+        x += w
+    f.caption(12, y + 19, 28, "Time of death")
     f.value(40, y + 18.5, 40, p(29), 7)
     f.rule(LEFT, y + 23, RIGHT, y + 23)
     f.caption(12, y + 24, 30, "Accommodation")
     f.mark(45, y + 24, '{?ACCOMMODATION} = "P"')
     f.caption(49, y + 24, 20, "Private")
     f.mark(75, y + 24, '{?ACCOMMODATION} = "N"')
-    f.caption(79, y + 24, 30, "Non-Private (Charity/Service)")
+    f.caption(79, y + 24, 36, "Non-Private (Charity/Service)")
     y += 32
 
     # Discharge diagnoses, four to a page.
     f.box(LEFT, y, WIDTH, 25)
     heads = [(12, "Discharge Diagnosis"), (85, "ICD-10 Code"), (108, "Laterality"), (125, "Related Procedure"),
              (165, "Date of Procedure"), (188, "RVS Code")]
-    for x, h in heads:
-        f.caption(x, y + 1, 40, h)
+    for i, (x, h) in enumerate(heads):
+        f.caption(x, y + 1, (heads[i + 1][0] if i + 1 < len(heads) else RIGHT) - x, h)
     for row in range(1, 5):
         yy = y + 1 + 5 * row
         f.value(12, yy, 72, "{@D%d}" % row, 7)
@@ -511,16 +514,16 @@ def acr_form(f):
     f.rule(LEFT, yy, RIGHT, yy)
     f.caption(12, yy + 0.5, 30, "Z-Benefit Package Code")
     f.value(45, yy, 30, p(132), 7)
-    f.caption(80, yy + 0.5, 30, "TB-DOTS")
+    f.caption(80, yy + 0.5, 15, "TB-DOTS")
     f.value(95, yy, 20, p(147), 7)
     f.caption(120, yy + 0.5, 30, "Laboratory Number")
     f.value(150, yy, 54, p(149), 7)
     f.caption(12, yy + 4.5, 40, "MCP dates of prenatal check-ups")
     f.value(55, yy + 4, 150, '(%s & "   " & %s & "   " & %s & "   " & %s)' % (p(150), p(151), p(152), p(153)), 7)
-    f.caption(12, yy + 8.5, 40, "Animal bite: Day 0 / 3 / 7 / RIG / Others")
+    f.caption(12, yy + 8.5, 48, "Animal bite: Day 0 / 3 / 7 / RIG / Others")
     f.value(60, yy + 8, 145, '(%s & "   " & %s & "   " & %s & "   " & %s & "   " & %s)' % (
         p(133), p(134), p(135), p(136), p(137)), 7)
-    f.caption(12, yy + 12.5, 40, "Newborn care")
+    f.caption(12, yy + 12.5, 28, "Newborn care")
     f.value(40, yy + 12, 30, p(148), 7)
     encs = ["ENCIDON", "ENCESTSC", "ENCTCC", "ENCEP", "ENCWOTN", "ENCVKA", "ENCBCGV", "ENCNSOMBFEBFI", "ENCHEPAB"]
     for i, name in enumerate(encs):

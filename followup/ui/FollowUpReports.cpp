@@ -107,19 +107,24 @@ frmGenerateQO::frmGenerateQO()
     setObjectName(QStringLiteral("frmGenerateQO"));
     auto *layout = new QVBoxLayout(this);
     auto *months = new QGridLayout;
-    months->addWidget(ui::make<QLabel>(this, QStringLiteral("lblStart"), QStringLiteral("Start Month")), 0, 0);
+    auto *lblStart = ui::make<QLabel>(this, QStringLiteral("lblStart"), QStringLiteral("Start Month"));
+    months->addWidget(lblStart, 0, 0);
     dtpStartDate = ui::make<ui::DatePicker>(this, QStringLiteral("dtpStartDate"));
     months->addWidget(dtpStartDate, 0, 1);
-    months->addWidget(ui::make<QLabel>(this, QStringLiteral("lblEnd"), QStringLiteral("End Month")), 1, 0);
+    auto *lblEnd = ui::make<QLabel>(this, QStringLiteral("lblEnd"), QStringLiteral("End Month"));
+    months->addWidget(lblEnd, 1, 0);
     dtpEndDate = ui::make<ui::DatePicker>(this, QStringLiteral("dtpEndDate"));
     months->addWidget(dtpEndDate, 1, 1);
     for (ui::DatePicker *picker : {dtpStartDate, dtpEndDate})
         picker->setDisplayFormat(QStringLiteral("M/yyyy"));
+    lblStart->setBuddy(dtpStartDate); // names the picker in its messages
+    lblEnd->setBuddy(dtpEndDate);
     layout->addLayout(months);
     cmdGenerate = ui::make<QPushButton>(this, QStringLiteral("cmdGenerate"), QStringLiteral("GENERATE"));
     cmdPrint = ui::make<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("PRINT"));
     cmdclose = ui::make<QPushButton>(this, QStringLiteral("cmdclose"), QStringLiteral("EXIT"));
     layout->addLayout(buttonRow({cmdGenerate, cmdPrint, cmdclose}));
+    cmdGenerate->setDefault(true);
     pb1 = ui::make<QProgressBar>(this, QStringLiteral("pb1"));
     pb1->setRange(0, 10000);
     pb1->hide();
@@ -218,6 +223,7 @@ frmMedPaymentByPatient::frmMedPaymentByPatient()
                                   QStringLiteral("DOS PATIENT")});
     filters->addWidget(cmbPatientType, 1, 3);
     cmdSearch = ui::make<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
+    cmdSearch->setDefault(true);
     filters->addWidget(cmdSearch, 1, 4);
     layout->addLayout(filters);
     grdMedPayment = ui::make<ui::ListGrid>(this, QStringLiteral("grdMedPayment"));
@@ -344,6 +350,7 @@ frmOREntry::frmOREntry()
     cmdOptions[0] = ui::make<QPushButton>(this, ui::arrayName(QStringLiteral("cmdOptions"), 0), QStringLiteral("&OK"));
     cmdOptions[1] = ui::make<QPushButton>(this, ui::arrayName(QStringLiteral("cmdOptions"), 1), QStringLiteral("&Cancel"));
     layout->addLayout(buttonRow({cmdOptions[0], cmdOptions[1]}));
+    cmdOptions[0]->setDefault(true);
     // OK while the box holds a receipt number.
     ui::onChange(txtORNumber, [this] { cmdOptions[0]->setEnabled(!txtORNumber->text().trimmed().isEmpty()); });
     ui::onClick(cmdOptions[0], [this] { cmdOK_Click(); });

@@ -109,6 +109,7 @@ frmORList::frmORList()
     cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     left->addWidget(cmdGenerate);
     left->addWidget(cmdClose);
+    cmdGenerate->setDefault(true);
     top->addLayout(left);
 
     fraOrDetails = ui::make<QGroupBox>(this, QStringLiteral("fraOrDetails"), QStringLiteral("O.R. List"));

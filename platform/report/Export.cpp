@@ -6,6 +6,7 @@
 #include "platform/report/Value.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -519,6 +520,10 @@ void exportDocument(const Document &doc, ExportFormat format, const QString &pat
 {
     if (path.isEmpty())
         throw ReportError(QStringLiteral("No file name was given for the export."));
+    // The folder it goes into is made when it is not there yet (a user
+    // without a documents folder, an export folder not made yet).
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        cannotWrite(path, QStringLiteral("its folder cannot be made"));
     switch (format) {
     case ExportFormat::Pdf: writePdf(doc, path); return;
     case ExportFormat::Spreadsheet: writeSpreadsheet(doc, path); return;

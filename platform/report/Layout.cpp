@@ -460,7 +460,7 @@ void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> 
             // An amount does not wrap: one wider than its column is drawn
             // smaller, so that it stays in its column, clear of the next.
             if (isNumeric(valueType(v)) && isAmountMask(e.format))
-                it.font = fittedFont(it.text, it.font, it.rect.width() - kNumberGap);
+                it.font = fittedFont(it.text, it.font, textArea(it.rect).width());
             break;
         }
         case ElementKind::Line:
@@ -501,7 +501,7 @@ void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> 
         }
         if (e.grow) {
             const double needed = it.kind == Item::RichText ? richTextHeight(it.text, it.font, it.rect.width())
-                                                            : textHeight(it.text, it.font, it.rect.width(), it.align);
+                                                            : textHeight(it.text, it.font, textArea(it.rect).width(), it.align);
             if (needed > it.rect.height()) {
                 *growth = needed - it.rect.height();
                 it.rect.setHeight(needed);

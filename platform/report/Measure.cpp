@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace cd::report {
@@ -25,6 +26,12 @@ QImage &measureDevice()
 }
 
 } // namespace
+
+QRectF textArea(const QRectF &rect)
+{
+    const double padding = std::min(kTextPadding, rect.width() / 4);
+    return rect.adjusted(padding, 0, -padding, 0);
+}
 
 double pixelsPerPoint(const QPaintDevice &device)
 {

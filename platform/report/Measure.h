@@ -4,6 +4,7 @@
 // fonts at their point sizes, so that the screen, the printer and the PDF
 // writer lay text out alike.
 #include <QFont>
+#include <QRectF>
 #include <QString>
 
 class QPaintDevice;
@@ -20,8 +21,14 @@ double textWidth(const QString &text, const QFont &font);
 // The font, made smaller when it must be, at which `text` fits on one line
 // of `width` points.
 QFont fittedFont(const QString &text, const QFont &font, double width);
-// The room a number keeps from the edge of its box beside the next column.
-inline constexpr double kNumberGap = 3.0;
+// Text keeps this far inside the left and right edges of its box, so that
+// the texts of two boxes side by side (a right-aligned "No." beside
+// "Adm. No.") never run together; what passes the rest of the box is cut off.
+inline constexpr double kTextPadding = 1.5;
+// The room a number keeps inside its box: the padding of both sides.
+inline constexpr double kNumberGap = 2 * kTextPadding;
+// Where the text of a box of `rect` is drawn: the box less the padding.
+QRectF textArea(const QRectF &rect);
 
 // Device pixels per point on a device.
 double pixelsPerPoint(const QPaintDevice &device);

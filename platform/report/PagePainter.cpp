@@ -81,7 +81,9 @@ void paintPage(QPainter &painter, const Document &doc, int index)
             int flags = static_cast<int>(item.align);
             if (item.wrap)
                 flags |= Qt::TextWordWrap;
-            painter.drawText(scaled(item.rect, s), flags, item.text);
+            // Inside its box, off the edges; drawn in a rectangle, what does
+            // not fit is cut off there rather than printed over the next column.
+            painter.drawText(scaled(textArea(item.rect), s), flags, item.text);
             break;
         }
         case Item::Line:

@@ -37,42 +37,49 @@ QString plainName(QString name)
     return name.trimmed();
 }
 
-// The parts of a picker's pattern made of "MM", "dd" and "yyyy" between
-// "/" ("MM/dd/yyyy", "MM/yyyy", "yyyy"): each part's field, where it begins
-// in the text and how long it is. Empty for any other pattern.
+// The parts of a picker's pattern made of months, days and years between
+// "/" ("MM/dd/yyyy", "MM/yyyy", "M/yyyy", "yyyy"): each part's field and
+// how many digits it shows, at least and at most ("M" shows 1 or 2). Empty
+// for any other pattern.
 struct DatePart {
     QChar field;
-    int start;
-    int length;
+    int shortest;
+    int longest;
 };
 
 std::vector<DatePart> typedParts(const QString &pattern)
 {
     std::vector<DatePart> parts;
-    int start = 0;
     for (const QString &token : pattern.split(u'/')) {
-        if (token != QLatin1String("MM") && token != QLatin1String("dd") && token != QLatin1String("yyyy"))
+        if (token == QLatin1String("MM") || token == QLatin1String("dd"))
+            parts.push_back({token[0], 2, 2});
+        else if (token == QLatin1String("M") || token == QLatin1String("d"))
+            parts.push_back({token[0], 1, 2});
+        else if (token == QLatin1String("yyyy"))
+            parts.push_back({u'y', 4, 4});
+        else
             return {};
-        parts.push_back({token[0], start, int(token.size())});
-        start += int(token.size()) + 1;
     }
     return parts;
 }
 
-// The date a text of the pattern reads: the parts it shows, the others
-// (the day of a month's picker) kept from `kept`, a day past the month's
-// last taken as the last. Invalid when a part is no number or out of range.
-QDate typedDate(const QString &text, const std::vector<DatePart> &parts, const QDate &kept)
+// The date the parts of a text read: the parts it shows, the others (the
+// day of a month's picker) kept from `kept`, a day past the month's last
+// taken as the last. Invalid when a part is no number or out of range.
+QDate typedDate(const QStringList &tokens, const std::vector<DatePart> &parts, const QDate &kept)
 {
+    if (tokens.size() != qsizetype(parts.size()))
+        return {};
     int year = kept.year(), month = kept.month(), day = -1;
-    for (const DatePart &p : parts) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const QString &token = tokens[qsizetype(i)];
         bool whole = false;
-        const int n = text.mid(p.start, p.length).toInt(&whole);
-        if (!whole || n < 1)
+        const int n = token.toInt(&whole);
+        if (!whole || n < 1 || token.size() < parts[i].shortest || token.size() > parts[i].longest)
             return {};
-        if (p.field == u'y')
+        if (parts[i].field == u'y')
             year = n;
-        else if (p.field == u'M')
+        else if (parts[i].field == u'M')
             month = n;
         else
             day = n;
@@ -85,12 +92,21 @@ QDate typedDate(const QString &text, const std::vector<DatePart> &parts, const Q
     return QDate(year, month, day > 0 ? day : std::min(kept.day(), last));
 }
 
-// Typing into a picker of month, day and year: each digit takes the place
-// of the one under the cursor, "/" goes on to the next part, as in a date
-// box, so that the date the clerk types is the date the picker takes, part
-// by part or whole over a selection. A text that is no date yet is kept
-// aside (the picker shows only dates); leaving the picker with it is
-// refused, naming the field.
+// Where a part begins in a text split at its "/".
+int partStart(const QStringList &tokens, int part)
+{
+    int start = 0;
+    for (int i = 0; i < part; ++i)
+        start += int(tokens[i].size()) + 1;
+    return start;
+}
+
+// Typing into a picker of months, days and years: each digit takes the
+// place of the one under the cursor, "/" goes on to the next part, as in a
+// date box, so that the date the clerk types is the date the picker takes,
+// part by part or whole over a selection. A text that is no date yet is
+// kept aside (the picker shows only dates); leaving the picker with it, or
+// Enter in it, is refused, naming the field.
 class DateTyping : public QObject {
 public:
     explicit DateTyping(DatePicker *picker) : QObject(picker), picker_(picker)
@@ -98,16 +114,7 @@ public:
         picker->installEventFilter(this);
         // A text typed that is no date is refused when the clerk leaves the
         // picker: the picker would otherwise keep its last date unsaid.
-        onValidate(picker, [this](bool &cancel) {
-            if (pending_.isEmpty())
-                return;
-            const QString typed = pending_;
-            pending_.clear();
-            msgBox(QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.")
-                       .arg(plainName(fieldName(picker_)), typed, picker_->displayFormat().toLower()),
-                   Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
-            cancel = true;
-        });
+        onValidate(picker, [this](bool &cancel) { cancel = refusePending(); });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -115,6 +122,9 @@ public:
         if (watched != picker_ || event->type() != QEvent::KeyPress || picker_->isReadOnly())
             return false;
         auto *key = static_cast<QKeyEvent *>(event);
+        // Enter does not take a text that is no date to the dialog's button.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return refusePending();
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         const QString text = key->text();
@@ -130,6 +140,20 @@ public:
 private:
     QLineEdit *lineEdit() const { return picker_->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly); }
 
+    // Says that the text typed is no date, and answers whether there was one.
+    bool refusePending()
+    {
+        if (pending_.isEmpty())
+            return false;
+        const QString typed = pending_;
+        pending_.clear();
+        run_.clear();
+        msgBox(QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.")
+                   .arg(plainName(fieldName(picker_)), typed, picker_->displayFormat().toLower()),
+               Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
+        return true;
+    }
+
     void type(QChar c, const std::vector<DatePart> &parts)
     {
         QLineEdit *edit = lineEdit();
@@ -137,21 +161,20 @@ private:
             return;
         const QString pattern = picker_->displayFormat();
         const int lastPart = int(parts.size()) - 1;
-        const auto partAt = [&parts, lastPart](int pos) {
-            int part = 0;
-            while (part < lastPart && pos >= parts[size_t(part + 1)].start)
-                ++part;
-            return part;
-        };
         // Typing over the whole text starts it again from its first digit;
-        // a cursor the clerk moved starts a new part. A text that is no date
-        // yet is kept here: the picker shows only dates.
-        int pos = lastPos_;
+        // a cursor the clerk moved starts a new part. The text as typed is
+        // kept here while the typing goes on ("01" of a picker that shows
+        // the month as "1"), and a text that is no date yet: the picker
+        // shows only dates.
+        // Where the typing goes on: the part and the place in it where the
+        // last key left it, or where the clerk put the cursor.
+        int pos = -1;
         if (edit->hasSelectedText() || edit->cursorPosition() != cursorSet_) {
             pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
             typed_.clear();
             advanced_ = false;
             pending_.clear();
+            run_.clear();
         }
         const bool empty = !picker_->hasDate() && pending_.isEmpty();
         if (empty) {
@@ -159,57 +182,92 @@ private:
             pos = 0;
             typed_.clear();
             advanced_ = false;
+            run_.clear();
         }
-        QString shown = pending_.isEmpty() ? edit->text() : pending_;
-        if (shown.size() != pattern.size())
-            shown = (empty ? QDate::currentDate() : picker_->date()).toString(pattern);
-        while (pos < shown.size() && shown[pos] == u'/')
-            ++pos;
-        const int part = partAt(pos);
-        const DatePart &at = parts[size_t(part)];
+        // A date set meanwhile by other means ends the typing run.
+        if (pending_.isEmpty() && !run_.isEmpty() &&
+            typedDate(run_.split(u'/'), parts, picker_->date()) != picker_->date()) {
+            run_.clear();
+            typed_.clear();
+            advanced_ = false;
+            pos = edit->cursorPosition();
+        }
+        QString shown = !pending_.isEmpty() ? pending_ : !run_.isEmpty() ? run_ : edit->text();
+        QStringList tokens = shown.split(u'/');
+        if (tokens.size() != qsizetype(parts.size()))
+            tokens = (empty ? QDate::currentDate() : picker_->date()).toString(pattern).split(u'/');
+        int part = std::min(part_, lastPart);
+        int offset = offset_;
+        if (pos >= 0 || (run_.isEmpty() && pending_.isEmpty())) {
+            // A cursor at the "/" after a part stands at the next part.
+            pos = std::max(pos, 0);
+            part = 0;
+            while (part < lastPart && pos >= partStart(tokens, part) + tokens[part].size())
+                ++part;
+            offset = std::max(0, pos - partStart(tokens, part));
+        }
         if (c == u'/') {
             if (advanced_) {
                 advanced_ = false; // the part was full: the "/" is the one already passed
-            } else {
+            } else if (part < lastPart) {
                 // A part typed short ("1/5/2026") is that number.
-                if (!typed_.isEmpty() && part < lastPart)
-                    shown.replace(at.start, at.length, typed_.rightJustified(at.length, u'0'));
-                pos = part < lastPart ? parts[size_t(part + 1)].start : int(shown.size());
+                if (!typed_.isEmpty())
+                    tokens[part] = typed_.rightJustified(parts[size_t(part)].shortest, u'0');
+                ++part;
+                offset = 0;
+            } else {
+                offset = int(tokens[part].size());
             }
             typed_.clear();
         } else {
-            if (pos >= shown.size())
+            const DatePart &at = parts[size_t(part)];
+            if (offset >= at.longest)
                 return;
-            if (pos == at.start)
+            if (offset == 0)
                 typed_.clear();
-            shown[pos++] = c;
+            QString &token = tokens[part];
+            if (offset < token.size())
+                token[offset] = c;
+            else
+                token += c;
+            ++offset;
             typed_ += c;
             advanced_ = false;
-            if (pos == at.start + at.length) {
+            if (offset == at.longest) {
                 typed_.clear();
                 if (part < lastPart) {
-                    pos = parts[size_t(part + 1)].start;
+                    ++part;
+                    offset = 0;
                     advanced_ = true;
                 }
             }
         }
-        const QDate date = typedDate(shown, parts, picker_->date());
+        shown = tokens.join(u'/');
+        const QDate date = typedDate(tokens, parts, picker_->date());
+        run_ = shown;
         if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
             pending_.clear();
             picker_->setDate(date);
         } else {
             pending_ = shown;
         }
+        // The cursor in the text the box shows, at the same place of the part.
+        const QStringList onScreen = edit->text().split(u'/');
+        const int screenPart = std::min(part, int(onScreen.size()) - 1);
         edit->deselect();
-        edit->setCursorPosition(pos);
-        lastPos_ = pos;
+        edit->setCursorPosition(partStart(onScreen, screenPart) +
+                                std::min(offset, int(onScreen[screenPart].size())));
+        part_ = part;
+        offset_ = offset;
         cursorSet_ = edit->cursorPosition();
     }
 
     QString pending_;      // a text typed that is no date yet
+    QString run_;          // the text as typed while the typing goes on
     QString typed_;        // the digits typed into the current part
     bool advanced_ = false; // the last digit filled its part and moved on
-    int lastPos_ = -1;   // where the typing goes on
+    int part_ = 0;       // where the typing goes on: the part
+    int offset_ = 0;     // and the place in it
     int cursorSet_ = -1; // the cursor as the last key left it: another one was moved by the clerk
     DatePicker *picker_;
 };

@@ -4,6 +4,7 @@
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/ViewerDialogs.h"
 
 #include <QComboBox>
@@ -12,12 +13,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace cd::report {
 
@@ -29,6 +32,9 @@ const double ZoomSteps[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 // The current page as an image, redrawn when the page or the zoom changes.
 class ReportViewer::PageView : public QWidget {
 public:
+    // Pixels around the page.
+    static constexpr int Frame = 8;
+
     explicit PageView(QWidget *parent) : QWidget(parent) { setAutoFillBackground(false); }
 
     void show(const Document *doc, int page, double zoom)
@@ -58,7 +64,6 @@ protected:
     }
 
 private:
-    static constexpr int Frame = 8;
     const Document *doc_ = nullptr;
     int page_ = 0;
     double zoom_ = 1.0;
@@ -152,6 +157,18 @@ ReportViewer::ReportViewer(QWidget *parent) : QWidget(parent)
 
 ReportViewer::~ReportViewer() = default;
 
+QSize ReportViewer::sizeHint() const
+{
+    // A viewer without a report yet asks for a letter page, the size a
+    // document starts with.
+    int width = qCeil(doc_.pageSize.width() / 72.0 * ScreenDpi * zoom_) + 2 * PageView::Frame +
+                2 * scroll_->frameWidth() + scroll_->verticalScrollBar()->sizeHint().width();
+    if (!tree_->isHidden())
+        width += splitter_->sizes().value(0, 160) + splitter_->handleWidth();
+    width = std::max(width, layout()->itemAt(0)->sizeHint().width());
+    return {width, ui::largestWindowSize(this).height()};
+}
+
 void ReportViewer::setReport(Report &report)
 {
     clear();
@@ -166,6 +183,7 @@ void ReportViewer::setDocument(Document doc)
     fillGroupTree();
     view_->show(&doc_, page_, zoom_);
     updateControls();
+    updateGeometry();
     emit pageChanged(page_);
 }
 
@@ -177,6 +195,7 @@ void ReportViewer::clear()
     tree_->clear();
     view_->show(nullptr, 0, zoom_);
     updateControls();
+    updateGeometry();
 }
 
 void ReportViewer::showPage(int index)
@@ -199,6 +218,7 @@ void ReportViewer::setZoom(double factor)
         return;
     zoom_ = factor;
     view_->show(hasDocument_ ? &doc_ : nullptr, page_, zoom_);
+    updateGeometry();
     const int i = zoomBox_->findData(factor);
     const QSignalBlocker block(zoomBox_);
     if (i >= 0)
@@ -211,6 +231,7 @@ void ReportViewer::setGroupTreeVisible(bool visible)
 {
     groupTreeWanted_ = visible;
     tree_->setVisible(visible && !doc_.groups.empty());
+    updateGeometry();
 }
 
 void ReportViewer::fillGroupTree()

@@ -77,6 +77,11 @@ public:
     // The print button, as the user presses it.
     void clickPrintButton();
 
+    // A viewer asks for the width of its page at its zoom (beside the group
+    // tree when that shows) and the height of the screen: the window that
+    // holds it opens so, within the screen.
+    QSize sizeHint() const override;
+
 signals:
     // Before the viewer prints because its print button was pressed.
     void printButtonClicked(cd::report::PrintRequest &request);

@@ -71,15 +71,11 @@ void CatalogueViewer::formUnload()
     load_.reset();
 }
 
-frmView2::frmView2() : CatalogueViewer(nav::Viewer::frmView2)
-{
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
+// Like every viewer they open at the width of their page and the height of
+// the screen, whatever a window system makes of a maximized window.
+frmView2::frmView2() : CatalogueViewer(nav::Viewer::frmView2) {}
 
-frmView3::frmView3() : CatalogueViewer(nav::Viewer::frmView3)
-{
-    setWindowState(windowState() | Qt::WindowMaximized);
-}
+frmView3::frmView3() : CatalogueViewer(nav::Viewer::frmView3) {}
 
 namespace printing {
 

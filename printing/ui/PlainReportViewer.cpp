@@ -19,7 +19,6 @@ PlainReportViewer::PlainReportViewer(const QString &name)
     layout->setContentsMargins(0, 0, 0, 0);
     CRViewer1 = ui::make<report::ReportViewer>(this, QStringLiteral("CRViewer1"));
     layout->addWidget(CRViewer1, 1);
-    resize(900, 680);
 }
 
 PlainReportViewer::~PlainReportViewer() = default;

@@ -70,7 +70,6 @@ frmView::frmView() : CatalogueViewer(nav::Viewer::frmView)
     ui::onClick(imgPrint, [this] { imgPrint_Click(); });
     connect(CRViewer1, &report::ReportViewer::printButtonClicked, this,
             [this](report::PrintRequest &request) { CRViewer1_PrintButtonClicked(request); });
-    resize(900, 680);
 }
 
 frmView::~frmView() = default;

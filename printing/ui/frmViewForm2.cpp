@@ -25,7 +25,6 @@ frmViewForm2::frmViewForm2()
     layout->addWidget(CRViewer1, 1);
     connect(CRViewer1, &report::ReportViewer::printButtonClicked, this,
             [this](report::PrintRequest &request) { CRViewer1_PrintButtonClicked(request); });
-    resize(900, 720);
 }
 
 void frmViewForm2::setReport(report::Report &report)

@@ -86,6 +86,8 @@ ReportDialog::ReportDialog(FrameShape shape) : shape_(std::move(shape))
     buttons->addWidget(cmdGenerate);
     buttons->addWidget(cmdClose);
     outer->addLayout(buttons);
+    // Enter in a date or a choice runs the report, as the dialog's OK.
+    cmdGenerate->setDefault(true);
 
     // The panel is the lowest element: the short height cuts it off.
     frmDescription = ui::make<QGroupBox>(this, QStringLiteral("frmDescription"), QStringLiteral("Report Name"));

@@ -132,7 +132,6 @@ ui::DatePicker *RulesDialog::okCancelWithPicker(const QString &label, const QStr
     cmdGenerate->setObjectName(QStringLiteral("cmdOptions(0)"));
     cmdClose->setText(QStringLiteral("&Cancel"));
     cmdClose->setObjectName(QStringLiteral("cmdOptions(1)"));
-    cmdGenerate->setDefault(true);
     return p;
 }
 

@@ -48,6 +48,7 @@
 #include "reports/ui/StatisticsWindows.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
+#include "tests/support/ScriptedUi.h"
 #include "transmittal/ui/ForTransmittalWindow.h"
 #include "transmittal/ui/TransmittalByBatchWindow.h"
 #include "transmittal/ui/TransmittalListWindow.h"
@@ -251,11 +252,7 @@ public:
     ui::Answer message(const ui::MessageRequest &request) override
     {
         messages << request.text;
-        const std::vector<ui::Answer> answers = ui::answersOf(request.style.buttons);
-        for (ui::Answer a : {ui::Answer::Cancel, ui::Answer::No})
-            if (std::find(answers.begin(), answers.end(), a) != answers.end())
-                return a;
-        return answers.empty() ? ui::Answer::OK : answers.front();
+        return cancellingAnswer(request);
     }
     int showModal(QDialog &dialog) override
     {

@@ -221,12 +221,21 @@ TEST_P(ReportExport, DeniedLetterInRichText)
     EXPECT_TRUE(raw.contains("\\i Confinement of less than 24 hours"));
 }
 
-TEST_P(ReportExport, ExportToAFileThatCannotBeWrittenIsAnError)
+// The export makes the folders it writes into (a user without a documents
+// folder); a place no file can be written to is an error that names it.
+TEST_P(ReportExport, ExportMakesItsFolderAndAPlaceThatCannotBeWrittenIsAnError)
 {
     auto r = Report::open(QStringLiteral("\\Reports\\examples\\ClaimForm2Page.rpt"));
     const Document doc = r->render();
+    QFile blocker(dir_.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     for (ExportFormat f : {ExportFormat::Pdf, ExportFormat::Spreadsheet, ExportFormat::RichText}) {
-        const QString path = dir_.filePath(QStringLiteral("no-such-folder/form.") + exportSuffix(f));
+        const QString made = dir_.filePath(QStringLiteral("Documents/%1/form.").arg(exportSuffix(f)) + exportSuffix(f));
+        EXPECT_NO_THROW(exportDocument(doc, f, made));
+        EXPECT_GT(QFileInfo(made).size(), 0) << made.toStdString();
+
+        const QString path = dir_.filePath(QStringLiteral("a-file/form.") + exportSuffix(f));
         try {
             exportDocument(doc, f, path);
             FAIL() << path.toStdString();

@@ -2,7 +2,9 @@
 // file and line; templates are found by the names the windows use, in any
 // case; every shipped template opens.
 #include "platform/fmt/Format.h"
+#include "platform/report/FieldFormat.h"
 #include "platform/report/Measure.h"
+#include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/TemplateLocator.h"
@@ -246,6 +248,42 @@ TEST(ReportTemplate, ExplicitUnitsAndPageSizes)
     EXPECT_NEAR(rect.height(), 10.0, 1e-9);
 }
 
+// Two columns side by side, as the logbooks print their row number beside
+// the admission number: a right-aligned "1" and "119816" read apart, with
+// no ink at the edge their boxes share; a word longer than its box is cut
+// off at the box's edges rather than printed across the next column or
+// wrapped below its box.
+TEST(ReportTemplate, TextKeepsInsideItsBoxClearOfTheNextColumn)
+{
+    auto r = Report::fromText(QStringLiteral("font \"DejaVu Sans\" 8\n"
+                                             "page size=letter margins=36\n"
+                                             "band detail height=12\n"
+                                             "  text at=0,0 size=50,11 align=right text=\"1\"\n"
+                                             "  text at=50,0 size=80,11 text=\"119816\"\n"
+                                             "  text at=200,0 size=20,11 text=\"WWWWWWWWWWWW\"\n"
+                                             "end\n"),
+                              QStringLiteral("Columns.rpt"));
+    const Document doc = r->render();
+    constexpr double dpi = 288; // four pixels a point
+    const QImage page = pageImage(doc, 0, dpi);
+    const auto px = [](double points) { return qRound(points * dpi / 72.0); };
+    const auto inked = [&](double left, double top, double right, double bottom) {
+        for (int y = px(top); y < px(bottom); ++y)
+            for (int x = px(left); x < px(right); ++x)
+                if (qGray(page.pixel(x, y)) < 160)
+                    return true;
+        return false;
+    };
+    // Both texts print, apart at the edge of their boxes (x = 36 + 50).
+    EXPECT_TRUE(inked(36, 36, 86, 47));
+    EXPECT_TRUE(inked(86, 36, 166, 47));
+    EXPECT_FALSE(inked(86 - 1.2, 36, 86 + 1.2, 60)) << "\"1\" and \"119816\" run together";
+    // The long word: inside its box (x 236 to 256, y 36 to 47) and nowhere else.
+    EXPECT_TRUE(inked(236, 36, 256, 47));
+    EXPECT_FALSE(inked(256, 30, 320, 80)) << "runs past its box";
+    EXPECT_FALSE(inked(230, 47, 256, 80)) << "wraps below its box";
+}
+
 // Amount columns side by side as the reports lay them out: the widest
 // amount stays in its own box, clear of the column beside it, and an
 // amount that fits keeps its font.
@@ -325,6 +363,101 @@ TEST(ReportTemplate, EveryAmountColumnHoldsTheWidestAmount)
     }
     EXPECT_GE(templates, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+
+// What a template places in a band that prints: every element but lines and
+// rectangles, which are drawn around and under the texts.
+bool printsContent(const ElementDef &e)
+{
+    return e.kind != ElementKind::Line && e.kind != ElementKind::Box;
+}
+
+QString fixedText(const ElementDef &e)
+{
+    QString text;
+    for (const TextPart &p : e.parts) {
+        if (!p.value.isNull())
+            return {};
+        text += p.literal;
+    }
+    return text;
+}
+
+// The widest text a date field prints in its pattern (the longest month's
+// name, two-digit days and hours), or "" for any other element.
+QString widestDate(const ElementDef &e)
+{
+    static const QRegularExpression date(QStringLiteral("yy|mm|dd"), QRegularExpression::CaseInsensitiveOption);
+    if (e.kind != ElementKind::Field || !date.match(e.format).hasMatch() || e.format.contains(u'#'))
+        return {};
+    return formatValue(QDateTime(QDate(2026, 9, 28), QTime(10, 58, 58)), e.format);
+}
+
+// Every template shipped and its subreports, with a name for the faults.
+void forEveryTemplate(const std::function<void(const TemplateDef &, const QString &)> &check)
+{
+    std::function<void(const TemplateDef &, const QString &)> visit = [&](const TemplateDef &def, const QString &where) {
+        check(def, where);
+        for (const auto &sub : def.subreports)
+            visit(*sub, where + u'/' + sub->name);
+    };
+    const QDir root(TemplateLocator::root());
+    QDirIterator it(root.path(), {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // The site folders' links stand for a template checked where it is.
+        if (QFileInfo(path).isSymLink())
+            continue;
+        visit(Report::openFile(path)->definition(), root.relativeFilePath(path));
+    }
+}
+
+// Every template as it places its boxes: no two boxes of a band overlap
+// (two that show one at a time, each under a condition of its own, may
+// share a place), and every fixed text - a column's heading, a caption -
+// and every date fits its box, wrapped to the box's width within its height.
+TEST(ReportTemplate, EveryBoxKeepsItsOwnPlace)
+{
+    QStringList faults;
+    int templates = 0;
+    forEveryTemplate([&](const TemplateDef &def, const QString &where) {
+        ++templates;
+        for (const BandDef &band : def.bands) {
+            for (size_t i = 0; i < band.elements.size(); ++i) {
+                const ElementDef &a = band.elements[i];
+                if (!printsContent(a))
+                    continue;
+                for (size_t j = i + 1; j < band.elements.size(); ++j) {
+                    const ElementDef &b = band.elements[j];
+                    if (!printsContent(b) || (!a.visible.isNull() && !b.visible.isNull()))
+                        continue;
+                    const QRectF both = a.rect.intersected(b.rect);
+                    if (both.width() > 0.01 && both.height() > 0.01)
+                        faults << QStringLiteral("%1:%2 overlaps line %3").arg(where).arg(a.line).arg(b.line);
+                }
+                const QString text = a.kind == ElementKind::Text ? fixedText(a) : widestDate(a);
+                if (text.isEmpty() || a.grow)
+                    continue;
+                const double area = textArea(a.rect).width();
+                const double height = textHeight(text, a.font, area, a.align);
+                double widestWord = 0;
+                for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+                    widestWord = std::max(widestWord, textWidth(word, a.font));
+                if (height > a.rect.height() + 0.5 || widestWord > area)
+                    faults << QStringLiteral("%1:%2 \"%3\" needs %4 x %5 pt of its %6 x %7")
+                                  .arg(where)
+                                  .arg(a.line)
+                                  .arg(text)
+                                  .arg(textWidth(text, a.font), 0, 'f', 1)
+                                  .arg(height, 0, 'f', 1)
+                                  .arg(area, 0, 'f', 1)
+                                  .arg(a.rect.height(), 0, 'f', 1);
+            }
+        }
+    });
+    EXPECT_GE(templates, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -168,8 +168,11 @@ TEST_F(ReportViewerTest, ExportThroughTheSaveDialogOrToANamedFile)
     EXPECT_FALSE(viewer.exportWithDialog(ExportFormat::Pdf));
     EXPECT_EQ(ui_.saveRequests()[1].filter, QStringLiteral("PDF document (*.pdf)|*.pdf"));
 
-    // A file that cannot be written: the viewer says why.
-    ui_.expectSaveFile(dir_.filePath(QStringLiteral("missing/x.pdf")));
+    // A file that cannot be written (its folder is a file): the viewer says why.
+    QFile blocker(dir_.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ui_.expectSaveFile(dir_.filePath(QStringLiteral("a-file/x.pdf")));
     ui_.expectMessage(QStringLiteral("The report cannot be written to"));
     EXPECT_FALSE(viewer.exportWithDialog(ExportFormat::Pdf));
     ui_.verify();

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -103,6 +104,49 @@ TEST(UiDatePicker, ATypedDateIsTheDateTaken)
     EXPECT_EQ(picker.value().date(), QDate(2026, 2, 28));
 }
 
+// A picker of another pattern takes a date typed in that pattern: a month
+// shown without its leading zero ("M/yyyy") takes one or two digits, a
+// month's and a year's picker keep the day they held.
+TEST(UiDatePicker, APickerTakesTheDateTypedInItsOwnPattern)
+{
+    struct Case {
+        const char *pattern;
+        const char *typed;
+        QDate taken;
+    };
+    const Case cases[] = {
+        {"M/yyyy", "2/2024", QDate(2024, 2, 13)},   {"M/yyyy", "02/2024", QDate(2024, 2, 13)},
+        {"M/yyyy", "11/2025", QDate(2025, 11, 13)}, {"MM/yyyy", "04/2009", QDate(2009, 4, 13)},
+        {"yyyy", "2012", QDate(2012, 12, 13)},      {"MM/dd/yyyy", "1/5/2026", QDate(2026, 1, 5)},
+        {"M/d/yyyy", "3/9/2026", QDate(2026, 3, 9)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " " + c.typed);
+        ui::DatePicker picker;
+        picker.setDisplayFormat(QString::fromLatin1(c.pattern));
+        picker.setValue(QDate(2026, 12, 13));
+        picker.findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(&picker, c.typed);
+        EXPECT_EQ(picker.value().date(), c.taken);
+    }
+
+    // Part by part in "M/yyyy": a month typed short is that month, then the
+    // year after it.
+    ui::DatePicker month;
+    month.setDisplayFormat(QStringLiteral("M/yyyy"));
+    month.setValue(QDate(2026, 11, 1));
+    QLineEdit *edit = month.findChild<QLineEdit *>();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(&month, "1/");
+    EXPECT_EQ(month.value().date(), QDate(2026, 1, 1));
+    QTest::keyClicks(&month, "2025");
+    EXPECT_EQ(month.value().date(), QDate(2025, 1, 1));
+    EXPECT_EQ(month.text(), "1/2025");
+    edit->setCursorPosition(0);
+    QTest::keyClicks(&month, "12");
+    EXPECT_EQ(month.value().date(), QDate(2025, 12, 1));
+}
+
 // A picker that may hold no date shows an empty box for none, tells it
 // from a date, and takes a date typed into it from its first digit.
 TEST(UiDatePicker, OneThatMayHoldNoDateShowsNoneAndTakesADateTyped)
@@ -167,6 +211,28 @@ TEST(UiDatePicker, LeavingItWithNoDateIsRefusedNamingTheField)
     EXPECT_TRUE(other->hasFocus());
     EXPECT_EQ(picker->value().date(), QDate(2026, 2, 28));
     EXPECT_EQ(ui.messages().size(), 1);
+
+    // Enter with a text that is no date is refused as well, and does not
+    // press the dialog's button; with a date it does.
+    auto *ok = ui::make<QPushButton>(&dialog, "cmdOK", "OK");
+    layout->addRow(ok);
+    ok->setDefault(true);
+    ok->show();
+    int pressed = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    picker->setFocus();
+    picker->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(picker, "02/30/2026");
+    ui.expectMessage(QStringLiteral("Admission date: \"02/30/2026\" is not a date"));
+    QTest::keyClick(picker, Qt::Key_Return);
+    ui.verify();
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(picker->value().date(), QDate(2026, 2, 28));
+    picker->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(picker, "03/01/2026");
+    QTest::keyClick(picker, Qt::Key_Return);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(picker->value().date(), QDate(2026, 3, 1));
 }
 
 } // namespace

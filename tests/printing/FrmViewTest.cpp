@@ -225,7 +225,11 @@ TEST_P(FrmViewTest, ExportImagesWriteTheChosenFileOrNothing)
     // why, and no success is told.
     ui_.expectSaveFile(std::nullopt);
     w.imgExcel_Click();
-    const QString unwritable = exports_.filePath(QStringLiteral("no/such/folder/aging.xlsx"));
+    // (Its folder is a file: a folder that is not there yet is made.)
+    QFile blocker(exports_.filePath(QStringLiteral("a-file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString unwritable = exports_.filePath(QStringLiteral("a-file/aging.xlsx"));
     ui_.expectSaveFile(unwritable);
     ui_.expectMessage(QStringLiteral("The report was not exported.\n\nThe report cannot be written to ") + unwritable)
         .withTitle(QStringLiteral("Export Report to Disk"))

@@ -13,16 +13,21 @@
 #include "printing/ViewerRules.h"
 #include "printing/ui/CatalogueViewer.h"
 #include "printing/ui/PlainReportViewer.h"
+#include "printing/ui/frmView.h"
+#include "printing/ui/frmViewForm2.h"
 #include "tests/support/ExportReading.h"
 #include "tests/printing/ViewerWindowCases.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QJsonDocument>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QtMath>
 
 using namespace cd;
 using namespace cd::printing;
@@ -156,6 +161,24 @@ TEST_P(ViewerWindowsTest, AnExportIsNamedByCaptionAndDayAndTheDaysLastOneStays)
         << exported().join(u',').toStdString();
 }
 
+// A user without the export folder (no documents folder yet): the export
+// makes it and writes the workbook there.
+TEST_P(ViewerWindowsTest, TheExportMakesAFolderThatIsNotThere)
+{
+    const QString folder = QDir(exports_.path()).filePath(QStringLiteral("home/Documents"));
+    QSettings().setValue(QLatin1String(printing::ExportFolderSetting), folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("Claims Without Payments") +
+                                               QDate::currentDate().toString(QStringLiteral("MMddyyyy")) +
+                                               QStringLiteral(".xlsx"));
+    globals().gSiteCode = QString::fromLatin1(site::ZUNTA);
+    ui_.expectMessage(AskExport, ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("Report was successfully exported to ") + QDir::toNativeSeparators(path));
+    frmView2 &w = open<frmView2>({{"WhatReport", 28}});
+    ui_.verify();
+    EXPECT_TRUE(QJsonDocument(test::spreadsheetRows(path)).toJson().contains("UNUSED is"));
+    EXPECT_TRUE(w.CRViewer1->hasDocument());
+}
+
 TEST_P(ViewerWindowsTest, ACaptionThatIsNoFileNameFailsTheExportAndTheLoad)
 {
     globals().gSiteCode = QString::fromLatin1(site::VEQ);
@@ -207,6 +230,59 @@ TEST_P(ViewerWindowsTest, InputsStayFromOneShowingToTheNextAndDirectPrints)
     printedAgain.unload();
     open<frmView2>({{"WhatReport", 12}, {"Direct", false}});
     EXPECT_EQ(ui_.shown().size(), 2u) << "no printer dialog once Direct is off";
+}
+
+// Every viewer window opens at the width of its page and the height of the
+// screen (the tests' screen is the smallest the office has, 1366 by 768),
+// its frame on the screen: a letter page whole across, a page wider than
+// the screen as wide as the screen allows.
+TEST_P(ViewerWindowsTest, EveryViewerOpensAtItsPageWidthAndTheScreensHeight)
+{
+    writeTemplate("ListOfHospiltalConsultants.rpt", test::parameterPage("UNUSED"));
+    const auto page = [](const char *size) {
+        return report::Report::fromText(QStringLiteral("page size=%1\n"
+                                                       "band detail height=20\n"
+                                                       "  text at=0,0 size=300,12 text=\"A page\"\n"
+                                                       "end\n")
+                                            .arg(QLatin1String(size)),
+                                        QStringLiteral("Page.rpt"));
+    };
+    const int letter = qCeil(612 / 72.0 * 96); // pixels across at 100 %
+    const auto check = [&](QWidget &window, int pageWidth, const char *name) {
+        SCOPED_TRACE(name);
+        window.show();
+        QApplication::processEvents();
+        const QRect screen = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        const QSize room = screen.size() - (frame.size() - window.size());
+        EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(window.height(), room.height());
+        EXPECT_GE(window.width(), std::min(pageWidth, room.width()));
+        EXPECT_LE(window.width(), std::min(pageWidth + 60, room.width()));
+        window.close();
+        ui::unloadAll();
+    };
+
+    check(open<frmView2>({{"WhatReport", 5}, {"StartDate", QStringLiteral("03/01/2024")}}), letter, "frmView2");
+    check(open<frmView3>({{"WhatReport", 15}, {"HospNum", QStringLiteral("H1")}}), letter, "frmView3");
+    check(openViewer<frmView>(nav::Viewer::frmView, {{"WhatReport", 30}}), letter, "frmView");
+    {
+        auto &w = ui::instance<frmReportViewer>();
+        w.setViewerReport(page("letter"));
+        check(w, letter, "frmReportViewer");
+    }
+    {
+        // Legal paper across: wider than the screen.
+        auto &w = ui::instance<frmReportViewervbModal>();
+        w.setViewerReport(page("legal orientation=landscape"));
+        check(w, qCeil(1008 / 72.0 * 96), "frmReportViewervbModal");
+    }
+    {
+        auto &w = ui::instance<frmViewForm2>();
+        auto form = page("folio");
+        w.setReport(*form);
+        check(w, letter, "frmViewForm2");
+    }
 }
 
 // ---------------------------------------------------------------- plain viewers

@@ -5,6 +5,9 @@
 
 #include "common/Globals.h"
 #include "common/Sites.h"
+#include "platform/report/Report.h"
+#include "printing/MainViewer.h"
+#include "printing/ViewerInputs.h"
 #include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,34 @@ TEST_P(MonthlySummaryTest, PrintStoresTheBoxesAsShownAndOpensReport35)
                            g.TotalDischarges}),
               (QStringList{"MARCH 2024", "5", "40", "12", "30", "3", "Dr. Ana Reyes", "42"}));
     EXPECT_TRUE(g.PRD.isEmpty() && g.GM.isEmpty());
+
+    // The page report 35 prints: the hospital's name, the title and the
+    // month head it, above the figures and the director's signature line.
+    globals().gCompanyName = QStringLiteral("Bayanihan General Hospital");
+    printing::frmViewInputs().clear();
+    printing::frmViewInputs().apply(inputs);
+    printing::ViewerLoad load(printing::frmViewInputs(), db());
+    printing::loadMainReport(load);
+    const report::Document page = load.report->render();
+    ASSERT_EQ(page.pageCount(), 1);
+    const auto top = [&](const QString &text) {
+        for (const report::Item &i : page.pages[0].items)
+            if (i.text == text)
+                return i.rect.top();
+        ADD_FAILURE() << text.toStdString() << " is not on the page";
+        return -1.0;
+    };
+    double signature = -1;
+    for (const report::Item &i : page.pages[0].items)
+        if (i.kind == report::Item::Line)
+            signature = std::max(signature, i.rect.top());
+    const double body = top(QStringLiteral("Number of Patients Admitted For The Month:"));
+    EXPECT_LT(top(QStringLiteral("Bayanihan General Hospital")), top(QStringLiteral("SUMMARY OF ACTIVITIES FOR THE MONTH")));
+    EXPECT_LT(top(QStringLiteral("SUMMARY OF ACTIVITIES FOR THE MONTH")), top(QStringLiteral("MARCH 2024")));
+    EXPECT_LT(top(QStringLiteral("MARCH 2024")), body);
+    EXPECT_LT(body, signature);
+    EXPECT_LT(signature, top(QStringLiteral("Dr. Ana Reyes")));
+    printing::frmViewInputs().clear();
 
     // A figure that is no whole number refuses the print and keeps what
     // was printed before.

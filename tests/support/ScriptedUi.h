@@ -24,6 +24,10 @@
 
 namespace cd::test {
 
+// The answer of a clerk who backs out: Cancel or No where the box offers
+// one, else its first button.
+ui::Answer cancellingAnswer(const ui::MessageRequest &request);
+
 class ScriptedUi : public ui::Ui {
 public:
     enum class Kind { Message, Dialog, SaveFile, PrinterSetup, Calculator };
