@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${CLAIMSDESK_BUILD_DIR:-$root/build}
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$build" RelWithDebInfo
+# The program alone: the test programs are the test command's.
+"$root/scripts/build.sh" "$build" RelWithDebInfo claimsdesk
 exe="$build/app/claimsdesk"
 "$exe" --create-demo-if-missing
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

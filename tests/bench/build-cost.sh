@@ -5,6 +5,8 @@
 # A benchmark to run by hand, not a test.
 #   tests/bench/build-cost.sh [build type] [jobs] [extra cmake arguments...]
 #   build type: the test command's (default) or RelWithDebInfo, the run command's
+#   CLAIMSDESK_BUILD_TARGET=claimsdesk builds one target alone (the run
+#   command builds the program alone; the test command builds everything)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 type=${1:-}
@@ -31,7 +33,9 @@ args=(-S "$root" -B "$work/build" -G Ninja
 cmake "${args[@]}" "$@" >/dev/null
 
 start=$(date +%s.%N)
-CCACHE_DISABLE=1 cmake --build "$work/build" -- -j"$jobs" >/dev/null
+target_args=()
+[ -n "${CLAIMSDESK_BUILD_TARGET:-}" ] && target_args=(--target "$CLAIMSDESK_BUILD_TARGET")
+CCACHE_DISABLE=1 cmake --build "$work/build" "${target_args[@]}" -- -j"$jobs" >/dev/null
 end=$(date +%s.%N)
 
 awk -v wall="$(echo "$end - $start" | bc)" -v root="$root/" -v build="$work/build/" '
