@@ -239,6 +239,16 @@ TEST_P(GenerationTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
             EXPECT_EQ(*db::Recordset::toFlag(letter.rows()[1][2]), refiled);
         }
 
+        // A date of several batches hands the list to the batch window:
+        // nothing of the claims sent is registered again either.
+        steps_.clear();
+        in.plan.batchCount = 2;
+        EXPECT_TRUE(generate(shared(), *globals().gClaim, in).plan.batchWindow);
+        EXPECT_EQ(steps_,
+                  (QStringList{QStringLiteral("prepare"), QStringLiteral("log: Open Transmittal Report By Batch")}));
+        EXPECT_EQ(sentState({QStringLiteral("1001"), QStringLiteral("1002")}), sent);
+        in.plan.batchCount = 1;
+
         // A claim of the list not sent yet joins the transmittal; the others
         // stay as sent.
         in.claims.push_back(QStringLiteral("1003"));
