@@ -55,18 +55,18 @@ void InsertPatientInfoUpdate(db::Database &db, const QString &hospNum, const QSt
                {hospNum, idNum, userId, remarks, QStringLiteral("PhilHealth"), ModVersionText(programVersion)});
 }
 
-QString GetReportDescription(db::Database &db, const QString &reportId)
+std::optional<ReportDescription> ReportDescriptionOf(db::Database &db, const QString &reportId)
 {
     bool ok = false;
     const int id = reportId.trimmed().isEmpty() ? 0 : reportId.trimmed().toInt(&ok);
     if (!ok && !reportId.trimmed().isEmpty())
-        return QStringLiteral("0");
+        return std::nullopt;
     const auto row = lookup::firstRow(
         db, QStringLiteral("SELECT Name, Description FROM Medicare.tbReportsDescription WHERE ReportID = ?"), {id});
     if (!row)
-        return QStringLiteral("0");
-    return row->text(QStringLiteral("Description"), QStringLiteral("0")) + u'-'
-           + row->text(QStringLiteral("Name"), QStringLiteral("0"));
+        return std::nullopt;
+    return ReportDescription{row->text(QStringLiteral("Name"), QStringLiteral("0")),
+                             row->text(QStringLiteral("Description"), QStringLiteral("0"))};
 }
 
 // On the shared connection.
@@ -85,6 +85,9 @@ void InsertTransmittalLogs(const QString &userId, const QString &remarks, const 
 {
     InsertTransmittalLogs(globals().db(), userId, remarks, idNum);
 }
-QString GetReportDescription(const QString &reportId) { return GetReportDescription(globals().db(), reportId); }
+std::optional<ReportDescription> ReportDescriptionOf(const QString &reportId)
+{
+    return ReportDescriptionOf(globals().db(), reportId);
+}
 
 } // namespace cd::modTemp

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <optional>
 
 namespace cd::modTemp {
 
@@ -37,9 +38,14 @@ void InsertPatientInfoUpdate(db::Database &db, const QString &hospNum, const QSt
 // revision as plain numbers joined by "." ("6.01.0163" gives "6.1.163").
 QString ModVersionText(const QString &version);
 
-// "Description-Name" of a report; a missing column reads "0", a missing
-// report (or a report number that is not a number) gives "0".
-QString GetReportDescription(db::Database &db, const QString &reportId);
-QString GetReportDescription(const QString &reportId);
+// A report's name and description for its parameter dialog, apart, so that
+// a "-" in either stays in it; a Null column reads "0". None for a report
+// without a row (or a report number that is not a number).
+struct ReportDescription {
+    QString name;
+    QString description;
+};
+std::optional<ReportDescription> ReportDescriptionOf(db::Database &db, const QString &reportId);
+std::optional<ReportDescription> ReportDescriptionOf(const QString &reportId);
 
 } // namespace cd::modTemp

@@ -54,14 +54,6 @@ QString caption(int reportType)
     }
 }
 
-Help reportHelp(const QString &answer)
-{
-    const int dash = answer.indexOf(u'-');
-    if (dash < 0)
-        return {};
-    return {answer.mid(dash + 1), answer.left(dash)};
-}
-
 QString zorbAgencyCode(const QString &agency)
 {
     static const std::pair<const char *, const char *> codes[] = {{"SSS", "1"},   {"GSIS", "2"},      {"Indigent", "3"},

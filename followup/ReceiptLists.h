@@ -46,15 +46,6 @@ db::Recordset run(db::Database &db, const Call &call);
 // The window's caption by the report it was opened for.
 QString caption(int reportType);
 
-// The report's help as the report descriptions answer it ("description-
-// name"): the name for the frame's caption, the description for its text.
-// An answer without "-" (no description, "0") shows no help.
-struct Help {
-    std::optional<QString> caption;
-    QString text;
-};
-Help reportHelp(const QString &answer);
-
 // The agency code ZORB's summary of one receipt takes: the insurer's code
 // of the agency, or the agency's name when it has none.
 QString zorbAgencyCode(const QString &agency);

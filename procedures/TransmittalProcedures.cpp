@@ -246,10 +246,30 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateTransmittal)
     return {};
 }
 
+// Puts the claim on the user's letter of the date (once: a claim already
+// there is replaced), with its number of the kind sent, none for a tentative
+// transmittal.
+void putOnLetter(db::Database &db, const QString &idNum, const QString &user, const QDate &day, bool refiled,
+                 bool tentative)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT %1, A.%2 AS Number FROM %3 WHERE A.IDNum = ?")
+                                          .arg(kClaimColumns, column(filing(refiled).number), kClaimTables),
+                                      {idNum});
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalReport WHERE UserID = ? AND IDNum = ?"),
+               {user, idNum});
+    const bool found = !rs.isEmpty();
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalReport (UserID, IDNum, TransDate, PatientName, "
+                              "MemberName, MemberPIN, Confinement, TransmittalNum, isRefiled, isTentative) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {user, idNum, dayStart(day), found ? patientName(rs) : QString(), found ? memberName(rs) : QString(),
+                found ? rs.text(QStringLiteral("MemberNumber")) : QString(),
+                found ? confinement(rs.value(QStringLiteral("AdmDate")), rs.value(QStringLiteral("dcrdate")))
+                      : QString(),
+                found && !tentative ? rs.text(QStringLiteral("Number")).trimmed() : QString(), refiled, tentative});
+}
+
 // Records the claim in the transmittals once per claim and date (a claim
-// sent again on the date changes nothing) and puts it on the user's letter
-// (once: a claim already there is replaced), with its number of the kind
-// sent, none for a tentative transmittal.
+// sent again on the date changes nothing) and puts it on the user's letter.
 void recordClaim(db::ProcedureCall &call, bool tentative, bool withPbef)
 {
     const QString idNum = call.text(0).trimmed();
@@ -260,22 +280,7 @@ void recordClaim(db::ProcedureCall &call, bool tentative, bool withPbef)
                                    "isRefiled, BatchTrans, isPBEF) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
                     {idNum, dayStart(day), tentative, user, refiled, call.integer(4, 1),
                      withPbef ? QVariant(call.integer(5, 0)) : QVariant()});
-
-    const db::Recordset rs = call.db.query(QStringLiteral("SELECT %1, A.%2 AS Number FROM %3 WHERE A.IDNum = ?")
-                                               .arg(kClaimColumns, column(filing(refiled).number), kClaimTables),
-                                           {idNum});
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalReport WHERE UserID = ? AND IDNum = ?"),
-                    {user, idNum});
-    const bool found = !rs.isEmpty();
-    call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalReport (UserID, IDNum, TransDate, PatientName, "
-                                   "MemberName, MemberPIN, Confinement, TransmittalNum, isRefiled, isTentative) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {user, idNum, dayStart(day), found ? patientName(rs) : QString(),
-                     found ? memberName(rs) : QString(), found ? rs.text(QStringLiteral("MemberNumber")) : QString(),
-                     found ? confinement(rs.value(QStringLiteral("AdmDate")), rs.value(QStringLiteral("dcrdate")))
-                           : QString(),
-                     found && !tentative ? rs.text(QStringLiteral("Number")).trimmed() : QString(), refiled,
-                     tentative});
+    putOnLetter(call.db, idNum, user, day, refiled, tentative);
 }
 
 // Arguments: IDNum, employee code, date, refiled, patient class.
@@ -289,6 +294,16 @@ CLAIMSDESK_PROCEDURE(Medic_InsertTransmittal)
 CLAIMSDESK_PROCEDURE(Medic_InsertTransmittal_PBEF)
 {
     recordClaim(call, false, true);
+    return {};
+}
+
+// A claim already transmitted, printed again: on the user's letter of the
+// date with the number it was sent under, and nothing else written, so that
+// its registration and record stay those of its sending.
+// Arguments: IDNum, employee code, date, refiled.
+CLAIMSDESK_PROCEDURE(Medic_ReprintTransmittal)
+{
+    putOnLetter(call.db, call.text(0).trimmed(), call.text(1).trimmed(), dayArgument(call, 2), call.flag(3), false);
     return {};
 }
 

@@ -51,12 +51,11 @@ void clearKeptInputs()
     allInputs().clear();
 }
 
-DescriptionPanel describePanel(const QString &answer)
+DescriptionPanel describePanel(const std::optional<modTemp::ReportDescription> &stored)
 {
-    const int dash = answer.indexOf(u'-');
-    if (dash < 0)
-        return {answer, {}};
-    return {answer.mid(dash + 1), answer.left(dash)};
+    if (!stored)
+        return {kDescriptionCaption, {}};
+    return {stored->name, stored->description};
 }
 
 QStringList membershipTypes(db::Database &db)

@@ -8,6 +8,7 @@
 // first), as the reports window relies on. They are kept here by the
 // dialog's name, not in the window, since the window registry hands out a
 // new window after every unload.
+#include "common/ActivityLog.h"
 #include "common/Navigator.h"
 
 #include <QDate>
@@ -46,15 +47,15 @@ KeptInputs &keptInputs(const QString &dialog);
 // Back to a program no caller has set a dialog's input in.
 void clearKeptInputs();
 
-// The report-description panel: the answer of modTemp::GetReportDescription
-// ("description-name") split at its first "-": the caption takes what
-// follows it, the box what precedes it. An answer without "-" (no row: "0")
-// shows whole as the caption over an empty box.
+// The report-description panel: the caption the report's name, the box its
+// description, each whole whatever "-" it holds. A report without a stored
+// description shows the panel as designed: "Report Name" over an empty box.
 struct DescriptionPanel {
     QString caption;
     QString text;
 };
-DescriptionPanel describePanel(const QString &answer);
+inline const QString kDescriptionCaption = QStringLiteral("Report Name");
+DescriptionPanel describePanel(const std::optional<modTemp::ReportDescription> &stored);
 
 // The membership types' descriptions in the component's order (position 1
 // first): the membership type component's when the program has one, else

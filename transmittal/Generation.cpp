@@ -53,9 +53,12 @@ Plan planGeneration(const PlanInput &in, int claimCount)
     const bool registerOnly = !in.newBatch && several && !qumba;
     for (int i = 0; i < claimCount; ++i) {
         PlannedClaim p;
+        const QString own = i < static_cast<int>(in.carried.size()) ? in.carried[size_t(i)] : QString();
+        // A claim that carries its number was sent: printed again, it keeps
+        // what was sent and who sent it.
+        p.sent = !own.isEmpty();
         if (!registerOnly) {
             p.fullSteps = true;
-            const QString own = i < static_cast<int>(in.carried.size()) ? in.carried[size_t(i)] : QString();
             if (in.newBatch || (!in.listed && in.numberAsked)) {
                 // A claim generated before keeps its number: the list stays
                 // staged after a generation, and a second one must not take
@@ -80,6 +83,12 @@ Plan planGeneration(const PlanInput &in, int claimCount)
         plan.claims.push_back(p);
     }
     return plan;
+}
+
+void ReprintTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
+                        bool refiled)
+{
+    db.call(QStringLiteral("Medic_ReprintTransmittal"), {idNum.trimmed(), employeeCode, transDate, refiled});
 }
 
 void UpdateTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
@@ -147,7 +156,13 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     for (size_t i = 0; i < in.claims.size(); ++i) {
         const QString &id = in.claims[i];
         const PlannedClaim &p = r.plan.claims[i];
+        if (p.sent) {
+            if (p.fullSteps)
+                ReprintTransmittal(db, id, user, c.transDate, c.refiled);
+            continue;
+        }
         UpdateTransmittal(db, id, user, c.transDate, c.refiled, patient, generationBatchType(c));
+        r.registered.push_back(id);
         if (!p.fullSteps)
             continue;
         if (p.stamp) {

@@ -9,7 +9,9 @@
 // The run registers, numbers, stamps, records and logs every claim in one
 // transaction with the draw of the number: it is written whole or not at
 // all, counter included, and committed before the letter or the batch
-// window shows.
+// window shows. A claim already transmitted under its number (a list of
+// transmitted claims printed again) is only put on the letter: what was
+// sent and who sent it stay as they were.
 #include "common/Navigator.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/MembershipTypes.h"
@@ -65,6 +67,9 @@ struct PlanInput {
 
 struct PlannedClaim {
     bool fullSteps = false; // numbered, stamped or not, and recorded; else registered only
+    // Already transmitted under its own number (of the generation's kind):
+    // nothing of it is written again; with fullSteps it goes on the letter.
+    bool sent = false;
     bool stamp = false;
     bool withNewNumber = false; // stamped with the generation's number
     QString number;             // the number stamped, or carried
@@ -78,11 +83,11 @@ struct Plan {
     QString letterNumber(const QString &newNumber) const;
 };
 
-// Which claim gets which number. A claim that carries a number keeps it; one
-// without, joining a listed transmittal, takes the number of the nearest
-// numbered claim above it, else of the first below; in a new batch or when
-// a number was asked for, it takes the generation's number, which is drawn
-// only when some claim takes it.
+// Which claim gets which number. A claim that carries a number keeps it and
+// is sent already; one without, joining a listed transmittal, takes the
+// number of the nearest numbered claim above it, else of the first below; in
+// a new batch or when a number was asked for, it takes the generation's
+// number, which is drawn only when some claim takes it.
 Plan planGeneration(const PlanInput &in, int claimCount);
 
 struct GenerationInput {
@@ -101,10 +106,15 @@ struct GenerationResult {
     QString number;      // the generation's number (drawn or typed), empty when none
     QString letterNumber;
     QString indexNumber;
+    // The claims this run registered, in order: those not sent before.
+    std::vector<QString> registered;
 };
 
 // Runs the plan in one transaction and commits it. Throws db::DbError
 // (NumberingError for a number that cannot be drawn) with nothing written.
+// A claim sent already keeps its registration (sender, date and time,
+// batch), number, index number, case-rate type, record and logs; a
+// claim of the list not sent yet is registered, stamped and recorded.
 GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
 
 // Records the claims of a tentative transmittal (registered, recorded as
@@ -118,6 +128,9 @@ void InsertTransmittal(db::Database &db, const QString &idNum, const QString &em
                        bool refiled, int batchTrans, int pbef, const QDate &pbefDate);
 void InsertTentativeTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode,
                                 const QDate &transDate, bool refiled, int batchTrans, int pbef, const QDate &pbefDate);
+// Medic_ReprintTransmittal: a claim already sent on the user's letter, as sent.
+void ReprintTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
+                        bool refiled);
 // Medic_UpdateTransmittal: the registration of a claim for the date.
 void UpdateTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
                        bool refiled, int patientClass, const QString &batchType);
@@ -156,7 +169,8 @@ int letterCount(const Choices &c, const GridClaims &rows);
 nav::ViewerInputs letterInputs(const LetterInput &in);
 
 // After a letter has been shown: the user's letter is prepared afresh and,
-// at WQT (qualityObjective), each listed claim's quality objective records
+// at WQT (qualityObjective), the quality objective of each claim of `rows`
+// (the claims the letter transmitted, not those it printed again) records
 // its transmittal with the user's name. One transaction.
 void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, const QString &employeeCode,
                  const QDate &transDate, const GridClaims &rows, bool qualityObjective);

@@ -169,11 +169,12 @@ void frmORList::formLoad()
     frmDescription->setVisible(help);
     if (help) {
         setHeightTwips(7395);
-        const auto described =
-            followup::receipts::reportHelp(modTemp::GetReportDescription(followup::sharedDb(), QString::number(DescriptionType)));
-        if (described.caption)
-            frmDescription->setTitle(*described.caption);
-        txtDescription->setPlainText(described.text);
+        // The report's name over its description, each whole; none on file
+        // shows no help.
+        const auto described = modTemp::ReportDescriptionOf(followup::sharedDb(), QString::number(DescriptionType));
+        if (described)
+            frmDescription->setTitle(described->name);
+        txtDescription->setPlainText(described ? described->description : QString());
     } else {
         setHeightTwips(6375);
     }

@@ -5,36 +5,129 @@
 #include "platform/ui/Events.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace cd::ui {
 
 namespace {
 
-// What the clerk calls a picker: its label's text, else its name.
-QString fieldName(const QWidget *picker)
-{
-    const QWidget *window = picker->window();
-    for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->buddy() == picker && !label->text().isEmpty())
-            return label->text();
-    if (const QWidget *parent = picker->parentWidget())
-        if (auto *form = qobject_cast<QFormLayout *>(parent->layout()))
-            if (auto *label = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(picker))))
-                return label->text();
-    if (!picker->accessibleName().isEmpty())
-        return picker->accessibleName();
-    return picker->objectName();
-}
-
 QString plainName(QString name)
 {
     name.remove(u'&');
-    name = name.trimmed();
+    name = name.simplified();
     while (name.endsWith(u':'))
         name.chop(1);
-    return name.trimmed();
+    name = name.trimmed();
+    // A frame's number ("3. Transmittal Date") is no part of the name.
+    static const QRegularExpression numbered(QStringLiteral("^\\d+\\.\\s+"));
+    name.remove(numbered);
+    return name;
+}
+
+// The label just before a widget in the layout that holds it (the cell to
+// its left in a grid), none when another control stands between.
+const QLabel *labelBefore(const QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (const QLayout *inner = item->layout()) {
+            if (const QLabel *found = labelBefore(inner, widget))
+                return found;
+            continue;
+        }
+        if (item->widget() != widget)
+            continue;
+        const auto asLabel = [](QLayoutItem *before) -> const QLabel * {
+            return before ? qobject_cast<const QLabel *>(before->widget()) : nullptr;
+        };
+        if (auto *grid = qobject_cast<const QGridLayout *>(layout)) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            for (int c = column - 1; c >= 0; --c)
+                if (QLayoutItem *before = grid->itemAtPosition(row, c); before && before->widget())
+                    return asLabel(before);
+            return nullptr;
+        }
+        for (int b = i - 1; b >= 0; --b)
+            if (QLayoutItem *before = layout->itemAt(b); before->widget() || before->layout())
+                return asLabel(before);
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// A widget placed by hand: the nearest label to its left on its line.
+const QLabel *labelLeftOf(const QWidget *widget)
+{
+    const QRect at = widget->geometry();
+    const QLabel *nearest = nullptr;
+    for (const QLabel *label : widget->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect l = label->geometry();
+        if (l.right() > at.left() || l.bottom() < at.top() || l.top() > at.bottom())
+            continue;
+        if (!nearest || l.right() > nearest->geometry().right())
+            nearest = label;
+    }
+    return nearest;
+}
+
+// What the clerk calls a picker, from what the window shows beside it: its
+// label (a "From" and "To" pair is the start and the end of the period), else
+// the title of the frame around it, else "The date"; never the control's
+// own name, which the clerk does not see.
+QString fieldName(const QWidget *picker)
+{
+    const QWidget *window = picker->window();
+    QString label;
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (l->buddy() == picker && !l->text().isEmpty()) {
+            label = l->text();
+            break;
+        }
+    const QWidget *parent = picker->parentWidget();
+    if (label.isEmpty() && parent)
+        if (auto *form = qobject_cast<QFormLayout *>(parent->layout()))
+            if (auto *l = qobject_cast<QLabel *>(form->labelForField(const_cast<QWidget *>(picker))))
+                label = l->text();
+    if (label.isEmpty())
+        label = picker->accessibleName();
+    if (label.isEmpty() && parent) {
+        const QLabel *beside = parent->layout() ? labelBefore(parent->layout(), picker) : labelLeftOf(picker);
+        if (beside)
+            label = beside->text();
+    }
+    label = plainName(label);
+    if (label.compare(QLatin1String("From"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("The start of the period");
+    if (label.compare(QLatin1String("To"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("The end of the period");
+    if (label.isEmpty())
+        for (const QWidget *w = parent; w && label.isEmpty(); w = w->isWindow() ? nullptr : w->parentWidget())
+            if (auto *frame = qobject_cast<const QGroupBox *>(w))
+                label = plainName(frame->title());
+    if (label.isEmpty())
+        return QStringLiteral("The date");
+    label[0] = label[0].toUpper();
+    return label;
+}
+
+// A limit of a picker as the clerk reads it: the date in the picker's own
+// pattern, "today" (this month, this year) when it is the present one.
+QString limitText(const QDate &limit, const QString &pattern)
+{
+    const QString shown = limit.toString(pattern);
+    const QDate today = QDate::currentDate();
+    const bool days = pattern.contains(u'd');
+    const bool months = pattern.contains(u'M');
+    if (days ? limit == today
+             : months ? limit.year() == today.year() && limit.month() == today.month() : limit.year() == today.year())
+        return (days ? QStringLiteral("today, ") : months ? QStringLiteral("this month, ") : QStringLiteral("this year, ")) +
+               shown;
+    return shown;
 }
 
 // The parts of a picker's pattern made of months, days and years between
@@ -146,12 +239,47 @@ private:
         if (pending_.isEmpty())
             return false;
         const QString typed = pending_;
+        const QDate outside = pendingDate_;
         pending_.clear();
+        pendingDate_ = {};
         run_.clear();
-        msgBox(QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.")
-                   .arg(plainName(fieldName(picker_)), typed, picker_->displayFormat().toLower()),
-               Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
+        msgBox(refusal(fieldName(picker_), typed, outside), Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
         return true;
+    }
+
+    // A picker that shows no day takes the month (or year) typed whole: the
+    // day kept from before goes no further than its first or last date.
+    QDate withinLimits(const QDate &date, const std::vector<DatePart> &parts) const
+    {
+        if (!date.isValid())
+            return date;
+        bool day = false, month = false;
+        for (const DatePart &p : parts) {
+            day = day || p.field == u'd';
+            month = month || p.field == u'M';
+        }
+        if (day)
+            return date;
+        const auto same = [month](const QDate &a, const QDate &b) {
+            return a.year() == b.year() && (!month || a.month() == b.month());
+        };
+        if (date > picker_->maximumDate() && same(date, picker_->maximumDate()))
+            return picker_->maximumDate();
+        if (date < picker_->minimumDate() && same(date, picker_->minimumDate()))
+            return picker_->minimumDate();
+        return date;
+    }
+
+    // Why a text typed is refused: a date outside the picker's dates, or no
+    // date at all.
+    QString refusal(const QString &field, const QString &typed, const QDate &outside) const
+    {
+        const QString pattern = picker_->displayFormat();
+        if (outside.isValid() && outside > picker_->maximumDate())
+            return QStringLiteral("%1 cannot be after %2.").arg(field, limitText(picker_->maximumDate(), pattern));
+        if (outside.isValid() && outside < picker_->minimumDate())
+            return QStringLiteral("%1 cannot be before %2.").arg(field, limitText(picker_->minimumDate(), pattern));
+        return QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.").arg(field, typed, pattern.toLower());
     }
 
     void type(QChar c, const std::vector<DatePart> &parts)
@@ -186,7 +314,7 @@ private:
         }
         // A date set meanwhile by other means ends the typing run.
         if (pending_.isEmpty() && !run_.isEmpty() &&
-            typedDate(run_.split(u'/'), parts, picker_->date()) != picker_->date()) {
+            withinLimits(typedDate(run_.split(u'/'), parts, picker_->date()), parts) != picker_->date()) {
             run_.clear();
             typed_.clear();
             advanced_ = false;
@@ -243,13 +371,15 @@ private:
             }
         }
         shown = tokens.join(u'/');
-        const QDate date = typedDate(tokens, parts, picker_->date());
+        const QDate date = withinLimits(typedDate(tokens, parts, picker_->date()), parts);
         run_ = shown;
         if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
             pending_.clear();
+            pendingDate_ = {};
             picker_->setDate(date);
         } else {
             pending_ = shown;
+            pendingDate_ = date;
         }
         // The cursor in the text the box shows, at the same place of the part.
         const QStringList onScreen = edit->text().split(u'/');
@@ -263,6 +393,7 @@ private:
     }
 
     QString pending_;      // a text typed that is no date yet
+    QDate pendingDate_;    // the date it reads, when it is one outside the picker's dates
     QString run_;          // the text as typed while the typing goes on
     QString typed_;        // the digits typed into the current part
     bool advanced_ = false; // the last digit filled its part and moved on

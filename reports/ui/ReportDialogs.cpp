@@ -63,8 +63,7 @@ bool showReportDialog(const QString &window, const QList<nav::Input> &settings)
     ReportDialog *dialog = reportDialog(window);
     if (!dialog)
         return false;
-    for (const nav::Input &setting : settings)
-        dialog->apply(setting);
+    dialog->use(settings);
     ui::showModal(*dialog);
     return true;
 }

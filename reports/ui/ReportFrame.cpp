@@ -123,14 +123,8 @@ void ReportDialog::formLoad()
 
     // A dialog without the panel keeps its one height.
     describing_ = shape_.descriptionPanel && globals().isAllowShowReportDescription;
-    if (describing_) {
-        setHeightTwips(shape_.tallHeight);
-        const DescriptionPanel panel = describePanel(modTemp::GetReportDescription(QString::number(DescriptionType())));
-        frmDescription->setTitle(panel.caption);
-        txtDescription->setPlainText(panel.text);
-    } else {
-        setHeightTwips(shape_.shortHeight);
-    }
+    setHeightTwips(describing_ ? shape_.tallHeight : shape_.shortHeight);
+    describe();
     if (cmbType) {
         types_ = membershipTypes(globals().db());
         ui::Silently quiet{cmbType};
@@ -149,6 +143,29 @@ void ReportDialog::formLoad()
     }
     if (const auto caption = captionFor())
         setWindowTitle(*caption);
+}
+
+void ReportDialog::describe()
+{
+    // Filled anew each time: nothing of an earlier report stays.
+    const DescriptionPanel panel = describing_ ? describePanel(modTemp::ReportDescriptionOf(QString::number(DescriptionType())))
+                                               : DescriptionPanel{kDescriptionCaption, QString()};
+    frmDescription->setTitle(panel.caption);
+    txtDescription->setPlainText(panel.text);
+}
+
+void ReportDialog::setInput(const QString &name, const QVariant &value)
+{
+    inputs().set(name, value);
+    if (isLoaded() && name == QLatin1String("DescriptionType"))
+        describe();
+}
+
+void ReportDialog::use(const QList<nav::Input> &settings)
+{
+    setInput(QStringLiteral("DescriptionType"), 0);
+    for (const nav::Input &setting : settings)
+        apply(setting);
 }
 
 bool ReportDialog::eventFilter(QObject *watched, QEvent *event)

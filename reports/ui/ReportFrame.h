@@ -22,7 +22,8 @@
 // Callers (the reports window's dispatch) set inputs by name and control
 // or window properties as "Me.Caption", "Me.Height", "chkViewAll.Enabled",
 // "Frame1.Visible" (apply()); a property loads the dialog first, so its
-// load sees only the inputs set before it.
+// load sees only the inputs set before it, save the description, which
+// shows whenever it is set. Each use names its own description (use()).
 #include "common/Navigator.h"
 #include "platform/ui/Windows.h"
 #include "reports/ReportFrame.h"
@@ -66,7 +67,8 @@ public:
 
     // The dialog's inputs, kept for the run.
     KeptInputs &inputs() const { return keptInputs(shape_.name); }
-    void setInput(const QString &name, const QVariant &value) { inputs().set(name, value); }
+    // An input; the description, set on a loaded dialog, shows at once.
+    void setInput(const QString &name, const QVariant &value);
     int ReportType() const { return inputs().integer(QStringLiteral("ReportType")); }
     QString reportTypeText() const { return inputs().text(QStringLiteral("ReportType")); }
     int DescriptionType() const { return inputs().integer(QStringLiteral("DescriptionType")); }
@@ -77,6 +79,10 @@ public:
     // which loads the dialog first. Throws std::invalid_argument for a
     // control or property the dialog does not have.
     void apply(const nav::Input &setting);
+    // One use by a caller (a report menu item): its settings in order. The
+    // description is the use's own: a use that names none shows report 0's,
+    // the dialogs' general one, never an earlier item's.
+    void use(const QList<nav::Input> &settings);
     static bool touchesWindow(const QString &settingName) { return settingName.contains(u'.'); }
 
     // The height set last, in twips.
@@ -134,6 +140,8 @@ protected:
     static QString userCode();
 
 private:
+    // The description panel afresh for DescriptionType.
+    void describe();
     QWidget *control(const QString &name);
     void applyProperty(const QString &control, const QString &property, const QVariant &value);
 

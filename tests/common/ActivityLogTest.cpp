@@ -73,14 +73,35 @@ TEST(ActivityLogVersion, PlainNumbersJoinedByPoints)
     EXPECT_EQ(ModVersionText("2"), QStringLiteral("2.0.0"));
 }
 
+// The name and the description come apart, whatever "-" either holds.
 TEST_P(ActivityLog, ReportDescription)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES "
-                                "(12, 'Claims', 'Monthly list'), (13, NULL, 'Only text')"));
-    EXPECT_EQ(GetReportDescription(db(), "12"), QStringLiteral("Monthly list-Claims"));
-    EXPECT_EQ(GetReportDescription(db(), "13"), QStringLiteral("Only text-0"));
-    EXPECT_EQ(GetReportDescription(db(), "14"), QStringLiteral("0"));
-    EXPECT_EQ(GetReportDescription(db(), "12' OR '1'='1"), QStringLiteral("0"));
+                                "(12, 'Claims', 'Monthly list'), (13, NULL, 'Only text'), "
+                                "(20, 'Medicare Deductions/Claims (In-Patient)', "
+                                "'The deductions and claims of the in-patients discharged in the period.'), "
+                                "(21, 'PhilHealth Transmittal Report- Accounting', 'Transmittals - by batch')"));
+    struct Case {
+        const char *id;
+        std::optional<ReportDescription> expected;
+    } cases[] = {
+        {"12", ReportDescription{"Claims", "Monthly list"}},
+        {"13", ReportDescription{"0", "Only text"}},
+        {"20", ReportDescription{"Medicare Deductions/Claims (In-Patient)",
+                                 "The deductions and claims of the in-patients discharged in the period."}},
+        {" 21 ", ReportDescription{"PhilHealth Transmittal Report- Accounting", "Transmittals - by batch"}},
+        {"14", std::nullopt},
+        {"12' OR '1'='1", std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const auto found = ReportDescriptionOf(db(), QString::fromLatin1(c.id));
+        ASSERT_EQ(found.has_value(), c.expected.has_value());
+        if (found) {
+            EXPECT_EQ(found->name, c.expected->name);
+            EXPECT_EQ(found->description, c.expected->description);
+        }
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ActivityLog);

@@ -66,18 +66,11 @@ TEST(ReceiptListRules, EachReloadCallsTheProcedureOfItsModeAllAndPeriodWithWhatT
               (Call{"Medicare.dbo.Medic_APVBreakDownListAll", {"2024-03-00007"}}));
 }
 
-TEST(ReceiptListRules, CaptionAndHelp)
+TEST(ReceiptListRules, Caption)
 {
     EXPECT_EQ(receipts::caption(1), QStringLiteral("Refundable by O.R. #"));
     EXPECT_EQ(receipts::caption(2), QStringLiteral("Payment Register"));
     EXPECT_EQ(receipts::caption(3), QStringLiteral("O.R. Information"));
-
-    const auto help = receipts::reportHelp(QStringLiteral("Payments under a receipt-Payment Register"));
-    EXPECT_EQ(help.caption, QStringLiteral("Payment Register"));
-    EXPECT_EQ(help.text, QStringLiteral("Payments under a receipt"));
-    // No description on file.
-    EXPECT_FALSE(receipts::reportHelp(QStringLiteral("0")).caption);
-    EXPECT_TRUE(receipts::reportHelp(QStringLiteral("0")).text.isEmpty());
 }
 
 TEST(ReceiptListRules, GenerateOpensTheRegisterOrScheduleOfTheRowAndAtZorbTheDaysSummary)

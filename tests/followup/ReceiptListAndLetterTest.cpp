@@ -32,7 +32,7 @@ protected:
         PaymentWindowTest::SetUp();
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS')"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES "
-                                    "(29, 'Payment Register', 'Payments under a receipt'), "
+                                    "(29, 'Payment Register', 'Payments under a receipt - in-patients and out-patients'), "
                                     "(30, 'Schedule Of Underpayment Per OR', 'Underpaid claims of a receipt')"));
         const struct {
             const char *id, *type, *receipt, *voucher;
@@ -65,7 +65,7 @@ TEST_P(ReceiptList, OpensForItsReportWithTheFirstTypesReceiptsAndTheClaimsOfTheF
     frmORList &w = open(2, 29);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Payment Register"));
     EXPECT_EQ(w.frmDescription->title(), QStringLiteral("Payment Register"));
-    EXPECT_EQ(w.txtDescription->toPlainText(), QStringLiteral("Payments under a receipt"));
+    EXPECT_EQ(w.txtDescription->toPlainText(), QStringLiteral("Payments under a receipt - in-patients and out-patients"));
     EXPECT_FALSE(w.frmDescription->isHidden());
     EXPECT_EQ(w.cmbType->currentText(), QStringLiteral("SSS"));
     EXPECT_EQ(columnOf(*w.flexMSHORList, 0), (QStringList{"OR0150002", "OR0150001"}));

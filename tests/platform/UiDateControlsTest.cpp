@@ -6,6 +6,10 @@
 
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -233,6 +237,127 @@ TEST(UiDatePicker, LeavingItWithNoDateIsRefusedNamingTheField)
     QTest::keyClick(picker, Qt::Key_Return);
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(picker->value().date(), QDate(2026, 3, 1));
+}
+
+// A date typed that the picker refuses is refused in the clerk's words,
+// naming the field as the window shows it: a date outside the picker's
+// dates by its limit, a text that is no date by the pattern to type.
+TEST(UiDatePicker, ARefusedDateIsSaidInTheClerksWordsNamingTheField)
+{
+    const QDate today = QDate::currentDate();
+    const QString todayText = today.toString(QStringLiteral("MM/dd/yyyy"));
+    const QString tomorrow = today.addDays(1).toString(QStringLiteral("MM/dd/yyyy"));
+    enum class Place { Form, FromTo, Grid, Frame, Bare, ByHand };
+    struct Case {
+        Place place;
+        bool end;       // FromTo, ByHand: the second picker of the pair
+        QDate earliest; // invalid: the picker's own
+        QDate latest;
+        QString pattern;
+        QString typed;
+        QString said;   // empty: taken without a word
+    } cases[] = {
+        {Place::Form, false, {}, today, "MM/dd/yyyy", tomorrow,
+         "Admission date cannot be after today, " + todayText + "."},
+        {Place::FromTo, true, {}, today, "MM/dd/yyyy", tomorrow,
+         "The end of the period cannot be after today, " + todayText + "."},
+        {Place::FromTo, false, QDate(2024, 1, 1), today, "MM/dd/yyyy", "12/31/2023",
+         "The start of the period cannot be before 01/01/2024."},
+        {Place::FromTo, true, {}, today, "MM/dd/yyyy", "13/45/2026",
+         "The end of the period: \"13/45/2026\" is not a date. Type the date as mm/dd/yyyy."},
+        {Place::Grid, false, {}, QDate(2026, 6, 30), "MM/dd/yyyy", "07/01/2026",
+         "Date Received cannot be after 06/30/2026."},
+        {Place::Grid, false, {}, {}, "MM/dd/yyyy", "02/30/2026",
+         "Date Received: \"02/30/2026\" is not a date. Type the date as mm/dd/yyyy."},
+        {Place::Frame, false, {}, today, "MM/dd/yyyy", tomorrow,
+         "Transmittal Date cannot be after today, " + todayText + "."},
+        {Place::Bare, false, {}, {}, "MM/dd/yyyy", "02/30/2026",
+         "The date: \"02/30/2026\" is not a date. Type the date as mm/dd/yyyy."},
+        {Place::ByHand, true, {}, today, "MM/dd/yyyy", tomorrow,
+         "The end of the period cannot be after today, " + todayText + "."},
+        {Place::Form, false, {}, today, "MM/yyyy", today.addMonths(1).toString(QStringLiteral("MM/yyyy")),
+         "Admission date cannot be after this month, " + today.toString(QStringLiteral("MM/yyyy")) + "."},
+        // The month of the latest date typed whole is that date, whatever
+        // day the picker held.
+        {Place::Form, false, {}, QDate(2026, 6, 10), "MM/yyyy", "06/2026", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.said.toStdString() + " / " + c.typed.toStdString());
+        QDialog dialog;
+        ui::DatePicker *pickers[2] = {ui::make<ui::DatePicker>(&dialog, "dpStart"),
+                                      ui::make<ui::DatePicker>(&dialog, "dpEnd")};
+        switch (c.place) {
+        case Place::Form: {
+            auto *form = new QFormLayout(&dialog);
+            form->addRow(QStringLiteral("&Admission date:"), pickers[0]);
+            form->addRow(QStringLiteral("Discharge"), pickers[1]);
+            break;
+        }
+        case Place::FromTo: {
+            auto *outer = new QVBoxLayout(&dialog);
+            auto *period = new QGroupBox(QStringLiteral("Period"), &dialog);
+            outer->addWidget(period);
+            auto *dates = new QHBoxLayout(period);
+            for (ui::DatePicker *p : pickers)
+                p->setParent(period);
+            dates->addWidget(new QLabel(QStringLiteral("From"), period));
+            dates->addWidget(pickers[0]);
+            dates->addWidget(new QLabel(QStringLiteral("To"), period));
+            dates->addWidget(pickers[1]);
+            break;
+        }
+        case Place::Grid: {
+            auto *grid = new QGridLayout(&dialog);
+            grid->addWidget(new QLabel(QStringLiteral("Date Received :"), &dialog), 0, 0);
+            grid->addWidget(pickers[0], 0, 1);
+            grid->addWidget(pickers[1], 1, 1);
+            break;
+        }
+        case Place::Frame: {
+            auto *outer = new QVBoxLayout(&dialog);
+            auto *frame = new QGroupBox(QStringLiteral("&3. Transmittal Date"), &dialog);
+            outer->addWidget(frame);
+            auto *inside = new QVBoxLayout(frame);
+            pickers[0]->setParent(frame);
+            inside->addWidget(pickers[0]);
+            break;
+        }
+        case Place::Bare: break;
+        case Place::ByHand: {
+            auto *from = new QLabel(QStringLiteral("From"), &dialog);
+            auto *to = new QLabel(QStringLiteral("to"), &dialog);
+            from->setGeometry(10, 12, 40, 17);
+            pickers[0]->setGeometry(60, 10, 100, 21);
+            to->setGeometry(170, 12, 20, 17);
+            pickers[1]->setGeometry(200, 10, 100, 21);
+            break;
+        }
+        }
+        ui::DatePicker *picker = pickers[c.end ? 1 : 0];
+        picker->setDisplayFormat(c.pattern);
+        if (c.earliest.isValid())
+            picker->setMinimumDate(c.earliest);
+        if (c.latest.isValid())
+            picker->setMaximumDate(c.latest);
+        // The day kept from before is after the latest date's own.
+        const QDate before = c.latest.isValid() ? c.latest.addMonths(-1).addDays(1 - c.latest.day()).addDays(27)
+                                                : QDate(2026, 1, 28);
+        picker->setValue(before);
+        test::ScriptedUi ui;
+        if (!c.said.isEmpty())
+            ui.expectMessage(c.said);
+        picker->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(picker, c.typed);
+        QTest::keyClick(picker, Qt::Key_Return);
+        ui.verify();
+        if (c.said.isEmpty()) {
+            EXPECT_EQ(ui.messages(), QStringList());
+            EXPECT_EQ(picker->date(), c.latest);
+        } else {
+            EXPECT_EQ(ui.messages(), QStringList{c.said});
+            EXPECT_TRUE(picker->date() >= picker->minimumDate() && picker->date() <= picker->maximumDate());
+        }
+    }
 }
 
 } // namespace

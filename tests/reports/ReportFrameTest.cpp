@@ -4,7 +4,9 @@
 #include "common/Globals.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
+#include "reports/ui/ReportDialogs.h"
 #include "reports/ui/ReportFrame.h"
+#include "reports/ui/ReportMenuDialogs.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -65,7 +68,12 @@ protected:
                                     "(1, 'SSS'), (2, 'GSIS'), (3, 'OWWA'), (4, 'Indigent')"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES "
                                     "(34, 'Underpaid Claims', 'Claims paid less than claimed'), "
-                                    "(35, 'Overpaid', 'Paid more - refunds due'), (36, NULL, 'No name')"));
+                                    "(35, 'Overpaid', 'Paid more - refunds due'), (36, NULL, 'No name'), "
+                                    "(20, 'Medicare Deductions/Claims (In-Patient)', "
+                                    "'The deductions and claims of the in-patients discharged in the period.'), "
+                                    "(37, 'Transmittal Report- Accounting', 'Claims sent, by batch'), "
+                                    "(127, 'Discharge on the Day', 'The patients discharged on the day.'), "
+                                    "(0, 'Reports', 'Choose the dates, then make the report.')"));
     }
     void TearDown() override
     {
@@ -76,8 +84,7 @@ protected:
     static frmSampleReport &opened(const QList<nav::Input> &settings = {})
     {
         auto &dialog = ui::instance<frmSampleReport>();
-        for (const nav::Input &s : settings)
-            dialog.apply(s);
+        dialog.use(settings);
         dialog.load();
         return dialog;
     }
@@ -98,11 +105,14 @@ TEST_P(ReportFrame, DescriptionPanelByTheHospitalsSetting)
     const Case cases[] = {
         {false, 34, QStringLiteral("Report Name"), QString(), 3840},
         {true, 34, QStringLiteral("Underpaid Claims"), QStringLiteral("Claims paid less than claimed"), 6120},
-        // The description's own "-" cuts it: the rest goes to the caption.
-        {true, 35, QStringLiteral(" refunds due-Overpaid"), QStringLiteral("Paid more "), 6120},
+        // A "-" in the description or the name stays in it.
+        {true, 35, QStringLiteral("Overpaid"), QStringLiteral("Paid more - refunds due"), 6120},
+        {true, 20, QStringLiteral("Medicare Deductions/Claims (In-Patient)"),
+         QStringLiteral("The deductions and claims of the in-patients discharged in the period."), 6120},
+        {true, 37, QStringLiteral("Transmittal Report- Accounting"), QStringLiteral("Claims sent, by batch"), 6120},
         {true, 36, QStringLiteral("0"), QStringLiteral("No name"), 6120},
-        // No row: the dialog still opens.
-        {true, 99, QStringLiteral("0"), QString(), 6120},
+        // No row: the dialog still opens, its panel as designed.
+        {true, 99, QStringLiteral("Report Name"), QString(), 6120},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.descriptionType);
@@ -116,6 +126,43 @@ TEST_P(ReportFrame, DescriptionPanelByTheHospitalsSetting)
     }
 }
 
+// The report menu uses one dialog for several items: each use shows its
+// own item's description, whole, and an item that names none the general
+// one, never the item before it.
+TEST_P(ReportFrame, ADialogUsedAgainShowsTheNewItemsDescription)
+{
+    globals().isAllowShowReportDescription = true;
+    struct Use {
+        QList<nav::Input> settings;
+        QString caption;
+        QString text;
+    };
+    const Use uses[] = {
+        {{{QStringLiteral("DescriptionType"), 127}, {QStringLiteral("ReportType"), QStringLiteral("C")}},
+         QStringLiteral("Discharge on the Day"), QStringLiteral("The patients discharged on the day.")},
+        {{{QStringLiteral("ReportType"), QStringLiteral("D")}}, QStringLiteral("Reports"),
+         QStringLiteral("Choose the dates, then make the report.")},
+        {{{QStringLiteral("DescriptionType"), 20}, {QStringLiteral("ReportType"), QStringLiteral("C")}},
+         QStringLiteral("Medicare Deductions/Claims (In-Patient)"),
+         QStringLiteral("The deductions and claims of the in-patients discharged in the period.")},
+        {{{QStringLiteral("ReportType"), QStringLiteral("E")}}, QStringLiteral("Reports"),
+         QStringLiteral("Choose the dates, then make the report.")},
+    };
+    for (const bool unloaded : {false, true}) {
+        for (const Use &u : uses) {
+            SCOPED_TRACE(u.caption.toStdString());
+            ui_.expectDialog<reports::frmReportDate>([&](reports::frmReportDate &d) {
+                EXPECT_EQ(d.frmDescription->title(), u.caption);
+                EXPECT_EQ(d.txtDescription->toPlainText(), u.text);
+                if (unloaded)
+                    d.unload();
+            });
+            EXPECT_TRUE(reports::showReportDialog(QStringLiteral("frmReportDate"), u.settings));
+            ui_.verify();
+        }
+    }
+}
+
 TEST_P(ReportFrame, InputsOutliveTheWindowAndAPropertyLoadsFirst)
 {
     globals().isAllowShowReportDescription = true;
@@ -123,19 +170,21 @@ TEST_P(ReportFrame, InputsOutliveTheWindowAndAPropertyLoadsFirst)
     EXPECT_EQ(first.windowTitle(), QStringLiteral("UnderPaid Report"));
     first.unload();
 
-    // Not set again: the first opening's values hold.
+    // Not set again: the first opening's values hold, but its description
+    // is its own: a use that names none shows the general one.
     auto &second = opened();
-    EXPECT_EQ(second.frmDescription->title(), QStringLiteral("Underpaid Claims"));
+    EXPECT_EQ(second.frmDescription->title(), QStringLiteral("Reports"));
     EXPECT_EQ(second.windowTitle(), QStringLiteral("UnderPaid Report"));
     second.unload();
 
     // A property loads the dialog: an input set after it is kept, but the
-    // load has not seen it.
+    // load has not seen it; the description shows when it is set.
     auto &third = opened({{QStringLiteral("ReportType"), 2},
                           {QStringLiteral("chkViewAll.Enabled"), false},
                           {QStringLiteral("DescriptionType"), 35},
                           {QStringLiteral("Me.Caption"), QStringLiteral("DENIED CLAIMS")}});
-    EXPECT_EQ(third.frmDescription->title(), QStringLiteral("Underpaid Claims"));
+    EXPECT_EQ(third.frmDescription->title(), QStringLiteral("Overpaid"));
+    EXPECT_EQ(third.txtDescription->toPlainText(), QStringLiteral("Paid more - refunds due"));
     EXPECT_EQ(third.windowTitle(), QStringLiteral("DENIED CLAIMS"));
     EXPECT_FALSE(third.chkViewAll->isEnabled());
     EXPECT_EQ(third.DescriptionType(), 35);
@@ -173,6 +222,28 @@ TEST_P(ReportFrame, PickersOpenOnTodayAndRefuseALaterDate)
         picker->setValue(today.addDays(3));
         EXPECT_EQ(picker->value().date(), today);
     }
+    // Typed, a later date is refused in the clerk's words, and Enter does
+    // not generate the report.
+    int generated = 0;
+    dialog.onGenerate = [&generated](frmSampleReport &) { ++generated; };
+    const QString todayText = today.toString(QStringLiteral("MM/dd/yyyy"));
+    const struct {
+        ui::DatePicker *picker;
+        QString said;
+    } typed[] = {
+        {dialog.dpStart, QStringLiteral("The start of the period cannot be after today, ") + todayText + u'.'},
+        {dialog.dpEnd, QStringLiteral("The end of the period cannot be after today, ") + todayText + u'.'},
+    };
+    for (const auto &t : typed) {
+        ui_.expectMessage(t.said);
+        t.picker->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(t.picker, today.addDays(1).toString(QStringLiteral("MM/dd/yyyy")));
+        QTest::keyClick(t.picker, Qt::Key_Return);
+        ui_.verify();
+        EXPECT_EQ(ui_.messages().last(), t.said);
+        EXPECT_EQ(t.picker->value().date(), today);
+    }
+    EXPECT_EQ(generated, 0);
 }
 
 TEST_P(ReportFrame, EscClosesWhateverHasTheFocus)

@@ -181,6 +181,93 @@ TEST_P(GenerationTest, JoiningAListedTransmittalTakesItsNumberNotAnEarlierOne)
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("50"));
 }
 
+// A list of transmitted claims printed again (the "Transmitted" list): the
+// claims sent keep what was sent and who sent it, whoever prints, however
+// often; a claim of the list not sent yet joins the transmittal; a refiling
+// is a transmittal of its own.
+TEST_P(GenerationTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
+{
+    for (const bool refiled : {false, true}) {
+        SCOPED_TRACE(refiled ? "refiled" : "first filing");
+        for (const char *table : {"Medicare.tbMedPatient", "Medicare.tbMedTransmittal", "Medicare.tbMedTransmittalLogs",
+                                  "Medicare.tbMedTransmittalReport", "Medicare.tbMedIndexNumber", "Medicare.tbMedLogs",
+                                  "Medicare.tbMedActual", "Patient_Data.tbPatient"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        addClaims({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+        // Sent by another clerk in the afternoon, as the hospital's records
+        // keep them: one with its record and log, one without.
+        for (const char *id : {"1001", "1002"})
+            transmitted(QString::fromLatin1(id), kDay, QStringLiteral("2091"), refiled, QStringLiteral("0803"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
+                                    "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1002')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                    "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', ?, 1)"),
+                     {QDateTime(kDay, QTime(0, 0)), refiled});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLogs (IDNum, userid, remarks) "
+                                    "VALUES ('1001', '0803', 'Generated Transmittal Number: 2091')"));
+        // Refiling: the third claim was sent before under another number.
+        if (refiled)
+            transmitted(QStringLiteral("1003"), QDate(2024, 4, 2), QStringLiteral("1800"), false,
+                        QStringLiteral("0803"));
+        counter(QStringLiteral("2092"), QStringLiteral("2092"));
+        const QStringList sent = sentState({QStringLiteral("1001"), QStringLiteral("1002")});
+
+        GenerationInput in = input({QStringLiteral("1001"), QStringLiteral("1002")});
+        in.choices.refiled = refiled;
+        in.choices.caseTypeOption = 2; // "Transmitted"
+        in.plan.listed = true;
+        in.plan.batchCount = 1;
+        in.allowIndexNumber = true;
+        for (int print = 1; print <= 2; ++print) {
+            SCOPED_TRACE(print);
+            steps_.clear();
+            const GenerationResult r = generate(shared(), *globals().gClaim, in);
+            EXPECT_EQ(r.number, QString()) << "no number drawn";
+            EXPECT_EQ(r.letterNumber, QStringLiteral("2091"));
+            EXPECT_TRUE(r.registered.empty());
+            EXPECT_EQ(sentState({QStringLiteral("1001"), QStringLiteral("1002")}), sent);
+            // Nothing of the claims is written; the clerk's print is logged.
+            EXPECT_EQ(steps_, (QStringList{QStringLiteral("prepare"),
+                                           QStringLiteral("log: Trans#: 2091 - Generate Transmittal Report")}));
+            // The letter lists them under their number.
+            const db::Recordset letter = shared().query(
+                QStringLiteral("SELECT IDNum, TransmittalNum, isRefiled FROM Medicare.tbMedTransmittalReport "
+                               "WHERE UserID = '0801' ORDER BY IDNum"));
+            ASSERT_EQ(letter.recordCount(), 2);
+            EXPECT_EQ(letter.rows()[0][0].toString(), QStringLiteral("1001"));
+            EXPECT_EQ(letter.rows()[1][1].toString(), QStringLiteral("2091"));
+            EXPECT_EQ(*db::Recordset::toFlag(letter.rows()[1][2]), refiled);
+        }
+
+        // A date of several batches hands the list to the batch window:
+        // nothing of the claims sent is registered again either.
+        steps_.clear();
+        in.plan.batchCount = 2;
+        EXPECT_TRUE(generate(shared(), *globals().gClaim, in).plan.batchWindow);
+        EXPECT_EQ(steps_,
+                  (QStringList{QStringLiteral("prepare"), QStringLiteral("log: Open Transmittal Report By Batch")}));
+        EXPECT_EQ(sentState({QStringLiteral("1001"), QStringLiteral("1002")}), sent);
+        in.plan.batchCount = 1;
+
+        // A claim of the list not sent yet joins the transmittal; the others
+        // stay as sent.
+        in.claims.push_back(QStringLiteral("1003"));
+        const GenerationResult joined = generate(shared(), *globals().gClaim, in);
+        EXPECT_EQ(joined.registered, std::vector<QString>{QStringLiteral("1003")});
+        EXPECT_EQ(joined.number, QString());
+        EXPECT_EQ(sentState({QStringLiteral("1001"), QStringLiteral("1002")}), sent);
+        const db::Recordset third = shared().query(
+            QStringLiteral("SELECT TransmittalNum, RefiledNum, transuserid, CaseRateType FROM Medicare.tbMedPatient "
+                           "WHERE IDNum = '1003'"));
+        EXPECT_EQ(third.text(QStringLiteral("TransmittalNum")), refiled ? QStringLiteral("1800") : QStringLiteral("2091"));
+        EXPECT_EQ(third.text(QStringLiteral("RefiledNum")), refiled ? QStringLiteral("2091") : QString());
+        EXPECT_EQ(third.text(QStringLiteral("transuserid")), QStringLiteral("0801"));
+        EXPECT_EQ(third.text(QStringLiteral("CaseRateType")), QStringLiteral("2"));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittalLogs WHERE IDNum = '1003'")), 1);
+        EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("2092"));
+    }
+}
+
 TEST_P(GenerationTest, NoNumberOrSeveralBatchesStampNothing)
 {
     addClaims({QStringLiteral("1001")});

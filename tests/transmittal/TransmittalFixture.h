@@ -128,6 +128,29 @@ protected:
                      {QDateTime(day, QTime(15, 0)), number.isEmpty() ? QVariant() : QVariant(number), user, idNum});
     }
 
+    // Every column of the claims' rows a generation may write (header,
+    // transmittal record and log, quality objective) and the counter, one
+    // line per row, NULL written as such: what was sent, to compare.
+    QStringList sentState(const QStringList &ids)
+    {
+        QStringList lines;
+        const auto dump = [&](const QString &statement, const db::Params &params) {
+            db::Recordset rs = db().query(statement, params);
+            for (; !rs.eof(); rs.moveNext()) {
+                QStringList cells;
+                for (int c = 0; c < rs.fieldCount(); ++c)
+                    cells << rs.fieldName(c).toLower() + u'=' +
+                                 (rs.value(c).isNull() ? QStringLiteral("NULL") : rs.text(c));
+                lines << cells.join(QStringLiteral(", "));
+            }
+        };
+        for (const QString &id : ids)
+            for (const char *table : {"tbMedPatient", "tbMedTransmittal", "tbMedTransmittalLogs", "tbQualityObjective"})
+                dump(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)), {id});
+        dump(QStringLiteral("SELECT * FROM Medicare.tbMedIndexNumber"), {});
+        return lines;
+    }
+
     void counter(const QString &transNum, const QString &refiledNum = QStringLiteral("1"))
     {
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum, RefiledNum, TransNumFFS, "

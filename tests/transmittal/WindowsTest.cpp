@@ -101,6 +101,43 @@ TEST_P(WindowsTest, AClaimTypedIsStagedListedAndGeneratedIntoALetter)
     EXPECT_EQ(nav_.take(), QStringList{QStringLiteral("frmXML(MedicType=0, TransDate=5/31/2024)")});
 }
 
+// The "Transmitted" list of a date printed again, twice, by another clerk:
+// the letter names the transmittal's number, and the claims' rows stay as
+// sent (sender, time, batch, case-rate type, index number, record, logs,
+// the quality objective's transmittal step), the counter untouched.
+TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
+{
+    globals().gSiteCode = QStringLiteral("WQT");
+    globals().settings.IsAllowIndexNumber = true;
+    const QStringList claims{QStringLiteral("1001"), QStringLiteral("1002")};
+    addReady(claims[0], QStringLiteral("ABAD"));
+    addReady(claims[1], QStringLiteral("BAUTISTA"));
+    for (const QString &id : claims) {
+        transmitted(id, kDay, QStringLiteral("2091"), false, QStringLiteral("0803"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
+                                    "VALUES (?, ?, 'Rosa Lim')"),
+                     {id, QDateTime(kDay, QTime(15, 0))});
+    }
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
+                                "IndexNumber = '20240531-01'"));
+    counter(QStringLiteral("2092"));
+    const QStringList sent = sentState(claims);
+
+    auto &w = report();
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        w.OptCaseType[2]->setChecked(true);
+        ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 4), QStringLiteral("2091"));
+        w.cmdGenerate_Click();
+        const QStringList shown = nav_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QLatin1String("StartCount=2"))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QLatin1String("TransmittalNum=2091"))) << shown[0].toStdString();
+        EXPECT_EQ(sentState(claims), sent);
+    }
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 2091 - Generate Transmittal Report")), 2);
+}
+
 // A claim of the older schedules added is listed at once, under the
 // case-type option the window then shows, whichever was chosen before.
 TEST_P(WindowsTest, AnOlderScheduleClaimAddedIsListedAtOnceUnderTheOptionShown)

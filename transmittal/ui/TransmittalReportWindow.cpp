@@ -817,10 +817,11 @@ transmittal::LetterInput frmTransmittalReport::letter(transmittal::Letter kind, 
     return in;
 }
 
-void frmTransmittalReport::afterLetter(const transmittal::Choices &c, bool qualityObjective)
+void frmTransmittalReport::afterLetter(const transmittal::Choices &c, const transmittal::GridClaims &transmitted,
+                                       bool qualityObjective)
 {
     ui_support::reported([&] {
-        transmittal::afterLetter(database(), *globals().gClaim, c.site, employeeCode(), c.transDate, gridClaims(),
+        transmittal::afterLetter(database(), *globals().gClaim, c.site, employeeCode(), c.transDate, transmitted,
                                  qualityObjective);
     });
 }
@@ -905,7 +906,9 @@ void frmTransmittalReport::cmdGenerate_Click()
             LetterInput l = letter(Letter::Generation, c);
             l.number = result.letterNumber;
             nav::navigator().showViewer(nav::Viewer::frmView, letterInputs(l), true);
-            afterLetter(c, true);
+            // The claims printed again keep their quality objective's
+            // record of when and by whom they were sent.
+            afterLetter(c, result.registered, true);
         }
         refresh();
     }
@@ -924,7 +927,7 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     if (!done)
         return;
     nav::navigator().showViewer(nav::Viewer::frmView, letterInputs(letter(Letter::Tentative, c)), true);
-    afterLetter(c, false);
+    afterLetter(c, {}, false);
 }
 
 void frmTransmittalReport::cmdGenerateXML_Click()

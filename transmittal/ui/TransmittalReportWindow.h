@@ -150,7 +150,9 @@ private:
     int typeIndex() const;
     transmittal::GridClaims gridClaims() const;
     transmittal::LetterInput letter(transmittal::Letter kind, const transmittal::Choices &c) const;
-    void afterLetter(const transmittal::Choices &c, bool qualityObjective);
+    // After the letter: `transmitted` are the claims whose quality
+    // objective records the transmittal (WQT), those the letter sent.
+    void afterLetter(const transmittal::Choices &c, const transmittal::GridClaims &transmitted, bool qualityObjective);
     // The generation's checks of the list: the patient kind, and claims to send.
     bool mayGenerate(const transmittal::Choices &c, const transmittal::GridClaims &rows, bool refreshWhenEmpty);
     void loadRates(const transmittal::Choices &c);
