@@ -262,6 +262,17 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
     ASSERT_FALSE(active.isEmpty());
     const QString signatoryId = active.text(QStringLiteral("SignatoryID"));
     const QString signatory = active.text(QStringLiteral("SignatoryName"));
+    // The claim's clinical record, which Part I of Claim Form 3 prints.
+    const db::Recordset record = db().query(QStringLiteral("SELECT BriefHistory, CourseWard, PertinentFindings, BP, "
+                                                           "HEENT, NeuroExam FROM Medicare.tbMedClaimForm3 WHERE IDNum = ?"),
+                                            {acr_});
+    ASSERT_FALSE(record.isEmpty());
+    QStringList clinicalRecord = {"PART I - PATIENT'S CLINICAL RECORD", patient_, admitted};
+    for (const char *column : {"BriefHistory", "CourseWard", "PertinentFindings", "BP", "HEENT", "NeuroExam"}) {
+        const QString value = record.text(QLatin1String(column)).trimmed();
+        ASSERT_FALSE(value.isEmpty()) << column;
+        clinicalRecord << value;
+    }
     const QVariant id = acr_;
     const QVariant user = User;
     const std::vector<Printed> forms = {
@@ -269,7 +280,11 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
          {"CLAIM FORM 1", "PART I - MEMBER INFORMATION", member, memberNumber, patient_, admitted}},
         {"Claim Form 1, template", {{"WhatReport", 91}, {"ReportType", 1}, {"IdNum", id}, {"UserID", user}},
          {"CLAIM FORM 1", "PART II - EMPLOYER'S CERTIFICATION"}},
-        {"Claim Form 3", {{"WhatReport", 38}, {"IdNum", id}}, {"PART I - PATIENT'S CLINICAL RECORD", patient_, admitted}},
+        {"Claim Form 3", {{"WhatReport", 38}, {"IdNum", id}}, clinicalRecord},
+        {"Claim Form 3, non-maternity", {{"WhatReport", 64}, {"ReportType", 4}, {"IdNum", id}}, clinicalRecord},
+        {"Claim Form 3, Rev 2013, Part I", {{"WhatReport", 64}, {"ReportType", 6}, {"IdNum", id}, {"UserID", QString()},
+                                            {"PatientName", patient_}},
+         clinicalRecord},
         {"Claim Form 3, maternity", {{"WhatReport", 64}, {"ReportType", 3}, {"IdNum", id}},
          {"PART II - MATERNITY CARE PACKAGE", patient_, acr_}},
         {"Claim Form 3, back", {{"WhatReport", 64}, {"ReportType", 2}, {"IdNum", id}}, {"PART II - MATERNITY CARE PACKAGE"}},
