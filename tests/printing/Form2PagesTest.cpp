@@ -381,6 +381,10 @@ TEST_P(Form2PagesTest, ReportsMenuFormatsPrintWhatIsOnFileInTheirBoxes)
             shown << QStringLiteral("J15.9") << QStringLiteral("I63.9");
         for (const QString &text : shown)
             EXPECT_TRUE(page.text.contains(text)) << text.toStdString() << " not on the page: " << page.text.toStdString();
+        // Every doctor line of the form says its date, "n/a" for none.
+        for (const report::Item &item : page.doc.pages.front().items)
+            if (item.kind == report::Item::Text)
+                EXPECT_NE(item.text.trimmed(), QLatin1String("Date:"));
         if (c.acrLayout && c.idNum == acr) {
             int rates = 0;
             for (const report::Item &item : page.doc.pages.front().items)
