@@ -3,6 +3,7 @@
 #include "common/PatientLookups.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
+#include "platform/prompt/Prompt.h"
 
 namespace cd::csf {
 
@@ -45,8 +46,10 @@ nav::ViewerInputs pageInputs(int reportType, const QString &signatoryId, const Q
 
 void print(db::Database &db, int reportType, const QString &signatoryId, const QString &userId, const QString &idNum)
 {
-    if (idNum.isEmpty())
+    if (idNum.trimmed().isEmpty()) {
+        ui::msgBox(QString::fromLatin1(kNoClaim), ui::Buttons::OK | ui::Icon::Exclamation);
         return;
+    }
     const int pages = pageCount(modTemp::GetDoctorPages(db, idNum));
     for (const auto &positions : pagePlan(pages))
         nav::navigator().showViewer(nav::Viewer::frmView, pageInputs(reportType, signatoryId, userId, idNum, positions),

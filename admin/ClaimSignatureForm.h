@@ -26,8 +26,12 @@ std::vector<std::array<int, 3>> pagePlan(int pages);
 nav::ViewerInputs pageInputs(int reportType, const QString &signatoryId, const QString &userId, const QString &idNum,
                              const std::array<int, 3> &positions);
 
-// Prints the claim's pages one after the other, each a modal viewer; a claim
-// key that is empty prints nothing.
+// What the clerk is told when no claim was chosen.
+inline const char *const kNoClaim = "The Claim Signature Form cannot be printed: no claim was chosen. Choose the "
+                                    "claim in the patient list first, then print again.";
+
+// Prints the claim's pages one after the other, each a modal viewer; with a
+// claim key that is empty it prints nothing and tells the clerk why.
 void print(db::Database &db, int reportType, const QString &signatoryId, const QString &userId, const QString &idNum);
 
 } // namespace cd::csf

@@ -91,7 +91,8 @@ void DoctorBlock::blank()
         f_.set(p, kNotApplicable);
     switch (role_.role) {
     case DoctorRole::Physician:
-        if (site(site::WQT) && !beforeForms())
+        // WQT's older forms carry no physician's date.
+        if (!site(site::WQT) || !beforeForms())
             f_.set(role_.dateField, kNotApplicable);
         break;
     case DoctorRole::Surgeon:
@@ -128,7 +129,7 @@ void DoctorBlock::printable(const ClaimRecord::DoctorRow &row)
         f_.set(94, n_ <= 2 ? QStringLiteral("Medical Fee") : QStringLiteral("Referral Date"));
     if (role_.role == DoctorRole::Surgeon && !site(site::WQT))
         f_.set(93, c_.settings.IsAllowShowPerformedDate
-                       ? fmt::formatDate(row.DatePerformed, QStringLiteral("mm/dd/yyyy"))
+                       ? formDate(row.DatePerformed)
                        : mdlMembers::GetOperationDate(c_.db, claim_.IDNum, row.DoctorCode));
 }
 
@@ -149,7 +150,12 @@ QString DoctorBlock::datePerformed(const ClaimRecord::DoctorRow &row)
 {
     switch (role_.role) {
     case DoctorRole::Physician: {
-        if (!site(site::WQT) || (beforeForms() && beforeAcr()))
+        // Every site's form reads the physician's own date as it reads the
+        // surgeon's; WQT reads it from the claim's physicians, on its newer
+        // forms only.
+        if (!site(site::WQT))
+            return formDate(row.DatePerformed);
+        if (beforeForms() && beforeAcr())
             return {};
         // A doctor number beyond this claim's physicians has no date.
         clsPhysician physicians;

@@ -38,7 +38,7 @@ namespace {
 // What the print of a claim and the print dialog's part do differently.
 struct SequenceRules {
     bool dialog;
-    // The diagnoses are filled for every template (else form types 3 to 8).
+    // The diagnoses are filled for every template (else form types 1 to 8).
     bool diagnosesAlways;
     // All Case Rates forms get the confinement information.
     bool confinementInfo;
@@ -167,6 +167,7 @@ private:
     void doctors(FormFields &form, int doctorNo);
     void trackingNumber(FormFields &form);
     void hospitalClaim(FormFields &form);
+    void period(FormFields &form);
     void show(report::Report &report);
     void showViewer(const nav::ViewerInputs &inputs) { nav::navigator().showViewer(nav::Viewer::frmView, inputs, true); }
     void partV();
@@ -250,8 +251,14 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
         trackingNumber(form);
     }
 
-    const bool diagnoses = rules_.diagnosesAlways || (formType_ >= 3 && formType_ <= 8);
+    // The whole fill (the claim's key, membership, birth date, case type,
+    // diagnoses and case rates) for the forms that have those boxes: form
+    // types 1 to 8. The New-schedule layouts #2 and #3 (9 to 12) stop after
+    // the joined diagnoses, so that the surgeon's operation date they print
+    // is not given over to the cash-medicines flag.
+    const bool diagnoses = rules_.diagnosesAlways || (formType_ >= 1 && formType_ <= 8);
     FillForm2(c, form, state_, *claim_, diagnoses, hideDoctor_);
+    period(form);
 
     if (rules_.maternityParameters && maternityForm())
         form.set(84, QString());
@@ -274,6 +281,16 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
     viewer.IdNum = idNum_;
     viewer.Index = sheetText;
     show(*report);
+}
+
+void Sequence::period(FormFields &form)
+{
+    // Some positions hold what the claim's period puts there (the older
+    // forms' HMO shares, one site's New-schedule tags, the All Case Rates
+    // confinement information): the template shows each only where it
+    // means what its box says.
+    const char *period = dates_.admittedFromAcr() ? "acr" : dates_.admittedFromForms() ? "new" : "old";
+    form.setFormula(QStringLiteral("{@Period}"), QStringLiteral("\"%1\"").arg(QLatin1String(period)));
 }
 
 void Sequence::show(report::Report &report)
@@ -340,6 +357,7 @@ void Sequence::txav(const QString &sheetText)
         ReportFields form(*report);
         doctors(form, 1);
         FillForm2(context(), form, state_, *claim_, true, rules_.secondFormHidesDoctor && hideDoctor_);
+        period(form);
         form.set(84, QString());
         hospitalClaim(form);
         form.set(108, rules_.sheetNumbered ? sheetText : QStringLiteral("1"));

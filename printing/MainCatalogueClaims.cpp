@@ -33,6 +33,15 @@ Variant captionOnly(CondFn when, const char *caption)
     return Variant{.when = std::move(when), .caption = text(caption)};
 }
 
+// Parts II and III read the claim from its header: without a saved claim
+// form the page would come out blank, so the clerk is told to save it.
+std::function<void(ViewerLoad &)> claimHeaderPage(const char *file, const char *caption)
+{
+    if (!QLatin1String(file).startsWith(QLatin1String("Part2And3")))
+        return {};
+    return [caption](ViewerLoad &l) { prep::requireSavedClaimForm(l, QLatin1String(caption)); };
+}
+
 // ---------------------------------------------------------------- 1 to 3
 
 Entry statementOfAccounts()
@@ -54,6 +63,7 @@ Entry claimFormParts()
     const auto page = [](CondFn when, const char *caption, const char *file) {
         return Variant{.when = std::move(when),
                        .caption = text(caption),
+                       .prepare = claimHeaderPage(file, caption),
                        .templateName = rpt(file),
                        .header = true,
                        .params = prep::claimPartParams(true)};
@@ -164,6 +174,7 @@ Entry partsByDate()
     const auto page = [&](CondFn which, const char *caption, const char *file) {
         return Variant{.when = std::move(which),
                        .caption = text(caption),
+                       .prepare = claimHeaderPage(file, caption),
                        .templateName = rpt(file),
                        .header = true,
                        .params = params};
@@ -492,10 +503,18 @@ void addClaimEntries(Catalogue &c)
                                                       {4, "NewClaimForm3NonMCP.rpt"},
                                                       {6, "NewClaimForm3PCR_2013.rpt"},
                                                       {7, "NewClaimForm3MCP_2013.rpt"}};
+        // Every side of Claim Form 3 prints the claim from its header.
+        const auto saved = [](ViewerLoad &l) { prep::requireSavedClaimForm(l, QStringLiteral("Claim Form 3")); };
         for (const auto &[type, file] : forms)
-            e.variants.push_back(
-                {.when = when::type({type}), .caption = text("Claim Form 3"), .templateName = rpt(file), .params = claim});
-        e.variants.push_back({.caption = text("Claim Form 3"), .templateName = rpt("NewClaimForm3_Back.rpt"), .params = claim});
+            e.variants.push_back({.when = when::type({type}),
+                                  .caption = text("Claim Form 3"),
+                                  .prepare = saved,
+                                  .templateName = rpt(file),
+                                  .params = claim});
+        e.variants.push_back({.caption = text("Claim Form 3"),
+                              .prepare = saved,
+                              .templateName = rpt("NewClaimForm3_Back.rpt"),
+                              .params = claim});
         c.add(std::move(e));
     }
     c.add(claimPage(66, "Medicare Items", "MedicareItemsDetailed.rpt",

@@ -17,6 +17,7 @@
 // the variant lists ("@" included); each listed name it equals (whose
 // condition holds) gives it its value. A field no name matches gets no value
 // from the viewer, and a name the template lacks is simply never matched.
+#include "platform/report/ReportError.h"
 #include "printing/ReportDialogValues.h"
 
 #include <QDate>
@@ -39,6 +40,14 @@ class Report;
 namespace cd::printing {
 
 class ViewerInputState;
+
+// A print that cannot be made for a reason the clerk can mend (no claim
+// chosen, a claim form never saved): the viewer tells that reason alone and
+// shows no empty page.
+class NothingToPrint : public report::ReportError {
+public:
+    using report::ReportError::ReportError;
+};
 
 // One value a load handed to a parameter: the report (template or
 // subreport name), the parameter as the template names it, the value as

@@ -4,6 +4,7 @@
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
+#include "common/Lookup.h"
 #include "common/Sites.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
@@ -193,6 +194,20 @@ Params claimPartParams(bool oldForm)
            claimPartSignatory() +
            Params{p("ISCASHMEDS", cashMeds, when::all({afterForms, atWqt})),
                   p("TOTALCASHMEDS", outside, when::all({afterForms, atWqt}))};
+}
+
+void requireSavedClaimForm(ViewerLoad &load, const QString &what)
+{
+    const QString key = load.text(QStringLiteral("IdNum"));
+    if (key.trimmed().isEmpty())
+        throw NothingToPrint(QStringLiteral("%1 cannot be printed: no claim was chosen. Choose the claim in the patient "
+                                            "list first, then print again.")
+                                 .arg(what));
+    // The page reads the claim header by the key as given.
+    if (!lookup::exists(load.db, QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}))
+        throw NothingToPrint(QStringLiteral("%1 cannot be printed: the claim form of claim %2 has not been saved yet. "
+                                            "Save the claim's Claim Form 2 in its entry window first, then print again.")
+                                 .arg(what, key.trimmed()));
 }
 
 } // namespace cd::printing::prep

@@ -44,6 +44,12 @@ ValueFn column(const QString &name, bool nullFails);
 // A column's value as the database returns it (NULL stays NULL).
 ValueFn columnValue(const QString &name);
 
+// Refuses the print of a claim page (what names it, "Claim Form 3") that
+// would come out blank: no claim key was given, or the claim has no claim
+// form saved (no claim header row under that key). NothingToPrint tells the
+// clerk what to do.
+void requireSavedClaimForm(ViewerLoad &load, const QString &what);
+
 // The claim's admission date against the forms date ("#afterForms") and,
 // from that date at the site that asks, whether the claim has a package
 // ("#package"); a claim without an admission date fails.

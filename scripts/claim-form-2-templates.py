@@ -253,9 +253,11 @@ def patient(f, y, with_times=True):
 
 
 def diagnoses_list(f, y, count, with_codes=True):
-    """Final diagnoses 1 to count, with their ICD codes."""
+    """Final diagnoses 1 to count, with their ICD codes; below them, inside
+    the box, all the claim's diagnoses as one text when they are more than
+    its rows, or when the print left the rows empty (layouts #2 and #3)."""
     rows = count
-    f.box(LEFT, y, WIDTH, 5 + 4.5 * rows)
+    f.box(LEFT, y, WIDTH, 14 + 4.5 * rows)
     f.caption(12, y + 1, 120, "Final Diagnosis")
     if with_codes:
         f.caption(170, y + 1, 30, "ICD-10 Code")
@@ -264,7 +266,9 @@ def diagnoses_list(f, y, count, with_codes=True):
         f.value(12, yy, 150 if with_codes else 190, p(description(k)), 7)
         if with_codes:
             f.value(170, yy, 34, p(code(k)), 7)
-    return y + 7 + 4.5 * rows
+    f.add('field at=%s,%s size=%s,8 value=%s font-size=6 grow visible=(%s > %d or %s = "")' % (
+        fmt(LEFT + 2), fmt(y + 5 + 4.5 * rows), fmt(WIDTH - 4), p(51), p(91), rows, p(description(1))))
+    return y + 17 + 4.5 * rows
 
 
 def charges(f, y):
@@ -297,11 +301,15 @@ def hmo_discounts(f, y):
     f.box(LEFT, y, WIDTH, 10)
     f.caption(12, y + 1, 20, "Less HMO")
     f.caption(12, y + 5.5, 20, "Less Discount")
+    # The positions hold these amounts only on an old claim's form; a later
+    # claim's hold other things (its confinement information, one site's
+    # tags), which have no box here.
+    older = 'visible=({@Period} = "old")'
     for i in range(4):
-        f.value(36 + 34 * i, y + 0.5, 32, p(110 + i), 7, "align=right")
-        f.value(36 + 34 * i, y + 5, 32, p(115 + i), 7, "align=right")
-    f.value(172, y + 0.5, 32, p(114), 7, "bold align=right")
-    f.value(172, y + 5, 32, p(119), 7, "bold align=right")
+        f.value(36 + 34 * i, y + 0.5, 32, p(110 + i), 7, "align=right " + older)
+        f.value(36 + 34 * i, y + 5, 32, p(115 + i), 7, "align=right " + older)
+    f.value(172, y + 0.5, 32, p(114), 7, "bold align=right " + older)
+    f.value(172, y + 5, 32, p(119), 7, "bold align=right " + older)
     return y + 12
 
 
@@ -385,8 +393,6 @@ def old_form(f, variant):
     f.caption(12, y - 1, 28, "Case Type")
     f.value(40, y - 1.5, 20, p(52), 8, "bold")
     y = diagnoses_list(f, y + 3, 7 if variant != "standard" else 5, with_codes=variant != "standard")
-    f.add("field at=%s,%s size=%s,8 value=%s font-size=6 grow" % (fmt(LEFT + 2), fmt(y), fmt(WIDTH - 4), p(51)))
-    y += 10
     y = charges(f, y)
     y = hmo_discounts(f, y)
     y = doctors(f, y, cardiologist=False, dates=True)
@@ -413,8 +419,8 @@ def new_form(f, layout):
         y = diagnoses_list(f, y + 8, 7)
     else:
         y += 8
-    f.add("field at=%s,%s size=%s,8 value=%s font-size=6 grow" % (fmt(LEFT + 2), fmt(y), fmt(WIDTH - 4), p(51)))
-    y += 10
+        f.add("field at=%s,%s size=%s,8 value=%s font-size=6 grow" % (fmt(LEFT + 2), fmt(y), fmt(WIDTH - 4), p(51)))
+        y += 10
     # The layouts differ by the order of their parts.
     if layout == 2:
         y = doctors(f, y, cardiologist=True, dates=True)
@@ -422,10 +428,12 @@ def new_form(f, layout):
     else:
         y = charges(f, y)
         y = doctors(f, y, cardiologist=True, dates=True)
-    # One site's out-patient tags on the New-schedule forms.
+    # One site's out-patient tags, of a New-schedule claim only: a later
+    # claim's confinement information has no box here.
+    tags = 'visible=({@Period} = "new")'
     f.value(LEFT + 2, y, WIDTH - 4, '(%s & "  " & %s & "  " & %s & "  " & %s & "  " & %s)' % (
-        p(111), p(112), p(114), p(115), p(116)), 6)
-    f.value(LEFT + 2, y + 4, WIDTH - 4, '(%s & "  " & %s & "  " & %s)' % (p(118), p(120), p(121)), 6)
+        p(111), p(112), p(114), p(115), p(116)), 6, tags)
+    f.value(LEFT + 2, y + 4, WIDTH - 4, '(%s & "  " & %s & "  " & %s)' % (p(118), p(120), p(121)), 6, tags)
     y += 9
     f.caption(12, y, 28, "Operation Date")
     if f.fills(p(93)):
@@ -655,6 +663,8 @@ def write(name, about, family, variant, printed):
         out.append('parameter %d "%s" %s%s' % (position, NAMES[position], kind(position), extra))
     out.append("")
     out.append("formula Options = BooleanVar ShowTrackingNumber:=false")
+    # The claim's period ("old", "new" or "acr"), which the printers set.
+    out.append('formula Period = "old"')
     if family == "new":
         out.append(OPERATION_DATE)
     if family == "acr":

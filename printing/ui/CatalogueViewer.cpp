@@ -30,6 +30,7 @@ void CatalogueViewer::formLoad()
 {
     ui::WaitCursor hourglass;
     printing::ViewerInputState &inputs = rules_.inputs();
+    printsNothing_ = false;
     try {
         load_ = std::make_unique<printing::ViewerLoad>(inputs, globals().db());
         load_->dialog = dialog_;
@@ -55,6 +56,13 @@ void CatalogueViewer::formLoad()
         // and printing it without the report objects.
         if (rules_.releasesAfterLoad)
             load_.reset();
+    } catch (const printing::NothingToPrint &nothing) {
+        CRViewer1->clear();
+        printsNothing_ = true;
+        std::optional<QString> title;
+        if (load_ && load_->caption)
+            title = *load_->caption;
+        ui::msgBox(nothing.description(), ui::Buttons::OK | ui::Icon::Exclamation, title);
     } catch (...) {
         const QString description = printing::failureDescription(std::current_exception());
         CRViewer1->clear();
@@ -84,9 +92,16 @@ namespace {
 template <class Window>
 void show(const ReportDialogValues *dialog, bool modal)
 {
+    // A load that found nothing to print has told the clerk why: no empty
+    // window follows.
     if (modal) {
         auto &window = ui::instance<Window>();
         window.setReportDialog(dialog);
+        window.load();
+        if (window.printsNothing()) {
+            window.unload();
+            return;
+        }
         ui::showModal(window);
         return;
     }
@@ -95,6 +110,10 @@ void show(const ReportDialogValues *dialog, bool modal)
     window->setModal(false);
     window->setReportDialog(dialog);
     window->load();
+    if (window->printsNothing()) {
+        window->unload();
+        return;
+    }
     window->show();
 }
 

@@ -5,7 +5,8 @@
 // runs the report number's entry, the log-on of its tables, the report in
 // the viewer, the automatic export offers and the print when Direct is set.
 // A failure ends the load with the viewer's failure message, and the window
-// opens empty under the caption set so far.
+// opens empty under the caption set so far. A print that has nothing to show
+// (NothingToPrint) tells the clerk why, and the window does not open.
 //
 // frmView2 and frmView3 are this window and nothing more; printing and
 // exporting by hand are the viewer's own buttons. The main viewer (frmView)
@@ -36,6 +37,8 @@ public:
     // What the last load did: the report, its caption, the values it gave;
     // nullptr once the viewer released it.
     const printing::ViewerLoad *lastLoad() const { return load_.get(); }
+    // The last load told the clerk why there is nothing to print.
+    bool printsNothing() const { return printsNothing_; }
 
     report::ReportViewer *CRViewer1 = nullptr;
 
@@ -51,6 +54,7 @@ protected:
 private:
     const printing::ReportDialogValues *dialog_ = nullptr;
     std::unique_ptr<printing::ViewerLoad> load_;
+    bool printsNothing_ = false;
 };
 
 // The second report viewer, numbers 1 to 34.

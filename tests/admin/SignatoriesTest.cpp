@@ -213,9 +213,12 @@ TEST_P(Signatories, TheFormPrintsOnePageAViewerForEachThreeDoctors)
     form.cmdPrint_Click();
     EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=86, SignatoryID=, UserID=0801, IdNum=2002, "
                                        "DocCount1=1, DocCount2=2, DocCount3=3)"});
+    // No claim chosen: no page, and the clerk is told why.
     form.TempIDNum.clear();
+    ui_.expectMessage(QString::fromLatin1(csf::kNoClaim)).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
     form.cmdPrint_Click();
-    EXPECT_TRUE(nav_.take().isEmpty()) << "no claim, no page, no message";
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
 }
 
 TEST_P(Signatories, DoctorsAccreditationSavedWithItsLog)

@@ -140,6 +140,56 @@ TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
     checkPrinted(pages);
 }
 
+// Parts II and III read the claim's header: printed from the computation
+// window for a claim computed whose claim form was never saved, the page
+// would come out blank, so the clerk is told what to do; the same for
+// Claim Form 3 with no claim chosen.
+TEST_P(ClaimTemplatesTest, PagesOfAClaimWithoutItsClaimFormSayWhatIsMissing)
+{
+    const QString unsaved = db().scalar(QStringLiteral("SELECT MIN(a.IDNum) FROM Medicare.tbMedActual a "
+                                                       "JOIN Patient_Data.tbPatient p ON p.IDNum = a.IDNum "
+                                                       "WHERE p.AdmDate >= ? AND NOT EXISTS (SELECT 1 FROM "
+                                                       "Medicare.tbMedPatient c WHERE c.IDNum = a.IDNum)"),
+                                        {globals().settings.FormsImplementationDate})
+                                  .toString();
+    ASSERT_FALSE(unsaved.isEmpty()) << "the demo hospital has claims computed and awaiting their entry";
+    const QString notSaved = QStringLiteral("cannot be printed: the claim form of claim %1 has not been saved yet. "
+                                            "Save the claim's Claim Form 2 in its entry window first, then print again.")
+                                 .arg(unsaved);
+    const QString noClaim = QStringLiteral("Claim Form 3 cannot be printed: no claim was chosen.");
+    const struct {
+        const char *what;
+        std::vector<std::pair<const char *, QVariant>> inputs;
+        QString told;
+    } cases[] = {
+        {"Part 3 and 4 of the computation", {{"WhatReport", 2}, {"IdNum", unsaved}, {"UserID", User}},
+         QStringLiteral("Form 2 and 3 ") + notSaved},
+        {"the same, distributed", {{"WhatReport", 61}, {"IdNum", unsaved}, {"UserID", User}},
+         QStringLiteral("Form 2 and 3 ") + notSaved},
+        {"Claim Form 3, non-maternity", {{"WhatReport", 64}, {"ReportType", 4}, {"IdNum", unsaved}},
+         QStringLiteral("Claim Form 3 ") + notSaved},
+        {"Claim Form 3, Part I, no claim", {{"WhatReport", 64}, {"ReportType", 6}, {"IdNum", QString()}}, noClaim},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ViewerInputState &in = frmViewInputs();
+        in.clear();
+        for (const auto &[name, value] : c.inputs)
+            in.set(QString::fromLatin1(name), value);
+        ViewerLoad load(in, db());
+        try {
+            loadReport(viewerRules(nav::Viewer::frmView).catalogue(), load);
+            ADD_FAILURE() << "printed a blank page";
+        } catch (const NothingToPrint &e) {
+            EXPECT_TRUE(e.description().startsWith(c.told)) << e.description().toStdString();
+        }
+        EXPECT_FALSE(load.report) << "no template opened";
+    }
+    // The claim with its form saved prints its page.
+    EXPECT_TRUE(shows(printed({{"WhatReport", 2}, {"IdNum", acr_}, {"UserID", User}, {"PatientName", patient_}}),
+                      patient_));
+}
+
 // Medicare Items: the user's review rows of the claim by category, the
 // allowed amounts and the insurer's share distributed to each item.
 TEST_P(ClaimTemplatesTest, MedicareItemsShowTheReviewedItems)
@@ -212,6 +262,17 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
     ASSERT_FALSE(active.isEmpty());
     const QString signatoryId = active.text(QStringLiteral("SignatoryID"));
     const QString signatory = active.text(QStringLiteral("SignatoryName"));
+    // The claim's clinical record, which Part I of Claim Form 3 prints.
+    const db::Recordset record = db().query(QStringLiteral("SELECT BriefHistory, CourseWard, PertinentFindings, BP, "
+                                                           "HEENT, NeuroExam FROM Medicare.tbMedClaimForm3 WHERE IDNum = ?"),
+                                            {acr_});
+    ASSERT_FALSE(record.isEmpty());
+    QStringList clinicalRecord = {"PART I - PATIENT'S CLINICAL RECORD", patient_, admitted};
+    for (const char *column : {"BriefHistory", "CourseWard", "PertinentFindings", "BP", "HEENT", "NeuroExam"}) {
+        const QString value = record.text(QLatin1String(column)).trimmed();
+        ASSERT_FALSE(value.isEmpty()) << column;
+        clinicalRecord << value;
+    }
     const QVariant id = acr_;
     const QVariant user = User;
     const std::vector<Printed> forms = {
@@ -219,7 +280,11 @@ TEST_P(ClaimTemplatesTest, ClaimFormsShowTheClaimsValues)
          {"CLAIM FORM 1", "PART I - MEMBER INFORMATION", member, memberNumber, patient_, admitted}},
         {"Claim Form 1, template", {{"WhatReport", 91}, {"ReportType", 1}, {"IdNum", id}, {"UserID", user}},
          {"CLAIM FORM 1", "PART II - EMPLOYER'S CERTIFICATION"}},
-        {"Claim Form 3", {{"WhatReport", 38}, {"IdNum", id}}, {"PART I - PATIENT'S CLINICAL RECORD", patient_, admitted}},
+        {"Claim Form 3", {{"WhatReport", 38}, {"IdNum", id}}, clinicalRecord},
+        {"Claim Form 3, non-maternity", {{"WhatReport", 64}, {"ReportType", 4}, {"IdNum", id}}, clinicalRecord},
+        {"Claim Form 3, Rev 2013, Part I", {{"WhatReport", 64}, {"ReportType", 6}, {"IdNum", id}, {"UserID", QString()},
+                                            {"PatientName", patient_}},
+         clinicalRecord},
         {"Claim Form 3, maternity", {{"WhatReport", 64}, {"ReportType", 3}, {"IdNum", id}},
          {"PART II - MATERNITY CARE PACKAGE", patient_, acr_}},
         {"Claim Form 3, back", {{"WhatReport", 64}, {"ReportType", 2}, {"IdNum", id}}, {"PART II - MATERNITY CARE PACKAGE"}},

@@ -52,7 +52,7 @@ TEST_P(Form2DoctorsTest, APrintableDoctorFillsItsBlockAndAMissingOneReadsNotAppl
     EXPECT_EQ(f.text(57), QStringLiteral("12,345.60"));
     EXPECT_EQ(f.text(58), QStringLiteral("400.00"));
     EXPECT_EQ(f.text(59), QStringLiteral("11,945.60"));
-    EXPECT_FALSE(f.has(385)) << "the physician's date only at WQT";
+    EXPECT_EQ(f.text(385), QStringLiteral("06/02/2015"));
     EXPECT_FALSE(f.has(109)) << "the tracking number's position";
     EXPECT_EQ(f.text(60), QStringLiteral("DR. D2"));
     EXPECT_EQ(f.text(99), QStringLiteral("06/02/2015"));
@@ -144,7 +144,6 @@ TEST_P(Form2DoctorsTest, DatesPerformedAndNotApplicable)
     EXPECT_EQ(page(key, 1, QStringLiteral("WQT")).text(385), QStringLiteral("n/a"));
     EXPECT_EQ(page(key, 2, QStringLiteral("WQT")).text(385), QStringLiteral("01/02/1900"));
     EXPECT_EQ(page(key, 3, QStringLiteral("WQT")).text(385), QStringLiteral("n/a")) << "missing physician";
-    EXPECT_FALSE(page(key, 1).has(385));
     // Before the New-schedule forms WQT prints no physician's date.
     const QString old = claimOn(QDate(2008, 6, 1), QStringLiteral("1002"));
     addDoctor(old, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0);
@@ -155,6 +154,42 @@ TEST_P(Form2DoctorsTest, DatesPerformedAndNotApplicable)
     const QString anes = claimOn(QDate(2015, 6, 1), QStringLiteral("1003"));
     addDoctor(anes, QStringLiteral("A"), 1, QStringLiteral("D3"), 1, 1, 0, QDateTime(QDate(2015, 6, 3), QTime(0, 0)));
     EXPECT_EQ(page(anes, 1).text(100), QStringLiteral("06/03/2015"));
+}
+
+// Every doctor line reads its date one way: a doctor saved without one (the
+// zero date, or 1 January 1900) prints "n/a", as a missing doctor does,
+// whatever the role; a date prints as the date.
+TEST_P(Form2DoctorsTest, EveryDoctorLineReadsItsDateTheSameWay)
+{
+    globals().settings.IsAllowShowPerformedDate = true;
+    const struct {
+        const char *what;
+        QDateTime saved;
+        const char *printed;
+    } dates[] = {
+        {"the zero date", QDateTime(QDate(1899, 12, 30), QTime(0, 0)), "n/a"},
+        {"1 January 1900", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), "n/a"},
+        {"a date", QDateTime(QDate(2015, 6, 3), QTime(0, 0)), "06/03/2015"},
+    };
+    int n = 0;
+    for (const auto &d : dates) {
+        SCOPED_TRACE(d.what);
+        const QString key = claimOn(QDate(2015, 6, 1), QString::number(3000 + ++n));
+        for (const char *role : {"P", "S", "A", "C"})
+            addDoctor(key, QLatin1String(role), 1, QStringLiteral("D") + QLatin1String(role), 1, 1, 0, d.saved);
+        RecordedFields f = page(key, 1);
+        FillForm2Cardiologist(context(), f, state, 1, key);
+        const QString printed = QLatin1String(d.printed);
+        EXPECT_EQ(f.text(385), printed) << "physician";
+        EXPECT_EQ(f.text(99), printed) << "surgeon";
+        EXPECT_EQ(f.text(93), printed) << "the surgeon's operation date";
+        EXPECT_EQ(f.text(100), printed) << "anesthesiologist";
+        EXPECT_EQ(f.text(107), printed) << "cardiologist";
+        // A line without its doctor reads the same as one without a date.
+        const RecordedFields none = page(key, 2);
+        for (const int p : {385, 99, 100})
+            EXPECT_EQ(none.text(p), QStringLiteral("n/a")) << p;
+    }
 }
 
 TEST_P(Form2DoctorsTest, OperationDateOfTheSurgeon)

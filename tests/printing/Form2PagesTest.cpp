@@ -6,6 +6,7 @@
 // signatory. On both engines.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
+#include "common/PatientLookups.h"
 #include "demo/Catalogue.h"
 #include "demo/DemoHospital.h"
 #include "platform/components/ClaimRecord.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace cd;
 using namespace cd::printing;
@@ -275,14 +277,152 @@ TEST_P(Form2PagesTest, NewAndOldFormsPrintNoTruthValueAndTheOperationDateAsADate
                         nearest = item.rect.left();
                         shown = item.text.trimmed();
                     }
-                // The flag is given by the fill of the whole form (types 3 to 8).
-                const bool flagGiven = cashMeds && formType >= 3 && formType <= 8;
+                // The flag is given by the fill of the whole form (types 1 to 8).
+                const bool flagGiven = cashMeds && formType >= 1 && formType <= 8;
                 if (claim.idNum == newer)
                     EXPECT_EQ(shown, flagGiven ? QString() : operated.toString(QStringLiteral("MM/dd/yyyy")));
                 else
                     EXPECT_TRUE(shown.isEmpty() || date.match(shown).hasMatch()) << shown.toStdString();
             }
         }
+    }
+    navigator_.take();
+}
+
+// The text printed on the caption's line, next to its right; empty when
+// nothing is there.
+QString besideCaption(const report::Document &doc, const QString &caption)
+{
+    const report::Item *label = nullptr;
+    for (const report::Item &item : doc.pages.front().items)
+        if (item.kind == report::Item::Text && item.text.trimmed() == caption)
+            label = &item;
+    if (!label)
+        return {};
+    QString shown;
+    double nearest = 1e9;
+    for (const report::Item &item : doc.pages.front().items)
+        if (item.kind == report::Item::Text && &item != label && std::abs(item.rect.top() - label->rect.top()) < 4 &&
+            item.rect.left() > label->rect.left() && item.rect.left() < nearest) {
+            nearest = item.rect.left();
+            shown = item.text.trimmed();
+        }
+    return shown;
+}
+
+// The claim forms of the Reports menu (Standard and Pre-printed Format, Old
+// and New) print in their boxes what is on file for the claim: its number,
+// membership, birth date, case type, diagnoses with their codes and, on the
+// All Case Rates form, its first case rate; the final diagnoses inside
+// their box. A box that has no meaning for the claim's period prints
+// nothing rather than another period's codes and truth values.
+TEST_P(Form2PagesTest, ReportsMenuFormatsPrintWhatIsOnFileInTheirBoxes)
+{
+    const QString old = claimAdmitted(QDate(1990, 1, 1), demo::newScheduleStart());
+    const QString acr = claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1));
+    ASSERT_FALSE(old.isEmpty() || acr.isEmpty());
+    // Two diagnoses with their codes, a first case rate on file, and the
+    // confinement information of a recovered patient in a ward.
+    for (const QString &key : {old, acr}) {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                    "VALUES (?, 1, 'PNEUMONIA, HIGH RISK', 'J15.9'), (?, 2, 'CEREBRAL INFARCTION', 'I63.9')"),
+                     {key, key});
+    }
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J15.9' WHERE IDNum = ?"), {acr});
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), {acr});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum, PatientDisposition, AccomodationType, "
+                                "isPatientReferred, isHemoProcedure) VALUES (?, 'R', 'N', 0, 1)"),
+                 {acr});
+    const auto expected = [&](const QString &key) {
+        const db::Recordset c = db().query(QStringLiteral("SELECT HospNum, CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                           {key});
+        ClaimRecord &claim = *globals().gClaim;
+        EXPECT_TRUE(claim.LoadClaim(key));
+        const QString type = claim.Member.MemberType.trimmed();
+        const QString caseType = c.text(QStringLiteral("CaseType")).trimmed();
+        return std::tuple{modTemp::GetMembershipName(db(), type.isEmpty() ? 1 : type.toInt()),
+                          modTemp::GetBirthDate(db(), c.text(QStringLiteral("HospNum"))).trimmed(),
+                          caseType.isEmpty() ? QStringLiteral("O") : caseType};
+    };
+
+    const struct {
+        const char *what;
+        int formType;
+        QString idNum;
+        bool printed;     // the form's own captions are on the page
+        bool codes;       // the diagnoses' table has their codes
+        bool caseType;    // the layout has the case type's box
+        bool acrLayout;   // the All Case Rates form: no membership, the case rates
+    } cases[] = {
+        {"Standard Format (Old), All Case Rates claim", 1, acr, true, false, true, false},
+        {"Standard Format (Old), old claim", 1, old, true, false, true, false},
+        {"Pre-printed Format (Old), All Case Rates claim", 2, acr, true, true, false, true},
+        {"Pre-printed Format (Old), old claim", 2, old, true, true, false, true},
+        {"Standard Format (New), All Case Rates claim", 8, acr, false, true, true, false},
+        {"Pre-printed Format (New), All Case Rates claim", 4, acr, false, true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [membership, birthDate, caseType] = expected(c.idNum);
+        ASSERT_FALSE(membership.isEmpty() || birthDate.isEmpty());
+        PdfScreens screens(dir_.filePath(QStringLiteral("menu.pdf")));
+        screens.tracking = false;
+        nav::Form2Values values;
+        values.prePrinted = !c.printed;
+        PrintClaimForm2(screens, c.idNum, c.formType, false, &values);
+        ASSERT_FALSE(screens.pages.empty());
+        const Page &page = screens.pages.front();
+        QStringList shown = {QStringLiteral("Claim No. ") + c.idNum, birthDate, QStringLiteral("PNEUMONIA, HIGH RISK"),
+                             QStringLiteral("CEREBRAL INFARCTION")};
+        if (!c.acrLayout)
+            shown << membership;
+        if (c.codes)
+            shown << QStringLiteral("J15.9") << QStringLiteral("I63.9");
+        for (const QString &text : shown)
+            EXPECT_TRUE(page.text.contains(text)) << text.toStdString() << " not on the page: " << page.text.toStdString();
+        // Every doctor line of the form says its date, "n/a" for none.
+        for (const report::Item &item : page.doc.pages.front().items)
+            if (item.kind == report::Item::Text)
+                EXPECT_NE(item.text.trimmed(), QLatin1String("Date:"));
+        if (c.acrLayout && c.idNum == acr) {
+            int rates = 0;
+            for (const report::Item &item : page.doc.pages.front().items)
+                rates += item.kind == report::Item::Text && item.text.trimmed() == QLatin1String("J15.9");
+            EXPECT_EQ(rates, 2) << "the diagnosis's code and the first case rate";
+        }
+        if (c.printed && c.caseType)
+            EXPECT_EQ(besideCaption(page.doc, QStringLiteral("Case Type")), caseType);
+        // Each diagnosis once, in its own row inside the box.
+        if (c.printed && !c.acrLayout) {
+            const report::Item *box = nullptr;
+            const report::Item *caption = nullptr;
+            for (const report::Item &item : page.doc.pages.front().items)
+                if (item.kind == report::Item::Text && item.text.trimmed() == QLatin1String("Final Diagnosis"))
+                    caption = &item;
+            ASSERT_TRUE(caption);
+            for (const report::Item &item : page.doc.pages.front().items)
+                if (item.kind == report::Item::Box && item.rect.contains(caption->rect.topLeft()))
+                    box = &item;
+            ASSERT_TRUE(box);
+            int rows = 0;
+            for (const report::Item &item : page.doc.pages.front().items)
+                if (item.kind == report::Item::Text && item.text.contains(QLatin1String("CEREBRAL INFARCTION"))) {
+                    ++rows;
+                    EXPECT_TRUE(box->rect.contains(item.rect)) << "below its box";
+                }
+            EXPECT_EQ(rows, 1);
+        }
+        // Nothing of another period's meaning: no truth value, no bare code
+        // of the disposition or the accommodation.
+        if (c.idNum == acr && !c.acrLayout)
+            for (const report::Item &item : page.doc.pages.front().items) {
+                if (item.kind != report::Item::Text)
+                    continue;
+                const QString text = item.text.trimmed();
+                for (const char *raw : {"True", "False", "R", "N"})
+                    EXPECT_NE(text, QLatin1String(raw));
+            }
     }
     navigator_.take();
 }

@@ -8,6 +8,7 @@
 #include "platform/report/TemplateLocator.h"
 #include "platform/ui/Ui.h"
 #include "printing/ReportExport.h"
+#include "printing/ui/CatalogueViewer.h"
 #include "printing/ViewerInputs.h"
 #include "printing/ui/frmMedSOAFooter.h"
 #include "printing/ui/frmView.h"
@@ -95,6 +96,51 @@ TEST_P(FrmViewTest, ACaptionSetBeforeTheFailureStays)
     ui_.verify();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("List of Untransmitted Claims"));
     EXPECT_FALSE(w.CRViewer1->hasDocument());
+}
+
+// A claim page that would come out blank (no claim chosen, or a claim whose
+// claim form was never saved) tells the clerk why under the report's
+// caption, and no empty viewer opens; a claim with its form saved prints.
+TEST_P(FrmViewTest, APageWithNothingToPrintSaysWhyAndOpensNoWindow)
+{
+    writeTemplate("NewClaimForm3PCR_2013.rpt", test::parameterPage("@IDNUM"));
+    const auto show = [](const char *idNum) {
+        printing::showViewer(nav::Viewer::frmView,
+                             nav::ViewerInputs()
+                                 .set(QStringLiteral("WhatReport"), 64)
+                                 .set(QStringLiteral("ReportType"), 6)
+                                 .set(QStringLiteral("IdNum"), QString::fromLatin1(idNum)),
+                             true);
+    };
+    const struct {
+        const char *idNum;
+        QString told;
+    } cases[] = {
+        {"", QStringLiteral("Claim Form 3 cannot be printed: no claim was chosen. Choose the claim in the patient list "
+                            "first, then print again.")},
+        {"  ", QStringLiteral("Claim Form 3 cannot be printed: no claim was chosen. Choose the claim in the patient list "
+                              "first, then print again.")},
+        {"1003", QStringLiteral("Claim Form 3 cannot be printed: the claim form of claim 1003 has not been saved yet. "
+                                "Save the claim's Claim Form 2 in its entry window first, then print again.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.idNum);
+        // An empty viewer would be an unscripted window.
+        ui_.expectMessage(c.told)
+            .withTitle(QStringLiteral("Claim Form 3"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        show(c.idNum);
+        ui_.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmView>());
+    }
+    bool shown = false;
+    ui_.expectDialog<frmView>([&shown](frmView &w) {
+        shown = true;
+        EXPECT_TRUE(w.CRViewer1->document().plainText().contains(QStringLiteral("@IDNUM is 1001")));
+    });
+    show("1001");
+    ui_.verify();
+    EXPECT_TRUE(shown);
 }
 
 TEST_P(FrmViewTest, TheVeqSiteIsOfferedAnExportOfEveryReport)
