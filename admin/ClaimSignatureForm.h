@@ -26,9 +26,11 @@ std::vector<std::array<int, 3>> pagePlan(int pages);
 nav::ViewerInputs pageInputs(int reportType, const QString &signatoryId, const QString &userId, const QString &idNum,
                              const std::array<int, 3> &positions);
 
-// What the clerk is told when no claim was chosen.
-inline const char *const kNoClaim = "The Claim Signature Form cannot be printed: no claim was chosen. Choose the "
-                                    "claim in the patient list first, then print again.";
+// What the clerk is told when the form is given no claim (the Posted tab's
+// launchers give it none).
+inline const char *const kNoClaim = "The Claim Signature Form cannot be printed: it is given no claim. Choose the "
+                                    "claim on the In-Patient, Out-Patient, Discharge or Computed tab (the Posted "
+                                    "tab gives this form none), then print again.";
 
 // Prints the claim's pages one after the other, each a modal viewer; with a
 // claim key that is empty it prints nothing and tells the clerk why.

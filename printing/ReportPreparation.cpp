@@ -200,8 +200,9 @@ void requireSavedClaimForm(ViewerLoad &load, const QString &what)
 {
     const QString key = load.text(QStringLiteral("IdNum"));
     if (key.trimmed().isEmpty())
-        throw NothingToPrint(QStringLiteral("%1 cannot be printed: no claim was chosen. Choose the claim in the patient "
-                                            "list first, then print again.")
+        throw NothingToPrint(QStringLiteral("%1 cannot be printed: it is given no claim. Choose the claim on the "
+                                            "In-Patient, Out-Patient, Discharge or Computed tab (the Posted tab gives "
+                                            "this form none), then print again.")
                                  .arg(what));
     // The page reads the claim header by the key as given.
     if (!lookup::exists(load.db, QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}))

@@ -156,7 +156,7 @@ TEST_P(ClaimTemplatesTest, PagesOfAClaimWithoutItsClaimFormSayWhatIsMissing)
     const QString notSaved = QStringLiteral("cannot be printed: the claim form of claim %1 has not been saved yet. "
                                             "Save the claim's Claim Form 2 in its entry window first, then print again.")
                                  .arg(unsaved);
-    const QString noClaim = QStringLiteral("Claim Form 3 cannot be printed: no claim was chosen.");
+    const QString noClaim = QStringLiteral("Claim Form 3 cannot be printed: it is given no claim.");
     const struct {
         const char *what;
         std::vector<std::pair<const char *, QVariant>> inputs;

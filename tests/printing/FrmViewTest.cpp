@@ -116,10 +116,12 @@ TEST_P(FrmViewTest, APageWithNothingToPrintSaysWhyAndOpensNoWindow)
         const char *idNum;
         QString told;
     } cases[] = {
-        {"", QStringLiteral("Claim Form 3 cannot be printed: no claim was chosen. Choose the claim in the patient list "
-                            "first, then print again.")},
-        {"  ", QStringLiteral("Claim Form 3 cannot be printed: no claim was chosen. Choose the claim in the patient list "
-                              "first, then print again.")},
+        {"", QStringLiteral("Claim Form 3 cannot be printed: it is given no claim. Choose the claim on the In-Patient, "
+                            "Out-Patient, Discharge or Computed tab (the Posted tab gives this form none), then print "
+                            "again.")},
+        {"  ", QStringLiteral("Claim Form 3 cannot be printed: it is given no claim. Choose the claim on the In-Patient, "
+                            "Out-Patient, Discharge or Computed tab (the Posted tab gives this form none), then print "
+                            "again.")},
         {"1003", QStringLiteral("Claim Form 3 cannot be printed: the claim form of claim 1003 has not been saved yet. "
                                 "Save the claim's Claim Form 2 in its entry window first, then print again.")},
     };
