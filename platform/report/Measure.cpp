@@ -244,7 +244,7 @@ QFont fittedFont(const QString &text, const QFont &font, double width, double he
     if (text.isEmpty() || width <= 0 || size <= 0)
         return font;
     // Most texts fit on their first line.
-    if (!text.contains(u'\n') && textWidth(text, font) <= width)
+    if (!text.contains(u'\n') && !text.contains(u'\r') && textWidth(text, font) <= width)
         return font;
     // The lines the box has room for at the text's own size: a smaller
     // text keeps to them, rather than to more lines of smaller print.

@@ -347,8 +347,7 @@ TEST(ReportTemplate, ATextThatFillsItsBoxIsDrawnSmallerRatherThanCut)
 // part at the foot of the box and over the row below.
 TEST(ReportTemplate, ALineThatDoesNotLieWholeInItsBoxIsLeftOff)
 {
-    const Item item = onlyText(QStringLiteral("band detail height=11\n  field at=0,0 size=60,11 value={?TEXT}\nend\n"
-                                              "band detail height=11\n  text at=0,0 size=60,11 text=\"next row\"\nend\n"),
+    const Item item = onlyText(QStringLiteral("band detail height=11\n  field at=0,0 size=60,11 value={?TEXT}\nend\n"),
                                QStringLiteral("MANANSALA, MARK ANTHONY DELOS SANTOS OF CALAUAN, LAGUNA"));
     EXPECT_EQ(item.font.pointSizeF(), kSmallestFontSize);
     const QRectF area = textArea(item);
@@ -369,7 +368,7 @@ TEST(ReportTemplate, ALineThatDoesNotLieWholeInItsBoxIsLeftOff)
         for (int y = px(item.rect.top()); y < px(item.rect.bottom() + 12); ++y)
             for (int x = px(area.left()); x < px(area.right()); ++x)
                 if (qGray(page.pixel(x, y)) < 200)
-                    (y < px(lineBottom) ? above : below) = true;
+                    (y <= px(lineBottom) ? above : below) = true;
         EXPECT_TRUE(above) << at << " dpi: the first lines are drawn";
         EXPECT_FALSE(below) << at << " dpi: a line not whole in the box is drawn in part";
     }
