@@ -34,6 +34,8 @@ struct Item {
     QFont font;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;           // Text: the text wraps in its rectangle
+    double textTop = 0;          // Text: where it begins below the top of its rectangle (drawn
+                                 // smaller than its own size, it keeps to the line of its row)
     QColor color = Qt::black;
     QColor fill;
     double lineWidth = 0.5;

@@ -427,6 +427,23 @@ bool Layout::bandUsesPage(const BandDef &band) const
 
 // ---------------------------------------------------------------- bands
 
+void fitText(Item &item, bool amount, bool grows)
+{
+    const QFont own = item.font;
+    const double width = textArea(item.rect).width();
+    // An amount does not wrap: one wider than its column is drawn smaller,
+    // so that it stays in its column, clear of the next. A text that does
+    // not show whole on the lines its box has room for - a name that fills
+    // its column - is drawn smaller rather than losing a word; one whose
+    // box grows needs only its words to fit the width.
+    item.font = amount ? fittedFont(item.text, own, width)
+                       : fittedFont(item.text, own, width, grows ? qInf() : item.rect.height(), item.align);
+    // Drawn smaller, a text at the top of its box stands on the line its own
+    // size would, beside the other texts of its row.
+    if (item.font.pointSizeF() < own.pointSizeF() && !(item.align & (Qt::AlignVCenter | Qt::AlignBottom)))
+        item.textTop = fontAscent(own) - fontAscent(item.font);
+}
+
 void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> &items, double *growth)
 {
     *growth = 0;
@@ -438,6 +455,7 @@ void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> 
         it.font = e.font;
         it.align = e.align;
         it.color = e.color;
+        bool amount = false;
         switch (e.kind) {
         case ElementKind::Text: {
             QString text;
@@ -457,10 +475,7 @@ void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> 
             it.format = e.format;
             it.text = formatValue(v, e.format);
             it.wrap = true;
-            // An amount does not wrap: one wider than its column is drawn
-            // smaller, so that it stays in its column, clear of the next.
-            if (isNumeric(valueType(v)) && isAmountMask(e.format))
-                it.font = fittedFont(it.text, it.font, textArea(it.rect).width());
+            amount = isNumeric(valueType(v)) && isAmountMask(e.format);
             break;
         }
         case ElementKind::Line:
@@ -499,9 +514,11 @@ void Layout::addElementItems(const ElementDef &e, double top, std::vector<Item> 
         case ElementKind::Subreport:
             return;
         }
+        if (it.kind == Item::Text)
+            fitText(it, amount, e.grow);
         if (e.grow) {
             const double needed = it.kind == Item::RichText ? richTextHeight(it.text, it.font, it.rect.width())
-                                                            : textHeight(it.text, it.font, textArea(it.rect).width(), it.align);
+                                                            : it.textTop + textHeight(it.text, it.font, textArea(it.rect).width(), it.align);
             if (needed > it.rect.height()) {
                 *growth = needed - it.rect.height();
                 it.rect.setHeight(needed);

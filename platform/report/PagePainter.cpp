@@ -2,26 +2,19 @@
 
 #include "platform/report/Measure.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
-#include <QTextDocument>
 #include <cmath>
 
 namespace cd::report {
 
 namespace {
 
-QRectF scaled(const QRectF &r, double s)
-{
-    return {r.x() * s, r.y() * s, r.width() * s, r.height() * s};
-}
-
 void paintBarcode(QPainter &painter, const Item &item, double s)
 {
     if (item.modules.empty())
         return;
-    const QRectF r = scaled(item.rect, s);
+    const QRectF r = toDevice(item.rect, s);
     const double module = r.width() / static_cast<double>(item.modules.size());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -45,26 +38,12 @@ void paintBarcode(QPainter &painter, const Item &item, double s)
     painter.restore();
 }
 
-void paintRichText(QPainter &painter, const Item &item, double s)
-{
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(painter.device());
-    doc.setDefaultFont(item.font);
-    doc.setDocumentMargin(0);
-    doc.setHtml(item.text);
-    doc.setTextWidth(item.rect.width() * s);
-    const QRectF r = scaled(item.rect, s);
-    painter.save();
-    painter.translate(r.topLeft());
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, 0, r.width(), r.height());
-    ctx.palette.setColor(QPalette::Text, item.color);
-    painter.setClipRect(ctx.clip);
-    doc.documentLayout()->draw(&painter, ctx);
-    painter.restore();
-}
-
 } // namespace
+
+QRectF textArea(const Item &item)
+{
+    return textArea(item.rect).adjusted(0, std::min(item.textTop, item.rect.height()), 0, 0);
+}
 
 void paintPage(QPainter &painter, const Document &doc, int index)
 {
@@ -76,14 +55,14 @@ void paintPage(QPainter &painter, const Document &doc, int index)
         case Item::Text: {
             if (item.text.isEmpty())
                 break;
-            painter.setFont(item.font);
+            // Inside its box, off the edges, as laid out at the engine's
+            // measure; what does not fit is cut off at the box rather than
+            // printed over the next column, and a line that does not lie
+            // whole inside the box is left off, not shown in part over the
+            // next row.
+            const QRectF area = textArea(item);
             painter.setPen(item.color);
-            int flags = static_cast<int>(item.align);
-            if (item.wrap)
-                flags |= Qt::TextWordWrap;
-            // Inside its box, off the edges; drawn in a rectangle, what does
-            // not fit is cut off there rather than printed over the next column.
-            painter.drawText(scaled(textArea(item.rect), s), flags, item.text);
+            TextLines(item.text, item.font, area.width(), item.align, item.wrap).draw(painter, area, s);
             break;
         }
         case Item::Line:
@@ -93,18 +72,18 @@ void paintPage(QPainter &painter, const Document &doc, int index)
         case Item::Box:
             painter.setPen(item.lineWidth > 0 ? QPen(item.color, std::max(item.lineWidth * s, 1.0)) : QPen(Qt::NoPen));
             painter.setBrush(item.fill.isValid() ? QBrush(item.fill) : QBrush(Qt::NoBrush));
-            painter.drawRect(scaled(item.rect, s));
+            painter.drawRect(toDevice(item.rect, s));
             painter.setBrush(Qt::NoBrush);
             break;
         case Item::Picture:
             if (item.picture)
-                painter.drawImage(scaled(item.rect, s), *item.picture);
+                painter.drawImage(toDevice(item.rect, s), *item.picture);
             break;
         case Item::Barcode:
             paintBarcode(painter, item, s);
             break;
         case Item::RichText:
-            paintRichText(painter, item, s);
+            drawRichText(painter, item.text, item.font, item.color, item.rect, s);
             break;
         }
     }

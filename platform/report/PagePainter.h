@@ -8,6 +8,10 @@ class QImage;
 
 namespace cd::report {
 
+// Where a text item's text is drawn: its box less the padding at its sides
+// and the room above a text drawn smaller than its own size.
+QRectF textArea(const Item &item);
+
 // Paints page `index` of `doc` with its top left corner at the painter's
 // origin. The painter's device decides the scale (Measure.h).
 void paintPage(QPainter &painter, const Document &doc, int index);

@@ -5,9 +5,13 @@
 #include "platform/db/Procedures.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
+#include "platform/report/TemplateLocator.h"
+#include "tests/platform/ReportTextShown.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 using namespace cd;
@@ -360,6 +364,81 @@ TEST_P(ReportLayout, ColumnTheQueryDoesNotReturnIsAnError)
         FAIL();
     } catch (const ReportError &e) {
         EXPECT_EQ(e.description(), QStringLiteral("The data source main of Columns.rpt returned no column Quantity."));
+    }
+}
+
+// Names of the demo hospital that filled their columns in the lists of
+// November, and its widest: "LAST, FIRST MIDDLE" of up to 190 pt at 8 pt.
+const char *const kLongNames[] = {
+    "OLIVARES, WILFREDO FAJARDO",           "MANANSALA, GEMMA DOMINGO",
+    "CALDERON, ROSALINDA INOCENCIO",        "DELOS SANTOS, MA. THERESA DIMACULANGAN",
+    "MANANSALA, MARK ANTHONY DELOS SANTOS", "DIMACULANGAN, CHARMAINE DELOS SANTOS",
+};
+
+// The lists that cut the names which filled their columns, and the
+// headings the screen cut: on their shipped templates, with the long names
+// in their rows, every name and those headings show whole, on paper and on
+// the screen at 100%.
+TEST_P(ReportLayout, TheListsShowTheLongestNamesAndTheirHeadingsWhole)
+{
+    const QString user = QStringLiteral("E7");
+    int n = 0;
+    for (const char *name : kLongNames) {
+        const QString id = QString::number(120000 + ++n);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalReport (UserID, IDNum, PatientName, MemberName, isRefiled) "
+                                    "VALUES (?, ?, ?, ?, 0)"),
+                     {user, id, QString::fromUtf8(kLongNames[0]), QString::fromUtf8(name)});
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum, PatientType, PatientName, DcrDate, "
+                                    "MemberType, RoomBoard, Drugs, Others, OperatingRoom, ProfessionalFee, Total) "
+                                    "VALUES (?, ?, 'I', ?, ?, '5', 1500, 2500, 800, 0, 3000, 7800)"),
+                     {user, id, QString::fromUtf8(name), QDateTime(QDate(2026, 11, 3 + n), QTime(10, 0))});
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicareActual (UserID, IDNum, PatientName, MemberType, DcrDate, "
+                                    "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                    "VALUES (?, ?, ?, '1', ?, 4500, 12345.67, 3800, 0, 1500, 2500, 800, 0)"),
+                     {user, id, QString::fromUtf8(name), QDateTime(QDate(2026, 11, 3 + n), QTime(10, 0))});
+    }
+    const struct {
+        const char *report;
+        const char *userParameter; // "" for none
+        QStringList headings;
+    } cases[] = {
+        {"transmittal/Transmittal3.rpt", "@STRUSERID", {"Member", "Patient"}},
+        {"transmittal/Transmittal5PBEF.rpt", "@STRUSERID", {"Member", "Patient"}},
+        {"HOVEK/DailyMedicare.rpt", "USERID", {"Patient"}},
+        {"DailyMedicareActual.rpt", "USERID", {"Patient", "Room & Board", "PHIC X-ray/Lab", "X-ray/Lab", "PHIC Drugs"}},
+        {"ScheduleOfUnderPaymentPerOR.rpt", "", {"Underpayment", "Patient"}},
+    };
+    for (const auto &c : cases) {
+        auto r = Report::openFile(QDir(TemplateLocator::root()).filePath(QString::fromUtf8(c.report)));
+        if (*c.userParameter)
+            r->setParameter(QString::fromUtf8(c.userParameter), user);
+        r->logOn(db(), QStringLiteral("Medicare"));
+        const Document doc = r->render();
+        ASSERT_GE(doc.pageCount(), 1) << c.report;
+        QSet<QString> seen, checked;
+        for (const Item &item : doc.pages[0].items) {
+            const bool name = std::any_of(std::begin(kLongNames), std::end(kLongNames),
+                                          [&](const char *n) { return item.text == QString::fromUtf8(n); });
+            if (item.kind != Item::Text || (!name && !c.headings.contains(item.text)))
+                continue;
+            // Each name once: the rows of a column are alike.
+            const QString key = QStringLiteral("%1|%2|%3").arg(item.text).arg(item.rect.width()).arg(item.rect.height());
+            if (seen.contains(item.text) && checked.contains(key))
+                continue;
+            seen << item.text;
+            checked << key;
+            // The screen at 100% (and a printer at the screen's resolution),
+            // a printer at 300 dpi, and for the headings the PDF writer's
+            // 1200 dpi too, which lays its names out as the engine measures.
+            const QString lost = name ? textLost(item, {96, 300}) : textLost(item, {96, 300, 1200});
+            EXPECT_TRUE(lost.isEmpty()) << c.report << ": \"" << item.text.toStdString() << "\" " << lost.toStdString();
+        }
+        for (const QString &heading : c.headings)
+            EXPECT_TRUE(seen.contains(heading)) << c.report << " prints no " << heading.toStdString();
+        if (*c.userParameter) {
+            for (const char *name : kLongNames)
+                EXPECT_TRUE(seen.contains(QString::fromUtf8(name))) << c.report << " prints no " << name;
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 // case; every shipped template opens.
 #include "platform/fmt/Format.h"
 #include "platform/report/FieldFormat.h"
+#include "platform/report/Layout.h"
 #include "platform/report/Measure.h"
 #include "platform/report/PagePainter.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/TemplateLocator.h"
+#include "tests/platform/ReportTextShown.h"
 
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -284,6 +286,94 @@ TEST(ReportTemplate, TextKeepsInsideItsBoxClearOfTheNextColumn)
     EXPECT_FALSE(inked(230, 47, 256, 80)) << "wraps below its box";
 }
 
+// The one text item a template of one band places, with `text` given.
+Item onlyText(const QString &band, const QString &text)
+{
+    auto r = Report::fromText(QStringLiteral("font \"DejaVu Sans\" 8\n"
+                                             "page size=letter margins=36\n"
+                                             "parameter \"TEXT\" text\n") +
+                                  band,
+                              QStringLiteral("Text.rpt"));
+    r->setParameter(QStringLiteral("TEXT"), text);
+    const Document doc = r->render();
+    for (const Item &i : doc.pages.at(0).items)
+        if (i.kind == Item::Text)
+            return i;
+    ADD_FAILURE() << "no text placed";
+    return {};
+}
+
+// A name that fills its column, as the lists print a patient or a member:
+// where the box has room for one line, it is drawn smaller rather than
+// losing its last word (and the top of a hidden second line printing over
+// the next row); where it has room for two, it wraps at its own size. It
+// shows whole on the screen and on paper alike.
+TEST(ReportTemplate, ATextThatFillsItsBoxIsDrawnSmallerRatherThanCut)
+{
+    const struct {
+        const char *what;
+        const char *element;
+        const char *text;
+        double own;   // the element's size
+        bool smaller; // drawn smaller than that
+    } cases[] = {
+        {"fits its column", "field at=0,0 size=130,11 value={?TEXT}", "SANTOS, JOSE REYES", 8, false},
+        {"fills the transmittal's member column", "field at=0,0 size=140,12 font-size=9 value={?TEXT}",
+         "OLIVARES, WILFREDO FAJARDO", 9, true},
+        {"fills the deductions' patient column", "field at=0,0 size=130,11 value={?TEXT}",
+         "DELOS SANTOS, MA. THERESA DIMACULANGAN", 8, true},
+        {"a fixed text", "text at=0,0 size=150,11 bold text=\"Patient: {?TEXT}\"", "MANANSALA, GEMMA DOMINGO", 8, true},
+        {"a box of two lines", "field at=0,0 size=130,22 value={?TEXT}", "DELOS SANTOS, MA. THERESA DIMACULANGAN", 8, false},
+        {"a word longer than its box", "field at=0,0 size=50,22 value={?TEXT}", "BATUNGBAKAL", 8, true},
+        {"a box that grows", "field at=0,0 size=60,11 grow value={?TEXT}", "DIMACULANGAN, MARK ANTHONY", 8, true},
+    };
+    for (const auto &c : cases) {
+        const Item item = onlyText(QStringLiteral("band detail height=30\n  %1\nend\n").arg(QLatin1String(c.element)),
+                                   QString::fromUtf8(c.text));
+        EXPECT_TRUE(item.text.endsWith(QString::fromUtf8(c.text))) << c.what;
+        const QString lost = textLost(item);
+        EXPECT_TRUE(lost.isEmpty()) << c.what << ": " << lost.toStdString();
+        if (c.smaller) {
+            EXPECT_LT(item.font.pointSizeF(), c.own) << c.what;
+            EXPECT_GE(item.font.pointSizeF(), kSmallestFontSize) << c.what;
+        } else {
+            EXPECT_EQ(item.font.pointSizeF(), c.own) << c.what;
+        }
+    }
+}
+
+// A text that does not fit its box even at the smallest size keeps the
+// lines that lie whole in the box: the next line is left off, not drawn in
+// part at the foot of the box and over the row below.
+TEST(ReportTemplate, ALineThatDoesNotLieWholeInItsBoxIsLeftOff)
+{
+    const Item item = onlyText(QStringLiteral("band detail height=11\n  field at=0,0 size=60,11 value={?TEXT}\nend\n"),
+                               QStringLiteral("MANANSALA, MARK ANTHONY DELOS SANTOS OF CALAUAN, LAGUNA"));
+    EXPECT_EQ(item.font.pointSizeF(), kSmallestFontSize);
+    const QRectF area = textArea(item);
+    const TextLines lines(item.text, item.font, area.width(), item.align);
+    ASSERT_GE(lines.count(), 2);
+    const int shown = lines.shown(area.height());
+    EXPECT_LT(shown, lines.count());
+    const double lineBottom = area.top() + TextLines(lines.text(shown), item.font, area.width(), item.align).height();
+
+    Document doc;
+    doc.pages.emplace_back();
+    doc.pages[0].items.push_back(item);
+    constexpr double dpi = 288;
+    for (double at : {dpi, 96.0}) {
+        const QImage page = pageImage(doc, 0, at);
+        const auto px = [&](double points) { return qRound(points * at / 72.0); };
+        bool above = false, below = false;
+        for (int y = px(item.rect.top()); y < px(item.rect.bottom() + 12); ++y)
+            for (int x = px(area.left()); x < px(area.right()); ++x)
+                if (qGray(page.pixel(x, y)) < 200)
+                    (y <= px(lineBottom) ? above : below) = true;
+        EXPECT_TRUE(above) << at << " dpi: the first lines are drawn";
+        EXPECT_FALSE(below) << at << " dpi: a line not whole in the box is drawn in part";
+    }
+}
+
 // Amount columns side by side as the reports lay them out: the widest
 // amount stays in its own box, clear of the column beside it, and an
 // amount that fits keeps its font.
@@ -319,9 +409,11 @@ TEST(ReportTemplate, TheWidestAmountStaysInItsColumn)
     EXPECT_GE(right.rect.right() - textWidth(right.text, right.font), left.rect.right() + kNumberGap - 0.01);
 
     const Document small = render(79495.59, 503488.49);
-    for (const Item &i : small.pages[0].items)
-        if (i.kind == Item::Text)
+    for (const Item &i : small.pages[0].items) {
+        if (i.kind == Item::Text) {
             EXPECT_EQ(i.font.pointSizeF(), 8.0) << i.text.toStdString();
+        }
+    }
 }
 
 // Every amount column of every shipped template: its box stands clear of
@@ -457,6 +549,157 @@ TEST(ReportTemplate, EveryBoxKeepsItsOwnPlace)
         }
     });
     EXPECT_GE(templates, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
+}
+
+// The widest names of the demo hospital's patients, members and doctors (the
+// widest whole names, and the widest family and given names with the names
+// they come with), as "LAST, FIRST MIDDLE" at the reports' 8 pt: 190 pt
+// and less.
+struct Person {
+    const char *last, *first, *middle;
+};
+const Person kWidestNames[] = {
+    {"DELOS SANTOS", "MA. THERESA", "DIMACULANGAN"}, {"MANANSALA", "MARK ANTHONY", "DELOS SANTOS"},
+    {"CONCEPCION", "MARK ANTHONY", "BATUNGBAKAL"},   {"DIMACULANGAN", "CHARMAINE", "DELOS SANTOS"},
+    {"DIMACULANGAN", "MARK ANTHONY", "TIONGSON"},
+};
+
+// The values a template's expressions read, with one person's names in
+// every column and parameter that holds a person's name or part of it, and
+// nothing in the others; notes whether a name was read.
+class LongestValues : public Env {
+public:
+    LongestValues(const TemplateDef &def, const Person &person) : def_(def), person_(person) {}
+    bool readName = false;
+
+    QVariant parameter(int index) override
+    {
+        const ParameterDef &p = def_.parameters[static_cast<size_t>(index)];
+        const QVariant name = nameIn(p.name);
+        return name.isValid() ? name : p.defaultValue;
+    }
+    QVariant formula(int index) override
+    {
+        if (++depth_ > 20)
+            throw ReportError(QStringLiteral("formulas too deep"));
+        const QVariant v = evaluate(def_.formulaCode[static_cast<size_t>(index)], *this);
+        --depth_;
+        return v;
+    }
+    QVariant field(int source, int column) override
+    {
+        const ColumnDef &c = def_.sources[static_cast<size_t>(source)].columns[static_cast<size_t>(column)];
+        const QVariant name = nameIn(c.name);
+        return name.isValid() ? name : QVariant();
+    }
+    QVariant special(SpecialField f) override
+    {
+        switch (f) {
+        case SpecialField::PrintDate: return QDateTime(QDate(2026, 11, 30), QTime(0, 0));
+        case SpecialField::Heading1:
+        case SpecialField::Heading2: return QString();
+        default: return qint64(1);
+        }
+    }
+    QVariant summary(int) override { return qint64(0); }
+    QVariant variable(int slot) override
+    {
+        auto it = variables_.find(slot);
+        return it != variables_.end() ? *it : defaultValue(variableType(slot));
+    }
+    void setVariable(int slot, const QVariant &value) override { variables_[slot] = value; }
+    ValueType variableType(int slot) override { return def_.variables[static_cast<size_t>(slot)].type; }
+
+private:
+    QVariant nameIn(QString column)
+    {
+        column = column.toLower().remove(u'@');
+        const QString last = QString::fromUtf8(person_.last), first = QString::fromUtf8(person_.first),
+                      middle = QString::fromUtf8(person_.middle);
+        QString v;
+        if (column == u"lastname")
+            v = last;
+        else if (column == u"firstname")
+            v = first;
+        else if (column == u"middlename")
+            v = middle;
+        else if (column == u"patientname" || column == u"membername" || column == u"doctorname" || column == u"signatoryname")
+            v = QStringLiteral("%1, %2 %3").arg(last, first, middle);
+        else
+            return {};
+        readName = true;
+        return v;
+    }
+
+    const TemplateDef &def_;
+    const Person &person_;
+    QHash<int, QVariant> variables_;
+    int depth_ = 0;
+};
+
+// What an element prints with `values`, "" when it cannot be worked out
+// without the report's data.
+QString printed(const ElementDef &e, LongestValues &values)
+{
+    try {
+        if (e.kind == ElementKind::Field)
+            return formatValue(evaluate(e.value, values), e.format);
+        QString text;
+        for (const TextPart &p : e.parts)
+            text += p.value.isNull() ? p.literal : formatValue(evaluate(p.value, values), QString());
+        return text;
+    } catch (const ReportError &) {
+        return {};
+    }
+}
+
+// Every template's fixed texts - the headings, the captions - and every
+// text that prints a person's name, given the demo hospital's widest names:
+// each shows whole, every word of it, on paper and on the screen at 100%,
+// drawn at its own size or smaller as the engine draws it.
+TEST(ReportTemplate, EveryHeadingAndNameShowsWholeOnPaperAndOnScreen)
+{
+    QStringList faults;
+    int names = 0, headings = 0;
+    forEveryTemplate([&](const TemplateDef &def, const QString &where) {
+        for (const BandDef &band : def.bands) {
+            for (const ElementDef &e : band.elements) {
+                if (e.kind != ElementKind::Text && e.kind != ElementKind::Field)
+                    continue;
+                QStringList texts;
+                if (const QString fixed = e.kind == ElementKind::Text ? fixedText(e) : QString(); !fixed.isEmpty()) {
+                    texts << fixed;
+                    ++headings;
+                } else {
+                    for (const Person &person : kWidestNames) {
+                        LongestValues values(def, person);
+                        const QString text = printed(e, values);
+                        if (values.readName && !text.trimmed().isEmpty())
+                            texts << text;
+                    }
+                    names += texts.isEmpty() ? 0 : 1;
+                }
+                for (const QString &text : texts) {
+                    Item item;
+                    item.rect = e.rect;
+                    item.text = text;
+                    item.font = e.font;
+                    item.align = e.align;
+                    item.wrap = true;
+                    fitText(item, false, e.grow);
+                    if (e.grow) // as high as its lines
+                        item.rect.setHeight(1000);
+                    if (const QString lost = textLost(item, {96}); !lost.isEmpty()) {
+                        faults << QStringLiteral("%1:%2 \"%3\" %4").arg(where).arg(e.line).arg(text, lost);
+                        break;
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GE(headings, 1000);
+    EXPECT_GE(names, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(u'\n').toStdString();
 }
 
