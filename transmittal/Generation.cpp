@@ -85,6 +85,15 @@ Plan planGeneration(const PlanInput &in, int claimCount)
     return plan;
 }
 
+std::vector<QString> carriedNumbers(db::Database &db, const std::vector<QString> &claims, bool refiled)
+{
+    std::vector<QString> numbers;
+    numbers.reserve(claims.size());
+    for (const QString &id : claims)
+        numbers.push_back(transmittalNumberOf(db, id, refiled));
+    return numbers;
+}
+
 void ReprintTransmittal(db::Database &db, const QString &idNum, const QString &employeeCode, const QDate &transDate,
                         bool refiled)
 {
@@ -136,9 +145,7 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     db::Transaction run(db);
 
     PlanInput planIn = in.plan;
-    planIn.carried.clear();
-    for (const QString &id : in.claims)
-        planIn.carried.push_back(transmittalNumberOf(db, id, c.refiled));
+    planIn.carried = carriedNumbers(db, in.claims, c.refiled);
     r.plan = planGeneration(planIn, static_cast<int>(in.claims.size()));
     claim.PrepareTransmittal(in.employeeCode, c.transDate);
     if (r.plan.needsNumber)
@@ -196,8 +203,16 @@ void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, c
 {
     const QString user = employeeCode.trimmed();
     db::Transaction run(db);
+    PlanInput planIn;
+    planIn.carried = carriedNumbers(db, claims, c.refiled);
+    const Plan plan = planGeneration(planIn, static_cast<int>(claims.size()));
     claim.PrepareTransmittal(employeeCode, c.transDate);
-    for (const QString &id : claims) {
+    for (size_t i = 0; i < claims.size(); ++i) {
+        const QString &id = claims[i];
+        if (plan.claims[i].sent) {
+            ReprintTransmittal(db, id, user, c.transDate, c.refiled);
+            continue;
+        }
         UpdateTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationBatchType(c));
         InsertTentativeTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationPbefChoice(c),
                                    c.pbefDate);

@@ -89,6 +89,9 @@ struct Plan {
 // a new batch or when a number was asked for, it takes the generation's
 // number, which is drawn only when some claim takes it.
 Plan planGeneration(const PlanInput &in, int claimCount);
+// The numbers the claims carry of the kind (refiled: the refiled number), in
+// the claims' order, empty for none: the plan's `carried`.
+std::vector<QString> carriedNumbers(db::Database &db, const std::vector<QString> &claims, bool refiled);
 
 struct GenerationInput {
     Choices choices;
@@ -118,7 +121,9 @@ struct GenerationResult {
 GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
 
 // Records the claims of a tentative transmittal (registered, recorded as
-// tentative, no number) in one transaction.
+// tentative, no number) in one transaction. The claims stay staged after a
+// transmittal, so the list may hold claims sent already: those are only put
+// on the letter, as sent.
 void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
                        const QString &employeeCode);
 

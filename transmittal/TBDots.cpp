@@ -41,6 +41,12 @@ void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QStr
     db::Transaction run(db);
     claim.PrepareTransmittal(employeeCode, transDate);
     for (const QString &id : claims) {
+        // A claim with a transmittal date was sent (the list of the date
+        // holds it): printed again, it keeps what was sent and who sent it.
+        if (!modTemp::GetTransmittalDate(db, id.trimmed()).isEmpty()) {
+            ReprintTransmittal(db, id, employeeCode, transDate, false);
+            continue;
+        }
         UpdateTransmittal(db, id, employeeCode, transDate, false, 1, QStringLiteral("O"));
         db.call(QStringLiteral("Medic_InsertTransmittal"), {id.trimmed(), employeeCode, transDate, false, 1});
     }

@@ -429,12 +429,16 @@ TEST_P(ClaimTemplatesTest, SecondViewerFormsShowTheirValues)
 
 TEST_P(ClaimTemplatesTest, SecondViewerLettersAndVoucherShowTheirValues)
 {
-    // The TB-DOTS claims the user stamped on the latest date, one of an
-    // earlier date, and one of another user's.
-    const auto stamp = [&](const QString &id, const QString &user, const QDate &day) {
+    // The TB-DOTS claims on the user's letter, one the user sent on the
+    // latest date but not on this letter, and one on another user's letter.
+    const auto stamp = [&](const QString &id, const QString &user, const QDate &day, bool onLetter) {
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1, transuserid = ?, TransDate = ? "
                                     "WHERE IDNum = ?"),
                      {user, QDateTime(day, QTime(0, 0)), id});
+        if (onLetter)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalReport (UserID, IDNum, TransDate) "
+                                        "VALUES (?, ?, ?)"),
+                         {user, id, QDateTime(day, QTime(0, 0))});
     };
     const QStringList claims = [&] {
         QStringList out;
@@ -447,10 +451,10 @@ TEST_P(ClaimTemplatesTest, SecondViewerLettersAndVoucherShowTheirValues)
     }();
     ASSERT_EQ(claims.size(), 4);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 0"));
-    stamp(acr_, User, QDate(2024, 3, 5));
-    stamp(claims[0], User, QDate(2024, 3, 5));
-    stamp(claims[1], User, QDate(2024, 2, 1));
-    stamp(claims[2], QStringLiteral("E0002"), QDate(2024, 3, 5));
+    stamp(acr_, User, QDate(2024, 3, 5), true);
+    stamp(claims[0], User, QDate(2024, 2, 1), true);
+    stamp(claims[1], User, QDate(2024, 3, 5), false);
+    stamp(claims[2], QStringLiteral("E0002"), QDate(2024, 3, 5), true);
 
     const auto first = [&](const char *where) {
         return db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE ") + QLatin1String(where))
@@ -482,8 +486,8 @@ TEST_P(ClaimTemplatesTest, SecondViewerLettersAndVoucherShowTheirValues)
     };
     checkPrinted(letters, nav::Viewer::frmView2);
     const QString tbDots = printed(letters[0].inputs, nav::Viewer::frmView2);
-    EXPECT_FALSE(shows(tbDots, claims[1])) << "an earlier transmittal";
-    EXPECT_FALSE(shows(tbDots, claims[2])) << "another user's";
+    EXPECT_FALSE(shows(tbDots, claims[1])) << "not on the letter";
+    EXPECT_FALSE(shows(tbDots, claims[2])) << "another user's letter";
 
     const QString page = printed({{"WhatReport", 30}}, nav::Viewer::frmView2, &voucher);
     for (const char *text : {"PETTY CASH VOUCHER", "CRUZ, JUAN", "Refund of excess payment", "1,500.50", "Cash in bank",

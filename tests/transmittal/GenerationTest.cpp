@@ -1,7 +1,10 @@
 #include "tests/transmittal/TransmittalFixture.h"
+#include "transmittal/ByBatch.h"
 #include "transmittal/Generation.h"
 #include "transmittal/Numbering.h"
 #include "transmittal/TBDots.h"
+
+#include <QRegularExpression>
 
 // The generation's run: what it writes, in which order, all or nothing; the
 // letters' inputs; the tentative and TB-DOTS transmittals.
@@ -415,6 +418,101 @@ TEST_P(GenerationTest, TheLettersInputsBySiteGroup)
     EXPECT_TRUE(joined(letterInputs(outRight)).contains(QLatin1String("CaptionName=, ")));
 }
 
+// The batch letter, the TB-DOTS letter and the tentative transmittal each
+// print a list that may hold claims sent already. Printed twice by another
+// clerk, a claim sent keeps every column of what was sent and who sent it,
+// and goes on the clerk's letter; the claim of the list not sent yet is
+// registered and recorded by the first print, as the window always did, and
+// kept as the first print left it by the second.
+TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
+{
+    enum class Path { Batch, TBDots, Tentative };
+    struct Case {
+        const char *name;
+        Path path;
+        QString number; // the sent claim's number; the batch's
+        QStringList notSent; // what the first print writes of the claim not sent yet
+    } cases[] = {
+        {"batch letter", Path::Batch, QStringLiteral("2091"), {QStringLiteral("record: 1002 2 ")}},
+        {"TB-DOTS letter", Path::TBDots, QString(),
+         {QStringLiteral("register: 1002 1 O"), QStringLiteral("record: 1002 1 ")}},
+        {"tentative transmittal", Path::Tentative, QStringLiteral("2091"),
+         {QStringLiteral("register: 1002 1 O"), QStringLiteral("tentative: 1002 1 ")}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const char *table : {"Medicare.tbMedPatient", "Medicare.tbMedTransmittal", "Medicare.tbMedTransmittalLogs",
+                                  "Medicare.tbMedTransmittalReport", "Medicare.tbQualityObjective",
+                                  "Medicare.tbMedActual", "Patient_Data.tbPatient"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const bool tbDots = k.path == Path::TBDots;
+        addClaim({.idNum = QStringLiteral("1001"), .tbDots = tbDots});
+        addClaim({.idNum = QStringLiteral("1002"), .tbDots = tbDots});
+        // Sent by another clerk in the afternoon, with its record, log and
+        // quality objective.
+        transmitted(QStringLiteral("1001"), kDay, k.number, false, QStringLiteral("0803"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
+                                    "IndexNumber = '20240531-01' WHERE IDNum = '1001'"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                    "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
+                     {QDateTime(kDay, QTime(0, 0))});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
+                                    "VALUES ('1001', ?, 'Rosa Lim')"),
+                     {QDateTime(kDay, QTime(15, 0))});
+        // The claim not sent yet: the batch's number given by the
+        // allocation (after a registration of the date), none otherwise.
+        if (k.path == Path::Batch)
+            transmitted(QStringLiteral("1002"), kDay, k.number);
+        const QStringList sent = sentState({QStringLiteral("1001")});
+
+        const std::vector<QString> list{QStringLiteral("1001"), QStringLiteral("1002")};
+        QStringList firstPrint;
+        for (int print = 1; print <= 2; ++print) {
+            SCOPED_TRACE(print);
+            steps_.clear();
+            const QStringList before = sentState({QStringLiteral("1002")});
+            switch (k.path) {
+            case Path::Batch: {
+                const std::vector<QString> recorded =
+                    registerBatch(shared(), *globals().gClaim, list, QStringLiteral("0801"), kDay, false, 2, 0,
+                                  QDate(2030, 1, 1),
+                                  print == 1 ? std::vector<QString>{QStringLiteral("1002")} : std::vector<QString>{});
+                EXPECT_EQ(recorded, print == 1 ? std::vector<QString>{QStringLiteral("1002")} : std::vector<QString>{});
+                break;
+            }
+            case Path::TBDots:
+                generateTBDots(shared(), *globals().gClaim, list, QStringLiteral("0801"), kDay);
+                break;
+            case Path::Tentative: {
+                Choices c = input({}).choices;
+                generateTentative(shared(), *globals().gClaim, c, list, QStringLiteral("0801"));
+                break;
+            }
+            }
+            EXPECT_EQ(sentState({QStringLiteral("1001")}), sent);
+            const QStringList written = steps_.filter(QRegularExpression(QStringLiteral("^(register|record|tentative|stamp)")));
+            if (print == 1) {
+                EXPECT_EQ(written, k.notSent);
+                firstPrint = sentState({QStringLiteral("1002")});
+                EXPECT_NE(firstPrint, before);
+            } else {
+                // Sent by the first print: kept as it left it. A tentative
+                // transmittal gives no number: its claim is registered
+                // again, for the same clerk and date.
+                EXPECT_EQ(written, k.path == Path::Tentative ? k.notSent : QStringList());
+                EXPECT_EQ(sentState({QStringLiteral("1002")}), firstPrint);
+            }
+            // Both on the clerk's letter, the one sent under its number.
+            const db::Recordset letter = shared().query(
+                QStringLiteral("SELECT IDNum, TransmittalNum FROM Medicare.tbMedTransmittalReport WHERE UserID = '0801' "
+                               "ORDER BY IDNum"));
+            ASSERT_EQ(letter.recordCount(), 2);
+            EXPECT_EQ(letter.rows()[0][0].toString(), QStringLiteral("1001"));
+            EXPECT_EQ(db::Recordset::toText(letter.rows()[0][1]), k.number);
+        }
+    }
+}
+
 TEST_P(GenerationTest, TBDotsClaimsAreCheckedAndSentWithoutANumber)
 {
     addClaim({.idNum = QStringLiteral("7001D"), .tbDots = true});
@@ -443,8 +541,8 @@ TEST_P(GenerationTest, TBDotsClaimsAreCheckedAndSentWithoutANumber)
 
     for (int i = 0; i < 2; ++i)
         generateTBDots(shared(), *globals().gClaim, {QStringLiteral("7001D")}, QStringLiteral("0801"), kDay);
-    EXPECT_EQ(steps_.filter(QStringLiteral("record")),
-              (QStringList{QStringLiteral("record: 7001D 1 "), QStringLiteral("record: 7001D 1 ")}));
+    // The second generation prints the claim the first sent again.
+    EXPECT_EQ(steps_.filter(QStringLiteral("record")), QStringList{QStringLiteral("record: 7001D 1 ")});
     EXPECT_EQ(steps_.filter(QStringLiteral("stamp")), QStringList());
     EXPECT_EQ(rows("tbMedTransmittal"), 1);
     const db::Recordset list = shared().call(QStringLiteral("Medic_TBDotsTransmittalList"), {kDay});

@@ -60,6 +60,21 @@ protected:
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ?"), {remarks});
     }
+
+    // The report a viewer was asked to show, rendered from the database as
+    // it stands while the viewer is open.
+    report::Document rendered(const nav::WindowRequest &request, nav::Viewer viewer)
+    {
+        nav::ViewerInputs inputs;
+        for (const nav::Input &i : request.inputs)
+            inputs.set(i.name, i.value);
+        const printing::ViewerRules &rules = printing::viewerRules(viewer);
+        rules.inputs().clear();
+        rules.inputs().apply(inputs);
+        printing::ViewerLoad load(rules.inputs(), db());
+        printing::loadReport(rules.catalogue(), load);
+        return load.report->render();
+    }
 };
 
 TEST_P(WindowsTest, AClaimTypedIsStagedListedAndGeneratedIntoALetter)
@@ -374,10 +389,161 @@ TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)
     ASSERT_EQ(letters.size(), 1);
     EXPECT_TRUE(letters.first().startsWith(QLatin1String("frmView(ReportOption=1, WhatReport=3, StartCount=3")));
     EXPECT_TRUE(letters.first().contains(QLatin1String("PatientType=2, TransmittalNum=12, TrackingNumber=False)")));
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE BatchTrans = 2")), 3);
+    // The letter sends the claim given the batch's number; the two sent
+    // under it before keep their sending.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE BatchTrans = 2")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004'")), 1);
     EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 1);
     b.cmdClose_Click();
     EXPECT_EQ(logged(QStringLiteral("Exit Transmittal Report by Batch")), 1);
+}
+
+// The marked batch's letter printed twice at WQT: the claims sent under the
+// batch's number by another clerk keep what was sent (sender, time, batch,
+// case-rate type, index number, record, the quality objective's
+// transmittal step); the claim given the batch's number on the allocation
+// tab is sent by the first letter (recorded, its quality objective
+// stamped) and kept as it left it by the second.
+TEST_P(WindowsTest, ABatchLetterPrintedAgainKeepsWhatWasSent)
+{
+    globals().gSiteCode = QStringLiteral("WQT");
+    const QStringList sentClaims{QStringLiteral("1001"), QStringLiteral("1002")};
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        addReady(QString::fromLatin1(id));
+    for (const QString &id : sentClaims) {
+        transmitted(id, kDay, QStringLiteral("12"), false, QStringLiteral("0803"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
+                                    "VALUES (?, ?, 'Rosa Lim')"),
+                     {id, QDateTime(kDay, QTime(15, 0))});
+    }
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
+                 {QDateTime(kDay, QTime(0, 0))});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
+                                "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1002')"));
+    transmitted(QStringLiteral("1003"), kDay, QStringLiteral("13"), false, QStringLiteral("0803"));
+    transmitted(QStringLiteral("1004"), kDay, QString()); // registered, without a number yet
+    const QStringList sent = sentState(sentClaims);
+
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    ASSERT_EQ(b.grdTransmittalList2->textMatrix(1, 1), QStringLiteral("1004"));
+    b.grdTransmittalList2->setRow(1);
+    b.grdTransmittalList2_Click();
+    b.grdBatch2->setRow(1);
+    b.grdBatch2_Click();
+    b.cmdUpdate_Click();
+    ASSERT_EQ(b.markedBatch(), QStringLiteral("12"));
+    ASSERT_EQ(b.grdTransmittalList->textMatrix(3, 1), QStringLiteral("1004"));
+
+    QStringList firstLetter;
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        b.cmdGenerate_Click();
+        const QStringList shown = nav_.take();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QLatin1String("StartCount=3"))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QLatin1String("TransmittalNum=12"))) << shown[0].toStdString();
+        EXPECT_EQ(sentState(sentClaims), sent);
+        if (print == 1) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004' "
+                                           "AND UserID = '0801' AND isTentative = 0")),
+                      1);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective WHERE IDNum = '1004' "
+                                           "AND Step4Date = ?"),
+                            {QDateTime(kDay, QTime(0, 0))}),
+                      1);
+            firstLetter = sentState({QStringLiteral("1004")});
+        } else {
+            EXPECT_EQ(sentState({QStringLiteral("1004")}), firstLetter);
+        }
+    }
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 2);
+}
+
+// After a transmittal its claims stay staged, so the list a tentative
+// transmittal prints may hold claims sent already: those keep what was sent
+// and who sent it; a claim not sent yet is registered and recorded as
+// tentative, as always.
+TEST_P(WindowsTest, ATentativeTransmittalKeepsTheClaimsSentAlready)
+{
+    globals().settings.isAllowTentativeTransmittal = true;
+    addReady(QStringLiteral("1001"), QStringLiteral("ABAD"));
+    addReady(QStringLiteral("1002"), QStringLiteral("BAUTISTA"));
+    for (const char *id : {"1001", "1002"})
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, "
+                                    "PackageID, isRefiled, MemberType, Casetype, dateadded, userid) "
+                                    "VALUES (?, ?, 'DELA CRUZ, PEDRO S', '8', '0', '1', '1', ?, '0803')"),
+                     {QString::fromLatin1(id), QString::fromLatin1(id), kDay});
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("2091"), false, QStringLiteral("0803"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O' "
+                                "WHERE IDNum = '1001'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
+                 {QDateTime(kDay, QTime(0, 0))});
+    const QStringList sent = sentState({QStringLiteral("1001")});
+
+    auto &w = report();
+    w.OptCaseType[0]->setChecked(true);
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001"));
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), QStringLiteral("1002"));
+    ASSERT_TRUE(w.cmdGenerateNew->isEnabled());
+    w.cmdGenerateNew_Click();
+    const QStringList shown = nav_.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QLatin1String("StartCount=2"))) << shown[0].toStdString();
+    EXPECT_EQ(sentState({QStringLiteral("1001")}), sent);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1002' "
+                                   "AND isTentative = 1 AND UserID = '0801'")),
+              1);
+    EXPECT_EQ(text(QStringLiteral("SELECT transuserid FROM Medicare.tbMedPatient WHERE IDNum = '1002'")),
+              QStringLiteral("0801"));
+}
+
+// The date's TB-DOTS transmittal, sent by another clerk, printed again with
+// a claim added, twice: each letter lists both claims; the claim sent keeps
+// what was sent and who sent it, the one added is sent by the first letter
+// and kept as it left it by the second.
+TEST_P(WindowsTest, ATBDotsTransmittalPrintedAgainKeepsWhatWasSent)
+{
+    addClaim({.idNum = QStringLiteral("7001D"), .lastName = QStringLiteral("CRUZ"), .tbDots = true});
+    addClaim({.idNum = QStringLiteral("7002D"), .lastName = QStringLiteral("ABAD"), .tbDots = true});
+    transmitted(QStringLiteral("7001D"), kDay, QString(), false, QStringLiteral("0803"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                "isRefiled, BatchTrans) VALUES ('7001D', ?, 0, '0803', 0, 1)"),
+                 {QDateTime(kDay, QTime(0, 0))});
+    const QStringList sent = sentState({QStringLiteral("7001D")});
+
+    auto &w = ui::loaded<frmTransmittalTBDots>();
+    w.dpTransDate->setValue(kDay);
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("7001D"));
+    w.txtAdmNum->setText(QStringLiteral("7002D"));
+    w.cmdAdd_Click();
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), QStringLiteral("7002D"));
+
+    QStringList listed;
+    nav_.whileOpen = [&](const nav::WindowRequest &request) {
+        for (const QString &row : test::bandTexts(rendered(request, nav::Viewer::frmView2), report::BandKind::Detail))
+            listed << row.section(QStringLiteral(" | "), 1, 1);
+    };
+    QStringList firstLetter;
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        listed.clear();
+        w.cmdGenerate_Click();
+        ASSERT_EQ(nav_.take().size(), 1);
+        EXPECT_EQ(listed, (QStringList{QStringLiteral("7002D"), QStringLiteral("7001D")}));
+        EXPECT_EQ(sentState({QStringLiteral("7001D")}), sent);
+        if (print == 1) {
+            EXPECT_EQ(text(QStringLiteral("SELECT transuserid FROM Medicare.tbMedPatient WHERE IDNum = '7002D'")),
+                      QStringLiteral("0801"));
+            firstLetter = sentState({QStringLiteral("7002D")});
+        } else {
+            EXPECT_EQ(sentState({QStringLiteral("7002D")}), firstLetter);
+        }
+    }
 }
 
 TEST_P(WindowsTest, ClaimsPickedForTransmittalAreStagedHoweverTheWindowCloses)
@@ -505,16 +671,8 @@ TEST_P(WindowsTest, TheLetterOfATransmittedListListsTheClaimsItCounts)
     QString counted;
     QStringList listed, footer, sentence;
     nav_.whileOpen = [&](const nav::WindowRequest &request) {
-        nav::ViewerInputs inputs;
-        for (const nav::Input &i : request.inputs)
-            inputs.set(i.name, i.value);
         counted = request.input(QStringLiteral("StartCount")).toString();
-        const printing::ViewerRules &rules = printing::viewerRules(nav::Viewer::frmView);
-        rules.inputs().clear();
-        rules.inputs().apply(inputs);
-        printing::ViewerLoad load(rules.inputs(), db());
-        printing::loadReport(rules.catalogue(), load);
-        const report::Document doc = load.report->render();
+        const report::Document doc = rendered(request, nav::Viewer::frmView);
         for (const QString &row : test::bandTexts(doc, report::BandKind::Detail))
             listed << row.section(QStringLiteral(" | "), 0, 0);
         footer = test::bandTexts(doc, report::BandKind::ReportFooter);

@@ -377,6 +377,7 @@ void frmTransmittalByBatch::grdTransmittalList_Click()
     // The claim leaves its batch of the window's kind, refiled or not.
     if (!ui_support::reported([&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1); }))
         return;
+    std::erase(numberedHere_, id);
     if (r == 1) {
         for (int c = 1; c < grdTransmittalList->cols(); ++c)
             grdTransmittalList->setTextMatrix(r, c, QString());
@@ -425,6 +426,7 @@ void frmTransmittalByBatch::cmdUpdate_Click()
             done = allocate(globals().db(), grdBatch2->textMatrix(target, 1), claims, Inputs().Refiled == 1);
         }))
         return;
+    numberedHere_.insert(numberedHere_.end(), done.allocated.begin(), done.allocated.end());
     if (!done.numberedMeanwhile.empty())
         ui::msgBox(numberedMeanwhileMessage(done.numberedMeanwhile), ui::Buttons::OK | ui::Icon::Information,
                    kMessageTitle);
@@ -453,14 +455,18 @@ void frmTransmittalByBatch::cmdGenerate_Click()
             claims.push_back(rows.back().trimmed());
     }
     const QString number = markedBatch();
+    GridClaims recorded;
     const bool registered = ui_support::reported([&] {
         if (!byCaseType() && g.gMembershipType)
             g.gMembershipType->LoadRates(QString::number(cmbType->currentIndex() + 1));
-        registerBatch(g.db(), *g.gClaim, claims, employeeCode(), c.transDate, in.Refiled != 0, patientClass(c),
-                      in.intPBEF, c.pbefDate);
+        recorded = registerBatch(g.db(), *g.gClaim, claims, employeeCode(), c.transDate, in.Refiled != 0,
+                                 patientClass(c), in.intPBEF, c.pbefDate, numberedHere_);
     });
     if (!registered)
         return;
+    // Sent with this letter: printed again, they keep what was sent.
+    for (const QString &id : recorded)
+        std::erase(numberedHere_, id);
     LetterInput l;
     l.letter = Letter::Batch;
     l.choices = c;
@@ -481,8 +487,10 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     l.signatoryCapacity = g.gClaim->Signatory.OfficialCapacity;
     l.dateSigned = c.transDate;
     nav::navigator().showViewer(nav::Viewer::frmView, letterInputs(l), true);
+    // The quality objective records the sending of the claims this letter
+    // sent, not of those it printed again.
     if (ui_support::reported([&] {
-            afterLetter(g.db(), *g.gClaim, c.site, employeeCode(), c.transDate, rows, true);
+            afterLetter(g.db(), *g.gClaim, c.site, employeeCode(), c.transDate, recorded, true);
         }))
         modTemp::InsertLogs(employeeCode(),
                             QStringLiteral("Trans#: %1 - Generate Transmittal Report by Batch").arg(number), QString());
