@@ -308,6 +308,77 @@ TEST_P(ReportFigures, ARepeatedOrPaddedMembershipCodeChangesNoReport)
     EXPECT_EQ(db().query(QStringLiteral("SELECT Code, Name FROM Medicare.vwMemberTypeName ORDER BY Code")).rows().size(), 4u);
 }
 
+// The reports by doctor print each doctor by the name the doctors' file
+// gives ("LAST, FIRST MIDDLE"), in the group header, the group's total line
+// and the viewer's group tree alike, ordered by name. Two doctors of one
+// name stay apart, each named with its code; a doctor with no name on file,
+// or not on file at all, prints as the code.
+TEST_P(ReportFigures, DoctorsPrintByName)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, PhilHealthNum) "
+                                "VALUES ('1001', 'SANTOS', 'JOSE', 'MARIA', '1760-2001316-2'), ('1003', 'CRUZ', 'ANA', '', NULL), "
+                                "('1004', ' CRUZ', 'ANA ', NULL, NULL), ('1005', NULL, '', NULL, NULL)"));
+    const auto day = [](int d) { return QDateTime(QDate(2026, 11, d), QTime(10, 0)); };
+    for (const char *id : {"126101", "126102"})
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, dcrdate) "
+                                    "VALUES (?, 'ABAD', 'ANA', 'M', ?)"),
+                     {QString::fromLatin1(id), day(6)});
+    const std::pair<const char *, const char *> fees[] = {
+        {"126101", "1001"}, {"126101", "1003"}, {"126102", "1004"}, {"126102", "1005"}, {"126102", "1009"}};
+    for (const auto &[id, doctor] : fees)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF, "
+                                    "Payment, WTax, Net, OrNumber, DatePaid) VALUES (?, ?, 'A', 1500, 1000, 900, 100, 900, "
+                                    "'OR0151025', ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(doctor), day(20)});
+
+    const QStringList doctors = {"1005", "1009", "CRUZ, ANA (1003)", "CRUZ, ANA (1004)", "SANTOS, JOSE MARIA"};
+    const std::vector<Named> byDoctor = {
+        {"accounting/DoctorsWPaid_Unpaid.rpt", {{"@TYPE", 1}}, {}, {}},
+        {"DoctorsPatientWithPhilhealth.rpt", {}, {}, {}},
+        {"NotYetTransmitted_byDoctor.rpt", {}, {}, {}},
+        {"HOVEK/PaymentSummaryReportForDoctorsAll.rpt", {}, {}, {}},
+        {"KSV/PaymentSummaryPF_All.rpt", {}, {}, {}},
+        {"KSV/PaymentSummaryPFDetailed_All.rpt", {}, {}, {}},
+    };
+    for (const Named &r : byDoctor) {
+        SCOPED_TRACE(r.name);
+        const auto doc = renderNamed(db(), r);
+        if (!doc)
+            continue;
+        EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupHeader), doctors);
+        QStringList tree;
+        for (const report::GroupEntry &g : doc->groups)
+            tree << g.text;
+        EXPECT_EQ(tree, doctors);
+        const QString totals = test::bandTexts(*doc, BandKind::GroupFooter).join(QStringLiteral(" / "));
+        EXPECT_FALSE(totals.contains(QStringLiteral("Doctor "))) << totals.toStdString();
+    }
+    EXPECT_TRUE(test::bandTexts(*renderNamed(db(), {"DoctorsPatientWithPhilhealth.rpt", {}, {}, {}}), BandKind::GroupFooter)
+                    .contains(QStringLiteral("Total of SANTOS, JOSE MARIA | 1,500.00 | 1,000.00")));
+
+    // The reports of one doctor name the doctor in their heading.
+    const std::vector<std::pair<Named, const char *>> ofOne = {
+        {{"DoctorsPatientWithPhilhealthPerDoctor.rpt", {{"@DOCTORID", "1001"}}, {}, {}}, "Doctor: SANTOS, JOSE MARIA"},
+        {{"site-reports/VoucherPerDoctor.rpt", {{"@DOCTORID", "1004"}, {"@TYPE", 1}}, {}, {}}, "Doctor: CRUZ, ANA (1004)"},
+        {{"site-reports/VoucherPerDoctor.rpt", {{"@DOCTORID", ""}, {"@TYPE", 1}}, {}, {}}, "Every doctor"},
+        {{"DoctorsPatientWithPhilhealthPerDoctor.rpt", {{"@DOCTORID", "1009"}}, {}, {}}, "Doctor: 1009"},
+    };
+    for (const auto &[r, heading] : ofOne) {
+        SCOPED_TRACE(r.name);
+        if (const auto doc = renderNamed(db(), r)) {
+            const QString page = test::itemTexts(*doc).join(QStringLiteral(" | "));
+            EXPECT_TRUE(page.contains(QString::fromLatin1(heading) + QStringLiteral("   For the period"))) << page.toStdString();
+        }
+    }
+
+    // The hospital's consultants, by name, with their codes.
+    const auto consultants = renderNamed(db(), {"ListOfHospiltalConsultants.rpt", {}, {}, {}});
+    ASSERT_TRUE(consultants);
+    EXPECT_EQ(test::bandTexts(*consultants, BandKind::Detail),
+              (QStringList{"1005 | 1005", "1003 | CRUZ, ANA (1003)", "1004 | CRUZ, ANA (1004)",
+                           "1001 | SANTOS, JOSE MARIA | 1760-2001316-2"}));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(ReportFigures);
