@@ -379,6 +379,85 @@ TEST_P(ReportFigures, DoctorsPrintByName)
                            "1001 | SANTOS, JOSE MARIA | 1760-2001316-2"}));
 }
 
+// Headings and totals say what they show: the month by name, a total
+// line with its figure and what it counts, and the viewer's group tree
+// listing the groups by what their headers print.
+TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
+{
+    namedTypesHospital();
+    // October's claims: one of SSS (1) paid in November, one of the
+    // indigent (4) unpaid.
+    const QDateTime october(QDate(2026, 10, 15), QTime(10, 0));
+    for (const auto &[id, type] : {std::pair{"125900", "1"}, std::pair{"125901", "4"}}) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MemberType, CaseType, "
+                                    "AdmDate, dcrdate) VALUES (?, 'CRUZ', 'CARLO', ?, 'O', ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(type), october, october});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, isForm2Charges) VALUES (?, 800, 1)"),
+                     {QString::fromLatin1(id)});
+    }
+    payment(QStringLiteral("125900"), QStringLiteral("OR0151030"), 1, 490, 10);
+
+    const auto rows = [&](const Named &r, BandKind kind) {
+        const auto doc = renderNamed(db(), r);
+        return doc ? test::bandTexts(*doc, kind) : QStringList{QStringLiteral("(no report)")};
+    };
+    const auto tree = [&](const Named &r) {
+        QStringList out;
+        if (const auto doc = renderNamed(db(), r))
+            for (const report::GroupEntry &g : doc->groups)
+                out << g.text;
+        return out;
+    };
+
+    // The month by name.
+    const std::pair<Named, const char *> months[] = {
+        {{"MonthlyTransmittalRepDetails.rpt", {{"@STARTDATE", "11/14/2026"}}, {}, {}}, "Month of November 2026"},
+        {{"MonthlyTransmittalRepSummary.rpt", {{"@STARTDATE", "11/14/2026"}}, {}, {}}, "Month of November 2026"},
+        {{"MonthlyReportOperation.rpt", {{"@DATE", "11/14/2026"}, {"@SECTIONID", "OR1"}}, {}, {}},
+         "Room OR1, month of November 2026"},
+    };
+    for (const auto &[r, heading] : months) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(rows(r, BandKind::PageHeader).join(QStringLiteral(" | ")).contains(QString::fromLatin1(heading)))
+            << rows(r, BandKind::PageHeader).join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // What the insurer paid in the month, by the paid claim's membership
+    // type, beside the month's discharges; the total adds the rows.
+    EXPECT_EQ(rows({"DeductionAndPaymentSummary.rpt", {}, {}, {}}, BandKind::Detail),
+              (QStringList{"SSS | 0 | 0.00 | 500.00", "Voluntary | 1 | 1,000.00 | 1,000.00", "Lifetime | 1 | 1,000.00 | 0.00"}));
+    EXPECT_EQ(rows({"DeductionAndPaymentSummary.rpt", {}, {}, {}}, BandKind::ReportFooter),
+              QStringList{"Total of 3 membership types | 2 | 2,000.00 | 1,500.00"});
+    EXPECT_EQ(rows({"MedicareYearlyClassification.rpt", {}, {}, {}}, BandKind::Detail),
+              (QStringList{"SSS | 0 | 0.00 | 500.00", "Voluntary | 1 | 1,000.00 | 1,000.00", "Lifetime | 1 | 1,000.00 | 0.00"}));
+    EXPECT_EQ(rows({"MedicareYearlyClassification.rpt", {}, {}, {}}, BandKind::ReportFooter),
+              QStringList{"Total of 3 membership types | Prepared by:  | 2 | 2,000.00 | 1,500.00"});
+
+    // The group tree lists what the group headers print.
+    const Named aging = {"AgingReportAllByYearGroupedSummary.rpt", {{"@INTYEAR", 2026}}, {}, {}};
+    EXPECT_EQ(tree(aging), (QStringList{"Indigent", "Lifetime"}));
+    EXPECT_EQ(rows(aging, BandKind::GroupHeader), (QStringList{"Indigent", "Lifetime"}));
+    const Named byTransmittal = {"AgingRepAllByTransYearGrouped.rpt", {{"@INTYEAR", 2026}}, {}, {}};
+    EXPECT_EQ(tree(byTransmittal), rows(byTransmittal, BandKind::GroupHeader));
+    const Named classes = {"MedicareClaimsClassification.rpt", {}, {}, {}};
+    EXPECT_EQ(tree(classes), (QStringList{"Catastrophic Case", "Intensive Case"}));
+    EXPECT_EQ(rows(classes, BandKind::GroupHeader), (QStringList{"Catastrophic Case", "Intensive Case"}));
+
+    // A total line says what it counts, with its figure.
+    EXPECT_EQ(rows({"ClaimsRegisterSummary.rpt", {{"@STARTMONTH", "10/2026"}, {"@ENDMONTH", "11/2026"}, {"@MEMBERTYPE", "0"}}, {}, {}},
+                   BandKind::ReportFooter),
+              QStringList{"Total of 2 months | 4 | 3,600.00 | 1,500.00"});
+    EXPECT_EQ(rows({"MembershipDetails.rpt", {}, {}, {}}, BandKind::GroupFooter),
+              (QStringList{"Total of Membership Lifetime: 1 claim", "Total of Membership Voluntary: 1 claim"}));
+
+    // The summary by membership category prints one line per category,
+    // not its patients; the details and summary print both.
+    const Named summary = {"MembershipSumm.rpt", {}, {}, {}};
+    EXPECT_EQ(rows(summary, BandKind::Detail), (QStringList{"Lifetime | 1", "Voluntary | 1"}));
+    EXPECT_EQ(rows(summary, BandKind::ReportFooter), QStringList{"Total of 2 membership categories | 2"});
+    EXPECT_EQ(rows({"MembershipDetails.rpt", {}, {}, {}}, BandKind::Detail).size(), 2);
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(ReportFigures);
