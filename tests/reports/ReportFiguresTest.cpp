@@ -3,6 +3,7 @@
 // with the inputs its dialog gives, or a template with its period, laid
 // out and read back. On both engines.
 #include "common/Globals.h"
+#include "platform/report/Measure.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
 #include "printing/ViewerInputs.h"
@@ -456,6 +457,36 @@ TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
     EXPECT_EQ(rows(summary, BandKind::Detail), (QStringList{"Lifetime | 1", "Voluntary | 1"}));
     EXPECT_EQ(rows(summary, BandKind::ReportFooter), QStringList{"Total of 2 membership categories | 2"});
     EXPECT_EQ(rows({"MembershipDetails.rpt", {}, {}, {}}, BandKind::Detail).size(), 2);
+}
+
+// The insurer's remarks on a returned claim print whole, wrapped within
+// their column, and the next claim's line starts below them.
+TEST_P(ReportFigures, ReturnedClaimsRemarksWrapWithinTheirBox)
+{
+    const QString remarks = QStringLiteral("Incomplete attachments: the operative record and the anaesthesia record are "
+                                           "missing; the member's signature on Claim Form 1 does not match the ID on file.");
+    const std::pair<const char *, QString> returned[] = {{"126201", remarks}, {"126202", QStringLiteral("No MDR.")}};
+    int day = 9;
+    for (const auto &[id, text] : returned)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, isTagRTH, RTHDate, RTHRemarks) "
+                                    "VALUES (?, 'ABAD', 'ANA', 1, ?, ?)"),
+                     {QString::fromLatin1(id), QDateTime(QDate(2026, 11, day++), QTime(9, 0)), text});
+    const auto doc = renderNamed(db(), {"ReturnedToHospital.rpt", {}, {}, {}});
+    ASSERT_TRUE(doc);
+    const report::Item *long_ = nullptr, *next = nullptr;
+    for (const report::Page &page : doc->pages)
+        for (const report::Item &item : page.items) {
+            if (item.text == remarks)
+                long_ = &item;
+            if (item.text == QStringLiteral("126202"))
+                next = &item;
+        }
+    ASSERT_TRUE(long_ && next);
+    const double needed = report::textHeight(remarks, long_->font, report::textArea(long_->rect).width(), long_->align);
+    EXPECT_GT(needed, 11.0) << "the remarks take more than one line";
+    EXPECT_GE(long_->rect.height() + 0.01, needed);
+    EXPECT_DOUBLE_EQ(long_->rect.width(), 190.0) << "within the column";
+    EXPECT_GE(next->rect.top() + 0.01, long_->rect.bottom());
 }
 
 } // namespace
