@@ -1,24 +1,25 @@
 -- Each doctor's name as the reports print it: "LAST, FIRST MIDDLE", the
 -- parts that are blank left out, and the code alone for a doctor whose
--- name is blank. Where two doctors carry the same name the code follows it
--- in brackets, so that a report grouped by doctor keeps them apart and
--- says which is which.
+-- name is blank. Where two doctors' names print alike the code follows the
+-- name in brackets, so that a report grouped by doctor keeps them apart
+-- and says which is which.
+-- On SQLite a view names the tables of its own file without the database,
+-- so that the file reads under any name it is opened with.
 CREATE VIEW Build_File.vwDoctorName AS
-SELECT n.DoctorID,
-       CASE WHEN n.Name = '' THEN n.DoctorID
-            WHEN (SELECT COUNT(*) FROM Build_File.tbcoDoctor o
-                  WHERE TRIM(COALESCE(o.LastName, '')) = n.LastName
-                    AND TRIM(COALESCE(o.FirstName, '')) = n.FirstName
-                    AND TRIM(COALESCE(o.MiddleName, '')) = n.MiddleName) > 1
-            THEN n.Name || ' (' || n.DoctorID || ')'
-            ELSE n.Name END AS DoctorName
-FROM (SELECT g.DoctorID, g.LastName, g.FirstName, g.MiddleName,
-             CASE WHEN g.LastName = '' THEN g.Given
-                  WHEN g.Given = '' THEN g.LastName
-                  ELSE g.LastName || ', ' || g.Given END AS Name
+SELECT DoctorID,
+       CASE WHEN Name = '' THEN DoctorID
+            WHEN COUNT(*) OVER (PARTITION BY Name) > 1 THEN Name || ' (' || DoctorID || ')'
+            ELSE Name END AS DoctorName
+FROM (SELECT DoctorID,
+             CASE WHEN LastName = '' THEN Given
+                  WHEN Given = '' THEN LastName
+                  ELSE LastName || ', ' || Given END AS Name
       FROM (SELECT DoctorID,
                    TRIM(COALESCE(LastName, '')) AS LastName,
-                   TRIM(COALESCE(FirstName, '')) AS FirstName,
-                   TRIM(COALESCE(MiddleName, '')) AS MiddleName,
                    TRIM(TRIM(COALESCE(FirstName, '')) || ' ' || TRIM(COALESCE(MiddleName, ''))) AS Given
-            FROM Build_File.tbcoDoctor) g) n;
+--@sqlite
+            FROM tbcoDoctor
+--@postgresql
+            FROM Build_File.tbcoDoctor
+--@end
+            ) g) n;
