@@ -26,6 +26,26 @@ inline ValueFn text(const char *value)
     return from::fixed(s(value));
 }
 
+// A caption that names what the report shows as its title does: "base -
+// input", or the base alone while the input is blank.
+inline ValueFn titled(const char *base, const char *input)
+{
+    return [base = s(base), input = s(input)](ViewerLoad &l) -> QVariant {
+        const QString value = l.text(input).trimmed();
+        return value.isEmpty() ? base : base + QStringLiteral(" - ") + value;
+    };
+}
+
+// The caller's caption in the input, or the report's own title when the
+// caller gives none.
+inline ValueFn inputOr(const char *input, const char *title)
+{
+    return [input = s(input), title = s(title)](ViewerLoad &l) -> QVariant {
+        const QString value = l.text(input);
+        return value.trimmed().isEmpty() ? title : value;
+    };
+}
+
 // A template under the program's Reports folder.
 inline QString rpt(const char *file)
 {

@@ -11,6 +11,8 @@
 #include "printing/CatalogueBuilder.h"
 #include "printing/ViewerInputs.h"
 
+#include <tuple>
+
 namespace cd::printing::catalogue {
 
 using namespace build;
@@ -20,6 +22,29 @@ namespace {
 CondFn typeAtMost(int most)
 {
     return [most](ViewerLoad &l) { return l.integer(QStringLiteral("ReportType")) <= most; };
+}
+
+// A variant whose caption follows the inputs, as the title its report
+// prints does.
+Variant withTitle(Variant v, ValueFn caption)
+{
+    v.caption = std::move(caption);
+    return v;
+}
+
+// The payment lists of report 54 (types 5 to 13): the kind of claims, whose
+// accounts, and the membership type, as the list's title names them.
+ValueFn paymentStatusTitle()
+{
+    return [](ViewerLoad &l) -> QVariant {
+        const int type = l.integer(QStringLiteral("ReportType"));
+        static const char *const kinds[] = {"Underpaid Claims", "Overpaid Claims", "Fully Paid Claims"};
+        QString title = QString::fromLatin1(kinds[(type - 5) % 3]);
+        if (type >= 8)
+            title += type <= 10 ? QStringLiteral(" - Individual Accounts") : QStringLiteral(" - Company Accounts");
+        const QString membership = l.text(QStringLiteral("MedicType")).trimmed();
+        return membership.isEmpty() ? title : title + QStringLiteral(" - ") + membership;
+    };
 }
 
 // The user's logbook rows of the period, prepared on the server.
@@ -47,9 +72,9 @@ Entry paymentReports()
         p("REPORTTYPE", from::decimalText(QStringLiteral("ReportType"))),
     };
     Variant perDoctor = one(when::all({when::type({11}), when::textIs(QStringLiteral("Category"), QStringLiteral("1"))}),
-                            nullptr, rpt("DoctorsReceivable_PerDoctor.rpt"), true, doctors);
+                            "Doctors Receivable", rpt("DoctorsReceivable_PerDoctor.rpt"), true, doctors);
     perDoctor.hideGroupTree = true;
-    Variant allDoctors = one(when::type({11}), nullptr, rpt("DoctorsReceivable.rpt"), true, doctors);
+    Variant allDoctors = one(when::type({11}), "Doctors Receivable", rpt("DoctorsReceivable.rpt"), true, doctors);
     allDoctors.hideGroupTree = true;
     static const char *const statusCaptions[] = {"Underpaid Report", "Overpaid Report", "Fullypaid Report",
                                                  "UnPaid Report"};
@@ -60,22 +85,26 @@ Entry paymentReports()
                 one(when::type({6}), "Denied Claims", rpt("PaymentDenied.rpt"), true, six),
                 one(when::type({7}), "Refunded Claims", rpt("PaymentRefund.rpt"), true,
                     period() + Params{p("AGENCY", in("Agency")), p("@MEDTYPE", in("MedicType"))}),
-                one(when::type({8}), nullptr, rpt("PaymentDeniedAll.rpt"), true, six),
-                one(when::all({when::type({9}), [](ViewerLoad &l) { return l.text(QStringLiteral("MedicType")) != QLatin1String("0"); }}),
-                    nullptr, rpt("ReceivableTotal.rpt"), false, byMemberType + Params{p("TITLE", in("Agency"))}),
-                one(when::type({9}), nullptr, rpt("HOVEK\\ReceivableTotalALL.rpt"), false,
+                withTitle(one(when::type({8}), nullptr, rpt("PaymentDeniedAll.rpt"), true, six),
+                          titled("Denied Claims", "Agency")),
+                withTitle(
+                    one(when::all({when::type({9}), [](ViewerLoad &l) { return l.text(QStringLiteral("MedicType")) != QLatin1String("0"); }}),
+                        nullptr, rpt("ReceivableTotal.rpt"), false, byMemberType + Params{p("TITLE", in("Agency"))}),
+                    titled("Total Medicare Receivable", "Agency")),
+                one(when::type({9}), "Total Medicare Receivable - ALL", rpt("HOVEK\\ReceivableTotalALL.rpt"), false,
                     byMemberType + Params{p("TITLE", in("Agency"))}),
                 one(when::type({10}), "General Ledger", rpt("General_Ledger.rpt"), false, byMemberType),
                 perDoctor,
                 allDoctors,
-                one(when::type({12}), nullptr, rpt("PaymentSummary.rpt"), false,
-                    byMemberType + Params{p("MEMBERTITLE", in("Agency"))}),
+                withTitle(one(when::type({12}), nullptr, rpt("PaymentSummary.rpt"), false,
+                              byMemberType + Params{p("MEMBERTITLE", in("Agency"))}),
+                          titled("Payment Summary", "Agency")),
                 one(when::type({13}), "Monthly Summary Report Philhealth", rpt("MedicareReportMonthlySummary.rpt"), true,
                     byMemberType),
             }};
     for (int type = 1; type <= 4; ++type)
         e.variants.push_back(one(when::type({type}), statusCaptions[type - 1], rpt("Under.rpt"), true, under));
-    e.variants.push_back(one(typeAtMost(0), nullptr, rpt("Under.rpt"), true, under));
+    e.variants.push_back(withTitle(one(typeAtMost(0), nullptr, rpt("Under.rpt"), true, under), titled("Unpaid Claims", "Agency")));
     return e;
 }
 
@@ -102,15 +131,18 @@ Entry departmentLogBooks()
 Entry agingByYear()
 {
     const Params year = {p("@INTYEAR", from::integer(QStringLiteral("YearNumber")))};
-    const std::pair<int, const char *> files[] = {{1, "AgingReportAllByYear.rpt"},
-                                                  {3, "AgingReportAllByYearGrouped.rpt"},
-                                                  {4, "AgingReportAllByYearGroupedSummary.rpt"},
-                                                  {5, "AgingReportAllByTransYear.rpt"},
-                                                  {6, "AgingRepAllByTransYearGrouped.rpt"},
-                                                  {7, "AgingRepAllByTransYearGroupedSummary.rpt"}};
+    const char *byDischarge = "Aging of Unpaid Claims";
+    const char *byTransmittal = "Aging of Unpaid Claims by Transmittal";
+    const std::tuple<int, const char *, const char *> files[] = {
+        {1, byDischarge, "AgingReportAllByYear.rpt"},
+        {3, byDischarge, "AgingReportAllByYearGrouped.rpt"},
+        {4, byDischarge, "AgingReportAllByYearGroupedSummary.rpt"},
+        {5, byTransmittal, "AgingReportAllByTransYear.rpt"},
+        {6, byTransmittal, "AgingRepAllByTransYearGrouped.rpt"},
+        {7, byTransmittal, "AgingRepAllByTransYearGroupedSummary.rpt"}};
     Entry e{.number = 10};
-    for (const auto &[type, file] : files)
-        e.variants.push_back(one(when::type({type}), nullptr, rpt(file), true, year));
+    for (const auto &[type, caption, file] : files)
+        e.variants.push_back(one(when::type({type}), caption, rpt(file), true, year));
     return e;
 }
 
@@ -308,9 +340,11 @@ Entry receivableStatus()
     Entry e{.number = 54};
     for (int type = 1; type <= 4; ++type)
         e.variants.push_back(one(when::type({type}), captions[type - 1], rpt("rptReceivableStatus.rpt"), true, params));
-    e.variants.push_back(
-        one(when::type({5, 6, 7, 8, 9, 10, 11, 12, 13}), nullptr, rpt("rptPaymentStatus.rpt"), true, params));
-    e.variants.push_back(one({}, nullptr, rpt("rptReceivableStatus.rpt"), true, params));
+    e.variants.push_back(withTitle(
+        one(when::type({5, 6, 7, 8, 9, 10, 11, 12, 13}), nullptr, rpt("rptPaymentStatus.rpt"), true, params),
+        paymentStatusTitle()));
+    e.variants.push_back(withTitle(one({}, nullptr, rpt("rptReceivableStatus.rpt"), true, params),
+                                   titled("Receivable Status", "MedicType")));
     return e;
 }
 
@@ -336,9 +370,9 @@ void addListEntries(Catalogue &c)
     c.add(single(9, "PHILHEALTH Aging Report", rpt("AgingReportAllByRange.rpt"), true, period()));
     c.add(agingByYear());
     c.add({.number = 11,
-           .variants = {one(when::type({1}), nullptr, rpt("AgingReportByYearORIG.rpt"), true,
+           .variants = {one(when::type({1}), "Aging of Unpaid Claims by Membership Type", rpt("AgingReportByYearORIG.rpt"), true,
                             {p("@STRMEMBERTYPE", in("MedicType")), p("@INTYEAR", from::integer(QStringLiteral("YearNumber")))}),
-                        one({}, nullptr, rpt("AgingReportByTransYear.rpt"), true,
+                        one({}, "Aging of Unpaid Claims by Membership Type", rpt("AgingReportByTransYear.rpt"), true,
                             {p("@STRMEMBERTYPE", in("MedicType")), p("@INTYEAR", from::integer(QStringLiteral("YearNumber")))})}});
     c.add(single(12, "Daily Medicare Deductions", rpt("DailyMedicareActual.rpt"), true,
                  {p("USERID", in("UserID")), p("STARTDATE", in("StartDate")), p("ENDDATE", in("EndDate"))}));

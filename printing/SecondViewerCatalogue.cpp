@@ -77,18 +77,19 @@ Entry partsThreeAndFour()
 Entry unpaid()
 {
     return {.number = 6,
-            .variants = {one(when::textIs(QStringLiteral("MedicType"), QStringLiteral("0")), nullptr,
-                             QStringLiteral("\\Reports\\HOVEK\\UnpaidReportAll.rpt"), true, unpaidList("@AGENCY", true)),
-                         one({}, nullptr, rpt("UnpaidReport.rpt"), true, unpaidList("@AGENCY", true))}};
+            .variants = {withCaption(titled("Unpaid Claims", "Agency"), QStringLiteral("\\Reports\\HOVEK\\UnpaidReportAll.rpt"),
+                                     unpaidList("@AGENCY", true), when::textIs(QStringLiteral("MedicType"), QStringLiteral("0"))),
+                         withCaption(titled("Unpaid Claims", "Agency"), rpt("UnpaidReport.rpt"), unpaidList("@AGENCY", true))}};
 }
 
 Entry underpaid()
 {
     const Params params = Params{p("AGENCY", in("Agency"))} + strPeriod() + Params{p("@STRMEDTYPE", in("MedicType"))};
     return {.number = 8,
-            .variants = {one(when::textIs(QStringLiteral("Agency"), QStringLiteral("ALL")), nullptr,
+            .variants = {one(when::textIs(QStringLiteral("Agency"), QStringLiteral("ALL")), "Payment Collection Received - ALL",
                              QStringLiteral("\\Reports\\HOVEK\\UnderPaidReportAll.rpt"), true, params),
-                         one({}, nullptr, QStringLiteral("\\Reports\\HOVEK\\UnderPaidReport.rpt"), true, params)}};
+                         withCaption(titled("Payment Collection Received", "Agency"),
+                                     QStringLiteral("\\Reports\\HOVEK\\UnderPaidReport.rpt"), params)}};
 }
 
 Entry byDischargeDate()
@@ -104,8 +105,8 @@ Entry aging()
 {
     const Params params = Params{p("@STRMEMBERTYPE", in("MedicType"))} + period();
     return {.number = 21,
-            .variants = {one(when::type({1}), nullptr, rpt("AgingReportByYear.rpt"), true, params),
-                         one({}, nullptr, rpt("AgingReportByTransYear.rpt"), true, params)}};
+            .variants = {one(when::type({1}), "Aging by Year", rpt("AgingReportByYear.rpt"), true, params),
+                         one({}, "Aging of Unpaid Claims by Membership Type", rpt("AgingReportByTransYear.rpt"), true, params)}};
 }
 
 Entry letter()
@@ -190,15 +191,16 @@ Catalogue entries()
     // Follow-up and receivables.
     c.add({.number = 5, .variants = {withCaption(title, rpt("UnreceivedClaims.rpt"), period())}});
     c.add(unpaid());
-    c.add(single(7, nullptr, rpt("UnpaidReport.rpt"), true, unpaidList("AGENCY", true)));
+    c.add({.number = 7, .variants = {withCaption(titled("Unpaid Claims", "Agency"), rpt("UnpaidReport.rpt"), unpaidList("AGENCY", true))}});
     c.add(underpaid());
-    c.add(single(9, nullptr, rpt("ClaimsInProgress.rpt"), true, unpaidList("AGENCY", false)));
+    c.add(single(9, "Claims in Progress", rpt("ClaimsInProgress.rpt"), true, unpaidList("AGENCY", false)));
     c.add(byDischargeDate());
     c.add(aging());
     c.add(single(27, "No Printed CF2", rpt("NoCF2.rpt"), true, strPeriod()));
     c.add(single(28, "Claims Without Payments", rpt("ClaimsWithoutPayments.rpt"), true, {}));
     c.add(letter());
-    c.add({.number = 34, .variants = {withCaption(title, rpt("ReturnedToHospital.rpt"), period())}});
+    c.add({.number = 34,
+           .variants = {withCaption(inputOr("Title", "Returned to Hospital Claims"), rpt("ReturnedToHospital.rpt"), period())}});
     // Payments, packages and vouchers.
     c.add({.number = 10,
            .variants = {withCaption(title, rpt("PaymentAging.rpt"),

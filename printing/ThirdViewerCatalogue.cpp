@@ -51,7 +51,7 @@ Entry waivers()
 Entry membership()
 {
     return {.number = 6,
-            .variants = {{.caption = text("Summary of Patients with Operations"),
+            .variants = {{.caption = text("Summary of PHIC Patients by Membership Category"),
                           .templateName = rpt("Membership.rpt"),
                           .params = typedPeriod(),
                           .subreports = {{s("MemberSummary"), typedPeriod()}}}}};
@@ -116,8 +116,10 @@ Catalogue entries()
     c.add(single(4, "Report of PhilHealth Adjustment", rpt("ReportOnAdjustment.rpt"), false, period()));
     c.add(single(5, operations, rpt("OR_Report.rpt"), false, period()));
     c.add(membership());
-    c.add(single(7, operations, rpt("MembershipDetails.rpt"), false, typedPeriod()));
-    c.add(single(8, operations, rpt("MembershipSumm.rpt"), false, typedPeriod()));
+    c.add(single(7, "Summary of PHIC Patients by Membership Category - Details", rpt("MembershipDetails.rpt"), false,
+                 typedPeriod()));
+    c.add(single(8, "Summary of PHIC Patients by Membership Category - Summary", rpt("MembershipSumm.rpt"), false,
+                 typedPeriod()));
     c.add(single(9, perVoucher, rpt("PaymentsPerAPVPosted.rpt"), true, byVoucher));
     c.add(single(10, perVoucher, rpt("PaymentsPerAPVPosted.rpt"), true, byVoucher));
     c.add(unpaidNewFormat());
@@ -138,11 +140,10 @@ Catalogue entries()
     c.add(single(19, "Blank New Claim Form 2 Hemo", rpt("BlankNewClaimForm2ForHemo.rpt"), true, {}));
     c.add(single(22, "PhilHealth Transaction Logs", rpt("rptTransactionLogs.rpt"), true, {p("@DATE", in("StartDate"))}));
     // The site's accounting reports.
-    const char *accounting = "PhilHealth Transmittal Report- Accounting";
     c.add(siteReport(21, "Departmental Income Report", "MonthlyDepartmentalReceivable.rpt", period()));
     c.add(siteReport(23, "PhilHealth Daily Discharges", "DischargeList_NewFormat.rpt", byOption));
-    c.add(siteReport(24, accounting, "TransmittalReport_Accounting.rpt", byOption));
-    c.add(siteReport(25, accounting, "AllocationReport.rpt", byOption));
+    c.add(siteReport(24, "PhilHealth Transmittal Report- Accounting", "TransmittalReport_Accounting.rpt", byOption));
+    c.add(siteReport(25, "Allocation Report", "AllocationReport.rpt", byOption));
     c.add(siteReport(26, "Total Philhealth Receivable", "TotalPHICReceivable.rpt", byOption));
     c.add(siteReport(27, "List of Patients with Balance / Refund", "PatientsWBalance_Refund.rpt", byOption));
     c.add(siteReport(28, "Voucher per Doctor", "VoucherPerDoctor.rpt", period() + Params{p("@DOCTORID", in("DoctorID")),

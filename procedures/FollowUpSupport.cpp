@@ -52,7 +52,7 @@ QString claimColumn()
 
 QString memberTypeJoin()
 {
-    return QStringLiteral(" LEFT JOIN Medicare.tbmedtype mt ON CAST(mt.code AS TEXT) = TRIM(p.MemberType)");
+    return QStringLiteral(" LEFT JOIN Medicare.vwMemberTypeName mt ON mt.Code = TRIM(p.MemberType)");
 }
 
 QString memberTypeNameColumn()

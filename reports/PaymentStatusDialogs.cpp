@@ -148,7 +148,9 @@ ReportRun run(const QString &reportType, const PaymentChoice &c, int patientInde
         .set(QStringLiteral("StartDate"), c.start)
         .set(QStringLiteral("EndDate"), c.end)
         .set(QStringLiteral("Title"), QString::number(patientIndex))
-        .set(QStringLiteral("MedicType"), typeText.trimmed());
+        // The list's title names the membership type; with View All it
+        // lists every type, which the type still chosen would misname.
+        .set(QStringLiteral("MedicType"), c.viewAll ? QStringLiteral("ALL") : typeText.trimmed());
     return run;
 }
 

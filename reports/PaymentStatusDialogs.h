@@ -42,7 +42,8 @@ std::optional<QString> caption(const QString &reportType);
 // The run of a report type: preparation and report 54 of the main viewer;
 // the work rows stay for the next run to replace. `patientIndex` is the
 // patient-type list's position (0 "BOTH" to 3 "DOS PATIENT"), `typeText`
-// the membership type as the list shows it.
+// the membership type as the list shows it ("ALL" goes to the viewer with
+// View All).
 ReportRun run(const QString &reportType, const PaymentChoice &choice, int patientIndex, const QString &typeText);
 // Whether Generate then offers the individual payments ("5" to "13").
 bool offersPaymentList(const QString &reportType);

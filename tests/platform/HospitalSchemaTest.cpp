@@ -4,7 +4,11 @@
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSet>
 
 // The hospital databases' tables as the program relies on them: every table
@@ -662,6 +666,38 @@ TEST_P(HospitalSchemaTest, NamesMatchInAnyLetterCase)
                                "SELECT transmittalnum FROM medicare.tbmedpatient WHERE idnum = ?",
                                "SELECT TRANSMITTALNUM FROM MEDICARE.TBMEDPATIENT WHERE IdNum = ?"})
         EXPECT_EQ(db().scalar(select, {"100001"}).toString().toStdString(), "T-9") << select;
+}
+
+// A hospital database's file holds views as well as tables; each opens and
+// reads on its own, under any name (a copy, a backup opened by hand), as
+// the program opens it under its database's name.
+TEST_P(HospitalSchemaTest, EachSqliteFileReadsItsViewsOnItsOwn)
+{
+    if (engine() != Engine::SQLite)
+        GTEST_SKIP() << "the server's schemas are no files";
+    int views = 0;
+    const QDir folder(fresh().settings().dataFolder);
+    for (const QString &file : folder.entryList({QStringLiteral("*.sqlite")}, QDir::Files)) {
+        SCOPED_TRACE(file.toStdString());
+        const QString name = QStringLiteral("alone_") + file;
+        {
+            QSqlDatabase alone = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            alone.setDatabaseName(folder.filePath(file));
+            alone.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            ASSERT_TRUE(alone.open()) << alone.lastError().text().toStdString();
+            QSqlQuery list(alone);
+            ASSERT_TRUE(list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'")))
+                << list.lastError().text().toStdString();
+            while (list.next()) {
+                ++views;
+                QSqlQuery read(alone);
+                EXPECT_TRUE(read.exec(QStringLiteral("SELECT * FROM %1").arg(list.value(0).toString())))
+                    << list.value(0).toString().toStdString() << ": " << read.lastError().text().toStdString();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    EXPECT_GE(views, 2);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(HospitalSchemaTest);

@@ -102,20 +102,21 @@ TEST(PaymentStatusByPatientType, StatementsViewerAndThePaymentList)
 {
     PaymentChoice march{QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"),
                         {QStringLiteral("2"), QStringLiteral("GSIS")}, false, QStringLiteral("0123")};
+    // With View All the lists name every type, not the one still chosen.
     const QString viewer =
         QStringLiteral("frmView(WhatReport=54, ReportType=%1, StartDate=03/01/2024, EndDate=03/31/2024, Title=1, "
-                       "MedicType=GSIS)");
+                       "MedicType=%2)");
     struct Case {
         const char *type;
         bool viewAll;
         QString run;
     };
     const Case cases[] = {
-        {"5", false, "MedicRep_GetPaymentUnderPaid 03/01/2024,03/31/2024,2,0123,2; " + viewer.arg(5)},
-        {"5", true, "MedicRep_GetPaymentUnderPaidAll 03/01/2024,03/31/2024,2,0123; " + viewer.arg(5)},
-        {"13", false, "MedicRep_GetPaymentFullyPaidByCompany 03/01/2024,03/31/2024,2,0123,2; " + viewer.arg(13)},
-        {"2", false, "MedicRep_GetUnderPaid 03/01/2024,03/31/2024,2,0123; " + viewer.arg(2)},
-        {"1", true, "MedicRep_GetUnPaidAll 03/01/2024,03/31/2024,2,0123; " + viewer.arg(1)},
+        {"5", false, "MedicRep_GetPaymentUnderPaid 03/01/2024,03/31/2024,2,0123,2; " + viewer.arg(5).arg("GSIS")},
+        {"5", true, "MedicRep_GetPaymentUnderPaidAll 03/01/2024,03/31/2024,2,0123; " + viewer.arg(5).arg("ALL")},
+        {"13", false, "MedicRep_GetPaymentFullyPaidByCompany 03/01/2024,03/31/2024,2,0123,2; " + viewer.arg(13).arg("GSIS")},
+        {"2", false, "MedicRep_GetUnderPaid 03/01/2024,03/31/2024,2,0123; " + viewer.arg(2).arg("GSIS")},
+        {"1", true, "MedicRep_GetUnPaidAll 03/01/2024,03/31/2024,2,0123; " + viewer.arg(1).arg("ALL")},
     };
     for (const Case &c : cases) {
         march.viewAll = c.viewAll;

@@ -3,6 +3,7 @@
 // with the inputs its dialog gives, or a template with its period, laid
 // out and read back. On both engines.
 #include "common/Globals.h"
+#include "platform/report/Measure.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
 #include "printing/ViewerInputs.h"
@@ -12,6 +13,7 @@
 
 #include <QRegularExpression>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -55,6 +57,51 @@ protected:
                      {idNum, receipt, order, QDateTime(QDate(2026, 11, 20), QTime(0, 0)), amount, tax});
     }
 
+    // Two claims of November with their rows in every table the naming
+    // reports read: an admission of a voluntary member (5), catastrophic,
+    // transmitted, paid and operated on; an emergency-room visit of a
+    // lifetime member (6), intensive, unpaid.
+    void namedTypesHospital()
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (5, 'Voluntary'), (6, 'Lifetime')"));
+        const auto day = [](int d, int hour = 0) { return QDateTime(QDate(2026, 11, d), QTime(hour, 0)); };
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, CaseType, "
+                                    "AdmDate, dcrdate, TransDate, TransmittalNum) VALUES (?, 'H1', 'ABAD', 'ANA', '5', 'C', ?, ?, ?, '2091')"),
+                     {QStringLiteral("126001"), day(3, 8), day(6, 10), day(10)});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, CaseType, "
+                                    "AdmDate, dcrdate) VALUES (?, 'H2', 'BAUTISTA', 'BEN', '6', 'I', ?, ?)"),
+                     {QStringLiteral("126002B"), day(12, 9), day(12, 15)});
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('126001', 'H1', ?, ?)"),
+                     {day(3, 8), day(6, 10)});
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum) "
+                                    "VALUES ('126002B', 'H2', ?, ?, 'ER-1')"),
+                     {day(12, 9), day(12, 15)});
+        for (const char *id : {"126001", "126002B"}) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES (?, 1000)"), {QString::fromLatin1(id)});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, isForm2Charges) VALUES (?, 1000, 1)"),
+                         {QString::fromLatin1(id)});
+        }
+        payment(QStringLiteral("126001"), QStringLiteral("OR0151025"), 1, 980, 20);
+        // The member's form of the admission.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberType) "
+                                    "VALUES ('01-0001', 'ABAD', 'ANA', '5')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('126001', '01-0001')"));
+        db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('126001', 'LB', 350)"));
+        db().execute(QStringLiteral("INSERT INTO Station.tbORMasterFile (IdNum, OperationDate, SectionID) VALUES ('126001', ?, 'OR1')"),
+                     {day(4)});
+        // The clerk's prepared rows of the logbooks and the daily deductions.
+        for (const char *revenue : {"LB", "XR", "OR"}) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DeptLogBook (UserID, RevenueID, EntryNumber, IDNum, PatientName, "
+                                        "AdmDate, DcrDate, MemberType, Amount) VALUES ('E0001', ?, 1, '126001', 'ABAD, ANA', ?, ?, '5', 350), "
+                                        "('E0001', ?, 2, '126002B', 'BAUTISTA, BEN', ?, ?, '6', 120)"),
+                         {QString::fromLatin1(revenue), day(3, 8), day(6, 10), QString::fromLatin1(revenue), day(12, 9), day(12, 15)});
+        }
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum, PatientType, PatientName, DcrDate, MemberType, "
+                                    "RoomBoard, Total) VALUES ('E0001', '126001', 'I', 'ABAD, ANA', ?, '5', 1000, 1000), "
+                                    "('E0001', '126002B', 'O', 'BAUTISTA, BEN', ?, '6', 1000, 1000)"),
+                     {day(6, 10), day(12, 15)});
+    }
+
     report::Document rendered(nav::Viewer viewer, const std::vector<std::pair<const char *, QVariant>> &inputs)
     {
         const printing::ViewerRules &rules = printing::viewerRules(viewer);
@@ -94,60 +141,27 @@ TEST_P(ReportFigures, PaymentSummaryByReceiptHasOneLinePerClaim)
               QStringList{"Number of claims: 3 | 22,600.00 | 20,660.00 | 412.00 | 1,940.00"});
 }
 
-// Every report that prints a claim's membership type or case type prints
-// the name its code table gives the code, never the bare code; a summary
-// by type says what its total line counts.
-TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
-{
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (5, 'Voluntary'), (6, 'Lifetime')"));
-    const auto day = [](int d, int hour = 0) { return QDateTime(QDate(2026, 11, d), QTime(hour, 0)); };
-    // An admission of a voluntary member, catastrophic, transmitted, paid
-    // and operated on; an emergency-room visit of a lifetime member,
-    // intensive, unpaid.
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, CaseType, "
-                                "AdmDate, dcrdate, TransDate, TransmittalNum) VALUES (?, 'H1', 'ABAD', 'ANA', '5', 'C', ?, ?, ?, '2091')"),
-                 {QStringLiteral("126001"), day(3, 8), day(6, 10), day(10)});
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, CaseType, "
-                                "AdmDate, dcrdate) VALUES (?, 'H2', 'BAUTISTA', 'BEN', '6', 'I', ?, ?)"),
-                 {QStringLiteral("126002B"), day(12, 9), day(12, 15)});
-    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('126001', 'H1', ?, ?)"),
-                 {day(3, 8), day(6, 10)});
-    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate, ERNum) "
-                                "VALUES ('126002B', 'H2', ?, ?, 'ER-1')"),
-                 {day(12, 9), day(12, 15)});
-    for (const char *id : {"126001", "126002B"}) {
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES (?, 1000)"), {QString::fromLatin1(id)});
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, isForm2Charges) VALUES (?, 1000, 1)"),
-                     {QString::fromLatin1(id)});
-    }
-    payment(QStringLiteral("126001"), QStringLiteral("OR0151025"), 1, 980, 20);
-    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('126001', 'LB', 350)"));
-    db().execute(QStringLiteral("INSERT INTO Station.tbORMasterFile (IdNum, OperationDate, SectionID) VALUES ('126001', ?, 'OR1')"),
-                 {day(4)});
-    // The clerk's prepared rows of the logbooks and the daily deductions.
-    for (const char *revenue : {"LB", "XR", "OR"}) {
-        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DeptLogBook (UserID, RevenueID, EntryNumber, IDNum, PatientName, "
-                                    "AdmDate, DcrDate, MemberType, Amount) VALUES ('E0001', ?, 1, '126001', 'ABAD, ANA', ?, ?, '5', 350), "
-                                    "('E0001', ?, 2, '126002B', 'BAUTISTA, BEN', ?, ?, '6', 120)"),
-                     {QString::fromLatin1(revenue), day(3, 8), day(6, 10), QString::fromLatin1(revenue), day(12, 9), day(12, 15)});
-    }
-    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum, PatientType, PatientName, DcrDate, MemberType, "
-                                "RoomBoard, Total) VALUES ('E0001', '126001', 'I', 'ABAD, ANA', ?, '5', 1000, 1000), "
-                                "('E0001', '126002B', 'O', 'BAUTISTA, BEN', ?, '6', 1000, 1000)"),
-                 {day(6, 10), day(12, 15)});
+// A report opened by its template with the period and parameters given,
+// the names of codes it must print and the codes it must not.
+struct Named {
+    const char *name;
+    std::vector<std::pair<const char *, QVariant>> parameters; // beside the period and the user
+    QStringList names;
+    QStringList codes; // patterns no text of the report matches
+    std::function<void(report::Report &)> more = {};
+    const char *database = "Medicare"; // the report's log-on
+};
 
+// The codes as a report would print them bare, each a pattern of a whole text.
+const QStringList typeCodes = {"^[56]$"}, caseCodes = {"^[CIOD]$"};
+
+// The reports that name the claims' membership types (the first part) and
+// case types (the rest), over the hospital of namedTypesHospital().
+std::vector<Named> namingReports()
+{
     const QStringList both = {"Voluntary", "Lifetime"}, admission = {"Voluntary"}, visit = {"Lifetime"};
-    // The codes as a report would print them bare, each a pattern of a whole text.
-    const QStringList typeCodes = {"^[56]$"}, caseCodes = {"^[CIOD]$"};
-    struct Named {
-        const char *name;
-        std::vector<std::pair<const char *, QVariant>> parameters; // beside the period and the user
-        QStringList names;
-        QStringList codes; // patterns no text of the report matches
-        std::function<void(report::Report &)> more = {};
-        const char *database = "Medicare"; // the report's log-on
-    };
-    const std::vector<Named> reports = {
+    const std::pair<const char *, QVariant> receipt = {"@ORNUMBER", "OR0151025"};
+    return {
         {"rptMonthlyStatistic.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
         {"DeductionAndPaymentSummary.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
         {"MedicareYearlyClassification.rpt", {}, both + QStringList{"Total of 2 membership types"}, typeCodes},
@@ -172,6 +186,22 @@ TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
         {"UnderNEW.rpt", {}, visit, typeCodes},
         {"HOVEK/DischargeList.rpt", {}, admission, typeCodes},
         {"HOVEK/DailyDischargeList.rpt", {{"REPORTDATE", "11/06/2026"}}, admission, typeCodes},
+        {"PaymentORSummary.rpt", {receipt}, admission, typeCodes},
+        {"HOVEK/PaymentRegisterAll.rpt", {receipt}, admission, typeCodes},
+        {"SummaryOfPhilhealthPayment.rpt",
+         {{"@STARTDATE", "11/20/2026"}, {"@ENDDATE", "11/20/2026"}, {"@STRORNUMBER", "OR0151025"}, {"@MEMBERTYPE", "5"}},
+         {"ABAD, ANA"}, typeCodes},
+        {"Membership.rpt", {}, both, typeCodes,
+         [](report::Report &r) {
+             report::Report &summary = r.openSubreport(QStringLiteral("MemberSummary"));
+             summary.setParameter(QStringLiteral("@STARTDATE"), QStringLiteral("11/01/2026"));
+             summary.setParameter(QStringLiteral("@ENDDATE"), QStringLiteral("11/30/2026"));
+         }},
+        {"MembershipDetails.rpt", {}, both, typeCodes},
+        {"MembershipSumm.rpt", {}, both, typeCodes},
+        {"ReportPHICPatientsWithClaims.rpt", {}, both, typeCodes},
+        {"ReportPHICPatientsWithClaims_Formated.rpt", {}, both, typeCodes},
+        {"ClaimForm1ACR.rpt", {{"@IDNUM", "126001"}}, admission, typeCodes},
         {"AgingReportByYear.rpt", {{"@STRMEMBERTYPE", "6"}}, {"membership type Lifetime"}, {"membership type 6$"}},
         {"AgingReportByYearORIG.rpt", {{"@STRMEMBERTYPE", "6"}, {"@INTYEAR", 2026}}, {"membership type Lifetime"},
          {"membership type 6$"}},
@@ -190,30 +220,50 @@ TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
         {"SOA_Summarized_Columns_PHIC_New_SPLIT.rpt", {{"CASETYPE", "I"}, {"@IDNUM", "126001"}},
          {"Case type: Intensive Case"}, {"Case type: I$"}, {}, "BILLING"},
     };
+}
+
+// Lays a report out with the period, the user and the numbering it asks
+// for and the parameters of its row; a failure is the test's, with no texts.
+std::optional<report::Document> renderNamed(db::Database &db, const Named &r)
+{
     // The period, the user and the numbering every report is given where it asks for them.
     const std::vector<std::pair<const char *, QVariant>> common = {
         {"@STARTDATE", "11/01/2026"}, {"STARTDATE", "11/01/2026"}, {"@STRSTARTDATE", "11/01/2026"},
         {"@ENDDATE", "11/30/2026"},   {"ENDDATE", "11/30/2026"},   {"@STRENDDATE", "11/30/2026"},
         {"USERID", "E0001"},          {"@USERID", "E0001"},        {"STARTCOUNT", 1},
         {"CASESTART", 1},             {"PAGESTART", 1}};
-    for (const Named &r : reports) {
-        SCOPED_TRACE(r.name);
-        std::unique_ptr<report::Report> report;
-        QStringList texts;
-        try {
-            report = report::Report::open(QStringLiteral("\\Reports\\") + QString::fromLatin1(r.name));
-            for (const auto &[name, value] : common)
-                report->setParameter(QString::fromLatin1(name), value);
-            for (const auto &[name, value] : r.parameters)
-                ASSERT_TRUE(report->setParameter(QString::fromLatin1(name), value)) << name;
-            if (r.more)
-                r.more(*report);
-            report->logOn(db(), QString::fromLatin1(r.database));
-            texts = test::itemTexts(report->render());
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-            continue;
+    try {
+        auto report = report::Report::open(QStringLiteral("\\Reports\\") + QString::fromLatin1(r.name));
+        for (const auto &[name, value] : common)
+            report->setParameter(QString::fromLatin1(name), value);
+        for (const auto &[name, value] : r.parameters) {
+            if (!report->setParameter(QString::fromLatin1(name), value)) {
+                ADD_FAILURE() << "no parameter " << name;
+                return std::nullopt;
+            }
         }
+        if (r.more)
+            r.more(*report);
+        report->logOn(db, QString::fromLatin1(r.database));
+        return report->render();
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+        return std::nullopt;
+    }
+}
+
+// Every report that prints a claim's membership type or case type prints
+// the name its code table gives the code, never the bare code; a summary
+// by type says what its total line counts.
+TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
+{
+    namedTypesHospital();
+    for (const Named &r : namingReports()) {
+        SCOPED_TRACE(r.name);
+        const auto doc = renderNamed(db(), r);
+        if (!doc)
+            continue;
+        const QStringList texts = test::itemTexts(*doc);
         const QString page = texts.join(QStringLiteral(" | "));
         for (const QString &name : r.names)
             EXPECT_TRUE(page.contains(name)) << name.toStdString() << " is not on the page: " << page.toStdString();
@@ -221,6 +271,222 @@ TEST_P(ReportFigures, ReportsNameMembershipAndCaseTypes)
             EXPECT_TRUE(texts.filter(QRegularExpression(code)).isEmpty())
                 << code.toStdString() << " is printed: " << page.toStdString();
     }
+}
+
+// The membership types' table has no unique code and a site has held a
+// code twice; claims keep their code with blanks around it. Every report
+// still names each claim's type, lists each claim once and keeps its
+// totals: the pages are the same as with one row per code.
+TEST_P(ReportFigures, ARepeatedOrPaddedMembershipCodeChangesNoReport)
+{
+    namedTypesHospital();
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = ' 5' WHERE IDNum = '126001'"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '6 ' WHERE IDNum = '126002B'"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = '5 '"));
+    std::vector<Named> reports;
+    for (const Named &r : namingReports())
+        if (r.codes.first() != caseCodes.first())
+            reports.push_back(r);
+    std::vector<QStringList> once;
+    for (const Named &r : reports) {
+        SCOPED_TRACE(r.name);
+        const auto doc = renderNamed(db(), r);
+        once.push_back(doc ? test::itemTexts(*doc) : QStringList());
+        const QString page = once.back().join(QStringLiteral(" | "));
+        for (const QString &name : r.names)
+            EXPECT_TRUE(page.contains(name)) << name.toStdString() << " is not on the page: " << page.toStdString();
+    }
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (5, 'Voluntary'), (6, 'Lifetime'), "
+                                "(4, 'Indigent'), (5, 'Voluntary')"));
+    for (size_t i = 0; i < reports.size(); ++i) {
+        SCOPED_TRACE(reports[i].name);
+        const auto doc = renderNamed(db(), reports[i]);
+        if (doc) {
+            EXPECT_EQ(test::itemTexts(*doc), once[i]);
+        }
+    }
+    // The names the lists and procedures read: one per code.
+    EXPECT_EQ(db().query(QStringLiteral("SELECT Code, Name FROM Medicare.vwMemberTypeName ORDER BY Code")).rows().size(), 4u);
+}
+
+// The reports by doctor print each doctor by the name the doctors' file
+// gives ("LAST, FIRST MIDDLE"), in the group header, the group's total line
+// and the viewer's group tree alike, ordered by name. Two doctors of one
+// name stay apart, each named with its code; a doctor with no name on file,
+// or not on file at all, prints as the code.
+TEST_P(ReportFigures, DoctorsPrintByName)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, PhilHealthNum) "
+                                "VALUES ('1001', 'SANTOS', 'JOSE', 'MARIA', '1760-2001316-2'), ('1003', 'CRUZ', 'ANA', '', NULL), "
+                                "('1004', ' CRUZ', 'ANA ', NULL, NULL), ('1005', NULL, '', NULL, NULL)"));
+    const auto day = [](int d) { return QDateTime(QDate(2026, 11, d), QTime(10, 0)); };
+    for (const char *id : {"126101", "126102"})
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, dcrdate) "
+                                    "VALUES (?, 'ABAD', 'ANA', 'M', ?)"),
+                     {QString::fromLatin1(id), day(6)});
+    const std::pair<const char *, const char *> fees[] = {
+        {"126101", "1001"}, {"126101", "1003"}, {"126102", "1004"}, {"126102", "1005"}, {"126102", "1009"}};
+    for (const auto &[id, doctor] : fees)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF, "
+                                    "Payment, WTax, Net, OrNumber, DatePaid) VALUES (?, ?, 'A', 1500, 1000, 900, 100, 900, "
+                                    "'OR0151025', ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(doctor), day(20)});
+
+    const QStringList doctors = {"1005", "1009", "CRUZ, ANA (1003)", "CRUZ, ANA (1004)", "SANTOS, JOSE MARIA"};
+    const std::vector<Named> byDoctor = {
+        {"accounting/DoctorsWPaid_Unpaid.rpt", {{"@TYPE", 1}}, {}, {}},
+        {"DoctorsPatientWithPhilhealth.rpt", {}, {}, {}},
+        {"NotYetTransmitted_byDoctor.rpt", {}, {}, {}},
+        {"HOVEK/PaymentSummaryReportForDoctorsAll.rpt", {}, {}, {}},
+        {"KSV/PaymentSummaryPF_All.rpt", {}, {}, {}},
+        {"KSV/PaymentSummaryPFDetailed_All.rpt", {}, {}, {}},
+    };
+    for (const Named &r : byDoctor) {
+        SCOPED_TRACE(r.name);
+        const auto doc = renderNamed(db(), r);
+        if (!doc)
+            continue;
+        EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupHeader), doctors);
+        QStringList tree;
+        for (const report::GroupEntry &g : doc->groups)
+            tree << g.text;
+        EXPECT_EQ(tree, doctors);
+        const QString totals = test::bandTexts(*doc, BandKind::GroupFooter).join(QStringLiteral(" / "));
+        EXPECT_FALSE(totals.contains(QStringLiteral("Doctor "))) << totals.toStdString();
+    }
+    EXPECT_TRUE(test::bandTexts(*renderNamed(db(), {"DoctorsPatientWithPhilhealth.rpt", {}, {}, {}}), BandKind::GroupFooter)
+                    .contains(QStringLiteral("Total of SANTOS, JOSE MARIA | 1,500.00 | 1,000.00")));
+
+    // The reports of one doctor name the doctor in their heading.
+    const std::vector<std::pair<Named, const char *>> ofOne = {
+        {{"DoctorsPatientWithPhilhealthPerDoctor.rpt", {{"@DOCTORID", "1001"}}, {}, {}}, "Doctor: SANTOS, JOSE MARIA"},
+        {{"site-reports/VoucherPerDoctor.rpt", {{"@DOCTORID", "1004"}, {"@TYPE", 1}}, {}, {}}, "Doctor: CRUZ, ANA (1004)"},
+        {{"site-reports/VoucherPerDoctor.rpt", {{"@DOCTORID", ""}, {"@TYPE", 1}}, {}, {}}, "Every doctor"},
+        {{"DoctorsPatientWithPhilhealthPerDoctor.rpt", {{"@DOCTORID", "1009"}}, {}, {}}, "Doctor: 1009"},
+    };
+    for (const auto &[r, heading] : ofOne) {
+        SCOPED_TRACE(r.name);
+        if (const auto doc = renderNamed(db(), r)) {
+            const QString page = test::itemTexts(*doc).join(QStringLiteral(" | "));
+            EXPECT_TRUE(page.contains(QString::fromLatin1(heading) + QStringLiteral("   For the period"))) << page.toStdString();
+        }
+    }
+
+    // The hospital's consultants, by name, with their codes.
+    const auto consultants = renderNamed(db(), {"ListOfHospiltalConsultants.rpt", {}, {}, {}});
+    ASSERT_TRUE(consultants);
+    EXPECT_EQ(test::bandTexts(*consultants, BandKind::Detail),
+              (QStringList{"1005 | 1005", "1003 | CRUZ, ANA (1003)", "1004 | CRUZ, ANA (1004)",
+                           "1001 | SANTOS, JOSE MARIA | 1760-2001316-2"}));
+}
+
+// Headings and totals say what they show: the month by name, a total
+// line with its figure and what it counts, and the viewer's group tree
+// listing the groups by what their headers print.
+TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
+{
+    namedTypesHospital();
+    // October's claims: one of SSS (1) paid in November, one of the
+    // indigent (4) unpaid.
+    const QDateTime october(QDate(2026, 10, 15), QTime(10, 0));
+    for (const auto &[id, type] : {std::pair{"125900", "1"}, std::pair{"125901", "4"}}) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MemberType, CaseType, "
+                                    "AdmDate, dcrdate) VALUES (?, 'CRUZ', 'CARLO', ?, 'O', ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(type), october, october});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, isForm2Charges) VALUES (?, 800, 1)"),
+                     {QString::fromLatin1(id)});
+    }
+    payment(QStringLiteral("125900"), QStringLiteral("OR0151030"), 1, 490, 10);
+
+    const auto rows = [&](const Named &r, BandKind kind) {
+        const auto doc = renderNamed(db(), r);
+        return doc ? test::bandTexts(*doc, kind) : QStringList{QStringLiteral("(no report)")};
+    };
+    const auto tree = [&](const Named &r) {
+        QStringList out;
+        if (const auto doc = renderNamed(db(), r))
+            for (const report::GroupEntry &g : doc->groups)
+                out << g.text;
+        return out;
+    };
+
+    // The month by name.
+    const std::pair<Named, const char *> months[] = {
+        {{"MonthlyTransmittalRepDetails.rpt", {{"@STARTDATE", "11/14/2026"}}, {}, {}}, "Month of November 2026"},
+        {{"MonthlyTransmittalRepSummary.rpt", {{"@STARTDATE", "11/14/2026"}}, {}, {}}, "Month of November 2026"},
+        {{"MonthlyReportOperation.rpt", {{"@DATE", "11/14/2026"}, {"@SECTIONID", "OR1"}}, {}, {}},
+         "Room OR1, month of November 2026"},
+    };
+    for (const auto &[r, heading] : months) {
+        SCOPED_TRACE(r.name);
+        EXPECT_TRUE(rows(r, BandKind::PageHeader).join(QStringLiteral(" | ")).contains(QString::fromLatin1(heading)))
+            << rows(r, BandKind::PageHeader).join(QStringLiteral(" | ")).toStdString();
+    }
+
+    // What the insurer paid in the month, by the paid claim's membership
+    // type, beside the month's discharges; the total adds the rows.
+    EXPECT_EQ(rows({"DeductionAndPaymentSummary.rpt", {}, {}, {}}, BandKind::Detail),
+              (QStringList{"SSS | 0 | 0.00 | 500.00", "Voluntary | 1 | 1,000.00 | 1,000.00", "Lifetime | 1 | 1,000.00 | 0.00"}));
+    EXPECT_EQ(rows({"DeductionAndPaymentSummary.rpt", {}, {}, {}}, BandKind::ReportFooter),
+              QStringList{"Total of 3 membership types | 2 | 2,000.00 | 1,500.00"});
+    EXPECT_EQ(rows({"MedicareYearlyClassification.rpt", {}, {}, {}}, BandKind::Detail),
+              (QStringList{"SSS | 0 | 0.00 | 500.00", "Voluntary | 1 | 1,000.00 | 1,000.00", "Lifetime | 1 | 1,000.00 | 0.00"}));
+    EXPECT_EQ(rows({"MedicareYearlyClassification.rpt", {}, {}, {}}, BandKind::ReportFooter),
+              QStringList{"Total of 3 membership types | Prepared by:  | 2 | 2,000.00 | 1,500.00"});
+
+    // The group tree lists what the group headers print.
+    const Named aging = {"AgingReportAllByYearGroupedSummary.rpt", {{"@INTYEAR", 2026}}, {}, {}};
+    EXPECT_EQ(tree(aging), (QStringList{"Indigent", "Lifetime"}));
+    EXPECT_EQ(rows(aging, BandKind::GroupHeader), (QStringList{"Indigent", "Lifetime"}));
+    const Named byTransmittal = {"AgingRepAllByTransYearGrouped.rpt", {{"@INTYEAR", 2026}}, {}, {}};
+    EXPECT_EQ(tree(byTransmittal), rows(byTransmittal, BandKind::GroupHeader));
+    const Named classes = {"MedicareClaimsClassification.rpt", {}, {}, {}};
+    EXPECT_EQ(tree(classes), (QStringList{"Catastrophic Case", "Intensive Case"}));
+    EXPECT_EQ(rows(classes, BandKind::GroupHeader), (QStringList{"Catastrophic Case", "Intensive Case"}));
+
+    // A total line says what it counts, with its figure.
+    EXPECT_EQ(rows({"ClaimsRegisterSummary.rpt", {{"@STARTMONTH", "10/2026"}, {"@ENDMONTH", "11/2026"}, {"@MEMBERTYPE", "0"}}, {}, {}},
+                   BandKind::ReportFooter),
+              QStringList{"Total of 2 months | 4 | 3,600.00 | 1,500.00"});
+    EXPECT_EQ(rows({"MembershipDetails.rpt", {}, {}, {}}, BandKind::GroupFooter),
+              (QStringList{"Total of Membership Lifetime: 1 claim", "Total of Membership Voluntary: 1 claim"}));
+
+    // The summary by membership category prints one line per category,
+    // not its patients; the details and summary print both.
+    const Named summary = {"MembershipSumm.rpt", {}, {}, {}};
+    EXPECT_EQ(rows(summary, BandKind::Detail), (QStringList{"Lifetime | 1", "Voluntary | 1"}));
+    EXPECT_EQ(rows(summary, BandKind::ReportFooter), QStringList{"Total of 2 membership categories | 2"});
+    EXPECT_EQ(rows({"MembershipDetails.rpt", {}, {}, {}}, BandKind::Detail).size(), 2);
+}
+
+// The insurer's remarks on a returned claim print whole, wrapped within
+// their column, and the next claim's line starts below them.
+TEST_P(ReportFigures, ReturnedClaimsRemarksWrapWithinTheirBox)
+{
+    const QString remarks = QStringLiteral("Incomplete attachments: the operative record and the anaesthesia record are "
+                                           "missing; the member's signature on Claim Form 1 does not match the ID on file.");
+    const std::pair<const char *, QString> returned[] = {{"126201", remarks}, {"126202", QStringLiteral("No MDR.")}};
+    int day = 9;
+    for (const auto &[id, text] : returned)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, isTagRTH, RTHDate, RTHRemarks) "
+                                    "VALUES (?, 'ABAD', 'ANA', 1, ?, ?)"),
+                     {QString::fromLatin1(id), QDateTime(QDate(2026, 11, day++), QTime(9, 0)), text});
+    const auto doc = renderNamed(db(), {"ReturnedToHospital.rpt", {}, {}, {}});
+    ASSERT_TRUE(doc);
+    const report::Item *long_ = nullptr, *next = nullptr;
+    for (const report::Page &page : doc->pages)
+        for (const report::Item &item : page.items) {
+            if (item.text == remarks)
+                long_ = &item;
+            if (item.text == QStringLiteral("126202"))
+                next = &item;
+        }
+    ASSERT_TRUE(long_ && next);
+    const double needed = report::textHeight(remarks, long_->font, report::textArea(long_->rect).width(), long_->align);
+    EXPECT_GT(needed, 11.0) << "the remarks take more than one line";
+    EXPECT_GE(long_->rect.height() + 0.01, needed);
+    EXPECT_DOUBLE_EQ(long_->rect.width(), 190.0) << "within the column";
+    EXPECT_GE(next->rect.top() + 0.01, long_->rect.bottom());
 }
 
 } // namespace

@@ -85,7 +85,12 @@ TEST_P(ReportMenuTemplates, PaymentStatusReportsShowTheUsersPreparedRows)
         {"MedicRep_GetUnPaid", 4, nav::Viewer::frmView2, 6, "UNPAID CLAIMS - SSS"},
         {"MedicRep_GetUnPaidAll", 4, nav::Viewer::frmView2, 6, "UNPAID CLAIMS - ALL", "ALL", "0"},
         {"MedicRep_GetUnderPaid", 2, nav::Viewer::frmView, 54, "RECEIVABLE STATUS - SSS"},
-        {"MedicRep_GetPaymentUnderPaid", 5, nav::Viewer::frmView, 54, "PAYMENT STATUS - SSS"},
+        // The payment lists name what they list and the membership type.
+        {"MedicRep_GetPaymentUnderPaid", 5, nav::Viewer::frmView, 54, "UNDERPAID CLAIMS - SSS"},
+        {"MedicRep_GetPaymentFullyPaid", 7, nav::Viewer::frmView, 54, "FULLY PAID CLAIMS - SSS"},
+        {"MedicRep_GetPaymentOverPaidAll", 6, nav::Viewer::frmView, 54, "OVERPAID CLAIMS - ALL", "ALL", "ALL"},
+        {"MedicRep_GetPaymentUnderPaidByIndividual", 8, nav::Viewer::frmView, 54,
+         "UNDERPAID CLAIMS - INDIVIDUAL ACCOUNTS - SSS"},
     };
     for (const Printed &r : reports) {
         SCOPED_TRACE(r.procedure);
