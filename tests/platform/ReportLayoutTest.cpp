@@ -368,20 +368,28 @@ TEST_P(ReportLayout, ColumnTheQueryDoesNotReturnIsAnError)
 }
 
 // Names of the demo hospital that filled their columns in the lists of
-// November, and its widest: "LAST, FIRST MIDDLE" of up to 190 pt at 8 pt.
+// November, names just narrower than the 132, 150 and 170 pt that the
+// patient columns of three lists had, and its widest: "LAST, FIRST MIDDLE"
+// of up to 190 pt at 8 pt.
 const char *const kLongNames[] = {
     "OLIVARES, WILFREDO FAJARDO",           "MANANSALA, GEMMA DOMINGO",
     "CALDERON, ROSALINDA INOCENCIO",        "DELOS SANTOS, MA. THERESA DIMACULANGAN",
     "MANANSALA, MARK ANTHONY DELOS SANTOS", "DIMACULANGAN, CHARMAINE DELOS SANTOS",
+    "FAJARDO, ROMEO BATUNGBAKAL",           "DEL ROSARIO, EDUARDO ADVINCULA",
+    "EVANGELISTA, MA. THERESA CONCEPCION",
 };
 
 // The lists that cut the names which filled their columns, and the
 // headings the screen cut: on their shipped templates, with the long names
 // in their rows, every name and those headings show whole, on paper and on
-// the screen at 100%.
+// the screen at 100%. A patient column that was narrowed to keep clear of
+// its neighbours and given its room back draws the names it held at their
+// own size, the padding inside its edges notwithstanding.
 TEST_P(ReportLayout, TheListsShowTheLongestNamesAndTheirHeadingsWhole)
 {
     const QString user = QStringLiteral("E7");
+    const QString receipt = QStringLiteral("OR0151125");
+    const QDateTime now = db().serverNow();
     int n = 0;
     for (const char *name : kLongNames) {
         const QString id = QString::number(120000 + ++n);
@@ -396,26 +404,53 @@ TEST_P(ReportLayout, TheListsShowTheLongestNamesAndTheirHeadingsWhole)
                                     "ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, MedRoomBoard, MedDrug, MedOthers, MedOR) "
                                     "VALUES (?, ?, ?, '1', ?, 4500, 12345.67, 3800, 0, 1500, 2500, 800, 0)"),
                      {user, id, QString::fromUtf8(name), QDateTime(QDate(2026, 11, 3 + n), QTime(10, 0))});
+        // The claim, paid under one receipt, and not transmitted 50 days
+        // after its discharge; its patient's name in both the claim's and
+        // the patient's records, split as they keep it.
+        const QString whole = QString::fromUtf8(name);
+        const qsizetype comma = whole.indexOf(QStringLiteral(", ")), space = whole.lastIndexOf(u' ');
+        const QString last = whole.left(comma), first = whole.mid(comma + 2, space - comma - 2), middle = whole.mid(space + 1);
+        const QString hospNum = QStringLiteral("H%1").arg(id);
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, MiddleName) VALUES (?, ?, ?, ?)"),
+                     {hospNum, last, first, middle});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, "
+                                    "dcrdate, MemberType) VALUES (?, ?, ?, ?, ?, ?, ?, '1')"),
+                     {id, hospNum, last, first, middle, now.addDays(-54), now.addDays(-50)});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, APVNum, Amount, Tax, "
+                                    "roomboardamt, drugamt, othersamt, oramt) VALUES (?, ?, 1, ?, ?, 8372.55, 170.87, 3200, 4100.42, "
+                                    "1243, 0)"),
+                     {id, receipt, QDateTime(QDate(2026, 11, 25), QTime(9, 0)), QStringLiteral("2026-11-%1").arg(n, 5, 10, QChar(u'0'))});
     }
     const struct {
         const char *report;
-        const char *userParameter; // "" for none
+        const char *parameter; // "" for none
+        QString value;
         QStringList headings;
+        bool listsTheNames;
+        // The names up to this wide at 8 pt are drawn at 8 pt; 0 for none.
+        double ownSizeUpTo;
     } cases[] = {
-        {"transmittal/Transmittal3.rpt", "@STRUSERID", {"Member", "Patient"}},
-        {"transmittal/Transmittal5PBEF.rpt", "@STRUSERID", {"Member", "Patient"}},
-        {"HOVEK/DailyMedicare.rpt", "USERID", {"Patient"}},
-        {"DailyMedicareActual.rpt", "USERID", {"Patient", "Room & Board", "PHIC X-ray/Lab", "X-ray/Lab", "PHIC Drugs"}},
-        {"ScheduleOfUnderPaymentPerOR.rpt", "", {"Underpayment", "Patient"}},
+        {"transmittal/Transmittal3.rpt", "@STRUSERID", user, {"Member", "Patient"}, true, 0},
+        {"transmittal/Transmittal5PBEF.rpt", "@STRUSERID", user, {"Member", "Patient"}, true, 0},
+        {"HOVEK/DailyMedicare.rpt", "USERID", user, {"Patient"}, true, 0},
+        {"DailyMedicareActual.rpt", "USERID", user,
+         {"Patient", "Room & Board", "PHIC X-ray/Lab", "X-ray/Lab", "PHIC Drugs", "PHIC R&B", "Discharged", "Adm. No."}, true, 132},
+        {"ScheduleOfUnderPaymentPerOR.rpt", "", {}, {"Underpayment", "Patient"}, false, 0},
+        {"MedicarePaymentReportDetails.rpt", "@ORNUMBER", receipt,
+         {"Patient", "Adm. No.", "Confinement", "Date Paid", "Room & Board", "Tax", "Net"}, true, 150},
+        {"NearlyElapsedClaims.rpt", "", {}, {"Patient", "Adm. No.", "Member No.", "Days left"}, true, 170},
     };
+    QFont reportFont(QStringLiteral("DejaVu Sans"));
+    reportFont.setPointSizeF(8);
     for (const auto &c : cases) {
         auto r = Report::openFile(QDir(TemplateLocator::root()).filePath(QString::fromUtf8(c.report)));
-        if (*c.userParameter)
-            r->setParameter(QString::fromUtf8(c.userParameter), user);
+        if (*c.parameter)
+            r->setParameter(QString::fromUtf8(c.parameter), c.value);
         r->logOn(db(), QStringLiteral("Medicare"));
         const Document doc = r->render();
         ASSERT_GE(doc.pageCount(), 1) << c.report;
         QSet<QString> seen, checked;
+        bool filledChecked = false;
         for (const Item &item : doc.pages[0].items) {
             const bool name = std::any_of(std::begin(kLongNames), std::end(kLongNames),
                                           [&](const char *n) { return item.text == QString::fromUtf8(n); });
@@ -432,13 +467,21 @@ TEST_P(ReportLayout, TheListsShowTheLongestNamesAndTheirHeadingsWhole)
             // 1200 dpi too, which lays its names out as the engine measures.
             const QString lost = name ? textLost(item, {96, 300}) : textLost(item, {96, 300, 1200});
             EXPECT_TRUE(lost.isEmpty()) << c.report << ": \"" << item.text.toStdString() << "\" " << lost.toStdString();
+            const double width = name ? textWidth(item.text, reportFont) : 0;
+            if (name && width <= c.ownSizeUpTo) {
+                EXPECT_EQ(item.font.pointSizeF(), 8.0) << c.report << ": \"" << item.text.toStdString() << "\" drawn smaller";
+                filledChecked = filledChecked || width > c.ownSizeUpTo - kNumberGap;
+            }
         }
         for (const QString &heading : c.headings)
             EXPECT_TRUE(seen.contains(heading)) << c.report << " prints no " << heading.toStdString();
-        if (*c.userParameter) {
+        if (c.listsTheNames) {
             for (const char *name : kLongNames)
                 EXPECT_TRUE(seen.contains(QString::fromUtf8(name))) << c.report << " prints no " << name;
         }
+        // Among them a name that filled the column, which its padding alone
+        // would make smaller.
+        EXPECT_TRUE(c.ownSizeUpTo == 0 || filledChecked) << c.report;
     }
 }
 
