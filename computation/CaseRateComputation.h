@@ -396,6 +396,12 @@ private:
     void loadSavedCaseRate(int k, const QString &packageId);
     // The New schedule's package share over the charge rows.
     void splitPackageShare();
+    // Site QJ's amounts by category (room and board, drugs, others, O.R.)
+    // proposed as the insurer's shares: each within its row's charge, its
+    // Patient cell following, what a charge could not take placed as the
+    // top-up places it; with `intoActualFigures` each share goes into the
+    // Actual column too, as a split's part does.
+    void proposeCategoryShares(const std::array<double, 4> &byCategory, bool intoActualFigures);
     void setMultiplier(int k, const std::optional<qint16> &saved);
     void showTotals();
     bool admittedAfterBenefits(const QString &admissionDate) const;

@@ -146,7 +146,8 @@ void CaseRateComputation::cmdSlashing_Click()
     }
     QList<nav::Input> in{{QStringLiteral("IdNum"), key},
                          {QStringLiteral("CaseType"), caseCode},
-                         {QStringLiteral("MedType"), QStringLiteral(" ") + QString::number(cmbType.position + 1)},
+                         // The type whose rates the grid was computed under.
+                         {QStringLiteral("MedType"), QStringLiteral(" ") + QString::number(ratesMemberType())},
                          {QStringLiteral("PatientType"), rules_.patientType}};
     if (form == QLatin1String("2"))
         in.append({{QStringLiteral("Department"), QStringLiteral("BILLING")}, {QStringLiteral("Refreshed"), chkRecompute}});

@@ -4,21 +4,31 @@
 // stored row adding up to its charge and shown again as it was stored;
 // whatever the window proposes within its charge and saved as proposed; a
 // share the grids cannot store (a hospital row's, a doctor's) refused,
-// naming its row; an empty amount cell stored and printed as 0.00; the
-// relative value's code stored without the label's blank; the history row
-// of completed saves only, which the main window's Computed list reads; a
-// window left open refused over another workstation's save.
+// naming its row, a doctor's share typed above his fee kept by the caps for
+// the save to refuse; an empty amount cell stored and printed as 0.00; the
+// tentative print of what the window shows, unsaved; the relative value's
+// code stored without the label's blank; the history row of completed saves
+// only, which the main window's Computed list reads; a window left open
+// refused over another workstation's save.
+#include "common/Sites.h"
 #include "computation/ComputeGrid.h"
+#include "computation/DoctorColumns.h"
 #include "computation/NewScheduleCeilings.h"
 #include "computation/OldScheduleCeilings.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "platform/report/Report.h"
+#include "platform/report/TemplateLocator.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ViewerRules.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 
 using namespace cd;
 using namespace cd::test;
@@ -637,6 +647,61 @@ TEST_P(GridSave, NoWindowProposesAShareAboveItsCharge)
     }
 }
 
+// At QJ a case rate's amounts by category (the server's in the All Case
+// Rates windows, the package's own in the New schedule's) meet a charge
+// below them: the row takes its charge, the rest goes to the top-up row and
+// then to the rows in their order, each up to its charge; the Patient cells
+// follow, and Save takes the proposal and stores it as shown.
+TEST_P(GridSave, AtQJACaseRatesAmountsStayWithinTheCharges)
+{
+    site(site::QJ);
+    const auto lookup = [](const char *text) {
+        return [text](CaseRateComputation &w) { w.ComputePackage(0, QString::fromLatin1(text)); };
+    };
+    const auto fromList = [](const char *packageId) {
+        return [packageId](CaseRateComputation &w) {
+            w.cmbpackage_Click(0, static_cast<int>(w.rows[0].packageId.list.indexOf(QString::fromLatin1(packageId))));
+        };
+    };
+    const struct {
+        ComputationWindow which;
+        const char *name, *key;
+        std::array<double, 4> bill; // room and board (none for a visit), drugs, others, O.R.
+        std::function<void(CaseRateComputation &)> pick;
+        QStringList medicare; // the charge rows, then TOTAL
+    } cases[] = {
+        // 5,600.00 on room and board, charged 1,000.00.
+        {ComputationWindow::InPatientACR, "All Case Rates, in-patient", "1101", {1000, 3000, 1500, 500}, lookup("11"),
+         {"1000.00", "3000.00", "1500.00", "100.00", "5600.00"}},
+        // 2,250.00 on the drugs, charged 1,000.00.
+        {ComputationWindow::OutPatientACR, "All Case Rates, out-patient", "5101B", {0, 1000, 1500, 500}, lookup("14"),
+         {"1000.00", "1250.00", "0.00", "2250.00"}},
+        // 1,000.13, 2,000.00, 0 and 500.00; the drugs charged 1,500.00.
+        {ComputationWindow::InPatientNew, "New schedule, in-patient", "1102", {5000, 1500, 1500, 500},
+         fromList("22"), {"1500.13", "1500.00", "0.00", "500.00", "3500.13"}},
+        // The drugs take room and board's amount too: 3,000.13, charged 2,000.00.
+        {ComputationWindow::OutPatientNew, "New schedule, out-patient", "5102B", {0, 2000, 1500, 500}, fromList("22"),
+         {"2000.00", "1000.13", "500.00", "3500.13"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QByteArray(c.key).endsWith('B')) {
+            visitStay(c.key, "H1", "2024-03-14 09:00", "2024-03-14 11:00");
+            visitBill(c.key, {c.bill[1], c.bill[2], c.bill[3]});
+        } else {
+            stay(c.key, "H1", "2024-03-06 08:00", "2024-03-08 10:00");
+            bill(c.key, c.bill);
+        }
+        auto w = open(c.key, c.which);
+        w->setCheck(w->chkLate, false);
+        c.pick(*w);
+        EXPECT_EQ(column(w->geCompute, computation::kMedicareCol, 1, w->rules().totalRow), c.medicare);
+        expectSound(*w, "as proposed");
+        ASSERT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+        expectSavedAsShown(*w, c.key);
+    }
+}
+
 // Each case type chosen fills the Medicare column and the TOTAL row follows
 // at once, in every window (those that do not recompute their grid here
 // too), before any cell is edited.
@@ -708,6 +773,58 @@ TEST_P(GridSave, ADoctorsShareAboveHisFeeIsRefusedNamingHim)
             EXPECT_TRUE(stored(QString::fromLatin1(c.key)).empty());
             EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors")), 0);
         }
+    }
+}
+
+// A surgeon's share typed above his fee (and above the relative value's
+// amount): the fee caps keep what the clerk typed, and the Save refuses it
+// naming him, writing nothing; brought within the fee, it saves.
+TEST_P(GridSave, AShareTypedAboveTheFeeIsKeptByTheCapsAndRefusedBySave)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRVS (Node_Key, Unit) VALUES ('66984', 120)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (PCF) VALUES (40)"));
+    globals().gPCF = 40; // 4,800.00 for the surgeons
+    for (const Column &c : kColumns) {
+        // The out-patient caps limit whatever the share holds.
+        if (computation::rulesOf(c.which).stay == computation::StayKind::Visit)
+            continue;
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, RVS) VALUES (?, 'H1', '66984')"),
+                     {QString::fromLatin1(c.key)});
+        auto w = opened(c);
+        ASSERT_EQ(w->lblRVS.trimmed(), QStringLiteral("66984"));
+        w->geDoctor.row = 1;
+        w->geDoctor.col = 0;
+        w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+        w->geDoctor_KeyPress(13);
+        w->geDoctor.setText(1, 2, QStringLiteral("6000.00"));
+        w->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
+        w->geDoctor_MouseDown(2);
+        ASSERT_EQ(w->geDoctor.text(1, 3), QStringLiteral("4800.00")) << "the caps' own: the units' amount";
+
+        w->geDoctor.setText(1, 3, QStringLiteral("17000.00"));
+        w->ComputeRUVPFCaps();
+        EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("17000.00")) << "kept as typed";
+        ui_.expectMessage(QStringLiteral("The Medicare share of %1 is 17,000.00, above its fee of 6,000.00. A share above "
+                                         "its fee cannot be saved: correct the row first.")
+                              .arg(w->geDoctor.text(1, 1).trimmed()))
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_EQ(history(c.key), 0);
+        EXPECT_TRUE(stored(QString::fromLatin1(c.key)).empty());
+        EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors")), 0);
+
+        w->geDoctor.setText(1, 3, QStringLiteral("6000.00"));
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(w->SavedEntry()) << "a share equal to the fee";
     }
 }
 

@@ -424,8 +424,9 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
     const QStringList untouched{"777.00", "450.00", "1,000.00", "2227.00"};
     const QStringList opened{"500.00", "300.00", "400.00", "x"};
     const Case cases[] = {
+        // No type chosen: the type whose rates the grid used, the claim's (1).
         {"2", true, false, true,
-         "frmSlashingNew(IdNum=0701B, CaseType=O, MedType= 0, PatientType=OUTPATIENT, Department=BILLING, "
+         "frmSlashingNew(IdNum=0701B, CaseType=O, MedType= 1, PatientType=OUTPATIENT, Department=BILLING, "
          "Refreshed=true, NewCircularPatient=false, Caller=)",
          1, false, {"600.00", "0.00", "0.00", "600.00"}, {"500.00", "0.00", "400.00", "900.00"}},
         {"3", true, false, false,

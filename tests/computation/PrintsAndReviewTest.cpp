@@ -235,8 +235,10 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
         bool gridRefreshed;
     };
     const Case cases[] = {
+        // No type chosen: the review is told the type whose rates the grid
+        // used, the claim's own on file (3).
         {"2", false, true, false, true,
-         "frmSlashingNew(IdNum=1001, CaseType=O, MedType= 0, PatientType=INPATIENT, Department=BILLING, Refreshed=true, "
+         "frmSlashingNew(IdNum=1001, CaseType=O, MedType= 3, PatientType=INPATIENT, Department=BILLING, Refreshed=true, "
          "NewCircularPatient=true, Caller=)",
          1, false, true},
         {"3", false, true, false, false,
@@ -266,6 +268,10 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
             const QString claim = c.visit ? QStringLiteral("5001B") : QStringLiteral("1001");
             db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
             db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+            if (QByteArray(c.form) == "2")
+                db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES (?, 'H1', '3')"),
+                             {claim});
             db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, LocationID) VALUES "
                                         "(?, 'E001', 'A', '20'), (?, 'E001', 'B', '30'), (?, 'E002', 'C', NULL)"),
                          {claim, claim, claim});
