@@ -15,6 +15,7 @@
 #include "common/UserSetting.h"
 #include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
+#include "computation/DoctorColumns.h"
 #include "computation/NewScheduleCeilings.h"
 #include "computation/OldScheduleCeilings.h"
 #include "computation/Split.h"
@@ -1454,7 +1455,8 @@ bool CaseRateComputation::CheckTagUsed(const QString &tag, int row)
 void CaseRateComputation::SaveDumpActual()
 {
     const std::optional<PatientStay> &stay = openedStay();
-    db::Params args{stay ? stay->IDNumber : QString(), stay ? stay->HospitalNumber : QString()};
+    const QString key = tentativeKey();
+    db::Params args{key, stay ? stay->HospitalNumber : QString()};
     // Each category's amount, 0 for one the grid has no row for.
     for (int c : {kActualCol, kMedicareCol, kPatientCol})
         for (int cat = 1; cat <= 4; ++cat) {
@@ -1467,12 +1469,33 @@ void CaseRateComputation::SaveDumpActual()
             // An empty cell is 0.00, as for the save.
             args.push_back(geCompute.amount(r, c));
         }
-    args.insert(args.end(), {employeeCode(), GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
+    const QString user = employeeCode();
+    args.insert(args.end(), {user, GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
+    // The doctors as the grid shows them, read before anything is written.
+    struct DoctorRow {
+        QString code, role;
+        double fee, share;
+    };
+    std::vector<DoctorRow> doctors;
+    for (int r = 1; r < geDoctor.rows(); ++r)
+        if (!geDoctor.text(r, kDoctorCodeCol).trimmed().isEmpty())
+            doctors.push_back({geDoctor.text(r, kDoctorCodeCol).trimmed(), geDoctor.text(r, kRoleCol).trimmed(),
+                               geDoctor.amount(r, kDoctorActualCol), geDoctor.amount(r, kDoctorShareCol)});
+    // The user's own rows of the claim, replaced whole.
     db::Transaction t(db_);
     db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
     if (isSite(site::KSV))
-        db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed()});
+        db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
+                                   "WHERE IDNum = ? AND UserID = ?"),
+                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed(), user.trimmed()});
+    db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActualDoctor WHERE IDNum = ? AND UserID = ?"),
+                {key, user.trimmed()});
+    for (size_t i = 0; i < doctors.size(); ++i)
+        db_.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActualDoctor (IDNum, UserID, OrderNum, DocCode, "
+                                   "DocType, actualPF, MedicarePF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {key, user.trimmed(), static_cast<int>(i) + 1, doctors[i].code, doctors[i].role,
+                     QVariant::fromValue(num::Currency::fromDouble(doctors[i].fee)),
+                     QVariant::fromValue(num::Currency::fromDouble(doctors[i].share))});
     t.commit();
 }
 

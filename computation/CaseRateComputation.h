@@ -417,6 +417,13 @@ private:
     {
         return admission_ ? admission_ : erVisit_ ? erVisit_ : visit_;
     }
+    // The claim key of the tentative print's work rows: the opened record's
+    // number, none when no record was found.
+    QString tentativeKey() const
+    {
+        const std::optional<PatientStay> &stay = openedStay();
+        return stay ? stay->IDNumber.trimmed() : QString();
+    }
     // The record of the window's own kind, of which it tells other stays.
     const std::optional<PatientStay> &ownStay() const
     {

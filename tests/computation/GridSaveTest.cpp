@@ -53,6 +53,38 @@ const Column kColumns[] = {
     {ComputationWindow::OutPatientOld, "old schedule, out-patient", "0701B"},
 };
 
+// The texts of a printed page on the line of an item that reads `first`,
+// left to right, joined by " | ".
+QString printedLine(const report::Document &doc, const QString &first)
+{
+    for (const report::Page &page : doc.pages)
+        for (const report::Item &item : page.items) {
+            if (item.kind != report::Item::Text || item.text != first)
+                continue;
+            std::vector<const report::Item *> line;
+            for (const report::Item &other : page.items)
+                if (other.kind == report::Item::Text && !other.text.isEmpty() &&
+                    std::abs(other.rect.top() - item.rect.top()) < 0.5)
+                    line.push_back(&other);
+            std::stable_sort(line.begin(), line.end(),
+                             [](const report::Item *a, const report::Item *b) { return a->rect.left() < b->rect.left(); });
+            QStringList texts;
+            for (const report::Item *i : line)
+                texts << i->text;
+            return texts.join(QStringLiteral(" | "));
+        }
+    return {};
+}
+
+bool printedAnywhere(const report::Document &doc, const QString &text)
+{
+    for (const report::Page &page : doc.pages)
+        for (const report::Item &item : page.items)
+            if (item.kind == report::Item::Text && item.text.contains(text))
+                return true;
+    return false;
+}
+
 class GridSave : public ComputationTest {
 protected:
     void SetUp() override
@@ -849,6 +881,126 @@ TEST_P(GridSave, TheTentativePrintReadsAnEmptyAmountCellAsZero)
                                           "WHERE IDNum = ?"),
                            {QString::fromLatin1(c.key)}),
                   QStringList{"0|0"});
+    }
+}
+
+// The tentative Parts 3 and 4 print what the window shows, unsaved: a
+// share typed before the claim was ever computed, and again after a save
+// of other figures; the actual charges, the doctor's fee and share, the
+// TOTAL and the deduction with them. Neither the saved computation nor
+// another clerk's work rows of the claim, nor the clerk's own rows of
+// another claim, are printed.
+TEST_P(GridSave, TheTentativePrintShowsTheScreenUnsaved)
+{
+    report::TemplateLocator::setRoot({});
+    const char *const captions[] = {"Room and Board", "Drugs and Medicines", "X-Ray, Laboratory and Others",
+                                    "Operating Room"};
+    const auto shown = [](num::Currency amount) { return fmt::formatAmount(amount, QStringLiteral("###,###,##0.00")); };
+    // Tentative pressed, and the page the viewer opens rendered as its load reads it.
+    const auto tentative = [this](CaseRateComputation &w) {
+        RecordingNavigator nav;
+        report::Document page;
+        nav.whileOpen = [&](const nav::WindowRequest &request) {
+            ASSERT_EQ(request.input(QStringLiteral("WhatReport")).toInt(), 44);
+            const printing::ViewerRules &rules = printing::viewerRules(nav::Viewer::frmView);
+            printing::ViewerInputState &in = rules.inputs();
+            in.clear();
+            for (const nav::Input &i : request.inputs)
+                in.set(i.name, i.value);
+            printing::ViewerLoad load(in, globals().db());
+            try {
+                printing::loadReport(rules.catalogue(), load);
+            } catch (...) {
+                FAIL() << printing::failureDescription(std::current_exception()).toStdString();
+            }
+            page = load.report->render();
+        };
+        w.cmdTentative_Click();
+        ui_.verify();
+        EXPECT_EQ(nav.requests.size(), 1) << "the preview shown";
+        return page;
+    };
+    // The page shows each category's charge and share on its line (0.00 for
+    // one the window has no row for), the TOTAL, the deduction and the doctor.
+    const auto expectScreen = [&](const report::Document &page, const CaseRateComputation &w, const char *doctorShare) {
+        num::Currency actual, medicare;
+        for (int category = 1; category <= 4; ++category) {
+            int r = 0;
+            for (int row = 1; row <= chargeRows(w); ++row)
+                if (GridSave::category(w, row) == category)
+                    r = row;
+            const num::Currency charge = r ? cell(w, r, computation::kActualCol) : num::Currency();
+            const num::Currency share = r ? cell(w, r, computation::kMedicareCol) : num::Currency();
+            actual += charge;
+            medicare += share;
+            const QString caption = QString::fromLatin1(captions[category - 1]);
+            EXPECT_EQ(printedLine(page, caption), caption + QStringLiteral(" | ") + shown(charge) +
+                                                      QStringLiteral(" | ") + shown(share));
+        }
+        EXPECT_EQ(medicare, cell(w, w.rules().totalRow, computation::kMedicareCol)) << "the screen's TOTAL";
+        EXPECT_EQ(printedLine(page, QStringLiteral("TOTAL")),
+                  QStringLiteral("TOTAL | ") + shown(actual) + QStringLiteral(" | ") + shown(medicare));
+        EXPECT_TRUE(printedAnywhere(page, QStringLiteral("Total PhilHealth deduction: ") + shown(medicare)));
+        EXPECT_EQ(printedLine(page, QStringLiteral("Reyes, Ben")),
+                  QStringLiteral("Reyes, Ben | Surgeon | 2,000.00 | ") + QString::fromLatin1(doctorShare));
+        EXPECT_TRUE(printedAnywhere(page, QStringLiteral("Total PhilHealth professional fees: ") +
+                                              QString::fromLatin1(doctorShare)));
+    };
+    const auto doctor = [](CaseRateComputation &w, const char *share) {
+        w.geDoctor.setText(1, computation::kDoctorCodeCol, QStringLiteral("D1"));
+        w.geDoctor.setText(1, computation::kDoctorNameCol, QStringLiteral("REYES, BEN"));
+        w.geDoctor.setText(1, computation::kDoctorActualCol, QStringLiteral("2000.00"));
+        w.geDoctor.setText(1, computation::kDoctorShareCol, QString::fromLatin1(share));
+        w.geDoctor.setText(1, computation::kRoleCol, QStringLiteral("S"));
+    };
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        for (const char *table : {"tbMedDoctors", "tbMedActualDoctor", "Medic_DumpActual", "Medic_DumpActualDoctor"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        // Another clerk's work rows of the claim, and the clerk's own of
+        // another claim, with figures of their own.
+        for (const auto &[id, user] : {std::pair{key, "E002"}, std::pair{QStringLiteral("9999"), "E001"}}) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (IDNum, UserID, RoomActual, DrugsActual, "
+                                        "OthersActual, ORActual, RoomMedicare, DrugsMedicare, OthersMedicare, ORMedicare) "
+                                        "VALUES (?, ?, 9999, 9999, 9999, 9999, 7777, 7777, 7777, 7777)"),
+                         {id, QString::fromLatin1(user)});
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActualDoctor (IDNum, UserID, OrderNum, DocCode, "
+                                        "DocType, actualPF, MedicarePF) VALUES (?, ?, 1, 'D3', 'A', 6666, 5555)"),
+                         {id, QString::fromLatin1(user)});
+        }
+
+        // Never computed: a third of the drugs' charge typed, and a
+        // doctor's share; nothing saved.
+        auto w = opened(c);
+        w->blnComputationInBilling = true; // its late submission settled: the print's return asks nothing
+        int drugs = 0;
+        for (int r = 1; r <= chargeRows(*w); ++r)
+            if (category(*w, r) == 2)
+                drugs = r;
+        ASSERT_GT(drugs, 0);
+        const double charge = fmt::leadingNumber(w->geCompute.text(drugs, computation::kActualCol));
+        type(*w, drugs, computation::kMedicareCol, QString::number(std::floor(charge / 3)));
+        doctor(*w, "700.00");
+        const report::Document first = tentative(*w);
+        expectScreen(first, *w, "700.00");
+        EXPECT_FALSE(printedAnywhere(first, QStringLiteral("7,777.00"))) << "another's work rows";
+        EXPECT_FALSE(printedAnywhere(first, QStringLiteral("Lim, Dan")));
+        EXPECT_TRUE(stored(key).empty()) << "the print saves nothing";
+
+        // Saved, then another share typed: the page shows the screen, not
+        // what was saved.
+        w->cmdSave_Click();
+        ui_.verify();
+        ASSERT_TRUE(w->SavedEntry());
+        ASSERT_FALSE(w->closeRequested) << "a save after the print leaves the window open";
+        const num::Currency saved = stored(key).at(2).share;
+        type(*w, drugs, computation::kMedicareCol, QString::number(std::floor(charge / 4)));
+        doctor(*w, "650.00");
+        ASSERT_NE(cell(*w, drugs, computation::kMedicareCol), saved);
+        expectScreen(tentative(*w), *w, "650.00");
+        EXPECT_EQ(stored(key).at(2).share, saved) << "still as saved";
     }
 }
 

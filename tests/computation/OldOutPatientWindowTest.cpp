@@ -606,10 +606,13 @@ TEST_P(OldOutPatientWindow, WhatThePrintsShow)
         EXPECT_FALSE(w->blnCloseAfterSave) << "Part 3 and 4 keeps the window open";
     }
 
-    // The doctors' total and a hospital total of 0; the tentative print:
-    // report 44, the screen's amounts in the dump, no save, no status.
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedDrug = 0, MedOthers = 0"));
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = 1500.25"));
+    // The tentative print: report 44 with the screen's totals (the doctors'
+    // and a hospital total of 0), not those saved; the screen's amounts in
+    // the dump, no save, no status.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = 99"));
+    w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+    w->geDoctor.setText(1, 2, QStringLiteral("3000.00"));
+    w->geDoctor.setText(1, 3, QStringLiteral("1500.25"));
     for (int r = 1; r <= 4; ++r)
         for (int c = 2; c <= 3; ++c)
             w->geCompute.setText(r, c, QStringLiteral("0.00"));

@@ -198,19 +198,20 @@ TEST_P(PrintsAndReview, WhatTheNewSchedulesPartsShow)
     EXPECT_FALSE(w->blnCloseAfterSave);
 }
 
-// The tentative print: the screen into the work table, report 44, no save;
-// the next save keeps the window open.
+// The tentative print: the screen into the work table, report 44 with the
+// screen's totals (not the saved computation's), no save; the next save
+// keeps the window open.
 TEST_P(PrintsAndReview, TheTentativePrint)
 {
     RecordingNavigator nav;
     auto w = open();
-    totals("1001", 0, 0);
+    totals("1001", 0, 1500);
     w->ComputePackage(0, QStringLiteral("11"));
     ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdTentative_Click();
     ui_.verify();
-    EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=, TotalPF=, WhatReport=44, "
-                                      "ReportType=0, UserID=E001, IdNum=1001, HospNum=H1, RoomID=)"});
+    EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=5,600.00, TotalPF=, "
+                                      "WhatReport=44, ReportType=0, UserID=E001, IdNum=1001, HospNum=H1, RoomID=)"});
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001' "
                                          "AND UserID = 'E001'")),
               1);
