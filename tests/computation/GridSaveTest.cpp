@@ -24,6 +24,7 @@
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/ReportBands.h"
 #include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
@@ -53,36 +54,10 @@ const Column kColumns[] = {
     {ComputationWindow::OutPatientOld, "old schedule, out-patient", "0701B"},
 };
 
-// The texts of a printed page on the line of an item that reads `first`,
-// left to right, joined by " | ".
-QString printedLine(const report::Document &doc, const QString &first)
-{
-    for (const report::Page &page : doc.pages)
-        for (const report::Item &item : page.items) {
-            if (item.kind != report::Item::Text || item.text != first)
-                continue;
-            std::vector<const report::Item *> line;
-            for (const report::Item &other : page.items)
-                if (other.kind == report::Item::Text && !other.text.isEmpty() &&
-                    std::abs(other.rect.top() - item.rect.top()) < 0.5)
-                    line.push_back(&other);
-            std::stable_sort(line.begin(), line.end(),
-                             [](const report::Item *a, const report::Item *b) { return a->rect.left() < b->rect.left(); });
-            QStringList texts;
-            for (const report::Item *i : line)
-                texts << i->text;
-            return texts.join(QStringLiteral(" | "));
-        }
-    return {};
-}
-
+// A text anywhere on a printed page.
 bool printedAnywhere(const report::Document &doc, const QString &text)
 {
-    for (const report::Page &page : doc.pages)
-        for (const report::Item &item : page.items)
-            if (item.kind == report::Item::Text && item.text.contains(text))
-                return true;
-    return false;
+    return itemTexts(doc).join(u'\n').contains(text);
 }
 
 class GridSave : public ComputationTest {
@@ -181,6 +156,27 @@ protected:
         }
         EXPECT_EQ(cell(w, w.rules().totalRow, computation::kMedicareCol), medicare) << "the TOTAL row follows";
         EXPECT_EQ(cell(w, w.rules().totalRow, computation::kPatientCol), patient) << "the TOTAL row follows";
+    }
+    // The window opened on its claim with the relative value 66984 on file,
+    // and the doctor D1 added as a surgeon of the fee given, through the
+    // role menu (which runs the caps).
+    std::unique_ptr<CaseRateComputation> withSurgeon(const Column &c, const char *fee)
+    {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, RVS) VALUES (?, 'H1', '66984')"),
+                     {QString::fromLatin1(c.key)});
+        auto w = opened(c);
+        EXPECT_EQ(w->lblRVS, QStringLiteral(" 66984"));
+        w->geDoctor.row = 1;
+        w->geDoctor.col = 0;
+        w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+        w->geDoctor_KeyPress(13);
+        w->geDoctor.setText(1, 2, QString::fromLatin1(fee));
+        w->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
+        w->geDoctor_MouseDown(2);
+        return w;
     }
     // The window's grid saved as it stands: stored as shown, each row adding up.
     void expectSavedAsShown(CaseRateComputation &w, const char *key)
@@ -451,20 +447,7 @@ TEST_P(GridSave, TheRelativeValueAndTheFeesAsStored)
     for (const Column &c : kColumns) {
         SCOPED_TRACE(c.name);
         forget(c.key);
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, RVS) VALUES (?, 'H1', '66984')"),
-                     {QString::fromLatin1(c.key)});
-        auto w = opened(c);
-        ASSERT_EQ(w->lblRVS, QStringLiteral(" 66984"));
-        w->geDoctor.row = 1;
-        w->geDoctor.col = 0;
-        w->geDoctor.setText(1, 0, QStringLiteral("D1"));
-        w->geDoctor_KeyPress(13);
-        w->geDoctor.setText(1, 2, QStringLiteral("3000.00"));
-        w->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
-        w->geDoctor_MouseDown(2);
+        auto w = withSurgeon(c, "3000.00");
         EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("2400.00")) << "capped at the units' amount";
         w->geDoctor.setText(1, 3, QStringLiteral("3000.00"));
         w->cmdSave_Click();
@@ -822,20 +805,7 @@ TEST_P(GridSave, AShareTypedAboveTheFeeIsKeptByTheCapsAndRefusedBySave)
             continue;
         SCOPED_TRACE(c.name);
         forget(c.key);
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, RVS) VALUES (?, 'H1', '66984')"),
-                     {QString::fromLatin1(c.key)});
-        auto w = opened(c);
-        ASSERT_EQ(w->lblRVS.trimmed(), QStringLiteral("66984"));
-        w->geDoctor.row = 1;
-        w->geDoctor.col = 0;
-        w->geDoctor.setText(1, 0, QStringLiteral("D1"));
-        w->geDoctor_KeyPress(13);
-        w->geDoctor.setText(1, 2, QStringLiteral("6000.00"));
-        w->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
-        w->geDoctor_MouseDown(2);
+        auto w = withSurgeon(c, "6000.00");
         ASSERT_EQ(w->geDoctor.text(1, 3), QStringLiteral("4800.00")) << "the caps' own: the units' amount";
 
         w->geDoctor.setText(1, 3, QStringLiteral("17000.00"));
@@ -934,14 +904,14 @@ TEST_P(GridSave, TheTentativePrintShowsTheScreenUnsaved)
             actual += charge;
             medicare += share;
             const QString caption = QString::fromLatin1(captions[category - 1]);
-            EXPECT_EQ(printedLine(page, caption), caption + QStringLiteral(" | ") + shown(charge) +
+            EXPECT_EQ(lineTexts(page, caption), caption + QStringLiteral(" | ") + shown(charge) +
                                                       QStringLiteral(" | ") + shown(share));
         }
         EXPECT_EQ(medicare, cell(w, w.rules().totalRow, computation::kMedicareCol)) << "the screen's TOTAL";
-        EXPECT_EQ(printedLine(page, QStringLiteral("TOTAL")),
+        EXPECT_EQ(lineTexts(page, QStringLiteral("TOTAL")),
                   QStringLiteral("TOTAL | ") + shown(actual) + QStringLiteral(" | ") + shown(medicare));
         EXPECT_TRUE(printedAnywhere(page, QStringLiteral("Total PhilHealth deduction: ") + shown(medicare)));
-        EXPECT_EQ(printedLine(page, QStringLiteral("Reyes, Ben")),
+        EXPECT_EQ(lineTexts(page, QStringLiteral("Reyes, Ben")),
                   QStringLiteral("Reyes, Ben | Surgeon | 2,000.00 | ") + QString::fromLatin1(doctorShare));
         EXPECT_TRUE(printedAnywhere(page, QStringLiteral("Total PhilHealth professional fees: ") +
                                               QString::fromLatin1(doctorShare)));
