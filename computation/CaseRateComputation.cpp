@@ -15,6 +15,7 @@
 #include "common/UserSetting.h"
 #include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
+#include "computation/DoctorColumns.h"
 #include "computation/NewScheduleCeilings.h"
 #include "computation/OldScheduleCeilings.h"
 #include "computation/Split.h"
@@ -970,15 +971,7 @@ void CaseRateComputation::SplitCaseRateShare()
     const bool qj = isSite(site::QJ);
     if (rules_.serverAmountsAtQJ == ServerAmountsAtQJ::InsteadOfSplit) {
         if (qj && !rs.isEmpty()) {
-            // The first row takes the categories the grid has no row for
-            // (an out-patient's drugs take the room and board column).
-            for (int r = 1; r <= chargeRowCount(); ++r) {
-                double amount = server[static_cast<size_t>(category(r) - 1)];
-                for (int c = 1; r == 1 && c < category(r); ++c)
-                    amount += server[static_cast<size_t>(c - 1)];
-                geCompute.setText(r, kMedicareCol, fmt::formatNumber(amount, kCents));
-            }
-            RecomputeGrid();
+            proposeCategoryShares(server, false);
             return;
         }
         curSplitSum = proportionalSplit(geCompute, splitRows, share);
@@ -992,10 +985,31 @@ void CaseRateComputation::SplitCaseRateShare()
     } else if (!qj) {
         return;
     }
-    // At QJ the server's category amounts are what the grid shows.
-    for (int c : {kMedicareCol, kActualFiguresCol})
+    // At QJ the server's category amounts are what the grid proposes.
+    proposeCategoryShares(server, true);
+}
+
+void CaseRateComputation::proposeCategoryShares(const std::array<double, 4> &byCategory, bool intoActualFigures)
+{
+    num::Currency over;
+    for (int r = 1; r <= chargeRowCount(); ++r) {
+        // The first row takes the categories the grid has no row for (an
+        // out-patient's drugs take the room and board amount).
+        double amount = byCategory[static_cast<size_t>(category(r) - 1)];
+        for (int c = 1; r == 1 && c < category(r); ++c)
+            amount += byCategory[static_cast<size_t>(c - 1)];
+        amount = fmt::leadingNumber(fmt::formatNumber(amount, kCents));
+        const double share = withinCharge(geCompute, r, amount);
+        if (amount > share)
+            over += num::Currency::fromDouble(amount) - num::Currency::fromDouble(share);
+        setInsurerShare(geCompute, rules_, r, share);
+    }
+    // What a row's charge could not take goes where the top-up puts it.
+    if (over > num::Currency())
+        placeInTopUpOrder(geCompute, rules_, over);
+    if (intoActualFigures)
         for (int r = 1; r <= chargeRowCount(); ++r)
-            geCompute.setText(r, c, fmt::formatNumber(server[static_cast<size_t>(category(r) - 1)], kCents));
+            geCompute.setText(r, kActualFiguresCol, geCompute.text(r, kMedicareCol));
     RecomputeGrid();
 }
 
@@ -1004,30 +1018,20 @@ void CaseRateComputation::splitPackageShare()
     const std::optional<PackageShare> p = packageShare(db_, rows[0].packageId.text);
     const bool qj = isSite(site::QJ);
     if (qj && rules_.serverAmountsAtQJ == ServerAmountsAtQJ::AfterSplit) {
-        // The package's own amounts by category, "0" without its row.
-        for (int r = 1; r <= chargeRowCount(); ++r) {
-            const QString amount =
-                p ? fmt::numberText(fmt::leadingNumber(fmt::formatNumber(p->categories[static_cast<size_t>(category(r) - 1)], kCents)))
-                  : QStringLiteral("0");
-            geCompute.setText(r, kMedicareCol, amount);
-            geCompute.setText(r, kActualFiguresCol, amount);
-        }
-        RecomputeGrid();
+        // The package's own amounts by category, none without its row.
+        std::array<double, 4> amounts{};
+        if (p)
+            for (size_t i = 0; i < 4; ++i)
+                amounts[i] = fmt::leadingNumber(fmt::formatNumber(p->categories[i], kCents));
+        proposeCategoryShares(amounts, true);
         return;
     }
     const auto [splitRows, total] = rowsToSplit(geCompute, 1, chargeRowCount());
     if (total == 0)
         return;
     if (qj && p) {
-        // The package's own amounts in place of the split, the first row
-        // taking the categories the grid has no row for.
-        for (int r = 1; r <= chargeRowCount(); ++r) {
-            double amount = p->categories[static_cast<size_t>(category(r) - 1)];
-            for (int c = 1; r == 1 && c < category(r); ++c)
-                amount += p->categories[static_cast<size_t>(c - 1)];
-            geCompute.setText(r, kMedicareCol, fmt::formatNumber(amount, kCents));
-        }
-        RecomputeGrid();
+        // The package's own amounts in place of the split.
+        proposeCategoryShares(p->categories, false);
         return;
     }
     if (!p && !qj && !rules_.packages.missingRowSpreadsZero)
@@ -1451,7 +1455,8 @@ bool CaseRateComputation::CheckTagUsed(const QString &tag, int row)
 void CaseRateComputation::SaveDumpActual()
 {
     const std::optional<PatientStay> &stay = openedStay();
-    db::Params args{stay ? stay->IDNumber : QString(), stay ? stay->HospitalNumber : QString()};
+    const QString key = tentativeKey();
+    db::Params args{key, stay ? stay->HospitalNumber : QString()};
     // Each category's amount, 0 for one the grid has no row for.
     for (int c : {kActualCol, kMedicareCol, kPatientCol})
         for (int cat = 1; cat <= 4; ++cat) {
@@ -1464,12 +1469,33 @@ void CaseRateComputation::SaveDumpActual()
             // An empty cell is 0.00, as for the save.
             args.push_back(geCompute.amount(r, c));
         }
-    args.insert(args.end(), {employeeCode(), GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
+    const QString user = employeeCode();
+    args.insert(args.end(), {user, GetCase(), lblRVS, fmt::leadingNumber(lblRUV)});
+    // The doctors as the grid shows them, read before anything is written.
+    struct DoctorRow {
+        QString code, role;
+        double fee, share;
+    };
+    std::vector<DoctorRow> doctors;
+    for (int r = 1; r < geDoctor.rows(); ++r)
+        if (!geDoctor.text(r, kDoctorCodeCol).trimmed().isEmpty())
+            doctors.push_back({geDoctor.text(r, kDoctorCodeCol).trimmed(), geDoctor.text(r, kRoleCol).trimmed(),
+                               geDoctor.amount(r, kDoctorActualCol), geDoctor.amount(r, kDoctorShareCol)});
+    // The user's own rows of the claim, replaced whole.
     db::Transaction t(db_);
     db_.call(QStringLiteral("Medicare..Medic_InsertDumpActual"), args);
     if (isSite(site::KSV))
-        db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? WHERE IDNum = ?"),
-                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed()});
+        db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
+                                   "WHERE IDNum = ? AND UserID = ?"),
+                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed(), user.trimmed()});
+    db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActualDoctor WHERE IDNum = ? AND UserID = ?"),
+                {key, user.trimmed()});
+    for (size_t i = 0; i < doctors.size(); ++i)
+        db_.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActualDoctor (IDNum, UserID, OrderNum, DocCode, "
+                                   "DocType, actualPF, MedicarePF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    {key, user.trimmed(), static_cast<int>(i) + 1, doctors[i].code, doctors[i].role,
+                     QVariant::fromValue(num::Currency::fromDouble(doctors[i].fee)),
+                     QVariant::fromValue(num::Currency::fromDouble(doctors[i].share))});
     t.commit();
 }
 

@@ -396,6 +396,12 @@ private:
     void loadSavedCaseRate(int k, const QString &packageId);
     // The New schedule's package share over the charge rows.
     void splitPackageShare();
+    // Site QJ's amounts by category (room and board, drugs, others, O.R.)
+    // proposed as the insurer's shares: each within its row's charge, its
+    // Patient cell following, what a charge could not take placed as the
+    // top-up places it; with `intoActualFigures` each share goes into the
+    // Actual column too, as a split's part does.
+    void proposeCategoryShares(const std::array<double, 4> &byCategory, bool intoActualFigures);
     void setMultiplier(int k, const std::optional<qint16> &saved);
     void showTotals();
     bool admittedAfterBenefits(const QString &admissionDate) const;
@@ -410,6 +416,13 @@ private:
     const std::optional<PatientStay> &openedStay() const
     {
         return admission_ ? admission_ : erVisit_ ? erVisit_ : visit_;
+    }
+    // The claim key of the tentative print's work rows: the opened record's
+    // number, none when no record was found.
+    QString tentativeKey() const
+    {
+        const std::optional<PatientStay> &stay = openedStay();
+        return stay ? stay->IDNumber.trimmed() : QString();
     }
     // The record of the window's own kind, of which it tells other stays.
     const std::optional<PatientStay> &ownStay() const

@@ -12,6 +12,7 @@
 #include "common/ReviewTarget.h"
 #include "common/Sites.h"
 #include "computation/CaseRateComputation.h"
+#include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -37,7 +38,11 @@ void CaseRateComputation::showPart34(bool tentative)
 {
     const PrintRules &rules = rules_.prints;
     const HospitalSettings &settings = globals().settings;
-    const db::Recordset totals = db_.call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum});
+    // The tentative page's totals are those of the computation on screen,
+    // which the window has just written into the user's work rows.
+    const db::Recordset totals =
+        tentative ? tentativeTotals(db_, tentativeKey(), employeeCode())
+                  : db_.call(QStringLiteral("Medic_GetDeductionAndPF"), {IdNum});
     // The patient's hospital number and room on the form, an emergency
     // visit's from the visit.
     QString hospNum, roomId;
@@ -146,7 +151,8 @@ void CaseRateComputation::cmdSlashing_Click()
     }
     QList<nav::Input> in{{QStringLiteral("IdNum"), key},
                          {QStringLiteral("CaseType"), caseCode},
-                         {QStringLiteral("MedType"), QStringLiteral(" ") + QString::number(cmbType.position + 1)},
+                         // The type whose rates the grid was computed under.
+                         {QStringLiteral("MedType"), QStringLiteral(" ") + QString::number(ratesMemberType())},
                          {QStringLiteral("PatientType"), rules_.patientType}};
     if (form == QLatin1String("2"))
         in.append({{QStringLiteral("Department"), QStringLiteral("BILLING")}, {QStringLiteral("Refreshed"), chkRecompute}});

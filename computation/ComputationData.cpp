@@ -77,6 +77,17 @@ bool computationSaved(db::Database &db, const QString &idNum)
     return !db.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}).isEmpty();
 }
 
+db::Recordset tentativeTotals(db::Database &db, const QString &idNum, const QString &user)
+{
+    return db.query(
+        QStringLiteral("SELECT COALESCE(a.RoomMedicare, 0) + COALESCE(a.DrugsMedicare, 0) + "
+                       "COALESCE(a.OthersMedicare, 0) + COALESCE(a.ORMedicare, 0) AS TotalMedicare, "
+                       "(SELECT COALESCE(SUM(d.MedicarePF), 0) FROM Medicare.Medic_DumpActualDoctor d "
+                       " WHERE d.IDNum = a.IDNum AND d.UserID = a.UserID) AS TotalPF "
+                       "FROM Medicare.Medic_DumpActual a WHERE a.IDNum = ? AND a.UserID = ?"),
+        {idNum.trimmed(), user.trimmed()});
+}
+
 std::optional<BillingDates> billingDates(db::Database &db, const WindowRules &rules, const QString &idNum)
 {
     const db::Recordset rs = db.call(rules.billingDatesProcedure, {idNum.trimmed()});

@@ -51,6 +51,13 @@ std::vector<SavedDoctor> savedDoctors(db::Database &db, const QString &idNum);
 std::optional<std::array<double, 4>> savedPHICAmounts(db::Database &db, const QString &idNum);
 bool computationSaved(db::Database &db, const QString &idNum);
 
+// The totals of the tentative print, read from the user's work rows of the
+// claim that the window wrote for it (the computation on screen): the
+// insurer's share of the hospital charges (TotalMedicare) and of the
+// doctors' fees (TotalPF), as Medic_GetDeductionAndPF gives a saved
+// computation's; no row when the window wrote none.
+db::Recordset tentativeTotals(db::Database &db, const QString &idNum, const QString &user);
+
 // The claim's bill closing date and the date it is compared with, as the
 // server gives them; nothing when the server has no row.
 struct BillingDates {

@@ -61,12 +61,20 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     const num::Currency medicare = cents(grid.number(total, kMedicareCol));
     if (medicare == package)
         return false;
+    const num::Currency difference = package - medicare;
+    return placeInTopUpOrder(grid, rules, difference) != difference;
+}
+
+} // namespace
+
+num::Currency placeInTopUpOrder(CellGrid &grid, const WindowRules &rules, num::Currency amount)
+{
+    const int last = static_cast<int>(rules.chargeRows.size());
     std::vector<int> order{rules.topUpRow};
     for (int r = 1; r <= last; ++r)
         if (r != rules.topUpRow)
             order.push_back(r);
-    num::Currency left = package - medicare;
-    bool moved = false;
+    num::Currency left = amount;
     for (int r : order) {
         if (left == num::Currency())
             break;
@@ -81,12 +89,9 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
         grid.setText(r, kMedicareCol, fmt::formatAmount(share + step, kMask8));
         grid.setText(r, kPatientCol, fmt::formatAmount(charge - (share + step), kMask6));
         left -= step;
-        moved = true;
     }
-    return moved;
+    return left;
 }
-
-} // namespace
 
 void setUpComputeGrid(CellGrid &grid, const WindowRules &rules, int gridWidthTwips)
 {

@@ -7,6 +7,7 @@
 // then the TOTAL row (WindowRules).
 #include "computation/CellGrid.h"
 #include "computation/WindowRules.h"
+#include "platform/num/Currency.h"
 
 #include <QString>
 
@@ -38,6 +39,12 @@ void keepWithinCharge(CellGrid &grid, int row);
 // Medicare cell, its Patient cell (Actual HB less the share) and the TOTAL
 // row with them, so that the row still adds up to its charge.
 void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double share);
+
+// An amount moved onto the charge rows in the top-up's order: the window's
+// top-up row first, then the others in their order, a positive amount no
+// further than each row's charge, a negative one no lower than 0; the
+// Patient cell of each row it moves follows. Answers what no row could take.
+num::Currency placeInTopUpOrder(CellGrid &grid, const WindowRules &rules, num::Currency amount);
 
 // The TOTAL row's Medicare, Patient and Actual cells: the sums of the
 // charge rows as they stand.

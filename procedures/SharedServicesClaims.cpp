@@ -22,7 +22,7 @@ const QStringList &claimTables()
               "tbMedClaimDrugPurchase", "tbMedClaimExamPurchase", "tbMedPrenatalConsultation", "tbMedTransmittal",
               "tbMedTransmittalLogs", "tbMedTransmittalReport",
               // The work rows of the statements, reviews, reports and lists.
-              "tbMedSOADiscount", "tbMedSOAHMO", "Medic_Compensable", "Medic_DumpActual",
+              "tbMedSOADiscount", "tbMedSOAHMO", "Medic_Compensable", "Medic_DumpActual", "Medic_DumpActualDoctor",
               "Medic_DumpCharges", "Medic_DumpCompensable", "Medic_DumpDoctors", "medic_dumptable",
               "Medic_DumpTransmittal", "Medic_ChargesStatement", "Medic_ChargesByCategory", "Medic_LogBook",
               "Medic_DailyMedicare", "Medic_DailyMedicareActual", "Medic_DeptLogBook", "Medic_Underpaid"})

@@ -118,20 +118,24 @@ TEST_P(CaseRateActions, ImplementationDateAndSites)
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdPrint34")));
 }
 
+// At QJ the server's category amounts stand, each within its row's charge:
+// room and board takes its 5,000.00 of the 5,600.00, the drugs (the top-up
+// row) the rest.
 TEST_P(CaseRateActions, AtQJTheServersCategoryAmountsStand)
 {
     site(site::QJ);
     auto w = window();
     w->ComputePackage(0, QStringLiteral("11"));
-    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"5600.00", "0.00", "0.00", "0.00", "5600.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5600.00", "0.00", "0.00", "0.00"}));
-    // Nothing to divide: the server's amounts all the same.
+    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"5000.00", "600.00", "0.00", "0.00", "5600.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5000.00", "600.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"0.00", "2400.00", "1500.00", "500.00"}));
+    // Nothing charged: nothing to divide, and no share.
     auto none = window({0, 0, 0, 0});
     db().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill"));
     for (int r = 1; r <= 4; ++r)
         none->geCompute.setText(r, 1, QStringLiteral("0.00"));
     none->ComputePackage(0, QStringLiteral("11"));
-    EXPECT_EQ(none->geCompute.text(1, 2), QStringLiteral("5600.00"));
+    EXPECT_EQ(column(none->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
 }
 
 TEST_P(CaseRateActions, ChargesThatAreNoNumbersStopThePick)

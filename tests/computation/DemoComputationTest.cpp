@@ -314,7 +314,8 @@ TEST_P(DemoComputation, ARecomputedClaimIsSavedAgain)
 // without: no share it proposes is above its row's charge or below 0, no
 // Patient cell is negative, the TOTAL row adds the rows, and its save takes
 // the proposal unchanged, every stored row adding up to its charge. An All
-// Case Rates claim without a case rate has no insurer share at all.
+// Case Rates claim without a case rate, in-patient or out-patient, has no
+// insurer share at all.
 TEST_P(DemoComputation, EveryWindowProposesWhatItsSaveAccepts)
 {
     const QDateTime records(QDate(1990, 1, 1), QTime(0, 0));
@@ -354,7 +355,8 @@ TEST_P(DemoComputation, EveryWindowProposesWhatItsSaveAccepts)
                     ui_.verify();
                     expectSound(*w, "after the review");
                 }
-                if (!computed && window.which == ComputationWindow::InPatientACR) {
+                if (!computed && (window.which == ComputationWindow::InPatientACR ||
+                                  window.which == ComputationWindow::OutPatientACR)) {
                     for (int r = 1; r <= static_cast<int>(w->rules().chargeRows.size()); ++r)
                         EXPECT_EQ(amount(w->geCompute.text(r, computation::kMedicareCol)), num::Currency())
                             << "row " << r << ": no case rate, no share";

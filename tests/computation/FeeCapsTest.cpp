@@ -104,6 +104,8 @@ TEST(FeeCaps, TheExamplesOfTheRule)
          {"9000", "7000.00", "3000.00", "0.00"}},
         {"a share set above what is left (within the fee) stays as set and spends the rest", kInPatient, "", 4800,
          {{"S", "20000", "17000.00"}, {"S2", "0", ""}}, {"17000.00", "0.00"}},
+        {"a share set above the doctor's fee stays as set (the save refuses it) and spends the rest", kInPatient, "",
+         4800, {{"S", "6000", "17000.00"}, {"S2", "0", ""}}, {"17000.00", "0.00"}},
         {"in-patient: a positive share stays when the fee reaches the limit; the allowance falls by that share",
          kInPatient, "", 8000, {{"S", "9000", "100.00"}, {"S2", "9000", ""}, {"S3", "0", ""}},
          {"100.00", "8000.00", "7900.00"}},
@@ -139,17 +141,21 @@ TEST(FeeCaps, TheExamplesOfTheRule)
         {"out-patient at KSV: as elsewhere", kOutPatient, site::KSV, 4800, {{"S", "6000", "20.00"}}, {"4800.00"}},
         {"amounts written with separators read whole", kOutPatient, "", 4800,
          {{"S", "20,000.00", "16,500.00"}, {"S", "0", ""}}, {"16,500.00", "0.00"}},
+        {"amounts written with separators read whole, a share above the fee kept as set", kOutPatient, "", 4800,
+         {{"S", "6,000.00", "16,500.00"}, {"S", "0", ""}}, {"16,500.00", "0.00"}},
     };
     for (const Case &c : cases)
         for (W window : c.windows) {
             const QStringList shares = capped(rulesOf(window).feeCaps, c.site, c.amount, c.doctors);
             EXPECT_EQ(shares, c.medicare) << c.what << " (" << rulesOf(window).window.toStdString() << ")";
-            // What the save would refuse is never given: no share above the
-            // fee of a doctor who has one.
+            // What the save would refuse is never given: no share the caps
+            // write is above the fee of a doctor who has one. A share the
+            // clerk set above it is his, kept as set for the save to refuse.
             for (size_t i = 0; i < c.doctors.size() && i < static_cast<size_t>(shares.size()); ++i) {
+                const QString share = shares[static_cast<qsizetype>(i)];
                 const double fee = fmt::leadingNumber(QString::fromLatin1(c.doctors[i].actual));
-                if (fee > 0) {
-                    EXPECT_LE(fmt::leadingNumber(shares[static_cast<qsizetype>(i)]), fee) << c.what << ", row " << i + 1;
+                if (fee > 0 && share != QLatin1String(c.doctors[i].medicare)) {
+                    EXPECT_LE(fmt::leadingNumber(share), fee) << c.what << ", row " << i + 1;
                 }
             }
         }

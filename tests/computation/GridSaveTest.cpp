@@ -4,21 +4,32 @@
 // stored row adding up to its charge and shown again as it was stored;
 // whatever the window proposes within its charge and saved as proposed; a
 // share the grids cannot store (a hospital row's, a doctor's) refused,
-// naming its row; an empty amount cell stored and printed as 0.00; the
-// relative value's code stored without the label's blank; the history row
-// of completed saves only, which the main window's Computed list reads; a
-// window left open refused over another workstation's save.
+// naming its row, a doctor's share typed above his fee kept by the caps for
+// the save to refuse; an empty amount cell stored and printed as 0.00; the
+// tentative print of what the window shows, unsaved; the relative value's
+// code stored without the label's blank; the history row of completed saves
+// only, which the main window's Computed list reads; a window left open
+// refused over another workstation's save.
+#include "common/Sites.h"
 #include "computation/ComputeGrid.h"
+#include "computation/DoctorColumns.h"
 #include "computation/NewScheduleCeilings.h"
 #include "computation/OldScheduleCeilings.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "platform/report/Report.h"
+#include "platform/report/TemplateLocator.h"
+#include "printing/ViewerInputs.h"
+#include "printing/ViewerRules.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/computation/NewScheduleFixtures.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/ReportBands.h"
 #include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <functional>
 
 using namespace cd;
 using namespace cd::test;
@@ -42,6 +53,12 @@ const Column kColumns[] = {
     {ComputationWindow::InPatientOld, "old schedule, in-patient", "0801"},
     {ComputationWindow::OutPatientOld, "old schedule, out-patient", "0701B"},
 };
+
+// A text anywhere on a printed page.
+bool printedAnywhere(const report::Document &doc, const QString &text)
+{
+    return itemTexts(doc).join(u'\n').contains(text);
+}
 
 class GridSave : public ComputationTest {
 protected:
@@ -139,6 +156,27 @@ protected:
         }
         EXPECT_EQ(cell(w, w.rules().totalRow, computation::kMedicareCol), medicare) << "the TOTAL row follows";
         EXPECT_EQ(cell(w, w.rules().totalRow, computation::kPatientCol), patient) << "the TOTAL row follows";
+    }
+    // The window opened on its claim with the relative value 66984 on file,
+    // and the doctor D1 added as a surgeon of the fee given, through the
+    // role menu (which runs the caps).
+    std::unique_ptr<CaseRateComputation> withSurgeon(const Column &c, const char *fee)
+    {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, RVS) VALUES (?, 'H1', '66984')"),
+                     {QString::fromLatin1(c.key)});
+        auto w = opened(c);
+        EXPECT_EQ(w->lblRVS, QStringLiteral(" 66984"));
+        w->geDoctor.row = 1;
+        w->geDoctor.col = 0;
+        w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+        w->geDoctor_KeyPress(13);
+        w->geDoctor.setText(1, 2, QString::fromLatin1(fee));
+        w->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
+        w->geDoctor_MouseDown(2);
+        return w;
     }
     // The window's grid saved as it stands: stored as shown, each row adding up.
     void expectSavedAsShown(CaseRateComputation &w, const char *key)
@@ -409,20 +447,7 @@ TEST_P(GridSave, TheRelativeValueAndTheFeesAsStored)
     for (const Column &c : kColumns) {
         SCOPED_TRACE(c.name);
         forget(c.key);
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, RVS) VALUES (?, 'H1', '66984')"),
-                     {QString::fromLatin1(c.key)});
-        auto w = opened(c);
-        ASSERT_EQ(w->lblRVS, QStringLiteral(" 66984"));
-        w->geDoctor.row = 1;
-        w->geDoctor.col = 0;
-        w->geDoctor.setText(1, 0, QStringLiteral("D1"));
-        w->geDoctor_KeyPress(13);
-        w->geDoctor.setText(1, 2, QStringLiteral("3000.00"));
-        w->dialogs.roleMenu = [] { return QStringLiteral("mnuSurgeon"); };
-        w->geDoctor_MouseDown(2);
+        auto w = withSurgeon(c, "3000.00");
         EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("2400.00")) << "capped at the units' amount";
         w->geDoctor.setText(1, 3, QStringLiteral("3000.00"));
         w->cmdSave_Click();
@@ -637,6 +662,61 @@ TEST_P(GridSave, NoWindowProposesAShareAboveItsCharge)
     }
 }
 
+// At QJ a case rate's amounts by category (the server's in the All Case
+// Rates windows, the package's own in the New schedule's) meet a charge
+// below them: the row takes its charge, the rest goes to the top-up row and
+// then to the rows in their order, each up to its charge; the Patient cells
+// follow, and Save takes the proposal and stores it as shown.
+TEST_P(GridSave, AtQJACaseRatesAmountsStayWithinTheCharges)
+{
+    site(site::QJ);
+    const auto lookup = [](const char *text) {
+        return [text](CaseRateComputation &w) { w.ComputePackage(0, QString::fromLatin1(text)); };
+    };
+    const auto fromList = [](const char *packageId) {
+        return [packageId](CaseRateComputation &w) {
+            w.cmbpackage_Click(0, static_cast<int>(w.rows[0].packageId.list.indexOf(QString::fromLatin1(packageId))));
+        };
+    };
+    const struct {
+        ComputationWindow which;
+        const char *name, *key;
+        std::array<double, 4> bill; // room and board (none for a visit), drugs, others, O.R.
+        std::function<void(CaseRateComputation &)> pick;
+        QStringList medicare; // the charge rows, then TOTAL
+    } cases[] = {
+        // 5,600.00 on room and board, charged 1,000.00.
+        {ComputationWindow::InPatientACR, "All Case Rates, in-patient", "1101", {1000, 3000, 1500, 500}, lookup("11"),
+         {"1000.00", "3000.00", "1500.00", "100.00", "5600.00"}},
+        // 2,250.00 on the drugs, charged 1,000.00.
+        {ComputationWindow::OutPatientACR, "All Case Rates, out-patient", "5101B", {0, 1000, 1500, 500}, lookup("14"),
+         {"1000.00", "1250.00", "0.00", "2250.00"}},
+        // 1,000.13, 2,000.00, 0 and 500.00; the drugs charged 1,500.00.
+        {ComputationWindow::InPatientNew, "New schedule, in-patient", "1102", {5000, 1500, 1500, 500},
+         fromList("22"), {"1500.13", "1500.00", "0.00", "500.00", "3500.13"}},
+        // The drugs take room and board's amount too: 3,000.13, charged 2,000.00.
+        {ComputationWindow::OutPatientNew, "New schedule, out-patient", "5102B", {0, 2000, 1500, 500}, fromList("22"),
+         {"2000.00", "1000.13", "500.00", "3500.13"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QByteArray(c.key).endsWith('B')) {
+            visitStay(c.key, "H1", "2024-03-14 09:00", "2024-03-14 11:00");
+            visitBill(c.key, {c.bill[1], c.bill[2], c.bill[3]});
+        } else {
+            stay(c.key, "H1", "2024-03-06 08:00", "2024-03-08 10:00");
+            bill(c.key, c.bill);
+        }
+        auto w = open(c.key, c.which);
+        w->setCheck(w->chkLate, false);
+        c.pick(*w);
+        EXPECT_EQ(column(w->geCompute, computation::kMedicareCol, 1, w->rules().totalRow), c.medicare);
+        expectSound(*w, "as proposed");
+        ASSERT_TRUE(w->enabled(QStringLiteral("cmdSave")));
+        expectSavedAsShown(*w, c.key);
+    }
+}
+
 // Each case type chosen fills the Medicare column and the TOTAL row follows
 // at once, in every window (those that do not recompute their grid here
 // too), before any cell is edited.
@@ -711,6 +791,45 @@ TEST_P(GridSave, ADoctorsShareAboveHisFeeIsRefusedNamingHim)
     }
 }
 
+// A surgeon's share typed above his fee (and above the relative value's
+// amount): the fee caps keep what the clerk typed, and the Save refuses it
+// naming him, writing nothing; brought within the fee, it saves.
+TEST_P(GridSave, AShareTypedAboveTheFeeIsKeptByTheCapsAndRefusedBySave)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRVS (Node_Key, Unit) VALUES ('66984', 120)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (PCF) VALUES (40)"));
+    globals().gPCF = 40; // 4,800.00 for the surgeons
+    for (const Column &c : kColumns) {
+        // The out-patient caps limit whatever the share holds.
+        if (computation::rulesOf(c.which).stay == computation::StayKind::Visit)
+            continue;
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        auto w = withSurgeon(c, "6000.00");
+        ASSERT_EQ(w->geDoctor.text(1, 3), QStringLiteral("4800.00")) << "the caps' own: the units' amount";
+
+        w->geDoctor.setText(1, 3, QStringLiteral("17000.00"));
+        w->ComputeRUVPFCaps();
+        EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("17000.00")) << "kept as typed";
+        ui_.expectMessage(QStringLiteral("The Medicare share of %1 is 17,000.00, above its fee of 6,000.00. A share above "
+                                         "its fee cannot be saved: correct the row first.")
+                              .arg(w->geDoctor.text(1, 1).trimmed()))
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_EQ(history(c.key), 0);
+        EXPECT_TRUE(stored(QString::fromLatin1(c.key)).empty());
+        EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors")), 0);
+
+        w->geDoctor.setText(1, 3, QStringLiteral("6000.00"));
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(w->SavedEntry()) << "a share equal to the fee";
+    }
+}
+
 // The tentative print of a grid with an empty amount cell (the O.R. share
 // cleared with Delete): the cell is 0.00 in the printed computation, as
 // for the save.
@@ -732,6 +851,126 @@ TEST_P(GridSave, TheTentativePrintReadsAnEmptyAmountCellAsZero)
                                           "WHERE IDNum = ?"),
                            {QString::fromLatin1(c.key)}),
                   QStringList{"0|0"});
+    }
+}
+
+// The tentative Parts 3 and 4 print what the window shows, unsaved: a
+// share typed before the claim was ever computed, and again after a save
+// of other figures; the actual charges, the doctor's fee and share, the
+// TOTAL and the deduction with them. Neither the saved computation nor
+// another clerk's work rows of the claim, nor the clerk's own rows of
+// another claim, are printed.
+TEST_P(GridSave, TheTentativePrintShowsTheScreenUnsaved)
+{
+    report::TemplateLocator::setRoot({});
+    const char *const captions[] = {"Room and Board", "Drugs and Medicines", "X-Ray, Laboratory and Others",
+                                    "Operating Room"};
+    const auto shown = [](num::Currency amount) { return fmt::formatAmount(amount, QStringLiteral("###,###,##0.00")); };
+    // Tentative pressed, and the page the viewer opens rendered as its load reads it.
+    const auto tentative = [this](CaseRateComputation &w) {
+        RecordingNavigator nav;
+        report::Document page;
+        nav.whileOpen = [&](const nav::WindowRequest &request) {
+            ASSERT_EQ(request.input(QStringLiteral("WhatReport")).toInt(), 44);
+            const printing::ViewerRules &rules = printing::viewerRules(nav::Viewer::frmView);
+            printing::ViewerInputState &in = rules.inputs();
+            in.clear();
+            for (const nav::Input &i : request.inputs)
+                in.set(i.name, i.value);
+            printing::ViewerLoad load(in, globals().db());
+            try {
+                printing::loadReport(rules.catalogue(), load);
+            } catch (...) {
+                FAIL() << printing::failureDescription(std::current_exception()).toStdString();
+            }
+            page = load.report->render();
+        };
+        w.cmdTentative_Click();
+        ui_.verify();
+        EXPECT_EQ(nav.requests.size(), 1) << "the preview shown";
+        return page;
+    };
+    // The page shows each category's charge and share on its line (0.00 for
+    // one the window has no row for), the TOTAL, the deduction and the doctor.
+    const auto expectScreen = [&](const report::Document &page, const CaseRateComputation &w, const char *doctorShare) {
+        num::Currency actual, medicare;
+        for (int category = 1; category <= 4; ++category) {
+            int r = 0;
+            for (int row = 1; row <= chargeRows(w); ++row)
+                if (GridSave::category(w, row) == category)
+                    r = row;
+            const num::Currency charge = r ? cell(w, r, computation::kActualCol) : num::Currency();
+            const num::Currency share = r ? cell(w, r, computation::kMedicareCol) : num::Currency();
+            actual += charge;
+            medicare += share;
+            const QString caption = QString::fromLatin1(captions[category - 1]);
+            EXPECT_EQ(lineTexts(page, caption), caption + QStringLiteral(" | ") + shown(charge) +
+                                                      QStringLiteral(" | ") + shown(share));
+        }
+        EXPECT_EQ(medicare, cell(w, w.rules().totalRow, computation::kMedicareCol)) << "the screen's TOTAL";
+        EXPECT_EQ(lineTexts(page, QStringLiteral("TOTAL")),
+                  QStringLiteral("TOTAL | ") + shown(actual) + QStringLiteral(" | ") + shown(medicare));
+        EXPECT_TRUE(printedAnywhere(page, QStringLiteral("Total PhilHealth deduction: ") + shown(medicare)));
+        EXPECT_EQ(lineTexts(page, QStringLiteral("Reyes, Ben")),
+                  QStringLiteral("Reyes, Ben | Surgeon | 2,000.00 | ") + QString::fromLatin1(doctorShare));
+        EXPECT_TRUE(printedAnywhere(page, QStringLiteral("Total PhilHealth professional fees: ") +
+                                              QString::fromLatin1(doctorShare)));
+    };
+    const auto doctor = [](CaseRateComputation &w, const char *share) {
+        w.geDoctor.setText(1, computation::kDoctorCodeCol, QStringLiteral("D1"));
+        w.geDoctor.setText(1, computation::kDoctorNameCol, QStringLiteral("REYES, BEN"));
+        w.geDoctor.setText(1, computation::kDoctorActualCol, QStringLiteral("2000.00"));
+        w.geDoctor.setText(1, computation::kDoctorShareCol, QString::fromLatin1(share));
+        w.geDoctor.setText(1, computation::kRoleCol, QStringLiteral("S"));
+    };
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        for (const char *table : {"tbMedDoctors", "tbMedActualDoctor", "Medic_DumpActual", "Medic_DumpActualDoctor"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        // Another clerk's work rows of the claim, and the clerk's own of
+        // another claim, with figures of their own.
+        for (const auto &[id, user] : {std::pair{key, "E002"}, std::pair{QStringLiteral("9999"), "E001"}}) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (IDNum, UserID, RoomActual, DrugsActual, "
+                                        "OthersActual, ORActual, RoomMedicare, DrugsMedicare, OthersMedicare, ORMedicare) "
+                                        "VALUES (?, ?, 9999, 9999, 9999, 9999, 7777, 7777, 7777, 7777)"),
+                         {id, QString::fromLatin1(user)});
+            db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActualDoctor (IDNum, UserID, OrderNum, DocCode, "
+                                        "DocType, actualPF, MedicarePF) VALUES (?, ?, 1, 'D3', 'A', 6666, 5555)"),
+                         {id, QString::fromLatin1(user)});
+        }
+
+        // Never computed: a third of the drugs' charge typed, and a
+        // doctor's share; nothing saved.
+        auto w = opened(c);
+        w->blnComputationInBilling = true; // its late submission settled: the print's return asks nothing
+        int drugs = 0;
+        for (int r = 1; r <= chargeRows(*w); ++r)
+            if (category(*w, r) == 2)
+                drugs = r;
+        ASSERT_GT(drugs, 0);
+        const double charge = fmt::leadingNumber(w->geCompute.text(drugs, computation::kActualCol));
+        type(*w, drugs, computation::kMedicareCol, QString::number(std::floor(charge / 3)));
+        doctor(*w, "700.00");
+        const report::Document first = tentative(*w);
+        expectScreen(first, *w, "700.00");
+        EXPECT_FALSE(printedAnywhere(first, QStringLiteral("7,777.00"))) << "another's work rows";
+        EXPECT_FALSE(printedAnywhere(first, QStringLiteral("Lim, Dan")));
+        EXPECT_TRUE(stored(key).empty()) << "the print saves nothing";
+
+        // Saved, then another share typed: the page shows the screen, not
+        // what was saved.
+        w->cmdSave_Click();
+        ui_.verify();
+        ASSERT_TRUE(w->SavedEntry());
+        ASSERT_FALSE(w->closeRequested) << "a save after the print leaves the window open";
+        const num::Currency saved = stored(key).at(2).share;
+        type(*w, drugs, computation::kMedicareCol, QString::number(std::floor(charge / 4)));
+        doctor(*w, "650.00");
+        ASSERT_NE(cell(*w, drugs, computation::kMedicareCol), saved);
+        expectScreen(tentative(*w), *w, "650.00");
+        EXPECT_EQ(stored(key).at(2).share, saved) << "still as saved";
     }
 }
 

@@ -166,7 +166,7 @@ TEST_P(NewScheduleInPatient, AtQJThePackagesOwnAmounts)
     auto w = openNew();
     pick(*w, "22");
     EXPECT_TRUE(w->masksShown);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000", "0", "500"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000.00", "0.00", "500.00"}));
     EXPECT_EQ(column(w->geCompute, 4, 1, 4), column(w->geCompute, 2, 1, 4));
     EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("3500.13"));
     pick(*w, "1");
@@ -177,7 +177,7 @@ TEST_P(NewScheduleInPatient, AtQJThePackagesOwnAmounts)
     saved("1001", s);
     w = openNew();
     EXPECT_TRUE(w->masksShown);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000", "0", "500"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000.00", "0.00", "500.00"}));
 }
 
 // Site KSV: a package is allocated by hand: its pick clears the insurer's

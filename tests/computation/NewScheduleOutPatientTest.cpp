@@ -68,7 +68,9 @@ TEST_P(NewScheduleOutPatient, ListsAndSpreads)
 }
 
 // QJ: the package's own amounts into Medicare alone, room and board with
-// the drugs; KSV: the pick clears the insurer's columns of every row.
+// the drugs, each within its row's charge (drugs 500.00, O.R. 200.00), the
+// rest on the other rows up to their charges; KSV: the pick clears the
+// insurer's columns of every row.
 TEST_P(NewScheduleOutPatient, AtQJAndKSV)
 {
     site(site::QJ);
@@ -76,14 +78,15 @@ TEST_P(NewScheduleOutPatient, AtQJAndKSV)
     const QStringList actual = column(w->geCompute, 4, 1, 2);
     pick(*w, "22");
     EXPECT_TRUE(w->masksShown);
-    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"3000.13", "0.00", "500.00", "3500.13"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"500.00", "300.00", "200.00", "1000.00"}));
+    EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 4, 1, 2), actual) << "Actual untouched but the current row's";
     // Charges of 0: nothing changes.
     for (int r = 1; r <= 3; ++r)
         w->geCompute.setText(r, 1, QStringLiteral("0.00"));
     w->rows[0].packageId.text = QStringLiteral("30");
     w->SplitCaseRateShare();
-    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"3000.13", "0.00", "500.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"500.00", "300.00", "200.00"}));
 
     site(site::KSV);
     w = openNew();

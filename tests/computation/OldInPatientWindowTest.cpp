@@ -320,9 +320,12 @@ TEST_P(OldInPatientWindow, TheReviewByTheHospitalsForm)
         ui::unloadAll();
     }
 
-    // Without a membership type the department review is told 0; the
+    // Without a membership type chosen the department review is told the
+    // type whose rates the grid used, the claim's own (3 on file); the
     // others have the first type chosen first.
-    for (const auto &[form, medType] : {std::pair{"2", "MedType= 0,"}, std::pair{"1", "MedType= 1,"}, std::pair{"3", "MedType= 1,"}}) {
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '0801'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('0801', 'H1', '3')"));
+    for (const auto &[form, medType] : {std::pair{"2", "MedType= 3,"}, std::pair{"1", "MedType= 1,"}, std::pair{"3", "MedType= 1,"}}) {
         SCOPED_TRACE(form);
         globals().settings.SlashingForm = QString::fromLatin1(form);
         RecordingNavigator nav;
@@ -330,7 +333,8 @@ TEST_P(OldInPatientWindow, TheReviewByTheHospitalsForm)
         child<QRadioButton>(&w, QStringLiteral("optIntensive"))->click();
         w.act([&w] { w.core()->cmbType.position = -1; });
         button(w, "cmdSlashing")->click();
-        EXPECT_TRUE(nav.take().value(0).contains(QLatin1String(medType)));
+        const QString request = nav.take().value(0);
+        EXPECT_TRUE(request.contains(QLatin1String(medType))) << request.toStdString();
         EXPECT_EQ(w.core()->cmbType.position, QByteArray(form) == "2" ? -1 : 0);
         ui::unloadAll();
     }

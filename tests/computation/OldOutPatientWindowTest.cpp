@@ -424,8 +424,9 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
     const QStringList untouched{"777.00", "450.00", "1,000.00", "2227.00"};
     const QStringList opened{"500.00", "300.00", "400.00", "x"};
     const Case cases[] = {
+        // No type chosen: the type whose rates the grid used, the claim's (1).
         {"2", true, false, true,
-         "frmSlashingNew(IdNum=0701B, CaseType=O, MedType= 0, PatientType=OUTPATIENT, Department=BILLING, "
+         "frmSlashingNew(IdNum=0701B, CaseType=O, MedType= 1, PatientType=OUTPATIENT, Department=BILLING, "
          "Refreshed=true, NewCircularPatient=false, Caller=)",
          1, false, {"600.00", "0.00", "0.00", "600.00"}, {"500.00", "0.00", "400.00", "900.00"}},
         {"3", true, false, false,
@@ -605,10 +606,13 @@ TEST_P(OldOutPatientWindow, WhatThePrintsShow)
         EXPECT_FALSE(w->blnCloseAfterSave) << "Part 3 and 4 keeps the window open";
     }
 
-    // The doctors' total and a hospital total of 0; the tentative print:
-    // report 44, the screen's amounts in the dump, no save, no status.
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedDrug = 0, MedOthers = 0"));
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = 1500.25"));
+    // The tentative print: report 44 with the screen's totals (the doctors'
+    // and a hospital total of 0), not those saved; the screen's amounts in
+    // the dump, no save, no status.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = 99"));
+    w->geDoctor.setText(1, 0, QStringLiteral("D1"));
+    w->geDoctor.setText(1, 2, QStringLiteral("3000.00"));
+    w->geDoctor.setText(1, 3, QStringLiteral("1500.25"));
     for (int r = 1; r <= 4; ++r)
         for (int c = 2; c <= 3; ++c)
             w->geCompute.setText(r, c, QStringLiteral("0.00"));

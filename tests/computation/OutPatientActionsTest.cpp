@@ -372,21 +372,27 @@ TEST_P(OutPatientActions, TheWorkTableRow)
     EXPECT_EQ(values, (QStringList{"H1", "0", "1500", "250.5", "0", "0", "100", "200", "300", "0", "1", "2", "3", "E001", "",
                                    " 10060", "4"}));
 
+    // At KSV the row takes the type and the Maximize box too: the clerk's
+    // own row, not another clerk's of the claim.
     site(site::KSV);
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (IDNum, UserID, MemberType, isMaximize) "
+                                "VALUES ('5001B', 'E002', '4', 0)"));
+    const auto ownType = [this] {
+        return db().scalar(QStringLiteral("SELECT MemberType FROM Medicare.Medic_DumpActual WHERE IDNum = '5001B' "
+                                          "AND UserID = 'E001'"))
+            .toString();
+    };
     w->SaveDumpActual();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberType FROM Medicare.Medic_DumpActual WHERE IDNum = '5001B'")).toString(),
-              QStringLiteral("1")) << "the first entry chosen at the opening";
+    EXPECT_EQ(ownType(), QStringLiteral("1")) << "the first entry chosen at the opening";
     w->cmbType.position = -1;
     w->SaveDumpActual();
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberType FROM Medicare.Medic_DumpActual WHERE IDNum = '5001B'")).toString(),
-              QStringLiteral("1")) << "nothing chosen: the stored type, whose rates were used";
+    EXPECT_EQ(ownType(), QStringLiteral("1")) << "nothing chosen: the stored type, whose rates were used";
     w->setMemberType(1);
     w->chkMaximize = true;
     w->SaveDumpActual();
-    const db::Recordset ksv =
-        db().query(QStringLiteral("SELECT MemberType, isMaximize FROM Medicare.Medic_DumpActual WHERE IDNum = '5001B'"));
-    EXPECT_EQ(ksv.text(QStringLiteral("MemberType")), QStringLiteral("2"));
-    EXPECT_TRUE(ksv.flag(QStringLiteral("isMaximize")));
+    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT UserID, MemberType, isMaximize FROM Medicare.Medic_DumpActual "
+                                            "WHERE IDNum = '5001B' ORDER BY UserID")),
+              (QStringList{"E001|2|1", "E002|4|0"}));
 
     w->geCompute.setText(2, 1, QStringLiteral("abc"));
     EXPECT_THROW(w->SaveDumpActual(), std::exception) << "every cell read must be a number";

@@ -198,19 +198,20 @@ TEST_P(PrintsAndReview, WhatTheNewSchedulesPartsShow)
     EXPECT_FALSE(w->blnCloseAfterSave);
 }
 
-// The tentative print: the screen into the work table, report 44, no save;
-// the next save keeps the window open.
+// The tentative print: the screen into the work table, report 44 with the
+// screen's totals (not the saved computation's), no save; the next save
+// keeps the window open.
 TEST_P(PrintsAndReview, TheTentativePrint)
 {
     RecordingNavigator nav;
     auto w = open();
-    totals("1001", 0, 0);
+    totals("1001", 0, 1500);
     w->ComputePackage(0, QStringLiteral("11"));
     ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
     w->cmdTentative_Click();
     ui_.verify();
-    EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=, TotalPF=, WhatReport=44, "
-                                      "ReportType=0, UserID=E001, IdNum=1001, HospNum=H1, RoomID=)"});
+    EXPECT_EQ(nav.take(), QStringList{"frmView(PatientName= Cruz, Ana Lim, TotalDeduction=5,600.00, TotalPF=, "
+                                      "WhatReport=44, ReportType=0, UserID=E001, IdNum=1001, HospNum=H1, RoomID=)"});
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpActual WHERE IDNum = '1001' "
                                          "AND UserID = 'E001'")),
               1);
@@ -235,8 +236,10 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
         bool gridRefreshed;
     };
     const Case cases[] = {
+        // No type chosen: the review is told the type whose rates the grid
+        // used, the claim's own on file (3).
         {"2", false, true, false, true,
-         "frmSlashingNew(IdNum=1001, CaseType=O, MedType= 0, PatientType=INPATIENT, Department=BILLING, Refreshed=true, "
+         "frmSlashingNew(IdNum=1001, CaseType=O, MedType= 3, PatientType=INPATIENT, Department=BILLING, Refreshed=true, "
          "NewCircularPatient=true, Caller=)",
          1, false, true},
         {"3", false, true, false, false,
@@ -266,6 +269,10 @@ TEST_P(PrintsAndReview, TheReviewByItsForm)
             const QString claim = c.visit ? QStringLiteral("5001B") : QStringLiteral("1001");
             db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
             db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+            if (QByteArray(c.form) == "2")
+                db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES (?, 'H1', '3')"),
+                             {claim});
             db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, LocationID) VALUES "
                                         "(?, 'E001', 'A', '20'), (?, 'E001', 'B', '30'), (?, 'E002', 'C', NULL)"),
                          {claim, claim, claim});

@@ -207,6 +207,8 @@ const ExpectedTable kTables[] = {
       "IDNum:T MemberType:T isMaximize:B HospNum:T UserID:T RoomActual:M DrugsActual:M OthersActual:M "
       "ORActual:M RoomMedicare:M DrugsMedicare:M OthersMedicare:M ORMedicare:M RoomPatient:M DrugsPatient:M "
       "OthersPatient:M ORPatient:M CaseType:T RVS:T RUV:N"},
+    {"Medicare", "Medic_DumpActualDoctor",
+      "IDNum:T UserID:T OrderNum:I DocCode:T DocType:T actualPF:M MedicarePF:M"},
     {"Medicare", "Medic_DumpCharges",
       "IDNum:T UserID:T Position:T PHICAmount2:M Code:T Description:T Quantity:N Amount:M RevenueID:T "
       "ActualDrug:M ActualOthers:M PatDrug:M PatOthers:M MedDrug:M MedOthers:M TotalActualDed:M ClaimMedDrug:M "

@@ -111,6 +111,16 @@ TEST_P(ClaimTemplatesTest, ClaimPagesShowTheClaimsValues)
     const QVariant id = acr_;
     const QVariant user = User;
     const QVariant name = patient_;
+    // The tentative page prints the work rows its computation window writes
+    // for the user just before: here the claim's computation as saved.
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActual (IDNum, UserID, RoomMedicare, DrugsMedicare, "
+                                "OthersMedicare, ORMedicare) SELECT IDNum, ?, MedRoomBoard, MedDrug, MedOthers, MedOR "
+                                "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                 {User, acr_});
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActualDoctor (IDNum, UserID, OrderNum, DocCode, DocType, "
+                                "actualPF, MedicarePF) SELECT IDNum, ?, 1, DocCode, DocType, actualPF, MedicarePF "
+                                "FROM Medicare.tbMedDoctors WHERE IDNum = ?"),
+                 {User, acr_});
     const std::vector<Printed> pages = {
         {"Parts III and IV, partial", {{"WhatReport", 44}, {"IdNum", id}, {"UserID", user}, {"PatientName", name},
                                       {"TotalDeduction", QStringLiteral("12,345.60")}, {"TotalPF", QStringLiteral("3,600.00")}},
