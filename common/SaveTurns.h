@@ -27,11 +27,13 @@ SaveMark computationSaves(db::Database &db, const QString &idNum);
 // The claim form's saves from the entry windows, as its header counts them.
 SaveMark claimFormSaves(db::Database &db, const QString &idNum);
 
-// The computation's saves as a save finds them inside its unit of work,
-// once it holds the lock of the claim's stay (its admission's or visit's
-// row): every save that reads them so takes its turn, and the later of two
-// at once finds the earlier's history row. A save takes this lock before it
-// writes anything of the claim, so that two saves never wait for each other.
+// The claim's turn, inside a save's unit of work: the lock of the claim's
+// stay (its admission's or visit's row). Every save of a claim's computation
+// or forms takes it before it writes anything of the claim, so that two
+// saves at once take turns and never wait for each other's rows crosswise.
+void takeClaimTurn(db::Database &db, const QString &stayKey);
+// The computation's saves as a save finds them in the claim's turn: the
+// later of two saves at once finds the earlier's history row.
 SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey);
 
 // The refusal of a save that another came before: "This claim was saved by
