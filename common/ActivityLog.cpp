@@ -22,7 +22,10 @@ bool InsertLogs(db::Database &db, const QString &userId, const QString &remarks,
         row.commit();
         return true;
     } catch (const db::DbError &e) {
-        ui::msgBox(QStringLiteral("ERROR : ") + e.message(), ui::Buttons::OK, QStringLiteral("Message"));
+        // Told once the caller's save has ended, not while it holds its locks.
+        db.afterUnit([text = QStringLiteral("ERROR : ") + e.message()] {
+            ui::msgBox(text, ui::Buttons::OK, QStringLiteral("Message"));
+        });
         return false;
     }
 }

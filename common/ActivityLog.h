@@ -16,8 +16,8 @@ namespace cd::modTemp {
 // One row of Medicare.tbMedLogs: user, remark (as typed, apostrophes
 // included), server time, claim key (empty text when the action concerns no
 // claim). A row that cannot be written is reported to the user ("ERROR : "
-// and the error text, title "Message") and answers false; the action being
-// logged goes on.
+// and the error text, title "Message") once the caller's unit of work has
+// ended, and answers false; the action being logged goes on.
 bool InsertLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum);
 bool InsertLogs(const QString &userId, const QString &remarks, const QString &idNum);
 

@@ -76,9 +76,11 @@ bool UpdatePaymentRoomDrugOthers(db::Database &db, const QString &idNum, const Q
                 {idNum, orNumber, roomBoard, drugs, others, orAmount, tax, datePaid, userId, paymentOrder, apvNum});
         return true;
     } catch (const std::exception &e) {
+        // Told once the caller's save has ended, not while it holds its locks.
         const auto *dbError = dynamic_cast<const db::DbError *>(&e);
-        ui::msgBox(dbError ? dbError->message() : QString::fromUtf8(e.what()), ui::Buttons::OK | ui::Icon::Critical,
-                   QStringLiteral("Error"));
+        db.afterUnit([text = dbError ? dbError->message() : QString::fromUtf8(e.what())] {
+            ui::msgBox(text, ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Error"));
+        });
         return false;
     }
 }

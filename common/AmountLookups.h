@@ -47,7 +47,8 @@ QString GetActualOutside(const QString &idNum);
 
 // Stores the split of one payment over the charge categories with its tax,
 // date ("MM/dd/yyyy"), user, payment order and voucher number. A failure is
-// shown (title "Error") and answers false.
+// shown (title "Error") once the caller's unit of work has ended, and
+// answers false.
 bool UpdatePaymentRoomDrugOthers(db::Database &db, const QString &idNum, const QString &orNumber, double roomBoard,
                                  double drugs, double others, double orAmount, double tax, const QString &datePaid,
                                  const QString &userId, const QString &paymentOrder, const QString &apvNum);

@@ -41,6 +41,21 @@ SaveMark claimFormSaves(db::Database &db, const QString &idNum)
     return mark;
 }
 
+void takeClaimTurn(db::Database &db, const QString &stayKey)
+{
+    // The stay is an admission or a visit; the key's look does not say which
+    // to every window alike, and a key of neither locks nothing.
+    for (const char *stays : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"})
+        db.query(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)) + db.sql().forUpdate(),
+                 {stayKey.trimmed()});
+}
+
+SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey)
+{
+    takeClaimTurn(db, stayKey);
+    return computationSaves(db, idNum);
+}
+
 QString savedMeanwhile(db::Database &db, const SaveMark &last)
 {
     const QString code = last.userId.trimmed();

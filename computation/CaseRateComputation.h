@@ -387,7 +387,9 @@ private:
     void feeRuleAfterMenu(int row);
     // Save and prints.
     bool saveComputation();
-    bool savedElsewhere(const QString &stayKey);
+    // Inside the save's unit, in its turn: the refusal of a save that
+    // another came before since the window opened; none when there was none.
+    std::optional<QString> savedElsewhere(const QString &stayKey);
     bool endorsed(const QString &key);
     bool admissionKey(const QString &key) const;
     void showPart34(bool tentative);

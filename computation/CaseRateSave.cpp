@@ -79,20 +79,15 @@ bool CaseRateComputation::endorsed(const QString &key)
            !rs.flag(QStringLiteral("isAdjust"));
 }
 
-bool CaseRateComputation::savedElsewhere(const QString &stayKey)
+std::optional<QString> CaseRateComputation::savedElsewhere(const QString &stayKey)
 {
     // The stay's row, which the save goes on to update, is locked first: two
     // saves of one claim take turns, and the later finds the earlier's
     // history row.
-    const QString table = admissionKey(stayKey) ? QStringLiteral("Patient_Data.tbPatient")
-                                                : QStringLiteral("Patient_Data.tbOutPatient");
-    db_.query(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(table) + db_.sql().forUpdate(), {stayKey});
-    const SaveMark stored = computationSaves(db_, IdNum);
+    const SaveMark stored = computationSavesInTurn(db_, IdNum, stayKey);
     if (stored == knownSaves_)
-        return false;
-    say(QString());
-    ui::msgBox(savedMeanwhile(db_, stored), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
-    return true;
+        return std::nullopt;
+    return savedMeanwhile(db_, stored);
 }
 
 bool CaseRateComputation::CheckisDistribute()
@@ -214,9 +209,17 @@ bool CaseRateComputation::saveComputation()
     const QString secondShare = rows[1].amount.text.trimmed();
 
     db::Transaction t(db_);
-    // Nothing is written over a save this window has not seen.
-    if (savedElsewhere(banner))
+    // A refusal is decided inside the unit and told once it is rolled back:
+    // a message the clerk reads must not keep the claim locked meanwhile.
+    const auto refuse = [&](const QString &text, ui::MsgStyle style, const std::optional<QString> &title) {
+        t.rollback();
+        say(QString());
+        ui::msgBox(text, style, title);
         return false;
+    };
+    // Nothing is written over a save this window has not seen.
+    if (const std::optional<QString> refusal = savedElsewhere(banner))
+        return refuse(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
     if (rules.amountsByClaimRecord) {
         ClaimRecord *claim = globals().gClaim.get();
         if (!claim)
@@ -236,11 +239,8 @@ bool CaseRateComputation::saveComputation()
         // account at all is no company.
         const bool company = isSite(site::FYRN) ? mdlMembers::CheckCompanyAccount(db_, account)
                                                 : !account.trimmed().isEmpty() && !fmt::readNumber(account);
-        if (!chkPackage && !company && owed > 0) {
-            say(QString());
-            ui::msgBox(QStringLiteral("This patient has an unpaid bill! "), ui::Buttons::OK);
-            return false;
-        }
+        if (!chkPackage && !company && owed > 0)
+            return refuse(QStringLiteral("This patient has an unpaid bill! "), ui::Buttons::OK, std::nullopt);
         db::Params args{stayNumber, hospitalNumber};
         args.insert(args.end(), amounts.begin(), amounts.end());
         args.insert(args.end(), {user, ruv, rvs});
@@ -293,10 +293,16 @@ bool CaseRateComputation::saveComputation()
                                    "WHERE IDNum = ?"),
                     args);
     }
-    if (caseRateRows)
+    if (withCaseRates && rules.caseRateColumns) {
+        // A case rate is stored whole: its package and code above, its code
+        // on the claim form, which Claim Form 2 prints, and its amount, so
+        // that no two case rates' parts are ever stored together.
         db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
                                    "WHERE IDNum = ?"),
                     {amountOf(firstShare), amountOf(secondShare), banner});
+        db_.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
+                    {rows[0].icdRvs.trimmed(), rows[1].icdRvs.trimmed(), tkey});
+    }
 
     if (isSite(site::WQT))
         db_.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),

@@ -42,16 +42,13 @@ void SaveForPrint(const SaveContext &x, EntryForm &f)
         SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
         if (x.rules.savePlan == EntryRules::SavePlan::OldSchedule)
             return; // no package or days
-        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                     {f.packages[0].cmbPackageIDText.trimmed(), key});
+        writeCaseRates(x, f);
         writePatientDays(x, f);
         return;
     }
     writeHeaderCodes(x, f);
     x.claim.UpdateClaimUser(key, x.employeeCode);
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ?, PackageIDSecondary = ? WHERE IDNum = ?"),
-                 {f.packages[0].cmbPackageIDText, f.packages[1].cmbPackageIDText, key});
     writePatientDays(x, f);
 }
 

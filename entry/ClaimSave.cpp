@@ -13,6 +13,7 @@
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
+#include "procedures/CaseRatePricing.h"
 
 namespace cd::entry {
 
@@ -132,12 +133,111 @@ void writeIllnessCodes(const SaveContext &x, const EntryForm &f)
                  {f.txtIllnessCode.trimmed(), f.txtRVS.trimmed(), key});
 }
 
+ComputedParts computedParts(const EntryForm &f)
+{
+    return {{f.packages[0].cmbPackageIDText.trimmed(), f.packages[1].cmbPackageIDText.trimmed()},
+            {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed()},
+            f.claim.cmbType.listIndex};
+}
+
+namespace {
+
+// The case rates a plan saves: the All Case Rates window's two, the New
+// schedule's package; the old schedule's and the direct filing's none.
+int savedCaseRates(const EntryRules &rules)
+{
+    if (rules.savePlan == EntryRules::SavePlan::OldSchedule)
+        return 0;
+    return static_cast<int>(std::min<qsizetype>(rules.caseRateCaptions.size(),
+                                                 rules.savePlan == EntryRules::SavePlan::AllCaseRates ? 2 : 1));
+}
+
+const char *const kPackageColumn[2] = {"PackageID", "PackageIDSecondary"};
+const char *const kMultiplierColumn[2] = {"FirstMultiplier", "SecondMultiplier"};
+const char *const kCodeColumn[2] = {"FirstICDRVS", "SecondICDRVS"};
+const char *const kAmountColumn[2] = {"FirstICDRVSAmount", "SecondICDRVSAmount"};
+
+// Case rate k as the clerk chose it, stored whole.
+void storeCaseRate(const SaveContext &x, int k, const ComputedParts &shown)
+{
+    const QString key = x.idNum.trimmed();
+    const QString package = shown.packageIds[static_cast<size_t>(k)];
+    const QLatin1String packageColumn(kPackageColumn[k]);
+    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 = ? WHERE IDNum = ?").arg(packageColumn),
+                     {package, key});
+        return;
+    }
+    const QLatin1String multiplierColumn(kMultiplierColumn[k]);
+    const QLatin1String codeColumn(kCodeColumn[k]);
+    // The package stored again keeps its multiplier; another is the package
+    // once, as a package picked in the computation is.
+    const db::Recordset stored = x.db.query(
+        QStringLiteral("SELECT %1 AS Package, %2 AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
+            .arg(packageColumn, multiplierColumn),
+        {key});
+    qint64 multiplier = 1;
+    if (!stored.isEmpty() && stored.text(QStringLiteral("Package")).trimmed() == package)
+        multiplier = std::max<qint64>(1, static_cast<qint64>(stored.number(QStringLiteral("Multiplier"), 1)));
+    const db::Recordset price =
+        x.db.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPackage A WHERE A.Status = 1 AND A.isACR = 1 "
+                                  "AND A.PackageID = ?")
+                       .arg(pricing::caseRateShares(k == 0)),
+                   {package});
+    // No case rate ("1") and a package no longer offered are priced nothing.
+    const num::Currency amount =
+        price.isEmpty() ? num::Currency() : num::Currency::fromDouble(price.number(QStringLiteral("Hospital"))) * multiplier;
+    const QString code = shown.codes[static_cast<size_t>(k)];
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 = ?, %2 = ?, %3 = ?, %4 = ? WHERE IDNum = ?")
+                     .arg(packageColumn, multiplierColumn, codeColumn, QLatin1String(kAmountColumn[k])),
+                 {package, multiplier, code, QVariant::fromValue(amount), key});
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET %1 = ?, %2 = ?, %3 = ? WHERE IDNum = ?")
+                     .arg(packageColumn, multiplierColumn, codeColumn),
+                 {package, multiplier, code, key});
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(codeColumn), {code, key});
+}
+
+} // namespace
+
+ChangedParts changedParts(const SaveContext &x, const EntryForm &f)
+{
+    const ComputedParts shown = computedParts(f);
+    ChangedParts changed;
+    const bool noted = x.opened.has_value();
+    for (int k = 0; k < savedCaseRates(x.rules); ++k) {
+        const size_t i = static_cast<size_t>(k);
+        changed.caseRates[i] =
+            !noted || shown.packageIds[i] != x.opened->shown.packageIds[i] ||
+            (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates && shown.codes[i] != x.opened->shown.codes[i]);
+    }
+    changed.memberType = !noted || shown.memberType != x.opened->shown.memberType;
+    return changed;
+}
+
+void writeCaseRates(const SaveContext &x, const EntryForm &f)
+{
+    const QString key = x.idNum.trimmed();
+    const ComputedParts shown = computedParts(f);
+    const ChangedParts changed = changedParts(x, f);
+    for (int k = 0; k < savedCaseRates(x.rules); ++k) {
+        if (changed.caseRates[static_cast<size_t>(k)]) {
+            storeCaseRate(x, k, shown);
+        } else if (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates) {
+            const QLatin1String code(kCodeColumn[k]);
+            x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = (SELECT TRIM(COALESCE(a.%1, '')) "
+                                        "FROM Medicare.tbMedActual a WHERE a.IDNum = ?) WHERE IDNum = ? AND EXISTS "
+                                        "(SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = ?)")
+                             .arg(code),
+                         {key, key, key});
+        }
+    }
+}
+
 void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     writeIllnessCodes(x, f);
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ?, SecondICDRVS = ? WHERE IDNum = ?"),
-                 {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed(), key});
+    writeCaseRates(x, f);
     // "Already Filed" is written when it is ticked, but a claim saved for the
     // first time had no header to hold it then: the save keeps what it shows.
     x.db.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, f.chkFiled ? 1 : 0});
@@ -194,9 +294,17 @@ void writePatientAudit(const SaveContext &x, const EntryForm &f)
                         key);
 }
 
-void saveClaimRecord(const SaveContext &x, ClaimFields &c, const QString &key)
+void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
 {
+    // The claim's turn, before anything of it is written: a computation
+    // saved since the window opened is not written over.
+    const ChangedParts changed = changedParts(x, f);
+    const SaveMark computed = computationSavesInTurn(x.db, key, key);
+    if (x.opened && changed.any() && computed != x.opened->computation)
+        throw EntryError::refusal(savedMeanwhile(x.db, computed));
+    ClaimFields &c = f.claim;
     LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);
+    x.claim.Member.KeepStoredType = !changed.memberType;
     x.claim.SaveClaim();
     // The header the record just wrote; the update waits for another save
     // of it in progress and then finds that save's count.
@@ -207,7 +315,7 @@ void saveClaimRecord(const SaveContext &x, ClaimFields &c, const QString &key)
             .arg(x.db.sql().now()),
         {x.formSaves + 1, x.employeeCode, header, x.formSaves});
     if (counted == 0)
-        throw EntryError(savedMeanwhile(x.db, claimFormSaves(x.db, header)), QStringLiteral("MESSAGE"));
+        throw EntryError::refusal(savedMeanwhile(x.db, claimFormSaves(x.db, header)));
 }
 
 void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
@@ -215,7 +323,7 @@ void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
     ClaimFields &c = f.claim;
     const QString admissionNo = c.txtPatInfo[0];
     const EntryRules &rules = x.rules;
-    saveClaimRecord(x, c, x.idNum);
+    saveClaimRecord(x, f, x.idNum);
     if (operation == Operation::Save) {
         SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
@@ -260,8 +368,7 @@ void saveNewSchedule(const SaveContext &x, EntryForm &f)
     writeQualityObjective(x, f);
     writeIllnessCodes(x, f);
     if (x.rules.savePlan == EntryRules::SavePlan::NewSchedule) { // the old schedule has no package or days
-        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = ?"),
-                     {f.packages[0].cmbPackageIDText.trimmed(), key});
+        writeCaseRates(x, f);
         writePatientDays(x, f);
     }
     writeTransmittalCategory(x, f);

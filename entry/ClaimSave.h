@@ -2,10 +2,12 @@
 // Saving the claim from the entry window: the checks of the clerk's entries
 // in their order, and the writes of the save in theirs, which run inside the
 // caller's transaction so that a save stopped anywhere leaves nothing of it.
+#include "common/SaveTurns.h"
 #include "entry/EntryForm.h"
 
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace cd {
@@ -56,6 +58,24 @@ void storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QStrin
 void storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber);
 QString pbefValue(const PbefOptions &pbef);
 
+// The parts of a claim that its computation saves too, as a window shows
+// them: the case rates' packages (cmbPackageID) and codes (txtICDFirst,
+// txtICDSecond), and the membership type (its position in cmbType).
+struct ComputedParts {
+    std::array<QString, 2> packageIds;
+    std::array<QString, 2> codes;
+    int memberType = -1;
+    bool operator==(const ComputedParts &) const = default;
+};
+ComputedParts computedParts(const EntryForm &form);
+
+// What a window noted as it opened: those parts as it showed them (moved on
+// to what each of its saves wrote), and the computation's saves then.
+struct OpenedParts {
+    ComputedParts shown;
+    SaveMark computation;
+};
+
 struct SaveContext {
     db::Database &db;
     const EntryRules &rules; // the window's column
@@ -71,7 +91,23 @@ struct SaveContext {
     // The claim form's saves the window knows of (found on opening, then its
     // own last): a save of another window since refuses this one.
     qint64 formSaves = 0;
+    // The computed parts as the window noted them. A save writes a case rate
+    // or the membership type only where the clerk changed it since, and is
+    // refused when he did and the computation was saved since the window
+    // opened; what is stored stays otherwise. None: the window noted
+    // nothing, and every one it shows is written.
+    std::optional<OpenedParts> opened = std::nullopt;
 };
+
+// Which of the computed parts a save writes: a case rate (package and code,
+// the New schedule's package alone) or the membership type the clerk changed
+// since the window noted them, among those its plan saves.
+struct ChangedParts {
+    std::array<bool, 2> caseRates{};
+    bool memberType = false;
+    bool any() const { return caseRates[0] || caseRates[1] || memberType; }
+};
+ChangedParts changedParts(const SaveContext &context, const EntryForm &form);
 
 // Save's writes by the window's plan. The All Case Rates window's, in
 // order: the claim record and the claim's data, the footer remarks, the
@@ -88,10 +124,14 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 
 // The claim record of the key, written as the claim form's next save: its
 // header counts one more save, by this clerk now, only while it holds the
-// count the window knows of. A save of another window since refuses this
-// one (EntryError, naming that save; the caller's transaction writes
-// nothing); a save of the same claim in progress elsewhere is waited for.
-void saveClaimRecord(const SaveContext &context, ClaimFields &fields, const QString &key);
+// count the window knows of. First it takes the claim's turn with the
+// computation's saves (common/SaveTurns.h). A save of another window since,
+// or of the computation since the window opened where the clerk changed a
+// computed part, refuses this one (EntryError, naming that save; the
+// caller's transaction writes nothing); a save of the same claim in
+// progress elsewhere is waited for. The membership type is written only
+// where the clerk changed it (or the claim has none stored yet).
+void saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.
 // The claim record, then the claim's parts saved apart from it (diagnoses,
@@ -99,8 +139,15 @@ void saveClaimRecord(const SaveContext &context, ClaimFields &fields, const QStr
 // considerations and the consent), in the order of the operation.
 void saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
-// rates' codes and, where it applies, the PBEF answer.
+// rates and, where it applies, the PBEF answer.
 void writeHeaderCodes(const SaveContext &context, const EntryForm &form);
+// The case rates of the window's plan. One the clerk changed is stored
+// whole: its package, its multiplier (kept with the package, else 1), its
+// code in the computation and the header, and its amount as the package
+// prices it (the New schedule's: its package alone). One he did not change
+// stays as stored, and the header's code follows the computation's, which
+// Claim Form 2 prints.
+void writeCaseRates(const SaveContext &context, const EntryForm &form);
 // The cash medicines (when the setting keeps them), the illness code and
 // the RVS.
 void writeIllnessCodes(const SaveContext &context, const EntryForm &form);

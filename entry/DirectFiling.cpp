@@ -145,7 +145,7 @@ QString SaveDirectFiling(const SaveContext &x, EntryForm &f, DirectSave what)
         if (needsDirectFilingKey(c.txtPatInfo[1]))
             c.txtPatInfo[1].clear();
     }
-    saveClaimRecord(x, c, key);
+    saveClaimRecord(x, f, key);
     if (what != DirectSave::Save)
         x.claim.UpdateClaimUser(key, x.employeeCode);
     storeTBDotsFlag(x.db, key, f.direct);

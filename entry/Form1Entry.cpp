@@ -7,6 +7,7 @@
 #include "common/Globals.h"
 #include "common/Navigator.h"
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "entry/Accreditation.h"
 #include "entry/ClaimCategories.h"
@@ -628,6 +629,9 @@ bool Form1Entry::SaveForm1()
     const QString version = QCoreApplication::applicationVersion();
     const QString ownNumber = withoutDashes(txtPxPIN);
     db::Transaction save(db);
+    // The claim's turn first, as the claim form's and the computation's saves
+    // take it, so that saves of one claim at once never wait crosswise.
+    takeClaimTurn(db, key);
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});

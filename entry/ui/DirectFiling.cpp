@@ -133,34 +133,35 @@ EntryForm frmDirect::directForm() const
 std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
 {
     db::Database &db = globals().db();
-    try {
-        db::Transaction unit(db);
-        const SaveContext context = saveContextFor(IdNum());
-        const QString key = SaveDirectFiling(context, f, what);
-        unit.commit();
-        savedWith(context);
-        // The key drawn for a new claim is the window's from now on.
-        setIdNum(key);
-        const EntryForm before = readForm();
-        EntryForm after = before;
-        after.claim.txtPatInfo[0] = f.claim.txtPatInfo[0];
-        after.claim.txtPatInfo[1] = f.claim.txtPatInfo[1];
-        writeChanges(before, after);
-        return key;
-    } catch (const std::exception &e) {
-        showFailure(e);
-        return std::nullopt;
+    std::exception_ptr failed;
+    {
+        Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
+        try {
+            db::Transaction unit(db);
+            const SaveContext context = saveContextFor(IdNum());
+            const QString key = SaveDirectFiling(context, f, what);
+            unit.commit();
+            savedWith(context, f);
+            // The key drawn for a new claim is the window's from now on.
+            setIdNum(key);
+            const EntryForm before = readForm();
+            EntryForm after = before;
+            after.claim.txtPatInfo[0] = f.claim.txtPatInfo[0];
+            after.claim.txtPatInfo[1] = f.claim.txtPatInfo[1];
+            writeChanges(before, after);
+            return key;
+        } catch (const std::exception &) {
+            failed = std::current_exception();
+        }
     }
+    showFailure(failed);
+    return std::nullopt;
 }
 
 void frmDirect::cmdSave_Click()
 {
     EntryForm f = directForm();
-    std::optional<QString> key;
-    {
-        Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
-        key = saveClaim(f, DirectSave::Save);
-    }
+    const std::optional<QString> key = saveClaim(f, DirectSave::Save);
     if (!key)
         return;
     setSaved(true);
@@ -176,13 +177,12 @@ void frmDirect::cmdPrintClaim_Click()
 void frmDirect::cmdPrint_Click()
 {
     EntryForm f = directForm();
-    Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
     const std::optional<QString> key = saveClaim(f, DirectSave::PrintForm2);
     if (!key)
         return;
     // Saved: closing asks no more, whatever the print does.
     setSaved(true);
-    lblStatus->setText(QStringLiteral("Generating Form II..."));
+    Busy busy(lblStatus, QStringLiteral("Generating Form II..."));
     DirectForm2 print = directForm2(f);
     print.values.window = this;
     try {
@@ -213,11 +213,10 @@ void frmDirect::cmdPrintWaiver_Click()
         showFailure(e);
         return;
     }
-    Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
     const std::optional<QString> key = saveClaim(f, DirectSave::PrintWaiver);
     if (!key)
         return;
-    lblStatus->setText(QStringLiteral("Loading Waiver..."));
+    Busy busy(lblStatus, QStringLiteral("Loading Waiver..."));
     try {
         nav::navigator().showViewer(nav::Viewer::frmView3, waiverInputs(f, *key), true);
     } catch (const std::exception &e) {

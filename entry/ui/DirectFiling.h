@@ -38,8 +38,9 @@ protected:
 private:
     // The form with the transaction dates of the list.
     entry::EntryForm directForm() const;
-    // One of the three saves in one transaction: the key written, or none
-    // when it failed (its text shown, nothing written).
+    // One of the three saves in one transaction, "Saving Entries..." shown
+    // meanwhile: the key written, or none when it failed (nothing written;
+    // its text shown once the status is cleared).
     std::optional<QString> saveClaim(entry::EntryForm &form, entry::DirectSave what);
     void showTBDotsTab(bool enabled);
 };

@@ -898,8 +898,11 @@ void ClaimEntryWindow::formLoad()
         throw db::DbError(QStringLiteral("The claim, patient, doctor and membership type components are not "
                                          "connected."));
     // Before anything is read: a save of another window from here on
-    // refuses this one's.
+    // refuses this one's, and so does the computation's where the clerk
+    // changes what it saves too.
+    opened_.reset();
     formSaves_ = claimFormSaves(g.db(), IdNum()).saves;
+    const SaveMark computation = computationSaves(g.db(), IdNum());
     const auto steps = openingSteps();
     for (const QString &name : rules_.openingOrder) {
         const auto it = steps.find(name);
@@ -907,6 +910,7 @@ void ClaimEntryWindow::formLoad()
             throw db::DbError(QStringLiteral("The entry window has no opening step \"%1\".").arg(name));
         it->second();
     }
+    opened_ = OpenedParts{computedParts(readForm()), computation};
 }
 
 std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
@@ -1183,7 +1187,8 @@ void ClaimEntryWindow::refuse(const Refusal &r)
 
 namespace {
 
-SaveContext saveContext(const EntryRules &rules, const QString &idNum, qint64 formSaves)
+SaveContext saveContext(const EntryRules &rules, const QString &idNum, qint64 formSaves,
+                        const std::optional<OpenedParts> &opened)
 {
     Globals &g = globals();
     return SaveContext{g.db(),
@@ -1197,21 +1202,23 @@ SaveContext saveContext(const EntryRules &rules, const QString &idNum, qint64 fo
                        g.settings.isAllowCashMeds,
                        g.settings.IsAllowEditPatientDays,
                        g.settings.IsPBEFImplementationdate,
-                       formSaves};
+                       formSaves,
+                       opened};
 }
 
-// Runs writes in one transaction; a failure is shown and nothing of them stays.
-bool inOneTransaction(const std::function<void(db::Database &)> &writes)
+// Runs writes in one transaction; when they fail nothing of them stays, and
+// the failure is handed back, to be shown once the window no longer says it
+// is saving.
+std::exception_ptr inOneTransaction(const std::function<void(db::Database &)> &writes)
 {
     db::Database &db = globals().db();
     try {
         db::Transaction unit(db);
         writes(db);
         unit.commit();
-        return true;
-    } catch (const std::exception &e) {
-        showFailure(e);
-        return false;
+        return nullptr;
+    } catch (const std::exception &) {
+        return std::current_exception();
     }
 }
 
@@ -1219,7 +1226,17 @@ bool inOneTransaction(const std::function<void(db::Database &)> &writes)
 
 SaveContext ClaimEntryWindow::saveContextFor(const QString &idNum) const
 {
-    return saveContext(rules_, idNum, formSaves_);
+    return saveContext(rules_, idNum, formSaves_, opened_);
+}
+
+void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &saved)
+{
+    formSaves_ = context.formSaves + 1;
+    // What the save wrote is what the window knows as stored from now on;
+    // the computation's saves stay as the window found them on opening, as
+    // it shows the computation's parts as they were then.
+    if (opened_)
+        opened_->shown = computedParts(saved);
 }
 
 void ClaimEntryWindow::cmdSave_Click()
@@ -1245,16 +1262,18 @@ void ClaimEntryWindow::cmdSave_Click()
             refuse(*r);
             return;
         }
-    bool saved = false;
+    std::exception_ptr failed;
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
         const SaveContext context = saveContextFor(IdNum());
-        saved = inOneTransaction([&](db::Database &) { SaveEntries(context, f); });
-        if (saved)
-            savedWith(context);
+        failed = inOneTransaction([&](db::Database &) { SaveEntries(context, f); });
+        if (!failed)
+            savedWith(context, f);
     }
-    if (!saved)
+    if (failed) {
+        showFailure(failed);
         return;
+    }
     isSaved_ = true;
     txtICDFirst->clear();
     txtICDSecond->clear();
@@ -1289,12 +1308,20 @@ void ClaimEntryWindow::cmdPrint_Click()
         QGroupBox *frame;
         ~HidePrintFrame() { frame->hide(); }
     } hideFrame{fraPrint};
-    Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
+    // A failure is shown once the status no longer says the window is busy.
+    std::optional<Busy> busy;
+    busy.emplace(lblStatus, QStringLiteral("Saving Entries..."));
+    const auto fail = [&busy](const std::exception_ptr &failure) {
+        busy.reset();
+        showFailure(failure);
+    };
 
     EntryForm saved = shown;
-    if (!inOneTransaction([&](db::Database &) { SaveForPrint(context, saved); }))
+    if (const std::exception_ptr failed = inOneTransaction([&](db::Database &) { SaveForPrint(context, saved); })) {
+        fail(failed);
         return;
-    savedWith(context);
+    }
+    savedWith(context, saved);
     isSaved_ = true;
     const EntryForm before = readForm();
     EntryForm after = before;
@@ -1307,8 +1334,8 @@ void ClaimEntryWindow::cmdPrint_Click()
         if (asksUnprintedList(g.db(), g.gSiteCode, key))
             markPrinted = ui::msgBox(kUnprintedListQuestion, ui::Buttons::YesNo, QStringLiteral("OPTION")) ==
                           ui::Answer::Yes;
-    } catch (const std::exception &e) {
-        showFailure(e);
+    } catch (const std::exception &) {
+        fail(std::current_exception());
         return;
     }
     lblStatus->setText(QStringLiteral("Generating Form II..."));
@@ -1321,11 +1348,13 @@ void ClaimEntryWindow::cmdPrint_Click()
     print.values.window = this;
     try {
         nav::navigator().printClaimForm2(shown.claim.txtPatInfo[0], print.formType, print.hideDoctor, print.values);
-    } catch (const std::exception &e) {
-        showFailure(e);
+    } catch (const std::exception &) {
+        fail(std::current_exception());
         return;
     }
-    inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, markPrinted); });
+    if (const std::exception_ptr failed =
+            inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, markPrinted); }))
+        fail(failed);
 }
 
 void ClaimEntryWindow::closeAfterFailedOpening()

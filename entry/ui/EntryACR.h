@@ -204,10 +204,11 @@ protected:
     const QHash<QString, QObject *> &controlsByName() const { return controlsByName_; }
     // A save or print's save went through: closing asks nothing.
     void setSaved(bool saved) { isSaved_ = saved; }
-    // A save's context, with the claim form's saves the window knows of;
-    // savedWith moves them on once that save is committed.
+    // A save's context, with the claim form's saves the window knows of and
+    // the computed parts it noted; savedWith moves them on to that save's
+    // once it is committed.
     entry::SaveContext saveContextFor(const QString &idNum) const;
-    void savedWith(const entry::SaveContext &context) { formSaves_ = context.formSaves + 1; }
+    void savedWith(const entry::SaveContext &context, const entry::EntryForm &saved);
 
 private:
     // A tab's page with its frame frmMain(index), which the tab strip
@@ -269,6 +270,10 @@ private:
     bool isSaved_ = false;
     // The claim form's saves as the window found them on opening.
     qint64 formSaves_ = 0;
+    // The parts of the claim its computation saves too, as the window
+    // showed them on opening (then as its saves wrote them), and the
+    // computation's saves as it found them on opening.
+    std::optional<entry::OpenedParts> opened_;
     bool isFirstTabEvent_ = true;
     bool isEntryValid_ = true;
     QString strInvalidEntry_;

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <exception>
 #include <vector>
 
 namespace cd::entry::binding {
@@ -50,12 +51,23 @@ inline QString failureText(const std::exception &e)
 inline void showFailure(const std::exception &e)
 {
     if (const auto *refused = dynamic_cast<const EntryError *>(&e)) {
-        ui::msgBox(refused->text(), ui::Buttons::OK | ui::Icon::Critical,
+        ui::msgBox(refused->text(),
+                   ui::Buttons::OK | (refused->isRefusal() ? ui::Icon::Exclamation : ui::Icon::Critical),
                    refused->title().isEmpty() ? QStringLiteral("Message") : refused->title());
         return;
     }
     ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical,
                QStringLiteral("Message"));
+}
+
+// A failure caught earlier, shown once the window no longer says it is busy.
+inline void showFailure(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        showFailure(e);
+    }
 }
 
 // The hourglass and a status text while a save or a print writes; both come

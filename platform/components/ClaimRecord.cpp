@@ -260,6 +260,7 @@ void ClaimRecord::clearClaim()
     Member.Province.clear();
     Member.BirthDate = {};
     Member.MemberType.clear();
+    Member.KeepStoredType = false;
     Member.Employer.EmployerNumber.clear();
     Member.Employer.EmployerName.clear();
     Member.Employer.EmployerAddress.clear();
@@ -444,24 +445,40 @@ void ClaimRecord::SaveClaim()
                                      ? QDateTime()
                                      : fmt::readDate(DischargeDate).value_or(QDateTime());
     const QString pin = Member.MemberPIN.trimmed();
-    db::upsert(d, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key},
-               {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                QStringLiteral("MiddleName"), QStringLiteral("AdmDate"), QStringLiteral("dcrdate"),
-                QStringLiteral("Relationship"), QStringLiteral("Condition"), QStringLiteral("CaseType"),
-                QStringLiteral("PTB"), QStringLiteral("Sex"), QStringLiteral("Age"), QStringLiteral("Street"),
-                QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
-                QStringLiteral("MemberNumber"), QStringLiteral("MemberType"), QStringLiteral("AdmittingDiagnosis"),
-                QStringLiteral("EncoderID")},
-               {HospNum, LastName, FirstName, MiddleName, dateOrNull(AdmissionDate), dateOrNull(discharged),
-                Relationship, Condition, CaseType, PTB, Sex, Age, Street, Barangay, ZipCode, Province, pin,
-                Member.MemberType, Diagnoses.AdmittingDiagnosis, Encoder.User.EmployeeCode});
+    QStringList header = {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                          QStringLiteral("MiddleName"), QStringLiteral("AdmDate"), QStringLiteral("dcrdate"),
+                          QStringLiteral("Relationship"), QStringLiteral("Condition"), QStringLiteral("CaseType"),
+                          QStringLiteral("PTB"), QStringLiteral("Sex"), QStringLiteral("Age"), QStringLiteral("Street"),
+                          QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
+                          QStringLiteral("MemberNumber"), QStringLiteral("AdmittingDiagnosis"),
+                          QStringLiteral("EncoderID")};
+    db::Params headerValues = {HospNum, LastName, FirstName, MiddleName, dateOrNull(AdmissionDate),
+                               dateOrNull(discharged), Relationship, Condition, CaseType, PTB, Sex, Age, Street,
+                               Barangay, ZipCode, Province, pin, Diagnoses.AdmittingDiagnosis,
+                               Encoder.User.EmployeeCode};
+    if (!Member.KeepStoredType) {
+        header << QStringLiteral("MemberType");
+        headerValues.push_back(Member.MemberType);
+    }
+    db::upsert(d, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("IDNum")}, {key}, header, headerValues);
+    QString memberType = Member.MemberType;
+    if (Member.KeepStoredType) {
+        // A claim form without a type takes its computation's, as the entry
+        // window shows it; one without either, the type given.
+        d.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = COALESCE((SELECT NULLIF(TRIM(a.MemberType), "
+                                 "'') FROM Medicare.tbMedActual a WHERE a.IDNum = ?), ?) WHERE IDNum = ? "
+                                 "AND TRIM(COALESCE(MemberType, '')) = ''"),
+                  {key, Member.MemberType, key});
+        memberType = d.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                         .toString();
+    }
 
     if (!pin.isEmpty()) {
         const QString employer = Member.Employer.EmployerNumber.trimmed();
         QStringList columns = {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
                                QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
                                QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum")};
-        db::Params values = {Member.MemberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+        db::Params values = {memberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
                              Member.Barangay, Member.ZipCode, Member.Province, employer};
         // No birth date given is none written: the member's stored one stays.
         if (Member.BirthDate.isValid()) {

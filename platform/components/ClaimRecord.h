@@ -145,6 +145,11 @@ public:
         QString Province;
         QDate BirthDate;
         QString MemberType; // position in the membership type list, "0" none
+        // The claim's stored type stays, and is the member's too: the clerk
+        // did not change it, and the claim's computation saves it as well. A
+        // claim without a stored type takes its computation's, else
+        // MemberType.
+        bool KeepStoredType = false;
         // The member's full name as the lists show it.
         QString MemberName() const { return listName(LastName, FirstName, MiddleName); }
         // The member's address on one line: street, barangay and province,

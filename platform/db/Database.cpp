@@ -652,6 +652,27 @@ void Database::rollback()
 
 // ---------------------------------------------------------------- Transaction
 
+void Database::afterUnit(std::function<void()> work)
+{
+    afterUnit_.push_back(std::move(work));
+    unitEnded();
+}
+
+void Database::unitEnded()
+{
+    if (depth_ > 0)
+        return;
+    std::vector<std::function<void()>> work;
+    work.swap(afterUnit_);
+    for (const std::function<void()> &w : work) {
+        try {
+            w();
+        } catch (...) {
+            // Only a message: the unit it tells of has ended either way.
+        }
+    }
+}
+
 Transaction::Transaction(Database &db) : db_(db)
 {
     level_ = db_.depth_ + 1;
@@ -682,16 +703,25 @@ void Transaction::commit()
     if (epoch_ != db_.epoch_) {
         // The connection was made again meanwhile: this unit's work went with the old one.
         open_ = false;
+        db_.unitEnded();
         throw ConnectionLost();
     }
     if (db_.depth_ != level_)
         throw DbError(QStringLiteral("An inner transaction is still open"));
     open_ = false;
     db_.depth_ = level_ - 1;
-    if (level_ == 1)
-        db_.commit();
-    else
+    if (level_ == 1) {
+        // The work left for the end of the unit runs however its end went.
+        try {
+            db_.commit();
+        } catch (...) {
+            db_.unitEnded();
+            throw;
+        }
+        db_.unitEnded();
+    } else {
         db_.run(QStringLiteral("RELEASE SAVEPOINT claimsdesk_%1").arg(level_));
+    }
 }
 
 void Transaction::rollback()
@@ -699,11 +729,19 @@ void Transaction::rollback()
     if (!open_)
         return;
     open_ = false;
-    if (epoch_ != db_.epoch_)
-        return; // gone with the old connection
+    if (epoch_ != db_.epoch_) {
+        db_.unitEnded(); // gone with the old connection
+        return;
+    }
     db_.depth_ = level_ - 1;
     if (level_ == 1) {
-        db_.rollback();
+        try {
+            db_.rollback();
+        } catch (...) {
+            db_.unitEnded();
+            throw;
+        }
+        db_.unitEnded();
     } else {
         db_.run(QStringLiteral("ROLLBACK TO SAVEPOINT claimsdesk_%1").arg(level_));
         db_.run(QStringLiteral("RELEASE SAVEPOINT claimsdesk_%1").arg(level_));

@@ -56,6 +56,12 @@ public:
 
     bool inTransaction() const { return depth_ > 0; }
 
+    // Work for when the unit of work now open has ended, committed or rolled
+    // back; at once when none is open. A message about a failure the unit
+    // went past is shown so: no prompt keeps the unit's locks while the user
+    // reads it, which would hold up every other workstation's save.
+    void afterUnit(std::function<void()> work);
+
     // Each statement as it runs, with its bound values; the benchmarks that
     // time an operation against its statements run bare record them so.
     // Unset, nothing is recorded.
@@ -92,6 +98,8 @@ private:
     auto attempt(const QString &statement, bool mayRunAgain, Work &&work) -> decltype(work());
     bool connectionGone() const;
     void reconnect();
+    // Runs the work left for the end of the unit, once no unit is open.
+    void unitEnded();
 
     ConnectionSettings settings_;
     Dialect dialect_;
@@ -102,6 +110,7 @@ private:
     Trace trace_;
     int epoch_ = 1;
     bool lost_ = false; // the server went away and the connection is not made again yet
+    std::vector<std::function<void()>> afterUnit_;
 };
 
 // A unit of work: everything between its start and commit() is written

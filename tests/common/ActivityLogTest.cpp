@@ -30,17 +30,22 @@ TEST_P(ActivityLog, RowsAsTypedWithTheServersTime)
     EXPECT_EQ(second.text(QStringLiteral("IDNum")), QString());
 }
 
-TEST_P(ActivityLog, AFailedRowIsReportedAndTheSaveAroundItGoesOn)
+// The save around a row that cannot be written goes on, and the row's
+// failure is told once the save has ended, not while it holds its locks.
+TEST_P(ActivityLog, AFailedRowIsReportedOnceTheSaveAroundItEnds)
 {
     test::ScriptedUi ui;
-    ui.expectMessage("ERROR : ").withTitle("Message");
-    db::Transaction t(db());
-    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedLogs"));
-    EXPECT_FALSE(InsertLogs(db(), "E1", "Open Transmittal Report", ""));
+    {
+        db::Transaction t(db());
+        db().execute(QStringLiteral("DROP TABLE Medicare.tbMedLogs"));
+        EXPECT_FALSE(InsertLogs(db(), "E1", "Open Transmittal Report", ""));
+        // The statement that follows in the same save still runs (a failed
+        // statement would otherwise spoil the whole transaction on the server).
+        EXPECT_NO_THROW(db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('9', 1)")));
+        EXPECT_TRUE(ui.shown().empty()) << "nothing told while the save is under way";
+        ui.expectMessage("ERROR : ").withTitle("Message");
+    } // the test's save rolled back, the table with it
     ui.verify();
-    // The statement that follows in the same save still runs (a failed
-    // statement would otherwise spoil the whole transaction on the server).
-    EXPECT_NO_THROW(db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('9', 1)")));
 }
 
 TEST_P(ActivityLog, NobodyLoggedInIsReportedToo)

@@ -312,7 +312,7 @@ TEST_P(SearchDialogs, AFailingPackageSearchIsReported)
 {
     ListPatients list;
     test::ScriptedUi ui;
-    ui.expectMessage("").withStyle(ui::Buttons::OK | ui::Icon::Critical);
+    ui.expectMessage("").withStyle(ui::Buttons::OK | ui::Icon::Critical).insideTheTestsUnit();
     db::Transaction t(globals().db());
     globals().db().execute(QStringLiteral("DROP TABLE Medicare.tbMedPackage"));
     EXPECT_FALSE(list.SearchPackage("12"));
@@ -334,7 +334,7 @@ TEST_P(SearchDialogs, AFailingSearchKeepsTheWindowOpen)
     auto &search = ui::instance<frmSearch>();
     ui::loaded<frmSearch>();
     test::ScriptedUi ui;
-    ui.expectMessage("");
+    ui.expectMessage("").insideTheTestsUnit();
     {
         db::Transaction t(globals().db());
         globals().db().execute(QStringLiteral("DROP TABLE Patient_Data.tbOutPatient"));

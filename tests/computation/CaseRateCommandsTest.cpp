@@ -295,7 +295,7 @@ TEST_P(CaseRateCommands, Recompute)
     {
         db::Transaction broken(globals().db());
         globals().db().execute(QStringLiteral("DROP TABLE Medicare.Medic_Compensable"));
-        ui_.expectMessage(QStringLiteral("already transmitted"), ui::Answer::Yes);
+        ui_.expectMessage(QStringLiteral("already transmitted"), ui::Answer::Yes).insideTheTestsUnit();
         EXPECT_THROW(w->cmdRecompute_Click(), std::exception);
         ui_.verify();
     }

@@ -278,7 +278,8 @@ TEST_P(ComputationSave, SettingsOptionsAndSites)
          {{statement, {"E001||5600"}}, {compensable, {"KEPT|2|0", "OLD|2|1"}}}},
         {"no review: no statement, the items untouched", "1001", "", none, [reviewed](CaseRateComputation &) { reviewed(); },
          {{statement, {}}, {compensable, {"KEPT|2|0", "OLD|2|1"}}}},
-        {"not a hospital claim: N, no case-rate amounts or package, the statement deleted", "1001", "",
+        {"not a hospital claim: N, the case rate whole with its amount, no package row, the statement deleted",
+         "1001", "",
          [](HospitalSettings &s) {
              s.isallowSplitCaserate = true;
              s.isAllowSlashing = true;
@@ -289,7 +290,7 @@ TEST_P(ComputationSave, SettingsOptionsAndSites)
              db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, UserID, Phicamount) VALUES ('1001', 'E002', 9)"));
          },
          {{"SELECT isPTB, FirstICDRVSAmount, ClaimCode, PackageID FROM Medicare.tbMedActual WHERE IDNum = '1001'",
-           {"N|||12"}},
+           {"N|5600||12"}},
           {"SELECT IDNum FROM Medicare.tbMedActual_Package WHERE IDNum = '1001'", {}},
           {statement, {}}}},
         {"an insurer total of 0 deletes the statement", "1001", "", slashing("1"),
@@ -494,6 +495,58 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
     EXPECT_TRUE(savedWith([](CaseRateComputation &) {}));
 }
 
+// A refusal decided inside the save (a save elsewhere since the window
+// opened, an unpaid bill) is told once the save's unit is rolled back: while
+// the clerk reads it, another workstation saves the claim at once, and the
+// refused save wrote nothing.
+TEST_P(ComputationSave, ARefusalKeepsNothingLockedWhileTheClerkReadsIt)
+{
+    auto other = std::make_unique<CurrentUser>();
+    other->employeecode = QStringLiteral("E009");
+    other->setConnection(fresh().openAnother());
+    // The other workstation waits for a lock no longer than this, then fails.
+    other->sqlconnection()->execute(db().engine() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout = 2000")
+                                                                       : QStringLiteral("SET lock_timeout = '2s'"));
+    const auto atOther = [&](const std::function<void()> &work) {
+        std::swap(globals().gUser, other);
+        work();
+        std::swap(globals().gUser, other);
+    };
+    std::unique_ptr<CaseRateComputation> there;
+    atOther([&] { there = ready(); });
+    there->blnCloseAfterSave = false;
+    const auto savedThere = [&] {
+        const qint64 before = history();
+        atOther([&] {
+            there->blnCloseAfterSave = false;
+            there->cmdSave_Click();
+        });
+        return history() == before + 1;
+    };
+
+    auto here = ready();
+    ASSERT_TRUE(savedThere());
+    ui_.expectMessage(QStringLiteral("This claim was saved by Rosa M. Dizon on "))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+        .whenShown([&] { EXPECT_TRUE(savedThere()) << "the other workstation saves while the refusal is read"; });
+    here->cmdSave_Click();
+    ui_.verify();
+    EXPECT_FALSE(here->SavedEntry());
+    EXPECT_EQ(status.value(status.size() - 1), QString()) << "the status cleared";
+
+    // The member claims himself and his bill is not paid.
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = '300001' WHERE IDNum = '1001'"));
+    auto unpaid = ready();
+    unpaid->selectPTB(0);
+    ui_.expectMessage(QStringLiteral("This patient has an unpaid bill! ")).whenShown([&] {
+        EXPECT_TRUE(savedThere()) << "the other workstation saves while the refusal is read";
+    });
+    unpaid->cmdSave_Click();
+    ui_.verify();
+    EXPECT_FALSE(unpaid->SavedEntry());
+}
+
 // A negative insurer share typed into the grid is refused before anything
 // is asked or written, naming the row.
 TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
@@ -578,7 +631,7 @@ TEST_P(ComputationSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
         db::Transaction outer(globals().db());
         globals().db().execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.table)));
         dropped_ = QString::fromLatin1(c.table);
-        ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+        ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message")).insideTheTestsUnit();
         w->cmdSave_Click();
         ui_.verify();
         EXPECT_FALSE(w->SavedEntry());

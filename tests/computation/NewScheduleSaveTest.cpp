@@ -287,7 +287,7 @@ TEST_P(NewScheduleSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
         db::Transaction outer(globals().db());
         globals().db().execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(c.table)));
         dropped_ = QString::fromLatin1(c.table);
-        ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+        ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message")).insideTheTestsUnit();
         w->cmdSave_Click();
         ui_.verify();
         EXPECT_FALSE(w->SavedEntry());

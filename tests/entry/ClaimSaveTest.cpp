@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 using namespace cd;
 using namespace cd::entry;
 using test::on;
@@ -495,6 +499,263 @@ TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
     }
 }
 
+// The parts of a claim its computation saves too, with a window left open
+// on it. The claim as the window opened it: its computation's first case
+// rate, package 31 (J18.9, 10,500.00), under the first membership type, and
+// its claim form saved once.
+class WindowLeftOpen : public ClaimSave {
+protected:
+    void SetUp() override
+    {
+        ClaimSave::SetUp();
+        db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                    "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+        test::caseRatePackages(db());
+        stored();
+    }
+
+    // The claim as the window opened it, and its form then.
+    void stored()
+    {
+        for (const char *table : {"tbMedPatient", "tbMedActual", "tbMedComputedLog", "tbMedLogs"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '1001'").arg(QLatin1String(table)));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, "
+                                    "FirstMultiplier, FirstICDRVS, SecondICDRVS, FirstICDRVSAmount) "
+                                    "VALUES ('1001', '31', '1', 1, 'J18.9', '', 10500)"));
+        const EntryWindow shown = window;
+        window = EntryWindow::AllCaseRates;
+        save(opening());
+        window = shown;
+    }
+    EntryForm opening()
+    {
+        EntryForm f = form();
+        f.claim.cmbType.list = {QStringLiteral("SSS"), QStringLiteral("GSIS"), QStringLiteral("OFW")};
+        f.claim.cmbType.choose(0);
+        f.packages[0].cmbPackageIDText = QStringLiteral("31");
+        f.packages[1].cmbPackageIDText = QStringLiteral("1");
+        f.txtICDFirst = QStringLiteral("J18.9");
+        f.txtICDSecond.clear();
+        return f;
+    }
+    // The window's context: what it showed and the computation's saves as
+    // it opened.
+    SaveContext openedOn(const EntryForm &shown)
+    {
+        SaveContext x = context();
+        x.opened = OpenedParts{computedParts(shown), computationSaves(db(), QStringLiteral("1001"))};
+        return x;
+    }
+
+    // The computation saved at another workstation by E009.
+    static void computationSaved(db::Database &at, const char *package, const char *code, double amount,
+                                 const char *type, const std::function<void()> &whileOpen = {})
+    {
+        test::computationSaved(at, QStringLiteral("1001"), QStringLiteral("E009"), QString::fromLatin1(package),
+                               QString::fromLatin1(code), amount, QString::fromLatin1(type), whileOpen);
+    }
+
+    // The first case rate as stored (package, multiplier, code, amount; the
+    // claim form's code, which Claim Form 2 prints) and the membership type
+    // (the claim form's, the member's).
+    QStringList parts()
+    {
+        return test::rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstMultiplier, a.FirstICDRVS, "
+                                                   "a.FirstICDRVSAmount, p.FirstICDRVS, p.MemberType, m.MemberType "
+                                                   "FROM Medicare.tbMedActual a, Medicare.tbMedPatient p, "
+                                                   "Medicare.tbMedMember m WHERE a.IDNum = '1001' AND p.IDNum = "
+                                                   "'1001' AND m.MemberNumber = p.MemberNumber"));
+    }
+    // Everything an entry save writes.
+    QStringList everything()
+    {
+        QStringList all;
+        for (const QString &table : kWritten + QStringList{QStringLiteral("Medicare.tbMedLogs"),
+                                                           QStringLiteral("Medicare.tbMedComputedLog")}) {
+            QStringList rows = test::rowTexts(db(), QStringLiteral("SELECT * FROM %1").arg(table));
+            rows.sort();
+            all << table << rows;
+        }
+        return all;
+    }
+    QString refusalText()
+    {
+        const QDateTime at =
+            db().scalar(QStringLiteral("SELECT MAX(LogDate) FROM Medicare.tbMedComputedLog WHERE IDNum = '1001'"))
+                .toDateTime();
+        return QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the claim to see "
+                              "the changes; nothing was saved.")
+            .arg(fmt::formatDate(at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
+    }
+};
+
+// An entry window left open on the claim while its computation was saved
+// at another workstation, or not; its Save or its Print, with a case rate
+// or the membership type changed in it, or neither. Neither changed, what is
+// stored stays (the computation's) and the claim form's code follows it;
+// one changed, it is stored whole, unless the computation was saved since
+// the window opened: then the save is refused naming that save and writes
+// nothing.
+TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    enum class Change { None, CaseRate, MemberType };
+    const struct {
+        EntryWindow window;
+        bool print;
+        const char *name;
+    } operations[] = {
+        {EntryWindow::AllCaseRates, false, "All Case Rates, Save"},
+        {EntryWindow::AllCaseRates, true, "All Case Rates, Print"},
+        {EntryWindow::NewSchedule, false, "New schedule, Save"},
+        {EntryWindow::NewSchedule, true, "New schedule, Print"},
+    };
+    const struct {
+        Change change;
+        const char *name;
+    } changes[] = {{Change::None, "nothing changed"}, {Change::CaseRate, "the case rate changed"},
+                   {Change::MemberType, "the membership type changed"}};
+    for (const auto &op : operations)
+        for (const bool meanwhile : {false, true})
+            for (const auto &c : changes) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(op.name),
+                                      meanwhile ? QStringLiteral("the computation saved meanwhile")
+                                                : QStringLiteral("no computation saved"),
+                                      QLatin1String(c.name))
+                                 .toStdString());
+                window = op.window;
+                stored();
+                EntryForm f = opening();
+                const SaveContext x = openedOn(f);
+                if (meanwhile)
+                    computationSaved(*other, "77", "A09", 4200, "2");
+                if (c.change == Change::CaseRate) {
+                    f.packages[0].cmbPackageIDText = QStringLiteral("40");
+                    f.txtICDFirst = QStringLiteral(" K35.8 ");
+                } else if (c.change == Change::MemberType) {
+                    f.claim.cmbType.choose(2);
+                }
+                const QStringList before = everything();
+                const bool refused = meanwhile && c.change != Change::None;
+                try {
+                    db::Transaction unit(db());
+                    if (op.print)
+                        SaveForPrint(x, f);
+                    else
+                        SaveEntries(x, f);
+                    unit.commit();
+                    EXPECT_FALSE(refused) << "saved over the computation";
+                } catch (const EntryError &e) {
+                    EXPECT_TRUE(refused) << e.text().toStdString();
+                    EXPECT_TRUE(e.isRefusal());
+                    EXPECT_EQ(e.text(), refusalText());
+                    EXPECT_EQ(everything(), before) << "nothing of the refused save";
+                    continue;
+                }
+                const bool allCaseRates = op.window == EntryWindow::AllCaseRates;
+                // The first case rate: the clerk's (the New schedule's is its package
+                // alone), else as the computation stored it.
+                QString caseRate = meanwhile ? QStringLiteral("77|1|A09|4200|A09") : QStringLiteral("31|1|J18.9|10500|J18.9");
+                if (c.change == Change::CaseRate)
+                    caseRate = allCaseRates ? QStringLiteral("40|1|K35.8|16800|K35.8") : QStringLiteral("40|1|J18.9|10500|J18.9");
+                const QString type = c.change == Change::MemberType ? QStringLiteral("3|3")
+                                     : meanwhile                    ? QStringLiteral("2|2")
+                                                                    : QStringLiteral("1|1");
+                EXPECT_EQ(parts(), QStringList{caseRate + u'|' + type});
+            }
+}
+
+// The window's own saves move on what it knows: after its print wrote a
+// changed case rate, a computation saved meanwhile is kept by the next
+// print, which changes nothing; a change after that is refused.
+TEST_P(WindowLeftOpen, TheWindowsOwnSaveIsWhatItKnows)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    EntryForm f = opening();
+    SaveContext x = openedOn(f);
+    f.packages[0].cmbPackageIDText = QStringLiteral("40");
+    f.txtICDFirst = QStringLiteral("K35.8");
+    const auto print = [&] {
+        db::Transaction unit(db());
+        SaveForPrint(x, f);
+        unit.commit();
+        // As the window moves on after its save.
+        x.formSaves += 1;
+        x.opened->shown = computedParts(f);
+    };
+    print();
+    EXPECT_EQ(parts(), QStringList{"40|1|K35.8|16800|K35.8|1|1"});
+    computationSaved(*other, "77", "A09", 4200, "2");
+    print();
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"}) << "the computation's case rate and type stay";
+    f.txtICDFirst = QStringLiteral("K35.9");
+    EXPECT_THROW(print(), EntryError);
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"});
+}
+
+// A package stored again keeps its multiplier and is priced by it; another
+// package is the package once. Nothing noted (a new claim's window): every
+// part shown is the clerk's.
+TEST_P(WindowLeftOpen, ACaseRateIsStoredWhole)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstMultiplier = 2, FirstICDRVSAmount = 21000 "
+                                "WHERE IDNum = '1001'"));
+    EntryForm f = opening();
+    const SaveContext x = openedOn(f);
+    f.txtICDFirst = QStringLiteral("J18.0");
+    {
+        db::Transaction unit(db());
+        SaveEntries(x, f);
+        unit.commit();
+    }
+    EXPECT_EQ(parts(), QStringList{"31|2|J18.0|21000|J18.0|1|1"});
+    f.packages[0].cmbPackageIDText = QStringLiteral("1"); // no case rate
+    f.txtICDFirst.clear();
+    save(f);
+    EXPECT_EQ(parts(), QStringList{"1|1||0||1|1"});
+}
+
+// Two workstations at once: the computation's save is under way (its unit
+// open) when the entry's save, with a case rate changed, begins. The entry's
+// save waits for the claim's turn, then finds the computation's save and is
+// refused; the computation's case rate stays.
+TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForThenRefusesTheChange)
+{
+    EntryForm f = opening();
+    const SaveContext x = openedOn(f);
+    f.packages[0].cmbPackageIDText = QStringLiteral("40");
+    f.txtICDFirst = QStringLiteral("K35.8");
+    std::promise<void> underWay;
+    std::thread computation([&] {
+        // A workstation of its own: a connection made and used on this thread.
+        try {
+            const std::unique_ptr<db::Database> at = fresh().openAnother();
+            computationSaved(*at, "77", "A09", 4200, "2", [&] {
+                underWay.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            });
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+            underWay.set_value();
+        }
+    });
+    underWay.get_future().wait();
+    try {
+        db::Transaction unit(db());
+        SaveEntries(x, f);
+        unit.commit();
+        ADD_FAILURE() << "saved over the computation's save under way";
+    } catch (const EntryError &e) {
+        EXPECT_TRUE(e.isRefusal());
+        EXPECT_EQ(e.text(), refusalText());
+    }
+    computation.join();
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|1"}) << "the computation's save, the member as he was";
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);
+CLAIMSDESK_ON_BOTH_ENGINES(WindowLeftOpen);
 
 } // namespace

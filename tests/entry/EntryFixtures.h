@@ -2,15 +2,18 @@
 // Small fixtures for the entry window's data core: admissions, visits,
 // doctors, a saved computation with its doctors, members, and the
 // components the core works with, on both engines.
+#include "common/SaveTurns.h"
 #include "entry/ClaimTransfer.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/MembershipTypes.h"
 #include "platform/db/Database.h"
+#include "platform/num/Currency.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 namespace cd::test {
 
@@ -21,6 +24,38 @@ inline const QString kNasty = QStringLiteral("O'Brien'); DELETE FROM Medicare.tb
 inline QDateTime on(int y, int m, int d, int h = 0, int min = 0, int s = 0)
 {
     return QDateTime(QDate(y, m, d), QTime(h, min, s));
+}
+
+// The claim's computation saved at another workstation by that clerk, as
+// its save writes the parts the entry window shows too: in the claim's turn
+// (common/SaveTurns.h), its first case rate whole in both tables, the
+// membership type, the history row. `whileOpen` runs before the save's unit
+// is committed.
+inline void computationSaved(db::Database &at, const QString &key, const QString &clerk, const QString &package,
+                             const QString &code, double amount, const QString &type,
+                             const std::function<void()> &whileOpen = {})
+{
+    db::Transaction unit(at);
+    computationSavesInTurn(at, key, key);
+    at.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ?, FirstMultiplier = 1, FirstICDRVS = ?, "
+                              "FirstICDRVSAmount = ? WHERE IDNum = ?"),
+               {package, code, QVariant::fromValue(num::Currency::fromDouble(amount)), key});
+    at.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = ? WHERE IDNum = ?"), {code, key});
+    at.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {key, type});
+    at.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, clerk, QStringLiteral("Computed!")});
+    if (whileOpen)
+        whileOpen();
+    unit.commit();
+}
+
+// Case rates of the All Case Rates windows, priced by their hospital share
+// (the amount less the fee): 31 10,500.00, 77 4,200.00, 40 16,800.00.
+inline void caseRatePackages(db::Database &db)
+{
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, isACR, "
+                              "isAllowSecondCR, Status) VALUES ('31', 'Pneumonia I', 15000, 4500, 1, 1, 1), "
+                              "('77', 'Acute gastroenteritis', 6000, 1800, 1, 1, 1), "
+                              "('40', 'Appendectomy', 24000, 7200, 1, 1, 1)"));
 }
 
 class EntryTest : public EngineTest {

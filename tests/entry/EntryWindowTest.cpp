@@ -22,10 +22,12 @@
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -445,12 +447,25 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
     const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
     const int audits = count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate"));
     w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
-    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the claim "
-                                    "to see the changes; nothing was saved.")
-                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
-        .withTitle(QStringLiteral("MESSAGE"));
+    // Told as the computation's refusals are, once the save is over: the
+    // status no longer says it is saving.
+    const QString refusal = QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the "
+                                           "claim to see the changes; nothing was saved.")
+                                .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
+    const auto refused = [&] {
+        ui.expectMessage(refusal)
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+            .whenShown([&] { EXPECT_EQ(w.lblStatus->text(), QString()); });
+    };
+    refused();
     w.cmdSave_Click();
     ui.verify();
+    refused();
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
     EXPECT_TRUE(w.isLoaded());
     EXPECT_FALSE(w.isSaved());
     EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient")), QVariant(QStringLiteral("ELSEWHERE")));
@@ -473,6 +488,50 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
     EXPECT_EQ(value(QStringLiteral("SELECT LastName || '|' || FormSaveCount || '|' || FormSavedBy "
                                    "FROM Medicare.tbMedPatient")),
               QVariant(QStringLiteral("MINE AGAIN|3|E001")));
+}
+
+// The window left open while the other workstation saved the computation
+// with another case rate and membership type: its print changes neither,
+// and the claim form, which Claim Form 2 prints, takes the computation's
+// case rate; a case rate the clerk then changes is refused, naming that save.
+TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    caseRatePackages(db());
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '31', PackageIDSecondary = '1', "
+                                "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', FirstICDRVSAmount = 10500, "
+                                "MemberType = '1' WHERE IDNum = '1001'"));
+    const auto stored = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS, "
+                                             "p.MemberType FROM Medicare.tbMedActual a, Medicare.tbMedPatient p "
+                                             "WHERE a.IDNum = p.IDNum"));
+    };
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    ASSERT_EQ(w.txtICDFirst->text(), QStringLiteral("J18.9"));
+    ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("31"));
+    // The other workstation, on the fixture's connection.
+    computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"), QStringLiteral("A09"),
+                     4200, QStringLiteral("2"));
+
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09|2"});
+
+    const QDateTime savedAt = value(QStringLiteral("SELECT LogDate FROM Medicare.tbMedComputedLog")).toDateTime();
+    w.txtICDFirst->setText(QStringLiteral("K35.8"));
+    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it.")
+                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+    EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09|2"});
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(EntryWindow);

@@ -233,6 +233,35 @@ TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
                     .isNull());
 }
 
+// A type kept is the claim's stored one, which the member takes too; a
+// claim without one takes its computation's, else the type given.
+TEST_P(ClaimRecordTest, AMembershipTypeKeptIsTheStoredOne)
+{
+    const auto types = [this] {
+        return db().scalar(QStringLiteral("SELECT p.MemberType || '|' || m.MemberType FROM Medicare.tbMedPatient p, "
+                                          "Medicare.tbMedMember m WHERE p.IDNum = '1001' AND m.MemberNumber = "
+                                          "p.MemberNumber"))
+            .toString();
+    };
+    fill(claim, QStringLiteral("1001"));
+    claim.Member.MemberType = QStringLiteral("3");
+    claim.Member.KeepStoredType = true;
+    claim.SaveClaim();
+    EXPECT_EQ(types(), QStringLiteral("3|3")) << "no type stored, no computation: the type given";
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '2' WHERE IDNum = '1001'"));
+    claim.SaveClaim();
+    EXPECT_EQ(types(), QStringLiteral("2|2")) << "the stored type stays";
+    claim.Member.KeepStoredType = false;
+    claim.SaveClaim();
+    EXPECT_EQ(types(), QStringLiteral("3|3")) << "a type not kept is written";
+
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MemberType) VALUES ('1001', ' 4 ')"));
+    claim.Member.KeepStoredType = true;
+    claim.SaveClaim();
+    EXPECT_EQ(types(), QStringLiteral("4|4")) << "a new claim form: its computation's type";
+}
+
 // Two workstations saving one new claim at once: the second save finds the
 // first's uncommitted rows, waits for them, and sets them; both saves
 // succeed and every table holds one row per key.

@@ -141,6 +141,41 @@ TEST_P(DatabaseTest, SaveGoesPastAFailedStatementOfItsOwnUnit)
     EXPECT_EQ(scratchRows(db()), 2);
 }
 
+// Work left for the end of a unit (a message about a failure the unit went
+// past) runs once the outermost unit has ended, committed or rolled back,
+// and no unit is open; outside a unit at once.
+TEST_P(DatabaseTest, WorkLeftForTheEndOfAUnitRunsWhenNoUnitIsOpen)
+{
+    QStringList done;
+    const auto leave = [&](const char *what) {
+        db().afterUnit([&done, what, this] {
+            done << QString::fromLatin1(what) + (db().inTransaction() ? QStringLiteral(" inside a unit") : QString());
+        });
+    };
+    leave("at once");
+    EXPECT_EQ(done, QStringList{"at once"});
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        done.clear();
+        {
+            db::Transaction outer(db());
+            {
+                db::Transaction inner(db());
+                leave("first");
+                inner.commit();
+            }
+            {
+                db::Transaction failed(db());
+                leave("second");
+            } // rolled back
+            EXPECT_TRUE(done.isEmpty()) << "nothing while the unit is open";
+            if (commit)
+                outer.commit();
+        }
+        EXPECT_EQ(done, (QStringList{"first", "second"}));
+    }
+}
+
 TEST_P(DatabaseTest, HostileTextRoundTripsThroughStatementAndProcedure)
 {
     makeScratch(db());

@@ -445,7 +445,7 @@ TEST_P(ReportMenus, EscKeepsTheWindowAndAnUnreadableCatalogueLeavesEverythingOff
     // Dropped for this case only: the transaction gives it back.
     db::Transaction t(globals().db());
     globals().db().execute(QStringLiteral("DROP TABLE Medicare.tbMedMenu"));
-    ui_.expectMessage(QStringLiteral("ERROR : "));
+    ui_.expectMessage(QStringLiteral("ERROR : ")).insideTheTestsUnit();
     ReportList &again = ui::loaded<ReportList>();
     EXPECT_FALSE(state(again, "mnuReports").enabled);
     EXPECT_FALSE(state(again, "mnuDenied").enabled);

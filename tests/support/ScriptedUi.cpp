@@ -1,5 +1,8 @@
 #include "tests/support/ScriptedUi.h"
 
+#include "common/Globals.h"
+#include "platform/db/Database.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +127,19 @@ QStringList ScriptedUi::messages() const
     return out;
 }
 
+void ScriptedUi::expectNoOpenUnit(Kind kind, const QString &what) const
+{
+    // A prompt waits for the user as long as he likes: no unit of work may
+    // be open on the program's connection meanwhile.
+    const Globals &g = globals();
+    const db::Database *db = g.gUser ? g.gUser->sqlconnection() : nullptr;
+    if (!db || !db->inTransaction())
+        return;
+    if (!expected_.empty() && expected_.front().kind_ == kind && expected_.front().unitOpen_)
+        return;
+    ADD_FAILURE() << "The " << describe(kind, what) << " was shown while a unit of work was open";
+}
+
 std::optional<ScriptedUi::Expectation> ScriptedUi::take(Kind kind, const QString &what)
 {
     if (expected_.empty()) {
@@ -146,6 +162,7 @@ std::optional<ScriptedUi::Expectation> ScriptedUi::take(Kind kind, const QString
 
 ui::Answer ScriptedUi::message(const ui::MessageRequest &request)
 {
+    expectNoOpenUnit(Kind::Message, request.text);
     Shown shown{Kind::Message, request.text, request.title, request.style, ui::defaultAnswer(request.style)};
     shown_.push_back(shown);
     const QString what = QString::fromStdString(describe(request));
@@ -171,12 +188,15 @@ ui::Answer ScriptedUi::message(const ui::MessageRequest &request)
         ADD_FAILURE() << "Message box " << describe(request) << " has no button "
                       << ui::answerName(e.answer_).toStdString();
     shown_.back().answer = e.answer_;
+    if (e.meanwhile_)
+        e.meanwhile_();
     return e.answer_;
 }
 
 int ScriptedUi::showModal(QDialog &dialog)
 {
     const QString name = QString::fromLatin1(dialog.metaObject()->className());
+    expectNoOpenUnit(Kind::Dialog, name);
     Shown shown{Kind::Dialog, name, std::nullopt, {}, ui::Answer::OK};
     shown_.push_back(shown);
     if (expected_.empty() || expected_.front().kind_ != Kind::Dialog) {
@@ -195,6 +215,7 @@ int ScriptedUi::showModal(QDialog &dialog)
 
 std::optional<QString> ScriptedUi::saveFileName(const ui::SaveFileRequest &request)
 {
+    expectNoOpenUnit(Kind::SaveFile, request.filter);
     saveRequests_.push_back(request);
     shown_.push_back({Kind::SaveFile, request.filter, request.title, {}, ui::Answer::OK});
     const std::optional<Expectation> e = take(Kind::SaveFile, request.filter);
@@ -203,6 +224,7 @@ std::optional<QString> ScriptedUi::saveFileName(const ui::SaveFileRequest &reque
 
 bool ScriptedUi::printerSetup(QPrinter &)
 {
+    expectNoOpenUnit(Kind::PrinterSetup, {});
     shown_.push_back({Kind::PrinterSetup, {}, std::nullopt, {}, ui::Answer::OK});
     const std::optional<Expectation> e = take(Kind::PrinterSetup, {});
     return e && e->chosen_;

@@ -10,7 +10,8 @@
 // Prompts must come in the scripted order. A prompt that does not match the
 // next expectation (or comes when none is left) fails the test and gets the
 // default answer; an expectation that never came fails the test when the
-// ScriptedUi goes (or at verify()). Dialogs are not shown: the script's
+// ScriptedUi goes (or at verify()). A prompt shown while the program's
+// connection has a unit of work open fails the test (see insideTheTestsUnit). Dialogs are not shown: the script's
 // handler sets what the user would have set and returns the result code.
 #include "platform/ui/Ui.h"
 
@@ -47,6 +48,15 @@ public:
         Expectation &withStyle(ui::MsgStyle style) { style_ = style; return *this; }
         // The message shows no title of its own (the program's title).
         Expectation &withProgramTitle() { programTitle_ = true; return *this; }
+        // The test itself holds a unit of work open around the action (one
+        // that drops a table for it, say), so the prompt comes while a unit
+        // is open. Any other prompt shown while the program's connection has
+        // a unit open fails the test: it would hold the unit's locks, and
+        // every other workstation's save, while the user reads it.
+        Expectation &insideTheTestsUnit() { unitOpen_ = true; return *this; }
+        // Runs while the message is shown, before it is answered: what
+        // another workstation does while the user reads it.
+        Expectation &whenShown(std::function<void()> meanwhile) { meanwhile_ = std::move(meanwhile); return *this; }
 
     private:
         friend class ScriptedUi;
@@ -56,6 +66,8 @@ public:
         std::optional<QString> title_;
         std::optional<ui::MsgStyle> style_;
         bool programTitle_ = false;
+        bool unitOpen_ = false;
+        std::function<void()> meanwhile_;
         std::function<std::optional<int>(QDialog &)> dialog_;
         QString dialogName_;
         std::optional<QString> path_;
@@ -116,6 +128,9 @@ private:
     Expectation &push(Kind kind);
     // The next expectation if it is of this kind; otherwise fails the test.
     std::optional<Expectation> take(Kind kind, const QString &what);
+    // Fails the test when the program's connection has a unit of work open,
+    // unless the next expectation, of this kind, allows it.
+    void expectNoOpenUnit(Kind kind, const QString &what) const;
 
     std::deque<Expectation> expected_; // references stay valid as it grows
     std::vector<Shown> shown_;
