@@ -42,6 +42,9 @@ protected:
                                     "VALUES ('E001', 'RAMOS', 'LIZA', 'MAGNO')"));
         computation(QStringLiteral("1001"));
         doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+        // The codes of the form's case rates.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) "
+                                    "VALUES ('A90', 'Dengue fever', '37'), ('B50.9', 'Falciparum malaria', '38')"));
     }
     void TearDown() override
     {
@@ -83,7 +86,7 @@ protected:
         f.txtRVS = QStringLiteral(" 47562 ");
         f.txtIllnessCode = QStringLiteral(" ILL ");
         f.txtICDFirst = QStringLiteral(" A90 ");
-        f.txtICDSecond = QStringLiteral(" J18.9 ");
+        f.txtICDSecond = QStringLiteral(" B50.9 ");
         f.txtFooter = QStringLiteral(" Paid in cash ");
         f.pbef.OptNone = true;
         f.admittingType = {QStringLiteral("S"), QStringLiteral("SSS")};
@@ -92,7 +95,7 @@ protected:
         f.special.txtNHSRegCardNo = QStringLiteral(" NHS-1 ");
         f.transmittal.optOptions = 1;
         f.packages[0].cmbPackageIDText = QStringLiteral("37");
-        f.packages[1].cmbPackageIDText = QStringLiteral("1");
+        f.packages[1].cmbPackageIDText = QStringLiteral("38");
         return f;
     }
 
@@ -147,7 +150,7 @@ TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
     EXPECT_EQ(headerValue("IllnessCode").toString(), QStringLiteral("ILL"));
     EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
     EXPECT_EQ(headerValue("FirstICDRVS").toString(), QStringLiteral("A90"));
-    EXPECT_EQ(headerValue("SecondICDRVS").toString(), QStringLiteral("J18.9"));
+    EXPECT_EQ(headerValue("SecondICDRVS").toString(), QStringLiteral("B50.9"));
     EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
     EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("Paid in cash"));
     EXPECT_TRUE(headerValue("isPBEF").isNull()); // not a PBEF site
@@ -328,14 +331,16 @@ TEST_P(ClaimSave, DaysThatAreNoWholeNumberStopTheSave)
 TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
 {
     EntryForm f = form();
+    QString memberType;
     {
         db::Transaction unit(db());
-        SaveForPrint(context(), f);
+        memberType = SaveForPrint(context(), f);
         unit.commit();
     }
+    EXPECT_EQ(memberType, QStringLiteral("SSS"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT PackageID || '/' || PackageIDSecondary FROM Medicare.tbMedActual "
                                          "WHERE IDNum = '1001'")),
-              QVariant(QStringLiteral("37/1")));
+              QVariant(QStringLiteral("37/38")));
     EXPECT_EQ(headerValue("EncoderID").toString(), QStringLiteral("E001"));
     EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
     EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
@@ -347,7 +352,7 @@ TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
 
     {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), f, true);
+        WriteAfterPrint(context(), f, memberType, true);
         unit.commit();
     }
     EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
@@ -397,7 +402,7 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
     EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("REYES"));
     auto afterPrint = [&] {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), form(), true);
+        WriteAfterPrint(context(), form(), QStringLiteral("SSS"), true);
         unit.commit();
     };
     EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);
