@@ -204,24 +204,24 @@ void storeCaseRate(const SaveContext &x, int k, const ComputedParts &shown)
 
 const char *const kCodeBox[2] = {"First Case Rate", "Second Case Rate"};
 
-// A case rate the clerk chose has a code of its package, or none: the
-// package's ICD and RVS codes are the ones the computation's case-rate pick
-// gives it.
-void checkCaseRateCode(const SaveContext &x, int k, const ComputedParts &shown, const EntryForm &f)
+// The code of a case rate the clerk chose, as its package's codes spell it
+// (letter case aside), or none: the package's ICD and RVS codes are the ones
+// the computation's case-rate pick gives it. Another code stops the save.
+QString caseRateCode(const SaveContext &x, int k, const ComputedParts &shown, const EntryForm &f)
 {
     const size_t i = static_cast<size_t>(k);
     const QString code = shown.codes[i];
     if (code.isEmpty())
-        return;
+        return code;
     const QString package = shown.packageIds[i];
     const QString typed = code.toUpper();
     const db::Recordset rs = x.db.query(
-        QStringLiteral("SELECT 1 AS Found FROM Medicare.tbMed_MedicalCaseRates WHERE UPPER(TRIM(ICDCode)) = ? "
-                       "AND TRIM(PackageID) = ? UNION ALL SELECT 1 FROM Medicare.tbMed_Procedures "
+        QStringLiteral("SELECT TRIM(ICDCode) AS Code FROM Medicare.tbMed_MedicalCaseRates WHERE UPPER(TRIM(ICDCode)) "
+                       "= ? AND TRIM(PackageID) = ? UNION ALL SELECT TRIM(RVSCode) FROM Medicare.tbMed_Procedures "
                        "WHERE UPPER(TRIM(RVSCode)) = ? AND TRIM(PackageID) = ?"),
         {typed, package, typed, package});
     if (!rs.isEmpty())
-        return;
+        return rs.text(QStringLiteral("Code"));
     const QString name = f.packages[i].cmbpackageText.trimmed();
     throw EntryError(QStringLiteral("%1 %2 is not a code of %3, the case rate chosen in %4. Type one of its codes, "
                                     "or choose the case rate of %2; nothing was saved.")
@@ -252,12 +252,13 @@ ChangedParts changedParts(const SaveContext &x, const EntryForm &f)
 void writeCaseRates(const SaveContext &x, const EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
-    const ComputedParts shown = computedParts(f);
+    ComputedParts shown = computedParts(f);
     const ChangedParts changed = changedParts(x, f);
+    // Every case rate checked before either is written.
     if (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates)
         for (int k = 0; k < savedCaseRates(x.rules); ++k)
             if (changed.caseRates[static_cast<size_t>(k)])
-                checkCaseRateCode(x, k, shown, f);
+                shown.codes[static_cast<size_t>(k)] = caseRateCode(x, k, shown, f);
     for (int k = 0; k < savedCaseRates(x.rules); ++k) {
         if (changed.caseRates[static_cast<size_t>(k)]) {
             storeCaseRate(x, k, shown);

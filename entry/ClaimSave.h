@@ -158,9 +158,10 @@ void writeHeaderCodes(const SaveContext &context, const EntryForm &form);
 // whole: its package, its multiplier (kept with the package, else 1), its
 // code in the computation and the header, and its amount as the package
 // prices it (the New schedule's: its package alone). Its code must be one
-// of its package's (an ICD or RVS code of the case rate) or none, as the
-// computation's case-rate pick gives them: another stops the save before
-// anything of the case rates is written (EntryError naming both). One he
+// of its package's (an ICD or RVS code of the case rate, letter case aside,
+// stored as the package's codes spell it) or none, as the computation's
+// case-rate pick gives them: another stops the save before anything of the
+// case rates is written (EntryError naming both). One he
 // did not change stays as stored, and the header's code follows the
 // computation's, which Claim Form 2 prints.
 void writeCaseRates(const SaveContext &context, const EntryForm &form);
