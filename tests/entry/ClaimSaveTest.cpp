@@ -568,8 +568,8 @@ protected:
             at.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, "
                                       "ActualOthers, ActualOR) VALUES ('1001', ?, ?, ?, ?)"),
                        actualCharges);
-        at.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, "
-                                  "PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ? "
+        at.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+                                  "MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ? "
                                   "WHERE IDNum = '1001'"),
                    {money(insurer[0]), money(insurer[1]), money(insurer[2]), money(insurer[3]),
                     money(actual[0] - insurer[0]), money(actual[1] - insurer[1]), money(actual[2] - insurer[2]),
@@ -590,10 +590,10 @@ protected:
     QStringList formCharges()
     {
         return test::rowTexts(db(), QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
-                                                   "ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, "
-                                                   "PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, "
-                                                   "PatientOutside, isForm2Charges FROM Medicare.tbMedClaim "
-                                                   "WHERE IDNum = '1001'"));
+                                                   "ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                                                   "MedOutside, PatientRoomBoard, PatientDrug, PatientOthers, "
+                                                   "PatientOR, PatientOutside, isForm2Charges "
+                                                   "FROM Medicare.tbMedClaim WHERE IDNum = '1001'"));
     }
     // Those of the grid as it would store them, marked the form's.
     static QStringList chargesRow(const Categories &actual, const Categories &insurer, const Categories &patient)

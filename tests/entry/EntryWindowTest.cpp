@@ -593,8 +593,8 @@ TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
     admission(QStringLiteral("1001"));
     caseRatePackages(db());
     db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '31', PackageIDSecondary = '1', "
-                                "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', FirstICDRVSAmount = 10500 "
-                                "WHERE IDNum = '1001'"));
+                                "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', "
+                                "FirstICDRVSAmount = 10500 WHERE IDNum = '1001'"));
     frmEntryACR &w = opened(QStringLiteral("1001"));
     auto *names = named<QComboBox>(w, QStringLiteral("cmbpackage(0)"));
     ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("15000"));
