@@ -127,22 +127,15 @@ void showSavedCharges(const LoadContext &x, EntryForm &f)
     const bool saved = summary.Load(x.idNum);
     // Without its own table, the computation's amounts where the column
     // reads them.
-    if (!saved && x.rules.savedClaimAlone)
+    if (!saved) {
+        if (!x.rules.savedClaimAlone)
+            showComputedCharges(x.claim.Charges.Amounts, g);
         return;
-    const ClaimRecord::CategoryCharges &four = saved ? static_cast<const ClaimRecord::CategoryCharges &>(summary)
-                                                     : static_cast<const ClaimRecord::CategoryCharges &>(
-                                                           x.claim.Charges.Amounts);
-    const num::Currency cells[4][3] = {{four.RoomActual, four.RoomHospital, four.RoomPatient},
-                                       {four.DrugsActual, four.DrugsHospital, four.DrugsPatient},
-                                       {four.XrayLabActual, four.XrayLabHospital, four.XrayLabPatient},
-                                       {four.ORFeeActual, four.ORFeeHospital, four.ORFeePatient}};
-    const num::Currency outside[3] = {summary.OutsideActual, summary.OutsideHospital, summary.OutsidePatient};
-    for (int col = 1; col <= 3; ++col) {
-        for (int row = 1; row <= 4; ++row)
-            g.setTextMatrix(row, col, fmt::formatAmount(cells[row - 1][col - 1], kSavedMask));
-        if (saved)
-            g.setTextMatrix(5, col, fmt::formatAmount(outside[col - 1], kSavedMask));
     }
+    showCategoryCharges(summary, g, kSavedMask);
+    const num::Currency outside[3] = {summary.OutsideActual, summary.OutsideHospital, summary.OutsidePatient};
+    for (int col = 1; col <= 3; ++col)
+        g.setTextMatrix(5, col, fmt::formatAmount(outside[col - 1], kSavedMask));
 }
 
 // The discharge a claim keeps itself: the saved date and time, else (the
@@ -196,6 +189,27 @@ void showStayPatient(const PatientStay &p, ClaimFields &c)
     c.txtPatInfo[5] = p.Address.ZipCode;
     c.txtPatInfo[6] = p.Address.Province;
     selectSex(p.Sex, c);
+}
+
+void showCategoryCharges(const ClaimRecord::CategoryCharges &four, Grid &g, const QString &mask)
+{
+    const num::Currency cells[4][3] = {{four.RoomActual, four.RoomHospital, four.RoomPatient},
+                                       {four.DrugsActual, four.DrugsHospital, four.DrugsPatient},
+                                       {four.XrayLabActual, four.XrayLabHospital, four.XrayLabPatient},
+                                       {four.ORFeeActual, four.ORFeeHospital, four.ORFeePatient}};
+    for (int col = 1; col <= 3; ++col)
+        for (int row = 1; row <= 4; ++row)
+            g.setTextMatrix(row, col, fmt::formatAmount(cells[row - 1][col - 1], mask));
+}
+
+void showComputedCharges(const ClaimRecord::AmountsObject &amounts, Grid &g)
+{
+    showCategoryCharges(amounts, g, kSavedMask);
+}
+
+bool showsComputedCharges(const LoadContext &x)
+{
+    return !x.rules.savedClaimAlone && !x.claim.Charges.Summary.Held;
 }
 
 void sumCharges(Grid &g)
@@ -400,15 +414,8 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     }
 
     auto &amounts = x.claim.Charges.Amounts;
-    if (amounts.Load(x.idNum)) {
-        const num::Currency cells[4][3] = {{amounts.RoomActual, amounts.RoomHospital, amounts.RoomPatient},
-                                           {amounts.DrugsActual, amounts.DrugsHospital, amounts.DrugsPatient},
-                                           {amounts.XrayLabActual, amounts.XrayLabHospital, amounts.XrayLabPatient},
-                                           {amounts.ORFeeActual, amounts.ORFeeHospital, amounts.ORFeePatient}};
-        for (int col = 1; col <= 3; ++col)
-            for (int row = 1; row <= 4; ++row)
-                c.geCharges.setTextMatrix(row, col, fmt::formatAmount(cells[row - 1][col - 1], kNewMask));
-    }
+    if (amounts.Load(x.idNum))
+        showCategoryCharges(amounts, c.geCharges, kNewMask);
     sumCharges(c.geCharges);
 
     // Without a relationship of its own, the one recorded for another stay

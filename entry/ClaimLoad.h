@@ -39,6 +39,11 @@ struct LoadContext {
 // the fields set so far.
 bool LoadInfo(const LoadContext &context, EntryForm &form);
 
+// After LoadInfo: the charges grid shows the claim's computation's figures
+// (the claim form has no charges of its own yet). A column that loads a
+// saved claim alone (direct filing) shows none of them.
+bool showsComputedCharges(const LoadContext &context);
+
 // The member's details of the member number shown (Medic_MemberInfo):
 // names, address, birth date (its text "mm/dd/yyyy" and the picker),
 // employer number and sex. An unknown member changes nothing.

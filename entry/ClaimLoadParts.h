@@ -34,6 +34,13 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &form, const EntryRul
 void showStayPatient(const PatientStay &p, ClaimFields &c);
 // The TOTAL row (6) of the charges, column by column.
 void sumCharges(Grid &g);
+// Rows a to d of the charges, columns actual charges, hospital claim and
+// patient claim, from four categories, each amount with the mask; row e
+// and the totals as they are.
+void showCategoryCharges(const ClaimRecord::CategoryCharges &four, Grid &g, const QString &mask);
+// The same rows from the computation's amounts as the claim record holds
+// them, as a saved claim without charges of its own shows them.
+void showComputedCharges(const ClaimRecord::AmountsObject &amounts, Grid &g);
 // A role's saved doctors into their rows: the code always, the rest only
 // for a doctor with a code; fees above 0 as plain numbers. Doctors beyond
 // the role's rows stay in the record, unshown.

@@ -6,6 +6,7 @@
 #include "entry/DiagnosisData.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
+#include "platform/fmt/Format.h"
 
 namespace cd::entry {
 
@@ -32,24 +33,43 @@ Form2Print form2Print(const PrintOptions &o)
     return p;
 }
 
-void SaveForPrint(const SaveContext &x, EntryForm &f)
+namespace {
+
+// The membership type the claim form now holds, by its name in the window's
+// list (its position, as the load chooses it).
+QString storedMemberType(const SaveContext &x, const EntryForm &f)
+{
+    const QString stored =
+        x.db.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {x.idNum.trimmed()})
+            .toString();
+    const int type = static_cast<int>(fmt::leadingNumber(stored));
+    ComboBox types = f.claim.cmbType;
+    types.choose(type == 0 ? 0 : type - 1);
+    return types.text;
+}
+
+} // namespace
+
+QString SaveForPrint(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     saveClaimParts(x, f, Operation::Print);
+    const QString memberType = storedMemberType(x, f);
     if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
         writeIllnessCodes(x, f);
         x.claim.UpdateClaimUser(key, x.employeeCode);
         SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
         if (x.rules.savePlan == EntryRules::SavePlan::OldSchedule)
-            return; // no package or days
+            return memberType; // no package or days
         writeCaseRates(x, f);
         writePatientDays(x, f);
-        return;
+        return memberType;
     }
     writeHeaderCodes(x, f);
     x.claim.UpdateClaimUser(key, x.employeeCode);
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
     writePatientDays(x, f);
+    return memberType;
 }
 
 bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString &idNum)
@@ -57,7 +77,7 @@ bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString 
     return siteCode == QLatin1String(site::WQT) && !mdlMembers::IsForm2Printed(db, idNum.trimmed());
 }
 
-void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, bool markPrinted)
+void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, const QString &memberType, bool markPrinted)
 {
     const QString key = x.idNum.trimmed();
     // Marked printed only now that the printer returned.
@@ -72,7 +92,7 @@ void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, bool markPrin
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmPHICType: ") +
                             shown.admittingType.txtMedDescription.trimmed() + QStringLiteral(", Update PHICType: ") +
-                            shown.claim.cmbType.text.trimmed(),
+                            memberType.trimmed(),
                         key);
 }
 

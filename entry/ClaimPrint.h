@@ -28,8 +28,10 @@ Form2Print form2Print(const PrintOptions &options);
 // and the claim's data, the claim's codes, the claim's user, the footer
 // remarks, the case rates' packages and the days. The New schedule's codes
 // are the cash medicines, illness code and RVS, its package the one. Runs
-// in the caller's transaction.
-void SaveForPrint(const SaveContext &context, EntryForm &form);
+// in the caller's transaction. Answers the membership type the claim form
+// holds after it (the clerk's, or the stored one kept), by its name in the
+// window's list.
+QString SaveForPrint(const SaveContext &context, EntryForm &form);
 
 // At WQT the print asks whether the claim leaves the Unprinted List, unless
 // it is marked printed already.
@@ -39,7 +41,8 @@ inline const QString kUnprintedListQuestion = QStringLiteral("Do you want to del
 // The writes once the printer returned, from the values shown when Print was
 // pressed: the claim marked printed when the clerk said so, then (All Case
 // Rates) the member's sex and numbers, the hearing screening, the log and
-// audit rows. Runs in the caller's transaction.
-void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, bool markPrinted);
+// audit rows; the log names the membership type the print's save left
+// (SaveForPrint's answer). Runs in the caller's transaction.
+void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, const QString &memberType, bool markPrinted);
 
 } // namespace cd::entry

@@ -6,6 +6,7 @@
 #include "common/Sites.h"
 #include "common/Switches.h"
 #include "common/TextUtils.h"
+#include "entry/ClaimLoadParts.h"
 #include "entry/DiagnosisData.h"
 #include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
@@ -135,9 +136,13 @@ void writeIllnessCodes(const SaveContext &x, const EntryForm &f)
 
 ComputedParts computedParts(const EntryForm &f)
 {
-    return {{f.packages[0].cmbPackageIDText.trimmed(), f.packages[1].cmbPackageIDText.trimmed()},
-            {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed()},
-            f.claim.cmbType.listIndex};
+    ComputedParts parts{{f.packages[0].cmbPackageIDText.trimmed(), f.packages[1].cmbPackageIDText.trimmed()},
+                        {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed()},
+                        f.claim.cmbType.listIndex};
+    for (int row = 1; row <= 5; ++row)
+        for (int col = 1; col <= 3; ++col)
+            parts.charges[static_cast<size_t>((row - 1) * 3 + col - 1)] = chargeAmount(f.claim.geCharges, row, col);
+    return parts;
 }
 
 namespace {
@@ -197,6 +202,35 @@ void storeCaseRate(const SaveContext &x, int k, const ComputedParts &shown)
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(codeColumn), {code, key});
 }
 
+const char *const kCodeBox[2] = {"First Case Rate", "Second Case Rate"};
+
+// The code of a case rate the clerk chose, as its package's codes spell it
+// (letter case aside), or none: the package's ICD and RVS codes are the ones
+// the computation's case-rate pick gives it. Another code stops the save.
+QString caseRateCode(const SaveContext &x, int k, const ComputedParts &shown, const EntryForm &f)
+{
+    const size_t i = static_cast<size_t>(k);
+    const QString code = shown.codes[i];
+    if (code.isEmpty())
+        return code;
+    const QString package = shown.packageIds[i];
+    const QString typed = code.toUpper();
+    const db::Recordset rs = x.db.query(
+        QStringLiteral("SELECT TRIM(ICDCode) AS Code FROM Medicare.tbMed_MedicalCaseRates WHERE UPPER(TRIM(ICDCode)) "
+                       "= ? AND TRIM(PackageID) = ? UNION ALL SELECT TRIM(RVSCode) FROM Medicare.tbMed_Procedures "
+                       "WHERE UPPER(TRIM(RVSCode)) = ? AND TRIM(PackageID) = ?"),
+        {typed, package, typed, package});
+    if (!rs.isEmpty())
+        return rs.text(QStringLiteral("Code"));
+    const QString name = f.packages[i].cmbpackageText.trimmed();
+    throw EntryError(QStringLiteral("%1 %2 is not a code of %3, the case rate chosen in %4. Type one of its codes, "
+                                    "or choose the case rate of %2; nothing was saved.")
+                         .arg(QLatin1String(kCodeBox[k]), code,
+                              name.isEmpty() ? package : QStringLiteral("%1 (%2)").arg(name, package),
+                              x.rules.caseRateCaptions.value(k).trimmed()),
+                     QStringLiteral("MESSAGE"));
+}
+
 } // namespace
 
 ChangedParts changedParts(const SaveContext &x, const EntryForm &f)
@@ -211,14 +245,20 @@ ChangedParts changedParts(const SaveContext &x, const EntryForm &f)
             (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates && shown.codes[i] != x.opened->shown.codes[i]);
     }
     changed.memberType = !noted || shown.memberType != x.opened->shown.memberType;
+    changed.charges = !noted || (x.opened->computedCharges && shown.charges != x.opened->shown.charges);
     return changed;
 }
 
 void writeCaseRates(const SaveContext &x, const EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
-    const ComputedParts shown = computedParts(f);
+    ComputedParts shown = computedParts(f);
     const ChangedParts changed = changedParts(x, f);
+    // Every case rate checked before either is written.
+    if (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates)
+        for (int k = 0; k < savedCaseRates(x.rules); ++k)
+            if (changed.caseRates[static_cast<size_t>(k)])
+                shown.codes[static_cast<size_t>(k)] = caseRateCode(x, k, shown, f);
     for (int k = 0; k < savedCaseRates(x.rules); ++k) {
         if (changed.caseRates[static_cast<size_t>(k)]) {
             storeCaseRate(x, k, shown);
@@ -303,6 +343,13 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     if (x.opened && changed.any() && computed != x.opened->computation)
         throw EntryError::refusal(savedMeanwhile(x.db, computed));
     ClaimFields &c = f.claim;
+    // Charges the window shows from the computation, untouched, are stored
+    // as the computation has them now.
+    if (x.opened && x.opened->computedCharges && !changed.charges) {
+        x.claim.Charges.Amounts.Load(key);
+        showComputedCharges(x.claim.Charges.Amounts, c.geCharges);
+        sumCharges(c.geCharges);
+    }
     LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);
     x.claim.Member.KeepStoredType = !changed.memberType;
     x.claim.SaveClaim();

@@ -4,6 +4,7 @@
 // caller's transaction so that a save stopped anywhere leaves nothing of it.
 #include "common/SaveTurns.h"
 #include "entry/EntryForm.h"
+#include "platform/num/Currency.h"
 
 #include <QDateTime>
 #include <QString>
@@ -60,20 +61,26 @@ QString pbefValue(const PbefOptions &pbef);
 
 // The parts of a claim that its computation saves too, as a window shows
 // them: the case rates' packages (cmbPackageID) and codes (txtICDFirst,
-// txtICDSecond), and the membership type (its position in cmbType).
+// txtICDSecond), the membership type (its position in cmbType), and the
+// charges grid's rows a to e, columns actual charges, hospital claim and
+// patient claim, row by row, as the save stores them.
 struct ComputedParts {
     std::array<QString, 2> packageIds;
     std::array<QString, 2> codes;
     int memberType = -1;
+    std::array<num::Currency, 15> charges{};
     bool operator==(const ComputedParts &) const = default;
 };
 ComputedParts computedParts(const EntryForm &form);
 
 // What a window noted as it opened: those parts as it showed them (moved on
-// to what each of its saves wrote), and the computation's saves then.
+// to what each of its saves wrote), the computation's saves then, and
+// whether its charges grid shows the computation's figures (the claim form
+// has none of its own; no longer once a save of the window wrote them).
 struct OpenedParts {
     ComputedParts shown;
     SaveMark computation;
+    bool computedCharges = false;
 };
 
 struct SaveContext {
@@ -101,11 +108,13 @@ struct SaveContext {
 
 // Which of the computed parts a save writes: a case rate (package and code,
 // the New schedule's package alone) or the membership type the clerk changed
-// since the window noted them, among those its plan saves.
+// since the window noted them, among those its plan saves; the charges grid
+// where it shows the computation's figures and the clerk changed them.
 struct ChangedParts {
     std::array<bool, 2> caseRates{};
     bool memberType = false;
-    bool any() const { return caseRates[0] || caseRates[1] || memberType; }
+    bool charges = false;
+    bool any() const { return caseRates[0] || caseRates[1] || memberType || charges; }
 };
 ChangedParts changedParts(const SaveContext &context, const EntryForm &form);
 
@@ -130,7 +139,11 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // computed part, refuses this one (EntryError, naming that save; the
 // caller's transaction writes nothing); a save of the same claim in
 // progress elsewhere is waited for. The membership type is written only
-// where the clerk changed it (or the claim has none stored yet).
+// where the clerk changed it (or the claim has none stored yet). A charges
+// grid that shows the computation's figures, unchanged by the clerk, takes
+// them as the computation stores them now (the form's grid shows what was
+// written), so that a window opened before the computation's last save
+// never stores the figures it replaced.
 void saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.
@@ -144,9 +157,13 @@ void writeHeaderCodes(const SaveContext &context, const EntryForm &form);
 // The case rates of the window's plan. One the clerk changed is stored
 // whole: its package, its multiplier (kept with the package, else 1), its
 // code in the computation and the header, and its amount as the package
-// prices it (the New schedule's: its package alone). One he did not change
-// stays as stored, and the header's code follows the computation's, which
-// Claim Form 2 prints.
+// prices it (the New schedule's: its package alone). Its code must be one
+// of its package's (an ICD or RVS code of the case rate, letter case aside,
+// stored as the package's codes spell it) or none, as the computation's
+// case-rate pick gives them: another stops the save before anything of the
+// case rates is written (EntryError naming both). One he
+// did not change stays as stored, and the header's code follows the
+// computation's, which Claim Form 2 prints.
 void writeCaseRates(const SaveContext &context, const EntryForm &form);
 // The cash medicines (when the setting keeps them), the illness code and
 // the RVS.

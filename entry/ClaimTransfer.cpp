@@ -103,12 +103,12 @@ void transferDoctors(const ClaimFields &f, ClaimRecord &claim, DoctorComponent &
     }
 }
 
-num::Currency cellAmount(const Grid &grid, int row, int col)
-{
-    return num::Currency::fromDouble(fmt::leadingNumber(grid.textMatrix(row, col)));
-}
-
 } // namespace
+
+num::Currency chargeAmount(const Grid &charges, int row, int col)
+{
+    return num::Currency::fromDouble(fmt::leadingNumber(charges.textMatrix(row, col)));
+}
 
 QString GetSex(const ClaimFields &f)
 {
@@ -240,21 +240,21 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
 
     auto &s = claim.Charges.Summary;
     const Grid &c = f.geCharges;
-    s.RoomHospital = cellAmount(c, 1, 2);
-    s.DrugsHospital = cellAmount(c, 2, 2);
-    s.XrayLabHospital = cellAmount(c, 3, 2);
-    s.ORFeeHospital = cellAmount(c, 4, 2);
-    s.OutsideHospital = cellAmount(c, 5, 2);
-    s.RoomPatient = cellAmount(c, 1, 3);
-    s.DrugsPatient = cellAmount(c, 2, 3);
-    s.XrayLabPatient = cellAmount(c, 3, 3);
-    s.ORFeePatient = cellAmount(c, 4, 3);
-    s.OutsidePatient = cellAmount(c, 5, 3);
-    s.RoomActual = cellAmount(c, 1, 1);
-    s.DrugsActual = cellAmount(c, 2, 1);
-    s.XrayLabActual = cellAmount(c, 3, 1);
-    s.ORFeeActual = cellAmount(c, 4, 1);
-    s.OutsideActual = cellAmount(c, 5, 1);
+    s.RoomHospital = chargeAmount(c, 1, 2);
+    s.DrugsHospital = chargeAmount(c, 2, 2);
+    s.XrayLabHospital = chargeAmount(c, 3, 2);
+    s.ORFeeHospital = chargeAmount(c, 4, 2);
+    s.OutsideHospital = chargeAmount(c, 5, 2);
+    s.RoomPatient = chargeAmount(c, 1, 3);
+    s.DrugsPatient = chargeAmount(c, 2, 3);
+    s.XrayLabPatient = chargeAmount(c, 3, 3);
+    s.ORFeePatient = chargeAmount(c, 4, 3);
+    s.OutsidePatient = chargeAmount(c, 5, 3);
+    s.RoomActual = chargeAmount(c, 1, 1);
+    s.DrugsActual = chargeAmount(c, 2, 1);
+    s.XrayLabActual = chargeAmount(c, 3, 1);
+    s.ORFeeActual = chargeAmount(c, 4, 1);
+    s.OutsideActual = chargeAmount(c, 5, 1);
     s.Held = true;
 
     transferDoctors(f, claim, doctor, rules);

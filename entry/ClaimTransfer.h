@@ -5,6 +5,7 @@
 // option of the frame is selected), dates, and the grids as cell texts.
 #include "entry/EntryRules.h"
 #include "entry/Grid.h"
+#include "platform/num/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -78,6 +79,10 @@ struct TransferContext {
 // before anything is set, with an EntryError naming the doctor's row.
 void LoadSaveInfo(db::Database &db, ClaimFields &fields, ClaimRecord &claim, DoctorComponent &doctor,
                   const TransferContext &context, const EntryRules &rules);
+
+// A cell of the charges grid as the transfer stores it: the number the
+// cell begins with, as an amount.
+num::Currency chargeAmount(const Grid &charges, int row, int col);
 
 // The date and time of two pickers as one value.
 QDateTime composedDateTime(const QDateTime &datePicker, const QTime &timePicker);

@@ -901,6 +901,7 @@ void ClaimEntryWindow::formLoad()
     // refuses this one's, and so does the computation's where the clerk
     // changes what it saves too.
     opened_.reset();
+    computedCharges_ = false;
     formSaves_ = claimFormSaves(g.db(), IdNum()).saves;
     const SaveMark computation = computationSaves(g.db(), IdNum());
     const auto steps = openingSteps();
@@ -910,7 +911,7 @@ void ClaimEntryWindow::formLoad()
             throw db::DbError(QStringLiteral("The entry window has no opening step \"%1\".").arg(name));
         it->second();
     }
-    opened_ = OpenedParts{computedParts(readForm()), computation};
+    opened_ = OpenedParts{computedParts(readForm()), computation, computedCharges_};
 }
 
 std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
@@ -1089,6 +1090,7 @@ void ClaimEntryWindow::LoadInfo(EntryForm &f)
                               g.settings.isAllowCashMeds,
                               g.gServerDate()};
     entry::LoadInfo(context, f);
+    computedCharges_ = showsComputedCharges(context);
 }
 
 // ---------------------------------------------------------------------------
@@ -1234,9 +1236,12 @@ void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &sa
     formSaves_ = context.formSaves + 1;
     // What the save wrote is what the window knows as stored from now on;
     // the computation's saves stay as the window found them on opening, as
-    // it shows the computation's parts as they were then.
-    if (opened_)
+    // it shows the computation's parts as they were then. The charges it
+    // wrote are the claim form's own.
+    if (opened_) {
         opened_->shown = computedParts(saved);
+        opened_->computedCharges = false;
+    }
 }
 
 void ClaimEntryWindow::cmdSave_Click()
@@ -1317,16 +1322,20 @@ void ClaimEntryWindow::cmdPrint_Click()
     };
 
     EntryForm saved = shown;
-    if (const std::exception_ptr failed = inOneTransaction([&](db::Database &) { SaveForPrint(context, saved); })) {
+    QString memberType;
+    if (const std::exception_ptr failed =
+            inOneTransaction([&](db::Database &) { memberType = SaveForPrint(context, saved); })) {
         fail(failed);
         return;
     }
     savedWith(context, saved);
     isSaved_ = true;
+    // The window shows what the save wrote where it differs from the screen.
     const EntryForm before = readForm();
     EntryForm after = before;
     after.special.txtTotalDrugs = saved.special.txtTotalDrugs;
     after.special.txtTotalLab = saved.special.txtTotalLab;
+    after.claim.geCharges = saved.claim.geCharges;
     writeChanges(before, after);
 
     bool markPrinted = false;
@@ -1353,7 +1362,7 @@ void ClaimEntryWindow::cmdPrint_Click()
         return;
     }
     if (const std::exception_ptr failed =
-            inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, markPrinted); }))
+            inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, memberType, markPrinted); }))
         fail(failed);
 }
 

@@ -274,6 +274,8 @@ private:
     // showed them on opening (then as its saves wrote them), and the
     // computation's saves as it found them on opening.
     std::optional<entry::OpenedParts> opened_;
+    // The load showed the computation's figures in the charges grid.
+    bool computedCharges_ = false;
     bool isFirstTabEvent_ = true;
     bool isEntryValid_ = true;
     QString strInvalidEntry_;

@@ -525,6 +525,15 @@ void ClaimEntryWindow::cmbpackage_Click(int index)
         ids->setCurrentIndex(chosen);
     Globals &g = globals();
     try {
+        // Its professional fee and amount beside it, as the opening shows
+        // the claim's: no other amount of the window changes.
+        step([&](EntryForm &f) {
+            PackageCombos &p = f.packages[i];
+            if (index == 0)
+                LoadFirstPackageInfo(g.db(), p.cmbPackageIDText, p, rules_);
+            else
+                LoadSecondPackageInfo(g.db(), p.cmbPackageIDText, p, rules_);
+        });
         const QDate admitted = fmt::readDate(mdlMembers::GetAdmissionDate(g.db(), IdNum()))
                                    .value_or(QDateTime())
                                    .date();

@@ -261,6 +261,52 @@ TEST_P(ClaimLoad, SavedDaysMemberAndChargesByTheirRules)
     EXPECT_EQ(f.txtDays, QStringLiteral("4"));
 }
 
+// Whether the charges a window shows are its claim's computation's, which a
+// save of a window left open takes as the computation has them then: a
+// claim form without charges of its own (none saved, or only the
+// computation's actual charges beside its table) shows them; one with its
+// own does not, nor does a direct filing, which shows a saved claim alone.
+TEST_P(ClaimLoad, TheChargesShownAreTheComputationsWhereTheFormHasNoneOfItsOwn)
+{
+    const QString key = QStringLiteral("1002");
+    admission(key, QStringLiteral("H2"), on(2024, 3, 1, 8), on(2024, 3, 5, 9));
+    patient(QStringLiteral("H2"), QStringLiteral("SANTOS"));
+    computation(key);
+    computedAmounts(key); // the computation's actual charges: a claim table row not the form's
+    enum class Form { NotSaved, HeaderAlone, OwnCharges };
+    const struct {
+        EntryWindow window;
+        Form form;
+        bool computed;
+        const char *name;
+    } cases[] = {
+        {EntryWindow::AllCaseRates, Form::NotSaved, true, "All Case Rates, a new claim"},
+        {EntryWindow::AllCaseRates, Form::HeaderAlone, true, "All Case Rates, no charges of its own"},
+        {EntryWindow::AllCaseRates, Form::OwnCharges, false, "All Case Rates, charges of its own"},
+        {EntryWindow::NewSchedule, Form::HeaderAlone, true, "New schedule, no charges of its own"},
+        {EntryWindow::NewSchedule, Form::OwnCharges, false, "New schedule, charges of its own"},
+        {EntryWindow::OldSchedule, Form::NotSaved, true, "old schedule, a new claim"},
+        {EntryWindow::OldSchedule, Form::HeaderAlone, true, "old schedule, no charges of its own"},
+        {EntryWindow::DirectFiling, Form::NotSaved, false, "direct filing, a new filing"},
+        {EntryWindow::DirectFiling, Form::HeaderAlone, false, "direct filing, no charges of its own"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        window = k.window;
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET isForm2Charges = ?"), {k.form == Form::OwnCharges});
+        if (k.form != Form::NotSaved)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, dcrdate) "
+                                        "VALUES (?, 'H2', ?, ?)"),
+                         {key, on(2024, 3, 1, 8), on(2024, 3, 5, 9)});
+        EntryForm f = opened();
+        load(key, f);
+        EXPECT_EQ(showsComputedCharges(context(key)), k.computed);
+        if (k.computed)
+            EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2).toDouble(), 2500.5);
+    }
+}
+
 TEST_P(ClaimLoad, ASavedVisitShowsEveryDiagnosisTheVisitsTimeAndItsDay)
 {
     const QString key = QStringLiteral("2001B");

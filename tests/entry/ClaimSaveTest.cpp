@@ -42,6 +42,9 @@ protected:
                                     "VALUES ('E001', 'RAMOS', 'LIZA', 'MAGNO')"));
         computation(QStringLiteral("1001"));
         doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
+        // The codes of the form's case rates.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) "
+                                    "VALUES ('A90', 'Dengue fever', '37'), ('B50.9', 'Falciparum malaria', '38')"));
     }
     void TearDown() override
     {
@@ -83,7 +86,7 @@ protected:
         f.txtRVS = QStringLiteral(" 47562 ");
         f.txtIllnessCode = QStringLiteral(" ILL ");
         f.txtICDFirst = QStringLiteral(" A90 ");
-        f.txtICDSecond = QStringLiteral(" J18.9 ");
+        f.txtICDSecond = QStringLiteral(" B50.9 ");
         f.txtFooter = QStringLiteral(" Paid in cash ");
         f.pbef.OptNone = true;
         f.admittingType = {QStringLiteral("S"), QStringLiteral("SSS")};
@@ -92,7 +95,7 @@ protected:
         f.special.txtNHSRegCardNo = QStringLiteral(" NHS-1 ");
         f.transmittal.optOptions = 1;
         f.packages[0].cmbPackageIDText = QStringLiteral("37");
-        f.packages[1].cmbPackageIDText = QStringLiteral("1");
+        f.packages[1].cmbPackageIDText = QStringLiteral("38");
         return f;
     }
 
@@ -147,7 +150,7 @@ TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
     EXPECT_EQ(headerValue("IllnessCode").toString(), QStringLiteral("ILL"));
     EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
     EXPECT_EQ(headerValue("FirstICDRVS").toString(), QStringLiteral("A90"));
-    EXPECT_EQ(headerValue("SecondICDRVS").toString(), QStringLiteral("J18.9"));
+    EXPECT_EQ(headerValue("SecondICDRVS").toString(), QStringLiteral("B50.9"));
     EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
     EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("Paid in cash"));
     EXPECT_TRUE(headerValue("isPBEF").isNull()); // not a PBEF site
@@ -328,14 +331,16 @@ TEST_P(ClaimSave, DaysThatAreNoWholeNumberStopTheSave)
 TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
 {
     EntryForm f = form();
+    QString memberType;
     {
         db::Transaction unit(db());
-        SaveForPrint(context(), f);
+        memberType = SaveForPrint(context(), f);
         unit.commit();
     }
+    EXPECT_EQ(memberType, QStringLiteral("SSS"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT PackageID || '/' || PackageIDSecondary FROM Medicare.tbMedActual "
                                          "WHERE IDNum = '1001'")),
-              QVariant(QStringLiteral("37/1")));
+              QVariant(QStringLiteral("37/38")));
     EXPECT_EQ(headerValue("EncoderID").toString(), QStringLiteral("E001"));
     EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
     EXPECT_EQ(headerValue("PatientDays").toInt(), 4);
@@ -347,7 +352,7 @@ TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
 
     {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), f, true);
+        WriteAfterPrint(context(), f, memberType, true);
         unit.commit();
     }
     EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
@@ -397,7 +402,7 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
     EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("REYES"));
     auto afterPrint = [&] {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), form(), true);
+        WriteAfterPrint(context(), form(), QStringLiteral("SSS"), true);
         unit.commit();
     };
     EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);
@@ -540,12 +545,66 @@ protected:
         return f;
     }
     // The window's context: what it showed and the computation's saves as
-    // it opened.
-    SaveContext openedOn(const EntryForm &shown)
+    // it opened, and whether its charges were the computation's.
+    SaveContext openedOn(const EntryForm &shown, bool computedCharges = false)
     {
         SaveContext x = context();
-        x.opened = OpenedParts{computedParts(shown), computationSaves(db(), QStringLiteral("1001"))};
+        x.opened = OpenedParts{computedParts(shown), computationSaves(db(), QStringLiteral("1001")), computedCharges};
         return x;
+    }
+
+    // The charges of rows a to d: actual, the insurer's share.
+    using Categories = std::array<double, 4>;
+    // The computation's charges as its save stores them: the actual charges
+    // in the claim form's table, the shares and the patient's part in the
+    // computation's row.
+    static void computedCharges(db::Database &at, const Categories &actual, const Categories &insurer)
+    {
+        const auto money = [](double v) { return QVariant::fromValue(num::Currency::fromDouble(v)); };
+        const db::Params actualCharges{money(actual[0]), money(actual[1]), money(actual[2]), money(actual[3])};
+        if (at.execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
+                                      "ActualOthers = ?, ActualOR = ? WHERE IDNum = '1001'"),
+                       actualCharges) == 0)
+            at.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, "
+                                      "ActualOthers, ActualOR) VALUES ('1001', ?, ?, ?, ?)"),
+                       actualCharges);
+        at.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+                                  "MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ? "
+                                  "WHERE IDNum = '1001'"),
+                   {money(insurer[0]), money(insurer[1]), money(insurer[2]), money(insurer[3]),
+                    money(actual[0] - insurer[0]), money(actual[1] - insurer[1]), money(actual[2] - insurer[2]),
+                    money(actual[3] - insurer[3])});
+    }
+    // The charges grid as the window shows the computation's.
+    static void showCharges(Grid &g, const Categories &actual, const Categories &insurer)
+    {
+        for (int row = 1; row <= 4; ++row) {
+            const size_t i = static_cast<size_t>(row - 1);
+            g.setTextMatrix(row, 1, QString::number(actual[i], 'f', 2));
+            g.setTextMatrix(row, 2, QString::number(insurer[i], 'f', 2));
+            g.setTextMatrix(row, 3, QString::number(actual[i] - insurer[i], 'f', 2));
+        }
+    }
+    // The claim form's charges table: rows a to e by actual, hospital and
+    // patient claim, then its mark.
+    QStringList formCharges()
+    {
+        return test::rowTexts(db(), QStringLiteral("SELECT ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+                                                   "ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                                                   "MedOutside, PatientRoomBoard, PatientDrug, PatientOthers, "
+                                                   "PatientOR, PatientOutside, isForm2Charges "
+                                                   "FROM Medicare.tbMedClaim WHERE IDNum = '1001'"));
+    }
+    // Those of the grid as it would store them, marked the form's.
+    static QStringList chargesRow(const Categories &actual, const Categories &insurer, const Categories &patient)
+    {
+        QStringList cells;
+        for (const Categories *column : {&actual, &insurer, &patient}) {
+            for (double v : *column)
+                cells << db::Recordset::toText(QVariant::fromValue(num::Currency::fromDouble(v)));
+            cells << db::Recordset::toText(QVariant::fromValue(num::Currency()));
+        }
+        return {cells.join(u'|') + QStringLiteral("|1")};
     }
 
     // The computation saved at another workstation by E009.
@@ -717,6 +776,212 @@ TEST_P(WindowLeftOpen, ACaseRateIsStoredWhole)
     EXPECT_EQ(parts(), QStringList{"1|1||0||1|1"});
 }
 
+// A case rate the clerk chooses is stored only with a code of its package
+// (an ICD or RVS code of it, letter case aside, as the package spells it)
+// or with none, by Save and Print alike. A code of another case rate, or a
+// code without a case rate, stops the save naming both: nothing written.
+TEST_P(WindowLeftOpen, AChosenCaseRateKeepsACodeOfItsPackage)
+{
+    const struct {
+        int index;
+        const char *package;
+        const char *name;
+        const char *code;
+        const char *stored; // none: refused
+        const char *why;
+    } cases[] = {
+        {0, "77", "Acute gastroenteritis", "J18.9", nullptr, "another package picked, the code left"},
+        {0, "31", "Pneumonia I", "A09", nullptr, "the code of another case rate typed"},
+        {0, "1", "NONE", "A09", nullptr, "a code without a case rate"},
+        {1, "31", "Pneumonia I", "K35.8", nullptr, "the second case rate's"},
+        {0, "77", "Acute gastroenteritis", " a09 ", "77|1|A09|4200|A09", "its code, in small letters"},
+        {0, "40", "Appendectomy", "44950", "40|1|44950|16800|44950", "its procedure's code"},
+        {0, "40", "Appendectomy", "", "40|1||16800|", "no code, as a case rate picked by its name"},
+        {1, "40", "Appendectomy", "K35.8", "40|1|K35.8|K35.8", "the second case rate"},
+    };
+    const auto caseRate = [this](int index) {
+        return index == 0 ? parts().value(0).section(u'|', 0, 4)
+                          : test::rowTexts(db(), QStringLiteral("SELECT a.PackageIDSecondary, a.SecondMultiplier, "
+                                                                "a.SecondICDRVS, p.SecondICDRVS FROM "
+                                                                "Medicare.tbMedActual a, Medicare.tbMedPatient p WHERE "
+                                                                "a.IDNum = '1001' AND p.IDNum = '1001'"))
+                                .value(0);
+    };
+    for (const auto &k : cases)
+        for (const bool print : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(k.why), print ? u"Print" : u"Save").toStdString());
+            stored();
+            EntryForm f = opening();
+            const SaveContext x = openedOn(f);
+            PackageCombos &chosen = f.packages[static_cast<size_t>(k.index)];
+            chosen.cmbPackageIDText = QString::fromLatin1(k.package);
+            chosen.cmbpackageText = QString::fromLatin1(k.name);
+            (k.index == 0 ? f.txtICDFirst : f.txtICDSecond) = QString::fromLatin1(k.code);
+            const QStringList before = everything();
+            try {
+                db::Transaction unit(db());
+                if (print)
+                    SaveForPrint(x, f);
+                else
+                    SaveEntries(x, f);
+                unit.commit();
+                EXPECT_TRUE(k.stored) << "stored with a code not its package's";
+            } catch (const EntryError &e) {
+                ASSERT_FALSE(k.stored) << e.text().toStdString();
+                const QString code = QString::fromLatin1(k.code);
+                EXPECT_EQ(e.text(), QStringLiteral("%1 Case Rate %2 is not a code of %3 (%4), the case rate chosen in "
+                                                   "%5 Case Rate. Type one of its codes, or choose the case rate of "
+                                                   "%2; nothing was saved.")
+                                        .arg(k.index == 0 ? u"First" : u"Second", code, QLatin1String(k.name),
+                                             QLatin1String(k.package), k.index == 0 ? u"1st" : u"2nd"));
+                EXPECT_FALSE(e.isRefusal());
+                EXPECT_EQ(everything(), before) << "nothing of the stopped save";
+                continue;
+            }
+            EXPECT_EQ(caseRate(k.index), QString::fromLatin1(k.stored));
+        }
+}
+
+// The print's activity row names the membership type the claim form holds
+// after the print's save: the stored one where the clerk left the type as
+// the window opened (the computation's, saved since), his where he changed
+// it.
+TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const struct {
+        bool meanwhile;
+        int chosen; // -1: as the window opened
+        const char *written;
+    } cases[] = {{false, -1, "SSS"}, {true, -1, "GSIS"}, {false, 2, "OFW"}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.written);
+        stored();
+        EntryForm f = opening();
+        const SaveContext x = openedOn(f);
+        if (k.meanwhile)
+            computationSaved(*other, "31", "J18.9", 10500, "2");
+        if (k.chosen >= 0)
+            f.claim.cmbType.choose(k.chosen);
+        db::Transaction unit(db());
+        const QString type = SaveForPrint(x, f);
+        WriteAfterPrint(x, f, type, false);
+        unit.commit();
+        EXPECT_EQ(type, QString::fromLatin1(k.written));
+        EXPECT_EQ(column(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE remarks LIKE '%PHICType%'")),
+                  QStringList{QStringLiteral("Data Entry: Updated 1001Update AdmPHICType: SSS, Update PHICType: ") +
+                              QString::fromLatin1(k.written)});
+        EXPECT_EQ(parts().value(0).section(u'|', 5), QStringLiteral("%1|%1").arg(f.claim.cmbType.list.indexOf(
+                                                                    QString::fromLatin1(k.written)) + 1));
+    }
+}
+
+// The claim form has no charges of its own: an entry window left open
+// shows the computation's, while the computation is saved again with other
+// figures at another workstation, or not. Its Save or its Print, in every
+// window that shows them, with the grid as it opened or a share typed by
+// the clerk. As it opened, the save stores the computation's figures as
+// they are at the save, and the form shows them; typed, the clerk's, unless
+// the computation was saved since the window opened: then the save is
+// refused naming that save and writes nothing.
+TEST_P(WindowLeftOpen, ChargesShownFromTheComputationAreItsFiguresAtTheSave)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const Categories openedActual{3000, 8000, 4500, 0}, openedShares{1929.01, 5586.09, 2984.90, 0};
+    const Categories laterActual{2500, 6000, 3000, 0}, laterShares{771.60, 2234.44, 1193.96, 0};
+    const auto less = [](const Categories &a, const Categories &b) {
+        return Categories{a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
+    };
+    const struct {
+        EntryWindow window;
+        bool print;
+        const char *name;
+    } operations[] = {
+        {EntryWindow::AllCaseRates, false, "All Case Rates, Save"},
+        {EntryWindow::AllCaseRates, true, "All Case Rates, Print"},
+        {EntryWindow::NewSchedule, false, "New schedule, Save"},
+        {EntryWindow::NewSchedule, true, "New schedule, Print"},
+        {EntryWindow::OldSchedule, false, "old schedule, Save"},
+        {EntryWindow::OldSchedule, true, "old schedule, Print"},
+    };
+    for (const auto &op : operations)
+        for (const bool meanwhile : {false, true})
+            for (const bool typed : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(op.name),
+                                      meanwhile ? QStringLiteral("the computation saved meanwhile")
+                                                : QStringLiteral("no computation saved"),
+                                      typed ? QStringLiteral("a share typed") : QStringLiteral("the grid as it opened"))
+                                 .toStdString());
+                window = op.window;
+                stored();
+                // No charges of the claim form's own: the computation's alone.
+                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
+                computedCharges(db(), openedActual, openedShares);
+                EntryForm f = opening();
+                showCharges(f.claim.geCharges, openedActual, openedShares);
+                const SaveContext x = openedOn(f, true);
+                if (meanwhile)
+                    computationSaved(*other, "77", "A09", 4200, "2",
+                                     [&] { computedCharges(*other, laterActual, laterShares); });
+                if (typed)
+                    f.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("5000.00"));
+                const QStringList before = everything();
+                try {
+                    db::Transaction unit(db());
+                    if (op.print)
+                        SaveForPrint(x, f);
+                    else
+                        SaveEntries(x, f);
+                    unit.commit();
+                    EXPECT_FALSE(meanwhile && typed) << "saved over the computation";
+                } catch (const EntryError &e) {
+                    EXPECT_TRUE(meanwhile && typed) << e.text().toStdString();
+                    EXPECT_TRUE(e.isRefusal());
+                    EXPECT_EQ(e.text(), refusalText());
+                    EXPECT_EQ(everything(), before) << "nothing of the refused save";
+                    continue;
+                }
+                if (typed) {
+                    const Categories shares{openedShares[0], 5000, openedShares[2], openedShares[3]};
+                    EXPECT_EQ(formCharges(), chargesRow(openedActual, shares, less(openedActual, openedShares)));
+                    continue;
+                }
+                const Categories &actual = meanwhile ? laterActual : openedActual;
+                const Categories &shares = meanwhile ? laterShares : openedShares;
+                EXPECT_EQ(formCharges(), chargesRow(actual, shares, less(actual, shares)));
+                // The form shows what was stored.
+                EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QString::number(shares[1], 'f', 2));
+                EXPECT_EQ(f.claim.geCharges.textMatrix(6, 2),
+                          QString::number(shares[0] + shares[1] + shares[2] + shares[3], 'f', 2));
+            }
+}
+
+// The claim form's charges of its own stay the clerk's: a window that shows
+// them is not refused over a computation saved since, and stores them as
+// shown.
+TEST_P(WindowLeftOpen, TheFormsOwnChargesAreStoredAsShown)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const Categories actual{3000, 8000, 4500, 0}, shares{1000, 4000, 2000, 0};
+    EntryForm f = opening();
+    showCharges(f.claim.geCharges, actual, shares);
+    save(f); // the claim form's own
+    EntryForm shown = f;
+    const SaveContext x = [&] {
+        SaveContext c = openedOn(shown);
+        c.formSaves = claimFormSaves(db(), QStringLiteral("1001")).saves;
+        return c;
+    }();
+    computationSaved(*other, "31", "J18.9", 10500, "1",
+                     [&] { computedCharges(*other, {2500, 6000, 3000, 0}, {771.60, 2234.44, 1193.96, 0}); });
+    shown.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("4500.00"));
+    db::Transaction unit(db());
+    SaveEntries(x, shown);
+    unit.commit();
+    EXPECT_EQ(formCharges(), chargesRow({3000, 8000, 4500, 0}, {1000, 4500, 2000, 0}, {2000, 4000, 2500, 0}));
+}
+
 // Two workstations at once: the computation's save is under way (its unit
 // open) when the entry's save, with a case rate changed, begins. The entry's
 // save waits for the claim's turn, then finds the computation's save and is
@@ -753,6 +1018,45 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForThenRefusesTheChange)
     }
     computation.join();
     EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|1"}) << "the computation's save, the member as he was";
+}
+
+// Two workstations at once: the computation's save, with other charges, is
+// under way when the entry's save begins, its grid showing the
+// computation's charges as the window opened. The entry's save waits for
+// the claim's turn, then stores the figures that save left, not those it
+// showed.
+TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForAndItsChargesStored)
+{
+    const Categories openedActual{3000, 8000, 4500, 0}, openedShares{1929.01, 5586.09, 2984.90, 0};
+    const Categories laterActual{2500, 6000, 3000, 0}, laterShares{771.60, 2234.44, 1193.96, 0};
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
+    computedCharges(db(), openedActual, openedShares);
+    EntryForm f = opening();
+    showCharges(f.claim.geCharges, openedActual, openedShares);
+    const SaveContext x = openedOn(f, true);
+    std::promise<void> underWay;
+    std::thread computation([&] {
+        try {
+            const std::unique_ptr<db::Database> at = fresh().openAnother();
+            computationSaved(*at, "77", "A09", 4200, "2", [&] {
+                computedCharges(*at, laterActual, laterShares);
+                underWay.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            });
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+            underWay.set_value();
+        }
+    });
+    underWay.get_future().wait();
+    {
+        db::Transaction unit(db());
+        SaveEntries(x, f);
+        unit.commit();
+    }
+    computation.join();
+    EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, {1728.40, 3765.56, 1806.04, 0}));
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"}) << "the computation's case rate and type";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);

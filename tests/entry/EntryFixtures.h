@@ -49,13 +49,19 @@ inline void computationSaved(db::Database &at, const QString &key, const QString
 }
 
 // Case rates of the All Case Rates windows, priced by their hospital share
-// (the amount less the fee): 31 10,500.00, 77 4,200.00, 40 16,800.00.
+// (the amount less the fee), with their codes: 31 10,500.00 (J18.9, J18.0),
+// 77 4,200.00 (A09), 40 16,800.00 (K35.8, and the procedure 44950).
 inline void caseRatePackages(db::Database &db)
 {
     db.execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, isACR, "
                               "isAllowSecondCR, Status) VALUES ('31', 'Pneumonia I', 15000, 4500, 1, 1, 1), "
                               "('77', 'Acute gastroenteritis', 6000, 1800, 1, 1, 1), "
                               "('40', 'Appendectomy', 24000, 7200, 1, 1, 1)"));
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+                              "('J18.9', 'Pneumonia, unspecified', '31'), ('J18.0', 'Bronchopneumonia', '31'), "
+                              "('A09', 'Gastroenteritis', '77'), ('K35.8', 'Acute appendicitis', '40')"));
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) "
+                              "VALUES ('44950', 'Appendectomy', '40')"));
 }
 
 class EntryTest : public EngineTest {

@@ -534,6 +534,97 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
     EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09|2"});
 }
 
+// The window left open on a claim form without charges of its own, which
+// shows the computation's, while the other workstation saves the
+// computation with other figures. A share the clerk typed since is refused
+// naming that save; the grid as it opened (a share typed back as it was),
+// its print stores the computation's figures as they are now and shows them.
+TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    const auto shares = [this](const char *room, const char *drugs, const char *others) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+                                    "MedOR = 0 WHERE IDNum = '1001'"),
+                     {QString::fromLatin1(room), QString::fromLatin1(drugs), QString::fromLatin1(others)});
+    };
+    const auto formCharges = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, isForm2Charges "
+                                             "FROM Medicare.tbMedClaim WHERE IDNum = '1001'"));
+    };
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
+                                "ActualOR) VALUES ('1001', 3000, 8000, 4500, 0)"));
+    shares("1929.01", "5586.09", "2984.90");
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    ASSERT_EQ(w.geCharges->textMatrix(2, 2), QStringLiteral("5586.09"));
+    // The other workstation, on the fixture's connection.
+    computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"), QStringLiteral("A09"),
+                     4200, QStringLiteral("2"), [&] { shares("771.60", "2234.44", "1193.96"); });
+    const QStringList computed = formCharges();
+
+    const QDateTime savedAt = value(QStringLiteral("SELECT LogDate FROM Medicare.tbMedComputedLog")).toDateTime();
+    w.geCharges->setTextMatrix(2, 2, QStringLiteral("5000.00"));
+    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it.")
+                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+    EXPECT_EQ(formCharges(), computed) << "nothing written";
+
+    w.geCharges->setTextMatrix(2, 2, QStringLiteral("5586.09"));
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    EXPECT_EQ(formCharges(), QStringList{"771.6|2234.44|1193.96|1"});
+    EXPECT_EQ(w.geCharges->textMatrix(2, 2), QStringLiteral("2234.44")) << "the window shows what was stored";
+    EXPECT_EQ(w.geCharges->textMatrix(6, 2), QStringLiteral("4200.00"));
+}
+
+// Picking a case rate in the package list shows its fee and amount beside
+// it; saved with the code of the case rate shown before, it is refused
+// naming both; with a code of its own it is stored whole.
+TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
+{
+    admission(QStringLiteral("1001"));
+    caseRatePackages(db());
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '31', PackageIDSecondary = '1', "
+                                "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', "
+                                "FirstICDRVSAmount = 10500 WHERE IDNum = '1001'"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *names = named<QComboBox>(w, QStringLiteral("cmbpackage(0)"));
+    ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("15000"));
+    names->setCurrentIndex(names->findText(QStringLiteral("Acute gastroenteritis")));
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("77"));
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalPF(0)"))->currentText(), QStringLiteral("1800"));
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("6000"));
+
+    const auto stored = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS "
+                                             "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedPatient p "
+                                             "ON p.IDNum = a.IDNum"));
+    };
+    ui.expectMessage(QStringLiteral("First Case Rate J18.9 is not a code of Acute gastroenteritis (77), the case rate "
+                                    "chosen in 1st Case Rate."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+    EXPECT_EQ(stored(), QStringList{"31|J18.9|10500|"});
+
+    w.txtICDFirst->setText(QStringLiteral("A09"));
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09"});
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(EntryWindow);
 
 } // namespace
