@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <future>
+#include <span>
 #include <thread>
 
 using namespace cd;
@@ -510,6 +511,21 @@ TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
 // its claim form saved once.
 class WindowLeftOpen : public ClaimSave {
 protected:
+    // A Save or a Print of an entry window.
+    struct Operation {
+        EntryWindow window;
+        bool print;
+        const char *name;
+    };
+    static constexpr Operation kOperations[] = {
+        {EntryWindow::AllCaseRates, false, "All Case Rates, Save"},
+        {EntryWindow::AllCaseRates, true, "All Case Rates, Print"},
+        {EntryWindow::NewSchedule, false, "New schedule, Save"},
+        {EntryWindow::NewSchedule, true, "New schedule, Print"},
+        {EntryWindow::OldSchedule, false, "old schedule, Save"},
+        {EntryWindow::OldSchedule, true, "old schedule, Print"},
+    };
+
     void SetUp() override
     {
         ClaimSave::SetUp();
@@ -661,21 +677,12 @@ TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
     const std::unique_ptr<db::Database> other = fresh().openAnother();
     enum class Change { None, CaseRate, MemberType };
     const struct {
-        EntryWindow window;
-        bool print;
-        const char *name;
-    } operations[] = {
-        {EntryWindow::AllCaseRates, false, "All Case Rates, Save"},
-        {EntryWindow::AllCaseRates, true, "All Case Rates, Print"},
-        {EntryWindow::NewSchedule, false, "New schedule, Save"},
-        {EntryWindow::NewSchedule, true, "New schedule, Print"},
-    };
-    const struct {
         Change change;
         const char *name;
     } changes[] = {{Change::None, "nothing changed"}, {Change::CaseRate, "the case rate changed"},
                    {Change::MemberType, "the membership type changed"}};
-    for (const auto &op : operations)
+    // The windows that write case rates: the old schedule's has none.
+    for (const Operation &op : std::span(kOperations).first(4))
         for (const bool meanwhile : {false, true})
             for (const auto &c : changes) {
                 SCOPED_TRACE(QStringLiteral("%1; %2; %3")
@@ -892,19 +899,7 @@ TEST_P(WindowLeftOpen, ChargesShownFromTheComputationAreItsFiguresAtTheSave)
     const auto less = [](const Categories &a, const Categories &b) {
         return Categories{a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
     };
-    const struct {
-        EntryWindow window;
-        bool print;
-        const char *name;
-    } operations[] = {
-        {EntryWindow::AllCaseRates, false, "All Case Rates, Save"},
-        {EntryWindow::AllCaseRates, true, "All Case Rates, Print"},
-        {EntryWindow::NewSchedule, false, "New schedule, Save"},
-        {EntryWindow::NewSchedule, true, "New schedule, Print"},
-        {EntryWindow::OldSchedule, false, "old schedule, Save"},
-        {EntryWindow::OldSchedule, true, "old schedule, Print"},
-    };
-    for (const auto &op : operations)
+    for (const Operation &op : kOperations)
         for (const bool meanwhile : {false, true})
             for (const bool typed : {false, true}) {
                 SCOPED_TRACE(QStringLiteral("%1; %2; %3")

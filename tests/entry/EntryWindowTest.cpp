@@ -44,6 +44,23 @@ using namespace cd::test;
 
 namespace {
 
+// The clerk at the other workstation, ROSA M. DIZON (E009).
+void addOtherClerk(db::Database &db)
+{
+    db.execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                              "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+}
+// The refusal of a part changed in the window after the other clerk saved
+// the computation.
+void expectRefusalNamingTheComputation(ScriptedUi &ui, db::Database &db)
+{
+    const QDateTime savedAt = db.scalar(QStringLiteral("SELECT LogDate FROM Medicare.tbMedComputedLog")).toDateTime();
+    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it.")
+                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+}
+
 TEST_P(EntryWindow, OpensANewAdmissionWithItsSwitches)
 {
     admission(QStringLiteral("1001"));
@@ -424,8 +441,7 @@ TEST_P(EntryWindow, ThePrinterClosesTheWindowAndTheWritesUseTheValuesShown)
 TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
 {
     admission(QStringLiteral("1001"));
-    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
-                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    addOtherClerk(db());
     frmEntryACR &w = opened(QStringLiteral("1001"));
     {
         // The other workstation, on the fixture's connection, saves the claim.
@@ -497,8 +513,7 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
 TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
 {
     admission(QStringLiteral("1001"));
-    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
-                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    addOtherClerk(db());
     caseRatePackages(db());
     db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '31', PackageIDSecondary = '1', "
                                 "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', FirstICDRVSAmount = 10500, "
@@ -521,12 +536,8 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
     EXPECT_EQ(navigator.take().size(), 1);
     EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09|2"});
 
-    const QDateTime savedAt = value(QStringLiteral("SELECT LogDate FROM Medicare.tbMedComputedLog")).toDateTime();
     w.txtICDFirst->setText(QStringLiteral("K35.8"));
-    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it.")
-                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
-        .withTitle(QStringLiteral("MESSAGE"))
-        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    expectRefusalNamingTheComputation(ui, db());
     w.cmdPrintClaim_Click();
     w.cmdPrint_Click();
     ui.verify();
@@ -542,8 +553,7 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
 TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
 {
     admission(QStringLiteral("1001"));
-    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
-                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    addOtherClerk(db());
     const auto shares = [this](const char *room, const char *drugs, const char *others) {
         db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
                                     "MedOR = 0 WHERE IDNum = '1001'"),
@@ -563,12 +573,8 @@ TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
                      4200, QStringLiteral("2"), [&] { shares("771.60", "2234.44", "1193.96"); });
     const QStringList computed = formCharges();
 
-    const QDateTime savedAt = value(QStringLiteral("SELECT LogDate FROM Medicare.tbMedComputedLog")).toDateTime();
     w.geCharges->setTextMatrix(2, 2, QStringLiteral("5000.00"));
-    ui.expectMessage(QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it.")
-                         .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
-        .withTitle(QStringLiteral("MESSAGE"))
-        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    expectRefusalNamingTheComputation(ui, db());
     w.cmdPrintClaim_Click();
     w.cmdPrint_Click();
     ui.verify();

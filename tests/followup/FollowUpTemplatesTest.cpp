@@ -29,12 +29,8 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(dir_.isValid());
-        demo::DemoOptions options;
-        options.seed = 11;
-        options.admissions = 400;
         // The nearly elapsed claims are the server's, so the demo's today is the server's.
-        options.today = db().serverNow().date();
-        test::openDemoForReports(db(), options, QStringLiteral("E0001"));
+        test::openReportsDemo(db(), db().serverNow().date());
     }
 
     QString printed(nav::Viewer viewer, const std::vector<std::pair<const char *, QVariant>> &inputs)

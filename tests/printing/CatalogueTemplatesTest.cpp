@@ -146,11 +146,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(dir_.isValid());
-        demo::DemoOptions options;
-        options.seed = 11;
-        options.admissions = 400;
-        options.today = QDate(2026, 12, 13);
-        test::openDemoForReports(db(), options, QStringLiteral("E0001"));
+        test::openReportsDemo(db(), QDate(2026, 12, 13));
     }
 
     // The report as the window's Print opens it, laid out.

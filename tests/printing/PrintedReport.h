@@ -36,6 +36,17 @@ inline void openDemoForReports(db::Database &db, const demo::DemoOptions &option
     printing::frmView3Inputs().clear();
 }
 
+// The demo hospital the report pages are read on: 400 admissions drawn
+// with seed 11 as on the day given, opened for user E0001.
+inline void openReportsDemo(db::Database &db, const QDate &today)
+{
+    demo::DemoOptions options;
+    options.seed = 11;
+    options.admissions = 400;
+    options.today = today;
+    openDemoForReports(db, options, QStringLiteral("E0001"));
+}
+
 // Opens a report number of a viewer with the inputs as a caller sets them
 // (and the window that stays open behind the viewer, when given), renders it
 // to PDF at the path and answers the PDF's text; a failure of the load fails

@@ -29,13 +29,9 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(dir_.isValid());
-        demo::DemoOptions options;
-        options.seed = 11;
-        options.admissions = 400;
         // A fixed day: the demo drawn on another day may have no claim of a
         // kind in the year the reports print.
-        options.today = QDate(2026, 12, 13);
-        test::openDemoForReports(db(), options, QStringLiteral("E0001"));
+        test::openReportsDemo(db(), QDate(2026, 12, 13));
         // The last full year of discharges.
         const QDate last = db().scalar(QStringLiteral("SELECT MAX(dcrdate) FROM Medicare.tbMedPatient")).toDateTime().date();
         start_ = QDate(last.year() - 1, 1, 1);
