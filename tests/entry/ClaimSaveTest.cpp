@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <span>
 #include <thread>
@@ -631,6 +632,34 @@ protected:
                                QString::fromLatin1(code), amount, QString::fromLatin1(type), whileOpen);
     }
 
+    // The computation saved by E009 at a workstation of its own (a
+    // connection made and used on the thread answered), with what else the
+    // save writes; its transaction is still open when this returns.
+    std::thread computationUnderWay(std::function<void(db::Database &)> alsoWrites = {})
+    {
+        std::promise<void> underWay;
+        std::future<void> started = underWay.get_future();
+        std::thread computation([this, alsoWrites = std::move(alsoWrites), underWay = std::move(underWay)]() mutable {
+            bool told = false;
+            try {
+                const std::unique_ptr<db::Database> at = fresh().openAnother();
+                computationSaved(*at, "77", "A09", 4200, "2", [&] {
+                    if (alsoWrites)
+                        alsoWrites(*at);
+                    underWay.set_value();
+                    told = true;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                });
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << e.what();
+                if (!told)
+                    underWay.set_value();
+            }
+        });
+        started.wait();
+        return computation;
+    }
+
     // The first case rate as stored (package, multiplier, code, amount; the
     // claim form's code, which Claim Form 2 prints) and the membership type
     // (the claim form's, the member's).
@@ -987,21 +1016,7 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForThenRefusesTheChange)
     const SaveContext x = openedOn(f);
     f.packages[0].cmbPackageIDText = QStringLiteral("40");
     f.txtICDFirst = QStringLiteral("K35.8");
-    std::promise<void> underWay;
-    std::thread computation([&] {
-        // A workstation of its own: a connection made and used on this thread.
-        try {
-            const std::unique_ptr<db::Database> at = fresh().openAnother();
-            computationSaved(*at, "77", "A09", 4200, "2", [&] {
-                underWay.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            });
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-            underWay.set_value();
-        }
-    });
-    underWay.get_future().wait();
+    std::thread computation = computationUnderWay();
     try {
         db::Transaction unit(db());
         SaveEntries(x, f);
@@ -1029,21 +1044,8 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForAndItsChargesStored)
     EntryForm f = opening();
     showCharges(f.claim.geCharges, openedActual, openedShares);
     const SaveContext x = openedOn(f, true);
-    std::promise<void> underWay;
-    std::thread computation([&] {
-        try {
-            const std::unique_ptr<db::Database> at = fresh().openAnother();
-            computationSaved(*at, "77", "A09", 4200, "2", [&] {
-                computedCharges(*at, laterActual, laterShares);
-                underWay.set_value();
-                std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            });
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-            underWay.set_value();
-        }
-    });
-    underWay.get_future().wait();
+    std::thread computation =
+        computationUnderWay([&](db::Database &at) { computedCharges(at, laterActual, laterShares); });
     {
         db::Transaction unit(db());
         SaveEntries(x, f);
