@@ -552,7 +552,10 @@ void CaseRateComputation::Form_Load()
     // Before anything is read: a save made elsewhere from here on refuses
     // the window's own.
     steps.insert(steps.begin(),
-                 {QStringLiteral("saves so far"), [this] { knownSaves_ = computationSaves(db_, IdNum); }});
+                 {QStringLiteral("saves so far"), [this] {
+                      knownSaves_ = computationSaves(db_, IdNum);
+                      knownCaseRates_ = storedCaseRates(db_, IdNum);
+                  }});
     for (const LoadStep &s : steps) {
         try {
             s.run();

@@ -23,6 +23,7 @@
 // back through nav::ReviewTarget.
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
+#include "common/ClaimCaseRates.h"
 #include "common/ReviewTarget.h"
 #include "common/SaveTurns.h"
 #include "computation/ComputationServices.h"
@@ -468,6 +469,9 @@ private:
     // The computation's saves as the window found them on opening, moved on
     // by each save of its own.
     SaveMark knownSaves_;
+    // The claim's case rates as stored when the window opened, moved on by
+    // each save of its own: ones the entry window stored since refuse it.
+    StoredCaseRates knownCaseRates_;
     // The buttons the review set while it was open.
     QSet<QString> reviewSetCommands_;
     struct Confinements {

@@ -85,9 +85,9 @@ std::optional<QString> CaseRateComputation::savedElsewhere(const QString &stayKe
     // saves of one claim take turns, and the later finds the earlier's
     // history row.
     const SaveMark stored = computationSavesInTurn(db_, IdNum, stayKey);
-    if (stored == knownSaves_)
-        return std::nullopt;
-    return savedMeanwhile(db_, stored);
+    if (stored != knownSaves_)
+        return savedMeanwhile(db_, stored);
+    return caseRatesStoredSince(db_, knownCaseRates_, IdNum);
 }
 
 bool CaseRateComputation::CheckisDistribute()
@@ -382,10 +382,12 @@ bool CaseRateComputation::saveComputation()
                 {key});
     db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
     const SaveMark saved = computationSaves(db_, IdNum);
+    const StoredCaseRates savedCaseRates = storedCaseRates(db_, IdNum);
     activityRow();
     t.commit();
     // The window's next save follows its own.
     knownSaves_ = saved;
+    knownCaseRates_ = savedCaseRates;
 
     // Saved once the whole computation is written.
     blnSavedEntry = true;

@@ -132,10 +132,7 @@ void showSavedCharges(const LoadContext &x, EntryForm &f)
             showComputedCharges(x.claim.Charges.Amounts, g);
         return;
     }
-    showCategoryCharges(summary, g, kSavedMask);
-    const num::Currency outside[3] = {summary.OutsideActual, summary.OutsideHospital, summary.OutsidePatient};
-    for (int col = 1; col <= 3; ++col)
-        g.setTextMatrix(5, col, fmt::formatAmount(outside[col - 1], kSavedMask));
+    showFormCharges(summary, g);
 }
 
 // The discharge a claim keeps itself: the saved date and time, else (the
@@ -205,6 +202,14 @@ void showCategoryCharges(const ClaimRecord::CategoryCharges &four, Grid &g, cons
 void showComputedCharges(const ClaimRecord::AmountsObject &amounts, Grid &g)
 {
     showCategoryCharges(amounts, g, kSavedMask);
+}
+
+void showFormCharges(const ClaimRecord::SummaryObject &summary, Grid &g)
+{
+    showCategoryCharges(summary, g, kSavedMask);
+    const num::Currency outside[3] = {summary.OutsideActual, summary.OutsideHospital, summary.OutsidePatient};
+    for (int col = 1; col <= 3; ++col)
+        g.setTextMatrix(5, col, fmt::formatAmount(outside[col - 1], kSavedMask));
 }
 
 bool showsComputedCharges(const LoadContext &x)

@@ -41,6 +41,8 @@ void showCategoryCharges(const ClaimRecord::CategoryCharges &four, Grid &g, cons
 // The same rows from the computation's amounts as the claim record holds
 // them, as a saved claim without charges of its own shows them.
 void showComputedCharges(const ClaimRecord::AmountsObject &amounts, Grid &g);
+// Rows a to e from the claim form's own charges table.
+void showFormCharges(const ClaimRecord::SummaryObject &summary, Grid &g);
 // A role's saved doctors into their rows: the code always, the rest only
 // for a doctor with a code; fees above 0 as plain numbers. Doctors beyond
 // the role's rows stay in the record, unshown.

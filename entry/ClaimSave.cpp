@@ -1,6 +1,7 @@
 #include "entry/ClaimSave.h"
 
 #include "common/ActivityLog.h"
+#include "common/ClaimCaseRates.h"
 #include "common/PatientLookups.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
@@ -11,10 +12,10 @@
 #include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "entry/EntryOpening.h"
+#include "entry/PackageAndMemberLoaders.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
-#include "procedures/CaseRatePricing.h"
 
 namespace cd::entry {
 
@@ -157,49 +158,17 @@ int savedCaseRates(const EntryRules &rules)
                                                  rules.savePlan == EntryRules::SavePlan::AllCaseRates ? 2 : 1));
 }
 
-const char *const kPackageColumn[2] = {"PackageID", "PackageIDSecondary"};
-const char *const kMultiplierColumn[2] = {"FirstMultiplier", "SecondMultiplier"};
 const char *const kCodeColumn[2] = {"FirstICDRVS", "SecondICDRVS"};
-const char *const kAmountColumn[2] = {"FirstICDRVSAmount", "SecondICDRVSAmount"};
 
-// Case rate k as the clerk chose it, stored whole.
+// Case rate k as the clerk chose it before any computation is saved: the
+// claim form's code, which Claim Form 2 prints. The package goes with the
+// computation's shares, which its save stores.
 void storeCaseRate(const SaveContext &x, int k, const ComputedParts &shown)
 {
-    const QString key = x.idNum.trimmed();
-    const QString package = shown.packageIds[static_cast<size_t>(k)];
-    const QLatin1String packageColumn(kPackageColumn[k]);
-    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
-        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 = ? WHERE IDNum = ?").arg(packageColumn),
-                     {package, key});
+    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates)
         return;
-    }
-    const QLatin1String multiplierColumn(kMultiplierColumn[k]);
-    const QLatin1String codeColumn(kCodeColumn[k]);
-    // The package stored again keeps its multiplier; another is the package
-    // once, as a package picked in the computation is.
-    const db::Recordset stored = x.db.query(
-        QStringLiteral("SELECT %1 AS Package, %2 AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
-            .arg(packageColumn, multiplierColumn),
-        {key});
-    qint64 multiplier = 1;
-    if (!stored.isEmpty() && stored.text(QStringLiteral("Package")).trimmed() == package)
-        multiplier = std::max<qint64>(1, static_cast<qint64>(stored.number(QStringLiteral("Multiplier"), 1)));
-    const db::Recordset price =
-        x.db.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPackage A WHERE A.Status = 1 AND A.isACR = 1 "
-                                  "AND A.PackageID = ?")
-                       .arg(pricing::caseRateShares(k == 0)),
-                   {package});
-    // No case rate ("1") and a package no longer offered are priced nothing.
-    const num::Currency amount =
-        price.isEmpty() ? num::Currency() : num::Currency::fromDouble(price.number(QStringLiteral("Hospital"))) * multiplier;
-    const QString code = shown.codes[static_cast<size_t>(k)];
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 = ?, %2 = ?, %3 = ?, %4 = ? WHERE IDNum = ?")
-                     .arg(packageColumn, multiplierColumn, codeColumn, QLatin1String(kAmountColumn[k])),
-                 {package, multiplier, code, QVariant::fromValue(amount), key});
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET %1 = ?, %2 = ?, %3 = ? WHERE IDNum = ?")
-                     .arg(packageColumn, multiplierColumn, codeColumn),
-                 {package, multiplier, code, key});
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(codeColumn), {code, key});
+    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?").arg(QLatin1String(kCodeColumn[k])),
+                 {shown.codes[static_cast<size_t>(k)], x.idNum.trimmed()});
 }
 
 const char *const kCodeBox[2] = {"First Case Rate", "Second Case Rate"};
@@ -245,13 +214,55 @@ ChangedParts changedParts(const SaveContext &x, const EntryForm &f)
             (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates && shown.codes[i] != x.opened->shown.codes[i]);
     }
     changed.memberType = !noted || shown.memberType != x.opened->shown.memberType;
-    changed.charges = !noted || (x.opened->computedCharges && shown.charges != x.opened->shown.charges);
+    // The computation's save writes the shares of the claim form's own
+    // charges too, so the grid is its part whoever's figures it shows.
+    changed.charges = !noted || shown.charges != x.opened->shown.charges;
     return changed;
 }
 
-void writeCaseRates(const SaveContext &x, const EntryForm &f)
+namespace {
+
+// A case rate the save would write that a saved computation does not hold.
+std::optional<QString> caseRateRefusal(const SaveContext &x, const EntryForm &f, const StoredCaseRates &stored)
+{
+    if (!stored.computed)
+        return std::nullopt;
+    const ComputedParts shown = computedParts(f);
+    const ChangedParts changed = changedParts(x, f);
+    const bool withCodes = x.rules.savePlan == EntryRules::SavePlan::AllCaseRates;
+    for (int k = 0; k < savedCaseRates(x.rules); ++k) {
+        const size_t i = static_cast<size_t>(k);
+        if (changed.caseRates[i] && !stored.holds(k, shown.packageIds[i], shown.codes[i], withCodes))
+            return caseRateOfAComputedClaim();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void writeCaseRates(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
+    const StoredCaseRates stored = storedCaseRates(x.db, key);
+    if (stored.computed) {
+        // The computation's case rates stand (saveClaimRecord refused any
+        // other): the header's codes follow them, and the window shows them.
+        for (int k = 0; k < savedCaseRates(x.rules); ++k) {
+            const size_t i = static_cast<size_t>(k);
+            PackageCombos &p = f.packages[i];
+            if (k == 0)
+                LoadFirstPackageInfo(x.db, stored.packages[i], p, x.rules);
+            else
+                LoadSecondPackageInfo(x.db, stored.packages[i], p, x.rules);
+            if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates)
+                continue;
+            (k == 0 ? f.txtICDFirst : f.txtICDSecond) = stored.codes[i];
+            x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                             .arg(QLatin1String(kCodeColumn[k])),
+                         {stored.codes[i], key});
+        }
+        return;
+    }
     ComputedParts shown = computedParts(f);
     const ChangedParts changed = changedParts(x, f);
     // Every case rate checked before either is written.
@@ -259,21 +270,12 @@ void writeCaseRates(const SaveContext &x, const EntryForm &f)
         for (int k = 0; k < savedCaseRates(x.rules); ++k)
             if (changed.caseRates[static_cast<size_t>(k)])
                 shown.codes[static_cast<size_t>(k)] = caseRateCode(x, k, shown, f);
-    for (int k = 0; k < savedCaseRates(x.rules); ++k) {
-        if (changed.caseRates[static_cast<size_t>(k)]) {
+    for (int k = 0; k < savedCaseRates(x.rules); ++k)
+        if (changed.caseRates[static_cast<size_t>(k)])
             storeCaseRate(x, k, shown);
-        } else if (x.rules.savePlan == EntryRules::SavePlan::AllCaseRates) {
-            const QLatin1String code(kCodeColumn[k]);
-            x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = (SELECT TRIM(COALESCE(a.%1, '')) "
-                                        "FROM Medicare.tbMedActual a WHERE a.IDNum = ?) WHERE IDNum = ? AND EXISTS "
-                                        "(SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = ?)")
-                             .arg(code),
-                         {key, key, key});
-        }
-    }
 }
 
-void writeHeaderCodes(const SaveContext &x, const EntryForm &f)
+void writeHeaderCodes(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     writeIllnessCodes(x, f);
@@ -342,12 +344,21 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     const SaveMark computed = computationSavesInTurn(x.db, key, key);
     if (x.opened && changed.any() && computed != x.opened->computation)
         throw EntryError::refusal(savedMeanwhile(x.db, computed));
+    if (const std::optional<QString> refusal = caseRateRefusal(x, f, storedCaseRates(x.db, key)))
+        throw EntryError::refusal(*refusal);
+    if (x.computationFound)
+        *x.computationFound = computed;
     ClaimFields &c = f.claim;
-    // Charges the window shows from the computation, untouched, are stored
-    // as the computation has them now.
-    if (x.opened && x.opened->computedCharges && !changed.charges) {
-        x.claim.Charges.Amounts.Load(key);
-        showComputedCharges(x.claim.Charges.Amounts, c.geCharges);
+    // A grid the clerk left as it opened is stored as it is stored now: the
+    // computation's figures, or the claim form's own with the shares a
+    // computation saved since gave them.
+    if (x.opened && !changed.charges && (x.opened->computedCharges || computed != x.opened->computation)) {
+        if (x.claim.Charges.Summary.Load(key)) {
+            showFormCharges(x.claim.Charges.Summary, c.geCharges);
+        } else {
+            x.claim.Charges.Amounts.Load(key);
+            showComputedCharges(x.claim.Charges.Amounts, c.geCharges);
+        }
         sumCharges(c.geCharges);
     }
     LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);

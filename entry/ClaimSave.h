@@ -104,12 +104,15 @@ struct SaveContext {
     // opened; what is stored stays otherwise. None: the window noted
     // nothing, and every one it shows is written.
     std::optional<OpenedParts> opened = std::nullopt;
+    // Where given, the computation's saves as the save found them in the
+    // claim's turn: the parts the window shows after it are theirs.
+    SaveMark *computationFound = nullptr;
 };
 
 // Which of the computed parts a save writes: a case rate (package and code,
-// the New schedule's package alone) or the membership type the clerk changed
-// since the window noted them, among those its plan saves; the charges grid
-// where it shows the computation's figures and the clerk changed them.
+// the New schedule's package alone), the membership type or the charges
+// grid the clerk changed since the window noted them, among those its plan
+// saves.
 struct ChangedParts {
     std::array<bool, 2> caseRates{};
     bool memberType = false;
@@ -137,13 +140,16 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // computation's saves (common/SaveTurns.h). A save of another window since,
 // or of the computation since the window opened where the clerk changed a
 // computed part, refuses this one (EntryError, naming that save; the
-// caller's transaction writes nothing); a save of the same claim in
-// progress elsewhere is waited for. The membership type is written only
-// where the clerk changed it (or the claim has none stored yet). A charges
-// grid that shows the computation's figures, unchanged by the clerk, takes
-// them as the computation stores them now (the form's grid shows what was
-// written), so that a window opened before the computation's last save
-// never stores the figures it replaced.
+// caller's transaction writes nothing); so does a case rate changed on a
+// claim whose computation is saved (change it there, where its shares are
+// worked out). A save of the same claim in progress elsewhere is waited
+// for. The membership type is written only where the clerk changed it (or
+// the claim has none stored yet). A charges grid the clerk left as it
+// opened takes the figures as they are stored now, when it shows the
+// computation's or a computation was saved since (which gave the claim
+// form's own charges its shares), and the form's grid shows them: a window
+// opened before the computation's last save never stores the figures it
+// replaced.
 void saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.
@@ -153,18 +159,18 @@ void saveClaimRecord(const SaveContext &context, EntryForm &form, const QString 
 void saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
 // rates and, where it applies, the PBEF answer.
-void writeHeaderCodes(const SaveContext &context, const EntryForm &form);
-// The case rates of the window's plan. One the clerk changed is stored
-// whole: its package, its multiplier (kept with the package, else 1), its
-// code in the computation and the header, and its amount as the package
-// prices it (the New schedule's: its package alone). Its code must be one
-// of its package's (an ICD or RVS code of the case rate, letter case aside,
-// stored as the package's codes spell it) or none, as the computation's
-// case-rate pick gives them: another stops the save before anything of the
-// case rates is written (EntryError naming both). One he
-// did not change stays as stored, and the header's code follows the
-// computation's, which Claim Form 2 prints.
-void writeCaseRates(const SaveContext &context, const EntryForm &form);
+void writeHeaderCodes(const SaveContext &context, EntryForm &form);
+// The case rates of the window's plan. Once a computation is saved its case
+// rates stand, with the shares it worked out for them (common/
+// ClaimCaseRates.h): the header's codes follow them and the form shows them
+// (saveClaimRecord refused one the clerk changed). Before any, a case rate
+// the clerk changed is the claim form's code (the All Case Rates window's;
+// the package goes with the computation), which must be one of its
+// package's (an ICD or RVS code of the case rate, letter case aside, stored
+// as the package's codes spell it) or none, as the computation's case-rate
+// pick gives them: another stops the save before anything of the case rates
+// is written (EntryError naming both).
+void writeCaseRates(const SaveContext &context, EntryForm &form);
 // The cash medicines (when the setting keeps them), the illness code and
 // the RVS.
 void writeIllnessCodes(const SaveContext &context, const EntryForm &form);

@@ -55,7 +55,9 @@ Amounts amounts(db::ProcedureCall &call, int first)
 
 // The claim's computation row (Medicare.tbMedActual), keyed by the stay's
 // number, with the saving user, the shares, and the relative value; the
-// hospital's actual charges beside the claim form's table (tbMedClaim). A
+// hospital's actual charges beside the claim form's table (tbMedClaim), and
+// where the claim form has charges of its own, the shares too: Claim Form 2
+// prints that row, and its shares belong to the case rates computed now. A
 // claim code and patient type not given are none.
 void saveComputation(db::ProcedureCall &call, const Amounts &a, const QString &user, const QVariant &claimCode,
                      const QVariant &patientType, double ruv, const QString &rvs)
@@ -75,6 +77,11 @@ void saveComputation(db::ProcedureCall &call, const Amounts &a, const QString &u
                {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
                 QStringLiteral("ActualOR")},
                {money(a.actual[0]), money(a.actual[1]), money(a.actual[2]), money(a.actual[3])});
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
+                                   "MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ? "
+                                   "WHERE IDNum = ? AND isForm2Charges = 1"),
+                    {money(a.insurer[0]), money(a.insurer[1]), money(a.insurer[2]), money(a.insurer[3]),
+                     money(a.patient[0]), money(a.patient[1]), money(a.patient[2]), money(a.patient[3]), key});
 }
 
 QVariant wholeNumber(db::ProcedureCall &call, int i)

@@ -1307,7 +1307,9 @@ void ClaimEntryWindow::cmdPrint_Click()
             return;
         }
     const QString key = IdNum();
-    const SaveContext context = saveContextFor(key);
+    SaveMark computationFound;
+    SaveContext context = saveContextFor(key);
+    context.computationFound = &computationFound;
     // Hidden again however the print ends.
     struct HidePrintFrame {
         QGroupBox *frame;
@@ -1328,14 +1330,25 @@ void ClaimEntryWindow::cmdPrint_Click()
         fail(failed);
         return;
     }
+    // The membership type the claim form holds now, the stored one where
+    // the clerk left it.
+    if (const qsizetype type = saved.claim.cmbType.list.indexOf(memberType.trimmed()); type >= 0)
+        saved.claim.cmbType.choose(static_cast<int>(type));
     savedWith(context, saved);
     isSaved_ = true;
-    // The window shows what the save wrote where it differs from the screen.
+    // The window shows what the save wrote or kept where it differs from the
+    // screen: the computation's parts as the save found them.
+    if (opened_)
+        opened_->computation = computationFound;
     const EntryForm before = readForm();
     EntryForm after = before;
     after.special.txtTotalDrugs = saved.special.txtTotalDrugs;
     after.special.txtTotalLab = saved.special.txtTotalLab;
     after.claim.geCharges = saved.claim.geCharges;
+    after.packages = saved.packages;
+    after.txtICDFirst = saved.txtICDFirst;
+    after.txtICDSecond = saved.txtICDSecond;
+    after.claim.cmbType = saved.claim.cmbType;
     writeChanges(before, after);
 
     bool markPrinted = false;

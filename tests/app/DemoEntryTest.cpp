@@ -6,8 +6,11 @@
 // and found among the direct filers; frmOldEntry
 // shows and keeps a saved claim's fifth physician and saves a claim
 // computed and never entered.
+#include "common/ClaimCaseRates.h"
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
+#include "computation/CaseRateComputation.h"
+#include "computation/CaseRateRows.h"
 #include "demo/DemoHospital.h"
 #include "entry/DoctorSlots.h"
 #include "entry/ui/DirectFiling.h"
@@ -18,8 +21,10 @@
 #include "tests/support/EntryComponents.h"
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -192,5 +197,93 @@ TEST_P(DemoEntry, OldScheduleClaimsOfThePeriodOpenAndSave)
 }
 
 } // namespace
+
+// One claim's money at two workstations, on the demo: a computed claim of
+// the All Case Rates period is given charges of its own by an entry save;
+// an entry window is opened on it; the other workstation computes it again
+// with another case rate; the window, left as it opened, prints. Claim
+// Form 2 claims the computation's case rate and shares, and the window
+// shows them; a case rate the clerk then changes in it is refused.
+TEST_P(DemoEntry, ClaimFormTwoClaimsTheComputationsCaseRateAndShares)
+{
+    const QString key =
+        db().scalar(QStringLiteral("SELECT MIN(s.IDNum) FROM Patient_Data.tbPatient s JOIN Medicare.tbMedActual a "
+                                   "ON a.IDNum = s.IDNum WHERE s.AdmDate >= ? AND s.DcrDate IS NOT NULL "
+                                   "AND COALESCE(a.PackageID, '1') <> '1' AND a.isPTB = 'Y'"),
+                    {globals().settings.ACRFormsImplementationDate})
+            .toString();
+    ASSERT_FALSE(key.isEmpty());
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {key});
+    const QString before =
+        db().scalar(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}).toString().trimmed();
+    {
+        frmEntryACR &w = opened<frmEntryACR>(key);
+        w.cmdSave->click();
+        ui.verify();
+        ASSERT_FALSE(ui::isInstantiated<frmEntryACR>());
+    }
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT isForm2Charges FROM Medicare.tbMedClaim WHERE IDNum = ?"), {key}).toInt(), 1)
+        << "the claim form's own charges";
+    frmEntryACR &w = opened<frmEntryACR>(key);
+
+    // The other workstation: the computation with another case rate and
+    // one of its codes.
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    {
+        computation::CaseRateComputation c(*other, computation::ComputationWindow::InPatientACR);
+        c.IdNum = key;
+        c.Form_Load();
+        ASSERT_FALSE(c.closeRequested);
+        QString chosen, code;
+        for (const computation::PackageEntry &p : computation::caseRateList(*other, 0)) {
+            if (p.packageId == before || p.packageId.toInt() <= 1)
+                continue;
+            code = other->scalar(QStringLiteral("SELECT MIN(ICDCode) FROM Medicare.tbMed_MedicalCaseRates "
+                                                "WHERE PackageID = ?"),
+                                 {p.packageId})
+                       .toString()
+                       .trimmed();
+            if (!code.isEmpty()) {
+                chosen = p.packageId;
+                break;
+            }
+        }
+        ASSERT_FALSE(chosen.isEmpty());
+        c.ComputePackage(0, QString::number(chosen.toInt() - 1));
+        c.lookupClosed(0, true, code);
+        ASSERT_EQ(c.rows[0].packageId.text, chosen);
+        c.cmdSave_Click();
+        ui.verify();
+        ASSERT_TRUE(c.SavedEntry());
+    }
+    const auto figures = [this, &key](const char *table) {
+        return rowTexts(db(), QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, "
+                                             "PatientDrug, PatientOthers, PatientOR FROM %1 WHERE IDNum = ?")
+                                  .arg(QLatin1String(table)),
+                        {key});
+    };
+    const QStringList computed = figures("Medicare.tbMedActual");
+    const QString caseRate =
+        rowTexts(db(), QStringLiteral("SELECT PackageID, FirstICDRVS FROM Medicare.tbMedActual WHERE IDNum = ?"), {key})
+            .value(0);
+
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    // What Claim Form 2 prints: the claim form's charges and its codes.
+    EXPECT_EQ(figures("Medicare.tbMedClaim"), computed);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT FirstICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key}).toString(),
+              caseRate.section(u'|', 1));
+    EXPECT_EQ(w.findChild<QComboBox *>(QStringLiteral("cmbPackageID(0)"))->currentText(), caseRate.section(u'|', 0, 0));
+    EXPECT_EQ(w.txtICDFirst->text(), caseRate.section(u'|', 1));
+
+    w.txtICDFirst->setText(QStringLiteral("J18.9"));
+    ui.expectMessage(caseRateOfAComputedClaim()).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+}
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoEntry);

@@ -565,6 +565,88 @@ TEST_P(GridSave, AWindowLeftOpenSavesNothingOverAnotherSave)
     }
 }
 
+// The claim form has charges of its own (saved from the entry window with
+// the shares of the case rate then, and hospital charges outside): a
+// computation saved afterwards, such as a Recompute with another case rate,
+// gives them its shares, so that Claim Form 2, which prints them, claims
+// what was computed; the outside row stays the form's.
+TEST_P(GridSave, TheClaimFormsOwnChargesTakeTheComputationsShares)
+{
+    const auto figures = [](const char *table, const char *key) {
+        return rowTexts(globals().db(),
+                        QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatientRoomBoard, PatientDrug, "
+                                       "PatientOthers, PatientOR FROM %1 WHERE IDNum = ?")
+                            .arg(QLatin1String(table)),
+                        {QString::fromLatin1(key)});
+    };
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
+                                    "ActualOR, ActualOutside, MedRoomBoard, MedDrug, MedOthers, MedOR, MedOutside, "
+                                    "PatientRoomBoard, PatientDrug, PatientOthers, PatientOR, PatientOutside, "
+                                    "isForm2Charges) VALUES (?, 700, 1500, 450, 1000, 500, 300, 900, 200, 600, 100, "
+                                    "400, 600, 250, 400, 400, 1)"),
+                     {QString::fromLatin1(c.key)});
+        auto w = opened(c);
+        type(*w, 1, computation::kMedicareCol, QStringLiteral("10"));
+        w->cmdSave_Click();
+        ui_.verify();
+        ASSERT_TRUE(w->SavedEntry());
+        EXPECT_EQ(figures("Medicare.tbMedClaim", c.key), figures("Medicare.tbMedActual", c.key));
+        EXPECT_EQ(rowTexts(globals().db(),
+                           QStringLiteral("SELECT ActualOutside, MedOutside, PatientOutside, isForm2Charges FROM "
+                                          "Medicare.tbMedClaim WHERE IDNum = ?"),
+                           {QString::fromLatin1(c.key)}),
+                  QStringList{"500|100|400|1"});
+    }
+}
+
+// A computation window left open while the entry window, before any
+// computation was saved, chose another case rate for the claim at another
+// workstation: its save is refused naming that save and writes nothing, as
+// the entry window's is over a computation saved since. Opened again, it
+// saves.
+TEST_P(GridSave, AComputationLeftOpenKeepsACaseRateTheEntryStoredSince)
+{
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, FirstName, MiddleName, LastName) "
+                                "VALUES ('E009', 'Rosa', 'Mata', 'Dizon')"));
+    for (const Column &c : kColumns) {
+        if (!allCaseRates(c.which))
+            continue;
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, FirstICDRVS) VALUES (?, 'H1', 'J18.9')"),
+                     {key});
+        auto w = opened(c);
+        // The entry window's save at the other workstation: the claim form's
+        // code of the case rate chosen, and its save counted.
+        const QDateTime at(QDate(2026, 12, 14), QTime(9, 30));
+        const std::unique_ptr<db::Database> other = fresh().openAnother();
+        other->execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'A09', FormSaveCount = "
+                                      "COALESCE(FormSaveCount, 0) + 1, FormSavedBy = 'E009', FormSavedDate = ? "
+                                      "WHERE IDNum = ?"),
+                       {at, key});
+        ui_.expectMessage(QStringLiteral("This claim was saved by Rosa M. Dizon on 12/14/2026 09:30 AM after you opened "
+                                         "it. Reopen the claim to see the changes; nothing was saved."))
+            .withTitle(QStringLiteral("MESSAGE"));
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}),
+                  0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT FirstICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                      .toString(),
+                  QStringLiteral("A09"));
+        auto again = opened(c);
+        again->cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(again->SavedEntry());
+    }
+}
+
 // An empty compensable amount (the review returned none for the category)
 // is nothing compensable: the re-cap after the review and the caps on
 // leaving the grid give drugs and X-ray, laboratory and others no insurer

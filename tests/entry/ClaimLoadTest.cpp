@@ -168,7 +168,11 @@ TEST_P(ClaimLoad, ASavedAdmissionComesBackInEveryTab)
     member(QStringLiteral("190501234567"), QStringLiteral("DELA CRUZ"), QStringLiteral("EMP-1"));
     computation(key);
     cashMeds = true;
-    save(completed(key));
+    EntryForm saved = completed(key);
+    // The computation's case rates, as the form shows them.
+    saved.txtICDFirst = QStringLiteral("A90");
+    saved.txtICDSecond = QStringLiteral("J18.9");
+    save(saved);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isCashMeds = 1 WHERE IDNum = ?"), {key});
 
     EntryForm f = opened();

@@ -4,6 +4,7 @@
 // after the printer; a save or a print stopped at any of its writes
 // leaving nothing of it; and a window left open refused over another
 // workstation's save.
+#include "common/ClaimCaseRates.h"
 #include "common/Globals.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
@@ -43,6 +44,9 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
                                     "VALUES ('E001', 'RAMOS', 'LIZA', 'MAGNO')"));
         computation(QStringLiteral("1001"));
+        // Its case rates, as the form shows them.
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '37', PackageIDSecondary = '38', "
+                                    "FirstICDRVS = 'A90', SecondICDRVS = 'B50.9' WHERE IDNum = '1001'"));
         doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
         // The codes of the form's case rates.
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) "
@@ -272,12 +276,18 @@ TEST_P(ClaimSave, TheOldSchedulesPlan)
     };
     const auto category = [this] { return headerValue("TransMemberType").toString(); };
     site = QString::fromLatin1(site::WQT);
-    save(form());
+    // A package shown is none of the old schedule's to write.
+    const auto shown = [this] {
+        EntryForm f = form();
+        f.packages[0].cmbPackageIDText = QStringLiteral("40");
+        return f;
+    };
+    save(shown());
     EXPECT_EQ(headerValue("IllnessCode").toString(), QStringLiteral("ILL"));
     EXPECT_EQ(headerValue("RVS").toString(), QStringLiteral("47562"));
     EXPECT_EQ(headerValue("isCashMeds").toInt(), 1);
     EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("Paid in cash"));
-    EXPECT_NE(package(), QStringLiteral("37"));
+    EXPECT_EQ(package(), QStringLiteral("37"));
     EXPECT_TRUE(headerValue("PatientDays").isNull()) << "no days, though the setting is on";
     EXPECT_TRUE(headerValue("UpdateUserID").isNull()) << "the claim's user is the print's";
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Step3UserID FROM Medicare.tbQualityObjective WHERE IDNum = '1001'"))
@@ -293,7 +303,7 @@ TEST_P(ClaimSave, TheOldSchedulesPlan)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL"));
     for (const char *printedAt : {site::WQT, site::KSV}) {
         site = QString::fromLatin1(printedAt);
-        EntryForm f = form();
+        EntryForm f = shown();
         db::Transaction unit(db());
         SaveForPrint(context(), f);
         unit.commit();
@@ -301,7 +311,7 @@ TEST_P(ClaimSave, TheOldSchedulesPlan)
         EXPECT_TRUE(category().isEmpty()) << printedAt;
     }
     EXPECT_EQ(headerValue("UpdateUserID").toString(), QStringLiteral("E001"));
-    EXPECT_NE(package(), QStringLiteral("37"));
+    EXPECT_EQ(package(), QStringLiteral("37"));
     EXPECT_TRUE(headerValue("PatientDays").isNull());
 }
 
@@ -572,25 +582,20 @@ protected:
 
     // The charges of rows a to d: actual, the insurer's share.
     using Categories = std::array<double, 4>;
-    // The computation's charges as its save stores them: the actual charges
-    // in the claim form's table, the shares and the patient's part in the
-    // computation's row.
+    // The computation's charges as its save stores them (the procedure the
+    // computation window's save calls): the actual charges in the claim
+    // form's table, the shares and the patient's part in the computation's
+    // row, and in the claim form's own charges where it has them.
     static void computedCharges(db::Database &at, const Categories &actual, const Categories &insurer)
     {
-        const auto money = [](double v) { return QVariant::fromValue(num::Currency::fromDouble(v)); };
-        const db::Params actualCharges{money(actual[0]), money(actual[1]), money(actual[2]), money(actual[3])};
-        if (at.execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
-                                      "ActualOthers = ?, ActualOR = ? WHERE IDNum = '1001'"),
-                       actualCharges) == 0)
-            at.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, "
-                                      "ActualOthers, ActualOR) VALUES ('1001', ?, ?, ?, ?)"),
-                       actualCharges);
-        at.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, "
-                                  "MedOR = ?, PatientRoomBoard = ?, PatientDrug = ?, PatientOthers = ?, PatientOR = ? "
-                                  "WHERE IDNum = '1001'"),
-                   {money(insurer[0]), money(insurer[1]), money(insurer[2]), money(insurer[3]),
-                    money(actual[0] - insurer[0]), money(actual[1] - insurer[1]), money(actual[2] - insurer[2]),
-                    money(actual[3] - insurer[3])});
+        db::Params args{QStringLiteral("1001"), QStringLiteral("H1")};
+        for (const Categories &column : {actual, insurer})
+            for (double v : column)
+                args.push_back(v);
+        for (size_t i = 0; i < 4; ++i)
+            args.push_back(actual[i] - insurer[i]);
+        args.insert(args.end(), {QStringLiteral("E009"), 1, 1, 0, QString()});
+        at.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
     }
     // The charges grid as the window shows the computation's.
     static void showCharges(Grid &g, const Categories &actual, const Categories &insurer)
@@ -697,10 +702,11 @@ protected:
 // An entry window left open on the claim while its computation was saved
 // at another workstation, or not; its Save or its Print, with a case rate
 // or the membership type changed in it, or neither. Neither changed, what is
-// stored stays (the computation's) and the claim form's code follows it;
-// one changed, it is stored whole, unless the computation was saved since
-// the window opened: then the save is refused naming that save and writes
-// nothing.
+// stored stays (the computation's) and the claim form's code follows it.
+// One changed after the computation was saved since the window opened: the
+// save is refused naming that save and writes nothing. The membership type
+// changed otherwise is stored; a case rate is refused all the same, since
+// the claim's computation is saved and its shares are that case rate's.
 TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
 {
     const std::unique_ptr<db::Database> other = fresh().openAnother();
@@ -733,7 +739,7 @@ TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
                     f.claim.cmbType.choose(2);
                 }
                 const QStringList before = everything();
-                const bool refused = meanwhile && c.change != Change::None;
+                const bool refused = (meanwhile && c.change != Change::None) || c.change == Change::CaseRate;
                 try {
                     db::Transaction unit(db());
                     if (op.print)
@@ -745,16 +751,17 @@ TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
                 } catch (const EntryError &e) {
                     EXPECT_TRUE(refused) << e.text().toStdString();
                     EXPECT_TRUE(e.isRefusal());
-                    EXPECT_EQ(e.text(), refusalText());
+                    EXPECT_EQ(e.text(), meanwhile ? refusalText() : caseRateOfAComputedClaim());
                     EXPECT_EQ(everything(), before) << "nothing of the refused save";
                     continue;
                 }
-                const bool allCaseRates = op.window == EntryWindow::AllCaseRates;
-                // The first case rate: the clerk's (the New schedule's is its package
-                // alone), else as the computation stored it.
-                QString caseRate = meanwhile ? QStringLiteral("77|1|A09|4200|A09") : QStringLiteral("31|1|J18.9|10500|J18.9");
-                if (c.change == Change::CaseRate)
-                    caseRate = allCaseRates ? QStringLiteral("40|1|K35.8|16800|K35.8") : QStringLiteral("40|1|J18.9|10500|J18.9");
+                // The first case rate as the computation stored it, and the
+                // form showing it.
+                const QString caseRate =
+                    meanwhile ? QStringLiteral("77|1|A09|4200|A09") : QStringLiteral("31|1|J18.9|10500|J18.9");
+                EXPECT_EQ(f.packages[0].cmbPackageIDText, caseRate.section(u'|', 0, 0));
+                if (op.window == EntryWindow::AllCaseRates)
+                    EXPECT_EQ(f.txtICDFirst, caseRate.section(u'|', 2, 2));
                 const QString type = c.change == Change::MemberType ? QStringLiteral("3|3")
                                      : meanwhile                    ? QStringLiteral("2|2")
                                                                     : QStringLiteral("1|1");
@@ -763,15 +770,14 @@ TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
 }
 
 // The window's own saves move on what it knows: after its print wrote a
-// changed case rate, a computation saved meanwhile is kept by the next
-// print, which changes nothing; a change after that is refused.
+// changed membership type, a computation saved meanwhile is kept by the
+// next print, which changes nothing; a change after that is refused.
 TEST_P(WindowLeftOpen, TheWindowsOwnSaveIsWhatItKnows)
 {
     const std::unique_ptr<db::Database> other = fresh().openAnother();
     EntryForm f = opening();
     SaveContext x = openedOn(f);
-    f.packages[0].cmbPackageIDText = QStringLiteral("40");
-    f.txtICDFirst = QStringLiteral("K35.8");
+    f.claim.cmbType.choose(2);
     const auto print = [&] {
         db::Transaction unit(db());
         SaveForPrint(x, f);
@@ -781,41 +787,49 @@ TEST_P(WindowLeftOpen, TheWindowsOwnSaveIsWhatItKnows)
         x.opened->shown = computedParts(f);
     };
     print();
-    EXPECT_EQ(parts(), QStringList{"40|1|K35.8|16800|K35.8|1|1"});
+    EXPECT_EQ(parts(), QStringList{"31|1|J18.9|10500|J18.9|3|3"});
     computationSaved(*other, "77", "A09", 4200, "2");
     print();
     EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"}) << "the computation's case rate and type stay";
-    f.txtICDFirst = QStringLiteral("K35.9");
+    f.claim.cmbType.choose(0);
     EXPECT_THROW(print(), EntryError);
     EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"});
 }
 
-// A package stored again keeps its multiplier and is priced by it; another
-// package is the package once. Nothing noted (a new claim's window): every
-// part shown is the clerk's.
-TEST_P(WindowLeftOpen, ACaseRateIsStoredWhole)
+// Before any computation is saved, the case rate the clerk chooses is the
+// claim form's code, which Claim Form 2 prints; once one is saved, the
+// computation's stands, and the code follows it. A case rate chosen again
+// as the computation holds it is no change.
+TEST_P(WindowLeftOpen, TheEntryChoosesACaseRateOnlyBeforeAComputation)
 {
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET FirstMultiplier = 2, FirstICDRVSAmount = 21000 "
-                                "WHERE IDNum = '1001'"));
     EntryForm f = opening();
     const SaveContext x = openedOn(f);
-    f.txtICDFirst = QStringLiteral("J18.0");
+    f.packages[0].cmbPackageIDText = QStringLiteral("77");
+    f.txtICDFirst = QStringLiteral("A09");
+    EXPECT_THROW(save(f), EntryError) << "the computation's case rate changed";
+    f.packages[0].cmbPackageIDText = QStringLiteral("31");
+    f.txtICDFirst = QStringLiteral(" j18.9 ");
     {
         db::Transaction unit(db());
         SaveEntries(x, f);
         unit.commit();
     }
-    EXPECT_EQ(parts(), QStringList{"31|2|J18.0|21000|J18.0|1|1"});
-    f.packages[0].cmbPackageIDText = QStringLiteral("1"); // no case rate
-    f.txtICDFirst.clear();
+    EXPECT_EQ(parts(), QStringList{"31|1|J18.9|10500|J18.9|1|1"});
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = '1001'"));
+    f.packages[0].cmbPackageIDText = QStringLiteral("77");
+    f.txtICDFirst = QStringLiteral("a09");
     save(f);
-    EXPECT_EQ(parts(), QStringList{"1|1||0||1|1"});
+    EXPECT_EQ(column(QStringLiteral("SELECT FirstICDRVS FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QStringList{"A09"});
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual")), QStringList{"0"})
+        << "no computation made by the entry";
 }
 
-// A case rate the clerk chooses is stored only with a code of its package
-// (an ICD or RVS code of it, letter case aside, as the package spells it)
-// or with none, by Save and Print alike. A code of another case rate, or a
-// code without a case rate, stops the save naming both: nothing written.
+// A case rate the clerk chooses before any computation is stored only with
+// a code of its package (an ICD or RVS code of it, letter case aside, as the
+// package spells it) or with none, by Save and Print alike. A code of
+// another case rate, or a code without a case rate, stops the save naming
+// both: nothing written.
 TEST_P(WindowLeftOpen, AChosenCaseRateKeepsACodeOfItsPackage)
 {
     const struct {
@@ -830,23 +844,21 @@ TEST_P(WindowLeftOpen, AChosenCaseRateKeepsACodeOfItsPackage)
         {0, "31", "Pneumonia I", "A09", nullptr, "the code of another case rate typed"},
         {0, "1", "NONE", "A09", nullptr, "a code without a case rate"},
         {1, "31", "Pneumonia I", "K35.8", nullptr, "the second case rate's"},
-        {0, "77", "Acute gastroenteritis", " a09 ", "77|1|A09|4200|A09", "its code, in small letters"},
-        {0, "40", "Appendectomy", "44950", "40|1|44950|16800|44950", "its procedure's code"},
-        {0, "40", "Appendectomy", "", "40|1||16800|", "no code, as a case rate picked by its name"},
-        {1, "40", "Appendectomy", "K35.8", "40|1|K35.8|K35.8", "the second case rate"},
+        {0, "77", "Acute gastroenteritis", " a09 ", "A09", "its code, in small letters"},
+        {0, "40", "Appendectomy", "44950", "44950", "its procedure's code"},
+        {0, "40", "Appendectomy", "", "", "no code, as a case rate picked by its name"},
+        {1, "40", "Appendectomy", "K35.8", "K35.8", "the second case rate"},
     };
     const auto caseRate = [this](int index) {
-        return index == 0 ? parts().value(0).section(u'|', 0, 4)
-                          : test::rowTexts(db(), QStringLiteral("SELECT a.PackageIDSecondary, a.SecondMultiplier, "
-                                                                "a.SecondICDRVS, p.SecondICDRVS FROM "
-                                                                "Medicare.tbMedActual a, Medicare.tbMedPatient p WHERE "
-                                                                "a.IDNum = '1001' AND p.IDNum = '1001'"))
-                                .value(0);
+        return column(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+                          .arg(index == 0 ? u"FirstICDRVS" : u"SecondICDRVS"))
+            .value(0);
     };
     for (const auto &k : cases)
         for (const bool print : {false, true}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(k.why), print ? u"Print" : u"Save").toStdString());
             stored();
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = '1001'"));
             EntryForm f = opening();
             const SaveContext x = openedOn(f);
             PackageCombos &chosen = f.packages[static_cast<size_t>(k.index)];
@@ -981,29 +993,78 @@ TEST_P(WindowLeftOpen, ChargesShownFromTheComputationAreItsFiguresAtTheSave)
             }
 }
 
-// The claim form's charges of its own stay the clerk's: a window that shows
-// them is not refused over a computation saved since, and stores them as
-// shown.
-TEST_P(WindowLeftOpen, TheFormsOwnChargesAreStoredAsShown)
+// The claim form has charges of its own, saved from the entry window with
+// the shares of the case rate then, and a window is left open on them
+// while a computation is saved again at another workstation with another
+// case rate, or not. The computation's save gives the form's own charges
+// its figures, which Claim Form 2 prints. The window's Save or Print with
+// the grid as it opened stores them again, not the ones it showed; typed
+// by the clerk, they are his where no computation was saved since, else
+// the save is refused naming it and writes nothing.
+TEST_P(WindowLeftOpen, TheFormsOwnChargesTakeTheSharesOfAComputationSavedSince)
 {
     const std::unique_ptr<db::Database> other = fresh().openAnother();
-    const Categories actual{3000, 8000, 4500, 0}, shares{1000, 4000, 2000, 0};
-    EntryForm f = opening();
-    showCharges(f.claim.geCharges, actual, shares);
-    save(f); // the claim form's own
-    EntryForm shown = f;
-    const SaveContext x = [&] {
-        SaveContext c = openedOn(shown);
-        c.formSaves = claimFormSaves(db(), QStringLiteral("1001")).saves;
-        return c;
-    }();
-    computationSaved(*other, "31", "J18.9", 10500, "1",
-                     [&] { computedCharges(*other, {2500, 6000, 3000, 0}, {771.60, 2234.44, 1193.96, 0}); });
-    shown.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("4500.00"));
-    db::Transaction unit(db());
-    SaveEntries(x, shown);
-    unit.commit();
-    EXPECT_EQ(formCharges(), chargesRow({3000, 8000, 4500, 0}, {1000, 4500, 2000, 0}, {2000, 4000, 2500, 0}));
+    const Categories ownActual{3000, 8000, 4500, 0}, ownShares{1000, 4000, 2000, 0};
+    const Categories laterActual{2500, 6000, 3000, 0}, laterShares{771.60, 2234.44, 1193.96, 0};
+    const auto less = [](const Categories &a, const Categories &b) {
+        return Categories{a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
+    };
+    for (const Operation &op : kOperations)
+        for (const bool meanwhile : {false, true})
+            for (const bool typed : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(op.name),
+                                      meanwhile ? QStringLiteral("a computation saved meanwhile")
+                                                : QStringLiteral("no computation saved"),
+                                      typed ? QStringLiteral("a share typed") : QStringLiteral("the grid as it opened"))
+                                 .toStdString());
+                window = op.window;
+                stored();
+                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
+                EntryForm f = opening();
+                showCharges(f.claim.geCharges, ownActual, ownShares);
+                save(f); // the claim form's own, under J18.9
+                const SaveContext x = [&] {
+                    SaveContext c = openedOn(f);
+                    c.formSaves = claimFormSaves(db(), QStringLiteral("1001")).saves;
+                    return c;
+                }();
+                if (meanwhile) {
+                    computationSaved(*other, "77", "A09", 4200, "2",
+                                     [&] { computedCharges(*other, laterActual, laterShares); });
+                    EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, less(laterActual, laterShares)))
+                        << "Claim Form 2 prints the computation's shares under its case rate";
+                }
+                if (typed)
+                    f.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("4500.00"));
+                const QStringList before = everything();
+                try {
+                    db::Transaction unit(db());
+                    if (op.print)
+                        SaveForPrint(x, f);
+                    else
+                        SaveEntries(x, f);
+                    unit.commit();
+                    EXPECT_FALSE(meanwhile && typed) << "saved over the computation";
+                } catch (const EntryError &e) {
+                    EXPECT_TRUE(meanwhile && typed) << e.text().toStdString();
+                    EXPECT_TRUE(e.isRefusal());
+                    EXPECT_EQ(e.text(), refusalText());
+                    EXPECT_EQ(everything(), before) << "nothing of the refused save";
+                    continue;
+                }
+                if (typed) { // as shown: the patient's column as it was
+                    const Categories shares{ownShares[0], 4500, ownShares[2], ownShares[3]};
+                    EXPECT_EQ(formCharges(), chargesRow(ownActual, shares, less(ownActual, ownShares)));
+                    continue;
+                }
+                const Categories &actual = meanwhile ? laterActual : ownActual;
+                const Categories &shares = meanwhile ? laterShares : ownShares;
+                EXPECT_EQ(formCharges(), chargesRow(actual, shares, less(actual, shares)));
+                EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QString::number(shares[1], 'f', 2)) << "shown as stored";
+                if (meanwhile && op.window != EntryWindow::OldSchedule)
+                    EXPECT_EQ(parts().value(0).section(u'|', 0, 4), QStringLiteral("77|1|A09|4200|A09"));
+            }
 }
 
 // Two workstations at once: the computation's save is under way (its unit

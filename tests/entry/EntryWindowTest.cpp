@@ -5,6 +5,7 @@
 // request and values, the tracking-number setting, the Unprinted List, a
 // failing printer, the window closed by the printer), and a Save refused
 // over another workstation's save.
+#include "common/ClaimCaseRates.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "common/ui/ApprovalDialog.h"
@@ -508,8 +509,9 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
 
 // The window left open while the other workstation saved the computation
 // with another case rate and membership type: its print changes neither,
-// and the claim form, which Claim Form 2 prints, takes the computation's
-// case rate; a case rate the clerk then changes is refused, naming that save.
+// the claim form, which Claim Form 2 prints, takes the computation's case
+// rate, and the window shows what was stored; a case rate the clerk then
+// changes is refused, telling him where it is changed.
 TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
 {
     admission(QStringLiteral("1001"));
@@ -535,9 +537,16 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
     ui.verify();
     EXPECT_EQ(navigator.take().size(), 1);
     EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09|2"});
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("77"));
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbpackage(0)"))->currentText(),
+              QStringLiteral("Acute gastroenteritis"));
+    EXPECT_EQ(w.txtICDFirst->text(), QStringLiteral("A09"));
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbType"))->currentIndex(), 1);
 
     w.txtICDFirst->setText(QStringLiteral("K35.8"));
-    expectRefusalNamingTheComputation(ui, db());
+    ui.expectMessage(caseRateOfAComputedClaim())
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
     w.cmdPrintClaim_Click();
     w.cmdPrint_Click();
     ui.verify();
@@ -592,8 +601,10 @@ TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
 }
 
 // Picking a case rate in the package list shows its fee and amount beside
-// it; saved with the code of the case rate shown before, it is refused
-// naming both; with a code of its own it is stored whole.
+// it. Before any computation is saved, saved with the code of the case rate
+// shown before it is refused naming both; with a code of its own the claim
+// form takes its code. Once the computation is saved, a case rate picked is
+// refused: the computation's stays, with its shares.
 TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
 {
     admission(QStringLiteral("1001"));
@@ -601,34 +612,51 @@ TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '31', PackageIDSecondary = '1', "
                                 "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', "
                                 "FirstICDRVSAmount = 10500 WHERE IDNum = '1001'"));
-    frmEntryACR &w = opened(QStringLiteral("1001"));
-    auto *names = named<QComboBox>(w, QStringLiteral("cmbpackage(0)"));
-    ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("15000"));
-    names->setCurrentIndex(names->findText(QStringLiteral("Acute gastroenteritis")));
-    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("77"));
-    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalPF(0)"))->currentText(), QStringLiteral("1800"));
-    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("6000"));
-
+    const auto pick = [this](frmEntryACR &w, const char *name) {
+        auto *names = named<QComboBox>(w, QStringLiteral("cmbpackage(0)"));
+        names->setCurrentIndex(names->findText(QString::fromLatin1(name)));
+    };
+    const auto print = [this](frmEntryACR &w) {
+        w.cmdPrintClaim_Click();
+        w.cmdPrint_Click();
+        ui.verify();
+        return navigator.take().size();
+    };
     const auto stored = [this] {
         return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS "
                                              "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedPatient p "
                                              "ON p.IDNum = a.IDNum"));
     };
+    {
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("15000"));
+        pick(w, "Acute gastroenteritis");
+        EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("77"));
+        EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalPF(0)"))->currentText(), QStringLiteral("1800"));
+        EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbTotalMedicare(0)"))->currentText(), QStringLiteral("6000"));
+        w.txtICDFirst->setText(QStringLiteral("A09"));
+        ui.expectMessage(caseRateOfAComputedClaim()).withTitle(QStringLiteral("MESSAGE"));
+        EXPECT_EQ(print(w), 0) << "nothing printed";
+        EXPECT_EQ(stored(), QStringList{"31|J18.9|10500|"});
+        ui.expectMessage(QStringLiteral("Are you sure to close this form?"), ui::Answer::Yes);
+        w.cmdCancel_Click();
+    }
+
+    // Before any computation.
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    pick(w, "Acute gastroenteritis");
+    w.txtICDFirst->setText(QStringLiteral("J18.9"));
     ui.expectMessage(QStringLiteral("First Case Rate J18.9 is not a code of Acute gastroenteritis (77), the case rate "
                                     "chosen in 1st Case Rate."))
         .withTitle(QStringLiteral("MESSAGE"));
-    w.cmdPrintClaim_Click();
-    w.cmdPrint_Click();
-    ui.verify();
-    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
-    EXPECT_EQ(stored(), QStringList{"31|J18.9|10500|"});
+    EXPECT_EQ(print(w), 0) << "nothing printed";
+    const auto headerCode = [this] { return value(QStringLiteral("SELECT FirstICDRVS FROM Medicare.tbMedPatient")); };
+    EXPECT_NE(headerCode(), QVariant(QStringLiteral("J18.9")));
 
     w.txtICDFirst->setText(QStringLiteral("A09"));
-    w.cmdPrintClaim_Click();
-    w.cmdPrint_Click();
-    ui.verify();
-    EXPECT_EQ(navigator.take().size(), 1);
-    EXPECT_EQ(stored(), QStringList{"77|A09|4200|A09"});
+    EXPECT_EQ(print(w), 1);
+    EXPECT_EQ(headerCode(), QVariant(QStringLiteral("A09")));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(EntryWindow);

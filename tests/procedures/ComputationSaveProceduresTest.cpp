@@ -34,21 +34,27 @@ protected:
 
 TEST_P(ComputationSaveProcedures, TheComputationRowsAndThePackageRow)
 {
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, isForm2Charges) VALUES ('1001', 77, 1)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, PatientOR, MedOutside, "
+                                "isForm2Charges) VALUES ('1001', 77, 33, 11, 1), ('1002', 77, 33, 11, 0)"));
     call("Medicare..Medic_SaveActualComputation_New", computation(" 1001 ", {QStringLiteral("E1"), 2, 1, 280.5, QStringLiteral("47562")}));
+    call("Medicare..Medic_SaveActualComputation_New", computation("1002", {QStringLiteral("E1"), 2, 1, 280.5, QStringLiteral("47562")}));
     EXPECT_EQ(rows("SELECT UserID, MedRoomBoard, MedOR, PatientRoomBoard, PatientOR, ClaimCode, PatientType, RUV, RVS "
-                   "FROM Medicare.tbMedActual"),
+                   "FROM Medicare.tbMedActual WHERE IDNum = '1001'"),
               QStringList{"E1|500|800|900|1200|2|1|280.5|47562"});
-    EXPECT_EQ(rows("SELECT ActualRoomBoard, ActualOR, MedRoomBoard, isForm2Charges FROM Medicare.tbMedClaim"),
-              QStringList{"100|400|77|1"})
-        << "the claim form's charges kept beside";
+    // The claim form's own charges take the computation's shares, which
+    // Claim Form 2 prints; its outside row stays. A form without charges of
+    // its own keeps only the actual charges beside the computation.
+    EXPECT_EQ(rows("SELECT IDNum, ActualRoomBoard, ActualOR, MedRoomBoard, PatientOR, MedOutside, isForm2Charges "
+                   "FROM Medicare.tbMedClaim ORDER BY IDNum"),
+              (QStringList{"1001|100|400|500|1200|11|1", "1002|100|400|77|33|11|0"}));
 
     // Saved again as the member's own claim: no claim code or patient type;
     // amounts passed as a mask prints them read whole.
     db::Params args = computation("1001", {QStringLiteral("E2"), QStringLiteral(" 12"), QStringLiteral(" 47562 ")});
     args[6] = QStringLiteral("1,500.25");
     call("Medicare..Medic_SaveActualComputationNew", args);
-    EXPECT_EQ(rows("SELECT UserID, MedRoomBoard, ClaimCode, PatientType, RUV, RVS FROM Medicare.tbMedActual"),
+    EXPECT_EQ(rows("SELECT UserID, MedRoomBoard, ClaimCode, PatientType, RUV, RVS FROM Medicare.tbMedActual "
+                   "WHERE IDNum = '1001'"),
               QStringList{"E2|1500.25|||12| 47562 "});
     EXPECT_THROW(call("Medicare..Medic_SaveActualComputationNew",
                       computation("", {QStringLiteral("E2"), 0, QString()})),
