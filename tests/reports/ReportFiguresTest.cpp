@@ -253,6 +253,15 @@ std::optional<report::Document> renderNamed(db::Database &db, const Named &r)
     }
 }
 
+// The groups the viewer's group tree lists.
+QStringList groupTree(const report::Document &doc)
+{
+    QStringList out;
+    for (const report::GroupEntry &g : doc.groups)
+        out << g.text;
+    return out;
+}
+
 // Every report that prints a claim's membership type or case type prints
 // the name its code table gives the code, never the bare code; a summary
 // by type says what its total line counts.
@@ -348,10 +357,7 @@ TEST_P(ReportFigures, DoctorsPrintByName)
         if (!doc)
             continue;
         EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupHeader), doctors);
-        QStringList tree;
-        for (const report::GroupEntry &g : doc->groups)
-            tree << g.text;
-        EXPECT_EQ(tree, doctors);
+        EXPECT_EQ(groupTree(*doc), doctors);
         const QString totals = test::bandTexts(*doc, BandKind::GroupFooter).join(QStringLiteral(" / "));
         EXPECT_FALSE(totals.contains(QStringLiteral("Doctor "))) << totals.toStdString();
     }
@@ -404,11 +410,8 @@ TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
         return doc ? test::bandTexts(*doc, kind) : QStringList{QStringLiteral("(no report)")};
     };
     const auto tree = [&](const Named &r) {
-        QStringList out;
-        if (const auto doc = renderNamed(db(), r))
-            for (const report::GroupEntry &g : doc->groups)
-                out << g.text;
-        return out;
+        const auto doc = renderNamed(db(), r);
+        return doc ? groupTree(*doc) : QStringList();
     };
 
     // The month by name.
@@ -508,10 +511,7 @@ TEST_P(ReportFigures, DeductionsAndClaimsNameThePatientType)
         if (!doc)
             continue;
         EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupHeader), names);
-        QStringList tree;
-        for (const report::GroupEntry &g : doc->groups)
-            tree << g.text;
-        EXPECT_EQ(tree, names);
+        EXPECT_EQ(groupTree(*doc), names);
     }
 }
 
