@@ -34,12 +34,14 @@ Variant captionOnly(CondFn when, const char *caption)
 }
 
 // Parts II and III read the claim from its header: without a saved claim
-// form the page would come out blank, so the clerk is told to save it.
-std::function<void(ViewerLoad &)> claimHeaderPage(const char *file, const char *caption)
+// form the page would come out blank, so the clerk is told to save it,
+// naming what was pressed: every caller prints these pages as its
+// "Part 3 and 4".
+std::function<void(ViewerLoad &)> claimHeaderPage(const char *file)
 {
     if (!QLatin1String(file).startsWith(QLatin1String("Part2And3")))
         return {};
-    return [caption](ViewerLoad &l) { prep::requireSavedClaimForm(l, QLatin1String(caption)); };
+    return [](ViewerLoad &l) { prep::requireSavedClaimForm(l, QStringLiteral("Part 3 and 4")); };
 }
 
 // ---------------------------------------------------------------- 1 to 3
@@ -63,7 +65,7 @@ Entry claimFormParts()
     const auto page = [](CondFn when, const char *caption, const char *file) {
         return Variant{.when = std::move(when),
                        .caption = text(caption),
-                       .prepare = claimHeaderPage(file, caption),
+                       .prepare = claimHeaderPage(file),
                        .templateName = rpt(file),
                        .header = true,
                        .params = prep::claimPartParams(true)};
@@ -174,7 +176,7 @@ Entry partsByDate()
     const auto page = [&](CondFn which, const char *caption, const char *file) {
         return Variant{.when = std::move(which),
                        .caption = text(caption),
-                       .prepare = claimHeaderPage(file, caption),
+                       .prepare = claimHeaderPage(file),
                        .templateName = rpt(file),
                        .header = true,
                        .params = params};

@@ -40,8 +40,10 @@ const QHash<int, Target> &targets()
 
 } // namespace
 
-std::optional<QString> caption(int reportType)
+std::optional<QString> caption(int reportType, int patientType)
 {
+    // Each report by the name the reports window gives it, with its menu's
+    // name before a name that says little alone ("Summary", "Inpatient").
     switch (reportType) {
     case 1: return QStringLiteral("Medicare Deductions/Claims");
     case 3: return QStringLiteral("Medicare Aging Report");
@@ -50,6 +52,44 @@ std::optional<QString> caption(int reportType)
     case 6: case 7: return QStringLiteral("Patients With Medicare Claims");
     case 8: return QStringLiteral("Doctors Patient With Philhealth");
     case 9: return QStringLiteral("PHIC Licensing Report");
+    case 10: return QStringLiteral("Summary of Payment");
+    case 11: return QStringLiteral("Quality Objective Report");
+    case 12: return QStringLiteral("Claim Status");
+    case 13: return QStringLiteral("Unacted/Untransmitted Claims - Inpatient");
+    case 14: return QStringLiteral("Untagged PHIC Claims");
+    case 15: return QStringLiteral("Unprinted Claims - Inpatient");
+    case 16: return QStringLiteral("Unprinted Claims - Outpatient");
+    case 17: return QStringLiteral("Unacted/Untransmitted Claims - Outpatient");
+    case 18: return QStringLiteral("Monthly Transmittal List");
+    case 19: return QStringLiteral("PHIC Lapsing Scheduler - Summary");
+    case 20: return QStringLiteral("PHIC Lapsing Scheduler - Detailed");
+    case 21: return QStringLiteral("Payment Summary Report");
+    case 22: return QStringLiteral("Payment Summary For Doctors");
+    case 23: return QStringLiteral("Payment Summary (SSS/OWWA/GSIS)");
+    case 24: return QStringLiteral("List of Untransmitted Claims - Sorted by Last Day of Submission (Out Patient and In-Patient)");
+    case 25: return QStringLiteral("List of Untransmitted Claims - Sorted by Doctor");
+    case 26: return QStringLiteral("Classification of Medicare Claims");
+    case 27: return QStringLiteral("Monthly PHIC Report");
+    case 28: return QStringLiteral("Unreceived Claims");
+    case 29: return QStringLiteral("Hemodialysis Ledger");
+    case 30: return QStringLiteral("Doctors Receivable - Package");
+    case 32: return QStringLiteral("List of Untransmitted Claims - Sorted by Last Day of Submission (Direct Filer)");
+    case 34: return QStringLiteral("Credit Memo Report");
+    case 36: return QStringLiteral("PhilHealth Adjustment");
+    case 37: return QStringLiteral("Summary of Patients with Operations");
+    case 38: return QStringLiteral("Summary of PHIC Patients Based on Membership Category - Details and Summary");
+    case 39: return QStringLiteral("Summary of PHIC Patients Based on Membership Category - Details Only");
+    case 40: return QStringLiteral("Summary of PHIC Patients Based on Membership Category - Summary");
+    case 41: return QStringLiteral("Payments Per APV");
+    case 42: return QStringLiteral("Doctors Receivable - Machine Fee");
+    case 43: {
+        static const char *const types[] = {"Case Rate", "Direct Filer", "Z-Benefit", "ER", "Hemo"};
+        const QString availments = QStringLiteral("Availments Per Type");
+        if (patientType < 1 || patientType > 5)
+            return availments;
+        return availments + QStringLiteral(" - ") + QLatin1String(types[patientType - 1]);
+    }
+    case 44: return QStringLiteral("Departmental Receivable");
     default: break;
     }
     if (offersTypeList(reportType))

@@ -10,8 +10,10 @@
 
 namespace cd::reports::general {
 
-// The window caption by report type; none keeps "Medicare Logbook".
-std::optional<QString> caption(int reportType);
+// The window caption by report type (43 names the dialog's patient type,
+// 1 to 5); none, for a type that no menu item opens, keeps "Medicare
+// Logbook".
+std::optional<QString> caption(int reportType, int patientType = 0);
 // Whether the type list ("All", "Inpatient", "Outpatient") is offered.
 bool offersTypeList(int reportType);
 QStringList typeList();

@@ -82,13 +82,24 @@ int typeOf(const QString &t)
 
 QString dailyCaption(const QString &t)
 {
+    // Each report by its own name: the menu's for the deductions and the
+    // summary of payment, else the title the viewer is given.
     switch (typeOf(t)) {
     case 1: return QStringLiteral("Medicare Deductions/Claims");
+    case 2: return QStringLiteral("Medicare Deductions/Claims Summary");
+    case 3: return QStringLiteral("Medicare Deductions/Claims - In-Patient");
+    case 4: return QStringLiteral("Medicare Deductions/Claims - Out-Patient");
+    case 5: return QStringLiteral("Medicare Deductions/Claims Summary - In-Patient");
+    case 6: return QStringLiteral("Medicare Deductions/Claims Summary - Out-Patient");
+    case 7: return QStringLiteral("Summary of Payment");
     case 8: return QStringLiteral("Claims Payment Performance");
     case 9: return QStringLiteral("UNPAID REPORT BY DISCHARGED DATE");
     case 10: return QStringLiteral("UNDERPAID REPORT BY DISCHARGED DATE");
     case 11: return QStringLiteral("UNALLOCATED PAYMENT REPORT");
     case 12: return QStringLiteral("REPORT ON UNCLAIMED REFUNDS");
+    case 13: return QStringLiteral("UNPRINTED CLAIM FORM 2");
+    case 14: return QStringLiteral("UNPAID CLAIMS REPORT(New Format)");
+    case 15: return QStringLiteral("AGING BY YEAR");
     default: return {};
     }
 }
@@ -388,6 +399,8 @@ QString siteLogBookCaption(int reportType, bool inPatient)
         return QStringLiteral("Medicare LogBook");
     if (reportType == 2)
         return inPatient ? QStringLiteral("Lab LogBook In Patient") : QStringLiteral("Lab LogBook Out Patient");
+    if (reportType == 4)
+        return QStringLiteral("Daily Discharges");
     return {};
 }
 

@@ -211,7 +211,9 @@ std::vector<Row> build()
         dialog("mnuNewPHICAdm", "frmReportLogNew", {described(103), type(1)}, elsewhereThan({KSV})),
         dialog("mnuNewPHICAdm", "frmReportLogKSV", {type(1)}, at({KSV})),
         dialog("mnuERLogbook", "frmReportLogNew", {type(2)}),
-        dialog("mnu_DailyDscharges", "frmReportLogKSV", {in("Me.Height", 2450), type(4)}),
+        // The type first, so that the dialog loads with its own report
+        // (title and patient type): setting the height loads it.
+        dialog("mnu_DailyDscharges", "frmReportLogKSV", {type(4), in("Me.Height", 2450)}),
         dialog("mnuMedicareLogBook", "frmReportLogOthers", {type(1)}),
         dialog("mnuMedicareLogBookSum", "frmReportLogOthers", {type(2)}),
         dialog("mnuLabLogbook", "frmReportLog", {type(1)}, elsewhereThan({KSV})),

@@ -6,13 +6,31 @@
 
 namespace cd::report {
 
+namespace {
+
+// A date box left empty stores its mask: "  /  /    " (or the short
+// "  /  /  "), which holds no date.
+bool isBlankDate(const QString &text)
+{
+    int slashes = 0;
+    for (const QChar c : text) {
+        if (c == u'/')
+            ++slashes;
+        else if (c != u' ')
+            return false;
+    }
+    return slashes == 2;
+}
+
+} // namespace
+
 QString formatValue(const QVariant &value, const QString &format)
 {
     switch (valueType(value)) {
     case ValueType::Null:
         return {};
     case ValueType::Text:
-        return value.toString();
+        return isBlankDate(value.toString()) ? QString() : value.toString();
     case ValueType::Boolean:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     case ValueType::Integer:

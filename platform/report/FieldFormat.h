@@ -11,7 +11,8 @@ namespace cd::report {
 // The mask of an amount shown without a format of its own.
 inline constexpr auto DefaultAmountMask = "###,###,##0.00";
 
-// NULL prints as nothing; text as it stands; a truth value as True or False;
+// NULL prints as nothing, and so does a date box's blank mask stored as
+// text ("  /  /    "); other text as it stands; a truth value as True or False;
 // a number, amount or date without a format as the program printed it
 // without one (fmt::numberText, fmt::generalDate; amounts with the amount mask).
 QString formatValue(const QVariant &value, const QString &format);

@@ -43,7 +43,7 @@ void frmReportOthers::formLoad()
 
 std::optional<QString> frmReportOthers::captionFor() const
 {
-    return general::caption(ReportType());
+    return general::caption(ReportType(), inputs().integer(QStringLiteral("PatientType")));
 }
 
 general::Choice frmReportOthers::choice() const

@@ -9,6 +9,8 @@
 #include "tests/admin/AdminFixture.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QPushButton>
 
 using namespace cd;
@@ -153,6 +155,25 @@ TEST_P(Signatories, TheActiveSwitchChoosesTheCurrentSignatory)
     pressKey(w.flexMSHList, Qt::Key_Space, " ");
     EXPECT_EQ(globals().gClaim->Signatory.SignatoryName, "MARIA SANTOS");
     EXPECT_EQ(w.flexMSHList->textMatrix(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"), 2), "YES");
+}
+
+// The list opens with its columns wide enough for their captions and the
+// longest names and titles, not cut to their first letters.
+TEST_P(Signatories, TheListsColumnsShowTheirCaptionsAndTextsWhole)
+{
+    addSignatory("JOSE MARI R. VILLANUEVA, MD, MHA", "Medical Director", true);
+    addSignatory("MA. TERESA L. BAUTISTA, CPA", "Chief Accountant");
+    addSignatory("CORAZON D. SANTOS, RN", "Chief Nurse");
+    auto &w = ui::loaded<frmSignatory>();
+    ui::GridBase &grid = *w.flexMSHList;
+    ASSERT_EQ(grid.rows(), 4);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < grid.rows(); ++r) {
+            const QString text = grid.textMatrix(r, c);
+            const QFontMetrics metrics = r == 0 ? grid.horizontalHeader()->fontMetrics() : grid.fontMetrics();
+            EXPECT_GT(grid.columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+        }
+    EXPECT_TRUE(grid.isColumnHidden(3)) << "the code is kept, not shown";
 }
 
 TEST_P(Signatories, ThePickerFillsTheClaimSignatureFormThroughItsInterface)

@@ -172,10 +172,11 @@ TEST_P(ClaimTemplatesTest, PagesOfAClaimWithoutItsClaimFormSayWhatIsMissing)
         std::vector<std::pair<const char *, QVariant>> inputs;
         QString told;
     } cases[] = {
+        // Named as the clerk pressed it, not by the page's caption.
         {"Part 3 and 4 of the computation", {{"WhatReport", 2}, {"IdNum", unsaved}, {"UserID", User}},
-         QStringLiteral("Form 2 and 3 ") + notSaved},
+         QStringLiteral("Part 3 and 4 ") + notSaved},
         {"the same, distributed", {{"WhatReport", 61}, {"IdNum", unsaved}, {"UserID", User}},
-         QStringLiteral("Form 2 and 3 ") + notSaved},
+         QStringLiteral("Part 3 and 4 ") + notSaved},
         {"Claim Form 3, non-maternity", {{"WhatReport", 64}, {"ReportType", 4}, {"IdNum", unsaved}},
          QStringLiteral("Claim Form 3 ") + notSaved},
         {"Claim Form 3, Part I, no claim", {{"WhatReport", 64}, {"ReportType", 6}, {"IdNum", QString()}}, noClaim},

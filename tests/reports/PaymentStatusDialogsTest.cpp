@@ -172,7 +172,10 @@ TEST(GeneralReportTypes, TargetsInputsAndPointers)
     EXPECT_TRUE(status->statusOfClaims && status->closesAfter);
     EXPECT_EQ(status->pointer, general::Pointer::Default);
     EXPECT_EQ(general::caption(47), QStringLiteral("Special Reports"));
-    EXPECT_FALSE(general::caption(44));
+    EXPECT_EQ(general::caption(44), QStringLiteral("Departmental Receivable"));
+    EXPECT_EQ(general::caption(43, 2), QStringLiteral("Availments Per Type - Direct Filer"));
+    EXPECT_EQ(general::caption(43), QStringLiteral("Availments Per Type"));
+    EXPECT_FALSE(general::caption(33)) << "no menu item opens it";
 }
 
 // ---------------------------------------------------------------------------
@@ -316,7 +319,7 @@ TEST_P(ReportDialogWindows, GeneralDialogLoadsWithItsOwnTypeAndClosesAfterTheCla
     // Departmental Receivable: its type is set before the frame is hidden.
     auto &departmental = opened<frmReportOthers>({{QStringLiteral("ReportType"), 44},
                                                   {QStringLiteral("fraType.Visible"), false}});
-    EXPECT_EQ(departmental.windowTitle(), QStringLiteral("Medicare Logbook"));
+    EXPECT_EQ(departmental.windowTitle(), QStringLiteral("Departmental Receivable"));
     EXPECT_FALSE(ui::isShown(departmental.fraType));
     departmental.unload();
 

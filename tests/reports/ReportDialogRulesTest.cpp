@@ -88,9 +88,10 @@ TEST(ReportDialogRules, DailyDeductionsPrepareTheUsersRowsAndClearThemAfterwards
     EXPECT_EQ(rules.heightWithPanel, 3165);
     EXPECT_EQ(rules.heightWithoutPanel, 1905);
     const std::pair<const char *, const char *> captions[] = {
-        {"1", "Medicare Deductions/Claims"},    {"2", "Medicare Logbook"},
+        {"1", "Medicare Deductions/Claims"},    {"2", "Medicare Deductions/Claims Summary"},
+        {"6", "Medicare Deductions/Claims Summary - Out-Patient"},
         {"10", "UNDERPAID REPORT BY DISCHARGED DATE"}, {"11", "UNALLOCATED PAYMENT REPORT"},
-        {"12", "REPORT ON UNCLAIMED REFUNDS"},  {"15", "Medicare Logbook"},
+        {"12", "REPORT ON UNCLAIMED REFUNDS"},  {"15", "AGING BY YEAR"},
         {"0", "Medicare Logbook"}};
     for (const auto &[type, caption] : captions)
         EXPECT_EQ(rules.caption(QString::fromLatin1(type)), caption) << type;

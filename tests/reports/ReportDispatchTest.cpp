@@ -5,6 +5,8 @@
 #include "common/MenuTable.h"
 #include "common/Sites.h"
 #include "platform/db/Database.h"
+#include "reports/GeneralReports.h"
+#include "reports/ReportDialogRules.h"
 #include "reports/ReportDispatch.h"
 #include "reports/ui/ReportList.h"
 #include "tests/support/FakeMenuWindows.h"
@@ -14,6 +16,7 @@
 
 #include <QMenu>
 #include <QTest>
+#include <map>
 #include <set>
 
 using namespace cd;
@@ -85,6 +88,41 @@ TEST(ReportDispatchTable, ConditionsOnBothSides)
     const dispatch::Row *blank = dispatch::rowFor(QStringLiteral("mnuBFNF"), {}, before, kFormsDate);
     EXPECT_EQ(blank->target, dispatch::Target::BlankForm2);
     EXPECT_EQ(dispatch::rowFor(QStringLiteral("mnuControlAndRefund"), {}, kFormsDate, kFormsDate), nullptr);
+}
+
+// Each report's dialog is titled by its report, never by the design
+// caption its dialog shares with others ("Medicare Logbook").
+TEST(ReportDispatchTable, EveryReportTitlesItsDialog)
+{
+    const QString shared = QStringLiteral("Medicare Logbook");
+    std::map<QString, QString> titles; // by menu item
+    for (const dispatch::Row &row : dispatch::rows()) {
+        const QVariant type = dispatch::setting(row, QStringLiteral("ReportType"));
+        QString title;
+        if (row.window == QLatin1String("frmReportOthers"))
+            title = reports::general::caption(type.toInt(), dispatch::setting(row, QStringLiteral("PatientType")).toInt())
+                        .value_or(shared);
+        else if (row.window == QLatin1String("frmReportOthersNew") || row.window == QLatin1String("frmReportLogKSV"))
+            title = reports::dialogRules(row.window).caption(type.toString());
+        else
+            continue;
+        EXPECT_NE(title, shared) << row.item.toStdString() << ", report type " << type.toString().toStdString();
+        titles[row.item] = title;
+    }
+    const std::pair<const char *, const char *> named[] = {
+        {"mnuDedInpatient", "Medicare Deductions/Claims - In-Patient"},
+        {"mnuDedOutPatient", "Medicare Deductions/Claims - Out-Patient"},
+        {"mnuMedDedClaims", "Medicare Deductions/Claims"},
+        {"mnuMedDedSummary", "Medicare Deductions/Claims Summary"},
+        {"mnuSortedbyDoctor", "List of Untransmitted Claims - Sorted by Doctor"},
+        {"mnuSummaryPHIC", "Summary of PHIC Patients Based on Membership Category - Summary"},
+        {"mnuDetailsOnly", "Summary of PHIC Patients Based on Membership Category - Details Only"},
+        {"mnuAER", "Availments Per Type - ER"},
+        {"mnuDeptReceivable", "Departmental Receivable"},
+        {"mnu_DailyDscharges", "Daily Discharges"},
+    };
+    for (const auto &[item, title] : named)
+        EXPECT_EQ(titles[QString::fromLatin1(item)], QString::fromLatin1(title)) << item;
 }
 
 class ReportDispatch : public ProgramTest {
@@ -272,7 +310,7 @@ TEST_P(ReportDispatch, EveryRowOpensItsTargetWithItsSettingsInOrder)
         QStringLiteral("mnuNewPHICAdm: frmReportLogNew(DescriptionType=103, ReportType=1)"),
         QStringLiteral("mnuNewPHICAdm: frmReportLogKSV(ReportType=1)"),
         QStringLiteral("mnuERLogbook: frmReportLogNew(ReportType=2)"),
-        QStringLiteral("mnu_DailyDscharges: frmReportLogKSV(Me.Height=2450, ReportType=4)"),
+        QStringLiteral("mnu_DailyDscharges: frmReportLogKSV(ReportType=4, Me.Height=2450)"),
         QStringLiteral("mnuMedicareLogBook: frmReportLogOthers(ReportType=1)"),
         QStringLiteral("mnuMedicareLogBookSum: frmReportLogOthers(ReportType=2)"),
         QStringLiteral("mnuLabLogbook: frmReportLog(ReportType=1)"),

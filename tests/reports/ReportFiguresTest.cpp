@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -252,6 +253,15 @@ std::optional<report::Document> renderNamed(db::Database &db, const Named &r)
     }
 }
 
+// The groups the viewer's group tree lists.
+QStringList groupTree(const report::Document &doc)
+{
+    QStringList out;
+    for (const report::GroupEntry &g : doc.groups)
+        out << g.text;
+    return out;
+}
+
 // Every report that prints a claim's membership type or case type prints
 // the name its code table gives the code, never the bare code; a summary
 // by type says what its total line counts.
@@ -347,10 +357,7 @@ TEST_P(ReportFigures, DoctorsPrintByName)
         if (!doc)
             continue;
         EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupHeader), doctors);
-        QStringList tree;
-        for (const report::GroupEntry &g : doc->groups)
-            tree << g.text;
-        EXPECT_EQ(tree, doctors);
+        EXPECT_EQ(groupTree(*doc), doctors);
         const QString totals = test::bandTexts(*doc, BandKind::GroupFooter).join(QStringLiteral(" / "));
         EXPECT_FALSE(totals.contains(QStringLiteral("Doctor "))) << totals.toStdString();
     }
@@ -403,11 +410,8 @@ TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
         return doc ? test::bandTexts(*doc, kind) : QStringList{QStringLiteral("(no report)")};
     };
     const auto tree = [&](const Named &r) {
-        QStringList out;
-        if (const auto doc = renderNamed(db(), r))
-            for (const report::GroupEntry &g : doc->groups)
-                out << g.text;
-        return out;
+        const auto doc = renderNamed(db(), r);
+        return doc ? groupTree(*doc) : QStringList();
     };
 
     // The month by name.
@@ -457,6 +461,71 @@ TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
     EXPECT_EQ(rows(summary, BandKind::Detail), (QStringList{"Lifetime | 1", "Voluntary | 1"}));
     EXPECT_EQ(rows(summary, BandKind::ReportFooter), QStringList{"Total of 2 membership categories | 2"});
     EXPECT_EQ(rows({"MembershipDetails.rpt", {}, {}, {}}, BandKind::Detail).size(), 2);
+}
+
+// The untransmitted claims by doctor: each doctor's total line counts the
+// doctor's claims and adds the doctor's PhilHealth share of their fees, and
+// the report's last line the same for every claim listed.
+TEST_P(ReportFigures, UntransmittedClaimsByDoctorCountAndAddEachDoctorsClaims)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) "
+                                "VALUES ('1001', 'ANDRADA', 'CHRISTIAN', 'DIMACULANGAN'), ('1003', 'CRUZ', 'ANA', '')"));
+    const auto day = [](int d) { return QDateTime(QDate(2026, 11, d), QTime(10, 0)); };
+    // 126303 is transmitted: not listed.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, dcrdate, TransDate) "
+                                "VALUES ('126301', 'ABAD', 'ANA', 'M', ?, NULL), ('126302', 'ABAD', 'ANA', 'M', ?, NULL), "
+                                "('126303', 'ABAD', 'ANA', 'M', ?, ?)"),
+                 {day(3), day(5), day(7), day(20)});
+    const std::tuple<const char *, const char *, double> fees[] = {
+        {"126301", "1001", 1000}, {"126302", "1001", 2500.5}, {"126302", "1003", 750}, {"126303", "1001", 9000}};
+    for (const auto &[id, doctor, share] : fees)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES (?, ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(doctor), share});
+    const auto doc = renderNamed(db(), {"NotYetTransmitted_byDoctor.rpt", {}, {}, {}});
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(test::bandTexts(*doc, BandKind::Detail),
+              (QStringList{"126301 | ABAD, ANA M | 11/03/2026 | 01/02/2027 | 1,000.00",
+                           "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 2,500.50",
+                           "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 750.00"}));
+    EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupFooter),
+              (QStringList{"Total of ANDRADA, CHRISTIAN DIMACULANGAN: 2 claims | 3,500.50", "Total of CRUZ, ANA: 1 claim | 750.00"}));
+    EXPECT_EQ(test::bandTexts(*doc, BandKind::ReportFooter), QStringList{"Number of claims: 3 | 4,250.50"});
+}
+
+// The deductions and claims by patient type name the type, in the group
+// header and the viewer's group tree alike: a direct filing's rows, which
+// hold no patient type, under "Direct Filer".
+TEST_P(ReportFigures, DeductionsAndClaimsNameThePatientType)
+{
+    const QDateTime day(QDate(2026, 11, 6), QTime(10, 0));
+    const std::pair<const char *, QVariant> rows[] = {
+        {"126001", QStringLiteral("I")}, {"126002B", QStringLiteral("O")}, {"900052D", QVariant()}};
+    for (const auto &[id, type] : rows)
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DailyMedicare (UserID, IDNum, PatientType, PatientName, DcrDate, "
+                                    "MemberType, RoomBoard, Total) VALUES ('E0001', ?, ?, 'ABAD, ANA', ?, '1', 1000, 1000)"),
+                     {QString::fromLatin1(id), type, day});
+    const QStringList names = {"Direct Filer", "In-Patient", "Out-Patient"};
+    for (const char *name : {"HOVEK/DailyMedicare.rpt", "Summary_DailyMedicare.rpt"}) {
+        SCOPED_TRACE(name);
+        const auto doc = renderNamed(db(), {name, {}, {}, {}});
+        if (!doc)
+            continue;
+        EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupHeader), names);
+        EXPECT_EQ(groupTree(*doc), names);
+    }
+}
+
+// A date box left empty is stored as its mask, "  /  /    ": the list of
+// consultants prints nothing there, as for no date.
+TEST_P(ReportFigures, ABlankDateBoxPrintsBlank)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, PHICValidFrom, "
+                                "PHICExpireDate) VALUES ('1049', 'REYES', 'LINA', '1760-2001316-2', '  /  /    ', '12/31/2099'), "
+                                "('1050', 'SY', 'JOY', NULL, '01/01/2024', '  /  /  ')"));
+    const auto doc = renderNamed(db(), {"ListOfHospiltalConsultants.rpt", {}, {}, {}});
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(test::bandTexts(*doc, BandKind::Detail),
+              (QStringList{"1049 | REYES, LINA | 1760-2001316-2 | 12/31/2099", "1050 | SY, JOY | 01/01/2024"}));
 }
 
 // The insurer's remarks on a returned claim print whole, wrapped within

@@ -107,7 +107,7 @@ TEST_P(ReportMenuDialogs, DailyDeductionsFillTheUsersRowsForTheViewerAndClearThe
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1001', 500)"));
     auto &d = opened<frmReportOthersNew>(QStringLiteral("frmReportOthersNew"),
                                          {{QStringLiteral("DescriptionType"), 20}, {QStringLiteral("ReportType"), 3}});
-    EXPECT_EQ(d.windowTitle(), "Medicare Logbook");
+    EXPECT_EQ(d.windowTitle(), "Medicare Deductions/Claims - In-Patient");
     EXPECT_FALSE(ui::isShown(d.chkViewAll));
     EXPECT_EQ(d.cmdGenerate->text(), "Generate Report");
     setPeriod(d, kFrom, kTo);
@@ -176,10 +176,14 @@ TEST_P(ReportMenuDialogs, SiteLogBookCaptionFollowsThePatientType)
     EXPECT_EQ(navigator_.take(), QStringList{"frmView(WhatReport=69, StartDate=03/01/2024, EndDate=03/31/2024, RevenueID=LB, "
                                              "StartCount=12, PageCount=0, ReportType=2)"});
     d.unload();
-    // The daily discharges: the reports window sets the height first.
+    // The daily discharges, after the laboratory's: the reports window
+    // sets the type before the height, which loads the dialog, so that it
+    // opens under its own report's title.
     auto &discharges = opened<frmReportLogKSV>(QStringLiteral("frmReportLogKSV"),
-                                               {{QStringLiteral("Me.Height"), 2450}, {QStringLiteral("ReportType"), 4}});
+                                               {{QStringLiteral("ReportType"), 4}, {QStringLiteral("Me.Height"), 2450}});
     EXPECT_EQ(discharges.heightTwips(), 2450);
+    EXPECT_EQ(discharges.windowTitle(), "Daily Discharges");
+    EXPECT_FALSE(ui::isShown(discharges.fraPatientType));
 }
 
 TEST_P(ReportMenuDialogs, OneDateOkAndCancel)
