@@ -269,8 +269,11 @@ QString textInBox(const QString &text, const QFont &font, double height)
     const QStringView shown = QStringView(text).left(endOfText(text));
     if (shown.count(u'\n') < linesWithin(font, height))
         return text;
+    // A break before a comma closed a part typed with Enter ("Phase 2" and
+    // Enter, then ", Laguna 4012"): it reads as nothing there.
+    static const QRegularExpression beforeMark(QStringLiteral("\\s*\\n\\s*(?=[,;:.)])"));
     static const QRegularExpression breaks(QStringLiteral("\\s*\\n\\s*"));
-    return shown.toString().replace(breaks, QStringLiteral(" "));
+    return shown.toString().replace(beforeMark, QString()).replace(breaks, QStringLiteral(" "));
 }
 
 QFont fittedFont(const QString &text, const QFont &font, double width, double height, Qt::Alignment align)

@@ -33,7 +33,7 @@ double textWidth(const QString &text, const QFont &font);
 QFont fittedFont(const QString &text, const QFont &font, double width);
 // The text as a box `height` points high shows it at `font`'s size: a value
 // with more lines than the box has room for is shown on the lines it has,
-// its breaks read as spaces (and its text fitted as one).
+// its breaks read as spaces (as nothing before a comma).
 QString textInBox(const QString &text, const QFont &font, double height);
 // The font, made smaller when it must be, at which `text` shows whole in a
 // box of `width` x `height` points: wrapped at its words, on no more lines
