@@ -267,13 +267,14 @@ QFont fittedFont(const QString &text, const QFont &font, double width)
 QString textInBox(const QString &text, const QFont &font, double height)
 {
     const QStringView shown = QStringView(text).left(endOfText(text));
-    if (shown.count(u'\n') < linesWithin(font, height))
+    const qsizetype breaks = shown.count(u'\n');
+    if (breaks == 0 || breaks < linesWithin(font, height))
         return text;
     // A break before a comma closed a part typed with Enter ("Phase 2" and
     // Enter, then ", Laguna 4012"): it reads as nothing there.
     static const QRegularExpression beforeMark(QStringLiteral("\\s*\\n\\s*(?=[,;:.)])"));
-    static const QRegularExpression breaks(QStringLiteral("\\s*\\n\\s*"));
-    return shown.toString().replace(beforeMark, QString()).replace(breaks, QStringLiteral(" "));
+    static const QRegularExpression aBreak(QStringLiteral("\\s*\\n\\s*"));
+    return shown.toString().replace(beforeMark, QString()).replace(aBreak, QStringLiteral(" "));
 }
 
 QFont fittedFont(const QString &text, const QFont &font, double width, double height, Qt::Alignment align)

@@ -39,8 +39,9 @@ QString textInBox(const QString &text, const QFont &font, double height);
 // box of `width` x `height` points: wrapped at its words, on no more lines
 // than the box has room for at the text's own size, each within the width
 // (see TextLines::shown). Made no smaller than kSmallestFontSize: at that
-// size, what still does not fit is left off, unless it holds a figure (a
-// digit): a text is made as small as it must be to show its figures.
+// size, what still does not fit is left off - unless that would be a figure
+// (a digit: an amount, a number, a date): then the text is made as small as
+// it must be to show whole.
 QFont fittedFont(const QString &text, const QFont &font, double width, double height, Qt::Alignment align);
 // A text is made no smaller than this to fit its box, nor than its own size
 // when that is smaller: below it, it would no longer be read on paper.
