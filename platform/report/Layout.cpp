@@ -431,13 +431,18 @@ void fitText(Item &item, bool amount, bool grows)
 {
     const QFont own = item.font;
     const double width = textArea(item.rect).width();
+    const double height = grows ? qInf() : item.rect.height();
+    // A value of more lines than its box has room for - an address typed on
+    // two lines into a box of one - is shown on the lines the box has.
+    if (!amount)
+        item.text = textInBox(item.text, own, height);
     // An amount does not wrap: one wider than its column is drawn smaller,
     // so that it stays in its column, clear of the next. A text that does
     // not show whole on the lines its box has room for - a name that fills
     // its column - is drawn smaller rather than losing a word; one whose
     // box grows needs only its words to fit the width.
     item.font = amount ? fittedFont(item.text, own, width)
-                       : fittedFont(item.text, own, width, grows ? qInf() : item.rect.height(), item.align);
+                       : fittedFont(item.text, own, width, height, item.align);
     // Drawn smaller, a text at the top of its box stands on the line its own
     // size would, beside the other texts of its row.
     if (item.font.pointSizeF() < own.pointSizeF() && !(item.align & (Qt::AlignVCenter | Qt::AlignBottom)))

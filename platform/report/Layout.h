@@ -16,8 +16,9 @@ struct BandDef;
 struct ElementDef;
 
 // Sets the font of a text item, smaller than its own where it must be, at
-// which its text shows whole in its box (an amount: on one line); a text
-// whose box grows needs only its words to fit the width.
+// which its text shows whole in its box (an amount: on one line), and its
+// text as the box shows it (textInBox); a text whose box grows needs only
+// its words to fit the width.
 void fitText(Item &item, bool amount, bool grows);
 
 // A band instance ready to be placed: items relative to its top and to the

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
@@ -60,10 +61,21 @@ const MeasureFont &measureFont(const QFont &font)
     return *fonts.back().second;
 }
 
+// The breaks and blanks a value ends in (the Enter a clerk pressed after
+// the last line): they take no line.
+qsizetype endOfText(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return end;
+}
+
 // As a painter's text in a rectangle takes it: a new line breaks the line,
-// a carriage return is a blank.
+// a carriage return is a blank; the breaks and blanks it ends in are left off.
 QString layoutText(QString text)
 {
+    text.truncate(endOfText(text));
     for (QChar &c : text) {
         if (c == u'\r')
             c = u' ';
@@ -113,6 +125,7 @@ TextLines::TextLines(const QString &text, const QFont &font, double width, Qt::A
     QImage &device = measureDevice();
     const double s = pixelsPerPoint(device);
     const MeasureFont &measured = measureFont(font);
+    width_ = std::max(0.0, width);
     layout_ = std::make_unique<QTextLayout>(layoutText(text), measured.font, &device);
     QTextOption option;
     option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -124,7 +137,7 @@ TextLines::TextLines(const QString &text, const QFont &font, double width, Qt::A
     double y = -leading;
     layout_->beginLayout();
     for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-        line.setLineWidth(std::max(0.0, width) * s);
+        line.setLineWidth(width_ * s);
         y = std::ceil(y + leading);
         line.setPosition(QPointF(0, y));
         y += line.ascent() + line.descent();
@@ -164,6 +177,19 @@ int TextLines::shown(double height) const
             break;
     }
     return n;
+}
+
+QString TextLines::lost(double height) const
+{
+    const double s = measureScale();
+    const int n = shown(height);
+    QString out;
+    for (int i = 0; i < layout_->lineCount(); ++i) {
+        const QTextLine line = layout_->lineAt(i);
+        if (i >= n || line.naturalTextWidth() / s > width_)
+            out += layout_->text().mid(line.textStart(), line.textLength());
+    }
+    return out;
 }
 
 QString TextLines::text(int lines) const
@@ -238,6 +264,19 @@ QFont fittedFont(const QString &text, const QFont &font, double width)
     return smaller;
 }
 
+QString textInBox(const QString &text, const QFont &font, double height)
+{
+    const QStringView shown = QStringView(text).left(endOfText(text));
+    const qsizetype breaks = shown.count(u'\n');
+    if (breaks == 0 || breaks < linesWithin(font, height))
+        return text;
+    // A break before a comma closed a part typed with Enter ("Phase 2" and
+    // Enter, then ", Laguna 4012"): it reads as nothing there.
+    static const QRegularExpression beforeMark(QStringLiteral("\\s*\\n\\s*(?=[,;:.)])"));
+    static const QRegularExpression aBreak(QStringLiteral("\\s*\\n\\s*"));
+    return shown.toString().replace(beforeMark, QString()).replace(aBreak, QStringLiteral(" "));
+}
+
 QFont fittedFont(const QString &text, const QFont &font, double width, double height, Qt::Alignment align)
 {
     const double size = font.pointSizeF();
@@ -255,22 +294,38 @@ QFont fittedFont(const QString &text, const QFont &font, double width, double he
     };
     if (fits(font))
         return font;
-    // The largest size in tenths of a point at which it fits, down to the
-    // smallest that is still read; below it the text keeps that size and
-    // what does not fit is left off.
+    // The largest size in tenths of a point from `low` to `high` at which
+    // `shows` holds, or -1.
     QFont smaller = font;
-    int low = static_cast<int>(std::ceil(std::min(size, kSmallestFontSize) * 10.0 - 1e-9));
-    int high = static_cast<int>(std::ceil(size * 10.0 - 1e-9)) - 1;
-    int best = low;
-    while (low <= high) {
-        const int mid = (low + high) / 2;
-        smaller.setPointSizeF(mid / 10.0);
-        if (fits(smaller)) {
-            best = mid;
-            low = mid + 1;
-        } else {
-            high = mid - 1;
+    const auto largest = [&](int low, int high, const auto &shows) {
+        int best = -1;
+        while (low <= high) {
+            const int mid = (low + high) / 2;
+            smaller.setPointSizeF(mid / 10.0);
+            if (shows(smaller)) {
+                best = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
         }
+        return best;
+    };
+    // The largest size at which it fits, down to the smallest that is still
+    // read; below it the text keeps that size and what does not fit is left
+    // off - but never a figure: a text that would lose an amount, a number
+    // or a date there is made as small as it must be to show whole.
+    const int smallest = static_cast<int>(std::ceil(std::min(size, kSmallestFontSize) * 10.0 - 1e-9));
+    int best = largest(smallest, static_cast<int>(std::ceil(size * 10.0 - 1e-9)) - 1, fits);
+    if (best < 0) {
+        smaller.setPointSizeF(smallest / 10.0);
+        // Drawn smaller, a text at the top of its box begins on the line of
+        // its own size (fitText), lower in the box.
+        const bool top = !(align & (Qt::AlignVCenter | Qt::AlignBottom));
+        const QString lost = TextLines(text, smaller, width, align)
+                                 .lost(top ? height - (fontAscent(font) - fontAscent(smaller)) : height);
+        const bool figureLost = std::any_of(lost.begin(), lost.end(), [](QChar c) { return c.isDigit(); });
+        best = figureLost ? std::max(largest(10, smallest - 1, fits), 10) : smallest;
     }
     smaller.setPointSizeF(best / 10.0);
     return smaller;

@@ -31,11 +31,17 @@ double textWidth(const QString &text, const QFont &font);
 // The font, made smaller when it must be, at which `text` fits on one line
 // of `width` points (an amount: it never wraps).
 QFont fittedFont(const QString &text, const QFont &font, double width);
+// The text as a box `height` points high shows it at `font`'s size: a value
+// with more lines than the box has room for is shown on the lines it has,
+// its breaks read as spaces (as nothing before a comma).
+QString textInBox(const QString &text, const QFont &font, double height);
 // The font, made smaller when it must be, at which `text` shows whole in a
 // box of `width` x `height` points: wrapped at its words, on no more lines
 // than the box has room for at the text's own size, each within the width
 // (see TextLines::shown). Made no smaller than kSmallestFontSize: at that
-// size, what still does not fit is left off.
+// size, what still does not fit is left off - unless that would be a figure
+// (a digit: an amount, a number, a date): then the text is made as small as
+// it must be to show whole.
 QFont fittedFont(const QString &text, const QFont &font, double width, double height, Qt::Alignment align);
 // A text is made no smaller than this to fit its box, nor than its own size
 // when that is smaller: below it, it would no longer be read on paper.
@@ -55,8 +61,8 @@ inline constexpr double kLineOverhang = 0.5;
 
 // Text laid out in lines at the engine's one measure: wrapped at its words
 // (a word longer than a line stays whole on its line), a line break at
-// every new line. Positions are in points from the top left of the area the
-// text is drawn in.
+// every new line but those it ends in. Positions are in points from the top
+// left of the area the text is drawn in.
 class TextLines {
 public:
     TextLines(const QString &text, const QFont &font, double width, Qt::Alignment align, bool wrap = true);
@@ -74,6 +80,10 @@ public:
     int shown(double height) const;
     // The text of the first `lines` lines.
     QString text(int lines) const;
+    // The text that a box `height` points high, as wide as the lines were
+    // laid out, does not show whole: the lines it leaves off and those wider
+    // than it.
+    QString lost(double height) const;
     // Draws the lines that `area` (in points) shows, aligned in it as the
     // text was laid out and clipped to it, at `pixelsPerPoint` of the
     // painter's device.
@@ -82,6 +92,7 @@ public:
 private:
     std::unique_ptr<QTextLayout> layout_;
     Qt::Alignment align_;
+    double width_ = 0;
     double height_ = 0;
 };
 

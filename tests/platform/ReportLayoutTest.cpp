@@ -12,6 +12,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <random>
 
 using namespace cd;
@@ -482,6 +483,92 @@ TEST_P(ReportLayout, TheListsShowTheLongestNamesAndTheirHeadingsWhole)
         // Among them a name that filled the column, which its padding alone
         // would make smaller.
         EXPECT_TRUE(c.ownSizeUpTo == 0 || filledChecked) << c.report;
+    }
+}
+
+// Values typed with Enter - an address on two lines, a diagnosis ended by
+// a line break - in the one-line boxes of the claim forms and the patient
+// ledger, rendered from their shipped templates: a trailing break takes no
+// line, so the value prints at its box's own size; two lines are shown on
+// the box's one line, their break read as a space (as nothing before the
+// comma that follows the street on Claim Form 1), made no smaller than the
+// forms' 6 pt captions where they fit at their own size or a little
+// smaller. Every word prints, on paper and on the screen.
+TEST_P(ReportLayout, ValuesWithLineBreaksShowWholeOnTheLinesOfTheirBoxes)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('101303', '190512345678')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, Barangay, Province, ZipCode) "
+                                "VALUES ('190512345678', 'MANALO', 'ERLINDA', 'San Isidro', 'Laguna', '4012')"));
+    const auto parameter = [](const char *name) {
+        return [name](Report &r, const QString &value) { r.setParameter(QString::fromLatin1(name), value); };
+    };
+    const auto memberStreet = [&](Report &, const QString &value) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = ? WHERE MemberNumber = '190512345678'"), {value});
+    };
+    const struct {
+        const char *what;
+        const char *report;
+        std::function<void(Report &, const QString &)> fill;
+        // The value's lines; what the box prints after it; the box's own size.
+        const char *first, *second, *then;
+        double own;
+        // Its two lines at the box's own size on its one line.
+        bool twoFitAtOwnSize;
+    } cases[] = {
+        {"Claim Form 2, member address", "NewClaimForm2.rpt", parameter("MEMBERSTREET"), "Blk 5 Lot 12 Mabuhay Homes",
+         "Phase 2", "", 7, true},
+        {"Claim Form 2, member address of many words", "NewClaimForm2.rpt", parameter("MEMBERSTREET"),
+         "Blk 5 Lot 12 Phase 2 Mabuhay Homes Subdivision", "Purok 3, near the Chapel", "", 7, false},
+        {"Claim Form 2, admitting diagnosis", "NewClaimForm2.rpt", parameter("ADMITTINGDIAGNOSIS"),
+         "COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK", "T/C PULMONARY TUBERCULOSIS", "", 8, true},
+        {"Claim Form 2, long admitting diagnosis", "NewClaimForm2.rpt", parameter("ADMITTINGDIAGNOSIS"),
+         "COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK; ACUTE GASTROENTERITIS WITH MODERATE DEHYDRATION",
+         "T/C PULMONARY TUBERCULOSIS", "", 8, false},
+        {"Claim Form 2, diagnosis row", "NewClaimForm2.rpt", parameter("DIAGNOSIS1"), "CHOLELITHIASIS",
+         "ACUTE CALCULOUS CHOLECYSTITIS", "", 7, true},
+        {"Claim Form 2, diagnosis code", "NewClaimForm2.rpt", parameter("ICD1"), "K80.2", "K81.0", "", 7, true},
+        {"Claim Form 1, member address", "ClaimForm1ACR.rpt", memberStreet, "Blk 5 Lot 12 Mabuhay Homes", "Phase 2",
+         ", San Isidro, Laguna 4012", 8, true},
+        {"patient ledger, address", "SOA_Summarized_Columns_PHIC.rpt", parameter("ADDRESS"), "Blk 5 Lot 12 Mabuhay Homes",
+         "San Isidro, Calauan, Laguna", "", 8, true},
+        {"patient ledger, remarks", "SOA_Summarized_Columns_PHIC.rpt", parameter("REMARKS"),
+         "Discharged against advice; the balance is payable by the company", "See the guarantee letter", "", 8, true},
+        {"statement of account, address", "SOACompleteMedicare.rpt", parameter("ADDRESS"), "Blk 5 Lot 12",
+         "San Isidro", "", 8, true},
+    };
+    for (const auto &c : cases) {
+        const QString first = QString::fromUtf8(c.first), second = QString::fromUtf8(c.second), then = QString::fromUtf8(c.then);
+        const struct {
+            const char *how;
+            QString value, shown;
+            bool twoLines;
+        } values[] = {
+            {"with a trailing break", first + QStringLiteral("\r\n"), first + then, false},
+            {"on two lines", first + QStringLiteral("\r\n") + second, first + u' ' + second + then, true},
+            {"on two lines and a trailing break", first + QStringLiteral("\r\n") + second + QStringLiteral("\r\n"),
+             first + u' ' + second + then, true},
+        };
+        for (const auto &v : values) {
+            const std::string what = std::string(c.what) + " " + v.how;
+            auto r = Report::openFile(QDir(TemplateLocator::root()).filePath(QString::fromUtf8(c.report)));
+            r->setParameter(QStringLiteral("@IDNUM"), QStringLiteral("101303"));
+            c.fill(*r, v.value);
+            // The statements of account log on to the billing database.
+            r->logOn(db(), QLatin1String(c.report).startsWith(u"SOA") ? QStringLiteral("BILLING") : QStringLiteral("Medicare"));
+            const Document doc = r->render();
+            const Item *item = nullptr;
+            for (const Item &i : doc.pages.at(0).items)
+                if (i.kind == Item::Text && i.text.contains(first))
+                    item = &i;
+            ASSERT_TRUE(item) << what << ": not printed";
+            EXPECT_TRUE(item->text.contains(v.shown)) << what << ": prints \"" << item->text.toStdString() << "\"";
+            const QString lost = textLost(*item, {96, 300, 1200});
+            EXPECT_TRUE(lost.isEmpty()) << what << ": " << lost.toStdString();
+            if (!v.twoLines || c.twoFitAtOwnSize)
+                EXPECT_EQ(item->font.pointSizeF(), c.own) << what;
+            else
+                EXPECT_GE(item->font.pointSizeF(), 6.0) << what;
+        }
     }
 }
 

@@ -374,6 +374,46 @@ TEST(ReportTemplate, ALineThatDoesNotLieWholeInItsBoxIsLeftOff)
     }
 }
 
+// A figure wider than its box even at the smallest size a text is drawn
+// at - a number field, a date, a total inside a text - is drawn as small as
+// it must be to show whole, never left off or cut; a text whose figures
+// show at that size keeps it, and leaves off only words.
+TEST(ReportTemplate, AFigureWiderThanItsBoxIsNeverLeftOffOrCut)
+{
+    const struct {
+        const char *what;
+        const char *element;
+        const char *text;   // the parameter's value
+        const char *shown;  // the text printed
+        bool whole;         // or its figure alone, at the smallest size
+    } cases[] = {
+        {"a number", "field at=0,0 size=40,11 value=1234567890123", "", "1234567890123", true},
+        {"a number with a mask", "field at=0,0 size=40,11 align=right format=\"#,##0\" value=123456789012", "",
+         "123,456,789,012", true},
+        {"a total inside a text", "text at=0,0 size=90,11 text=\"Total PhilHealth deduction: {?TEXT}\"", "12,345.00",
+         "Total PhilHealth deduction: 12,345.00", true},
+        {"a figure shown at the smallest size",
+         "text at=0,0 size=90,8 text=\"No. {?TEXT} of the claims of the month, transmitted and paid\"", "12",
+         "No. 12 of the claims of the month, transmitted and paid", false},
+    };
+    for (const auto &c : cases) {
+        const Item item = onlyText(QStringLiteral("band detail height=30\n  %1\nend\n").arg(QLatin1String(c.element)),
+                                   QString::fromUtf8(c.text));
+        EXPECT_EQ(item.text, QString::fromUtf8(c.shown)) << c.what;
+        const QRectF area = textArea(item);
+        const TextLines lines(item.text, item.font, area.width(), item.align, item.wrap);
+        if (c.whole) {
+            const QString lost = textLost(item);
+            EXPECT_TRUE(lost.isEmpty()) << c.what << ": " << lost.toStdString();
+            EXPECT_LT(item.font.pointSizeF(), kSmallestFontSize) << c.what;
+        } else {
+            EXPECT_EQ(item.font.pointSizeF(), kSmallestFontSize) << c.what;
+            EXPECT_TRUE(lines.text(lines.shown(area.height())).contains(QString::fromUtf8(c.text))) << c.what;
+            EXPECT_LT(lines.shown(area.height()), lines.count()) << c.what;
+        }
+    }
+}
+
 // Amount columns side by side as the reports lay them out: the widest
 // amount stays in its own box, clear of the column beside it, and an
 // amount that fits keeps its font.

@@ -15,6 +15,8 @@
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
 #include "printing/Form2Printer.h"
+#include "tests/platform/ReportTextShown.h"
+#include "tests/printing/PrintedReport.h"
 #include "tests/support/BarcodeReading.h"
 #include "tests/support/ExportReading.h"
 #include "tests/support/Clerk.h"
@@ -488,6 +490,96 @@ TEST_P(Form2PagesTest, EveryDiagnosisOfALongListIsOnAPage)
             if (k > 40)
                 EXPECT_TRUE(text.contains(QStringLiteral("J%1").arg(k))) << "code of diagnosis " << k;
         }
+    }
+    navigator_.take();
+}
+
+// Values typed with Enter, as the demo hospital's clerks type them: an
+// admitting diagnosis and a member's street of two lines, each ended by a
+// line break, and a final diagnosis ended by one. Claim Form 2 of a
+// New-schedule and of an All Case Rates claim and Claim Form 1, printed to
+// PDF: every word prints, every text shows whole in its box, and none is
+// drawn smaller than the forms' 6 pt captions but one that would not show
+// whole at 6 pt.
+TEST_P(Form2PagesTest, ValuesOfSeveralLinesPrintEveryWordOnTheClaimForms)
+{
+    const QString newer = claimAdmitted(demo::newScheduleStart(), demo::caseRatesStart());
+    const QString acr = claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1));
+    ASSERT_FALSE(newer.isEmpty() || acr.isEmpty());
+    const QString admitting = QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK\r\nT/C PULMONARY TUBERCULOSIS\r\n");
+    const QString street = QStringLiteral("Blk 5 Lot 12 Mabuhay Homes\r\nPhase 2\r\n");
+    for (const QString &key : {newer, acr}) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AdmittingDiagnosis = ? WHERE IDNum = ?"), {admitting, key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) SELECT IDNum, MemberNumber "
+                                    "FROM Medicare.tbMedPatient p WHERE IDNum = ? AND NOT EXISTS "
+                                    "(SELECT 1 FROM Medicare.tbMedForm1 f WHERE f.IDNum = p.IDNum)"),
+                     {key});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = ? WHERE MemberNumber IN "
+                                    "(SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ? UNION "
+                                    "SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?)"),
+                     {street, key, key});
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                    "VALUES (?, 1, ?, 'K80.2')"),
+                     {key, QStringLiteral("CHOLELITHIASIS\r\n")});
+    }
+    const QString diagnosisShown = QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK T/C PULMONARY TUBERCULOSIS");
+    const QString streetShown = QStringLiteral("Blk 5 Lot 12 Mabuhay Homes Phase 2");
+    // The values typed with Enter show whole on the screen, on paper and in
+    // the PDF; a text drawn smaller than its own size (it then begins on the
+    // line of its own size, lower in its box) is not below 6 pt where 6 pt
+    // shows it whole.
+    const auto checkShownWhole = [&](const report::Document &doc) {
+        int typed = 0;
+        for (const report::Item &item : doc.pages.front().items) {
+            if (item.kind != report::Item::Text)
+                continue;
+            if (item.text.contains(QLatin1String("MODERATE RISK")) || item.text.contains(QLatin1String("Mabuhay")) ||
+                item.text.contains(QLatin1String("CHOLELITHIASIS"))) {
+                ++typed;
+                const QString lost = report::textLost(item, {96, 300, 1200});
+                EXPECT_TRUE(lost.isEmpty()) << "\"" << item.text.toStdString() << "\" " << lost.toStdString();
+            }
+            if (item.font.pointSizeF() >= 6 || item.textTop <= 0)
+                continue;
+            report::Item atCaptionSize = item;
+            atCaptionSize.font.setPointSizeF(6);
+            atCaptionSize.textTop += report::fontAscent(item.font) - report::fontAscent(atCaptionSize.font);
+            EXPECT_FALSE(report::textCut(atCaptionSize).isEmpty())
+                << "\"" << item.text.toStdString() << "\" shows whole at 6 pt, drawn at " << item.font.pointSizeF();
+        }
+        EXPECT_GE(typed, 1);
+    };
+    const struct {
+        QString idNum;
+        const char *templateName;
+        QStringList shown;
+    } forms[] = {
+        {newer, "\\Reports\\NewClaimForm2.rpt", {diagnosisShown, streetShown, QStringLiteral("CHOLELITHIASIS K80.2")}},
+        {acr, "\\Reports\\NewClaimForm2ACR.rpt", {diagnosisShown, QStringLiteral("CHOLELITHIASIS")}},
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(QStringLiteral("Claim Form 2 of claim %1").arg(f.idNum).toStdString());
+        PdfScreens screens(dir_.filePath(QStringLiteral("form2.pdf")));
+        screens.tracking = false;
+        nav::Form2Values values;
+        PrintClaimForm2(screens, f.idNum, 3, false, &values);
+        ASSERT_FALSE(screens.pages.empty());
+        const Page &page = screens.pages.front();
+        EXPECT_EQ(page.templateName, QString::fromLatin1(f.templateName));
+        for (const QString &text : f.shown)
+            EXPECT_TRUE(page.text.contains(text)) << text.toStdString() << " not on the page: " << page.text.toStdString();
+        checkShownWhole(page.doc);
+    }
+    {
+        SCOPED_TRACE("Claim Form 1");
+        report::Document doc;
+        const QString page = test::printedReport(db(), nav::Viewer::frmView,
+                                                 {{"WhatReport", 91}, {"ReportType", 2}, {"IdNum", acr}, {"UserID", QStringLiteral("E0001")}},
+                                                 dir_.filePath(QStringLiteral("form1.pdf")), nullptr, &doc);
+        EXPECT_TRUE(test::shows(page, streetShown + u','));
+        ASSERT_FALSE(doc.pages.empty());
+        checkShownWhole(doc);
     }
     navigator_.take();
 }

@@ -49,11 +49,12 @@ inline void openReportsDemo(db::Database &db, const QDate &today)
 
 // Opens a report number of a viewer with the inputs as a caller sets them
 // (and the window that stays open behind the viewer, when given), renders it
-// to PDF at the path and answers the PDF's text; a failure of the load fails
-// the test and answers "".
+// to PDF at the path and answers the PDF's text, and the pages as laid out
+// where `laidOut` is given; a failure of the load fails the test and
+// answers "".
 inline QString printedReport(db::Database &db, nav::Viewer viewer,
                              const std::vector<std::pair<const char *, QVariant>> &inputs, const QString &pdfPath,
-                             const printing::ReportDialogValues *window = nullptr)
+                             const printing::ReportDialogValues *window = nullptr, report::Document *laidOut = nullptr)
 {
     const printing::ViewerRules &rules = printing::viewerRules(viewer);
     printing::ViewerInputState &in = rules.inputs();
@@ -68,7 +69,10 @@ inline QString printedReport(db::Database &db, nav::Viewer viewer,
         ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
         return {};
     }
-    report::exportDocument(load.report->render(), report::ExportFormat::Pdf, pdfPath);
+    const report::Document doc = load.report->render();
+    report::exportDocument(doc, report::ExportFormat::Pdf, pdfPath);
+    if (laidOut)
+        *laidOut = doc;
     return pdfText(pdfPath);
 }
 
