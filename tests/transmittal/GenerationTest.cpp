@@ -458,9 +458,7 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
         sent(QStringLiteral("1003"), kDay, QString(), false, QStringLiteral("0803"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
                                     "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1003')"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
-                                    "VALUES ('1001', ?, 'Rosa Lim')"),
-                     {QDateTime(kDay, QTime(15, 0))});
+        qualityObjectiveStep(QStringLiteral("1001"), kDay);
         // The claim not sent yet: registered for the date and given the
         // batch's number by the allocation, with no record.
         transmitted(QStringLiteral("1002"), kDay, k.number);

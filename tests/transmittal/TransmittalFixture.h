@@ -140,6 +140,15 @@ protected:
                      {idNum, QDateTime(day, QTime(0, 0)), user, refiled});
     }
 
+    // The quality objective's transmittal step of a claim sent on the day,
+    // in the afternoon, by another clerk.
+    void qualityObjectiveStep(const QString &idNum, const QDate &day)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
+                                    "VALUES (?, ?, 'Rosa Lim')"),
+                     {idNum, QDateTime(day, QTime(15, 0))});
+    }
+
     // Every column of the claims' rows a generation may write (header,
     // transmittal record and log, quality objective) and the counter, one
     // line per row, NULL written as such: what was sent, to compare.

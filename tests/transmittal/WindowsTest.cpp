@@ -129,9 +129,7 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
     addReady(claims[1], QStringLiteral("BAUTISTA"));
     for (const QString &id : claims) {
         transmitted(id, kDay, QStringLiteral("2091"), false, QStringLiteral("0803"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
-                                    "VALUES (?, ?, 'Rosa Lim')"),
-                     {id, QDateTime(kDay, QTime(15, 0))});
+        qualityObjectiveStep(id, kDay);
     }
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
                                 "IndexNumber = '20240531-01'"));
@@ -429,9 +427,7 @@ TEST_P(WindowsTest, ABatchLetterPrintedAgainKeepsWhatWasSent)
             addReady(QString::fromLatin1(id));
         for (const QString &id : sentClaims) {
             sent(id, kDay, QStringLiteral("12"), false, QStringLiteral("0803"));
-            db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
-                                        "VALUES (?, ?, 'Rosa Lim')"),
-                         {id, QDateTime(kDay, QTime(15, 0))});
+            qualityObjectiveStep(id, kDay);
         }
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
                                     "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1002')"));
