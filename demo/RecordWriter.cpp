@@ -276,7 +276,7 @@ private:
 
     BulkWriter employers_, members_, master_, names_, admissions_, visits_, history_, visitHistory_, bill_, visitBill_;
     BulkWriter notices_, operations_, form1_, relationships_, headers_, diagnoses_, actual_, claims_, actualDoctors_,
-        doctors_, soa_, logs_, computedLogs_, transmittalLogs_, payments_, outDischarges_, receipts_, otherHospitals_,
+        doctors_, soa_, logs_, computedLogs_, transmittalLogs_, transmittals_, payments_, outDischarges_, receipts_, otherHospitals_,
         procedures_, claimDoctors_, confinementInfo_, creditMemos_, claimForms3_, prenatal_, drugPurchases_, examPurchases_,
         claimReceipts_, maternity_, reviewRows_, compensable_;
 
@@ -377,6 +377,8 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       computedLogs_(db, QStringLiteral("Medicare.tbMedComputedLog"), cols({"IDNum", "UserID", "Remarks", "LogDate"})),
       transmittalLogs_(db, QStringLiteral("Medicare.tbMedTransmittalLogs"),
                        cols({"IDNum", "userid", "remarks", "transdate", "Mod_Version"})),
+      transmittals_(db, QStringLiteral("Medicare.tbMedTransmittal"),
+                    cols({"IDNum", "TransDate", "isTentative", "UserID", "isRefiled", "BatchTrans", "DateRecorded"})),
       payments_(db, QStringLiteral("Medicare.tbMedPayment"),
                 cols({"IdNum", "ORNumber", "PaymentOrder", "DatePaid", "APVNum", "Amount", "Tax", "roomboardamt",
                       "drugamt", "othersamt", "oramt"})),
@@ -904,6 +906,15 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         transmittalLogs_.add({c.idNum, again->clerk,
                               QStringLiteral("Generated Refiled Transmittal Number: %1").arg(again->number),
                               when(again->when), QStringLiteral("1.0.0")});
+    // The record of each sending, which tells a claim sent from one that
+    // only carries its batch's number (the last claim of the latest split
+    // batch waits for it and is not sent yet).
+    if (sent && !sent->number.isEmpty())
+        transmittals_.add({c.idNum, day(sent->when.date()), flag(false), sent->clerk, flag(false), number(1),
+                           when(sent->when)});
+    if (again && (!sent || again->when.date() != sent->when.date()))
+        transmittals_.add({c.idNum, day(again->when.date()), flag(false), again->clerk, flag(true), number(1),
+                           when(again->when)});
     int order = 0;
     for (const Payment &pay : c.payments) {
         const Receipt &r = h_.receipts[static_cast<size_t>(pay.receipt)];
@@ -1303,7 +1314,7 @@ int RecordWriter::run()
     for (BulkWriter *w : {&employers_, &members_, &master_, &names_, &admissions_, &visits_, &history_, &visitHistory_, &bill_,
                           &visitBill_, &notices_, &operations_, &form1_, &relationships_, &headers_, &diagnoses_,
                           &actual_, &claims_, &actualDoctors_, &doctors_, &soa_, &logs_, &computedLogs_, &transmittalLogs_,
-                          &payments_, &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
+                          &transmittals_, &payments_, &outDischarges_, &receipts_, &otherHospitals_, &procedures_, &claimDoctors_,
                           &confinementInfo_, &creditMemos_, &claimForms3_, &prenatal_, &drugPurchases_,
                           &examPurchases_, &claimReceipts_, &maternity_, &reviewRows_, &compensable_}) {
         w->flush();

@@ -144,27 +144,14 @@ QString numberedMeanwhileMessage(const std::vector<QString> &claims)
 
 std::vector<QString> registerBatch(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                                    const QString &employeeCode, const QDate &transDate, bool refiled, int patientClass,
-                                   int pbef, const QDate &pbefDate, const std::vector<QString> &numberedHere)
+                                   int pbef, const QDate &pbefDate)
 {
     db::Transaction run(db);
-    PlanInput planIn;
-    planIn.listed = true;
-    planIn.carried = carriedNumbers(db, claims, refiled);
-    // The number the allocation gave is not yet sent under: the letter sends it.
-    for (size_t i = 0; i < claims.size(); ++i)
-        if (std::find(numberedHere.begin(), numberedHere.end(), claims[i].trimmed()) != numberedHere.end())
-            planIn.carried[i].clear();
-    const Plan plan = planGeneration(planIn, static_cast<int>(claims.size()));
     claim.PrepareTransmittal(employeeCode, transDate);
-    std::vector<QString> recorded;
-    for (size_t i = 0; i < claims.size(); ++i) {
-        if (plan.claims[i].sent) {
-            ReprintTransmittal(db, claims[i], employeeCode, transDate, refiled);
-            continue;
-        }
-        InsertTransmittal(db, claims[i], employeeCode, transDate, refiled, patientClass, pbef, pbefDate);
-        recorded.push_back(claims[i].trimmed());
-    }
+    const std::vector<QString> recorded =
+        sendOnLetter(db, claims, employeeCode, transDate, refiled, [&](const QString &id) {
+            InsertTransmittal(db, id, employeeCode, transDate, refiled, patientClass, pbef, pbefDate);
+        });
     run.commit();
     return recorded;
 }

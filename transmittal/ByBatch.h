@@ -53,13 +53,13 @@ Allocation allocate(db::Database &db, const QString &batchNumber, const std::vec
 QString numberedMeanwhileMessage(const std::vector<QString> &claims);
 
 // The batch's letter, in one transaction: each claim goes on the user's
-// letter of the date. A claim sent under its number keeps what was sent and
-// who sent it; the claims given the batch's number here (`numberedHere`, by
-// the allocation since their last letter) and any claim without a number
-// are recorded in the transmittal for the user and date. Returns the claims
-// recorded, in order.
+// letter of the date. A claim sent already (`wasSent`) keeps what was sent
+// and who sent it; the others (given the batch's number by the allocation,
+// in this opening of the window or an earlier one, or without a number)
+// are recorded in the transmittal for the user and date. Returns the
+// claims recorded, in order.
 std::vector<QString> registerBatch(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                                    const QString &employeeCode, const QDate &transDate, bool refiled, int patientClass,
-                                   int pbef, const QDate &pbefDate, const std::vector<QString> &numberedHere);
+                                   int pbef, const QDate &pbefDate);
 
 } // namespace cd::transmittal

@@ -198,25 +198,42 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     return r;
 }
 
+bool wasSent(db::Database &db, const QString &idNum, bool refiled)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
+                                    "AND isRefiled = ? AND isTentative = 0"),
+                     {idNum.trimmed(), refiled})
+               .toInt() > 0;
+}
+
+std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const QString &employeeCode,
+                                  const QDate &transDate, bool refiled,
+                                  const std::function<void(const QString &idNum)> &send)
+{
+    std::vector<QString> sent;
+    for (const QString &claim : claims) {
+        const QString id = claim.trimmed();
+        if (wasSent(db, id, refiled)) {
+            ReprintTransmittal(db, id, employeeCode, transDate, refiled);
+            continue;
+        }
+        send(id);
+        sent.push_back(id);
+    }
+    return sent;
+}
+
 void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
                        const QString &employeeCode)
 {
     const QString user = employeeCode.trimmed();
     db::Transaction run(db);
-    PlanInput planIn;
-    planIn.carried = carriedNumbers(db, claims, c.refiled);
-    const Plan plan = planGeneration(planIn, static_cast<int>(claims.size()));
     claim.PrepareTransmittal(employeeCode, c.transDate);
-    for (size_t i = 0; i < claims.size(); ++i) {
-        const QString &id = claims[i];
-        if (plan.claims[i].sent) {
-            ReprintTransmittal(db, id, user, c.transDate, c.refiled);
-            continue;
-        }
+    sendOnLetter(db, claims, user, c.transDate, c.refiled, [&](const QString &id) {
         UpdateTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationBatchType(c));
         InsertTentativeTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationPbefChoice(c),
                                    c.pbefDate);
-    }
+    });
     run.commit();
 }
 

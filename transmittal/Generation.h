@@ -19,6 +19,7 @@
 #include "transmittal/Codes.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -119,6 +120,22 @@ struct GenerationResult {
 // batch), number, index number, case-rate type, record and logs; a
 // claim of the list not sent yet is registered, stamped and recorded.
 GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
+
+// A claim was sent in a transmittal of its kind (refiled: a refiling) when
+// its transmittal record of that kind is kept: the sending writes it, the
+// exclusion from the batch removes it. The number a claim carries does not
+// say so: the batch window's allocation gives the number and the batch's
+// letter sends it, perhaps in a later opening or at another workstation.
+bool wasSent(db::Database &db, const QString &idNum, bool refiled);
+
+// Puts each claim on the user's letter of the date: a claim sent already as
+// it was sent (its registration, number, record, logs and quality objective
+// stay those of its sending), each other one through `send`. Returns the
+// claims sent here, in order. The batch letter, the tentative transmittal
+// and the TB-DOTS letter print lists that may hold claims sent already.
+std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const QString &employeeCode,
+                                  const QDate &transDate, bool refiled,
+                                  const std::function<void(const QString &idNum)> &send);
 
 // Records the claims of a tentative transmittal (registered, recorded as
 // tentative, no number) in one transaction. The claims stay staged after a

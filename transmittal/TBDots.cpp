@@ -40,16 +40,12 @@ void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QStr
 {
     db::Transaction run(db);
     claim.PrepareTransmittal(employeeCode, transDate);
-    for (const QString &id : claims) {
-        // A claim with a transmittal date was sent (the list of the date
-        // holds it): printed again, it keeps what was sent and who sent it.
-        if (!modTemp::GetTransmittalDate(db, id.trimmed()).isEmpty()) {
-            ReprintTransmittal(db, id, employeeCode, transDate, false);
-            continue;
-        }
+    // The list of the date holds the claims sent on it: printed again, they
+    // keep what was sent and who sent it.
+    sendOnLetter(db, claims, employeeCode, transDate, false, [&](const QString &id) {
         UpdateTransmittal(db, id, employeeCode, transDate, false, 1, QStringLiteral("O"));
-        db.call(QStringLiteral("Medic_InsertTransmittal"), {id.trimmed(), employeeCode, transDate, false, 1});
-    }
+        db.call(QStringLiteral("Medic_InsertTransmittal"), {id, employeeCode, transDate, false, 1});
+    });
     run.commit();
 }
 

@@ -25,8 +25,8 @@ bool checkTBDotsClaim(db::Database &db, ClaimRecord &claim, const QString &idNum
 
 // Registers and records the claims (first filing, batch 1, batch type "O",
 // never in the PBEF form) for the date, in one transaction, each on the
-// user's letter. A claim sent already (it has a transmittal date) is only
-// put on the letter: what was sent and who sent it stay as they were.
+// user's letter. A claim sent already (`wasSent`) is only put on the
+// letter: what was sent and who sent it stay as they were.
 void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                     const QString &employeeCode, const QDate &transDate);
 

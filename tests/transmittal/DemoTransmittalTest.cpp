@@ -2,11 +2,14 @@
 #include "demo/DemoHospital.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ClaimXml.h"
+#include "transmittal/ui/TransmittalByBatchWindow.h"
 #include "transmittal/ui/TransmittalReportWindow.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QXmlStreamReader>
 #include <set>
 
@@ -72,6 +75,83 @@ TEST_P(DemoTransmittalTest, ADemoClaimIsStagedGeneratedAndPrinted)
     EXPECT_TRUE(letters.first().contains(QStringLiteral("TransmittalNum=%1,").arg(counter)));
     EXPECT_TRUE(letters.first().contains(QLatin1String("Address1=PhilHealth Regional Office - NCR")));
     EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}), counter);
+}
+
+// The demo's claim still without its batch's number, given it on the batch
+// window's allocation tab; the window closed and opened again, the batch's
+// letter printed twice. The claim is sent once, by the first letter; the
+// batch's claims sent before keep their sending.
+TEST_P(DemoTransmittalTest, AClaimAllocatedAndLetteredInALaterOpeningIsSentOnce)
+{
+    demoHospital(1000);
+    mdlMembers::LoadHospitalSettings(shared());
+    modTemp::LoadHospitalInfo(shared());
+    const db::Recordset waiting = db().query(QStringLiteral(
+        "SELECT IDNum, TransDate, MemberType FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 "
+        "AND TransmittalNum IS NULL AND BatchType = 'O' ORDER BY IDNum"));
+    ASSERT_FALSE(waiting.isEmpty());
+    const QString id = waiting.text(QStringLiteral("IDNum"));
+    using transmittal::ByBatchInputs;
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = waiting.dateTime(QStringLiteral("TransDate")).date();
+    in.MedicType = waiting.text(QStringLiteral("MemberType")).toInt() - 1;
+    // The demo's claims carry no PBEF choice, which the list of all batches
+    // of a date after the PBEF forms asks for: the in-patients' batches.
+    ASSERT_TRUE(transmittal::isAdmissionNumber(id));
+    const auto opened = [&] {
+        auto &b = ui::loaded<frmTransmittalByBatch>();
+        b.optAll[1]->setChecked(true);
+        b.chkNoCR->setChecked(true);
+        b.reload();
+        return &b;
+    };
+    const auto rowOf = [](ui::ListGrid &grid, const QString &text) {
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.textMatrix(r, 1).trimmed() == text)
+                return r;
+        return -1;
+    };
+
+    frmTransmittalByBatch *b = opened();
+    const int claimRow = rowOf(*b->grdTransmittalList2, id);
+    ASSERT_GT(claimRow, 0);
+    b->grdTransmittalList2->setRow(claimRow);
+    b->grdTransmittalList2_Click();
+    b->grdBatch2->setRow(1);
+    b->grdBatch2_Click();
+    const QString batch = b->grdBatch2->textMatrix(1, 1).trimmed();
+    ASSERT_FALSE(batch.isEmpty());
+    b->cmdUpdate_Click();
+    ASSERT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}), batch);
+    const db::Recordset batchClaims = db().query(
+        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransmittalNum = ? AND IDNum <> ? ORDER BY IDNum"),
+        {batch, id});
+    QStringList others;
+    for (const db::Row &row : batchClaims.rows())
+        others << db::Recordset::toText(row[0]);
+    ASSERT_FALSE(others.isEmpty());
+    const QStringList othersSent = sentState(others);
+    b->cmdClose_Click();
+
+    b = opened();
+    b->grdBatch->setRow(rowOf(*b->grdBatch, batch));
+    b->grdBatch_Click();
+    ASSERT_EQ(b->markedBatch(), batch);
+    ASSERT_GT(rowOf(*b->grdTransmittalList, id), 0);
+    QStringList firstLetter;
+    for (int print = 1; print <= 2; ++print) {
+        SCOPED_TRACE(print);
+        b->cmdGenerate_Click();
+        ASSERT_EQ(nav_.take().size(), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ?"), {id}), 1);
+        EXPECT_EQ(sentState(others), othersSent);
+        if (print == 1)
+            firstLetter = sentState({id});
+        else
+            EXPECT_EQ(sentState({id}), firstLetter);
+    }
+    b->cmdClose_Click();
 }
 
 // The transmitted claims of the demo hospital carry every value and list of

@@ -419,11 +419,14 @@ TEST_P(GenerationTest, TheLettersInputsBySiteGroup)
 }
 
 // The batch letter, the TB-DOTS letter and the tentative transmittal each
-// print a list that may hold claims sent already. Printed twice by another
-// clerk, a claim sent keeps every column of what was sent and who sent it,
-// and goes on the clerk's letter; the claim of the list not sent yet is
-// registered and recorded by the first print, as the window always did, and
-// kept as the first print left it by the second.
+// print a list that may hold claims sent already, and tell them alike by
+// their transmittal record, not by the number they carry. Printed twice by
+// another clerk, a claim sent, with its number or without one (No to the
+// number question), keeps every column of what was sent and who sent it,
+// and goes on the clerk's letter; the claim registered and given the
+// batch's number by an allocation but never sent is sent by the first
+// print, as the window always did, and kept as the first print left it by
+// the second.
 TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
 {
     enum class Path { Batch, TBDots, Tentative };
@@ -439,6 +442,7 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
         {"tentative transmittal", Path::Tentative, QStringLiteral("2091"),
          {QStringLiteral("register: 1002 1 O"), QStringLiteral("tentative: 1002 1 ")}},
     };
+    const QStringList sentClaims{QStringLiteral("1001"), QStringLiteral("1003")};
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
         for (const char *table : {"Medicare.tbMedPatient", "Medicare.tbMedTransmittal", "Medicare.tbMedTransmittalLogs",
@@ -446,26 +450,21 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
                                   "Medicare.tbMedActual", "Patient_Data.tbPatient"})
             db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         const bool tbDots = k.path == Path::TBDots;
-        addClaim({.idNum = QStringLiteral("1001"), .tbDots = tbDots});
-        addClaim({.idNum = QStringLiteral("1002"), .tbDots = tbDots});
+        for (const char *id : {"1001", "1002", "1003"})
+            addClaim({.idNum = QString::fromLatin1(id), .tbDots = tbDots});
         // Sent by another clerk in the afternoon, with its record, log and
-        // quality objective.
-        transmitted(QStringLiteral("1001"), kDay, k.number, false, QStringLiteral("0803"));
+        // quality objective; and one sent without a number.
+        sent(QStringLiteral("1001"), kDay, k.number, false, QStringLiteral("0803"));
+        sent(QStringLiteral("1003"), kDay, QString(), false, QStringLiteral("0803"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
-                                    "IndexNumber = '20240531-01' WHERE IDNum = '1001'"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                    "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
-                     {QDateTime(kDay, QTime(0, 0))});
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
-                                    "VALUES ('1001', ?, 'Rosa Lim')"),
-                     {QDateTime(kDay, QTime(15, 0))});
-        // The claim not sent yet: the batch's number given by the
-        // allocation (after a registration of the date), none otherwise.
-        if (k.path == Path::Batch)
-            transmitted(QStringLiteral("1002"), kDay, k.number);
-        const QStringList sent = sentState({QStringLiteral("1001")});
+                                    "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1003')"));
+        qualityObjectiveStep(QStringLiteral("1001"), kDay);
+        // The claim not sent yet: registered for the date and given the
+        // batch's number by the allocation, with no record.
+        transmitted(QStringLiteral("1002"), kDay, k.number);
+        const QStringList asSent = sentState(sentClaims);
 
-        const std::vector<QString> list{QStringLiteral("1001"), QStringLiteral("1002")};
+        const std::vector<QString> list{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
         QStringList firstPrint;
         for (int print = 1; print <= 2; ++print) {
             SCOPED_TRACE(print);
@@ -473,10 +472,9 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
             const QStringList before = sentState({QStringLiteral("1002")});
             switch (k.path) {
             case Path::Batch: {
-                const std::vector<QString> recorded =
-                    registerBatch(shared(), *globals().gClaim, list, QStringLiteral("0801"), kDay, false, 2, 0,
-                                  QDate(2030, 1, 1),
-                                  print == 1 ? std::vector<QString>{QStringLiteral("1002")} : std::vector<QString>{});
+                const std::vector<QString> recorded = registerBatch(shared(), *globals().gClaim, list,
+                                                                    QStringLiteral("0801"), kDay, false, 2, 0,
+                                                                    QDate(2030, 1, 1));
                 EXPECT_EQ(recorded, print == 1 ? std::vector<QString>{QStringLiteral("1002")} : std::vector<QString>{});
                 break;
             }
@@ -489,7 +487,7 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
                 break;
             }
             }
-            EXPECT_EQ(sentState({QStringLiteral("1001")}), sent);
+            EXPECT_EQ(sentState(sentClaims), asSent);
             const QStringList written = steps_.filter(QRegularExpression(QStringLiteral("^(register|record|tentative|stamp)")));
             if (print == 1) {
                 EXPECT_EQ(written, k.notSent);
@@ -497,16 +495,16 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
                 EXPECT_NE(firstPrint, before);
             } else {
                 // Sent by the first print: kept as it left it. A tentative
-                // transmittal gives no number: its claim is registered
-                // again, for the same clerk and date.
+                // transmittal sends nothing: its claim is registered again,
+                // for the same clerk and date.
                 EXPECT_EQ(written, k.path == Path::Tentative ? k.notSent : QStringList());
                 EXPECT_EQ(sentState({QStringLiteral("1002")}), firstPrint);
             }
-            // Both on the clerk's letter, the one sent under its number.
+            // All on the clerk's letter, the one sent under its number.
             const db::Recordset letter = shared().query(
                 QStringLiteral("SELECT IDNum, TransmittalNum FROM Medicare.tbMedTransmittalReport WHERE UserID = '0801' "
                                "ORDER BY IDNum"));
-            ASSERT_EQ(letter.recordCount(), 2);
+            ASSERT_EQ(letter.recordCount(), 3);
             EXPECT_EQ(letter.rows()[0][0].toString(), QStringLiteral("1001"));
             EXPECT_EQ(db::Recordset::toText(letter.rows()[0][1]), k.number);
         }

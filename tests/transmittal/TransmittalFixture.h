@@ -128,6 +128,27 @@ protected:
                      {QDateTime(day, QTime(15, 0)), number.isEmpty() ? QVariant() : QVariant(number), user, idNum});
     }
 
+    // The claim sent on the day: transmitted under that number (none when
+    // empty) with its transmittal record of the kind, as the sending keeps
+    // them.
+    void sent(const QString &idNum, const QDate &day, const QString &number, bool refiled = false,
+              const QString &user = QStringLiteral("0801"))
+    {
+        transmitted(idNum, day, number, refiled, user);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                    "isRefiled, BatchTrans) VALUES (?, ?, 0, ?, ?, 1)"),
+                     {idNum, QDateTime(day, QTime(0, 0)), user, refiled});
+    }
+
+    // The quality objective's transmittal step of a claim sent on the day,
+    // in the afternoon, by another clerk.
+    void qualityObjectiveStep(const QString &idNum, const QDate &day)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
+                                    "VALUES (?, ?, 'Rosa Lim')"),
+                     {idNum, QDateTime(day, QTime(15, 0))});
+    }
+
     // Every column of the claims' rows a generation may write (header,
     // transmittal record and log, quality objective) and the counter, one
     // line per row, NULL written as such: what was sent, to compare.

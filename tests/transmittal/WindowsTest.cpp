@@ -129,9 +129,7 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
     addReady(claims[1], QStringLiteral("BAUTISTA"));
     for (const QString &id : claims) {
         transmitted(id, kDay, QStringLiteral("2091"), false, QStringLiteral("0803"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
-                                    "VALUES (?, ?, 'Rosa Lim')"),
-                     {id, QDateTime(kDay, QTime(15, 0))});
+        qualityObjectiveStep(id, kDay);
     }
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
                                 "IndexNumber = '20240531-01'"));
@@ -332,9 +330,9 @@ TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)
 {
     for (const char *id : {"1001", "1002", "1003", "1004"})
         addReady(QString::fromLatin1(id));
-    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("12"));
-    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("12"));
-    transmitted(QStringLiteral("1003"), kDay, QStringLiteral("13"));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1003"), kDay, QStringLiteral("13"));
     transmitted(QStringLiteral("1004"), kDay, QString());
     globals().settings.IsAllowDeleteTransmittal = true;
     ByBatchInputs &in = frmTransmittalByBatch::Inputs();
@@ -403,64 +401,84 @@ TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)
 // case-rate type, index number, record, the quality objective's
 // transmittal step); the claim given the batch's number on the allocation
 // tab is sent by the first letter (recorded, its quality objective
-// stamped) and kept as it left it by the second.
+// stamped) and kept as it left it by the second, whether the letter prints
+// in the same opening of the window, in a later one, or at another
+// workstation.
 TEST_P(WindowsTest, ABatchLetterPrintedAgainKeepsWhatWasSent)
 {
     globals().gSiteCode = QStringLiteral("WQT");
-    const QStringList sentClaims{QStringLiteral("1001"), QStringLiteral("1002")};
-    for (const char *id : {"1001", "1002", "1003", "1004"})
-        addReady(QString::fromLatin1(id));
-    for (const QString &id : sentClaims) {
-        transmitted(id, kDay, QStringLiteral("12"), false, QStringLiteral("0803"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) "
-                                    "VALUES (?, ?, 'Rosa Lim')"),
-                     {id, QDateTime(kDay, QTime(15, 0))});
-    }
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
-                 {QDateTime(kDay, QTime(0, 0))});
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
-                                "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1002')"));
-    transmitted(QStringLiteral("1003"), kDay, QStringLiteral("13"), false, QStringLiteral("0803"));
-    transmitted(QStringLiteral("1004"), kDay, QString()); // registered, without a number yet
-    const QStringList sent = sentState(sentClaims);
-
-    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
-    in = ByBatchInputs{};
-    in.TransDate = kDay;
-    auto &b = ui::loaded<frmTransmittalByBatch>();
-    ASSERT_EQ(b.grdTransmittalList2->textMatrix(1, 1), QStringLiteral("1004"));
-    b.grdTransmittalList2->setRow(1);
-    b.grdTransmittalList2_Click();
-    b.grdBatch2->setRow(1);
-    b.grdBatch2_Click();
-    b.cmdUpdate_Click();
-    ASSERT_EQ(b.markedBatch(), QStringLiteral("12"));
-    ASSERT_EQ(b.grdTransmittalList->textMatrix(3, 1), QStringLiteral("1004"));
-
-    QStringList firstLetter;
-    for (int print = 1; print <= 2; ++print) {
-        SCOPED_TRACE(print);
-        b.cmdGenerate_Click();
-        const QStringList shown = nav_.take();
-        ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].contains(QLatin1String("StartCount=3"))) << shown[0].toStdString();
-        EXPECT_TRUE(shown[0].contains(QLatin1String("TransmittalNum=12"))) << shown[0].toStdString();
-        EXPECT_EQ(sentState(sentClaims), sent);
-        if (print == 1) {
-            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004' "
-                                           "AND UserID = '0801' AND isTentative = 0")),
-                      1);
-            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective WHERE IDNum = '1004' "
-                                           "AND Step4Date = ?"),
-                            {QDateTime(kDay, QTime(0, 0))}),
-                      1);
-            firstLetter = sentState({QStringLiteral("1004")});
-        } else {
-            EXPECT_EQ(sentState({QStringLiteral("1004")}), firstLetter);
+    enum class Letter { SameOpening, Reopened, AnotherWorkstation };
+    const struct {
+        const char *name;
+        Letter letter;
+    } cases[] = {
+        {"in the same opening", Letter::SameOpening},
+        {"in a later opening", Letter::Reopened},
+        {"at another workstation", Letter::AnotherWorkstation},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        for (const char *table : {"Medicare.tbMedPatient", "Medicare.tbMedTransmittal", "Medicare.tbMedTransmittalLogs",
+                                  "Medicare.tbMedTransmittalReport", "Medicare.tbQualityObjective", "Medicare.tbMedLogs",
+                                  "Medicare.tbMedActual", "Patient_Data.tbPatient"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        const QStringList sentClaims{QStringLiteral("1001"), QStringLiteral("1002")};
+        for (const char *id : {"1001", "1002", "1003", "1004"})
+            addReady(QString::fromLatin1(id));
+        for (const QString &id : sentClaims) {
+            sent(id, kDay, QStringLiteral("12"), false, QStringLiteral("0803"));
+            qualityObjectiveStep(id, kDay);
         }
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
+                                    "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1002')"));
+        transmitted(QStringLiteral("1003"), kDay, QStringLiteral("13"), false, QStringLiteral("0803"));
+        transmitted(QStringLiteral("1004"), kDay, QString()); // registered, without a number yet
+        const QStringList asSent = sentState(sentClaims);
+
+        ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+        in = ByBatchInputs{};
+        in.TransDate = kDay;
+        auto *b = &ui::loaded<frmTransmittalByBatch>();
+        ASSERT_EQ(b->grdTransmittalList2->textMatrix(1, 1), QStringLiteral("1004"));
+        b->grdTransmittalList2->setRow(1);
+        b->grdTransmittalList2_Click();
+        b->grdBatch2->setRow(1);
+        b->grdBatch2_Click();
+        b->cmdUpdate_Click();
+        if (k.letter != Letter::SameOpening) {
+            b->cmdClose_Click();
+            if (k.letter == Letter::AnotherWorkstation)
+                globals().gUser->setConnection(fresh().openAnother());
+            b = &ui::loaded<frmTransmittalByBatch>();
+        }
+        ASSERT_EQ(b->markedBatch(), QStringLiteral("12"));
+        ASSERT_EQ(b->grdTransmittalList->textMatrix(3, 1), QStringLiteral("1004"));
+
+        QStringList firstLetter;
+        for (int print = 1; print <= 2; ++print) {
+            SCOPED_TRACE(print);
+            b->cmdGenerate_Click();
+            const QStringList shown = nav_.take();
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].contains(QLatin1String("StartCount=3"))) << shown[0].toStdString();
+            EXPECT_TRUE(shown[0].contains(QLatin1String("TransmittalNum=12"))) << shown[0].toStdString();
+            EXPECT_EQ(sentState(sentClaims), asSent);
+            if (print == 1) {
+                EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004' "
+                                               "AND UserID = '0801' AND isTentative = 0")),
+                          1);
+                EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective WHERE IDNum = '1004' "
+                                               "AND Step4Date = ?"),
+                                {QDateTime(kDay, QTime(0, 0))}),
+                          1);
+                firstLetter = sentState({QStringLiteral("1004")});
+            } else {
+                EXPECT_EQ(sentState({QStringLiteral("1004")}), firstLetter);
+            }
+        }
+        EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 2);
+        b->cmdClose_Click();
     }
-    EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 2);
 }
 
 // After a transmittal its claims stay staged, so the list a tentative

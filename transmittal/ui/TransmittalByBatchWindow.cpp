@@ -377,7 +377,6 @@ void frmTransmittalByBatch::grdTransmittalList_Click()
     // The claim leaves its batch of the window's kind, refiled or not.
     if (!ui_support::reported([&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1); }))
         return;
-    std::erase(numberedHere_, id);
     if (r == 1) {
         for (int c = 1; c < grdTransmittalList->cols(); ++c)
             grdTransmittalList->setTextMatrix(r, c, QString());
@@ -426,7 +425,6 @@ void frmTransmittalByBatch::cmdUpdate_Click()
             done = allocate(globals().db(), grdBatch2->textMatrix(target, 1), claims, Inputs().Refiled == 1);
         }))
         return;
-    numberedHere_.insert(numberedHere_.end(), done.allocated.begin(), done.allocated.end());
     if (!done.numberedMeanwhile.empty())
         ui::msgBox(numberedMeanwhileMessage(done.numberedMeanwhile), ui::Buttons::OK | ui::Icon::Information,
                    kMessageTitle);
@@ -460,13 +458,10 @@ void frmTransmittalByBatch::cmdGenerate_Click()
         if (!byCaseType() && g.gMembershipType)
             g.gMembershipType->LoadRates(QString::number(cmbType->currentIndex() + 1));
         recorded = registerBatch(g.db(), *g.gClaim, claims, employeeCode(), c.transDate, in.Refiled != 0,
-                                 patientClass(c), in.intPBEF, c.pbefDate, numberedHere_);
+                                 patientClass(c), in.intPBEF, c.pbefDate);
     });
     if (!registered)
         return;
-    // Sent with this letter: printed again, they keep what was sent.
-    for (const QString &id : recorded)
-        std::erase(numberedHere_, id);
     LetterInput l;
     l.letter = Letter::Batch;
     l.choices = c;

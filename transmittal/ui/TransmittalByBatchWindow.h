@@ -81,10 +81,6 @@ private:
     void markClaim(ui::ListGrid &grid, int row, bool marked);
     void formatClaims(ui::ListGrid &grid, const QString &trackingCaption, bool marked);
     void selectPatientType();
-
-    // The claims the allocation gave a batch's number in this opening whose
-    // letter has not printed yet: the letter sends them.
-    std::vector<QString> numberedHere_;
 };
 
 } // namespace cd
