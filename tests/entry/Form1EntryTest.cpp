@@ -10,8 +10,6 @@
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
 
-#include <functional>
-
 using namespace cd;
 using namespace cd::test;
 using entry::Form1Entry;
@@ -303,14 +301,7 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
 // type himself. A member without a stored type takes the type shown.
 TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
 {
-    auto other = std::make_unique<CurrentUser>();
-    other->employeecode = QStringLiteral("E007");
-    other->setConnection(fresh().openAnother());
-    const auto atOther = [&](const std::function<void()> &work) {
-        std::swap(globals().gUser, other);
-        work();
-        std::swap(globals().gUser, other);
-    };
+    OtherWorkstation atOther(fresh(), QStringLiteral("E007"));
     const struct {
         int savedThere;     // the type the other window saved (-1: no save there)
         int chosen;         // this window's (-1: left as shown)
