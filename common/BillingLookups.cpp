@@ -137,10 +137,13 @@ QString GetPatientFullName(db::Database &db, const QString &idNum)
 
 QString GetOperationDate(db::Database &db, const QString &idNum, const QString &)
 {
-    return fmt::formatDate(
-        lookup::dateTime(db, QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
-                         {idNum}, QStringLiteral("OperationDate")),
-        QStringLiteral("mm/dd/yyyy"));
+    return fmt::formatDate(OperationDateRecorded(db, idNum), QStringLiteral("mm/dd/yyyy"));
+}
+
+QDateTime OperationDateRecorded(db::Database &db, const QString &idNum)
+{
+    return lookup::dateTime(db, QStringLiteral("SELECT OperationDate FROM Station.tbNurseDischargeNotice WHERE IDNum = ?"),
+                            {idNum}, QStringLiteral("OperationDate"));
 }
 
 QString GetUserInitial(db::Database &db, const QString &employeeCode)

@@ -10,6 +10,7 @@
 // their error to the caller.
 #include "platform/db/Database.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace cd::mdlMembers {
@@ -50,6 +51,8 @@ QString GetPatientFullName(const QString &idNum);
 // The operation date the nurses recorded, "mm/dd/yyyy", or "". The second
 // argument is not used.
 QString GetOperationDate(db::Database &db, const QString &idNum, const QString &unused = {});
+// The same date as recorded: none (not valid) when they recorded none.
+QDateTime OperationDateRecorded(db::Database &db, const QString &idNum);
 QString GetOperationDate(const QString &idNum, const QString &unused);
 // Initials of an employee (the overload without arguments: the logged-in user).
 QString GetUserInitial(db::Database &db, const QString &employeeCode);

@@ -1490,7 +1490,7 @@ void CaseRateComputation::SaveDumpActual()
     if (isSite(site::KSV))
         db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpActual SET MemberType = ?, isMaximize = ? "
                                    "WHERE IDNum = ? AND UserID = ?"),
-                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, IdNum.trimmed(), user.trimmed()});
+                    {QString::number(ratesMemberType()), chkMaximize ? 1 : 0, key, user.trimmed()});
     db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpActualDoctor WHERE IDNum = ? AND UserID = ?"),
                 {key, user.trimmed()});
     for (size_t i = 0; i < doctors.size(); ++i)

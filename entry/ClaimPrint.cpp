@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/ClaimLookups.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "entry/DiagnosisData.h"
 #include "platform/components/ClaimRecord.h"
@@ -33,28 +34,11 @@ Form2Print form2Print(const PrintOptions &o)
     return p;
 }
 
-namespace {
-
-// The membership type the claim form now holds, by its name in the window's
-// list (its position, as the load chooses it).
-QString storedMemberType(const SaveContext &x, const EntryForm &f)
-{
-    const QString stored =
-        x.db.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {x.idNum.trimmed()})
-            .toString();
-    const int type = static_cast<int>(fmt::leadingNumber(stored));
-    ComboBox types = f.claim.cmbType;
-    types.choose(type == 0 ? 0 : type - 1);
-    return types.text;
-}
-
-} // namespace
-
 QString SaveForPrint(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
     saveClaimParts(x, f, Operation::Print);
-    const QString memberType = storedMemberType(x, f);
+    const QString memberType = storedMemberType(x.db, key, f.claim.cmbType);
     if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
         writeIllnessCodes(x, f);
         x.claim.UpdateClaimUser(key, x.employeeCode);
@@ -80,6 +64,10 @@ bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString 
 void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, const QString &memberType, bool markPrinted)
 {
     const QString key = x.idNum.trimmed();
+    // The claim's turn before the header or the stay is written, as every
+    // save of the claim takes it, so that this and a computation's save at
+    // once never wait for each other's rows.
+    takeClaimTurn(x.db, key);
     // Marked printed only now that the printer returned.
     if (markPrinted)
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});

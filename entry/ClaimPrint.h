@@ -39,10 +39,11 @@ bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString 
 inline const QString kUnprintedListQuestion = QStringLiteral("Do you want to delete this patient to the Unprinted List");
 
 // The writes once the printer returned, from the values shown when Print was
-// pressed: the claim marked printed when the clerk said so, then (All Case
-// Rates) the member's sex and numbers, the hearing screening, the log and
-// audit rows; the log names the membership type the print's save left
-// (SaveForPrint's answer). Runs in the caller's transaction.
+// pressed, in the claim's turn (common/SaveTurns.h): the claim marked
+// printed when the clerk said so, then (All Case Rates) the member's sex
+// and numbers, the hearing screening, the log and audit rows; the log names
+// the membership type the print's save left (SaveForPrint's answer, none
+// for a claim without one). Runs in the caller's transaction.
 void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, const QString &memberType, bool markPrinted);
 
 } // namespace cd::entry

@@ -409,11 +409,26 @@ void writeQualityObjective(const SaveContext &x, const EntryForm &f)
                    f.claim.txtMemNumber.trimmed(), x.employeeCode});
 }
 
-void writeTransmittalCategory(const SaveContext &x, const EntryForm &f)
+} // namespace
+
+QString storedMemberType(db::Database &db, const QString &key, const ComboBox &types)
+{
+    const QString stored =
+        db.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key.trimmed()})
+            .toString();
+    // Position 0, or nothing stored, is no type, not the list's first.
+    ComboBox shown = types;
+    shown.choose(static_cast<int>(fmt::leadingNumber(stored)) - 1);
+    return shown.text;
+}
+
+void writeTransmittalCategory(const SaveContext &x, const QString &key, const EntryForm &f)
 {
     if (x.siteCode == QLatin1String(site::KSV))
-        UpdateTransmittalCategory(x.db, x.idNum, f.transmittal, f.claim.cmbType.text);
+        UpdateTransmittalCategory(x.db, key, f.transmittal, storedMemberType(x.db, key, f.claim.cmbType));
 }
+
+namespace {
 
 // The New schedule's Save: the claim and its parts, the footer, then the
 // codes, the one package and the days; no log rows. The old schedule's is
@@ -429,7 +444,7 @@ void saveNewSchedule(const SaveContext &x, EntryForm &f)
         writeCaseRates(x, f);
         writePatientDays(x, f);
     }
-    writeTransmittalCategory(x, f);
+    writeTransmittalCategory(x, x.idNum, f);
 }
 
 } // namespace
@@ -452,7 +467,7 @@ void SaveEntries(const SaveContext &x, EntryForm &f)
     writeHeaderCodes(x, f);
     writeMemberUpdates(x, f);
     writePatientDays(x, f);
-    writeTransmittalCategory(x, f);
+    writeTransmittalCategory(x, x.idNum, f);
     modTemp::InsertLogs(x.db, x.employeeCode, QStringLiteral("Data Entry: Updated ") + key + QStringLiteral(" Data"),
                         QString());
     writePatientAudit(x, f);

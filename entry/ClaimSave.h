@@ -183,5 +183,12 @@ void writePatientDays(const SaveContext &context, const EntryForm &form);
 // The audit rows of the two numbers, the admitting diagnosis with its own
 // row, and its activity row.
 void writePatientAudit(const SaveContext &context, const EntryForm &form);
+// The membership type the claim form of the key holds, by its name in the
+// window's list of types (its position); none for a claim without one.
+QString storedMemberType(db::Database &db, const QString &key, const ComboBox &types);
+// At KSV, the claim's transmittal category: the option chosen, else the one
+// the membership type the claim form holds after the save implies (the
+// clerk's, or the stored one a type left as the window opened keeps).
+void writeTransmittalCategory(const SaveContext &context, const QString &key, const EntryForm &form);
 
 } // namespace cd::entry

@@ -3,8 +3,6 @@
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/PatientLookups.h"
-#include "common/Sites.h"
-#include "entry/ClaimCategories.h"
 #include "entry/ClaimLoadParts.h"
 #include "entry/DirectFilingKey.h"
 #include "entry/EntryError.h"
@@ -152,8 +150,7 @@ QString SaveDirectFiling(const SaveContext &x, EntryForm &f, DirectSave what)
     if (what == DirectSave::PrintWaiver)
         return key;
     writeDays(x, key, f);
-    if (x.siteCode == QLatin1String(site::KSV))
-        UpdateTransmittalCategory(x.db, key, f.transmittal, c.cmbType.text);
+    writeTransmittalCategory(x, key, f);
     return key;
 }
 

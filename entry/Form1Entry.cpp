@@ -157,6 +157,7 @@ void Form1Entry::Form_Load()
         LoadRelationship();
         cmdChangeEnabled = true;
     }
+    typeShown_ = cmbType.listIndex;
 }
 
 void Form1Entry::LoadMemberInfo()
@@ -282,6 +283,7 @@ void Form1Entry::afterSearch()
         txtAttdngDr.clear();
         LoadPatientAttendingDoctor(g.gForm1IdNum.trimmed());
     }
+    typeShown_ = cmbType.listIndex;
 }
 
 void Form1Entry::LoadConsultationList()
@@ -632,12 +634,23 @@ bool Form1Entry::SaveForm1()
     // The claim's turn first, as the claim form's and the computation's saves
     // take it, so that saves of one claim at once never wait crosswise.
     takeClaimTurn(db, key);
+    // A type the clerk left as shown keeps the one stored, which another
+    // window's save may have changed since this one loaded it.
+    QString type = QString::number(cmbType.listIndex + 1);
+    if (cmbType.listIndex == typeShown_) {
+        const QString stored =
+            db.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member})
+                .toString()
+                .trimmed();
+        if (!stored.isEmpty())
+            type = stored;
+    }
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});
     db.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {key, member, code});
     db.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
-            {member, QString::number(cmbType.listIndex + 1), txtMember[12].trimmed(), txtMember[5].trimmed(),
+            {member, type, txtMember[12].trimmed(), txtMember[5].trimmed(),
              txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
              txtEmplrNumber.trimmed(), dtpBday, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
              memberSexCode(optPat)});
@@ -661,6 +674,7 @@ bool Form1Entry::SaveForm1()
                                      QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
                                      version);
     save.commit();
+    typeShown_ = cmbType.listIndex;
     return true;
 }
 

@@ -181,7 +181,9 @@ public:
     void cmdCheckMDR_Click();
     // The save in one transaction; false when it did not run (approval
     // refused, no member number). A failing statement throws and leaves
-    // nothing written.
+    // nothing written. The membership type is written where the clerk
+    // changed it; else the member's stored type stays (a member without
+    // one takes the type shown).
     bool SaveForm1();
     void checkMemberData();
     void btnRefresh_Click();
@@ -204,6 +206,10 @@ private:
 
     QString expiry_;
     QString validFrom_;
+    // The membership type shown as the claim was loaded, then as the last
+    // save left it: a type still shown so is not the clerk's change, and the
+    // save keeps the member's stored one.
+    int typeShown_ = -1;
 };
 
 } // namespace cd::entry

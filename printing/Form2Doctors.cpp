@@ -130,7 +130,7 @@ void DoctorBlock::printable(const ClaimRecord::DoctorRow &row)
     if (role_.role == DoctorRole::Surgeon && !site(site::WQT))
         f_.set(93, c_.settings.IsAllowShowPerformedDate
                        ? formDate(row.DatePerformed)
-                       : mdlMembers::GetOperationDate(c_.db, claim_.IDNum, row.DoctorCode));
+                       : formDate(mdlMembers::OperationDateRecorded(c_.db, claim_.IDNum)));
 }
 
 QString DoctorBlock::services(const QString &text)

@@ -258,6 +258,19 @@ TEST_P(CaseRateCommands, TheTentativeRowOfTheScreen)
               0);
     w->geCompute.setText(3, 3, QStringLiteral("abc"));
     EXPECT_THROW(w->SaveDumpActual(), std::exception) << "every cell must be an amount";
+
+    // A claim whose stay the window did not find writes its row under no
+    // key, the one its tentative print reads; the type and the box are
+    // written under that key too, never into the row of the claim's stay
+    // written before.
+    db().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatient WHERE IDNum = '1001'"));
+    auto unfound = open();
+    unfound->setMemberType(0);
+    unfound->chkMaximize = false;
+    unfound->SaveDumpActual();
+    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT MemberType, isMaximize FROM Medicare.Medic_DumpActual WHERE "
+                                            "IDNum = '1001'")),
+              QStringList{QStringLiteral("3|1")});
 }
 
 // Recompute: the right, the approval, the transmittal, the review done

@@ -2,8 +2,10 @@
 // by site and setting with their codes, the member numbers as text, the
 // activity and audit rows with their texts; the print's save and its writes
 // after the printer; a save or a print stopped at any of its writes
-// leaving nothing of it; and a window left open refused over another
-// workstation's save.
+// leaving nothing of it; a window left open refused over another
+// workstation's save, or keeping the computation's parts (and the
+// transmittal category that follows its membership type); and the print's
+// writes taking the claim's turn as the computation's save does.
 #include "common/ClaimCaseRates.h"
 #include "common/Globals.h"
 #include "common/SaveTurns.h"
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 #include <span>
 #include <thread>
 
@@ -893,22 +896,22 @@ TEST_P(WindowLeftOpen, AChosenCaseRateKeepsACodeOfItsPackage)
 // The print's activity row names the membership type the claim form holds
 // after the print's save: the stored one where the clerk left the type as
 // the window opened (the computation's, saved since), his where he changed
-// it.
+// it; none for a claim whose computation stored none.
 TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
 {
     const std::unique_ptr<db::Database> other = fresh().openAnother();
     const struct {
-        bool meanwhile;
-        int chosen; // -1: as the window opened
+        const char *meanwhile; // the type the computation saved since, if any
+        int chosen;            // -1: as the window opened
         const char *written;
-    } cases[] = {{false, -1, "SSS"}, {true, -1, "GSIS"}, {false, 2, "OFW"}};
+    } cases[] = {{nullptr, -1, "SSS"}, {"2", -1, "GSIS"}, {nullptr, 2, "OFW"}, {"0", -1, ""}};
     for (const auto &k : cases) {
         SCOPED_TRACE(k.written);
         stored();
         EntryForm f = opening();
         const SaveContext x = openedOn(f);
         if (k.meanwhile)
-            computationSaved(*other, "31", "J18.9", 10500, "2");
+            computationSaved(*other, "31", "J18.9", 10500, k.meanwhile);
         if (k.chosen >= 0)
             f.claim.cmbType.choose(k.chosen);
         db::Transaction unit(db());
@@ -922,6 +925,69 @@ TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
         EXPECT_EQ(parts().value(0).section(u'|', 5), QStringLiteral("%1|%1").arg(f.claim.cmbType.list.indexOf(
                                                                     QString::fromLatin1(k.written)) + 1));
     }
+}
+
+// At KSV each Save writes the claim's transmittal category: the option
+// chosen, else the one the membership type implies, by the type the claim
+// form holds after the save. An entry window left open keeps a type the
+// computation stored since, and its category follows that type, in every
+// window that writes the category, so that the site's transmittal lists,
+// which select by both, find the claim.
+TEST_P(WindowLeftOpen, TheTransmittalCategoryFollowsTheTypeStored)
+{
+    site = QString::fromLatin1(site::KSV);
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const struct {
+        EntryWindow window;
+        std::optional<DirectSave> direct;
+        const char *name;
+    } saves[] = {
+        {EntryWindow::AllCaseRates, std::nullopt, "All Case Rates"},
+        {EntryWindow::NewSchedule, std::nullopt, "New schedule"},
+        {EntryWindow::OldSchedule, std::nullopt, "old schedule"},
+        {EntryWindow::DirectFiling, DirectSave::Save, "direct filing, Save"},
+        {EntryWindow::DirectFiling, DirectSave::PrintForm2, "direct filing, Claim Form 2"},
+    };
+    const struct {
+        const char *meanwhile; // the type the computation saved since, if any
+        int chosen;            // -1: as the window opened (SSS)
+        int option;            // the category option chosen
+        const char *stored;    // type and category
+    } cases[] = {
+        {nullptr, -1, 2, "1|S"}, // self employed
+        {"2", -1, 2, "2|I"},     // GSIS stored since: indigent
+        {"3", -1, 2, "3|"},      // a type with no category of its own
+        {"0", -1, 2, "0|"},      // none stored since
+        {"2", -1, 0, "2|E"},     // employed, whatever the type
+        {"2", -1, 1, "2|P"},     // pensioner, whatever the type
+        {nullptr, 1, 2, "2|I"},  // GSIS chosen by the clerk
+    };
+    for (const auto &v : saves)
+        for (const auto &k : cases) {
+            SCOPED_TRACE(QStringLiteral("%1; type %2, option %3")
+                             .arg(QLatin1String(v.name), QLatin1String(k.stored))
+                             .arg(k.option)
+                             .toStdString());
+            window = v.window;
+            stored();
+            EntryForm f = opening();
+            f.transmittal.optOptions = 2; // the category the claim had: "S"
+            const SaveContext x = openedOn(f);
+            if (k.meanwhile)
+                computationSaved(*other, "31", "J18.9", 10500, k.meanwhile);
+            if (k.chosen >= 0)
+                f.claim.cmbType.choose(k.chosen);
+            f.transmittal.optOptions = k.option;
+            db::Transaction unit(db());
+            if (v.direct)
+                SaveDirectFiling(x, f, *v.direct);
+            else
+                SaveEntries(x, f);
+            unit.commit();
+            EXPECT_EQ(test::rowTexts(db(), QStringLiteral("SELECT MemberType, TransMemberType FROM "
+                                                          "Medicare.tbMedPatient WHERE IDNum = '1001'")),
+                      QStringList{QString::fromLatin1(k.stored)});
+        }
 }
 
 // The claim form has no charges of its own: an entry window left open
@@ -1115,6 +1181,51 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForAndItsChargesStored)
     computation.join();
     EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, {1728.40, 3765.56, 1806.04, 0}));
     EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"}) << "the computation's case rate and type";
+}
+
+// Two workstations at once at WQT: the computation's save holds the
+// claim's turn and goes on to write the claim's header while the print's
+// writes after the printer (the claim marked printed, the member's number on
+// the stay) begin. They wait for the turn before writing anything, so both
+// end saved; written in the other order, the two would wait for each
+// other's rows and the server would stop one.
+TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
+{
+    site = QString::fromLatin1(site::WQT);
+    const EntryForm f = opening();
+    const SaveContext x = openedOn(f);
+    std::promise<void> turnTaken;
+    std::future<void> taken = turnTaken.get_future();
+    std::thread computation([this, &turnTaken] {
+        bool told = false;
+        try {
+            const std::unique_ptr<db::Database> at = fresh().openAnother();
+            db::Transaction unit(*at);
+            takeClaimTurn(*at, QStringLiteral("1001"));
+            turnTaken.set_value();
+            told = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            at->call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {QStringLiteral("1001"), QStringLiteral("2")});
+            unit.commit();
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "the computation's save: " << e.what();
+            if (!told)
+                turnTaken.set_value();
+        }
+    });
+    taken.wait();
+    try {
+        db::Transaction unit(db());
+        WriteAfterPrint(x, f, QStringLiteral("SSS"), true);
+        unit.commit();
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << "the print's writes: " << e.what();
+    }
+    computation.join();
+    EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
+    EXPECT_EQ(headerValue("MemberType").toString(), QStringLiteral("2"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("190501234567")));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);

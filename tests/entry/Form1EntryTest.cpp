@@ -1,8 +1,9 @@
 // Claim Form 1's core on both engines: the opening by the settings and the
 // claim chosen, the saved form's fields, the patient search, the checks
-// with their messages and labels, the save's values in one transaction,
-// Refresh, Update and the closes, the member data record check, the
-// look-ups with their key rules, and the attending doctor's check.
+// with their messages and labels, the save's values in one transaction, a
+// window left open keeping a membership type stored since, Refresh, Update
+// and the closes, the member data record check, the look-ups with their key
+// rules, and the attending doctor's check.
 #include "common/ui/ApprovalDialog.h"
 #include "entry/Accreditation.h"
 #include "platform/db/DbError.h"
@@ -292,6 +293,52 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate WHERE IDNum = '5001B'")).toInt(),
               1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 1); // WQT only
+}
+
+// Two Claim Form 1 windows open on one claim at two workstations, the
+// member shown as GSIS. The other saves the member with another membership
+// type; this one's save then keeps that type unless its clerk changed the
+// type himself. A member without a stored type takes the type shown.
+TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
+{
+    OtherWorkstation atOther(fresh(), QStringLiteral("E007"));
+    const struct {
+        int savedThere;     // the type the other window saved (-1: no save there)
+        int chosen;         // this window's (-1: left as shown)
+        const char *member; // the member this window saves
+        const char *stored;
+        const char *why;
+    } cases[] = {
+        {2, -1, "190501234567", "3", "the type saved since stays"},
+        {2, 0, "190501234567", "1", "the clerk's own change is written"},
+        {-1, -1, "190501234567", "2", "nothing saved since"},
+        {-1, -1, "190599999999", "2", "a new member takes the type shown"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.why);
+        for (const char *table : {"tbMedForm1", "tbMedRelationship", "tbMedLogs"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber <> '190501234567'"));
+        savedForm(QStringLiteral("1001"));
+        Form1Entry here = loaded(QStringLiteral("1001"));
+        ASSERT_EQ(here.cmbType.text, QStringLiteral("GSIS"));
+        if (k.savedThere >= 0)
+            atOther([&] {
+                Form1Entry there = loaded(QStringLiteral("1001"));
+                there.cmbType.choose(k.savedThere);
+                there.cmdCheckMDR_Click();
+                EXPECT_TRUE(there.closeRequested);
+            });
+        if (k.chosen >= 0)
+            here.cmbType.choose(k.chosen);
+        here.setMemNumber(QString::fromLatin1(k.member));
+        here.cmdCheckMDR_Click();
+        EXPECT_TRUE(here.closeRequested);
+        EXPECT_EQ(value(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                        {QString::fromLatin1(k.member)})
+                      .toString(),
+                  QString::fromLatin1(k.stored));
+    }
 }
 
 TEST_P(Form1, ASaveThatFailsHalfWayLeavesNothingWritten)

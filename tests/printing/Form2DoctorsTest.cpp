@@ -6,6 +6,8 @@
 #include "printing/Form2Doctors.h"
 #include "tests/printing/Form2Fixture.h"
 
+#include <optional>
+
 using namespace cd;
 using namespace cd::printing;
 using test::ClaimSetup;
@@ -56,7 +58,7 @@ TEST_P(Form2DoctorsTest, APrintableDoctorFillsItsBlockAndAMissingOneReadsNotAppl
     EXPECT_FALSE(f.has(109)) << "the tracking number's position";
     EXPECT_EQ(f.text(60), QStringLiteral("DR. D2"));
     EXPECT_EQ(f.text(99), QStringLiteral("06/02/2015"));
-    EXPECT_EQ(f.text(93), QString()) << "no operation date on the discharge notice";
+    EXPECT_EQ(f.text(93), QStringLiteral("n/a")) << "no operation date on the discharge notice";
     for (int p = 67; p <= 73; ++p)
         EXPECT_EQ(f.text(p), QStringLiteral("n/a")) << p;
     EXPECT_EQ(f.text(100), QStringLiteral("n/a"));
@@ -192,13 +194,31 @@ TEST_P(Form2DoctorsTest, EveryDoctorLineReadsItsDateTheSameWay)
     }
 }
 
+// The surgeon's operation date (box 93): the nurses' discharge notice's, read
+// as every date of the form ("n/a" for none, the zero date or no notice at
+// all), or with the setting the claim record's own.
 TEST_P(Form2DoctorsTest, OperationDateOfTheSurgeon)
 {
     const QString key = claimOn(QDate(2015, 6, 1));
     addDoctor(key, QStringLiteral("S"), 1, QStringLiteral("D2"), 1, 1, 0, QDateTime(QDate(2015, 6, 2), QTime(0, 0)));
-    db().execute(QStringLiteral("INSERT INTO Station.tbNurseDischargeNotice (IDNum, OperationDate) VALUES ('1001', ?)"),
-                 {QDateTime(QDate(2015, 6, 3), QTime(0, 0))});
-    EXPECT_EQ(page(key, 1).text(93), QStringLiteral("06/03/2015")) << "from the discharge notice";
+    const struct {
+        const char *what;
+        std::optional<QVariant> recorded; // none: no notice
+        const char *printed;
+    } notices[] = {
+        {"the zero date", QDateTime(QDate(1899, 12, 30), QTime(0, 0)), "n/a"},
+        {"no date", QVariant(), "n/a"},
+        {"no notice", std::nullopt, "n/a"},
+        {"a date", QDateTime(QDate(2015, 6, 3), QTime(0, 0)), "06/03/2015"},
+    };
+    for (const auto &n : notices) {
+        SCOPED_TRACE(n.what);
+        db().execute(QStringLiteral("DELETE FROM Station.tbNurseDischargeNotice"));
+        if (n.recorded)
+            db().execute(QStringLiteral("INSERT INTO Station.tbNurseDischargeNotice (IDNum, OperationDate) VALUES (?, ?)"),
+                         {key, *n.recorded});
+        EXPECT_EQ(page(key, 1).text(93), QString::fromLatin1(n.printed)) << "from the discharge notice";
+    }
     globals().settings.IsAllowShowPerformedDate = true;
     EXPECT_EQ(page(key, 1).text(93), QStringLiteral("06/02/2015")) << "the claim record's date";
     // A missing surgeon clears it when the setting asks.

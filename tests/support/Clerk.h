@@ -1,8 +1,8 @@
 #pragma once
 // A clerk logged in on a connection of the test database of its own, with
-// the claim record connected; a supervisor who may approve guarded
-// operations, and the script of the next approval dialog: answered by that
-// supervisor, or refused.
+// the claim record connected; another clerk at a workstation of his own; a
+// supervisor who may approve guarded operations, and the script of the next
+// approval dialog: answered by that supervisor, or refused.
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
@@ -10,7 +10,9 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace cd::test {
 
@@ -33,6 +35,32 @@ inline bool logInClerk(FreshDatabase &fresh, const QString &employeeCode)
     g.gUserValidated = true;
     return g.gClaim->InitConnection(sharedConnection());
 }
+
+// Another clerk logged in at a workstation of his own, on a connection of
+// the test database of its own: work handed to it runs under his login, as
+// the program's own, and the clerk logged in before is back after it.
+class OtherWorkstation {
+public:
+    OtherWorkstation(FreshDatabase &fresh, const QString &employeeCode) : user_(std::make_unique<CurrentUser>())
+    {
+        user_->employeecode = employeeCode;
+        user_->setConnection(fresh.openAnother());
+    }
+    void operator()(const std::function<void()> &work)
+    {
+        std::swap(globals().gUser, user_);
+        try {
+            work();
+        } catch (...) {
+            std::swap(globals().gUser, user_);
+            throw;
+        }
+        std::swap(globals().gUser, user_);
+    }
+
+private:
+    std::unique_ptr<CurrentUser> user_;
+};
 
 // SUP8 of department 8 with both right codes, access code "pass8".
 inline void addSupervisor(db::Database &db)
