@@ -837,6 +837,9 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     CaseRateRow &row = rows[static_cast<size_t>(index)];
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     row.packageId.setText(fmt::numberText(fmt::leadingNumber(package) + 1));
+    // The row's list shows the case rate applied, as a pick from it does.
+    row.package.setPosition(row.packageId.position);
+    row.slashing.setPosition(row.packageId.position);
     row.amount.setText(fmt::numberText(GetCaseRateAmount(index)));
     lblPackageAmount =
         fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);

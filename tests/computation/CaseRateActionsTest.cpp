@@ -45,6 +45,7 @@ TEST_P(CaseRateActions, ALookupPickIsPricedSplitAndTotalled)
     w->setFirstProcMultiplier(1);
     w->ComputePackage(0, QStringLiteral("11")); // package 12
     EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral("12"));
+    EXPECT_EQ(w->rows[0].package.text, QStringLiteral("URINARY TRACT INFECTION")) << "the list shows the pick";
     EXPECT_EQ(w->rows[0].amount.text, QStringLiteral("5600"));
     EXPECT_EQ(w->lblPackageAmount, QStringLiteral("5,600.00"));
     EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
