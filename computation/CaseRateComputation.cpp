@@ -361,10 +361,9 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
             for (int r = 1; r <= chargeRowCount(); ++r)
                 geCompute.setText(r, kActualCol, fmt::formatAmount(actual[category(r) - 1], kCents));
         }
+        actualFiguresReviewer = standingReviewer(db_, IdNum, employeeCode());
         if (found || visit) {
-            for (int r = 1; r <= chargeRowCount(); ++r)
-                geCompute.setText(r, kActualFiguresCol,
-                                  modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), employeeCode()));
+            loadActualFigures();
             RecomputeGrid();
         }
     });
@@ -841,6 +840,9 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     CaseRateRow &row = rows[static_cast<size_t>(index)];
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     row.packageId.setText(fmt::numberText(fmt::leadingNumber(package) + 1));
+    // The row's list shows the case rate applied, as a pick from it does.
+    row.package.setPosition(row.packageId.position);
+    row.slashing.setPosition(row.packageId.position);
     row.amount.setText(fmt::numberText(GetCaseRateAmount(index)));
     lblPackageAmount =
         fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);
@@ -974,7 +976,7 @@ void CaseRateComputation::SplitCaseRateShare()
     const bool qj = isSite(site::QJ);
     if (rules_.serverAmountsAtQJ == ServerAmountsAtQJ::InsteadOfSplit) {
         if (qj && !rs.isEmpty()) {
-            proposeCategoryShares(server, false);
+            proposeCategoryShares(server);
             return;
         }
         curSplitSum = proportionalSplit(geCompute, splitRows, share);
@@ -989,10 +991,10 @@ void CaseRateComputation::SplitCaseRateShare()
         return;
     }
     // At QJ the server's category amounts are what the grid proposes.
-    proposeCategoryShares(server, true);
+    proposeCategoryShares(server);
 }
 
-void CaseRateComputation::proposeCategoryShares(const std::array<double, 4> &byCategory, bool intoActualFigures)
+void CaseRateComputation::proposeCategoryShares(const std::array<double, 4> &byCategory)
 {
     num::Currency over;
     for (int r = 1; r <= chargeRowCount(); ++r) {
@@ -1010,9 +1012,6 @@ void CaseRateComputation::proposeCategoryShares(const std::array<double, 4> &byC
     // What a row's charge could not take goes where the top-up puts it.
     if (over > num::Currency())
         placeInTopUpOrder(geCompute, rules_, over);
-    if (intoActualFigures)
-        for (int r = 1; r <= chargeRowCount(); ++r)
-            geCompute.setText(r, kActualFiguresCol, geCompute.text(r, kMedicareCol));
     RecomputeGrid();
 }
 
@@ -1026,7 +1025,7 @@ void CaseRateComputation::splitPackageShare()
         if (p)
             for (size_t i = 0; i < 4; ++i)
                 amounts[i] = fmt::leadingNumber(fmt::formatNumber(p->categories[i], kCents));
-        proposeCategoryShares(amounts, true);
+        proposeCategoryShares(amounts);
         return;
     }
     const auto [splitRows, total] = rowsToSplit(geCompute, 1, chargeRowCount());
@@ -1034,7 +1033,7 @@ void CaseRateComputation::splitPackageShare()
         return;
     if (qj && p) {
         // The package's own amounts in place of the split.
-        proposeCategoryShares(p->categories, false);
+        proposeCategoryShares(p->categories);
         return;
     }
     if (!p && !qj && !rules_.packages.missingRowSpreadsZero)
@@ -1049,17 +1048,15 @@ void CaseRateComputation::SplitManualAllocation()
     const auto [splitRows, total] = rowsToSplit(geCompute, rules_.manualFirstRow, chargeRowCount());
     if (total == 0 && !rules_.manualSplitSkipsFailures)
         return;
-    curSplitSum = proportionalSplit(geCompute, splitRows, share, rules_.manualSplitSkipsFailures);
+    curSplitSum = proportionalSplit(geCompute, splitRows, share);
     if (rules_.manualSplitRecomputes)
         RecomputeGrid();
 }
 
 void CaseRateComputation::ResetPHICColumn()
 {
-    for (int r = rules_.resetFirstRow; r <= chargeRowCount(); ++r) {
+    for (int r = rules_.resetFirstRow; r <= chargeRowCount(); ++r)
         geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
-        geCompute.setText(r, kActualFiguresCol, QStringLiteral("0.00"));
-    }
     for (int r = rules_.resetFirstRow; r <= rules_.totalRow; ++r)
         geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
     RecomputeGrid();
@@ -1085,7 +1082,6 @@ void CaseRateComputation::RecomputeGrid()
     RecomputeInputs in;
     in.firstPackageAmount = rows[0].amount.text;
     in.secondPackageAmount = rows[1].amount.text;
-    in.firstPackageID = rows[0].packageId.text;
     in.hospClaimYes = optPTB == 1;
     in.patientAutomaticCompute = settings.isAllowPatientAutomaticCompute;
     in.directAutomaticCompute = settings.isAllowDirectAutomaticCompute;
@@ -1100,9 +1096,14 @@ void CaseRateComputation::LoadSavedPHICAmounts(const QString &idNum)
         return;
     for (int r = 1; r <= chargeRowCount(); ++r)
         geCompute.setText(r, kMedicareCol, fmt::formatNumber((*saved)[static_cast<size_t>(category(r) - 1)], kCents));
+    loadActualFigures();
+}
+
+void CaseRateComputation::loadActualFigures()
+{
     for (int r = 1; r <= chargeRowCount(); ++r)
         geCompute.setText(r, kActualFiguresCol,
-                          modTemp::GetTempActualAmount(db_, idNum, QString::number(category(r)), employeeCode()));
+                          modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), actualFiguresReviewer));
 }
 
 bool CaseRateComputation::ComputationSaved(const QString &idNum)
@@ -1148,22 +1149,22 @@ void CaseRateComputation::ApplyCaseType(bool roomOnly)
         LoadTempAmounts(roomOnly);
     } else if (code == strSavedCaseType) {
         LoadTempActualAmount();
-        blnProcessingLocked = blnCaseTypeDone = true;
+        blnCaseTypeDone = true;
     } else if (unasked) {
         LoadTempActualAmount();
         unasked = false;
-        blnProcessingLocked = blnCaseTypeDone = true;
+        blnCaseTypeDone = true;
     } else if (ui::msgBox(QStringLiteral("Do you want to compute under ") + name, ui::Buttons::YesNo,
                           QStringLiteral("REMARKS")) == ui::Answer::Yes) {
         LoadTempAmounts(roomOnly);
-        blnProcessingLocked = blnCaseTypeDone = true;
+        blnCaseTypeDone = true;
         fresh = true;
     } else {
         // No: the saved computation stays, under its own case type.
         LoadTempActualAmount();
         if (const CaseTypeOption savedOption = caseTypeOfCode(strSavedCaseType); savedOption != CaseTypeOption::None)
             caseType = savedOption;
-        blnProcessingLocked = blnCaseTypeDone = true;
+        blnCaseTypeDone = true;
     }
     if (fresh) {
         for (int r = 1; r <= chargeRowCount(); ++r)
@@ -1211,25 +1212,9 @@ void CaseRateComputation::operationClicked()
     RecomputeGrid();
 }
 
-void CaseRateComputation::selectProcessing(int index)
-{
-    if (processing == index)
-        return;
-    processing = index;
-    if (index == 0)
-        optFP_Click();
-}
-
-void CaseRateComputation::optFP_Click()
-{
-    const bool held = rules_.processingHeldBy == ProcessingHeldBy::CaseTypeLoad ? blnProcessingLocked
-                                                                                : blnComputationInBilling;
-    if (held)
-        return;
-    const int last = rules_.processingCopiesTotal ? rules_.totalRow : chargeRowCount();
-    for (int r = 1; r <= last; ++r)
-        geCompute.setText(r, kActualFiguresCol, geCompute.text(r, kMedicareCol));
-}
+// The choice alone: the Actual column keeps the compensable charges, which
+// cap the shares, whichever is chosen.
+void CaseRateComputation::selectProcessing(int index) { processing = index; }
 
 void CaseRateComputation::selectPTB(int index)
 {
@@ -1365,8 +1350,6 @@ void CaseRateComputation::chkCM_Click()
     for (int r = 1; r <= chargeRowCount(); ++r) {
         const double amount = geCompute.number(r, kMedicareCol);
         *amounts[category(r) - 1] = amount;
-        if (rules_.creditMemoKeepsActual)
-            geCompute.setText(r, kActualFiguresCol, fmt::formatNumber(amount, kCents));
         geCompute.setText(r, kMedicareCol, QStringLiteral("0.00"));
         geCompute.setText(r, kPatientCol, geCompute.text(r, kActualCol));
     }

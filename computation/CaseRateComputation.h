@@ -131,7 +131,6 @@ public:
     std::vector<double> dblDoctorPFEntered;
     QString strSavedCaseType;
     bool blnLoading = true;
-    bool blnProcessingLocked = false;
     num::Currency curSplitSum;
     QString strComputedBy;
     bool blnHBPS = false;
@@ -142,6 +141,9 @@ public:
     bool RefreshSlashedItems = false;
     // The claim record found the stay's actual charges at the opening.
     bool actualChargesFound = false;
+    // Whose review work rows the Actual column shows: the review the clerk
+    // sees, set at the opening and by each review that returns.
+    QString actualFiguresReviewer;
 
     // ==== What the window shows =============================================
     QString caption;
@@ -402,9 +404,11 @@ private:
     // Site QJ's amounts by category (room and board, drugs, others, O.R.)
     // proposed as the insurer's shares: each within its row's charge, its
     // Patient cell following, what a charge could not take placed as the
-    // top-up places it; with `intoActualFigures` each share goes into the
-    // Actual column too, as a split's part does.
-    void proposeCategoryShares(const std::array<double, 4> &byCategory, bool intoActualFigures);
+    // top-up places it.
+    void proposeCategoryShares(const std::array<double, 4> &byCategory);
+    // The Actual column: each charge row's compensable charge in the work
+    // rows of actualFiguresReviewer's review.
+    void loadActualFigures();
     void setMultiplier(int k, const std::optional<qint16> &saved);
     void showTotals();
     bool admittedAfterBenefits(const QString &admissionDate) const;
@@ -413,7 +417,6 @@ private:
     void operationClicked();
     void optPTB_Click();
     void optCataract_Click();
-    void optFP_Click();
     void txtDays_Change();
     // The record opened: the admission, the emergency-room visit, the visit.
     const std::optional<PatientStay> &openedStay() const

@@ -4,7 +4,6 @@
 // review chosen by the settings with what it writes back, the manual
 // allocation, the Medicare items, the procedures and the relative value
 // picker.
-#include "common/AmountLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/Navigator.h"
@@ -167,10 +166,10 @@ void CaseRateComputation::cmdSlashing_Click()
             enable(button);
     }
     if (form == QLatin1String("2") || !viewingOnly) {
-        // The insurer's share the review left in the user's work rows.
-        for (int r = 1; r <= chargeRowCount(); ++r)
-            geCompute.setText(r, kActualFiguresCol,
-                              modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), employeeCode()));
+        // The compensable charges of the review the clerk just saw: the
+        // saved computation's when only viewed, else the clerk's own.
+        actualFiguresReviewer = viewingOnly ? standingReviewer(db_, IdNum, employeeCode()) : employeeCode();
+        loadActualFigures();
         rates_->LoadTypeFixedAmount(*this);
         RecomputeGrid();
     }

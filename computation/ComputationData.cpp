@@ -113,6 +113,12 @@ bool compensableRowsExist(db::Database &db, const QString &idNum, const QString 
                 .isEmpty();
 }
 
+QString standingReviewer(db::Database &db, const QString &idNum, const QString &clerk)
+{
+    const QString owner = mdlMembers::GetClaimUserID(db, idNum).trimmed();
+    return !owner.isEmpty() && compensableRowsExist(db, idNum, owner, false) ? owner : clerk;
+}
+
 int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &hospNum, const QString &ownKey,
                     const QDateTime &admitted)
 {

@@ -78,6 +78,13 @@ std::optional<AutomaticRUV> automaticRUV(db::Database &db, const QString &idNum)
 // looks there (inSOA), else the review's work rows.
 bool compensableRowsExist(db::Database &db, const QString &idNum, const QString &employeeCode, bool inSOA);
 
+// Whose review work rows give the claim's compensable charges as a clerk
+// opens its computation: the review a review window opens on, that of the
+// user who saved the computation, so that every clerk sees the same
+// figures; the clerk's own when the claim is not computed or that review
+// is not on file.
+QString standingReviewer(db::Database &db, const QString &idNum, const QString &clerk);
+
 // The patient's paid stays (the computation's amounts above 0) admitted
 // before this one (`ownKey`, admitted at `admitted`), in its calendar year
 // or at most 90 days before it.

@@ -28,8 +28,6 @@ num::Currency cents(double value)
 bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in)
 {
     const double packageTotal = fmt::leadingNumber(in.secondPackageAmount) + fmt::leadingNumber(in.firstPackageAmount);
-    if (in.firstPackageID != QLatin1String("1"))
-        grid.setText(grid.row, kActualFiguresCol, grid.text(grid.row, kMedicareCol));
 
     const int total = rules.totalRow;
     const int last = static_cast<int>(rules.chargeRows.size());
@@ -46,12 +44,13 @@ bool recomputeOnce(CellGrid &grid, const WindowRules &rules, const RecomputeInpu
     }
 
     // The totals are taken after the Patient cells they add up.
-    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol}) {
+    for (int c : {kMedicareCol, kPatientCol}) {
         grid.setText(total, c, QStringLiteral("0.00"));
         for (int r = 1; r <= last; ++r)
             grid.setText(total, c, fmt::formatNumber(masked(grid.text(total, c), kMask8) + masked(grid.text(r, c), kMask6),
                                                      kMask6));
     }
+    sumActualFigures(grid, rules);
     if (in.skipAdjustment)
         return false;
 
@@ -139,8 +138,17 @@ void setInsurerShare(CellGrid &grid, const WindowRules &rules, int row, double s
 
 void sumTotals(CellGrid &grid, const WindowRules &rules)
 {
-    for (int c : {kMedicareCol, kPatientCol, kActualFiguresCol})
+    for (int c : {kMedicareCol, kPatientCol})
         grid.sumColumn(c, rules.totalRow, c);
+    sumActualFigures(grid, rules);
+}
+
+void sumActualFigures(CellGrid &grid, const WindowRules &rules)
+{
+    num::Currency total;
+    for (int r = 1; r <= static_cast<int>(rules.chargeRows.size()); ++r)
+        total += num::Currency::fromDouble(masked(grid.text(r, kActualFiguresCol), kMask6));
+    grid.setText(rules.totalRow, kActualFiguresCol, fmt::formatAmount(total, QString::fromLatin1(kActualFiguresMask)));
 }
 
 void recomputeGrid(CellGrid &grid, const WindowRules &rules, const RecomputeInputs &in)

@@ -2,8 +2,9 @@
 // The computation grid of a case-rate window: its layout and its recompute.
 //
 // Columns: 0 category, 1 "Actual HB" (the hospital's actual charges), 2
-// "Medicare" (the insurer's share), 3 "Patient", 4 "Actual" (the user's
-// charge figures), 5 "Refund" (in-patient); the charge rows from row 1,
+// "Medicare" (the insurer's share), 3 "Patient", 4 "Actual" (the
+// compensable charges of the review the clerk sees, which cap the shares:
+// never a share), 5 "Refund" (in-patient); the charge rows from row 1,
 // then the TOTAL row (WindowRules).
 #include "computation/CellGrid.h"
 #include "computation/WindowRules.h"
@@ -18,6 +19,8 @@ inline constexpr int kMedicareCol = 2;
 inline constexpr int kPatientCol = 3;
 inline constexpr int kActualFiguresCol = 4;
 inline constexpr int kRefundCol = 5;
+// The Actual column's amounts, its TOTAL's too, as the review's figures come.
+inline constexpr char kActualFiguresMask[] = "###,##0.00";
 // The input kind of the amount columns (digits, a point, a leading minus).
 inline constexpr int kAmountInput = 2;
 
@@ -49,12 +52,13 @@ num::Currency placeInTopUpOrder(CellGrid &grid, const WindowRules &rules, num::C
 // The TOTAL row's Medicare, Patient and Actual cells: the sums of the
 // charge rows as they stand.
 void sumTotals(CellGrid &grid, const WindowRules &rules);
+// The TOTAL row's Actual cell alone, in the column's format.
+void sumActualFigures(CellGrid &grid, const WindowRules &rules);
 
 // What the recompute reads besides the grid.
 struct RecomputeInputs {
     QString firstPackageAmount;  // txtTotalPackageAmount(0)
     QString secondPackageAmount; // txtTotalPackageAmount(1)
-    QString firstPackageID;      // cmbPackageID(0): "1" no case rate
     bool hospClaimYes = false;   // optPTB(1)
     // Settings isAllowPatientAutomaticCompute, isAllowDirectAutomaticCompute.
     bool patientAutomaticCompute = false;

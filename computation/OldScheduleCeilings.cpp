@@ -59,7 +59,8 @@ void recomputeOldSchedule(CellGrid &grid, const WindowRules &rules)
         double total = 0;
         for (int r = 1; r <= last; ++r)
             total += cents(grid, r, c);
-        grid.setText(rules.totalRow, c, fmt::formatNumber(total, kMask));
+        grid.setText(rules.totalRow, c,
+                     fmt::formatNumber(total, c == kActualFiguresCol ? QString::fromLatin1(kActualFiguresMask) : kMask));
     }
 }
 

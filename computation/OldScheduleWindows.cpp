@@ -53,7 +53,6 @@ void oldScheduleWays(WindowRules &r)
     r.masksAtEveryPick = false;
     r.zBenefitOfSecondList = false;
     r.cataractFromLookup = false;
-    r.creditMemoKeepsActual = false;
     r.creditMemoSums = {};
     r.compensableInSOA = false;
     r.caseRateOpensSave = false;
@@ -230,7 +229,6 @@ WindowRules outPatientOld()
     const NoticeLayout elsewhere{9100, std::nullopt, 2880,
                                  outPatientTops(3360, 5400, 7380, 8070, 7500, 8100, 8280, 7650, 7350, 7980)};
     r.notices = {elsewhere, elsewhere, std::nullopt, std::nullopt, elsewhere, outPatientPlain()};
-    r.processingCopiesTotal = false;
     r.cataractOptions = 2;
     r.buttonTips = ButtonTips::EveryButton;
     r.doctorGrid.rvsCodeTrimmed = true;

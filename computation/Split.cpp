@@ -27,8 +27,7 @@ std::vector<double> actualCharges(const CellGrid &grid, const std::vector<int> &
     return out;
 }
 
-num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share,
-                                bool skipFailedSteps)
+num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share)
 {
     std::vector<num::Currency> charges;
     num::Currency total;
@@ -36,20 +35,14 @@ num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, nu
         charges.push_back(num::Currency::fromDouble(a));
         total += charges.back();
     }
-    if (total == num::Currency()) {
-        // Nothing to divide by: the grid stays as it is, or, passing over
-        // the failing steps, each row's Medicare text goes to its Actual.
-        if (skipFailedSteps)
-            for (int r : rows)
-                grid.setText(r, 4, fmt::formatText(grid.text(r, 2), kCents));
+    // Nothing to divide by: the grid stays as it is.
+    if (total == num::Currency())
         return {};
-    }
     const std::vector<num::Currency> parts = num::spreadByWeight(share <= total ? share : total, charges);
     num::Currency spread;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString part = fmt::formatAmount(parts[i], kCents);
         grid.setText(rows[i], 2, part);
-        grid.setText(rows[i], 4, part);
         spread += parts[i];
     }
     return spread;

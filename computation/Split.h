@@ -9,7 +9,8 @@
 // is the amount times its charge over the total, to the centavo, and the
 // last row with a charge takes what is left, so that the parts add up to
 // the amount; no part is above its row's charge. Each part is written into
-// the Medicare column (2) and the Actual column (4).
+// the Medicare column (2); the Actual column (4), the compensable charges,
+// keeps its figures.
 #include "computation/CellGrid.h"
 #include "platform/num/Currency.h"
 
@@ -29,10 +30,7 @@ public:
 std::vector<double> actualCharges(const CellGrid &grid, const std::vector<int> &rows);
 
 // Splits `share` over the rows and returns the amount split. With an actual
-// total of 0 nothing is divided and the grid stays as it is, unless the
-// split passes over its failing steps: then no part is written and each
-// row's Medicare text is copied into its Actual column.
-num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share,
-                                bool skipFailedSteps = false);
+// total of 0 nothing is divided and the grid stays as it is.
+num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, num::Currency share);
 
 } // namespace cd::computation

@@ -68,11 +68,6 @@ enum class ServerAmountsAtQJ { AfterSplit, InsteadOfSplit };
 // (its flag then cleared), or once after the window opens.
 enum class SavedAmountsUnasked { AfterSavedLoad, OnceAfterOpening };
 
-// What holds "For Processing only" from copying the Medicare column into
-// the Actual column: a saved case type's amounts taken, or a computation
-// already in billing.
-enum class ProcessingHeldBy { CaseTypeLoad, ComputedInBilling };
-
 // The names a window's Parts give to the core's members, beside the core's
 // own, so that a search for either finds the rule.
 struct OwnNames {
@@ -343,9 +338,6 @@ struct WindowRules {
     SavedAmountsUnasked savedAmountsUnasked;
     bool freshCaseTypeFollowsCataract;
     bool caseTypeRecomputes;
-    ProcessingHeldBy processingHeldBy;
-    // "For Processing only" copies the TOTAL row too.
-    bool processingCopiesTotal;
 
     // Case-rate picks: the review flag read from the first row or from the
     // row picked; the Medicare masks laid at every pick or only at the
@@ -362,9 +354,7 @@ struct WindowRules {
     // the one it holds already changes no button.
     int cataractAtOpening = -1;
 
-    // The credit memo: the Medicare amounts it takes kept in the Actual
-    // column, and the TOTAL cells summed again after it.
-    bool creditMemoKeepsActual;
+    // The credit memo: the TOTAL cells summed again after it.
     std::vector<int> creditMemoSums;
 
     // The review's rows that open Save: the statement of account of a claim

@@ -45,12 +45,13 @@ TEST_P(CaseRateActions, ALookupPickIsPricedSplitAndTotalled)
     w->setFirstProcMultiplier(1);
     w->ComputePackage(0, QStringLiteral("11")); // package 12
     EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral("12"));
+    EXPECT_EQ(w->rows[0].package.text, QStringLiteral("URINARY TRACT INFECTION")) << "the list shows the pick";
     EXPECT_EQ(w->rows[0].amount.text, QStringLiteral("5600"));
     EXPECT_EQ(w->lblPackageAmount, QStringLiteral("5,600.00"));
     EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
     // The hospital share split over the charges, the totals agreeing.
     EXPECT_EQ(column(w->geCompute, 2), (QStringList{"2800.00", "1680.00", "840.00", "280.00", "5600.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"2800.00", "1680.00", "840.00", "280.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5,000.00", "3,000.00", "1,500.00", "500.00"})) << "the Actual column keeps the charges";
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdSlashing")));
@@ -127,7 +128,7 @@ TEST_P(CaseRateActions, AtQJTheServersCategoryAmountsStand)
     auto w = window();
     w->ComputePackage(0, QStringLiteral("11"));
     EXPECT_EQ(column(w->geCompute, 2), (QStringList{"5000.00", "600.00", "0.00", "0.00", "5600.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5000.00", "600.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5,000.00", "3,000.00", "1,500.00", "500.00"})) << "the Actual column keeps the charges";
     EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"0.00", "2400.00", "1500.00", "500.00"}));
     // Nothing charged: nothing to divide, and no share.
     auto none = window({0, 0, 0, 0});
@@ -252,10 +253,10 @@ TEST_P(CaseRateActions, ResetAndCoversOfTheInsurerColumn)
     w->ComputePackage(0, QStringLiteral("11"));
     w->ResetPHICColumn();
     // The recompute puts the case rate's total back, on the drugs up to
-    // their charge and the rest on the first row, the current one, whose
-    // Actual cell takes it.
+    // their charge and the rest on the first row; the Actual column keeps
+    // the charges.
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"2600.00", "3000.00", "0.00", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"2600.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5,000.00", "3,000.00", "1,500.00", "500.00"}));
     EXPECT_EQ(column(w->geCompute, 3), (QStringList{"2400.00", "0.00", "1500.00", "500.00", "4400.00"}));
     w->ShowHidePackage();
     EXPECT_TRUE(w->masksShown);
@@ -292,7 +293,7 @@ TEST_P(CaseRateActions, CaseTypeFreshSavedSameAndSavedOther)
     auto w = open("1002");
     w->setRates(&rates);
     EXPECT_EQ(w->caseType, CaseTypeOption::B);
-    EXPECT_TRUE(w->blnCaseTypeDone && w->blnProcessingLocked);
+    EXPECT_TRUE(w->blnCaseTypeDone);
     EXPECT_TRUE(w->blnTempActualLoaded) << "the saved amounts were loaded";
     rates.calls.clear();
     // The first change after the saved amounts keeps them without a question.
@@ -343,13 +344,13 @@ TEST_P(CaseRateActions, DaysOperationProcessingAndHospClaim)
     noOR->selectOperation(OperationOption::Major);
     EXPECT_EQ(noOR->geCompute.text(4, 2), QString());
 
+    // "For Processing only" is a choice: the Actual column keeps the
+    // compensable charges, no share.
+    const QStringList charges = column(w->geCompute, 4, 1, 4);
     w->geCompute.setText(2, 2, QStringLiteral("900.00"));
     w->selectProcessing(0);
-    EXPECT_EQ(w->geCompute.text(2, 4), QStringLiteral("900.00"));
-    w->blnProcessingLocked = true;
-    w->geCompute.setText(2, 2, QStringLiteral("950.00"));
-    w->selectProcessing(0);
-    EXPECT_EQ(w->geCompute.text(2, 4), QStringLiteral("900.00"));
+    EXPECT_EQ(w->processing, 0);
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), charges);
 
     w->selectPTB(0);
     EXPECT_TRUE(w->enabled(QStringLiteral("chkPackage")));

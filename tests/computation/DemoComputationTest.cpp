@@ -214,6 +214,29 @@ protected:
                          {user, drugs, key});
     }
 
+    // A clerk's review of the claim on file: every item compensable, at
+    // `part` of its charge.
+    void reviewBy(const QString &key, const QString &user, double part)
+    {
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount, "
+                                    "AmountAllowed, isCompensable) SELECT b.IDNum, ?, b.RevenueID, b.Amount, "
+                                    "ROUND(b.Amount * ?, 2), 0 FROM Billing.tbBillDailyBill b JOIN Build_File.tbcoRevenueCode r "
+                                    "ON r.RevenueID = b.RevenueID WHERE b.IDNum = ? AND r.PHICCategory IN ('1', '2', '3', '4')"),
+                     {user, part, key});
+    }
+    // A clerk's compensable charges of a category, as the Actual column shows them.
+    QString reviewed(const QString &key, const QString &user, int category)
+    {
+        return fmt::formatAmount(
+            num::Currency::fromDouble(
+                db().scalar(QStringLiteral("SELECT COALESCE(SUM(d.AmountAllowed), 0) FROM Medicare.Medic_DumpCompensable d "
+                                           "JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = d.RevenueID "
+                                           "WHERE d.IDNum = ? AND d.UserID = ? AND r.PHICCategory = ?"),
+                            {key, user, QString::number(category)})
+                    .toDouble()),
+            QString::fromLatin1(computation::kActualFiguresMask));
+    }
+
     ScriptedUi ui_;
 };
 
@@ -364,6 +387,43 @@ TEST_P(DemoComputation, EveryWindowProposesWhatItsSaveAccepts)
                 saveAsComputed(*w, key);
             }
         }
+    }
+}
+
+// An All Case Rates admission that two clerks reviewed, computed with a
+// case rate and saved by one of them: opened again by either, its Actual
+// column shows the compensable charges of the saved computation's review,
+// every row and the TOTAL in the column's format; no share among them.
+TEST_P(DemoComputation, AReopenedComputationShowsTheChargesOfItsReview)
+{
+    const QString key = chargedClaim("tbPatient", {1, 2, 3}, globals().settings.ACRFormsImplementationDate,
+                                     QDateTime(QDate(2100, 1, 1), QTime(0, 0)), false);
+    ASSERT_FALSE(key.isEmpty());
+    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key});
+    reviewBy(key, QStringLiteral("0803"), 1);
+    reviewBy(key, QStringLiteral("0805"), 0.5);
+    globals().gUser->employeecode = QStringLiteral("0803");
+    {
+        auto w = open(key, ComputationWindow::InPatientACR);
+        ASSERT_FALSE(w->closeRequested);
+        const QString package = w->rows[0].packageId.list.value(1);
+        ASSERT_FALSE(package.isEmpty());
+        w->rows[0].caption = w->rows[0].package.list.value(1);
+        w->ComputePackage(0, QString::number(package.toInt() - 1));
+        saveAsComputed(*w, key);
+    }
+    for (const char *clerk : {"0803", "0805"}) {
+        SCOPED_TRACE(clerk);
+        globals().gUser->employeecode = QString::fromLatin1(clerk);
+        auto w = open(key, ComputationWindow::InPatientACR);
+        num::Currency total;
+        for (int r = 1; r <= 4; ++r) {
+            EXPECT_EQ(w->geCompute.text(r, computation::kActualFiguresCol), reviewed(key, QStringLiteral("0803"), r))
+                << "row " << r;
+            total += amount(w->geCompute.text(r, computation::kActualFiguresCol));
+        }
+        EXPECT_EQ(w->geCompute.text(5, computation::kActualFiguresCol),
+                  fmt::formatAmount(total, QString::fromLatin1(computation::kActualFiguresMask)));
     }
 }
 

@@ -111,6 +111,24 @@ TEST_P(MedComputationWindow, TheLookupWritesIntoTheWindow)
     EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblCaseRates(0)"))->text(), QStringLiteral("URINARY TRACT INFECTION"));
 }
 
+// A case rate chosen with "..." over one saved: the "1st Case Rate" list
+// shows the choice, the case rate the save stores.
+TEST_P(MedComputationWindow, TheListShowsTheCaseRateTheLookupChose)
+{
+    Saved s;
+    s.packageId = "11";
+    saved("1001", s);
+    auto &w = window();
+    auto *list = child<QComboBox>(&w, QStringLiteral("cmbpackage(0)"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("PNEUMONIA I")) << "the saved case rate";
+    ui_.expectDialog<frmLookUp>([](frmLookUp &d) { pick(d, "12", "N39.0", "URINARY TRACT INFECTION", "2400"); });
+    w.cmdLookPackage_Click(0);
+    ui_.verify();
+    EXPECT_EQ(w.core()->rows[0].packageId.text, QStringLiteral("12"));
+    EXPECT_EQ(list->currentText(), QStringLiteral("URINARY TRACT INFECTION"));
+    EXPECT_EQ(w.core()->rows[0].package.text, QStringLiteral("URINARY TRACT INFECTION"));
+}
+
 TEST_P(MedComputationWindow, TheClerksEntriesReachTheCore)
 {
     // The hospital's switch 8: no package-total adjustment, so that the
@@ -265,6 +283,7 @@ TEST_P(MedComputationWindow, TheOutPatientWindow)
     w.cmdLookPackage_Click(0);
     ui_.verify();
     EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblCaseRates(0)"))->text(), QStringLiteral("HEMODIALYSIS"));
+    EXPECT_EQ(child<QComboBox>(&w, QStringLiteral("cmbpackage(0)"))->currentText(), QStringLiteral("HEMODIALYSIS"));
     EXPECT_EQ(grid->textMatrix(1, 2), QStringLiteral("1350.00"));
     EXPECT_EQ(w.core()->FirstICDRVS(), QStringLiteral("N18.5"));
     EXPECT_FALSE(ui::isShown(child<QLineEdit>(&w, QStringLiteral("txtHidePackage(2)")))) << "a lookup's pick lays no masks";

@@ -9,6 +9,7 @@
 #include "computation/NewScheduleCeilings.h"
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
+#include "tests/support/RecordingNavigator.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,19 @@ protected:
         w.geCompute.setText(r, 4, QString::fromLatin1(actual));
     }
     static void fixed(CaseRateComputation &w) { computation::newScheduleCeilings().LoadTypeFixedAmount(w); }
+    // Claim 1001 computed as `s` by E009, whose review left its drugs
+    // 800.00 compensable, and reviewed by E001 too (2,500.00); a drugs
+    // ceiling above both, and no package-total adjustment, so that a
+    // share stays as the cap leaves it.
+    void twoReviews(const Saved &s)
+    {
+        drugCeiling(5000);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_ModuleSettings (ModSet_ID, ModSet_Status) VALUES ('8', ?)"),
+                     {true});
+        saved("1001", s);
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount) VALUES "
+                                    "('1001', 'E009', 'DR', 800), ('1001', 'E001', 'DR', 2500)"));
+    }
 
     // The drugs row of each window by the cases, run twice: the second run
     // gives what the first gave.
@@ -363,6 +377,57 @@ TEST_P(NewScheduleCeilings, FixedCeilingsAfterTheReview)
         {"900.00", "600.00", 0, "0.00"},       {"900.00", "", 400, "0.00"}, // nothing compensable: no share
     };
     drugsRowCases(cases, fixed);
+}
+
+// The caps read the Actual column: the compensable charges of the review
+// the clerk sees, which for a computed claim is the review of the clerk
+// who saved it (E009: drugs 800.00 compensable), not the opening clerk's
+// own (E001: 2,500.00); never a share, not even the current row's after a
+// recompute under a case rate.
+TEST_P(NewScheduleCeilings, CapsReadTheChargesOfTheReviewTheClerkSees)
+{
+    Saved s;
+    s.packageId = "11";
+    s.medicare = {0, 700, 0, 0};
+    twoReviews(s);
+    for (const auto which : {computation::ComputationWindow::InPatientACR, computation::ComputationWindow::InPatientNew}) {
+        auto w = open("1001", which);
+        SCOPED_TRACE(w->rules().window.toStdString());
+        ASSERT_EQ(w->rows[0].packageId.text, QStringLiteral("11")) << "a case rate applied";
+        EXPECT_EQ(w->geCompute.text(2, 4), QStringLiteral("800.00")) << "the saved computation's review";
+        w->caseType = CaseTypeOption::A;
+        w->geCompute.row = 2;
+        w->geCompute.col = 2;
+        w->geCompute.setText(2, 2, QStringLiteral("2000"));
+        w->geCompute_CellChanged();
+        EXPECT_EQ(w->geCompute.text(2, 4), QStringLiteral("800.00")) << "no share in the Actual column";
+        w->geCompute_Validate();
+        EXPECT_EQ(w->geCompute.text(2, 2), QStringLiteral("800.00")) << "capped at the compensable charge";
+    }
+}
+
+// After a review the Actual column, and the caps with it, follow the
+// review the clerk saw: the saved computation's when it was only viewed,
+// the clerk's own when he reviewed the claim himself.
+TEST_P(NewScheduleCeilings, AfterTheReviewTheCapsReadTheReviewSeen)
+{
+    twoReviews(Saved{});
+    globals().settings.SlashingForm = QStringLiteral("2");
+    const struct {
+        bool viewingOnly;
+        const char *actual, *drugs;
+    } cases[] = {{true, "800.00", "800.00"}, {false, "2,500.00", "2500.00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.viewingOnly ? "viewed" : "reviewed");
+        RecordingNavigator nav;
+        nav.viewingOnly = c.viewingOnly;
+        auto w = open();
+        w->caseType = CaseTypeOption::A;
+        w->blnComputationInBilling = true; // its return asks nothing of the late submission
+        w->cmdSlashing_Click();
+        EXPECT_EQ(w->geCompute.text(2, 4), QLatin1String(c.actual));
+        EXPECT_EQ(w->geCompute.text(2, 2), QLatin1String(c.drugs));
+    }
 }
 
 // The saved computation shown again, per window.

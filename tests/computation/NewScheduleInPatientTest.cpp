@@ -111,7 +111,7 @@ TEST_P(NewScheduleInPatient, APickSplitsThePackageShare)
     auto w = openNew();
     pick(*w, "22");
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"4250.00", "2550.00", "1275.00", "425.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), column(w->geCompute, 2, 1, 4));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5,000.00", "3,000.00", "1,500.00", "500.00"})) << "the Actual column keeps the charges";
     EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("8500.00"));
     EXPECT_EQ(w->curSplitSum, num::Currency::fromWhole(8500));
     EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
@@ -159,7 +159,7 @@ TEST_P(NewScheduleInPatient, APickSplitsThePackageShare)
 }
 
 // Site QJ: the masks over the Medicare cells and the package's own amounts
-// by category into Medicare and Actual, at a pick and at the loading.
+// by category into Medicare, at a pick and at the loading.
 TEST_P(NewScheduleInPatient, AtQJThePackagesOwnAmounts)
 {
     site(site::QJ);
@@ -167,7 +167,7 @@ TEST_P(NewScheduleInPatient, AtQJThePackagesOwnAmounts)
     pick(*w, "22");
     EXPECT_TRUE(w->masksShown);
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1000.13", "2000.00", "0.00", "500.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), column(w->geCompute, 2, 1, 4));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5,000.00", "3,000.00", "1,500.00", "500.00"})) << "the Actual column keeps the charges";
     EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("3500.13"));
     pick(*w, "1");
     EXPECT_FALSE(w->masksShown);
@@ -198,7 +198,7 @@ TEST_P(NewScheduleInPatient, AtKSVThePackageIsAllocatedByHand)
     pick(*w, "22");
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"1500.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 2, 4), (QStringList{"3000.00", "1500.00", "500.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 2, 4), (QStringList{"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 2, 4), (QStringList{"3,000.00", "1,500.00", "500.00"})) << "the charges stay";
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdManual")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdPrint34")));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 1 WHERE PackageID = '23'"));
@@ -256,10 +256,10 @@ TEST_P(NewScheduleInPatient, ResetAndRecalculation)
     w->geCompute.row = 1;
     w->RecomputeGrid();
     EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("400.00")) << "not brought onto the package's 1,750.00";
-    EXPECT_EQ(w->geCompute.text(1, 4), QStringLiteral("100.00")) << "the current row's Medicare into Actual";
+    EXPECT_EQ(w->geCompute.text(1, 4), QStringLiteral("5,000.00")) << "the current row's share stays in Medicare";
     w->ResetPHICColumn();
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"100.00", "0.00", "0.00", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"100.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 4), (QStringList{"5,000.00", "3,000.00", "1,500.00", "500.00"})) << "the reset leaves the charges";
     EXPECT_EQ(column(w->geCompute, 3, 2, 4), (QStringList{"3000.00", "1500.00", "500.00"}));
 }
 

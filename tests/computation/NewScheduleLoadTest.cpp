@@ -142,15 +142,16 @@ TEST_P(NewScheduleLoad, BySettingAndSite)
                                 "VALUES ('E001', '211', 1)"));
     EXPECT_TRUE(openNew()->enabled(QStringLiteral("cmdRecompute")));
 
-    // A billed case rate on a claim not yet computed: the insurer's columns
-    // reset, Room and Board kept; a saved computation keeps its amounts.
+    // A billed case rate on a claim not yet computed: the insurer's column
+    // reset, Room and Board kept, the charges left; a saved computation
+    // keeps its amounts.
     Saved kept;
     kept.medicare = {1000, 900, 0, 0};
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) "
                                 "VALUES ('1001', 'CF', 'X', 1, 2500)"));
     w = openNew();
     EXPECT_EQ(column(w->geCompute, 2, 2, 4), (QStringList{"0.00", "0.00", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 2, 4), (QStringList{"0.00", "0.00", "0.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 2, 4), (QStringList{"3,000.00", "1,500.00", "500.00"}));
     saved("1001", kept);
     w = openNew();
     EXPECT_EQ(column(w->geCompute, 2, 1, 2), (QStringList{"1000.00", "900.00"}));
@@ -238,9 +239,10 @@ TEST_P(NewScheduleLoad, CaseTypeConfirmation)
     fresh->setDays(QStringLiteral("3"));
     EXPECT_EQ(rates.calls, QStringList{"rates(room)"});
     EXPECT_FALSE(fresh->blnCaseTypeDone);
+    const QString charge = fresh->geCompute.text(2, 4);
     fresh->geCompute.setText(2, 2, QStringLiteral("950.00"));
     fresh->selectProcessing(0);
-    EXPECT_EQ(fresh->geCompute.text(2, 4), QStringLiteral("950.00")) << "FP copies Medicare into Actual";
+    EXPECT_EQ(fresh->geCompute.text(2, 4), charge) << "FP leaves the compensable charge";
 
     stay("1002", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
     bill("1002", {5000, 3000, 1500, 500});
@@ -250,7 +252,7 @@ TEST_P(NewScheduleLoad, CaseTypeConfirmation)
     saved("1002", s);
     auto w = openNew("1002");
     EXPECT_EQ(column(w->geCompute, 2, 1, 2), (QStringList{"1000.00", "900.00"})) << "the saved amounts";
-    EXPECT_TRUE(w->blnCaseTypeDone && w->blnProcessingLocked);
+    EXPECT_TRUE(w->blnCaseTypeDone);
     w->setRates(&rates);
     rates.calls.clear();
     w->selectCaseType(CaseTypeOption::B);
@@ -271,11 +273,6 @@ TEST_P(NewScheduleLoad, CaseTypeConfirmation)
     w->selectCaseType(CaseTypeOption::D);
     ui_.verify();
     EXPECT_EQ(rates.calls.last(), QStringLiteral("rates"));
-    // FP after a saved computation leaves the grid.
-    w->geCompute.setText(2, 2, QStringLiteral("777.00"));
-    const QString actual = w->geCompute.text(2, 4);
-    w->selectProcessing(0);
-    EXPECT_EQ(w->geCompute.text(2, 4), actual);
 }
 
 // Each activation warns at the yearly limits (90 days for a hemodialysis

@@ -50,7 +50,7 @@ TEST_P(NewScheduleOutPatient, ListsAndSpreads)
     // Amount 1,000.00 less PF 200.00 over charges of 500.00, 300.00 and 200.00.
     pick(*w, "30");
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"400.00", "240.00", "160.00", "800.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"400.00", "240.00", "160.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"500.00", "300.00", "200.00"})) << "the charges stay";
     EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
     // A share above the charges: the charges themselves.
     pick(*w, "22");
@@ -80,7 +80,7 @@ TEST_P(NewScheduleOutPatient, AtQJAndKSV)
     EXPECT_TRUE(w->masksShown);
     EXPECT_EQ(column(w->geCompute, 2, 1, 4), (QStringList{"500.00", "300.00", "200.00", "1000.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 1, 3), (QStringList{"0.00", "0.00", "0.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 2), actual) << "Actual untouched but the current row's";
+    EXPECT_EQ(column(w->geCompute, 4, 1, 2), actual) << "Actual untouched";
     // Charges of 0: nothing changes.
     for (int r = 1; r <= 3; ++r)
         w->geCompute.setText(r, 1, QStringLiteral("0.00"));

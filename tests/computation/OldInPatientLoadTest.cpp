@@ -56,7 +56,7 @@ TEST_P(OldInPatientLoad, AnOldAdmissionShowsItsBannerDaysAndChargesWithoutCaseRa
     EXPECT_EQ(w->geCompute.cols(), 5) << "no Refund column";
     EXPECT_EQ(w->geCompute.formatString, QStringLiteral("<Category |>Actual HB |>Medicare |>Patient |>Actual"));
     EXPECT_EQ(column(w->geCompute, 1), (QStringList{"700.00", "1500.00", "450.00", "1000.00", "3650.00"}));
-    EXPECT_EQ(column(w->geCompute, 4), (QStringList{"700.00", "1,500.00", "450.00", "1,000.00", "3650.00"}));
+    EXPECT_EQ(column(w->geCompute, 4), (QStringList{"700.00", "1,500.00", "450.00", "1,000.00", "3,650.00"}));
     EXPECT_EQ(w->caseType, CaseTypeOption::A);
     // No case rates: their frame, the credit memo, the HBPS and the
     // recompute are not the window's; without the review Save and Part 3
@@ -169,7 +169,7 @@ TEST_P(OldInPatientLoad, TheGridsRefreshSetsPatientThenTotals)
         EXPECT_EQ(w->geCompute.text(r, 3), QString::fromLatin1(cases[r - 1].patient)) << r;
     EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("2050.50"));
     EXPECT_EQ(w->geCompute.text(5, 3), QStringLiteral("1599.50"));
-    EXPECT_EQ(w->geCompute.text(5, 4), QStringLiteral("3200.00"));
+    EXPECT_EQ(w->geCompute.text(5, 4), QStringLiteral("3,200.00"));
 
     // A cell that holds no amount stops the refresh.
     w->geCompute.setText(2, 2, QStringLiteral("abc"));

@@ -421,7 +421,7 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
     };
     // Not written back: the rows as they were, the TOTAL row adding them
     // (the membership type chosen for the review applied the case type).
-    const QStringList untouched{"777.00", "450.00", "1,000.00", "2227.00"};
+    const QStringList untouched{"777.00", "450.00", "1,000.00", "2,227.00"};
     const QStringList opened{"500.00", "300.00", "400.00", "x"};
     const Case cases[] = {
         // No type chosen: the type whose rates the grid used, the claim's (1).
@@ -438,7 +438,7 @@ TEST_P(OldOutPatientWindow, TheReviewByItsForm)
          0, true, untouched, opened},
         {"1", false, false, false,
          "frmSlashing(IdNum=0701B, CaseType=O, MedType= 1, PatientType=OUTPATIENT, NewCircularPatient=false, Caller=)",
-         0, true, {"1,500.00", "450.00", "1,000.00", "2950.00"}, {"500.00", "300.00", "400.00", "1200.00"}},
+         0, true, {"1,500.00", "450.00", "1,000.00", "2,950.00"}, {"500.00", "300.00", "400.00", "1200.00"}},
         // The type chosen for the review brings the saved amounts back (all
         // 0.00): the O.R. row, which the review does not re-cap, keeps its 0.00.
         {"", false, true, false,

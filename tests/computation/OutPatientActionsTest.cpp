@@ -45,7 +45,7 @@ TEST_P(OutPatientActions, ALookupPickIsPricedAndSplitOverTheThreeRows)
     EXPECT_EQ(w->lblPackageAmount, QStringLiteral("2,250.00"));
     EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
     EXPECT_EQ(medicare(*w), (QStringList{"1350.00", "675.00", "225.00", "2250.00"}));
-    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"1350.00", "675.00", "225.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"3,000.00", "1,500.00", "500.00"})) << "the charges stay";
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdPrint34")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmdSlashing")));
@@ -268,29 +268,23 @@ TEST_P(OutPatientActions, BothCataractFrames)
     EXPECT_TRUE(w->enabled(QStringLiteral("cmdSave")));
 }
 
-// For Processing only copies Medicare into Actual, TOTAL row included,
-// unless billing holds a computation of the visit.
-TEST_P(OutPatientActions, ForProcessingUnlessComputedInBilling)
+// The processing options are a choice: the Actual column keeps the
+// compensable charges, TOTAL row included, whichever is chosen.
+TEST_P(OutPatientActions, TheProcessingOptionsLeaveTheCharges)
 {
     site(site::ZORB);
     auto w = openVisit();
     EXPECT_TRUE(w->visible(QStringLiteral("Frame6")));
+    const QStringList charges = column(w->geCompute, 4, 1, 4);
+    EXPECT_EQ(charges, (QStringList{"3,000.00", "1,500.00", "500.00", "5,000.00"}));
     const QStringList amounts{"100.00", "200.00", "300.00", "600.00"};
     for (int r = 1; r <= 4; ++r)
         w->geCompute.setText(r, 2, amounts[r - 1]);
-    w->selectProcessing(1);
-    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"3,000.00", "1,500.00", "500.00"})) << "Medicare Receivable: nothing";
-    w->selectProcessing(0);
-    EXPECT_EQ(column(w->geCompute, 4, 1, 4), amounts);
-
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TransDate) VALUES ('5001B', 'H1', ?)"),
-                 {QDateTime(QDate(2024, 3, 13), QTime(8, 0))});
-    auto billed = openVisit();
-    ASSERT_TRUE(billed->blnComputationInBilling);
-    for (int r = 1; r <= 4; ++r)
-        billed->geCompute.setText(r, 2, amounts[r - 1]);
-    billed->selectProcessing(0);
-    EXPECT_EQ(billed->geCompute.text(1, 4), QStringLiteral("3,000.00"));
+    for (int option : {1, 0}) {
+        w->selectProcessing(option);
+        EXPECT_EQ(w->processing, option);
+        EXPECT_EQ(column(w->geCompute, 4, 1, 4), charges) << "option " << option;
+    }
 }
 
 TEST_P(OutPatientActions, CreditMemo)
@@ -315,7 +309,8 @@ TEST_P(OutPatientActions, CreditMemo)
     EXPECT_EQ(w->dblDrug, 1000);
     EXPECT_EQ(w->dblOthers, 500);
     EXPECT_EQ(w->dblOR, 0);
-    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"1000.00", "500.00", "0.00"})) << "Actual keeps the amounts";
+    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"3,000.00", "1,500.00", "500.00"}))
+        << "the compensable charges, not the amounts the memo took";
     EXPECT_EQ(medicare(*w), (QStringList{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(column(w->geCompute, 3, 1, 4), (QStringList{"3000.00", "1500.00", "500.00", "5000.00"}));
     EXPECT_EQ(w->geCompute.text(4, 1), QStringLiteral("5000.00"));
@@ -414,12 +409,14 @@ TEST_P(OutPatientActions, ManualAllocationOfEveryRevenue)
     EXPECT_EQ(w->curSplitSum, num::Currency::fromWhole(3700));
     EXPECT_EQ(w->geCompute.text(4, 2), total) << "no recompute";
 
-    // Charges of 0: the failing steps passed over, Medicare copied into Actual.
+    // Charges of 0: the failing steps passed over, the grid left as it is.
+    const QStringList actual = column(w->geCompute, 4, 1, 3);
     for (int r = 1; r <= 3; ++r)
         w->geCompute.setText(r, 1, QStringLiteral("0.00"));
     w->geCompute.setText(1, 2, QStringLiteral("12.5"));
     w->SplitManualAllocation();
-    EXPECT_EQ(column(w->geCompute, 4, 1, 3), (QStringList{"12.50", "1110.00", "370.00"}));
+    EXPECT_EQ(column(w->geCompute, 2, 1, 3), (QStringList{"12.5", "1110.00", "370.00"}));
+    EXPECT_EQ(column(w->geCompute, 4, 1, 3), actual);
     // Charges not found (empty cells): the total cannot be taken.
     w->geCompute.setText(2, 1, QString());
     EXPECT_THROW(w->SplitManualAllocation(), computation::SplitError);

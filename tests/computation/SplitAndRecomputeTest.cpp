@@ -1,6 +1,7 @@
 // The split of an insurer amount over the charge rows and the computation
 // grid's recompute, on grids without a database.
 #include "computation/ComputeGrid.h"
+#include "computation/OldScheduleCeilings.h"
 #include "computation/Split.h"
 #include "platform/fmt/Format.h"
 
@@ -111,7 +112,7 @@ TEST(ProportionalSplit, ExamplesOfTheRule)
         CellGrid g = grid(c.actual);
         const num::Currency spread = proportionalSplit(g, {1, 2, 3, 4}, num::Currency::fromDouble(c.share));
         EXPECT_EQ(column(g, 2), c.parts);
-        EXPECT_EQ(column(g, 4), c.parts) << "the Actual column takes the parts too";
+        EXPECT_EQ(column(g, 4), (QStringList{"", "", "", ""})) << "the Actual column takes no part";
         EXPECT_EQ(spread, num::Currency::fromDouble(c.spread));
         expectWhole(g, c.actual, 1, spread);
     }
@@ -144,12 +145,11 @@ TEST(ProportionalSplit, OverTheRowsGivenOnly)
 
 namespace {
 
-RecomputeInputs packages(const char *first, const char *second = "", const char *firstId = "43")
+RecomputeInputs packages(const char *first, const char *second = "")
 {
     RecomputeInputs in;
     in.firstPackageAmount = QString::fromLatin1(first);
     in.secondPackageAmount = QString::fromLatin1(second);
-    in.firstPackageID = QString::fromLatin1(firstId);
     return in;
 }
 
@@ -161,7 +161,7 @@ TEST(RecomputeGrid, TotalsAddEachCellRoundedToTheCent)
     g.setText(1, 3, QStringLiteral("0.005"));
     g.setText(2, 3, QStringLiteral("0.005"));
     g.row = 0;
-    recomputeGrid(g, inPatient(), packages("", "", "1"));
+    recomputeGrid(g, inPatient(), packages(""));
     EXPECT_EQ(g.text(5, 2), QStringLiteral("300.01"));
     EXPECT_EQ(g.text(5, 3), QStringLiteral("0.02")) << "each addend is rounded before it is added";
     EXPECT_EQ(g.text(5, 4), QStringLiteral("0.00"));
@@ -182,7 +182,7 @@ TEST(RecomputeGrid, PatientColumnByHospClaimAndSettings)
         CellGrid g = grid({"1000.00", "500.00", "250.00", "0.00"}, {"600.00", "500.00", "0.00", "0.00"});
         for (int r = 1; r <= 4; ++r)
             g.setText(r, 3, QStringLiteral("7.00"));
-        RecomputeInputs in = packages("", "", "1");
+        RecomputeInputs in = packages("");
         in.hospClaimYes = c.yes;
         in.patientAutomaticCompute = c.patientAuto;
         in.directAutomaticCompute = c.directAuto;
@@ -275,7 +275,7 @@ TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
             actual += a.toDouble();
         g.setText(c.rules.totalRow, 1, QString::number(actual, 'f', 2));
         g.row = 0;
-        RecomputeInputs in = packages(c.package, "", *c.package ? "43" : "1");
+        RecomputeInputs in = packages(c.package);
         in.hospClaimYes = true;
         in.patientAutomaticCompute = true;
         recomputeGrid(g, c.rules, in);
@@ -293,16 +293,34 @@ TEST(RecomputeGrid, TotalsAddTheRowsAsTheyEnd)
     }
 }
 
-TEST(RecomputeGrid, AFirstCaseRateCopiesTheCurrentRowsMedicareIntoActual)
+// The Actual column holds the compensable charges, which cap the shares:
+// a recompute under a case rate, of every schedule, leaves the current
+// row's share in its Medicare cell, and totals the column in its own format.
+TEST(RecomputeGrid, TheActualColumnKeepsItsChargesInItsFormat)
 {
-    CellGrid g = grid({"100.00", "100.00", "0.00", "0.00"}, {"80.00", "60.00", "", ""});
-    g.row = 2;
-    recomputeGrid(g, inPatient(), packages("140"));
-    EXPECT_EQ(g.text(2, 4), QStringLiteral("60.00"));
-    EXPECT_EQ(g.text(1, 4), QString());
-    g.setText(2, 4, QString());
-    recomputeGrid(g, inPatient(), packages("140", "", "1"));
-    EXPECT_EQ(g.text(2, 4), QString()) << "without a first case rate nothing is copied";
+    struct Case {
+        const char *name;
+        const WindowRules &rules;
+        bool oldSchedule;
+    };
+    const Case cases[] = {{"in-patient", inPatient(), false},
+                          {"out-patient", outPatient(), false},
+                          {"old schedule", inPatient(), true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CellGrid g = grid({"1000.00", "2500.00", "0.00"}, {"800.00", "600.00", ""}, c.rules);
+        const QStringList charges{"1,000.00", "1,900.00", ""};
+        for (int r = 1; r <= 3; ++r)
+            g.setText(r, 4, charges[r - 1]);
+        g.row = 2;
+        g.col = 2;
+        if (c.oldSchedule)
+            recomputeOldSchedule(g, c.rules);
+        else
+            recomputeGrid(g, c.rules, packages("1400"));
+        EXPECT_EQ(column(g, 4, 1, 3), charges) << "no share in the Actual column";
+        EXPECT_EQ(g.text(c.rules.totalRow, 4), QStringLiteral("2,900.00"));
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -357,20 +375,17 @@ TEST(ProportionalSplit, TheOutPatientExamples)
         CellGrid g = visitGrid(c.actual);
         const num::Currency spread = proportionalSplit(g, {1, 2, 3}, num::Currency::fromDouble(c.share));
         EXPECT_EQ(column(g, 2, 1, 3), c.parts);
-        EXPECT_EQ(column(g, 4, 1, 3), c.parts);
+        EXPECT_EQ(column(g, 4, 1, 3), (QStringList{"", "", ""})) << "the Actual column takes no part";
         EXPECT_EQ(spread, num::Currency::fromDouble(c.spread));
         expectWhole(g, c.actual, 1, spread);
         EXPECT_EQ(g.text(4, 2), QString()) << "the TOTAL row is the recompute's";
     }
 
-    // Charges of 0: the case-rate split leaves the grid; the manual split,
-    // passing over its failing steps, copies each Medicare text into Actual.
+    // Charges of 0: the split leaves the grid as it is.
     CellGrid zero = visitGrid({"0.00", "0.00", "0.00"}, {"10.00", "20", "abc"});
     EXPECT_EQ(proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500)), num::Currency());
-    EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"", "", ""}));
-    EXPECT_EQ(proportionalSplit(zero, {1, 2, 3}, num::Currency::fromWhole(500), true), num::Currency());
     EXPECT_EQ(column(zero, 2, 1, 3), (QStringList{"10.00", "20", "abc"})) << "no part written";
-    EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"10.00", "20.00", "abc"}));
+    EXPECT_EQ(column(zero, 4, 1, 3), (QStringList{"", "", ""}));
 }
 
 // The out-patient visit's top-up row is Xray/Lab/Others: the difference
@@ -418,7 +433,7 @@ TEST(RecomputeGrid, TheOutPatientPatientColumn)
         CellGrid g = visitGrid({"1000.00", "500.00", "250.00"}, {"600.00", "500.00", "0.00"});
         for (int r = 1; r <= 3; ++r)
             g.setText(r, 3, QStringLiteral("7.00"));
-        RecomputeInputs in = packages("", "", "1");
+        RecomputeInputs in = packages("");
         in.hospClaimYes = c.yes;
         in.patientAutomaticCompute = c.patientAuto;
         in.directAutomaticCompute = c.directAuto;
