@@ -990,147 +990,91 @@ TEST_P(WindowLeftOpen, TheTransmittalCategoryFollowsTheTypeStored)
         }
 }
 
-// The claim form has no charges of its own: an entry window left open
-// shows the computation's, while the computation is saved again with other
-// figures at another workstation, or not. Its Save or its Print, in every
-// window that shows them, with the grid as it opened or a share typed by
-// the clerk. As it opened, the save stores the computation's figures as
-// they are at the save, and the form shows them; typed, the clerk's, unless
-// the computation was saved since the window opened: then the save is
-// refused naming that save and writes nothing.
-TEST_P(WindowLeftOpen, ChargesShownFromTheComputationAreItsFiguresAtTheSave)
+// An entry window left open on the claim's charges, while the computation
+// is saved again at another workstation with another case rate and other
+// figures, or not: charges the window shows from the computation (the
+// claim form has none of its own), or the claim form's own, saved from the
+// entry window under the case rate then. The computation's save gives the
+// form's own charges its shares, which Claim Form 2 prints. The window's
+// Save or Print, in every window that shows them, with the grid as it
+// opened stores the figures as they are at the save and shows them, not
+// the ones it showed; with a share typed by the clerk, his, unless the
+// computation was saved since the window opened: then the save is refused
+// naming that save and writes nothing.
+TEST_P(WindowLeftOpen, ChargesShownAreTheirFiguresAtTheSave)
 {
     const std::unique_ptr<db::Database> other = fresh().openAnother();
-    const Categories openedActual{3000, 8000, 4500, 0}, openedShares{1929.01, 5586.09, 2984.90, 0};
+    const Categories openedActual{3000, 8000, 4500, 0};
     const Categories laterActual{2500, 6000, 3000, 0}, laterShares{771.60, 2234.44, 1193.96, 0};
     const auto less = [](const Categories &a, const Categories &b) {
         return Categories{a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
     };
-    for (const Operation &op : kOperations)
-        for (const bool meanwhile : {false, true})
-            for (const bool typed : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
-                                 .arg(QLatin1String(op.name),
-                                      meanwhile ? QStringLiteral("the computation saved meanwhile")
-                                                : QStringLiteral("no computation saved"),
-                                      typed ? QStringLiteral("a share typed") : QStringLiteral("the grid as it opened"))
-                                 .toStdString());
-                window = op.window;
-                stored();
-                // No charges of the claim form's own: the computation's alone.
-                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
-                computedCharges(db(), openedActual, openedShares);
-                EntryForm f = opening();
-                showCharges(f.claim.geCharges, openedActual, openedShares);
-                const SaveContext x = openedOn(f, true);
-                if (meanwhile)
-                    computationSaved(*other, "77", "A09", 4200, "2",
-                                     [&] { computedCharges(*other, laterActual, laterShares); });
-                if (typed)
-                    f.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("5000.00"));
-                const QStringList before = everything();
-                try {
-                    db::Transaction unit(db());
-                    if (op.print)
-                        SaveForPrint(x, f);
+    for (const bool own : {false, true})
+        for (const Operation &op : kOperations)
+            for (const bool meanwhile : {false, true})
+                for (const bool typed : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1; %2; %3; %4")
+                                     .arg(own ? QStringLiteral("the claim form's own charges")
+                                              : QStringLiteral("the computation's charges"),
+                                          QLatin1String(op.name),
+                                          meanwhile ? QStringLiteral("the computation saved meanwhile")
+                                                    : QStringLiteral("no computation saved"),
+                                          typed ? QStringLiteral("a share typed")
+                                                : QStringLiteral("the grid as it opened"))
+                                     .toStdString());
+                    const Categories openedShares =
+                        own ? Categories{1000, 4000, 2000, 0} : Categories{1929.01, 5586.09, 2984.90, 0};
+                    window = op.window;
+                    stored();
+                    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
+                    EntryForm f = opening();
+                    showCharges(f.claim.geCharges, openedActual, openedShares);
+                    if (own)
+                        save(f); // under J18.9
                     else
-                        SaveEntries(x, f);
-                    unit.commit();
-                    EXPECT_FALSE(meanwhile && typed) << "saved over the computation";
-                } catch (const EntryError &e) {
-                    EXPECT_TRUE(meanwhile && typed) << e.text().toStdString();
-                    EXPECT_TRUE(e.isRefusal());
-                    EXPECT_EQ(e.text(), refusalText());
-                    EXPECT_EQ(everything(), before) << "nothing of the refused save";
-                    continue;
+                        computedCharges(db(), openedActual, openedShares);
+                    const SaveContext x = openedOn(f, !own);
+                    if (meanwhile) {
+                        computationSaved(*other, "77", "A09", 4200, "2",
+                                         [&] { computedCharges(*other, laterActual, laterShares); });
+                        if (own)
+                            EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, less(laterActual, laterShares)))
+                                << "Claim Form 2 prints the computation's shares under its case rate";
+                    }
+                    if (typed)
+                        f.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("4500.00"));
+                    const QStringList before = everything();
+                    try {
+                        db::Transaction unit(db());
+                        if (op.print)
+                            SaveForPrint(x, f);
+                        else
+                            SaveEntries(x, f);
+                        unit.commit();
+                        EXPECT_FALSE(meanwhile && typed) << "saved over the computation";
+                    } catch (const EntryError &e) {
+                        EXPECT_TRUE(meanwhile && typed) << e.text().toStdString();
+                        EXPECT_TRUE(e.isRefusal());
+                        EXPECT_EQ(e.text(), refusalText());
+                        EXPECT_EQ(everything(), before) << "nothing of the refused save";
+                        continue;
+                    }
+                    if (typed) { // as shown: the patient's column as it was
+                        const Categories shares{openedShares[0], 4500, openedShares[2], openedShares[3]};
+                        EXPECT_EQ(formCharges(), chargesRow(openedActual, shares, less(openedActual, openedShares)));
+                        continue;
+                    }
+                    const Categories &actual = meanwhile ? laterActual : openedActual;
+                    const Categories &shares = meanwhile ? laterShares : openedShares;
+                    EXPECT_EQ(formCharges(), chargesRow(actual, shares, less(actual, shares)));
+                    // The form shows what was stored, the TOTAL too where it took the stored figures.
+                    EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QString::number(shares[1], 'f', 2));
+                    if (!own || meanwhile)
+                        EXPECT_EQ(f.claim.geCharges.textMatrix(6, 2),
+                                  QString::number(shares[0] + shares[1] + shares[2] + shares[3], 'f', 2));
+                    if (meanwhile && op.window != EntryWindow::OldSchedule)
+                        EXPECT_EQ(parts().value(0).section(u'|', 0, 4), QStringLiteral("77|1|A09|4200|A09"));
                 }
-                if (typed) {
-                    const Categories shares{openedShares[0], 5000, openedShares[2], openedShares[3]};
-                    EXPECT_EQ(formCharges(), chargesRow(openedActual, shares, less(openedActual, openedShares)));
-                    continue;
-                }
-                const Categories &actual = meanwhile ? laterActual : openedActual;
-                const Categories &shares = meanwhile ? laterShares : openedShares;
-                EXPECT_EQ(formCharges(), chargesRow(actual, shares, less(actual, shares)));
-                // The form shows what was stored.
-                EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QString::number(shares[1], 'f', 2));
-                EXPECT_EQ(f.claim.geCharges.textMatrix(6, 2),
-                          QString::number(shares[0] + shares[1] + shares[2] + shares[3], 'f', 2));
-            }
-}
-
-// The claim form has charges of its own, saved from the entry window with
-// the shares of the case rate then, and a window is left open on them
-// while a computation is saved again at another workstation with another
-// case rate, or not. The computation's save gives the form's own charges
-// its figures, which Claim Form 2 prints. The window's Save or Print with
-// the grid as it opened stores them again, not the ones it showed; typed
-// by the clerk, they are his where no computation was saved since, else
-// the save is refused naming it and writes nothing.
-TEST_P(WindowLeftOpen, TheFormsOwnChargesTakeTheSharesOfAComputationSavedSince)
-{
-    const std::unique_ptr<db::Database> other = fresh().openAnother();
-    const Categories ownActual{3000, 8000, 4500, 0}, ownShares{1000, 4000, 2000, 0};
-    const Categories laterActual{2500, 6000, 3000, 0}, laterShares{771.60, 2234.44, 1193.96, 0};
-    const auto less = [](const Categories &a, const Categories &b) {
-        return Categories{a[0] - b[0], a[1] - b[1], a[2] - b[2], a[3] - b[3]};
-    };
-    for (const Operation &op : kOperations)
-        for (const bool meanwhile : {false, true})
-            for (const bool typed : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
-                                 .arg(QLatin1String(op.name),
-                                      meanwhile ? QStringLiteral("a computation saved meanwhile")
-                                                : QStringLiteral("no computation saved"),
-                                      typed ? QStringLiteral("a share typed") : QStringLiteral("the grid as it opened"))
-                                 .toStdString());
-                window = op.window;
-                stored();
-                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
-                EntryForm f = opening();
-                showCharges(f.claim.geCharges, ownActual, ownShares);
-                save(f); // the claim form's own, under J18.9
-                const SaveContext x = [&] {
-                    SaveContext c = openedOn(f);
-                    c.formSaves = claimFormSaves(db(), QStringLiteral("1001")).saves;
-                    return c;
-                }();
-                if (meanwhile) {
-                    computationSaved(*other, "77", "A09", 4200, "2",
-                                     [&] { computedCharges(*other, laterActual, laterShares); });
-                    EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, less(laterActual, laterShares)))
-                        << "Claim Form 2 prints the computation's shares under its case rate";
-                }
-                if (typed)
-                    f.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("4500.00"));
-                const QStringList before = everything();
-                try {
-                    db::Transaction unit(db());
-                    if (op.print)
-                        SaveForPrint(x, f);
-                    else
-                        SaveEntries(x, f);
-                    unit.commit();
-                    EXPECT_FALSE(meanwhile && typed) << "saved over the computation";
-                } catch (const EntryError &e) {
-                    EXPECT_TRUE(meanwhile && typed) << e.text().toStdString();
-                    EXPECT_TRUE(e.isRefusal());
-                    EXPECT_EQ(e.text(), refusalText());
-                    EXPECT_EQ(everything(), before) << "nothing of the refused save";
-                    continue;
-                }
-                if (typed) { // as shown: the patient's column as it was
-                    const Categories shares{ownShares[0], 4500, ownShares[2], ownShares[3]};
-                    EXPECT_EQ(formCharges(), chargesRow(ownActual, shares, less(ownActual, ownShares)));
-                    continue;
-                }
-                const Categories &actual = meanwhile ? laterActual : ownActual;
-                const Categories &shares = meanwhile ? laterShares : ownShares;
-                EXPECT_EQ(formCharges(), chargesRow(actual, shares, less(actual, shares)));
-                EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QString::number(shares[1], 'f', 2)) << "shown as stored";
-                if (meanwhile && op.window != EntryWindow::OldSchedule)
-                    EXPECT_EQ(parts().value(0).section(u'|', 0, 4), QStringLiteral("77|1|A09|4200|A09"));
-            }
 }
 
 // Two workstations at once: the computation's save is under way (its unit
