@@ -20,6 +20,7 @@
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/WriteStops.h"
 #include "tests/support/EntryComponents.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
@@ -504,6 +505,49 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
     EXPECT_EQ(value(QStringLiteral("SELECT LastName || '|' || FormSaveCount || '|' || FormSavedBy "
                                    "FROM Medicare.tbMedPatient")),
               QVariant(QStringLiteral("MINE AGAIN|3|E001")));
+}
+
+// Save and Print that find the claim held by a save at another workstation
+// wait the connection's bound, the status saying so at once, and are
+// refused in the clerk's words once their unit is rolled back, having
+// written and printed nothing; once the other save has ended, Save goes
+// through.
+TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = shown(QStringLiteral("1001"));
+    globals().db().setLockWait(kShortLockWait);
+    w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+    const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
+    const PaintedTexts status(w.lblStatus);
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    const auto refused = [&] {
+        ui.expectMessage(QStringLiteral("This claim is being saved at another workstation. Try again in a moment; "
+                                        "nothing was saved."))
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+            .whenShown([&] { EXPECT_EQ(w.lblStatus->text(), QString()); });
+    };
+    refused();
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(status.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << status.texts.join(u'/').toStdString();
+    refused();
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.isSaved());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), logs);
+
+    other.release();
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>()) << "saved and closed";
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient")), QVariant(QStringLiteral("MINE")));
 }
 
 // The window left open while the other workstation saved the computation
