@@ -62,6 +62,16 @@ void expectRefusalNamingTheComputation(ScriptedUi &ui, db::Database &db)
         .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
 }
 
+// A refusal of Save or Print, told once the save is over: the status no
+// longer says it is saving.
+void expectRefusalAfterTheSave(ScriptedUi &ui, ClaimEntryWindow &w, const QString &text)
+{
+    ui.expectMessage(text)
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+        .whenShown([&w] { EXPECT_EQ(w.lblStatus->text(), QString()); });
+}
+
 TEST_P(EntryWindow, OpensANewAdmissionWithItsSwitches)
 {
     admission(QStringLiteral("1001"));
@@ -464,17 +474,11 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
     const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
     const int audits = count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate"));
     w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
-    // Told as the computation's refusals are, once the save is over: the
-    // status no longer says it is saving.
+    // Told as the computation's refusals are, once the save is over.
     const QString refusal = QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the "
                                            "claim to see the changes; nothing was saved.")
                                 .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
-    const auto refused = [&] {
-        ui.expectMessage(refusal)
-            .withTitle(QStringLiteral("MESSAGE"))
-            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
-            .whenShown([&] { EXPECT_EQ(w.lblStatus->text(), QString()); });
-    };
+    const auto refused = [&] { expectRefusalAfterTheSave(ui, w, refusal); };
     refused();
     w.cmdSave_Click();
     ui.verify();
@@ -522,11 +526,9 @@ TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     const PaintedTexts status(w.lblStatus);
     HeldClaim other(fresh(), QStringLiteral("1001"));
     const auto refused = [&] {
-        ui.expectMessage(QStringLiteral("This claim is being saved at another workstation. Try again in a moment; "
-                                        "nothing was saved."))
-            .withTitle(QStringLiteral("MESSAGE"))
-            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
-            .whenShown([&] { EXPECT_EQ(w.lblStatus->text(), QString()); });
+        expectRefusalAfterTheSave(ui, w,
+                                  QStringLiteral("This claim is being saved at another workstation. Try again in a "
+                                                 "moment; nothing was saved."));
     };
     refused();
     w.cmdSave_Click();
