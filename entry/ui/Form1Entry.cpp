@@ -627,9 +627,8 @@ void frmForm1Entry::cmdCheckMDR_Click()
             [this, label, connecting = label->text()](const QString &text) {
                 label->setText(text.isEmpty() ? connecting : text);
                 fraWait->setVisible(!text.isEmpty());
-                if (layout())
-                    layout()->activate();
-                repaint();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                label->repaint();
             },
             QString());
     }

@@ -63,6 +63,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -641,6 +642,7 @@ TEST_P(WindowLayout, ComputationWindowsKeepEveryButtonInReachWithTheirNotices)
                                 "VALUES ('01-2345', 1, 'OTHER GENERAL HOSPITAL')"));
 
     // The window's command buttons, in view as it opens.
+    constexpr int kTitleAndTaskBars = 30 + 40;
     const QStringList commands = {"cmdDetails", "cmdMedItems", "cmdDx",        "cmdOP",       "cmdTentative",
                                   "cmdSave",    "cmdCancel",   "cmdPrint34",   "cmdCharges",  "cmdSlashing",
                                   "cmdCalc",    "cmdRecompute", "cmdDistribute"};
@@ -677,6 +679,14 @@ TEST_P(WindowLayout, ComputationWindowsKeepEveryButtonInReachWithTheirNotices)
                 }
                 problems << nameOf(button);
             }
+            // A workstation's title bar and task bar leave the window less of
+            // the screen than here: its commands stay in view all the same.
+            window.resize(window.width(), ui::kSmallestScreen.height() - kTitleAndTaskBars);
+            QApplication::processEvents();
+            for (const QString &command : commands)
+                if (auto *button = window.findChild<QPushButton *>(command); button && button->isVisible() &&
+                                                                           shownPart(button) != button->rect())
+                    problems << command + QStringLiteral(" (in a shorter window)");
         };
         nav.showComputation(name, name.contains(QLatin1String("OP")) ? QStringLiteral("5001B") : QStringLiteral("1001"));
         ui_.checkModeless();

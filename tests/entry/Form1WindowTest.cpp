@@ -153,6 +153,7 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     choose(QStringLiteral("1001"));
     openForm1Entry(false);
     auto &w = ui::instance<frmForm1Entry>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     globals().db().setLockWait(kShortLockWait);
     w.txtMemNumber->setText(QStringLiteral("190501234567"));
     w.optRelative[0]->setChecked(true);
