@@ -627,7 +627,10 @@ void frmForm1Entry::cmdCheckMDR_Click()
             [this, label, connecting = label->text()](const QString &text) {
                 label->setText(text.isEmpty() ? connecting : text);
                 fraWait->setVisible(!text.isEmpty());
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                if (QLayout *frames = fraWait->parentWidget()->layout()) {
+                    frames->invalidate();
+                    frames->activate();
+                }
                 label->repaint();
             },
             QString());
