@@ -58,6 +58,10 @@ TEST_P(DialectLockTest, AWaitForAnotherWorkstationIsBoundedAndTold)
     const QString update = QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET TransNum = ? WHERE Id = 1");
     const bool server = engine() == db::Engine::PostgreSQL;
 
+    // A holder left idle in its unit that long is ended on the server, so
+    // that a wait without a bound fails the test instead of hanging it.
+    if (server)
+        db().execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
     std::unique_ptr<db::Database> other = fresh().openAnother();
     EXPECT_EQ(other->lockWait(), db::Database::kLockWait);
     if (server) {
