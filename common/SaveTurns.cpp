@@ -2,6 +2,7 @@
 
 #include "common/PatientLookups.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
 namespace cd {
@@ -46,8 +47,7 @@ void takeClaimTurn(db::Database &db, const QString &stayKey)
     // The stay is an admission or a visit; the key's look does not say which
     // to every window alike, and a key of neither locks nothing.
     for (const char *stays : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"})
-        db.query(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)) + db.sql().forUpdate(),
-                 {stayKey.trimmed()});
+        db.lockRows(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)), {stayKey.trimmed()});
 }
 
 SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey)
@@ -65,6 +65,22 @@ QString savedMeanwhile(db::Database &db, const SaveMark &last)
     if (last.at.isValid())
         text += QStringLiteral(" on ") + fmt::formatDate(last.at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"));
     return text + QStringLiteral(" after you opened it. Reopen the claim to see the changes; nothing was saved.");
+}
+
+std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure)
+{
+    if (!dynamic_cast<const db::LockTimeout *>(&failure))
+        return std::nullopt;
+    return QStringLiteral("This claim is being saved at another workstation. Try again in a moment; nothing was "
+                          "saved.");
+}
+
+ClaimTurnWait::ClaimTurnWait(db::Database &db, const std::function<void(const QString &)> &say,
+                             const QString &meanwhile)
+    : notice_(db, [say, meanwhile](bool waiting) {
+          say(waiting ? QStringLiteral("Waiting for the save at another workstation to end...") : meanwhile);
+      })
+{
 }
 
 } // namespace cd

@@ -3,14 +3,15 @@
 // what it edits; its save makes sure, inside its own transaction, that no
 // other save came since, and is refused otherwise with the message below,
 // so that a window left open never writes over a save it has not seen.
+#include "platform/db/Database.h"
+
 #include <QDateTime>
 #include <QString>
+#include <exception>
+#include <functional>
+#include <optional>
 
 namespace cd {
-
-namespace db {
-class Database;
-}
 
 // The saves of a claim's computation or of its claim form: how many so
 // far, and who made the last one and when.
@@ -31,6 +32,9 @@ SaveMark claimFormSaves(db::Database &db, const QString &idNum);
 // stay (its admission's or visit's row). Every save of a claim's computation
 // or forms takes it before it writes anything of the claim, so that two
 // saves at once take turns and never wait for each other's rows crosswise.
+// A save that finds the turn taken at another workstation waits at most the
+// connection's bound (db::Database::lockWait), then fails with
+// db::LockTimeout, which the window tells as claimBeingSavedElsewhere().
 void takeClaimTurn(db::Database &db, const QString &stayKey);
 // The computation's saves as a save finds them in the claim's turn: the
 // later of two saves at once finds the earlier's history row.
@@ -40,5 +44,22 @@ SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QS
 // <user> on <date time> after you opened it. Reopen the claim to see the
 // changes; nothing was saved."
 QString savedMeanwhile(db::Database &db, const SaveMark &last);
+
+// The refusal of a save that waited its bound for the claim another
+// workstation was saving (db::LockTimeout): "This claim is being saved at
+// another workstation. Try again in a moment; nothing was saved." None for
+// another failure.
+std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure);
+
+// While it lives, a save's wait for another workstation says so through
+// `say` ("Waiting for the save at another workstation to end..."), and
+// `meanwhile`, the save's own status text, is said again once it is over.
+class ClaimTurnWait {
+public:
+    ClaimTurnWait(db::Database &db, const std::function<void(const QString &)> &say, const QString &meanwhile);
+
+private:
+    db::LockWaitNotice notice_;
+};
 
 } // namespace cd

@@ -179,6 +179,7 @@ bool CaseRateComputation::saveComputation()
         return false;
     }
     say(QStringLiteral("Saving Medicare Computations..."));
+    const ClaimTurnWait waiting(db_, [this](const QString &text) { say(text); }, QStringLiteral("Saving Medicare Computations..."));
 
     // The stay the window opened: an emergency-room visit, else its own.
     const bool visit = rules_.stay == StayKind::Visit || erVisit_.has_value();

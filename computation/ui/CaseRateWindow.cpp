@@ -102,8 +102,13 @@ QWidget *CaseRateWindow::named(const QString &name) const
 
 void CaseRateWindow::build()
 {
-    // A layout larger than a small screen scrolls.
+    // A layout larger than a small screen scrolls; the command buttons stay
+    // in view below it, whatever notices the page shows.
     auto *layout = new QVBoxLayout(ui::scrollPage(this));
+    auto *held = new QVBoxLayout;
+    const QMargins margins = layout->contentsMargins();
+    held->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    static_cast<QBoxLayout *>(this->layout())->addLayout(held);
     // The hidden Edit menu: its items carry the keys F1 to F4 of four
     // buttons, which the window's own keys act on.
     auto *menus = new QMenuBar(this);
@@ -401,7 +406,7 @@ void CaseRateWindow::build()
         buttons->addWidget(b, n / 7, n % 7);
         ++n;
     }
-    layout->addLayout(buttons);
+    held->addLayout(buttons);
     cmdSave = findChild<QPushButton *>(QStringLiteral("cmdSave"));
     cmdCancel = findChild<QPushButton *>(QStringLiteral("cmdCancel"));
     cmdPrint34 = findChild<QPushButton *>(QStringLiteral("cmdPrint34"));

@@ -4,6 +4,8 @@
 // an entry::EntryForm (or one of its parts), collect a form's values in
 // visiting order, and set into the controls only the values that changed,
 // so that each change runs its control's handler.
+#include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "entry/EntryError.h"
 #include "entry/EntryForm.h"
 #include "platform/db/DbError.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace cd::entry::binding {
@@ -42,6 +45,8 @@ inline void unchoose(QRadioButton *o)
 
 inline QString failureText(const std::exception &e)
 {
+    if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e))
+        return *refusal;
     if (const auto *d = dynamic_cast<const db::DbError *>(&e))
         return d->message();
     return QString::fromUtf8(e.what());
@@ -54,6 +59,10 @@ inline void showFailure(const std::exception &e)
         ui::msgBox(refused->text(),
                    ui::Buttons::OK | (refused->isRefusal() ? ui::Icon::Exclamation : ui::Icon::Critical),
                    refused->title().isEmpty() ? QStringLiteral("Message") : refused->title());
+        return;
+    }
+    if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
+        ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
     }
     ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical,
@@ -71,10 +80,22 @@ inline void showFailure(const std::exception_ptr &failure)
 }
 
 // The hourglass and a status text while a save or a print writes; both come
-// back however it ends.
+// back however it ends. A wait for another workstation's save meanwhile is
+// told in the status at once, though the window paints nothing else then.
 class Busy {
 public:
-    Busy(ui::Label *status, const QString &text) : status_(status) { status_->setText(text); }
+    Busy(ui::Label *status, const QString &text) : status_(status)
+    {
+        status_->setText(text);
+        if (globals().gUser && globals().gUser->sqlconnection())
+            waiting_.emplace(
+                globals().db(),
+                [status](const QString &now) {
+                    status->setText(now);
+                    status->repaint();
+                },
+                text);
+    }
     ~Busy() { status_->setText(QString()); }
     Busy(const Busy &) = delete;
     Busy &operator=(const Busy &) = delete;
@@ -82,6 +103,7 @@ public:
 private:
     ui::WaitCursor wait_;
     ui::Label *status_;
+    std::optional<ClaimTurnWait> waiting_;
 };
 
 // The window's controls by name, for the form's values.

@@ -2,6 +2,7 @@
 
 #include "coding/ui/MedType.h"
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "common/ui/ApprovalDialog.h"
 #include "common/ui/PatientSearch.h"
 #include "entry/ui/EntryBinding.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace cd {
 
@@ -613,7 +615,28 @@ void frmForm1Entry::geList_EnterCell()
 // Buttons
 // ---------------------------------------------------------------------------
 
-void frmForm1Entry::cmdCheckMDR_Click() { step([this] { core_.cmdCheckMDR_Click(); }); }
+void frmForm1Entry::cmdCheckMDR_Click()
+{
+    // A wait for another workstation's save shows in the wait frame at once,
+    // though the window paints nothing else meanwhile.
+    std::optional<ClaimTurnWait> waiting;
+    if (globals().gUser && globals().gUser->sqlconnection()) {
+        auto *label = fraWait->findChild<QLabel *>(QStringLiteral("lblWait"));
+        waiting.emplace(
+            globals().db(),
+            [this, label, connecting = label->text()](const QString &text) {
+                label->setText(text.isEmpty() ? connecting : text);
+                fraWait->setVisible(!text.isEmpty());
+                if (QLayout *frames = fraWait->parentWidget()->layout()) {
+                    frames->invalidate();
+                    frames->activate();
+                }
+                label->repaint();
+            },
+            QString());
+    }
+    step([this] { core_.cmdCheckMDR_Click(); });
+}
 void frmForm1Entry::btnRefresh_Click() { step([this] { core_.btnRefresh_Click(); }); }
 void frmForm1Entry::cmdUpdateMedicare_Click() { step([this] { core_.cmdUpdateMedicare_Click(); }); }
 void frmForm1Entry::cmdClose_Click() { step([this] { core_.cmdClose_Click(); }); }

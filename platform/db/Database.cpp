@@ -13,7 +13,10 @@
 #include <QTimeZone>
 #include <QSqlField>
 #include <sqlite3.h>
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <utility>
 
 namespace cd::db {
 
@@ -30,15 +33,30 @@ QAtomicInt connectionCounter;
 // Page cache of each hospital database file on SQLite, at most (KiB).
 constexpr int kSqliteCacheKiB = 64 * 1024;
 
-DbError queryError(const QSqlQuery &q, const QString &statement)
+// SQLite's answer for a lock that another connection holds.
+bool sqliteBusy(int code)
+{
+    return (code & 0xff) == SQLITE_BUSY;
+}
+
+// The server's answer for a lock not had in time (lock_timeout, NOWAIT).
+constexpr char kLockNotAvailable[] = "55P03";
+
+[[noreturn]] void throwQueryError(const QSqlQuery &q, const QString &statement)
 {
     const QSqlError e = q.lastError();
+    if (const QSqlDriver *driver = q.driver()) {
+        const QString code = e.nativeErrorCode();
+        if ((driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kLockNotAvailable)) ||
+            (driver->dbmsType() == QSqlDriver::SQLite && !code.isEmpty() && sqliteBusy(code.toInt())))
+            throw LockTimeout(statement);
+    }
     QString text = e.databaseText().trimmed();
     if (text.isEmpty())
         text = e.text().trimmed();
     if (text.isEmpty() && q.driver() && !q.driver()->isOpen()) // the driver refuses without a word then
         text = QStringLiteral("The connection to the database is closed.");
-    return DbError(text, statement);
+    throw DbError(text, statement);
 }
 
 // Prepares and runs the statement with its values bound. A statement with no
@@ -102,8 +120,9 @@ public:
     LiteStatement(sqlite3 *handle, const QString &text) : h_(handle), text_(text)
     {
         const QByteArray sql = text.toUtf8();
-        if (sqlite3_prepare_v2(h_, sql.constData(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-            throw error();
+        if (const int rc = sqlite3_prepare_v2(h_, sql.constData(), static_cast<int>(sql.size()), &stmt_, nullptr);
+            rc != SQLITE_OK)
+            fail(rc);
     }
     ~LiteStatement() { sqlite3_finalize(stmt_); }
     LiteStatement(const LiteStatement &) = delete;
@@ -159,15 +178,20 @@ public:
     }
 
 private:
-    DbError error() const { return DbError(QString::fromUtf8(sqlite3_errmsg(h_)), text_); }
+    [[noreturn]] void fail(int rc) const
+    {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(h_));
+        if (stmt_)
+            sqlite3_reset(stmt_);
+        if (sqliteBusy(rc))
+            throw LockTimeout(text_);
+        throw DbError(message, text_);
+    }
 
     void finish(int rc)
     {
-        if (rc != SQLITE_DONE) {
-            const DbError e = error();
-            sqlite3_reset(stmt_);
-            throw e;
-        }
+        if (rc != SQLITE_DONE)
+            fail(rc);
         sqlite3_reset(stmt_);
     }
 
@@ -245,7 +269,7 @@ private:
         }
         }
         if (rc != SQLITE_OK)
-            throw error();
+            fail(rc);
     }
 
     sqlite3 *h_;
@@ -346,10 +370,12 @@ void Database::openSqlite()
     // attached under its own name, so that "Medicare.tbMedPatient" names the
     // same table as on the server, and unqualified names find Medicare first.
     db_.setDatabaseName(QStringLiteral(":memory:"));
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
     if (!db_.open())
         throw DbError(db_.lastError().text());
     lite_ = sqliteHandle(db_);
+    // A statement that meets another connection's write lock waits for it
+    // as long as the bound, and says so (LockWaitNotice).
+    sqlite3_busy_handler(lite_, &Database::sqliteWaits, this);
     registerLetterCase(lite_);
     const QDir folder(settings_.dataFolder);
     for (const QString &name : hospitalDatabases()) {
@@ -357,7 +383,7 @@ void Database::openSqlite()
         q.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(name));
         q.addBindValue(folder.filePath(name + QStringLiteral(".sqlite")));
         if (!q.exec())
-            throw queryError(q, q.lastQuery());
+            throwQueryError(q, q.lastQuery());
         run(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(name));
         run(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(name));
         // A search reaches its rows by index all over a big file; with the
@@ -365,7 +391,6 @@ void Database::openSqlite()
         // The cache grows only as pages are read.
         run(QStringLiteral("PRAGMA %1.cache_size=%2").arg(name).arg(-kSqliteCacheKiB));
     }
-    run(QStringLiteral("PRAGMA busy_timeout=10000"));
 }
 
 void Database::openPostgres()
@@ -386,6 +411,7 @@ void Database::setUpSession()
 {
     run(QStringLiteral("SET client_min_messages TO warning"));
     run(QStringLiteral("SET search_path TO medicare"));
+    applyLockWait();
     // The server's local time (LOCALTIMESTAMP, the column defaults) is the
     // hospital's, whatever zone the server itself runs on.
     const QString zone =
@@ -395,12 +421,99 @@ void Database::setUpSession()
         q.prepare(QStringLiteral("SELECT set_config('TimeZone', ?, false)"));
         q.addBindValue(zone);
         if (!q.exec())
-            throw queryError(q, q.lastQuery());
+            throwQueryError(q, q.lastQuery());
     } catch (const DbError &e) {
         throw DbError(QStringLiteral("The database server does not know the time zone '%1' (%2). Set the "
                                      "hospital's zone as TimeZone in the connection settings.")
                           .arg(zone, e.message()));
     }
+}
+
+void Database::applyLockWait()
+{
+    // The server's own bound on a wait for a lock, for the whole session.
+    if (engine() == Engine::PostgreSQL)
+        scalar(QStringLiteral("SELECT set_config('lock_timeout', ?, false)"),
+               {QString::number(lockWait_.count()) + QStringLiteral("ms")});
+}
+
+void Database::setLockWait(std::chrono::milliseconds wait)
+{
+    lockWait_ = wait;
+    if (db_.isOpen())
+        applyLockWait();
+}
+
+int Database::sqliteWaits(void *self, int tries)
+{
+    auto &db = *static_cast<Database *>(self);
+    if (tries == 0) {
+        db.waitStarted_ = std::chrono::steady_clock::now();
+        db.waitStarts();
+    }
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                              db.waitStarted_);
+    const auto left = db.lockWait_ - waited;
+    if (left.count() <= 0)
+        return 0; // the statement fails with SQLITE_BUSY: LockTimeout
+    sqlite3_sleep(static_cast<int>(std::min<qint64>(left.count(), 20)));
+    return 1;
+}
+
+void Database::waitStarts()
+{
+    if (waiting_)
+        return;
+    waiting_ = true;
+    try {
+        if (waitNotice_)
+            waitNotice_(true);
+    } catch (...) {
+        // Only a notice: the wait goes on without it.
+    }
+}
+
+void Database::waitEnds()
+{
+    if (!waiting_)
+        return;
+    waiting_ = false;
+    try {
+        if (waitNotice_)
+            waitNotice_(false);
+    } catch (...) {
+        // Only a notice.
+    }
+}
+
+Recordset Database::lockRows(const QString &select, const Params &params)
+{
+    // On SQLite the unit holds the database's write lock from its start.
+    if (engine() == Engine::SQLite)
+        return query(select, params);
+    {
+        // Without waiting first: a wait is told before it starts. The
+        // failed try is undone alone, so the unit goes on.
+        Transaction probe(*this);
+        try {
+            Recordset rows = query(select + dialect_.forUpdate() + QStringLiteral(" NOWAIT"), params);
+            probe.commit();
+            return rows;
+        } catch (const LockTimeout &) {
+        }
+    }
+    waitStarts(); // over when the query ends
+    return query(select + dialect_.forUpdate(), params);
+}
+
+LockWaitNotice::LockWaitNotice(Database &db, std::function<void(bool waiting)> notice)
+    : db_(db), previous_(std::exchange(db.waitNotice_, std::move(notice)))
+{
+}
+
+LockWaitNotice::~LockWaitNotice()
+{
+    db_.waitNotice_ = std::move(previous_);
 }
 
 bool Database::connectionGone() const
@@ -456,10 +569,11 @@ auto Database::attempt(const QString &statement, bool mayRunAgain, Work &&work) 
 
 void Database::run(const QString &statement, bool mayRunAgain)
 {
+    const WaitEnds ends{*this};
     attempt(statement, mayRunAgain, [&] {
         QSqlQuery q(db_);
         if (!q.exec(statement))
-            throw queryError(q, statement);
+            throwQueryError(q, statement);
     });
 }
 
@@ -488,6 +602,7 @@ QVariant Database::toBindable(const QVariant &value) const
 
 Recordset Database::query(const QString &statement, const Params &params)
 {
+    const WaitEnds ends{*this};
     if (trace_)
         trace_(statement, params);
     if (lite_) {
@@ -499,7 +614,7 @@ Recordset Database::query(const QString &statement, const Params &params)
         QSqlQuery q(db_);
         q.setForwardOnly(true);
         if (!prepareAndRun(q, *this, statement, params))
-            throw queryError(q, statement);
+            throwQueryError(q, statement);
         return readAll(q);
     });
 }
@@ -514,6 +629,7 @@ QVariant Database::scalar(const QString &statement, const Params &params)
 
 int Database::execute(const QString &statement, const Params &params)
 {
+    const WaitEnds ends{*this};
     if (trace_)
         trace_(statement, params);
     if (lite_) {
@@ -524,7 +640,7 @@ int Database::execute(const QString &statement, const Params &params)
     return attempt(statement, depth_ == 0, [&] {
         QSqlQuery q(db_);
         if (!prepareAndRun(q, *this, statement, params))
-            throw queryError(q, statement);
+            throwQueryError(q, statement);
         return q.numRowsAffected();
     });
 }
@@ -764,7 +880,7 @@ struct Statement::Impl {
             return;
         q = QSqlQuery(db.connection());
         if (!q.prepare(text))
-            throw queryError(q, text);
+            throwQueryError(q, text);
         epoch = db.epoch_;
     }
     QSqlQuery &run(const Params &params)
@@ -772,7 +888,7 @@ struct Statement::Impl {
         prepare();
         bindAll(q, db, params);
         if (!q.exec())
-            throw queryError(q, text);
+            throwQueryError(q, text);
         return q;
     }
 };
@@ -790,6 +906,7 @@ Statement::~Statement() = default;
 
 int Statement::execute(const Params &params)
 {
+    const Database::WaitEnds ends{d_->db};
     if (d_->lite) {
         d_->lite->bind(d_->db, params);
         return d_->lite->execute();
@@ -799,6 +916,7 @@ int Statement::execute(const Params &params)
 
 Recordset Statement::query(const Params &params)
 {
+    const Database::WaitEnds ends{d_->db};
     if (d_->lite) {
         d_->lite->bind(d_->db, params);
         return d_->lite->readAll();

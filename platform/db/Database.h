@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QVariant>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -56,6 +57,21 @@ public:
 
     bool inTransaction() const { return depth_ > 0; }
 
+    // How long a statement waits for rows (on SQLite: the database) that
+    // another workstation's unit of work holds before it fails with
+    // LockTimeout: the same on both engines, for the whole session.
+    static constexpr std::chrono::milliseconds kLockWait{10000};
+    std::chrono::milliseconds lockWait() const { return lockWait_; }
+    // Another bound for this connection (tests shorten it).
+    void setLockWait(std::chrono::milliseconds wait);
+
+    // The rows of `select` (of one table, without a lock clause of its own)
+    // locked for the unit of work now open, as a save takes its turn: on
+    // the server each row read for update, on SQLite the unit's write lock.
+    // A wait for another workstation's unit is told to the LockWaitNotice
+    // before it starts, and ends with LockTimeout after lockWait().
+    Recordset lockRows(const QString &select, const Params &params = {});
+
     // Work for when the unit of work now open has ended, committed or rolled
     // back; at once when none is open. A message about a failure the unit
     // went past is shown so: no prompt keeps the unit's locks while the user
@@ -84,10 +100,22 @@ public:
 private:
     friend class Transaction;
     friend class Statement;
+    friend class LockWaitNotice;
     explicit Database(const ConnectionSettings &settings);
     void openSqlite();
     void openPostgres();
     void setUpSession();
+    void applyLockWait();
+    // A wait for another connection's lock begins; its statement has ended
+    // (however), so any wait it made is over. Each tells the notice once.
+    void waitStarts();
+    void waitEnds();
+    struct WaitEnds {
+        Database &db;
+        ~WaitEnds() { db.waitEnds(); }
+    };
+    // SQLite's busy handler: waits up to lockWait() from the first try.
+    static int sqliteWaits(void *self, int tries);
     void begin();
     void commit();
     void rollback();
@@ -111,6 +139,26 @@ private:
     int epoch_ = 1;
     bool lost_ = false; // the server went away and the connection is not made again yet
     std::vector<std::function<void()>> afterUnit_;
+    std::chrono::milliseconds lockWait_ = kLockWait;
+    std::function<void(bool)> waitNotice_;
+    bool waiting_ = false;
+    std::chrono::steady_clock::time_point waitStarted_;
+};
+
+// While it lives, `notice` is told `true` when a statement of `db` starts
+// waiting for a lock that another workstation holds, and `false` once that
+// wait is over, in place of the notice set before it. On SQLite it is told
+// from inside the waiting statement: it must not use the connection.
+class LockWaitNotice {
+public:
+    LockWaitNotice(Database &db, std::function<void(bool waiting)> notice);
+    ~LockWaitNotice();
+    LockWaitNotice(const LockWaitNotice &) = delete;
+    LockWaitNotice &operator=(const LockWaitNotice &) = delete;
+
+private:
+    Database &db_;
+    std::function<void(bool)> previous_;
 };
 
 // A unit of work: everything between its start and commit() is written

@@ -36,4 +36,18 @@ public:
     }
 };
 
+// A statement waited as long as the connection waits (Database::lockWait)
+// for rows, or on SQLite the database, that another workstation's unit of
+// work holds, and gave up. The caller's unit is rolled back whole; a window
+// tells the clerk in its own words.
+class LockTimeout : public DbError {
+public:
+    explicit LockTimeout(const QString &statement = {}) : DbError(text(), statement) {}
+    static QString text()
+    {
+        return QStringLiteral("Another workstation is saving the same records; nothing was saved. Try again in a "
+                              "moment.");
+    }
+};
+
 } // namespace cd::db

@@ -78,8 +78,23 @@ class UpgradeLock {
 public:
     explicit UpgradeLock(Database &db) : db_(db)
     {
-        if (db_.engine() == Engine::PostgreSQL)
-            db_.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLockKey));
+        if (db_.engine() != Engine::PostgreSQL)
+            return;
+        // Another workstation's upgrade may take longer than a save waits:
+        // this one waits for it to end, then the session's bound holds again.
+        db_.scalar(QStringLiteral("SELECT set_config('lock_timeout', '0', false)"));
+        struct Restore {
+            Database &db;
+            ~Restore()
+            {
+                try {
+                    db.setLockWait(db.lockWait());
+                } catch (...) {
+                    // A connection that fails here fails the upgrade's next statement.
+                }
+            }
+        } restore{db_};
+        db_.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLockKey));
     }
     ~UpgradeLock()
     {

@@ -38,7 +38,12 @@ QLabel *PanelStatusBar::panel(int number) const
 
 void PanelStatusBar::setStatusText(int panel, const QString &text)
 {
-    this->panel(panel)->setText(text);
+    // Shown at once: a status text tells of work that holds the window,
+    // which paints nothing else until the work is over.
+    QLabel *label = this->panel(panel);
+    label->setText(text);
+    if (label->isVisible())
+        label->repaint();
 }
 
 QString PanelStatusBar::statusText(int panel) const

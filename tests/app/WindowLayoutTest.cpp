@@ -63,6 +63,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -612,6 +613,91 @@ TEST_P(WindowLayout, ClaimWindowsShowTheirControlsWhole)
         EXPECT_TRUE(ui_.seen.mid(before).contains(name)) << ui_.messages.join(u'/').toStdString();
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
         EXPECT_TRUE(ui_.faults.isEmpty()) << ui_.faults.join(u'\n').toStdString();
+        ui_.faults.clear();
+        ui_.messages.clear();
+    }
+}
+
+// Every computation window, opened on a claim with every notice it can show
+// (a paid stay of the patient within 90 days, whose benefits list it shows
+// too, and a confinement in another hospital on the member's Claim Form 1),
+// keeps every button in reach on the smallest screen: its commands shown
+// whole on the screen as it opens, any other button once its page is
+// scrolled to it.
+TEST_P(WindowLayout, ComputationWindowsKeepEveryButtonInReachWithTheirNotices)
+{
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, Sex) "
+                                "VALUES ('H1', 'CRUZ', 'ANA', 'F')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                                "('0801', 'H1', '2023-12-02 08:00:00', '2023-12-03 08:00:00'), "
+                                "('1001', 'H1', '2024-03-01 08:00:00', '2024-03-05 10:00:00')"));
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+                                "('0802B', 'H1', '2024-01-10 09:00:00', '2024-01-10 11:00:00'), "
+                                "('5001B', 'H1', '2024-03-12 09:00:00', '2024-03-12 11:00:00')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
+                                "VALUES ('0801', 500, 1000, 0, 0), ('0802B', 0, 800, 0, 0)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('1001', '01-2345'), "
+                                "('5001B', '01-2345')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
+                                "VALUES ('01-2345', 1, 'OTHER GENERAL HOSPITAL')"));
+
+    // The window's command buttons, in view as it opens.
+    constexpr int kTitleAndTaskBars = 30 + 40;
+    const QStringList commands = {"cmdDetails", "cmdMedItems", "cmdDx",        "cmdOP",       "cmdTentative",
+                                  "cmdSave",    "cmdCancel",   "cmdPrint34",   "cmdCharges",  "cmdSlashing",
+                                  "cmdCalc",    "cmdRecompute", "cmdDistribute"};
+    nav::Navigator &nav = program_;
+    for (int i = 0; i <= static_cast<int>(mainwin::ComputationWindow::frmMedComputationOPACR); ++i) {
+        const QString name = mainwin::windowName(static_cast<mainwin::ComputationWindow>(i));
+        SCOPED_TRACE(name.toStdString());
+        QStringList notices;
+        QStringList problems;
+        int buttons = 0;
+        ui_.inspect = [&](QWidget &window) {
+            if (window.objectName() != name)
+                return;
+            for (const char *notice : {"Picture1", "Picture2", "fraBenefitsLeft"})
+                if (test::child<QWidget>(&window, QString::fromLatin1(notice))->isVisible())
+                    notices << QString::fromLatin1(notice);
+            const QRect screen = window.screen()->availableGeometry();
+            const auto inView = [&screen](QWidget *control) {
+                return shownPart(control) == control->rect() &&
+                       screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()));
+            };
+            auto *page = window.findChild<QScrollArea *>(QStringLiteral("scrPage"));
+            for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+                if (!button->isVisible() || qobject_cast<QTableView *>(button->parentWidget()))
+                    continue;
+                ++buttons;
+                if (inView(button))
+                    continue;
+                // A control of the page is reached by scrolling it; a command, never.
+                if (!commands.contains(button->objectName()) && page && page->widget()->isAncestorOf(button)) {
+                    page->ensureWidgetVisible(button, 0, 0);
+                    if (inView(button))
+                        continue;
+                }
+                problems << nameOf(button);
+            }
+            // A workstation's title bar and task bar leave the window less of
+            // the screen than here: its commands stay in view all the same.
+            window.resize(window.width(), ui::kSmallestScreen.height() - kTitleAndTaskBars);
+            QApplication::processEvents();
+            for (const QString &command : commands)
+                if (auto *button = window.findChild<QPushButton *>(command); button && button->isVisible() &&
+                                                                           shownPart(button) != button->rect())
+                    problems << command + QStringLiteral(" (in a shorter window)");
+        };
+        nav.showComputation(name, name.contains(QLatin1String("OP")) ? QStringLiteral("5001B") : QStringLiteral("1001"));
+        ui_.checkModeless();
+        ui_.inspect = {};
+        ui::unloadAll();
+        EXPECT_GT(buttons, 10) << ui_.messages.join(u'/').toStdString();
+        EXPECT_TRUE(notices.contains(QStringLiteral("Picture2"))) << notices.join(u' ').toStdString();
+        if (name.endsWith(QLatin1String("ACR")) || name.endsWith(QLatin1String("New"))) {
+            EXPECT_TRUE(notices.contains(QStringLiteral("Picture1"))) << notices.join(u' ').toStdString();
+        }
+        EXPECT_TRUE(problems.isEmpty()) << "out of reach: " << problems.join(u' ').toStdString();
         ui_.faults.clear();
         ui_.messages.clear();
     }

@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
 
@@ -545,6 +546,38 @@ TEST_P(ComputationSave, ARefusalKeepsNothingLockedWhileTheClerkReadsIt)
     unpaid->cmdSave_Click();
     ui_.verify();
     EXPECT_FALSE(unpaid->SavedEntry());
+}
+
+// A save that finds the claim held by a save at another workstation waits
+// the connection's bound, saying so in the status, and is refused in the
+// clerk's words once its unit is rolled back, having written nothing; once
+// the other save has ended, the same window saves.
+TEST_P(ComputationSave, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
+{
+    auto w = ready();
+    w->blnCloseAfterSave = false;
+    globals().db().setLockWait(kShortLockWait);
+    const QStringList before = claimRows("1001");
+    const qint64 saves = history();
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    ui_.expectMessage(QStringLiteral("This claim is being saved at another workstation. Try again in a moment; "
+                                     "nothing was saved."))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w->cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(status, (QStringList{"Saving Medicare Computations...", "Waiting for the save at another workstation to end...",
+                                   "Saving Medicare Computations...", ""}));
+    EXPECT_FALSE(w->SavedEntry());
+    EXPECT_EQ(claimRows("1001"), before);
+    EXPECT_EQ(history(), saves);
+
+    other.release();
+    status.clear();
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->SavedEntry());
+    EXPECT_EQ(history(), saves + 1);
+    EXPECT_EQ(status, (QStringList{"Saving Medicare Computations...", ""}));
 }
 
 // A negative insurer share typed into the grid is refused before anything

@@ -21,6 +21,7 @@
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/WriteStops.h"
 #include "tests/support/EntryComponents.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
@@ -60,6 +61,16 @@ void expectRefusalNamingTheComputation(ScriptedUi &ui, db::Database &db)
                          .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"))))
         .withTitle(QStringLiteral("MESSAGE"))
         .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+}
+
+// A refusal of Save or Print, told once the save is over: the status no
+// longer says it is saving.
+void expectRefusalAfterTheSave(ScriptedUi &ui, ClaimEntryWindow &w, const QString &text)
+{
+    ui.expectMessage(text)
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+        .whenShown([&w] { EXPECT_EQ(w.lblStatus->text(), QString()); });
 }
 
 TEST_P(EntryWindow, OpensANewAdmissionWithItsSwitches)
@@ -464,17 +475,11 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
     const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
     const int audits = count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate"));
     w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
-    // Told as the computation's refusals are, once the save is over: the
-    // status no longer says it is saving.
+    // Told as the computation's refusals are, once the save is over.
     const QString refusal = QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the "
                                            "claim to see the changes; nothing was saved.")
                                 .arg(fmt::formatDate(savedAt, QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
-    const auto refused = [&] {
-        ui.expectMessage(refusal)
-            .withTitle(QStringLiteral("MESSAGE"))
-            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
-            .whenShown([&] { EXPECT_EQ(w.lblStatus->text(), QString()); });
-    };
+    const auto refused = [&] { expectRefusalAfterTheSave(ui, w, refusal); };
     refused();
     w.cmdSave_Click();
     ui.verify();
@@ -505,6 +510,47 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
     EXPECT_EQ(value(QStringLiteral("SELECT LastName || '|' || FormSaveCount || '|' || FormSavedBy "
                                    "FROM Medicare.tbMedPatient")),
               QVariant(QStringLiteral("MINE AGAIN|3|E001")));
+}
+
+// Save and Print that find the claim held by a save at another workstation
+// wait the connection's bound, the status saying so at once, and are
+// refused in the clerk's words once their unit is rolled back, having
+// written and printed nothing; once the other save has ended, Save goes
+// through.
+TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
+{
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = shown(QStringLiteral("1001"));
+    globals().db().setLockWait(kShortLockWait);
+    w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+    const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
+    const PaintedTexts status(w.lblStatus);
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    const auto refused = [&] {
+        expectRefusalAfterTheSave(ui, w,
+                                  QStringLiteral("This claim is being saved at another workstation. Try again in a "
+                                                 "moment; nothing was saved."));
+    };
+    refused();
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_TRUE(status.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << status.texts.join(u'/').toStdString();
+    refused();
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_FALSE(w.isSaved());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), logs);
+
+    other.release();
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_FALSE(ui::isInstantiated<frmEntryACR>()) << "saved and closed";
+    EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient")), QVariant(QStringLiteral("MINE")));
 }
 
 // The window left open while the other workstation saved the computation

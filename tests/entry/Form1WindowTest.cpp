@@ -13,6 +13,7 @@
 #include "platform/ui/ListGrid.h"
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -141,6 +142,40 @@ TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
               QStringLiteral("ST. LUKE'S"));
     EXPECT_EQ(value(QStringLiteral("SELECT ConfinementPeriod FROM Medicare.tbPHICOtherHospital")).toString(),
               QStringLiteral("12/28/2019-01/03/2020"));
+}
+
+// A save that finds the claim held by a save at another workstation waits
+// the connection's bound, the wait frame saying so at once, and is refused
+// in the clerk's words having written nothing; the window stays open, and
+// once the other save has ended its save goes through.
+TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
+{
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    globals().db().setLockWait(kShortLockWait);
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.optRelative[0]->setChecked(true);
+    auto *wait = child<QLabel>(&w, QStringLiteral("lblWait"));
+    const QString connecting = wait->text();
+    const PaintedTexts shown(wait);
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    ui.expectMessage(QStringLiteral("This claim is being saved at another workstation. Try again in a moment; "
+                                    "nothing was saved."));
+    w.cmdCheckMDR_Click();
+    ui.verify();
+    EXPECT_EQ(shown.texts, QStringList{QStringLiteral("Waiting for the save at another workstation to end...")});
+    EXPECT_FALSE(child<QWidget>(&w, QStringLiteral("fraWait"))->isVisible());
+    EXPECT_EQ(wait->text(), connecting);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
+
+    other.release();
+    w.cmdCheckMDR_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
 }
 
 TEST_P(Form1Window, TheMaternityWindowSavesAndAsksForItsForm)
