@@ -178,8 +178,9 @@ bool CaseRateComputation::saveComputation()
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
         return false;
     }
-    say(QStringLiteral("Saving Medicare Computations..."));
-    const ClaimTurnWait waiting(db_, [this](const QString &text) { say(text); }, QStringLiteral("Saving Medicare Computations..."));
+    const QString saving = QStringLiteral("Saving Medicare Computations...");
+    say(saving);
+    const ClaimTurnWait waiting(db_, [this](const QString &text) { say(text); }, saving);
 
     // The stay the window opened: an emergency-room visit, else its own.
     const bool visit = rules_.stay == StayKind::Visit || erVisit_.has_value();

@@ -222,13 +222,14 @@ ChangedParts changedParts(const SaveContext &x, const EntryForm &f)
 
 namespace {
 
-// A case rate the save would write that a saved computation does not hold.
-std::optional<QString> caseRateRefusal(const SaveContext &x, const EntryForm &f, const StoredCaseRates &stored)
+// A case rate the save would write (`changed`) that a saved computation
+// does not hold.
+std::optional<QString> caseRateRefusal(const SaveContext &x, const EntryForm &f, const ChangedParts &changed,
+                                       const StoredCaseRates &stored)
 {
     if (!stored.computed)
         return std::nullopt;
     const ComputedParts shown = computedParts(f);
-    const ChangedParts changed = changedParts(x, f);
     const bool withCodes = x.rules.savePlan == EntryRules::SavePlan::AllCaseRates;
     for (int k = 0; k < savedCaseRates(x.rules); ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -344,7 +345,7 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     const SaveMark computed = computationSavesInTurn(x.db, key, key);
     if (x.opened && changed.any() && computed != x.opened->computation)
         throw EntryError::refusal(savedMeanwhile(x.db, computed));
-    if (const std::optional<QString> refusal = caseRateRefusal(x, f, storedCaseRates(x.db, key)))
+    if (const std::optional<QString> refusal = caseRateRefusal(x, f, changed, storedCaseRates(x.db, key)))
         throw EntryError::refusal(*refusal);
     if (x.computationFound)
         *x.computationFound = computed;
