@@ -306,8 +306,9 @@ TEST_P(ClaimLoad, TheChargesShownAreTheComputationsWhereTheFormHasNoneOfItsOwn)
         EntryForm f = opened();
         load(key, f);
         EXPECT_EQ(showsComputedCharges(context(key)), k.computed);
-        if (k.computed)
+        if (k.computed) {
             EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2).toDouble(), 2500.5);
+        }
     }
 }
 

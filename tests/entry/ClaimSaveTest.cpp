@@ -763,8 +763,9 @@ TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
                 const QString caseRate =
                     meanwhile ? QStringLiteral("77|1|A09|4200|A09") : QStringLiteral("31|1|J18.9|10500|J18.9");
                 EXPECT_EQ(f.packages[0].cmbPackageIDText, caseRate.section(u'|', 0, 0));
-                if (op.window == EntryWindow::AllCaseRates)
+                if (op.window == EntryWindow::AllCaseRates) {
                     EXPECT_EQ(f.txtICDFirst, caseRate.section(u'|', 2, 2));
+                }
                 const QString type = c.change == Change::MemberType ? QStringLiteral("3|3")
                                      : meanwhile                    ? QStringLiteral("2|2")
                                                                     : QStringLiteral("1|1");
@@ -1037,9 +1038,10 @@ TEST_P(WindowLeftOpen, ChargesShownAreTheirFiguresAtTheSave)
                     if (meanwhile) {
                         computationSaved(*other, "77", "A09", 4200, "2",
                                          [&] { computedCharges(*other, laterActual, laterShares); });
-                        if (own)
+                        if (own) {
                             EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, less(laterActual, laterShares)))
                                 << "Claim Form 2 prints the computation's shares under its case rate";
+                        }
                     }
                     if (typed)
                         f.claim.geCharges.setTextMatrix(2, 2, QStringLiteral("4500.00"));
@@ -1069,11 +1071,13 @@ TEST_P(WindowLeftOpen, ChargesShownAreTheirFiguresAtTheSave)
                     EXPECT_EQ(formCharges(), chargesRow(actual, shares, less(actual, shares)));
                     // The form shows what was stored, the TOTAL too where it took the stored figures.
                     EXPECT_EQ(f.claim.geCharges.textMatrix(2, 2), QString::number(shares[1], 'f', 2));
-                    if (!own || meanwhile)
+                    if (!own || meanwhile) {
                         EXPECT_EQ(f.claim.geCharges.textMatrix(6, 2),
                                   QString::number(shares[0] + shares[1] + shares[2] + shares[3], 'f', 2));
-                    if (meanwhile && op.window != EntryWindow::OldSchedule)
+                    }
+                    if (meanwhile && op.window != EntryWindow::OldSchedule) {
                         EXPECT_EQ(parts().value(0).section(u'|', 0, 4), QStringLiteral("77|1|A09|4200|A09"));
+                    }
                 }
 }
 

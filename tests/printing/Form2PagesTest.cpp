@@ -385,16 +385,18 @@ TEST_P(Form2PagesTest, ReportsMenuFormatsPrintWhatIsOnFileInTheirBoxes)
             EXPECT_TRUE(page.text.contains(text)) << text.toStdString() << " not on the page: " << page.text.toStdString();
         // Every doctor line of the form says its date, "n/a" for none.
         for (const report::Item &item : page.doc.pages.front().items)
-            if (item.kind == report::Item::Text)
+            if (item.kind == report::Item::Text) {
                 EXPECT_NE(item.text.trimmed(), QLatin1String("Date:"));
+            }
         if (c.acrLayout && c.idNum == acr) {
             int rates = 0;
             for (const report::Item &item : page.doc.pages.front().items)
                 rates += item.kind == report::Item::Text && item.text.trimmed() == QLatin1String("J15.9");
             EXPECT_EQ(rates, 2) << "the diagnosis's code and the first case rate";
         }
-        if (c.printed && c.caseType)
+        if (c.printed && c.caseType) {
             EXPECT_EQ(besideCaption(page.doc, QStringLiteral("Case Type")), caseType);
+        }
         // Each diagnosis once, in its own row inside the box.
         if (c.printed && !c.acrLayout) {
             const report::Item *box = nullptr;
@@ -487,8 +489,9 @@ TEST_P(Form2PagesTest, EveryDiagnosisOfALongListIsOnAPage)
         // final diagnoses above hold only the first ones).
         for (int k = 4 * page - 3; k <= std::min(4 * page, diagnoses); ++k) {
             EXPECT_TRUE(text.contains(name(k))) << "diagnosis " << k << " not on page " << page;
-            if (k > 40)
+            if (k > 40) {
                 EXPECT_TRUE(text.contains(QStringLiteral("J%1").arg(k))) << "code of diagnosis " << k;
+            }
         }
     }
     navigator_.take();

@@ -413,8 +413,9 @@ TEST_P(SharedServices, PurgeLeavesNoRowKeyedByTheClaim)
     ASSERT_GT(keyed.recordCount(), 40);
     for (const db::Row &row : keyed.rows()) {
         const QString table = QStringLiteral("medicare.") + row[0].toString().toLower();
-        if (table != u"medicare.tbmedlogs")
+        if (table != u"medicare.tbmedlogs") {
             EXPECT_TRUE(purged.contains(table)) << table.toStdString() << " keeps a purged claim's rows";
+        }
     }
 
     // A row of claim 40 (marked) and of claim 41 (not) in each of them.
