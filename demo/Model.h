@@ -153,6 +153,7 @@ struct Confinement {
     QDate received, refiledReceived;
     Outcome outcome = Outcome::Pending;
     QDate returnedOn;
+    QDate deniedOn; // the day the insurer's denial was recorded
     QString returnRemarks, deniedReason;
     bool letterPrinted = false;
     std::vector<Payment> payments;

@@ -1433,6 +1433,7 @@ void Simulation::followClaim(Random &rng, Confinement &c, Plan::Force force)
         const QDate day = received.addDays(rng.between(30, 90));
         if (day <= today_ || force == Plan::Denied) {
             c.outcome = Outcome::Denied;
+            c.deniedOn = std::min(day, today_);
             c.deniedReason = QString::fromLatin1(late ? lateFiling : rng.pick(deniedReasons));
             c.letterPrinted = rng.chance(0.5);
         }
@@ -1926,6 +1927,8 @@ void Simulation::directFilingsInEveryState()
             }
         } else if (c.received.isValid() && state == Denied) {
             c.outcome = Outcome::Denied;
+            // Drawn from nothing, so that the rows drawn after stay as they were.
+            c.deniedOn = std::min(c.received.addDays(30), today_);
             c.deniedReason = QStringLiteral("INCOMPLETE REQUIREMENTS NOT COMPLIED WITH");
         } else if (c.received.isValid() && (state == Returned || state == Refiled)) {
             c.outcome = Outcome::Returned;

@@ -194,12 +194,48 @@ int partStart(const QStringList &tokens, int part)
     return start;
 }
 
+// The keys typed since the cursor was put as a whole date in the parts'
+// pattern, when they are one: every part's digits with the "/" between
+// ("1/5/2026"; the year whole), or every part's digits whole without
+// ("01052026"). Empty otherwise.
+QStringList wholeDate(const QString &keys, const std::vector<DatePart> &parts)
+{
+    QStringList tokens;
+    if (keys.contains(u'/')) {
+        tokens = keys.split(u'/');
+        if (tokens.size() != qsizetype(parts.size()))
+            return {};
+        for (size_t i = 0; i < parts.size(); ++i) {
+            QString &token = tokens[qsizetype(i)];
+            const int least = parts[i].field == u'y' ? parts[i].longest : 1;
+            if (token.size() < least || token.size() > parts[i].longest)
+                return {};
+            token = token.rightJustified(parts[i].shortest, u'0');
+        }
+        return tokens;
+    }
+    int length = 0;
+    for (const DatePart &p : parts)
+        length += p.longest;
+    if (keys.size() != length)
+        return {};
+    int at = 0;
+    for (const DatePart &p : parts) {
+        tokens << keys.mid(at, p.longest);
+        at += p.longest;
+    }
+    return tokens;
+}
+
 // Typing into a picker of months, days and years: each digit takes the
 // place of the one under the cursor, "/" goes on to the next part, as in a
 // date box, so that the date the clerk types is the date the picker takes,
-// part by part or whole over a selection. A text that is no date yet is
-// kept aside (the picker shows only dates); leaving the picker with it, or
-// Enter in it, is refused, naming the field.
+// part by part or whole over a selection; a whole date typed is that date
+// wherever the cursor stood. A text that is no date yet is kept aside (the
+// picker shows only dates) and the picker holds meanwhile the date it held
+// before the typing, never one of the clerk's half-typed ones; leaving the
+// picker with it, or Enter in it, is refused, naming the field, and the
+// picker keeps that date.
 class DateTyping : public QObject {
 public:
     explicit DateTyping(DatePicker *picker) : QObject(picker), picker_(picker)
@@ -243,6 +279,7 @@ private:
         pending_.clear();
         pendingDate_ = {};
         run_.clear();
+        cursorSet_ = -1; // the next key starts a new typing where the cursor stands
         msgBox(refusal(fieldName(picker_), typed, outside), Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
         return true;
     }
@@ -282,6 +319,18 @@ private:
         return QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.").arg(field, typed, pattern.toLower());
     }
 
+    // A new typing: what it reads starts afresh, over the date the picker holds.
+    void startTyping()
+    {
+        typed_.clear();
+        advanced_ = false;
+        pending_.clear();
+        pendingDate_ = {};
+        run_.clear();
+        keys_.clear();
+        before_ = picker_->dateTime();
+    }
+
     void type(QChar c, const std::vector<DatePart> &parts)
     {
         QLineEdit *edit = lineEdit();
@@ -299,27 +348,21 @@ private:
         int pos = -1;
         if (edit->hasSelectedText() || edit->cursorPosition() != cursorSet_) {
             pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-            typed_.clear();
-            advanced_ = false;
-            pending_.clear();
-            run_.clear();
+            startTyping();
         }
         const bool empty = !picker_->hasDate() && pending_.isEmpty();
         if (empty) {
             // An empty box is typed from its first digit, over today's date.
             pos = 0;
-            typed_.clear();
-            advanced_ = false;
-            run_.clear();
+            startTyping();
         }
         // A date set meanwhile by other means ends the typing run.
         if (pending_.isEmpty() && !run_.isEmpty() &&
-            withinLimits(typedDate(run_.split(u'/'), parts, picker_->date()), parts) != picker_->date()) {
-            run_.clear();
-            typed_.clear();
-            advanced_ = false;
+            withinLimits(typedDate(run_.split(u'/'), parts, before_.date()), parts) != picker_->date()) {
             pos = edit->cursorPosition();
+            startTyping();
         }
+        keys_ += c;
         QString shown = !pending_.isEmpty() ? pending_ : !run_.isEmpty() ? run_ : edit->text();
         QStringList tokens = shown.split(u'/');
         if (tokens.size() != qsizetype(parts.size()))
@@ -334,6 +377,7 @@ private:
                 ++part;
             offset = std::max(0, pos - partStart(tokens, part));
         }
+        bool dropped = false;
         if (c == u'/') {
             if (advanced_) {
                 advanced_ = false; // the part was full: the "/" is the one already passed
@@ -347,10 +391,9 @@ private:
                 offset = int(tokens[part].size());
             }
             typed_.clear();
+        } else if (const DatePart &at = parts[size_t(part)]; offset >= at.longest) {
+            dropped = true; // past the last digit
         } else {
-            const DatePart &at = parts[size_t(part)];
-            if (offset >= at.longest)
-                return;
             if (offset == 0)
                 typed_.clear();
             QString &token = tokens[part];
@@ -370,8 +413,23 @@ private:
                 }
             }
         }
+        if (const QStringList whole = wholeDate(keys_, parts); !whole.isEmpty()) {
+            // The keys since the cursor was put are a whole date: that date,
+            // whichever part the cursor stood in.
+            tokens = whole;
+            part = lastPart;
+            offset = int(tokens[lastPart].size());
+            typed_.clear();
+            advanced_ = false;
+        } else if (dropped) {
+            // Nothing changes, and the typing goes on from here.
+            part_ = part;
+            offset_ = offset;
+            cursorSet_ = edit->cursorPosition();
+            return;
+        }
         shown = tokens.join(u'/');
-        const QDate date = withinLimits(typedDate(tokens, parts, picker_->date()), parts);
+        const QDate date = withinLimits(typedDate(tokens, parts, before_.date()), parts);
         run_ = shown;
         if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
             pending_.clear();
@@ -380,6 +438,7 @@ private:
         } else {
             pending_ = shown;
             pendingDate_ = date;
+            picker_->setDateTime(before_);
         }
         // The cursor in the text the box shows, at the same place of the part.
         const QStringList onScreen = edit->text().split(u'/');
@@ -395,6 +454,8 @@ private:
     QString pending_;      // a text typed that is no date yet
     QDate pendingDate_;    // the date it reads, when it is one outside the picker's dates
     QString run_;          // the text as typed while the typing goes on
+    QString keys_;         // the digits and "/" typed since the cursor was put
+    QDateTime before_;     // what the picker held before the typing
     QString typed_;        // the digits typed into the current part
     bool advanced_ = false; // the last digit filled its part and moved on
     int part_ = 0;       // where the typing goes on: the part

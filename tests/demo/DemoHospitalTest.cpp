@@ -3,6 +3,8 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
+#include "platform/report/Report.h"
+#include "tests/support/ReportBands.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -678,6 +680,58 @@ TEST_P(DemoHospitalTest, FamiliesComeBackAndShareTheirDaysOfTheYear)
         if (n >= 3)
             ++repeated;
     EXPECT_GE(repeated, 1);
+}
+
+// Every denied claim carries the day of its denial, as a denial recorded in
+// the program does: after the insurer received the claim, never after the
+// demo's today; the Denied Claims report prints it on the claim's row.
+TEST_P(DemoHospitalTest, DeniedClaimsCarryTheDayOfTheirDenial)
+{
+    const auto options = small();
+    demo::generate(db(), options);
+    const db::Recordset denied = db().query(
+        QStringLiteral("SELECT IDNum, dcrdate, TransDate, PHICReceived, DateDenied FROM Medicare.tbMedPatient "
+                       "WHERE isDenied = 1"));
+    ASSERT_GE(denied.recordCount(), 2);
+    const QDateTime today(options.today, QTime(0, 0));
+    QDate earliest = options.today;
+    QStringList rows;
+    for (const db::Row &row : denied.rows()) {
+        const QString key = row[0].toString();
+        const QDateTime sent = row[2].toDateTime(), received = row[3].toDateTime(), day = row[4].toDateTime();
+        EXPECT_TRUE(day.isValid()) << key.toStdString();
+        EXPECT_TRUE(sent.isValid() && received.isValid() && sent <= received) << key.toStdString();
+        EXPECT_GE(day, received) << key.toStdString();
+        EXPECT_LE(day, today) << key.toStdString();
+        earliest = std::min(earliest, row[1].toDateTime().date());
+        rows << QStringLiteral("%1 | %2 | %3").arg(key, row[1].toDateTime().toString(QStringLiteral("MM/dd/yyyy")),
+                                                   day.toString(QStringLiteral("MM/dd/yyyy")));
+    }
+    EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient "
+                                         "WHERE DateDenied IS NOT NULL AND COALESCE(isDenied, 0) = 0")),
+              0)
+        << "only denied claims have a day of denial";
+
+    // The report of every membership type over the whole history.
+    auto report = report::Report::open(QStringLiteral("\\Reports\\PaymentDeniedAll.rpt"));
+    report->setParameter(QStringLiteral("@STARTDATE"), earliest.toString(QStringLiteral("MM/dd/yyyy")));
+    report->setParameter(QStringLiteral("@ENDDATE"), options.today.toString(QStringLiteral("MM/dd/yyyy")));
+    report->logOn(db(), QStringLiteral("Medicare"));
+    const report::Document doc = report->render();
+    QStringList printed;
+    static const QRegularExpression dates(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}$"));
+    for (const QString &line : test::bandTexts(doc, report::BandKind::Detail)) {
+        // The claim's number, its discharge and its denial as printed.
+        const QStringList cells = line.split(QStringLiteral(" | "));
+        QStringList shown{cells.value(0)};
+        for (const QString &cell : cells)
+            if (dates.match(cell).hasMatch())
+                shown << cell;
+        printed << shown.join(QStringLiteral(" | "));
+    }
+    printed.sort();
+    rows.sort();
+    EXPECT_EQ(printed, rows);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoHospitalTest);

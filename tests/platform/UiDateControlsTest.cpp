@@ -239,6 +239,111 @@ TEST(UiDatePicker, LeavingItWithNoDateIsRefusedNamingTheField)
     EXPECT_EQ(picker->value().date(), QDate(2026, 3, 1));
 }
 
+// The date boxes' typing, key by key into the box: a whole date typed is
+// that date wherever the cursor stood (over the whole text, at each place of
+// it); part by part from the cursor, a digit takes the place of the one
+// under it. A date refused, when the clerk leaves the box or presses Enter,
+// leaves the box as it was before the typing, and that is what a save reads
+// meanwhile too: never a date the clerk did not type.
+TEST(UiDatePicker, ATypedDateIsTakenWholeOrRefusedLeavingTheBoxAsItWas)
+{
+    QDialog dialog;
+    auto *form = new QFormLayout(&dialog);
+    auto *admitted = ui::make<ui::DatePicker>(&dialog, "dtpAdm");
+    auto *birth = ui::make<ui::DatePicker>(&dialog, "dtpBirth");
+    birth->setNoDateAllowed(true);
+    form->addRow(QStringLiteral("Date Admi&tted"), admitted);
+    form->addRow(QStringLiteral("Birth date"), birth);
+    auto *period = new QGroupBox(QStringLiteral("Period"), &dialog);
+    auto *dates = new QHBoxLayout(period);
+    auto *from = ui::make<ui::DatePicker>(period, "dtpFrom");
+    dates->addWidget(new QLabel(QStringLiteral("From"), period));
+    dates->addWidget(from);
+    form->addRow(period);
+    auto *other = ui::make<QLineEdit>(&dialog, "txtOther");
+    form->addRow(QStringLiteral("Other"), other);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    const QDate held(2026, 12, 15);
+    const std::vector<int> everywhere = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; // -1: the whole text selected
+    const QString notADate = QStringLiteral("Date Admitted: \"%1\" is not a date. Type the date as mm/dd/yyyy.");
+    enum Box { Admitted, From, Birth };
+    struct Case {
+        Box box;
+        const char *typed;
+        std::vector<int> carets;
+        QDate taken; // invalid: the box as it was
+        QString said;
+    } cases[] = {
+        // Whole dates.
+        {Admitted, "01012026", everywhere, QDate(2026, 1, 1), {}},
+        {Admitted, "1/1/2026", everywhere, QDate(2026, 1, 1), {}},
+        {Admitted, "02282027", everywhere, QDate(2027, 2, 28), {}},
+        {From, "01012026", everywhere, QDate(2026, 1, 1), {}},
+        // A refused day, a refused month, a date before the earliest.
+        {Admitted, "02302026", everywhere, {}, notADate.arg("02/30/2026")},
+        {Admitted, "2/30/2026", everywhere, {}, notADate.arg("02/30/2026")},
+        {Admitted, "13012026", everywhere, {}, notADate.arg("13/01/2026")},
+        {Admitted, "01011600", {-1, 1, 7}, {}, QStringLiteral("Date Admitted cannot be before 01/01/1601.")},
+        {From, "01011600", {-1, 1}, {}, QStringLiteral("The start of the period cannot be before 01/01/1601.")},
+        // Refused after a date on the way ("02/15/2026" after its month).
+        {Admitted, "0230", {-1}, {}, notADate.arg("02/30/2026")},
+        // Part by part from the middle.
+        {Admitted, "20", {3}, QDate(2026, 12, 20), {}},
+        {Admitted, "1", {1}, QDate(2026, 11, 15), {}},
+        {Admitted, "6", {4}, QDate(2026, 12, 16), {}},
+        {Admitted, "2025", {6}, QDate(2025, 12, 15), {}},
+        {Admitted, "32", {3}, {}, notADate.arg("12/32/2026")},
+        {Admitted, "3", {0}, {}, notADate.arg("32/15/2026")},
+        // A box that may hold no date, empty: a refused date leaves it empty.
+        {Birth, "03151961", {-1, 0}, QDate(1961, 3, 15), {}},
+        {Birth, "02301961", {-1, 0}, {},
+         QStringLiteral("Birth date: \"02/30/1961\" is not a date. Type the date as mm/dd/yyyy.")},
+    };
+    for (const Case &c : cases) {
+        ui::DatePicker *box = c.box == Admitted ? admitted : c.box == From ? from : birth;
+        QLineEdit *edit = box->findChild<QLineEdit *>();
+        ASSERT_NE(edit, nullptr);
+        // What a save reads: a box showing no date reads as none.
+        const auto saved = [box] { return box->hasDate() ? box->date() : QDate(); };
+        const QDate before = c.box == Birth ? QDate() : held;
+        const QDate expected = c.taken.isValid() ? c.taken : before;
+        for (const int caret : c.carets)
+            for (const bool enter : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1 at %2, %3").arg(QLatin1String(c.typed)).arg(caret).arg(enter ? "Enter" : "leaving")
+                                 .toStdString());
+                if (before.isValid())
+                    box->setValue(before);
+                else
+                    box->clearDate();
+                box->setFocus();
+                ASSERT_TRUE(box->hasFocus());
+                if (caret < 0) {
+                    edit->selectAll();
+                } else {
+                    edit->deselect();
+                    edit->setCursorPosition(caret);
+                }
+                test::ScriptedUi ui;
+                QTest::keyClicks(box, QLatin1String(c.typed));
+                EXPECT_EQ(saved(), expected) << "while the box is being typed in";
+                if (!c.said.isEmpty())
+                    ui.expectMessage(c.said);
+                if (enter)
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    other->setFocus(Qt::MouseFocusReason);
+                ui.verify();
+                EXPECT_EQ(ui.messages(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+                EXPECT_EQ(saved(), expected);
+                EXPECT_EQ(edit->text().trimmed(), expected.toString(QStringLiteral("MM/dd/yyyy")));
+                EXPECT_EQ(other->hasFocus(), !enter && c.said.isEmpty()) << "a refused box keeps the focus";
+            }
+    }
+}
+
 // A date typed that the picker refuses is refused in the clerk's words,
 // naming the field as the window shows it: a date outside the picker's
 // dates by its limit, a text that is no date by the pattern to type.
