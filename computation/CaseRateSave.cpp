@@ -1,11 +1,12 @@
 // The save of a case-rate computation, one sequence for every window (their
 // differences in the save rules of their column): the refusal of a share
 // the grids cannot store, the approval, the refusals of an endorsed account
-// and of an unpaid bill, then the computation, its case rates, case and
-// member types, credit memo, late submission, statement of account,
-// non-compensable items and doctors' fees, the computation's history row
-// and the activity row, in one transaction, which first makes sure that no
-// other save of the claim came since the window opened.
+// and of an unpaid bill, then the computation, its case rates, the
+// hospital's claim on the bill, case and member types, credit memo, late
+// submission, statement of account, non-compensable items and doctors'
+// fees, the computation's history row and the activity row, in one
+// transaction, which first makes sure that no other save of the claim came
+// since the window opened.
 #include "common/ActivityLog.h"
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
@@ -287,6 +288,9 @@ bool CaseRateComputation::saveComputation()
         db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET %1 WHERE IDNum = ?").arg(sets.join(QStringLiteral(", "))),
                     args);
     }
+    // The hospital's claim on the bill, which the payment list reads, follows
+    // the shares and the Hosp Claim answer just stored.
+    db_.call(QStringLiteral("Medicare..Medic_PostHospitalClaim"), {stayNumber});
     if (split && caseRateRows) {
         db::Params args = caseRates;
         args.push_back(banner);

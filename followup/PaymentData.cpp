@@ -17,9 +17,9 @@ Currency listHospitalClaim(db::Database &db, const QString &idNum)
                              {key}, QStringLiteral("Amount"));
     return lookup::money(db,
                          QStringLiteral("SELECT SUM(COALESCE(Amount, 0)) AS Amount FROM %1 "
-                                        "WHERE IDNum = ? AND RevenueID = 'SS'")
-                             .arg(billLinesTableOf(kind != ClaimKind::Admission)),
-                         {key}, QStringLiteral("Amount"));
+                                        "WHERE IDNum = ? AND RevenueID = ?")
+                             .arg(hospitalClaimBillOf(kind)),
+                         {key, QString::fromLatin1(kHospitalClaimRevenue)}, QStringLiteral("Amount"));
 }
 
 Currency doctorsMedicarePF(db::Database &db, const QString &idNum)

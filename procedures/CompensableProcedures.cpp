@@ -3,6 +3,7 @@
 // quantities and amounts, a claim's charge rows by revenue centre for the
 // manual allocation with each item's allocation, and the compensable
 // medicines.
+#include "platform/components/ClaimKey.h"
 #include "platform/db/Procedures.h"
 
 #include <QHash>
@@ -119,16 +120,18 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadCompensable)
 
 // (claim): the claim's charge rows, one per item of a revenue centre, with
 // the insurer's category of the revenue code as position ('N' for a code
-// that has none), made afresh from the bill for the manual allocation.
+// that has none), made afresh from the bill for the manual allocation. The
+// hospital's claim on the insurer, a line of the bill too, is no charge.
 CLAIMSDESK_PROCEDURE(Medic_LoadDumpTable)
 {
     const QString key = call.text(0).trimmed();
     call.db.execute(QStringLiteral("DELETE FROM Medicare.medic_dumptable WHERE idnum = ?"), {key});
     call.db.execute(QStringLiteral("INSERT INTO Medicare.medic_dumptable (idnum, Code, RevenueID, Position) "
                                    "SELECT DISTINCT b.IDNum, b.ItemID, b.RevenueID, COALESCE(r.Position, 'N') "
-                                   "FROM %1 b LEFT JOIN %2 r ON r.RevenueID = b.RevenueID WHERE b.IDNum = ?")
+                                   "FROM %1 b LEFT JOIN %2 r ON r.RevenueID = b.RevenueID WHERE b.IDNum = ? "
+                                   "AND COALESCE(b.RevenueID, '') <> ?")
                         .arg(billOf(key), kRevenueCategories),
-                    {key});
+                    {key, QString::fromLatin1(kHospitalClaimRevenue)});
     return {};
 }
 

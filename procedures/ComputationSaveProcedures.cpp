@@ -4,6 +4,7 @@
 // types, the credit memo, the three statements of account, the items the
 // review found not compensable, the doctors' fees, and the peso amount of
 // relative value units.
+#include "platform/components/ClaimKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -191,8 +192,9 @@ CLAIMSDESK_PROCEDURE(Medic_SaveActualComputation_New_Package)
 }
 
 // (claim): what the patient still owes on the stay's bill and the account
-// it is charged to: the bill's lines (discounts are negative lines) less the
-// cashier's receipts under that account. No row for a stay not on file.
+// it is charged to: the bill's lines (discounts are negative lines) but the
+// insurer's share the hospital claims, less the cashier's receipts under
+// that account. No row for a stay not on file.
 CLAIMSDESK_READING_PROCEDURE(Medic_ComputeAccounts)
 {
     const QString key = call.text(0).trimmed();
@@ -205,7 +207,10 @@ CLAIMSDESK_READING_PROCEDURE(Medic_ComputeAccounts)
     const QString bill = table == QLatin1String("Patient_Data.tbPatient") ? QStringLiteral("Billing.tbBillDailyBill")
                                                                           : QStringLiteral("Billing.tbBillOPDailyOut");
     const Currency billed = Currency::fromVariant(
-        call.db.scalar(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM %1 WHERE IDNum = ?").arg(bill), {key}));
+        call.db.scalar(QStringLiteral("SELECT COALESCE(SUM(Amount), 0) FROM %1 WHERE IDNum = ? "
+                                      "AND COALESCE(RevenueID, '') <> ?")
+                           .arg(bill),
+                       {key, QString::fromLatin1(kHospitalClaimRevenue)}));
     const Currency paid = account.isEmpty()
                               ? Currency()
                               : Currency::fromVariant(call.db.scalar(

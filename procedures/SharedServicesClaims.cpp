@@ -4,6 +4,7 @@
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/ClaimTables.h"
+#include "procedures/HospitalClaimBill.h"
 #include "procedures/SharedServicesSupport.h"
 
 namespace cd::procedures {
@@ -175,8 +176,9 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateAdmMedicareType)
     return {};
 }
 
-// Removes a claim marked for purging ('1') from every claim table; the
-// activity log keeps who purged it. A claim not marked is left alone. One
+// Removes a claim marked for purging ('1') from every claim table, and the
+// hospital's claim its computation posted on the bill; the activity log
+// keeps who purged it. A claim not marked is left alone. One
 // row tells which: Purged 1 when the claim went, 0 when it stayed.
 CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
 {
@@ -190,6 +192,7 @@ CLAIMSDESK_PROCEDURE(Medic_PurgeMarkedPermanently)
         return outcome(false);
     for (const QString &table : procedures::claimTables())
         call.db.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(table), {key});
+    procedures::postHospitalClaim(call.db, key);
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs (userid, remarks, loginperiod, IDNum) "
                                    "VALUES (?, ?, %1, ?)")
                         .arg(call.db.sql().now()),

@@ -52,4 +52,11 @@ QString billLinesTableOf(bool outPatient)
     return outPatient ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
 }
 
+QString hospitalClaimBillOf(ClaimKind kind)
+{
+    if (kind == ClaimKind::DirectFiling)
+        return {};
+    return billLinesTableOf(kind != ClaimKind::Admission);
+}
+
 } // namespace cd

@@ -37,4 +37,12 @@ QString admissionDateTable(ClaimKind kind);
 QString patientTableOf(bool outPatient);
 QString billLinesTableOf(bool outPatient);
 
+// The hospital's claim on the insurer as the claim's bill carries it: one
+// line of this revenue code, which the computation's save posts.
+inline constexpr char kHospitalClaimRevenue[] = "SS";
+// The bill lines that carry it: an admission's bill for an admission, the
+// visit's for any other key but a direct filing, whose claim is its claim
+// form's charges ("" then).
+QString hospitalClaimBillOf(ClaimKind kind);
+
 } // namespace cd

@@ -317,20 +317,22 @@ TEST_P(ComputationSave, SettingsOptionsAndSites)
              db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES ('1001', 'CM-1')"));
          },
          {{"SELECT CMNumber FROM Medicare.tbMedCM WHERE IdNum = '1001'", {}}}},
-        {"TXAV: the doctors' fee lines of the bill go; every reviewer's items", "1001", site::TXAV, slashing("1"),
+        {"TXAV: the doctors' fee lines of the bill go, the hospital claim stays; every reviewer's items", "1001", site::TXAV, slashing("1"),
          [this, reviewed](CaseRateComputation &) {
              reviewed();
              db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
                                          "('1001', 'MD', 'D1', 3000)"));
          },
-         {{"SELECT RevenueID FROM Billing.tbBillDailyBill WHERE IDNum = '1001' ORDER BY RevenueID", {"DR", "LB", "OR", "RB"}},
+         {{"SELECT RevenueID FROM Billing.tbBillDailyBill WHERE IDNum = '1001' ORDER BY RevenueID",
+           {"DR", "LB", "OR", "RB", "SS"}},
           {compensable, {"KEPT|2|0", "X1|2|1", "X2|3|1"}}}},
-        {"TXAV, a visit: the fee lines of the visit's bill go", "5001B", site::TXAV, none,
+        {"TXAV, a visit: the fee lines of the visit's bill go, the hospital claim stays", "5001B", site::TXAV, none,
          [this](CaseRateComputation &) {
              db().execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
                                          "('5001B', 'MD', 'D1', 3000)"));
          },
-         {{"SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = '5001B' ORDER BY RevenueID", {"DR", "LB", "OR"}}}},
+         {{"SELECT RevenueID FROM Billing.tbBillOPDailyOut WHERE IDNum = '5001B' ORDER BY RevenueID",
+           {"DR", "LB", "OR", "SS"}}}},
         {"VEQ: the claim's fees deleted before they are written again (their order with them)", "1001", site::VEQ, none,
          [this](CaseRateComputation &) {
              db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, DocOrder) VALUES "

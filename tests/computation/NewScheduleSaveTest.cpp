@@ -147,12 +147,13 @@ TEST_P(NewScheduleSave, EachBranchOnItsRows)
          {{statement, {}}}},
         {"WQT: the quality objective's step 2", "1001", site::WQT, none, noSetup,
          {{"SELECT Step2UserID FROM Medicare.tbQualityObjective WHERE IDNum = ?", {"E001"}}}},
-        {"TXAV: the doctors' fee lines of the bill go", "1001", site::TXAV, none,
+        {"TXAV: the doctors' fee lines of the bill go, the hospital claim stays", "1001", site::TXAV, none,
          [this](CaseRateComputation &) {
              db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
                                          "('1001', 'MD', 'D1', 3000)"));
          },
-         {{"SELECT RevenueID FROM Billing.tbBillDailyBill WHERE IDNum = ? ORDER BY RevenueID", {"DR", "LB", "OR", "RB"}}}},
+         {{"SELECT RevenueID FROM Billing.tbBillDailyBill WHERE IDNum = ? ORDER BY RevenueID",
+           {"DR", "LB", "OR", "RB", "SS"}}}},
         {"ZORB: an emergency visit in the in-patient window, from its visit", "5001B", site::ZORB, none, noSetup,
          {{"SELECT PatientType, isPTB, PackageID FROM Medicare.tbMedActual WHERE IDNum = ?", {"2|Y|22"}}}},
         {"a New-schedule visit: its filing code and the package", "5001B", "", none, noSetup,

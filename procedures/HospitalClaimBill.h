@@ -1,0 +1,18 @@
+#pragma once
+// The hospital's claim on the insurer as the claim's bill carries it, which
+// the payment list reads: posted from the claim's computation.
+#include "platform/db/Database.h"
+
+#include <QString>
+
+namespace cd::procedures {
+
+// The claim's bill line of the hospital's claim made to agree with its
+// stored computation: one line of the insurer's share of the hospital
+// charges (room and board, drugs, X-ray/laboratory/others, O.R.) when the
+// hospital files the claim and the share is above 0, and none otherwise
+// (no computation, a claim the member files himself). A line posted before
+// is replaced.
+void postHospitalClaim(db::Database &db, const QString &idNum);
+
+} // namespace cd::procedures
