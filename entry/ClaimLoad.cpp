@@ -135,14 +135,26 @@ void showSavedCharges(const LoadContext &x, EntryForm &f)
     showFormCharges(summary, g);
 }
 
+// A visit's discharge as the hospital recorded it, date and time; one not
+// recorded yet is the visit's admission, so that a claim never starts
+// discharged before it was admitted.
+void showVisitDischarge(const PatientStay &visit, ClaimFields &c)
+{
+    const bool recorded = visit.DischargeDate.isValid() && visit.DischargeDate.date() != fmt::zeroDate();
+    const QDateTime until = recorded ? visit.DischargeDate : visit.AdmissionDate;
+    c.dtpDcr = until;
+    c.dpDcrTime = timeOf(until);
+}
+
 // The discharge a claim keeps itself: the saved date and time, else (the
-// no-date, or nothing saved) the admission's date with the time picker as
-// it was.
+// no-date, or nothing saved) the admission's date and time shown, which a
+// save can store as they are.
 void showOwnDischarge(const ClaimRecord &claim, ClaimFields &c, const EntryRules &rules)
 {
     const auto discharged = dateFrom(claim.DischargeDate);
     if (!discharged || discharged->date() == rules.noDate) {
         c.dtpDcr = claim.AdmissionDate;
+        c.dpDcrTime = c.dpAdmTime;
         return;
     }
     c.dtpDcr = *discharged;
@@ -262,6 +274,11 @@ void showSavedClaim(const LoadContext &x, EntryForm &f)
         if (!rules.savedClaimAlone && c.dpAdmTime.toString(QStringLiteral("HH:mm:ss")) == u"12:00:00")
             c.dpAdmTime = QTime::fromString(mdlMembers::GetAdmissionTime(x.db, x.idNum), QStringLiteral("HH:mm:ss"));
         showOwnDischarge(claim, c, rules);
+        // A visit saved discharged before it was admitted, as no visit is,
+        // shows the visit's discharge, as a new claim does, so that it can
+        // be saved again.
+        if (!rules.savedClaimAlone && dischargedBeforeAdmitted(c) && x.patient.clsOutPatient.OpenOutPatient(x.idNum))
+            showVisitDischarge(x.patient.clsOutPatient.record(), c);
     } else {
         mdlMembers::GetDischargeDate(x.db, x.idNum);
         const DischargePickers pickers =
@@ -367,13 +384,11 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
 
     if (outPatient) {
         c.dtpAdm = p.AdmissionDate;
-        c.dtpDcr = p.AdmissionDate;
         c.dpAdmTime = timeOf(p.AdmissionDate);
+        showVisitDischarge(p, c);
         f.dtpDcrEnabled = rules.newVisitDischargeEditable;
         if (rules.newVisitDischargeEditable)
             f.dpDcrTimeEnabled = true;
-        if (rules.newVisitDischargeTimeFromER && !modTemp::GetERTag(x.db, x.idNum).isEmpty())
-            c.dpDcrTime = timeOf(p.DischargeDate);
     } else {
         c.dtpAdm = p.AdmissionDate;
         c.dpAdmTime = timeOf(p.AdmissionDate);

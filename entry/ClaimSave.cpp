@@ -94,6 +94,24 @@ std::optional<Refusal> entryRefusal(const EntryForm &f, const QString &siteCode)
     return std::nullopt;
 }
 
+std::optional<QString> datesRefusal(const ClaimFields &c, const QDate &today)
+{
+    const QString mdy = QStringLiteral("mm/dd/yyyy");
+    const QDateTime admitted = composedDateTime(c.dtpAdm, c.dpAdmTime);
+    if (admitted.date() > today)
+        return QStringLiteral("The Date Admitted (%1) is after today (%2); nothing was saved.")
+            .arg(fmt::formatDate(admitted, mdy), fmt::formatDate(today, mdy));
+    if (!dischargedBeforeAdmitted(c))
+        return std::nullopt;
+    const QDateTime discharged = composedDateTime(c.dtpDcr, c.dpDcrTime);
+    if (discharged.date() < admitted.date())
+        return QStringLiteral("The Date Discharged (%1) is before the Date Admitted (%2); nothing was saved.")
+            .arg(fmt::formatDate(discharged, mdy), fmt::formatDate(admitted, mdy));
+    const QString time = QStringLiteral("hh:nn:ss AM/PM");
+    return QStringLiteral("The Time Discharged (%1) is before the Time Admitted (%2) of %3; nothing was saved.")
+        .arg(fmt::formatDate(discharged, time), fmt::formatDate(admitted, time), fmt::formatDate(admitted, mdy));
+}
+
 std::optional<Refusal> daysRefusal(bool isEntryValid, const QString &strInvalidEntry)
 {
     if (isEntryValid)
@@ -339,6 +357,9 @@ void writePatientAudit(const SaveContext &x, const EntryForm &f)
 
 void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
 {
+    // Dates that run backwards are never stored, whichever window saves.
+    if (const std::optional<QString> refusal = datesRefusal(f.claim, x.db.serverNow().date()))
+        throw EntryError::refusal(*refusal);
     // The claim's turn, before anything of it is written: a computation
     // saved since the window opened is not written over.
     const ChangedParts changed = changedParts(x, f);

@@ -45,6 +45,13 @@ enum class Operation { Save, Print };
 std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCode, const QDateTime &pbefImplementation,
                                    Operation operation);
 
+// The dates the save would store, against the server's today: an
+// admission after today, else a discharge before the admission (its date,
+// else its time on the admission's day), is refused with a message naming
+// the field; none when the dates stand. Every save of every entry window
+// asks (saveClaimRecord), before anything is written.
+std::optional<QString> datesRefusal(const ClaimFields &fields, const QDate &today);
+
 // The codes the save writes: the member's sex of the option chosen ("M"
 // for "Male", "F" for "Female", empty for neither, which keeps the stored
 // sex) and the PBEF answer ("1" Yes, "0" No, "2" None; "0" for none or
@@ -136,20 +143,21 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 
 // The claim record of the key, written as the claim form's next save: its
 // header counts one more save, by this clerk now, only while it holds the
-// count the window knows of. First it takes the claim's turn with the
-// computation's saves (common/SaveTurns.h). A save of another window since,
-// or of the computation since the window opened where the clerk changed a
-// computed part, refuses this one (EntryError, naming that save; the
-// caller's transaction writes nothing); so does a case rate changed on a
-// claim whose computation is saved (change it there, where its shares are
-// worked out). A save of the same claim in progress elsewhere is waited
-// for. The membership type is written only where the clerk changed it (or
-// the claim has none stored yet). A charges grid the clerk left as it
-// opened takes the figures as they are stored now, when it shows the
-// computation's or a computation was saved since (which gave the claim
-// form's own charges its shares), and the form's grid shows them: a window
-// opened before the computation's last save never stores the figures it
-// replaced.
+// count the window knows of. Dates that datesRefusal refuses, on the
+// server's date, refuse the save (EntryError) before anything else. Then it
+// takes the claim's turn with the computation's saves (common/SaveTurns.h).
+// A save of another window since, or of the computation since the window
+// opened where the clerk changed a computed part, refuses this one
+// (EntryError, naming that save; the caller's transaction writes nothing);
+// so does a case rate changed on a claim whose computation is saved
+// (change it there, where its shares are worked out). A save of the same
+// claim in progress elsewhere is waited for. The membership type is
+// written only where the clerk changed it (or the claim has none stored
+// yet). A charges grid the clerk left as it opened takes the figures as
+// they are stored now, when it shows the computation's or a computation
+// was saved since (which gave the claim form's own charges its shares),
+// and the form's grid shows them: a window opened before the computation's
+// last save never stores the figures it replaced.
 void saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.

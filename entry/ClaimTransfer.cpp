@@ -168,6 +168,11 @@ QDateTime composedDateTime(const QDateTime &datePicker, const QTime &timePicker)
                                                              : QTime(0, 0));
 }
 
+bool dischargedBeforeAdmitted(const ClaimFields &f)
+{
+    return composedDateTime(f.dtpDcr, f.dpDcrTime) < composedDateTime(f.dtpAdm, f.dpAdmTime);
+}
+
 void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorComponent &doctor,
                   const TransferContext &context, const EntryRules &rules)
 {

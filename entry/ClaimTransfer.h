@@ -86,5 +86,7 @@ num::Currency chargeAmount(const Grid &charges, int row, int col);
 
 // The date and time of two pickers as one value.
 QDateTime composedDateTime(const QDateTime &datePicker, const QTime &timePicker);
+// The discharge shown, date and time, before the admission shown.
+bool dischargedBeforeAdmitted(const ClaimFields &f);
 
 } // namespace cd::entry

@@ -112,7 +112,6 @@ EntryRules allCaseRates()
     r.newVisitDischargeEditable = true;
     r.admissionTimeSites = sites({VEQ});
     r.savedDischargeSites = sites({FYRN});
-    r.newVisitDischargeTimeFromER = true;
     r.visitMemberAllBoxes = true;
     r.hemodialysisDefault = true;
     r.patientDays = true;
@@ -333,7 +332,6 @@ EntryRules oldSchedule()
     r.admissionDischargeTimeSites = sites({VEQ, FYRN});
     r.admissionTimeSites.clear();
     r.savedDischargeSites = sites({QJ, FYRN});
-    r.newVisitDischargeTimeFromER = false;
     r.visitMemberAllBoxes = false;
     r.hemodialysisDefault = false;
     r.patientDays = false;

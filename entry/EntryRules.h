@@ -134,8 +134,6 @@ struct EntryRules {
     QStringList admissionTimeSites;
     QStringList admissionDischargeTimeSites;
     QStringList savedDischargeSites;
-    // A new visit's discharge time is its emergency-room time when it has one.
-    bool newVisitDischargeTimeFromER;
     // A new visit's member fill writes every member box, else the names,
     // address and employer alone (no number, first or middle name, employer
     // number or birth date).

@@ -331,8 +331,9 @@ TEST_P(ClaimLoad, ASavedVisitShowsEveryDiagnosisTheVisitsTimeAndItsDay)
     f.fraConditionEnabled = false;
     ASSERT_TRUE(load(key, f));
     EXPECT_EQ(f.claim.dpAdmTime, QTime(9, 40));
+    // No discharge saved: the admission's day and the visit's time.
     EXPECT_EQ(f.claim.dtpDcr, on(2024, 3, 2, 12));
-    EXPECT_EQ(f.claim.dpDcrTime, QTime(17, 0));
+    EXPECT_EQ(f.claim.dpDcrTime, QTime(9, 40));
     EXPECT_TRUE(f.fraConditionEnabled);
     EXPECT_TRUE(f.dtpAdmEnabled && f.dtpDcrEnabled && f.dpAdmTimeEnabled);
     EXPECT_TRUE(f.dpDcrTimeEnabled);
@@ -550,8 +551,8 @@ TEST_P(ClaimLoad, ANewVisitStartsFromTheVisit)
     EXPECT_FALSE(load(key, f));
     const ClaimFields &c = f.claim;
     EXPECT_EQ(c.dtpAdm, on(2024, 3, 3, 7, 5));
-    EXPECT_EQ(c.dtpDcr, on(2024, 3, 3, 7, 5));
-    EXPECT_EQ(c.dpDcrTime, QTime(11, 45)); // an emergency-room visit
+    EXPECT_EQ(c.dtpDcr, on(2024, 3, 3, 11, 45));
+    EXPECT_EQ(c.dpDcrTime, QTime(11, 45));
     EXPECT_TRUE(f.dtpDcrEnabled && f.dpDcrTimeEnabled);
     EXPECT_EQ(f.txtDays, QString());
     EXPECT_FALSE(f.fraConditionEnabled);
@@ -569,13 +570,65 @@ TEST_P(ClaimLoad, ANewVisitStartsFromTheVisit)
     // "S2" counts as a physician at a visit, without a stay.
     EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Code), QStringLiteral("D02"));
     EXPECT_EQ(c.geDoctors.textMatrix(1, doc::Services), QString());
+}
 
-    // Without the emergency-room tag the discharge time stays.
-    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = NULL WHERE IDNum = ?"), {key});
-    f = opened();
-    f.claim.dpDcrTime = QTime(6, 0);
-    load(key, f);
-    EXPECT_EQ(f.claim.dpDcrTime, QTime(6, 0));
+// A new visit opens discharged when the hospital recorded it, date and
+// time, in every claim window, from the emergency room or not; one without
+// a discharge yet opens at its admission's date and time. The save stores
+// what the window showed, never a discharge before the admission. A visit
+// saved so before (at the day's 12:00 AM) opens again with the visit's
+// discharge, which a save can store.
+TEST_P(ClaimLoad, ANewVisitOpensWithItsDischargeAndTheSaveStoresIt)
+{
+    const struct {
+        const char *trace;
+        QDateTime admitted, discharged; // none: not recorded
+        QDateTime shown;
+    } visits[] = {
+        {"07:00-11:00", on(2024, 3, 3, 7), on(2024, 3, 3, 11), on(2024, 3, 3, 11)},
+        {"past midnight", on(2024, 3, 3, 22, 40), on(2024, 3, 4, 1, 15), on(2024, 3, 4, 1, 15)},
+        {"no discharge", on(2024, 3, 3, 7, 20, 30), QDateTime(), on(2024, 3, 3, 7, 20, 30)},
+    };
+    int n = 0;
+    for (const EntryWindow w : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule, EntryWindow::OldSchedule}) {
+        window = w;
+        for (const auto &v : visits) {
+            SCOPED_TRACE(entryRules(w).window.toStdString() + ", " + v.trace);
+            const QString key = QStringLiteral("20%1B").arg(++n, 2, 10, QLatin1Char('0'));
+            visit(key, QStringLiteral("H1"), v.admitted);
+            if (v.discharged.isValid())
+                db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET DcrDate = ? WHERE IDNum = ?"),
+                             {v.discharged, key});
+            EntryForm f = opened();
+            ASSERT_FALSE(load(key, f));
+            EXPECT_EQ(f.claim.dtpDcr.date(), v.shown.date());
+            EXPECT_EQ(f.claim.dpDcrTime, v.shown.time());
+            save(f);
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                          .toDateTime(),
+                      v.admitted);
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                          .toDateTime(),
+                      v.shown);
+        }
+    }
+
+    // Saved at the visit's day's 12:00 AM, before its admission.
+    window = EntryWindow::AllCaseRates;
+    const QString saved = QStringLiteral("2099B");
+    visit(saved, QStringLiteral("H1"), on(2024, 3, 3, 7));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET DcrDate = ? WHERE IDNum = ?"),
+                 {on(2024, 3, 3, 11), saved});
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, dcrdate) VALUES (?, 'H1', ?, ?)"),
+                 {saved, on(2024, 3, 3, 7), on(2024, 3, 3)});
+    EntryForm f = opened();
+    ASSERT_TRUE(load(saved, f));
+    EXPECT_EQ(f.claim.dtpDcr.date(), QDate(2024, 3, 3));
+    EXPECT_EQ(f.claim.dpDcrTime, QTime(11, 0));
+    save(f);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {saved})
+                  .toDateTime(),
+              on(2024, 3, 3, 11));
 }
 
 // The New schedule's column beside the All Case Rates one, over the same
@@ -658,8 +711,8 @@ TEST_P(ClaimLoad, TheNewScheduleBesideTheAllCaseRatesWindow)
 
 // The old schedule's column over the same claims: only the discharge time
 // is the clerk's, at VEQ and FYRN, for both kinds; a new visit keeps its
-// discharge time, its member number, first and middle names, employer
-// number and birth date, and gets no hemodialysis default; a new
+// member number, first and middle names, employer number and birth date,
+// and gets no hemodialysis default; a new
 // admission's fifth doctor of a role lands in rows 13 to 15.
 TEST_P(ClaimLoad, TheOldScheduleBesideTheOtherColumns)
 {
@@ -685,7 +738,6 @@ TEST_P(ClaimLoad, TheOldScheduleBesideTheOtherColumns)
         site = QLatin1String(c.site);
         SCOPED_TRACE(c.site);
         EntryForm v = opened();
-        v.claim.dpDcrTime = QTime(6, 0);
         v.claim.txtMemNumber = QStringLiteral("KEPT");
         v.claim.txtMember[7] = QStringLiteral("KEPT");
         v.claim.txtEmplrNumber = QStringLiteral("KEPT");
@@ -693,7 +745,6 @@ TEST_P(ClaimLoad, TheOldScheduleBesideTheOtherColumns)
         EXPECT_FALSE(load(visitKey, v));
         EXPECT_FALSE(v.dtpDcrEnabled);
         EXPECT_EQ(v.dpDcrTimeEnabled, c.timeEnabled);
-        EXPECT_EQ(v.claim.dpDcrTime, QTime(6, 0));
         EXPECT_EQ(v.claim.txtMemNumber, QStringLiteral("KEPT"));
         EXPECT_EQ(v.claim.txtMember[7], QStringLiteral("KEPT"));
         EXPECT_EQ(v.claim.txtEmplrNumber, QStringLiteral("KEPT"));

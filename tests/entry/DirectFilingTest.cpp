@@ -269,8 +269,9 @@ TEST_P(DirectFiling, TheLoadMapsCodesAndLeavesRowsBeyondTheGrids)
         EXPECT_EQ(f.claim.optCondition, k.cond) << key.toStdString();
         EXPECT_EQ(f.claim.optCase, k.caseIndex) << key.toStdString();
         EXPECT_EQ(f.claim.cmbType.listIndex, k.typeIndex) << key.toStdString();
-        // No discharge: the admission's date, 0 days.
+        // No discharge: the admission's date and time, 0 days.
         EXPECT_EQ(f.claim.dtpDcr.date(), QDate(2010, 3, 1)) << key.toStdString();
+        EXPECT_EQ(f.claim.dpDcrTime, QTime(8, 0)) << key.toStdString();
         EXPECT_EQ(f.txtDays, QStringLiteral("0"));
         EXPECT_TRUE(f.fraConditionEnabled);
     }
@@ -446,7 +447,8 @@ TEST_P(DirectFiling, ASavedFilingFillsEveryBoxFromTheClaimAlone)
          },
          {{"txtPatInfo(0)", "1001"}, {"dtpDcr", "2010-03-04 07:00:00"}, {"txtDays", "3"}, {"txtAdmDx", asLaidOut}}},
         // A visit's key, saved without discharge, diagnoses, charges table or
-        // days: the visit's time, history and computed amounts stay out.
+        // days: the visit's time, history and computed amounts stay out; the
+        // discharge shows the admission's date and time.
         {"2001B", "FYRN", true,
          [this](const QString &key) {
              visit(key, QStringLiteral("H7"), on(2010, 3, 1, 9, 45));
@@ -462,7 +464,7 @@ TEST_P(DirectFiling, ASavedFilingFillsEveryBoxFromTheClaimAlone)
                                          "WHERE IDNum = ?"),
                           {on(1900, 1, 1), key});
          },
-         {{"txtPatInfo(0)", "2001B"}, {"dtpDcr", "2010-03-01 12:00:00"}, {"dpDcrTime", asLaidOut}, {"txtDays", "0"},
+         {{"txtPatInfo(0)", "2001B"}, {"dtpDcr", "2010-03-01 12:00:00"}, {"dpDcrTime", "12:00:00"}, {"txtDays", "0"},
           {"geDx[*", asLaidOut}, {"geCharges[*", asLaidOut}, {"geCharges[6,1]", "0.00"}, {"geCharges[6,2]", "0.00"},
           {"geCharges[6,3]", "0.00"}}},
         // Codes the options do not know, a membership type that is no

@@ -287,6 +287,55 @@ TEST(SaveChecks, TheChecksInTheirOrderWithMessagesAndRedLabels)
     EXPECT_FALSE(pbefRefusal(f, QStringLiteral("YUF"), pbefFrom, Operation::Save));
 }
 
+// The dates a save stores, against the server's today: each picker pair
+// read as one date and time (the date picker's own time aside), the
+// admission by its day against today, the discharge by its date and time
+// against the admission's, the field named by where they part.
+TEST(SaveChecks, DatesThatRunBackwardsAreRefusedNamingTheField)
+{
+    const QDate today(2026, 12, 14);
+    const struct {
+        const char *what;
+        QDateTime adm;
+        QTime admTime;
+        QDateTime dcr;
+        QTime dcrTime;
+        const char *refusal; // none: the dates stand
+    } cases[] = {
+        {"discharged as admitted", on(2026, 12, 13), QTime(7, 0), on(2026, 12, 13), QTime(7, 0), nullptr},
+        {"a second before", on(2026, 12, 13), QTime(7, 0), on(2026, 12, 13), QTime(6, 59, 59),
+         "The Time Discharged (06:59:59 AM) is before the Time Admitted (07:00:00 AM) of 12/13/2026; nothing was "
+         "saved."},
+        {"the visit's day at 12:00 AM", on(2026, 12, 13), QTime(7, 0), on(2026, 12, 13), QTime(),
+         "The Time Discharged (12:00:00 AM) is before the Time Admitted (07:00:00 AM) of 12/13/2026; nothing was "
+         "saved."},
+        {"the date picker's own time aside", on(2026, 12, 13, 0), QTime(7, 0), on(2026, 12, 13, 23), QTime(6, 0),
+         "The Time Discharged (06:00:00 AM) is before the Time Admitted (07:00:00 AM) of 12/13/2026; nothing was "
+         "saved."},
+        {"the next day at an earlier hour", on(2026, 12, 12), QTime(22, 0), on(2026, 12, 13), QTime(1, 0), nullptr},
+        {"the day before at a later hour", on(2026, 12, 13), QTime(7, 0), on(2026, 12, 12), QTime(11, 0),
+         "The Date Discharged (12/12/2026) is before the Date Admitted (12/13/2026); nothing was saved."},
+        {"admitted late today, discharged later", on(2026, 12, 14), QTime(23, 0), on(2026, 12, 15), QTime(1, 0),
+         nullptr},
+        {"admitted tomorrow", on(2026, 12, 15), QTime(0, 0), on(2026, 12, 15), QTime(9, 0),
+         "The Date Admitted (12/15/2026) is after today (12/14/2026); nothing was saved."},
+        {"admitted after its discharge, in the future", on(2026, 12, 20), QTime(8, 0), on(2026, 12, 15),
+         QTime(8, 0), "The Date Admitted (12/20/2026) is after today (12/14/2026); nothing was saved."},
+    };
+    for (const auto &c : cases) {
+        ClaimFields f;
+        f.dtpAdm = c.adm;
+        f.dpAdmTime = c.admTime;
+        f.dtpDcr = c.dcr;
+        f.dpDcrTime = c.dcrTime;
+        const std::optional<QString> refused = datesRefusal(f, today);
+        if (!c.refusal)
+            EXPECT_FALSE(refused) << c.what << ": " << refused.value_or(QString()).toStdString();
+        else
+            EXPECT_EQ(refused.value_or(QString()), QLatin1String(c.refusal)) << c.what;
+    }
+}
+
 TEST(SaveChecks, CodesTheSaveWrites)
 {
     const struct {
