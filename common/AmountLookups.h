@@ -19,8 +19,9 @@ double GetBilledCFAmount(db::Database &db, const QString &idNum);
 double GetBilledCFAmount(const QString &idNum);
 
 // Actual charges of a category ("1" room and board, "2" drugs, "3" X-ray,
-// laboratory and others, "4" O.R.) from the work rows of the given user, as
-// "###,##0.00"; "5" (outside purchases, for Claim Form 2) reads the rows of
+// laboratory and others, "4" O.R.) from the work rows of the given user
+// (none: the claim's department review, every reviewer's rows, a line
+// once), as "###,##0.00"; "5" (outside purchases, for Claim Form 2) reads the rows of
 // the user who saved the computation (and sets gClaimUserID). "" when the
 // server gives no total.
 QString GetTempActualAmount(db::Database &db, const QString &idNum, const QString &chargeType,

@@ -18,6 +18,7 @@
 #include "computation/DoctorColumns.h"
 #include "computation/NewScheduleCeilings.h"
 #include "computation/OldScheduleCeilings.h"
+#include "computation/Review.h"
 #include "computation/Split.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/DateText.h"
@@ -1105,9 +1106,12 @@ void CaseRateComputation::LoadSavedPHICAmounts(const QString &idNum)
 
 void CaseRateComputation::loadActualFigures()
 {
+    // A department review is the claim's whoever reviewed: no reviewer named.
+    const QString reviewer =
+        reviewsByDepartment(globals().settings.SlashingForm) ? QString() : actualFiguresReviewer;
     for (int r = 1; r <= chargeRowCount(); ++r)
         geCompute.setText(r, kActualFiguresCol,
-                          modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), actualFiguresReviewer));
+                          modTemp::GetTempActualAmount(db_, IdNum, QString::number(category(r)), reviewer));
 }
 
 bool CaseRateComputation::ComputationSaved(const QString &idNum)

@@ -407,7 +407,8 @@ private:
     // top-up places it.
     void proposeCategoryShares(const std::array<double, 4> &byCategory);
     // The Actual column: each charge row's compensable charge in the work
-    // rows of actualFiguresReviewer's review.
+    // rows of actualFiguresReviewer's review (in a department review, the
+    // claim's whole review).
     void loadActualFigures();
     void setMultiplier(int k, const std::optional<qint16> &saved);
     void showTotals();

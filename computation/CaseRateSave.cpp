@@ -18,6 +18,7 @@
 #include "computation/ComputationData.h"
 #include "computation/ComputeGrid.h"
 #include "computation/DoctorColumns.h"
+#include "computation/Review.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -346,7 +347,7 @@ bool CaseRateComputation::saveComputation()
         }
         if (!form3) {
             db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {key});
-            if (isSite(site::TXAV))
+            if (isSite(site::TXAV) || reviewsByDepartment(settings.SlashingForm))
                 db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {key});
             else
                 db_.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {key, user});

@@ -63,6 +63,11 @@ ReviewWindow reviewWindowFor(const QString &slashingForm)
     return ReviewWindow::Slashing;
 }
 
+bool reviewsByDepartment(const QString &slashingForm)
+{
+    return reviewRules(reviewWindowFor(slashingForm)).departments;
+}
+
 ReviewWindow reviewWindowNamed(const QString &name)
 {
     for (ReviewWindow window : {ReviewWindow::SlashingNew, ReviewWindow::NewSlashing})

@@ -39,6 +39,10 @@ enum class ReviewWindow { Slashing, SlashingNew, NewSlashing };
 // The hospital setting SlashingForm's window: "2" frmSlashingNew, "3"
 // frmNewSlashing, any other frmSlashing.
 ReviewWindow reviewWindowFor(const QString &slashingForm);
+// The hospital reviews by department: the claim's review is then every
+// reviewer's work rows, each bill line once, whoever reviewed first; the
+// computation reads its charges and saves its items from it.
+bool reviewsByDepartment(const QString &slashingForm);
 ReviewWindow reviewWindowNamed(const QString &name);
 
 // What one review window does, one column per window.

@@ -10,6 +10,7 @@
 #include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
+#include "procedures/ReviewLines.h"
 #include "procedures/SharedServicesSupport.h"
 
 #include <array>
@@ -106,24 +107,25 @@ void replaceStatement(db::Database &db, const QString &key, const QString &user,
                    {key, user, money(amount), kind});
 }
 
-// The non-compensable items of a claim from the review's work rows that
-// are tagged not compensable (isCompensable 1), each with its charge
-// category: of one user, or of every reviewer (an item once).
+// The non-compensable items of a claim, each with its charge category:
+// those one user's work rows tag not compensable (isCompensable 1), or,
+// for every reviewer, the review's lines any reviewer tagged (an item once).
 void nonCompensable(db::ProcedureCall &call, const QString &user)
 {
     const QString key = call.text(0).trimmed();
     db::Params params{key};
-    QString byUser;
+    QString rows = QStringLiteral("%1 d").arg(procedures::departmentReviewLines());
+    QString tagged = QStringLiteral("d.Tagged = 1");
     if (!user.isNull()) {
-        byUser = QStringLiteral(" AND d.UserID = ?");
+        rows = QStringLiteral("Medicare.Medic_DumpCompensable d");
+        tagged = QStringLiteral("d.IDNum = ? AND d.isCompensable = 1 AND d.UserID = ?");
         params.push_back(user.trimmed());
     }
     call.db.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, "
                                    "isCompensable, isDistribute, PHICAmount) "
                                    "SELECT DISTINCT d.IDNum, d.Code, d.RevenueID, r.Position, 1, 0, 0 "
-                                   "FROM Medicare.Medic_DumpCompensable d LEFT JOIN %1 r ON r.RevenueID = d.RevenueID "
-                                   "WHERE d.IDNum = ? AND d.isCompensable = 1%2")
-                        .arg(kRevenueCategories, byUser),
+                                   "FROM %2 LEFT JOIN %1 r ON r.RevenueID = d.RevenueID WHERE %3")
+                        .arg(kRevenueCategories, rows, tagged),
                     params);
 }
 

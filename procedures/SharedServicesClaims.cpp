@@ -5,6 +5,7 @@
 #include "platform/fmt/Format.h"
 #include "procedures/ClaimTables.h"
 #include "procedures/HospitalClaimBill.h"
+#include "procedures/ReviewLines.h"
 #include "procedures/SharedServicesSupport.h"
 
 namespace cd::procedures {
@@ -355,11 +356,13 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetDiscountAmount)
                          {key, call.text(1).trimmed()});
 }
 
-// The actual charges of one category for the computation: when the user
-// has work rows of the claim, what the compensable-item review left of them
-// (the items left compensable, at their allowed amount: the charged one
-// until a limit is set), else the claim's bill lines. Category '5' is the purchases
-// outside the hospital saved with the computation.
+// The actual charges of one category for the computation: when the
+// review has work rows of the claim, what it left of them (the items left
+// compensable, at their allowed amount: the charged one until a limit is
+// set), else the claim's bill lines. The review is the user's; without a
+// user, the claim's department review (every reviewer's rows, a line once).
+// Category '5' is the purchases outside the hospital saved with the
+// computation.
 db::Recordset tempActual(db::ProcedureCall &call)
 {
     const QString type = call.text(0).trimmed();
@@ -369,6 +372,15 @@ db::Recordset tempActual(db::ProcedureCall &call)
         return call.db.query(QStringLiteral("SELECT COALESCE(SUM(COALESCE(DrugsOutside, 0) + COALESCE(LabOutside, 0)), 0) "
                                             "AS Total FROM Medicare.tbMedActual WHERE IDNum = ?"),
                              {key});
+    if (user.isEmpty()) {
+        const QString lines = procedures::departmentReviewLines();
+        if (call.db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 l").arg(lines), {key}).toLongLong() > 0)
+            return call.db.query(QStringLiteral("SELECT COALESCE(SUM(l.Allowed), 0) AS Total FROM %1 l "
+                                                "WHERE l.Tagged = 0 AND l.RevenueID IN ")
+                                         .arg(lines) +
+                                     kCategoryCodes,
+                                 {key, type});
+    }
     const QVariant workRows = call.db.scalar(
         QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"), {key, user});
     if (workRows.toLongLong() > 0)

@@ -13,6 +13,7 @@
 #include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
+#include "procedures/ReviewLines.h"
 
 #include <map>
 
@@ -187,24 +188,25 @@ void insertWorkRow(db::ProcedureCall &call, bool shareTags)
     writeWorkRow(call.db, w);
 }
 
-// The claim's compensable items from the work rows (of one user, or of
-// every reviewer), one row per item and flag, not yet distributed.
+// The claim's compensable items, one row per item and flag, not yet
+// distributed: from one user's work rows, or from the department review's
+// lines (a line any reviewer tagged is not compensable).
 void computeCompensable(db::ProcedureCall &call, bool byUser)
 {
-    db::Params params{call.text(0).trimmed()};
-    QString user;
-    if (byUser) {
-        user = QStringLiteral(" AND UserID = ?");
-        params.push_back(call.text(1).trimmed());
+    const QString insert = QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, "
+                                          "isCompensable, isDistribute, PHICAmount) ");
+    if (!byUser) {
+        call.db.execute(insert + QStringLiteral("SELECT DISTINCT IDNum, Code, RevenueID, Position, Tagged, 0, 0 FROM %1 l "
+                                                "WHERE Position IS NOT NULL")
+                                     .arg(procedures::departmentReviewLines()),
+                        {call.text(0).trimmed()});
+        return;
     }
-    call.db.execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, isCompensable, "
-                                   "isDistribute, PHICAmount) "
-                                   "SELECT IDNum, Code, RevenueID, Position, COALESCE(isCompensable, 0), 0, 0 "
-                                   "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND Code IS NOT NULL "
-                                   "AND Position IS NOT NULL%1 "
-                                   "GROUP BY IDNum, Code, RevenueID, Position, COALESCE(isCompensable, 0)")
-                        .arg(user),
-                    params);
+    call.db.execute(insert + QStringLiteral("SELECT IDNum, Code, RevenueID, Position, COALESCE(isCompensable, 0), 0, 0 "
+                                            "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND Code IS NOT NULL "
+                                            "AND Position IS NOT NULL AND UserID = ? "
+                                            "GROUP BY IDNum, Code, RevenueID, Position, COALESCE(isCompensable, 0)"),
+                    {call.text(0).trimmed(), call.text(1).trimmed()});
 }
 
 QString categoryName(const QString &position)
@@ -357,15 +359,11 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetDumpChargesNew)
 {
     const QString key = call.text(0).trimmed();
     const db::Recordset lines = call.db.query(
-        QStringLiteral("SELECT d.Code, MAX(COALESCE(d.Description, '')) AS Description, MAX(d.Quantity) AS Quantity, "
-                       "MAX(d.amount) AS Amount, d.RevenueID, MAX(d.Position) AS Position, MIN(d.UserID) AS UserID, "
-                       "MAX(COALESCE(d.isCompensable, 0)) AS Tagged, MIN(COALESCE(d.AmountAllowed, d.amount)) AS Allowed, "
-                       "(SELECT MAX(c.PHICAmount) FROM Medicare.Medic_Compensable c WHERE c.IDNum = d.IDNum "
+        QStringLiteral("SELECT d.Code, d.Description, d.Quantity, d.Amount, d.RevenueID, d.Position, d.UserID, d.Tagged, "
+                       "d.Allowed, (SELECT MAX(c.PHICAmount) FROM Medicare.Medic_Compensable c WHERE c.IDNum = d.IDNum "
                        "AND c.Code = d.Code AND c.RevenueID = d.RevenueID AND c.isDistribute = 1) AS PHICAmount "
-                       "FROM Medicare.Medic_DumpCompensable d WHERE d.IDNum = ? AND d.Code IS NOT NULL "
-                       "AND d.Position IS NOT NULL "
-                       "GROUP BY d.IDNum, d.Code, d.RevenueID, COALESCE(d.RefNum, '') "
-                       "ORDER BY MAX(d.Position), d.RevenueID, d.Code, COALESCE(d.RefNum, '')"),
+                       "FROM %1 d WHERE d.Position IS NOT NULL ORDER BY d.Position, d.RevenueID, d.Code, d.RefNum")
+            .arg(procedures::departmentReviewLines()),
         {key});
     struct Totals {
         num::Currency actual, insurer;

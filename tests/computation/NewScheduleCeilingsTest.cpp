@@ -75,8 +75,8 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_ModuleSettings (ModSet_ID, ModSet_Status) VALUES ('8', ?)"),
                      {true});
         saved("1001", s);
-        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, amount) VALUES "
-                                    "('1001', 'E009', 'DR', 800), ('1001', 'E001', 'DR', 2500)"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, amount) "
+                                    "VALUES ('1001', 'E009', 'A', 'DR', 800), ('1001', 'E001', 'B', 'DR', 2500)"));
     }
 
     // The drugs row of each window by the cases, run twice: the second run
@@ -407,18 +407,20 @@ TEST_P(NewScheduleCeilings, CapsReadTheChargesOfTheReviewTheClerkSees)
 }
 
 // After a review the Actual column, and the caps with it, follow the
-// review the clerk saw: the saved computation's when it was only viewed,
-// the clerk's own when he reviewed the claim himself.
+// review the clerk saw: reviewed by user, the clerk's own once he reviewed
+// the claim himself; by department, the claim's whole review (both lines),
+// viewed or not, the share within the drugs' charge.
 TEST_P(NewScheduleCeilings, AfterTheReviewTheCapsReadTheReviewSeen)
 {
     twoReviews(Saved{});
-    globals().settings.SlashingForm = QStringLiteral("2");
     const struct {
+        const char *form;
         bool viewingOnly;
         const char *actual, *drugs;
-    } cases[] = {{true, "800.00", "800.00"}, {false, "2,500.00", "2500.00"}};
+    } cases[] = {{"1", false, "2,500.00", "2500.00"}, {"2", true, "3,300.00", "3000.00"}, {"2", false, "3,300.00", "3000.00"}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.viewingOnly ? "viewed" : "reviewed");
+        SCOPED_TRACE(std::string(c.form) + (c.viewingOnly ? " viewed" : " reviewed"));
+        globals().settings.SlashingForm = QString::fromLatin1(c.form);
         RecordingNavigator nav;
         nav.viewingOnly = c.viewingOnly;
         auto w = open();

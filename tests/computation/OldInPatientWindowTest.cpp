@@ -226,7 +226,8 @@ TEST_P(OldInPatientWindow, TheSpecializationOfTheDoctorClicked)
 // clears first, its inputs, what the review writes back as it closes (the
 // totals and the box, or the buttons when only viewed), then the Actual
 // column refreshed from the clerk's work rows unless the review was only
-// viewed, and the Medicare column capped again.
+// viewed (the department review's always, from every reviewer's rows), and
+// the Medicare column capped again.
 TEST_P(OldInPatientWindow, TheReviewByTheHospitalsForm)
 {
     struct Case {
@@ -246,7 +247,7 @@ TEST_P(OldInPatientWindow, TheReviewByTheHospitalsForm)
         {"2", false, true,
          "frmSlashingNew(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, Department=BILLING, Refreshed=false, "
          "NewCircularPatient=false, Caller=)",
-         3, false, "0.00|900.00|300.00|0.00", "900.00"},
+         3, false, "500.00|900.00|300.00|0.00", "900.00"},
         {"1", true, false,
          "frmSlashing(IdNum=0801, CaseType=I, MedType= 1, PatientType=INPATIENT, NewCircularPatient=false, Caller=)", 0,
          true, "700.00|1,500.00|450.00|1,000.00", "1500.00"},

@@ -325,6 +325,24 @@ TEST_P(SharedServices, ChargesByCategory)
     EXPECT_DOUBLE_EQ(total("Medic_GetTempActualMedAmounts", {"2", "1", "E1"}, "Total"), 700.0);
     EXPECT_DOUBLE_EQ(total("Medic_GetTempActualMedAmounts", {"2", "1", "E3"}, "Total"), 1350.0);
 
+    // Without a user, the claim's department review: every reviewer's rows,
+    // a line once, not compensable when any reviewer tagged it. The
+    // laboratory line is both reviewers', the drugs the pharmacist's but
+    // one the clerk tagged.
+    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, RefNum, "
+                                "amount, isCompensable) VALUES ('1', 'E1', 'CBC', 'LB', 'S3', 300, 0), "
+                                "('1', 'P1', 'AMOX', 'PH', 'S1', 450.5, 0), ('1', 'P1', 'CBC', 'LB', 'S3', 300, 0), "
+                                "('1', 'P1', 'B', 'PH', 'S2', 80, 0), ('1', 'E1', 'B', 'PH', 'S2', 80, 1)"));
+    const double clerk[] = {0, 0, 300, 0}, claim[] = {0, 450.5, 300, 0};
+    for (int category = 1; category <= 4; ++category) {
+        const QString type = QString::number(category);
+        EXPECT_DOUBLE_EQ(total("Medic_GetTempActualMedAmounts", {type, "1", "E1"}, "Total"), clerk[category - 1])
+            << "the clerk's rows, category " << category;
+        EXPECT_DOUBLE_EQ(total("Medic_GetTempActualMedAmounts", {type, "1", ""}, "Total"), claim[category - 1])
+            << "the claim's review, category " << category;
+    }
+
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, DrugsOutside, LabOutside) VALUES ('1', 250, 100)"));
     EXPECT_DOUBLE_EQ(total("Medic_GetTempActualAmounts", {"5", "1", "E9"}, "Total"), 350.0) << "outside purchases";
 }

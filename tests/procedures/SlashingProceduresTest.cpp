@@ -153,8 +153,10 @@ TEST_P(SlashingProcedures, LoadsAndSearches)
     EXPECT_EQ(search("Medic_SearchCompensable", "1"), QStringList{});
 }
 
-// The claim's compensable items from one reviewer's rows or from all: one
-// row per item and flag, undistributed.
+// The claim's compensable items from one reviewer's rows or from the
+// department review's lines (a line one reviewer tagged is not
+// compensable, whatever the other's row says): one row per item and flag,
+// undistributed.
 TEST_P(SlashingProcedures, CompensableItemsRebuilt)
 {
     insert("Medic_InsertCompensable", "E1", "AMOX", "S1");
@@ -169,7 +171,7 @@ TEST_P(SlashingProcedures, CompensableItemsRebuilt)
     EXPECT_EQ(rows(result), (QStringList{"AMOX|2|0|0|0", "AMOX|2|1|0|0", "CBC|3|0|0|0"}));
     db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
     call("Medic_AutoComputeCompensableNew", {QStringLiteral("1001")});
-    EXPECT_EQ(rows(result), (QStringList{"AMOX|2|0|0|0", "AMOX|2|1|0|0", "CBC|3|0|0|0", "CBC|3|1|0|0"}));
+    EXPECT_EQ(rows(result), (QStringList{"AMOX|2|0|0|0", "AMOX|2|1|0|0", "CBC|3|1|0|0"}));
 }
 
 // The review done again for the clerk who asked: a work row of his for
