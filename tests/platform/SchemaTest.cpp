@@ -172,8 +172,9 @@ TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
     EXPECT_EQ(db::Schema::version(db(), "Station"), 9402);
     EXPECT_NO_THROW(db().query("SELECT Amount FROM Station.tbTestBusy"));
     EXPECT_EQ(db().lockWait(), bound);
-    if (engine() == Engine::PostgreSQL)
+    if (engine() == Engine::PostgreSQL) {
         EXPECT_EQ(db().scalar("SHOW lock_timeout").toString(), "300ms");
+    }
     db().execute("DROP TABLE Station.tbTestBusy");
     db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
 }
