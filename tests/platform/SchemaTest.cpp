@@ -1,13 +1,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <latch>
 #include <thread>
 
@@ -141,25 +141,8 @@ TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
     scripts.push_back({"Station", 9402, "9402_b.sql", "ALTER TABLE Station.tbTestBusy ADD COLUMN Amount MONEY;"});
     db().setLockWait(bound);
 
-    std::promise<void> reading;
-    std::future<void> read = reading.get_future();
-    std::thread workstation([&] {
-        bool told = false;
-        try {
-            const std::unique_ptr<db::Database> at = fresh().openAnother();
-            db::Transaction unit(*at);
-            at->query("SELECT Id FROM Station.tbTestBusy");
-            reading.set_value();
-            told = true;
-            std::this_thread::sleep_for(4 * bound);
-            unit.commit();
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << "the workstation at work: " << e.what();
-            if (!told)
-                reading.set_value();
-        }
-    });
-    read.wait();
+    test::UnitUnderWay workstation(
+        fresh(), [](db::Database &at) { at.query("SELECT Id FROM Station.tbTestBusy"); }, 4 * bound);
     const auto started = std::chrono::steady_clock::now();
     try {
         EXPECT_EQ(db::Schema::upgrade(db(), scripts), 1);

@@ -1,3 +1,4 @@
+#include "tests/support/UnitUnderWay.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ByBatch.h"
 #include "transmittal/Generation.h"
@@ -6,8 +7,6 @@
 
 #include <QRegularExpression>
 #include <chrono>
-#include <future>
-#include <thread>
 
 // The generation's run: what it writes, in which order, all or nothing; the
 // letters' inputs; the tentative and TB-DOTS transmittals.
@@ -561,28 +560,15 @@ TEST_P(GenerationTest, TwoWorkstationsPrintingOneBatchAtOnceRecordEachClaimOnce)
         return registerBatch(at, claim, batch, QString::fromLatin1(clerk), kDay, false, 2, 0, QDate(2030, 1, 1));
     };
     std::vector<QString> there;
-    std::promise<void> recorded;
-    std::future<void> recordedThere = recorded.get_future();
-    std::thread other([&] {
-        bool told = false;
-        try {
-            const std::unique_ptr<db::Database> at = fresh().openAnother();
+    test::UnitUnderWay other(
+        fresh(),
+        [&](db::Database &at) {
             ClaimRecord claim;
-            if (!claim.InitConnection([&at]() -> db::Database & { return *at; }))
+            if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
                 throw std::runtime_error("the claim record did not connect");
-            db::Transaction unit(*at);
-            there = print(*at, claim, "0803");
-            recorded.set_value();
-            told = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500)); // the rest of its unit
-            unit.commit();
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << "the other print: " << e.what();
-            if (!told)
-                recorded.set_value();
-        }
-    });
-    recordedThere.wait();
+            there = print(at, claim, "0803");
+        },
+        std::chrono::milliseconds(500));
     std::vector<QString> here;
     try {
         here = print(shared(), *globals().gClaim, "0801");
