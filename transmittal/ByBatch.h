@@ -53,11 +53,12 @@ Allocation allocate(db::Database &db, const QString &batchNumber, const std::vec
 QString numberedMeanwhileMessage(const std::vector<QString> &claims);
 
 // The batch's letter, in one transaction: each claim goes on the user's
-// letter of the date. A claim sent already (`wasSent`) keeps what was sent
-// and who sent it; the others (given the batch's number by the allocation,
-// in this opening of the window or an earlier one, or without a number)
-// are recorded in the transmittal for the user and date. Returns the
-// claims recorded, in order.
+// letter of the date. A claim sent already (`wasSent`, read in the claim's
+// turn: two workstations printing the batch at once record it once) keeps
+// what was sent and who sent it; the others (given the batch's number by
+// the allocation, in this opening of the window or an earlier one, or
+// without a number) are recorded in the transmittal for the user and date.
+// Returns the claims recorded, in order.
 std::vector<QString> registerBatch(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                                    const QString &employeeCode, const QDate &transDate, bool refiled, int patientClass,
                                    int pbef, const QDate &pbefDate);

@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
@@ -37,7 +38,7 @@ QString Plan::letterNumber(const QString &newNumber) const
 {
     QString current;
     for (const PlannedClaim &p : claims)
-        if (p.fullSteps)
+        if (p.fullSteps && !(p.sent && p.number.isEmpty())) // a claim sent without a number numbers nothing
             current = p.withNewNumber ? newNumber : p.number;
     return current.trimmed();
 }
@@ -54,12 +55,14 @@ Plan planGeneration(const PlanInput &in, int claimCount)
     for (int i = 0; i < claimCount; ++i) {
         PlannedClaim p;
         const QString own = i < static_cast<int>(in.carried.size()) ? in.carried[size_t(i)] : QString();
-        // A claim that carries its number was sent: printed again, it keeps
-        // what was sent and who sent it.
-        p.sent = !own.isEmpty();
+        // A claim sent already, printed again, keeps what was sent and who
+        // sent it: its number, or none.
+        p.sent = i < static_cast<int>(in.sent.size()) && in.sent[size_t(i)];
         if (!registerOnly) {
             p.fullSteps = true;
-            if (in.newBatch || (!in.listed && in.numberAsked)) {
+            if (p.sent) {
+                p.number = own;
+            } else if (in.newBatch || (!in.listed && in.numberAsked)) {
                 // A claim generated before keeps its number: the list stays
                 // staged after a generation, and a second one must not take
                 // it into another transmittal.
@@ -145,6 +148,8 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     db::Transaction run(db);
 
     PlanInput planIn = in.plan;
+    for (const QString &id : in.claims)
+        planIn.sent.push_back(sentInTurn(db, id, c.refiled));
     planIn.carried = carriedNumbers(db, in.claims, c.refiled);
     r.plan = planGeneration(planIn, static_cast<int>(in.claims.size()));
     claim.PrepareTransmittal(in.employeeCode, c.transDate);
@@ -206,6 +211,14 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled)
                .toInt() > 0;
 }
 
+bool sentInTurn(db::Database &db, const QString &idNum, bool refiled)
+{
+    const QString id = idNum.trimmed();
+    takeClaimTurn(db, id);
+    db.lockRows(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id});
+    return wasSent(db, id, refiled);
+}
+
 std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const QString &employeeCode,
                                   const QDate &transDate, bool refiled,
                                   const std::function<void(const QString &idNum)> &send)
@@ -213,7 +226,7 @@ std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &
     std::vector<QString> sent;
     for (const QString &claim : claims) {
         const QString id = claim.trimmed();
-        if (wasSent(db, id, refiled)) {
+        if (sentInTurn(db, id, refiled)) {
             ReprintTransmittal(db, id, employeeCode, transDate, refiled);
             continue;
         }

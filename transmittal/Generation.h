@@ -9,9 +9,9 @@
 // The run registers, numbers, stamps, records and logs every claim in one
 // transaction with the draw of the number: it is written whole or not at
 // all, counter included, and committed before the letter or the batch
-// window shows. A claim already transmitted under its number (a list of
-// transmitted claims printed again) is only put on the letter: what was
-// sent and who sent it stay as they were.
+// window shows. A claim sent already (`wasSent`: a list of transmitted
+// claims printed again) is only put on the letter: what was sent and who
+// sent it stay as they were.
 #include "common/Navigator.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/MembershipTypes.h"
@@ -64,12 +64,15 @@ struct PlanInput {
     // The numbers the claims carry, in the claims' order: a claim that
     // carries one keeps it and is not stamped again.
     std::vector<QString> carried{};
+    // The claims sent already (`wasSent`), in the claims' order: nothing of
+    // them is written again, and one without a number takes none.
+    std::vector<bool> sent{};
 };
 
 struct PlannedClaim {
     bool fullSteps = false; // numbered, stamped or not, and recorded; else registered only
-    // Already transmitted under its own number (of the generation's kind):
-    // nothing of it is written again; with fullSteps it goes on the letter.
+    // Sent already in a transmittal of the generation's kind: nothing of it
+    // is written again; with fullSteps it goes on the letter.
     bool sent = false;
     bool stamp = false;
     bool withNewNumber = false; // stamped with the generation's number
@@ -84,11 +87,12 @@ struct Plan {
     QString letterNumber(const QString &newNumber) const;
 };
 
-// Which claim gets which number. A claim that carries a number keeps it and
-// is sent already; one without, joining a listed transmittal, takes the
-// number of the nearest numbered claim above it, else of the first below; in
-// a new batch or when a number was asked for, it takes the generation's
-// number, which is drawn only when some claim takes it.
+// Which claim gets which number. A claim that carries a number keeps it; a
+// claim sent already keeps what it has; one without, joining a listed
+// transmittal, takes the number of the nearest numbered claim above it, else
+// of the first below; in a new batch or when a number was asked for, it
+// takes the generation's number, which is drawn only when some claim takes
+// it.
 Plan planGeneration(const PlanInput &in, int claimCount);
 // The numbers the claims carry of the kind (refiled: the refiled number), in
 // the claims' order, empty for none: the plan's `carried`.
@@ -116,9 +120,11 @@ struct GenerationResult {
 
 // Runs the plan in one transaction and commits it. Throws db::DbError
 // (NumberingError for a number that cannot be drawn) with nothing written.
-// A claim sent already keeps its registration (sender, date and time,
-// batch), number, index number, case-rate type, record and logs; a
-// claim of the list not sent yet is registered, stamped and recorded.
+// Each claim is read as sent in its turn (`sentInTurn`). A claim sent
+// already keeps its registration (sender, date and time, batch), number,
+// index number, case-rate type, record and logs; a claim of the list not
+// sent yet (one given its batch's number by the batch window too) is
+// registered, stamped and recorded.
 GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
 
 // A claim was sent in a transmittal of its kind (refiled: a refiling) when
@@ -127,10 +133,17 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
 // say so: the batch window's allocation gives the number and the batch's
 // letter sends it, perhaps in a later opening or at another workstation.
 bool wasSent(db::Database &db, const QString &idNum, bool refiled);
+// The same read in the claim's turn, inside the sending's unit of work: the
+// turn every save of the claim takes (common/SaveTurns.h) and the lock of
+// its header, which alone holds a claim filed directly, with no stay. Two
+// workstations sending one claim at once take turns: the later finds it
+// sent by the earlier, so that it is recorded once.
+bool sentInTurn(db::Database &db, const QString &idNum, bool refiled);
 
-// Puts each claim on the user's letter of the date: a claim sent already as
-// it was sent (its registration, number, record, logs and quality objective
-// stay those of its sending), each other one through `send`. Returns the
+// Puts each claim on the user's letter of the date: a claim sent already
+// (`sentInTurn`) as it was sent (its registration, number, record, logs and
+// quality objective stay those of its sending), each other one through
+// `send`. Returns the
 // claims sent here, in order. The batch letter, the tentative transmittal
 // and the TB-DOTS letter print lists that may hold claims sent already.
 std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const QString &employeeCode,

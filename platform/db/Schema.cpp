@@ -73,46 +73,55 @@ void requireDistinctVersions(const std::vector<SchemaScript> &scripts)
     }
 }
 
-// Holds the server's upgrade lock for the life of an upgrade (nothing on SQLite).
-class UpgradeLock {
+// The upgrade's turn, for its whole life: the server's upgrade lock, and no
+// bound on the waits for locks. The upgrade waits as long as another
+// workstation's upgrade takes (on SQLite, its write lock), and on the server
+// for the units of workstations at work that have read a table a script
+// alters; the bound a save waits (Database::lockWait) would stop it there
+// with the save's message. The bound holds again after the upgrade.
+class UpgradeTurn {
 public:
-    explicit UpgradeLock(Database &db) : db_(db)
+    explicit UpgradeTurn(Database &db) : db_(db), bound_(db.lockWait())
     {
-        if (db_.engine() != Engine::PostgreSQL)
-            return;
-        // Another workstation's upgrade may take longer than a save waits:
-        // this one waits for it to end, then the session's bound holds again.
-        db_.scalar(QStringLiteral("SELECT set_config('lock_timeout', '0', false)"));
-        struct Restore {
-            Database &db;
-            ~Restore()
-            {
-                try {
-                    db.setLockWait(db.lockWait());
-                } catch (...) {
-                    // A connection that fails here fails the upgrade's next statement.
-                }
-            }
-        } restore{db_};
-        db_.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLockKey));
-    }
-    ~UpgradeLock()
-    {
+        db_.setLockWait(kAsLongAsItTakes);
         if (db_.engine() != Engine::PostgreSQL)
             return;
         try {
-            db_.scalar(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kLockKey));
+            db_.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLockKey));
         } catch (...) {
-            // The lock ends with the session anyway.
+            restoreBound();
+            throw;
         }
     }
-    UpgradeLock(const UpgradeLock &) = delete;
-    UpgradeLock &operator=(const UpgradeLock &) = delete;
+    ~UpgradeTurn()
+    {
+        if (db_.engine() == Engine::PostgreSQL) {
+            try {
+                db_.scalar(QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(kLockKey));
+            } catch (...) {
+                // The lock ends with the session anyway.
+            }
+        }
+        restoreBound();
+    }
+    UpgradeTurn(const UpgradeTurn &) = delete;
+    UpgradeTurn &operator=(const UpgradeTurn &) = delete;
 
 private:
+    void restoreBound() noexcept
+    {
+        try {
+            db_.setLockWait(bound_);
+        } catch (...) {
+            // The bound is kept; a connection made again applies it.
+        }
+    }
     // Any number of the program's own, the same in every instance.
     static constexpr qint64 kLockKey = 7428310502;
+    // Longer than any upgrade or unit of work, and within the server's range.
+    static constexpr std::chrono::hours kAsLongAsItTakes{24};
     Database &db_;
+    const std::chrono::milliseconds bound_;
 };
 
 // SQLite files made before the declared type named the date-time kind keep
@@ -339,7 +348,7 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts)
     // session serialises the whole upgrade; on SQLite each script's
     // transaction takes the write lock of every file at its start, and the
     // version is read again under it.
-    UpgradeLock lock(db);
+    UpgradeTurn turn(db);
     if (db.engine() == Engine::PostgreSQL) {
         for (const QString &database : hospitalDatabases())
             db.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(database.toLower()));

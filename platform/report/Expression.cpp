@@ -29,6 +29,7 @@ QString summaryOpName(SummaryOp op)
     switch (op) {
     case SummaryOp::Sum: return QStringLiteral("Sum");
     case SummaryOp::Count: return QStringLiteral("Count");
+    case SummaryOp::DistinctCount: return QStringLiteral("DistinctCount");
     case SummaryOp::Average: return QStringLiteral("Average");
     case SummaryOp::Minimum: return QStringLiteral("Minimum");
     case SummaryOp::Maximum: return QStringLiteral("Maximum");
@@ -232,6 +233,7 @@ std::optional<SummaryOp> summaryFunction(const QString &name)
 {
     static const QHash<QString, SummaryOp> ops = {
         {QStringLiteral("sum"), SummaryOp::Sum},         {QStringLiteral("count"), SummaryOp::Count},
+        {QStringLiteral("distinctcount"), SummaryOp::DistinctCount},
         {QStringLiteral("average"), SummaryOp::Average}, {QStringLiteral("minimum"), SummaryOp::Minimum},
         {QStringLiteral("maximum"), SummaryOp::Maximum},
     };

@@ -14,6 +14,7 @@
 //                 value as boolean|string|text|number|integer|currency|date|datetime
 //                 if condition then value [else value]
 //   summaries     Sum(value[, Group]) Count([value][, Group]) Average Minimum Maximum
+//                 DistinctCount(value[, Group]): the different values, NULL not one of them
 //   text          ToText(value[, "format"]): the value as a field with that format shows it
 //   statements    separated by ';' (formulas only); the last one gives the value
 //   comments      // to the end of the line
@@ -29,7 +30,7 @@
 namespace cd::report {
 
 enum class SpecialField { PageNumber, TotalPages, PrintDate, RecordNumber, Heading1, Heading2 };
-enum class SummaryOp { Sum, Count, Average, Minimum, Maximum };
+enum class SummaryOp { Sum, Count, DistinctCount, Average, Minimum, Maximum };
 
 QString summaryOpName(SummaryOp op);
 

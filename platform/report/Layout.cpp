@@ -9,6 +9,7 @@
 #include "platform/report/ReportError.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTextDocument>
 #include <algorithm>
 #include <numeric>
@@ -16,6 +17,13 @@
 namespace cd::report {
 
 namespace {
+
+// One text for each value, told apart by its kind: the same key for the
+// same value.
+QString sameValueKey(const QVariant &v)
+{
+    return valueTypeName(valueType(v)) + u':' + toText(v);
+}
 
 QVariant typedColumn(const QVariant &v, ValueType type, bool *ok)
 {
@@ -212,7 +220,7 @@ void Layout::groupRows()
         QHash<QString, int> seen;
         firstSeen[g].resize(n);
         for (size_t r = 0; r < n; ++r) {
-            const QString k = valueTypeName(valueType(keys_[r][g])) + u':' + toText(keys_[r][g]);
+            const QString k = sameValueKey(keys_[r][g]);
             auto it = seen.find(k);
             if (it == seen.end())
                 it = seen.insert(k, static_cast<int>(r));
@@ -266,6 +274,7 @@ void Layout::computeSummaries()
         const int instances = s.group < 0 ? 1 : (rows_.empty() ? 0 : instances_[static_cast<size_t>(s.group)].back() + 1);
         std::vector<QVariant> sum(static_cast<size_t>(instances)), lo(sum.size()), hi(sum.size());
         std::vector<qint64> count(sum.size(), 0);
+        std::vector<QSet<QString>> different(s.op == SummaryOp::DistinctCount ? sum.size() : 0);
         for (size_t r = 0; r < rows_.size(); ++r) {
             row_ = static_cast<int>(r);
             const size_t inst = s.group < 0 ? 0 : static_cast<size_t>(instances_[static_cast<size_t>(s.group)][r]);
@@ -282,6 +291,8 @@ void Layout::computeSummaries()
             if (valueType(v) == ValueType::Null)
                 continue;
             ++count[inst];
+            if (s.op == SummaryOp::DistinctCount)
+                different[inst].insert(sameValueKey(v));
             if (s.op == SummaryOp::Sum || s.op == SummaryOp::Average) {
                 if (!isNumeric(valueType(v)))
                     throw ReportError(QStringLiteral("A %1 of %2 is given %3 \"%4\", not a number.")
@@ -298,6 +309,7 @@ void Layout::computeSummaries()
             switch (s.op) {
             case SummaryOp::Sum: out[k] = valueType(sum[k]) == ValueType::Null ? QVariant(qint64(0)) : sum[k]; break;
             case SummaryOp::Count: out[k] = count[k]; break;
+            case SummaryOp::DistinctCount: out[k] = qint64(different[k].size()); break;
             case SummaryOp::Average:
                 out[k] = count[k] ? QVariant(*toNumber(sum[k]) / static_cast<double>(count[k])) : QVariant();
                 break;
@@ -368,7 +380,8 @@ QVariant Layout::summary(int index)
         return values.front();
     const int r = row_ >= 0 ? row_ : (rows_.empty() ? -1 : 0);
     if (r < 0)
-        return s.op == SummaryOp::Sum || s.op == SummaryOp::Count ? QVariant(qint64(0)) : QVariant();
+        return s.op == SummaryOp::Sum || s.op == SummaryOp::Count || s.op == SummaryOp::DistinctCount ? QVariant(qint64(0))
+                                                                                                         : QVariant();
     return values[static_cast<size_t>(instances_[static_cast<size_t>(s.group)][static_cast<size_t>(r)])];
 }
 

@@ -183,6 +183,42 @@ TEST_P(ReportLayout, GroupOrder)
     }
 }
 
+// DistinctCount counts the different values of its group (or of the
+// report), a value on several rows once and NULL not at all; Count counts
+// the rows that hold a value.
+TEST_P(ReportLayout, DistinctCountCountsEachValueOnce)
+{
+    const QString text = QStringLiteral(
+        "data main\n"
+        "  query \"\"\"\n"
+        "    SELECT 'A' AS G, '1' AS K UNION ALL SELECT 'A', '2' UNION ALL SELECT 'A', '1'\n"
+        "    UNION ALL SELECT 'B', '1' UNION ALL SELECT 'B', NULL UNION ALL SELECT 'C', NULL\n"
+        "  \"\"\"\n"
+        "  field G text\n"
+        "  field K text\n"
+        "end\n"
+        "group G key={G} order=ascending\n"
+        "band detail height=12\n"
+        "  field at=0,0 size=60,12 value={K}\n"
+        "end\n"
+        "band group-footer G height=12\n"
+        "  field at=0,0 size=200,12 value=({G} & \" \" & DistinctCount({K}, G) & \" of \" & Count({K}, G))\n"
+        "end\n"
+        "band report-footer height=12\n"
+        "  field at=0,0 size=200,12 value=(DistinctCount({K}) & \" of \" & Count({K}))\n"
+        "end\n");
+    auto r = Report::fromText(text, QStringLiteral("Distinct.rpt"));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const Document doc = r->render();
+    EXPECT_EQ(blockTexts(doc, BandKind::GroupFooter), (QStringList{"A 2 of 3", "B 1 of 1", "C 0 of 0"}));
+    EXPECT_EQ(blockTexts(doc, BandKind::ReportFooter), QStringList{"2 of 4"});
+    // A distinct count needs a value to count.
+    EXPECT_THROW(Report::fromText(QString(text).replace(QStringLiteral("DistinctCount({K})"),
+                                                        QStringLiteral("DistinctCount()")),
+                                  QStringLiteral("Distinct.rpt")),
+                 ReportError);
+}
+
 // A report with seven subreports, each with its own parameter and data.
 QString withSubreports()
 {

@@ -1,11 +1,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -122,6 +124,41 @@ TEST_P(SchemaTest, WorkstationsUpgradingAtOnceApplyEachScriptOnce)
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Station.tbSchemaVersion WHERE Version > 9200").toInt(), 2);
     db().execute("DROP TABLE Station.tbTestRaceA");
     db().execute("DROP TABLE Station.tbTestRaceB");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
+// The program starts on an older database while a workstation at work has
+// read a table the upgrade alters, its unit of work still open (on SQLite
+// holding the write lock, as every unit does). The upgrade waits for that
+// unit, however longer than a save waits, then applies its script; the bound
+// a save waits holds again after it.
+TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
+{
+    using namespace std::chrono_literals;
+    constexpr auto bound = 300ms;
+    std::vector<db::SchemaScript> scripts{{"Station", 9401, "9401_a.sql", "CREATE TABLE Station.tbTestBusy (Id INT);"}};
+    db::Schema::upgrade(db(), scripts);
+    scripts.push_back({"Station", 9402, "9402_b.sql", "ALTER TABLE Station.tbTestBusy ADD COLUMN Amount MONEY;"});
+    db().setLockWait(bound);
+
+    test::UnitUnderWay workstation(
+        fresh(), [](db::Database &at) { at.query("SELECT Id FROM Station.tbTestBusy"); }, 4 * bound);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        EXPECT_EQ(db::Schema::upgrade(db(), scripts), 1);
+    } catch (const db::DbError &e) {
+        ADD_FAILURE() << "the upgrade: " << e.message().toStdString();
+    }
+    const auto waited = std::chrono::steady_clock::now() - started;
+    workstation.join();
+    EXPECT_GT(waited, bound) << "waited for the unit at work";
+    EXPECT_EQ(db::Schema::version(db(), "Station"), 9402);
+    EXPECT_NO_THROW(db().query("SELECT Amount FROM Station.tbTestBusy"));
+    EXPECT_EQ(db().lockWait(), bound);
+    if (engine() == Engine::PostgreSQL) {
+        EXPECT_EQ(db().scalar("SHOW lock_timeout").toString(), "300ms");
+    }
+    db().execute("DROP TABLE Station.tbTestBusy");
     db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
 }
 

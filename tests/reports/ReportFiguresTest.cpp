@@ -12,6 +12,7 @@
 #include "tests/support/ReportBands.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <gtest/gtest.h>
@@ -465,7 +466,9 @@ TEST_P(ReportFigures, HeadingsFootersAndGroupTreeSayWhatTheyShow)
 
 // The untransmitted claims by doctor: each doctor's total line counts the
 // doctor's claims and adds the doctor's PhilHealth share of their fees, and
-// the report's last line the same for every claim listed.
+// the report's last line the same for every claim listed. A doctor in two
+// roles on one claim is listed on a line per role and the claim counted
+// once; a claim of two doctors counts once in the report's last line.
 TEST_P(ReportFigures, UntransmittedClaimsByDoctorCountAndAddEachDoctorsClaims)
 {
     db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) "
@@ -476,20 +479,25 @@ TEST_P(ReportFigures, UntransmittedClaimsByDoctorCountAndAddEachDoctorsClaims)
                                 "VALUES ('126301', 'ABAD', 'ANA', 'M', ?, NULL), ('126302', 'ABAD', 'ANA', 'M', ?, NULL), "
                                 "('126303', 'ABAD', 'ANA', 'M', ?, ?)"),
                  {day(3), day(5), day(7), day(20)});
-    const std::tuple<const char *, const char *, double> fees[] = {
-        {"126301", "1001", 1000}, {"126302", "1001", 2500.5}, {"126302", "1003", 750}, {"126303", "1001", 9000}};
-    for (const auto &[id, doctor, share] : fees)
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES (?, ?, ?)"),
-                     {QString::fromLatin1(id), QString::fromLatin1(doctor), share});
+    const std::tuple<const char *, const char *, const char *, double> fees[] = {
+        {"126301", "1001", "P", 1000},   {"126302", "1001", "P", 2500.5}, {"126302", "1001", "P2", 400},
+        {"126302", "1003", "A", 750},    {"126303", "1001", "P", 9000}};
+    for (const auto &[id, doctor, role, share] : fees)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, MedicarePF) "
+                                    "VALUES (?, ?, ?, ?)"),
+                     {QString::fromLatin1(id), QString::fromLatin1(doctor), QString::fromLatin1(role), share});
     const auto doc = renderNamed(db(), {"NotYetTransmitted_byDoctor.rpt", {}, {}, {}});
     ASSERT_TRUE(doc);
-    EXPECT_EQ(test::bandTexts(*doc, BandKind::Detail),
-              (QStringList{"126301 | ABAD, ANA M | 11/03/2026 | 01/02/2027 | 1,000.00",
-                           "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 2,500.50",
-                           "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 750.00"}));
+    QStringList details = test::bandTexts(*doc, BandKind::Detail);
+    // The two roles' lines of one claim come in no order of their own.
+    std::sort(details.begin(), details.end());
+    EXPECT_EQ(details, (QStringList{"126301 | ABAD, ANA M | 11/03/2026 | 01/02/2027 | 1,000.00",
+                                    "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 2,500.50",
+                                    "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 400.00",
+                                    "126302 | ABAD, ANA M | 11/05/2026 | 01/04/2027 | 750.00"}));
     EXPECT_EQ(test::bandTexts(*doc, BandKind::GroupFooter),
-              (QStringList{"Total of ANDRADA, CHRISTIAN DIMACULANGAN: 2 claims | 3,500.50", "Total of CRUZ, ANA: 1 claim | 750.00"}));
-    EXPECT_EQ(test::bandTexts(*doc, BandKind::ReportFooter), QStringList{"Number of claims: 3 | 4,250.50"});
+              (QStringList{"Total of ANDRADA, CHRISTIAN DIMACULANGAN: 2 claims | 3,900.50", "Total of CRUZ, ANA: 1 claim | 750.00"}));
+    EXPECT_EQ(test::bandTexts(*doc, BandKind::ReportFooter), QStringList{"Number of claims: 2 | 4,650.50"});
 }
 
 // The deductions and claims by patient type name the type, in the group

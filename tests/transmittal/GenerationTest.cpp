@@ -1,3 +1,4 @@
+#include "tests/support/UnitUnderWay.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ByBatch.h"
 #include "transmittal/Generation.h"
@@ -5,6 +6,7 @@
 #include "transmittal/TBDots.h"
 
 #include <QRegularExpression>
+#include <chrono>
 
 // The generation's run: what it writes, in which order, all or nothing; the
 // letters' inputs; the tentative and TB-DOTS transmittals.
@@ -198,14 +200,11 @@ TEST_P(GenerationTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
             db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         addClaims({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
         // Sent by another clerk in the afternoon, as the hospital's records
-        // keep them: one with its record and log, one without.
+        // keep them: one with its log, one without.
         for (const char *id : {"1001", "1002"})
-            transmitted(QString::fromLatin1(id), kDay, QStringLiteral("2091"), refiled, QStringLiteral("0803"));
+            sent(QString::fromLatin1(id), kDay, QStringLiteral("2091"), refiled, QStringLiteral("0803"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "
                                     "IndexNumber = '20240531-01' WHERE IDNum IN ('1001', '1002')"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                    "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', ?, 1)"),
-                     {QDateTime(kDay, QTime(0, 0)), refiled});
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLogs (IDNum, userid, remarks) "
                                     "VALUES ('1001', '0803', 'Generated Transmittal Number: 2091')"));
         // Refiling: the third claim was sent before under another number.
@@ -271,9 +270,44 @@ TEST_P(GenerationTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
     }
 }
 
+// The Transmittal Report window tells a claim sent by its transmittal
+// record, as the batch letter does, not by the number it carries: a claim
+// given its batch's number by the batch window and generated here is sent
+// here, registered and recorded under that number; a claim sent without a
+// number (No to the number question) keeps what was sent and takes no
+// number of the generation.
+TEST_P(GenerationTest, TheReportWindowTellsASentClaimByItsRecord)
+{
+    addClaims({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+    counter(QStringLiteral("125"));
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("2091"));
+    sent(QStringLiteral("1003"), kDay, QString(), false, QStringLiteral("0803"));
+    // The claim's rows, without the counter (last), which the draw moves.
+    const auto rowsOf1003 = [this] {
+        QStringList rows = sentState({QStringLiteral("1003")});
+        rows.removeLast();
+        return rows;
+    };
+    const QStringList asSent = rowsOf1003();
+    GenerationInput in = input({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")});
+    in.plan.newBatch = true;
+    in.source = NumberSource::Drawn;
+    const GenerationResult r = generate(shared(), *globals().gClaim, in);
+    EXPECT_EQ(r.registered, (std::vector<QString>{QStringLiteral("1001"), QStringLiteral("1002")}));
+    EXPECT_EQ(r.number, QStringLiteral("125"));
+    EXPECT_EQ(r.letterNumber, QStringLiteral("125"));
+    EXPECT_EQ(steps_.filter(QRegularExpression(QStringLiteral("^(register|stamp|record)"))),
+              (QStringList{QStringLiteral("register: 1001 1 O"), QStringLiteral("record: 1001 1 "),
+                           QStringLiteral("register: 1002 1 O"), QStringLiteral("stamp: 1002 125"),
+                           QStringLiteral("record: 1002 1 ")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("2091"));
+    EXPECT_EQ(rowsOf1003(), asSent);
+}
+
 TEST_P(GenerationTest, NoNumberOrSeveralBatchesStampNothing)
 {
-    addClaims({QStringLiteral("1001")});
+    addClaims({QStringLiteral("1001"), QStringLiteral("1002")});
     counter(QStringLiteral("50"));
     GenerationInput no = input({QStringLiteral("1001")});
     no.plan.batchCount = 1;
@@ -283,13 +317,13 @@ TEST_P(GenerationTest, NoNumberOrSeveralBatchesStampNothing)
 
     // Several batches on the date: registered only, and no number drawn.
     steps_.clear();
-    GenerationInput several = input({QStringLiteral("1001")});
+    GenerationInput several = input({QStringLiteral("1002")});
     several.plan.numberAsked = true;
     several.plan.batchCount = 2;
     several.source = NumberSource::Drawn;
     const GenerationResult r = generate(shared(), *globals().gClaim, several);
     EXPECT_TRUE(r.plan.batchWindow);
-    EXPECT_EQ(steps_, (QStringList{QStringLiteral("prepare"), QStringLiteral("register: 1001 1 O"),
+    EXPECT_EQ(steps_, (QStringList{QStringLiteral("prepare"), QStringLiteral("register: 1002 1 O"),
                                    QStringLiteral("log: Open Transmittal Report By Batch")}));
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("50"));
 }
@@ -509,6 +543,48 @@ TEST_P(GenerationTest, TheBatchTBDotsAndTentativePrintsKeepWhatWasSent)
             EXPECT_EQ(db::Recordset::toText(letter.rows()[0][1]), k.number);
         }
     }
+}
+
+// Two workstations print the letter of one batch at the same moment: the
+// other's print has recorded the claims and not ended yet when this one
+// begins. This one waits for each claim's turn, then finds it sent: each
+// claim is recorded once, by the other clerk, and both letters list both.
+TEST_P(GenerationTest, TwoWorkstationsPrintingOneBatchAtOnceRecordEachClaimOnce)
+{
+    const std::vector<QString> batch{QStringLiteral("1001"), QStringLiteral("1002")};
+    for (const QString &id : batch) {
+        addClaim({.idNum = id});
+        transmitted(id, kDay, QStringLiteral("2091"));
+    }
+    const auto print = [&](db::Database &at, ClaimRecord &claim, const char *clerk) {
+        return registerBatch(at, claim, batch, QString::fromLatin1(clerk), kDay, false, 2, 0, QDate(2030, 1, 1));
+    };
+    std::vector<QString> there;
+    test::UnitUnderWay other(
+        fresh(),
+        [&](db::Database &at) {
+            ClaimRecord claim;
+            if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
+                throw std::runtime_error("the claim record did not connect");
+            there = print(at, claim, "0803");
+        },
+        std::chrono::milliseconds(500));
+    std::vector<QString> here;
+    try {
+        here = print(shared(), *globals().gClaim, "0801");
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << "this print: " << e.what();
+    }
+    other.join();
+    EXPECT_EQ(there, batch);
+    EXPECT_EQ(here, std::vector<QString>{}) << "sent by the other print";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE UserID = '0803'")), 2);
+    EXPECT_EQ(rows("tbMedTransmittal"), 2);
+    for (const char *clerk : {"0801", "0803"})
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittalReport WHERE UserID = ?"),
+                        {QString::fromLatin1(clerk)}),
+                  2)
+            << clerk;
 }
 
 TEST_P(GenerationTest, TBDotsClaimsAreCheckedAndSentWithoutANumber)

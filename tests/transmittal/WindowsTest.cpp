@@ -128,7 +128,7 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
     addReady(claims[0], QStringLiteral("ABAD"));
     addReady(claims[1], QStringLiteral("BAUTISTA"));
     for (const QString &id : claims) {
-        transmitted(id, kDay, QStringLiteral("2091"), false, QStringLiteral("0803"));
+        sent(id, kDay, QStringLiteral("2091"), false, QStringLiteral("0803"));
         qualityObjectiveStep(id, kDay);
     }
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O', "

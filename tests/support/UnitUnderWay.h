@@ -1,0 +1,57 @@
+#pragma once
+// Work at another workstation at the same moment: on a thread of its own,
+// on a connection of its own made there, in a unit of work that stays open
+// a moment after the work (`openFor`) before it commits. The constructor
+// returns once the work is done, its unit still open; join() (or the end of
+// the object) waits for the commit. A failure there fails the test.
+#include "platform/db/Database.h"
+#include "tests/support/TestDatabase.h"
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <future>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace cd::test {
+
+class UnitUnderWay {
+public:
+    UnitUnderWay(const FreshDatabase &fresh, std::function<void(db::Database &)> work, std::chrono::milliseconds openFor)
+    {
+        std::promise<void> done;
+        std::future<void> workDone = done.get_future();
+        thread_ = std::thread([&fresh, work = std::move(work), openFor, done = std::move(done)]() mutable {
+            bool told = false;
+            try {
+                const std::unique_ptr<db::Database> at = fresh.openAnother();
+                db::Transaction unit(*at);
+                work(*at);
+                done.set_value();
+                told = true;
+                std::this_thread::sleep_for(openFor);
+                unit.commit();
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "at the other workstation: " << e.what();
+                if (!told)
+                    done.set_value();
+            }
+        });
+        workDone.wait();
+    }
+    ~UnitUnderWay() { join(); }
+    UnitUnderWay(const UnitUnderWay &) = delete;
+    UnitUnderWay &operator=(const UnitUnderWay &) = delete;
+
+    void join()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    std::thread thread_;
+};
+
+} // namespace cd::test
