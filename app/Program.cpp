@@ -11,6 +11,7 @@
 #include "platform/fmt/DateText.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/QtUi.h"
+#include "platform/ui/Waiting.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -118,6 +119,7 @@ int runProgram(int argc, char **argv)
     parser.process(app);
     ui::escapeActsOncePerPress(app);
     ui::wheelStepsOnlyFocusedValues(app);
+    ui::keepPaintingWhileWaiting(app);
     ui::setDefault(&ui::qtUi());
     nav::setDefaultNavigator(&nav::programNavigator());
     ui::setProgramTitle(QStringLiteral("Medicare"));

@@ -69,8 +69,14 @@ QString savedMeanwhile(db::Database &db, const SaveMark &last)
 
 std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure)
 {
-    if (!dynamic_cast<const db::LockTimeout *>(&failure))
+    const auto *timeout = dynamic_cast<const db::LockTimeout *>(&failure);
+    if (!timeout)
         return std::nullopt;
+    // SQLite's lock is the whole database's: what the other workstation is
+    // saving is not known.
+    if (timeout->held() == db::LockTimeout::Held::Database)
+        return QStringLiteral("Another workstation is saving; the database is busy. Try again in a moment; nothing "
+                              "was saved.");
     return QStringLiteral("This claim is being saved at another workstation. Try again in a moment; nothing was "
                           "saved.");
 }

@@ -45,10 +45,12 @@ SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QS
 // changes; nothing was saved."
 QString savedMeanwhile(db::Database &db, const SaveMark &last);
 
-// The refusal of a save that waited its bound for the claim another
-// workstation was saving (db::LockTimeout): "This claim is being saved at
-// another workstation. Try again in a moment; nothing was saved." None for
-// another failure.
+// The refusal of a save that waited its bound for another workstation's
+// save (db::LockTimeout), saying what it waited for: the claim's rows on the
+// server ("This claim is being saved at another workstation. Try again in a
+// moment; nothing was saved."), the whole database on SQLite ("Another
+// workstation is saving; the database is busy. ..."). None for another
+// failure.
 std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure);
 
 // While it lives, a save's wait for another workstation says so through

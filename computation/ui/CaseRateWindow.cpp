@@ -16,6 +16,7 @@
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/StatusSink.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/Waiting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +31,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -407,6 +407,11 @@ void CaseRateWindow::build()
         ++n;
     }
     held->addLayout(buttons);
+    // The status of a save, in the window the clerk is looking at: the
+    // opener's status bar is behind it.
+    lblStatus = ui::make<QLabel>(this, QStringLiteral("lblStatus"));
+    lblStatus->setMinimumHeight(lblStatus->fontMetrics().height());
+    held->addWidget(lblStatus);
     cmdSave = findChild<QPushButton *>(QStringLiteral("cmdSave"));
     cmdCancel = findChild<QPushButton *>(QStringLiteral("cmdCancel"));
     cmdPrint34 = findChild<QPushButton *>(QStringLiteral("cmdPrint34"));
@@ -587,6 +592,7 @@ void CaseRateWindow::formLoad()
         ui::showModal(procedures);
     };
     core_->setStatus([this](const QString &text) {
+        lblStatus->setText(text);
         if (status_)
             status_->setStatusText(1, text);
     });
@@ -611,7 +617,7 @@ void CaseRateWindow::showEvent(QShowEvent *event)
         return;
     shown_ = true;
     // Once the window is up: the checks may close it at once.
-    QTimer::singleShot(0, this, [this] { firstShowing(); });
+    ui::later(this, [this] { firstShowing(); });
 }
 
 void CaseRateWindow::resizeEvent(QResizeEvent *event)

@@ -9,7 +9,7 @@
 //
 //   auto &w = ui::instance<frmMedComputationACR>();
 //   w.IdNum = claim;
-//   w.setStatusSink(&sink);      // the opener's status bar, or none
+//   w.setStatusSink(&sink);      // the opener's status bar too, or none
 //   ui::showModal(w);
 //   if (w.SavedEntry()) ...
 #include "coding/CaseRateTarget.h"
@@ -114,6 +114,9 @@ public:
     QLabel *lblDescription;
     QCheckBox *chkPackage = nullptr, *chkPTB = nullptr, *chkRecompute, *chkLate, *chkMaximize;
     QLineEdit *txtTotalActualPF;
+    // The status texts of the core (a save's, its wait for another
+    // workstation), also handed to the opener's status bar.
+    QLabel *lblStatus;
     QPushButton *cmdSave, *cmdCancel, *cmdPrint34, *cmdSlashing, *cmdRecompute, *cmdDistribute, *cmdTentative;
 
 protected:

@@ -81,20 +81,14 @@ inline void showFailure(const std::exception_ptr &failure)
 
 // The hourglass and a status text while a save or a print writes; both come
 // back however it ends. A wait for another workstation's save meanwhile is
-// told in the status at once, though the window paints nothing else then.
+// told in the status, which the window paints as it waits.
 class Busy {
 public:
     Busy(ui::Label *status, const QString &text) : status_(status)
     {
         status_->setText(text);
         if (globals().gUser && globals().gUser->sqlconnection())
-            waiting_.emplace(
-                globals().db(),
-                [status](const QString &now) {
-                    status->setText(now);
-                    status->repaint();
-                },
-                text);
+            waiting_.emplace(globals().db(), [status](const QString &now) { status->setText(now); }, text);
     }
     ~Busy() { status_->setText(QString()); }
     Busy(const Busy &) = delete;

@@ -617,8 +617,8 @@ void frmForm1Entry::geList_EnterCell()
 
 void frmForm1Entry::cmdCheckMDR_Click()
 {
-    // A wait for another workstation's save shows in the wait frame at once,
-    // though the window paints nothing else meanwhile.
+    // A wait for another workstation's save shows in the wait frame, which
+    // the window paints as it waits.
     std::optional<ClaimTurnWait> waiting;
     if (globals().gUser && globals().gUser->sqlconnection()) {
         auto *label = fraWait->findChild<QLabel *>(QStringLiteral("lblWait"));
@@ -627,11 +627,6 @@ void frmForm1Entry::cmdCheckMDR_Click()
             [this, label, connecting = label->text()](const QString &text) {
                 label->setText(text.isEmpty() ? connecting : text);
                 fraWait->setVisible(!text.isEmpty());
-                if (QLayout *frames = fraWait->parentWidget()->layout()) {
-                    frames->invalidate();
-                    frames->activate();
-                }
-                label->repaint();
             },
             QString());
     }

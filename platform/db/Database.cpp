@@ -15,7 +15,9 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace cd::db {
@@ -42,14 +44,27 @@ bool sqliteBusy(int code)
 // The server's answer for a lock not had in time (lock_timeout, NOWAIT).
 constexpr char kLockNotAvailable[] = "55P03";
 
+// How long a wait for another workstation's lock sleeps at a time: SQLite
+// between its tries, the server between tries for the rows. The program's
+// windows are painted between (Database::setWhileWaiting).
+constexpr std::chrono::milliseconds kSqliteNap{20};
+constexpr std::chrono::milliseconds kRowsNap{25};
+
+Database::WhileWaiting &whileWaitingHook()
+{
+    static Database::WhileWaiting hook;
+    return hook;
+}
+
 [[noreturn]] void throwQueryError(const QSqlQuery &q, const QString &statement)
 {
     const QSqlError e = q.lastError();
     if (const QSqlDriver *driver = q.driver()) {
         const QString code = e.nativeErrorCode();
-        if ((driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kLockNotAvailable)) ||
-            (driver->dbmsType() == QSqlDriver::SQLite && !code.isEmpty() && sqliteBusy(code.toInt())))
+        if (driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kLockNotAvailable))
             throw LockTimeout(statement);
+        if (driver->dbmsType() == QSqlDriver::SQLite && !code.isEmpty() && sqliteBusy(code.toInt()))
+            throw LockTimeout(statement, LockTimeout::Held::Database);
     }
     QString text = e.databaseText().trimmed();
     if (text.isEmpty())
@@ -184,7 +199,7 @@ private:
         if (stmt_)
             sqlite3_reset(stmt_);
         if (sqliteBusy(rc))
-            throw LockTimeout(text_);
+            throw LockTimeout(text_, LockTimeout::Held::Database);
         throw DbError(message, text_);
     }
 
@@ -451,13 +466,42 @@ int Database::sqliteWaits(void *self, int tries)
         db.waitStarted_ = std::chrono::steady_clock::now();
         db.waitStarts();
     }
+    db.whileWaiting(false);
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                               db.waitStarted_);
     const auto left = db.lockWait_ - waited;
     if (left.count() <= 0)
         return 0; // the statement fails with SQLITE_BUSY: LockTimeout
-    sqlite3_sleep(static_cast<int>(std::min<qint64>(left.count(), 20)));
+    sqlite3_sleep(static_cast<int>(std::min<qint64>(left.count(), kSqliteNap.count())));
     return 1;
+}
+
+void Database::setWhileWaiting(WhileWaiting hook)
+{
+    whileWaitingHook() = std::move(hook);
+}
+
+void Database::whileWaiting(bool over)
+{
+    const WhileWaiting &hook = whileWaitingHook();
+    if (!hook || inWhileWaiting_)
+        return;
+    inWhileWaiting_ = true;
+    try {
+        hook(over);
+    } catch (...) {
+        // The wait goes on without it (on SQLite nothing may leave the
+        // busy handler but its answer).
+    }
+    inWhileWaiting_ = false;
+}
+
+void Database::refuseWhileWaiting(const QString &statement) const
+{
+    if (inWhileWaiting_)
+        throw DbError(QStringLiteral("The connection is waiting for another workstation's save; nothing else runs on "
+                                     "it meanwhile."),
+                      statement);
 }
 
 void Database::waitStarts()
@@ -475,7 +519,7 @@ void Database::waitStarts()
 
 void Database::waitEnds()
 {
-    if (!waiting_)
+    if (!waiting_ || retrying_)
         return;
     waiting_ = false;
     try {
@@ -484,6 +528,7 @@ void Database::waitEnds()
     } catch (...) {
         // Only a notice.
     }
+    whileWaiting(true);
 }
 
 Recordset Database::lockRows(const QString &select, const Params &params)
@@ -491,19 +536,52 @@ Recordset Database::lockRows(const QString &select, const Params &params)
     // On SQLite the unit holds the database's write lock from its start.
     if (engine() == Engine::SQLite)
         return query(select, params);
-    {
-        // Without waiting first: a wait is told before it starts. The
-        // failed try is undone alone, so the unit goes on.
+    // Each try takes the rows without waiting, so that a wait is told before
+    // it starts and the program goes on painting its windows between tries
+    // (the server's own wait would hold the screen's thread); a failed try
+    // is undone alone, so the unit goes on.
+    const QString locking = select + dialect_.forUpdate();
+    // Prepared once: a statement freed after a failed try would be freed
+    // while the server refuses every statement of the unit.
+    const QString nowait = locking + QStringLiteral(" NOWAIT");
+    Statement tryNowait = prepare(nowait);
+    const auto take = [&]() -> std::optional<Recordset> {
         Transaction probe(*this);
         try {
-            Recordset rows = query(select + dialect_.forUpdate() + QStringLiteral(" NOWAIT"), params);
+            if (trace_)
+                trace_(nowait, params);
+            Recordset rows = tryNowait.query(params);
             probe.commit();
             return rows;
         } catch (const LockTimeout &) {
+            return std::nullopt;
         }
+    };
+    if (std::optional<Recordset> rows = take())
+        return std::move(*rows);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point bound = Clock::now() + lockWait_;
+    waitStarts();
+    // One wait over all the tries, over when the last has ended.
+    retrying_ = true;
+    struct Over {
+        Database &db;
+        ~Over()
+        {
+            db.retrying_ = false;
+            db.waitEnds();
+        }
+    } over{*this};
+    for (;;) {
+        whileWaiting(false);
+        const Clock::time_point now = Clock::now();
+        if (now < bound)
+            std::this_thread::sleep_for(std::min<Clock::duration>(kRowsNap, bound - now));
+        if (std::optional<Recordset> rows = take())
+            return std::move(*rows);
+        if (Clock::now() >= bound)
+            throw LockTimeout(locking);
     }
-    waitStarts(); // over when the query ends
-    return query(select + dialect_.forUpdate(), params);
 }
 
 LockWaitNotice::LockWaitNotice(Database &db, std::function<void(bool waiting)> notice)
@@ -569,6 +647,7 @@ auto Database::attempt(const QString &statement, bool mayRunAgain, Work &&work) 
 
 void Database::run(const QString &statement, bool mayRunAgain)
 {
+    refuseWhileWaiting(statement);
     const WaitEnds ends{*this};
     attempt(statement, mayRunAgain, [&] {
         QSqlQuery q(db_);
@@ -602,6 +681,7 @@ QVariant Database::toBindable(const QVariant &value) const
 
 Recordset Database::query(const QString &statement, const Params &params)
 {
+    refuseWhileWaiting(statement);
     const WaitEnds ends{*this};
     if (trace_)
         trace_(statement, params);
@@ -629,6 +709,7 @@ QVariant Database::scalar(const QString &statement, const Params &params)
 
 int Database::execute(const QString &statement, const Params &params)
 {
+    refuseWhileWaiting(statement);
     const WaitEnds ends{*this};
     if (trace_)
         trace_(statement, params);
@@ -895,6 +976,7 @@ struct Statement::Impl {
 
 Statement::Statement(Database &db, const QString &statement) : d_(std::make_unique<Impl>(db, statement))
 {
+    db.refuseWhileWaiting(statement);
     if (db.lite_)
         d_->lite = std::make_unique<LiteStatement>(db.lite_, statement);
     else
@@ -906,6 +988,7 @@ Statement::~Statement() = default;
 
 int Statement::execute(const Params &params)
 {
+    d_->db.refuseWhileWaiting(d_->text);
     const Database::WaitEnds ends{d_->db};
     if (d_->lite) {
         d_->lite->bind(d_->db, params);
@@ -916,6 +999,7 @@ int Statement::execute(const Params &params)
 
 Recordset Statement::query(const Params &params)
 {
+    d_->db.refuseWhileWaiting(d_->text);
     const Database::WaitEnds ends{d_->db};
     if (d_->lite) {
         d_->lite->bind(d_->db, params);

@@ -72,6 +72,16 @@ public:
     // before it starts, and ends with LockTimeout after lockWait().
     Recordset lockRows(const QString &select, const Params &params = {});
 
+    // What the program does while a statement waits for another
+    // workstation's lock (SQLite's write lock, rows lockRows reads): called
+    // on the waiting thread every few tens of milliseconds of the wait, then
+    // once with `over` when the wait has ended, however. The windows keep
+    // painting so (platform/ui sets it at start-up). Nothing it runs may use
+    // the waiting connection: a statement started on it meanwhile fails
+    // with DbError and leaves the connection alone.
+    using WhileWaiting = std::function<void(bool over)>;
+    static void setWhileWaiting(WhileWaiting hook);
+
     // Work for when the unit of work now open has ended, committed or rolled
     // back; at once when none is open. A message about a failure the unit
     // went past is shown so: no prompt keeps the unit's locks while the user
@@ -116,6 +126,10 @@ private:
     };
     // SQLite's busy handler: waits up to lockWait() from the first try.
     static int sqliteWaits(void *self, int tries);
+    // The program's work while this connection waits (setWhileWaiting).
+    void whileWaiting(bool over);
+    // A statement started while this connection waits fails at once.
+    void refuseWhileWaiting(const QString &statement) const;
     void begin();
     void commit();
     void rollback();
@@ -142,6 +156,8 @@ private:
     std::chrono::milliseconds lockWait_ = kLockWait;
     std::function<void(bool)> waitNotice_;
     bool waiting_ = false;
+    bool retrying_ = false; // a wait lasts over several statements (lockRows on the server)
+    bool inWhileWaiting_ = false;
     std::chrono::steady_clock::time_point waitStarted_;
 };
 

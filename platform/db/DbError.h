@@ -42,12 +42,20 @@ public:
 // tells the clerk in its own words.
 class LockTimeout : public DbError {
 public:
-    explicit LockTimeout(const QString &statement = {}) : DbError(text(), statement) {}
+    // What the other unit held: the rows waited for (on the server), or the
+    // whole database (SQLite's write lock), whatever it was saving.
+    enum class Held { Rows, Database };
+    explicit LockTimeout(const QString &statement = {}, Held held = Held::Rows)
+        : DbError(text(), statement), held_(held) {}
+    Held held() const { return held_; }
     static QString text()
     {
         return QStringLiteral("Another workstation is saving the same records; nothing was saved. Try again in a "
                               "moment.");
     }
+
+private:
+    Held held_;
 };
 
 } // namespace cd::db

@@ -562,8 +562,7 @@ TEST_P(ComputationSave, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWai
     const QStringList before = claimRows("1001");
     const qint64 saves = history();
     HeldClaim other(fresh(), QStringLiteral("1001"));
-    ui_.expectMessage(QStringLiteral("This claim is being saved at another workstation. Try again in a moment; "
-                                     "nothing was saved."))
+    ui_.expectMessage(heldClaimRefusal(engine()))
         .withTitle(QStringLiteral("MESSAGE"))
         .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
     w->cmdSave_Click();

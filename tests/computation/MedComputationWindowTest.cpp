@@ -10,6 +10,7 @@
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/StatusSink.h"
 #include "tests/computation/ComputationFixtures.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -231,6 +232,38 @@ TEST_P(MedComputationWindow, TheDoctorsGridAndTheKeys)
     EXPECT_EQ(saves(), 1) << "once";
     EXPECT_TRUE(w.SavedEntry());
     EXPECT_FALSE(w.isLoaded()) << "the save closes the window";
+}
+
+// A save that finds the claim held by a save at another workstation says
+// so in the window itself, which covers the main window's status bar, and
+// the window paints as it waits; it is refused in the clerk's words, and
+// its status is cleared.
+TEST_P(MedComputationWindow, ASaveThatWaitsSaysSoInTheWindow)
+{
+    auto &w = window();
+    w.act([&w] {
+        w.core()->blnComputationInBilling = true;
+        w.core()->ComputePackage(0, QStringLiteral("11"));
+    });
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    globals().db().setLockWait(kShortLockWait);
+    auto *status = child<QLabel>(&w, QStringLiteral("lblStatus"));
+    const PaintedTexts shown(status);
+    const PaintsWhileWaiting painting(status, w.txtTotalActualPF);
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    panels_.texts.clear();
+    ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdSave->click();
+    ui_.verify();
+    EXPECT_TRUE(shown.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << shown.texts.join(u'/').toStdString();
+    EXPECT_GT(painting.during, 0);
+    EXPECT_EQ(status->text(), QString());
+    EXPECT_EQ(panels_.texts.value(1), QStringLiteral("1:Waiting for the save at another workstation to end..."))
+        << "the opener's status bar too";
+    EXPECT_FALSE(w.SavedEntry());
+    EXPECT_TRUE(w.isLoaded());
 }
 
 // The out-patient window: the same window with its column of the rules.

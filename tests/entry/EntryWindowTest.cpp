@@ -513,10 +513,10 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
 }
 
 // Save and Print that find the claim held by a save at another workstation
-// wait the connection's bound, the status saying so at once, and are
-// refused in the clerk's words once their unit is rolled back, having
-// written and printed nothing; once the other save has ended, Save goes
-// through.
+// wait the connection's bound, the status saying so and the window painting
+// meanwhile, and are refused in the clerk's words once their unit is rolled
+// back, having written and printed nothing; once the other save has ended,
+// Save goes through.
 TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
 {
     admission(QStringLiteral("1001"));
@@ -525,17 +525,15 @@ TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
     const int logs = count(QStringLiteral("Medicare.tbMedLogs"));
     const PaintedTexts status(w.lblStatus);
+    const PaintsWhileWaiting painting(w.lblStatus, w.txtPatInfo[2]);
     HeldClaim other(fresh(), QStringLiteral("1001"));
-    const auto refused = [&] {
-        expectRefusalAfterTheSave(ui, w,
-                                  QStringLiteral("This claim is being saved at another workstation. Try again in a "
-                                                 "moment; nothing was saved."));
-    };
+    const auto refused = [&] { expectRefusalAfterTheSave(ui, w, heldClaimRefusal(engine())); };
     refused();
     w.cmdSave_Click();
     ui.verify();
     EXPECT_TRUE(status.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
         << status.texts.join(u'/').toStdString();
+    EXPECT_GT(painting.during, 0);
     refused();
     w.cmdPrintClaim_Click();
     w.cmdPrint_Click();

@@ -145,9 +145,10 @@ TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
 }
 
 // A save that finds the claim held by a save at another workstation waits
-// the connection's bound, the wait frame saying so at once, and is refused
-// in the clerk's words having written nothing; the window stays open, and
-// once the other save has ended its save goes through.
+// the connection's bound, the wait frame saying so and the window painting
+// meanwhile, and is refused in the clerk's words having written nothing;
+// the window stays open, and once the other save has ended its save goes
+// through.
 TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
 {
     choose(QStringLiteral("1001"));
@@ -160,11 +161,12 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     auto *wait = child<QLabel>(&w, QStringLiteral("lblWait"));
     const QString connecting = wait->text();
     const PaintedTexts shown(wait);
+    const PaintsWhileWaiting painting(wait, w.txtMemNumber);
     HeldClaim other(fresh(), QStringLiteral("1001"));
-    ui.expectMessage(QStringLiteral("This claim is being saved at another workstation. Try again in a moment; "
-                                    "nothing was saved."));
+    ui.expectMessage(heldClaimRefusal(engine()));
     w.cmdCheckMDR_Click();
     ui.verify();
+    EXPECT_GT(painting.during, 0);
     EXPECT_EQ(shown.texts, QStringList{QStringLiteral("Waiting for the save at another workstation to end...")});
     EXPECT_FALSE(child<QWidget>(&w, QStringLiteral("fraWait"))->isVisible());
     EXPECT_EQ(wait->text(), connecting);

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 #include <optional>
 
@@ -56,5 +57,48 @@ private:
 
 // The bound that a save at this workstation waits, short for a test.
 inline constexpr std::chrono::milliseconds kShortLockWait{300};
+
+// The refusal of a save that waited its bound for the other workstation: on
+// the server the claim's rows are held, on SQLite the whole database.
+inline QString heldClaimRefusal(db::Engine engine)
+{
+    return engine == db::Engine::SQLite
+               ? QStringLiteral("Another workstation is saving; the database is busy. Try again in a moment; nothing "
+                                "was saved.")
+               : QStringLiteral("This claim is being saved at another workstation. Try again in a moment; nothing "
+                                "was saved.");
+}
+
+// A window painting while its save waits: once `status` has painted the
+// waiting text, another control of the window is asked to paint again, and
+// `during` counts its paints while the status still says that the save
+// waits.
+class PaintsWhileWaiting : public QObject {
+public:
+    PaintsWhileWaiting(QLabel *status, QWidget *other) : status_(status), other_(other)
+    {
+        status->installEventFilter(this);
+        other->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint ||
+            status_->text() != QLatin1String("Waiting for the save at another workstation to end..."))
+            return false;
+        if (watched == status_ && !asked_) {
+            asked_ = true;
+            other_->update();
+        } else if (watched == other_ && asked_) {
+            ++during;
+        }
+        return false;
+    }
+    int during = 0;
+
+private:
+    QLabel *status_;
+    QWidget *other_;
+    bool asked_ = false;
+};
 
 } // namespace cd::test

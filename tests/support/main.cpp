@@ -4,6 +4,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/QtUi.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/Waiting.h"
 
 #include <QApplication>
 #include <QFile>
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     cd::ui::escapeActsOncePerPress(app);
     cd::ui::wheelStepsOnlyFocusedValues(app);
+    cd::ui::keepPaintingWhileWaiting(app);
     cd::ui::setDefault(&cd::ui::qtUi());
     QApplication::setOrganizationName(QStringLiteral("ClaimsDeskTests"));
     // Each run keeps its settings to itself: two runs of one suite at once
