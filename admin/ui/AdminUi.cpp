@@ -25,6 +25,13 @@ void layOut(ui::GridBase &grid, int cols, const QString &header, const std::vect
         grid.setColWidth(c, widths[size_t(c)]);
 }
 
+void layOutShared(ui::GridBase &grid, int cols, const QString &header, ui::GridBase::ColumnLayout widths)
+{
+    grid.setCols(cols);
+    grid.setFormatString(header);
+    grid.setColumnLayout(std::move(widths));
+}
+
 ui::ListGrid *framedGrid(QWidget *parent, QBoxLayout *layout, const QString &frameName, const QString &caption,
                          const QString &gridName, int fixedCols, QGroupBox **frame)
 {

@@ -20,8 +20,10 @@ namespace cd::admin {
 // gone by then). False when the step failed.
 bool guarded(const std::function<void()> &step);
 
-// Columns, header string and widths (twips) of a grid.
+// Columns, header string and widths (twips) of a grid; or widths that
+// share out the grid's width once it is laid out.
 void layOut(ui::GridBase &grid, int cols, const QString &header, const std::vector<int> &widths);
+void layOutShared(ui::GridBase &grid, int cols, const QString &header, ui::GridBase::ColumnLayout widths);
 
 // A list grid with one header row in a frame of its own, added to the
 // layout (the frame taking the room left).

@@ -130,8 +130,10 @@ void BuildFilesWindow::LoadList(int tab)
                 for (int r = 1; r < grid.rows(); ++r)
                     grid.setTextMatrix(r, buildfiles::kColumns - 1, rs.rows()[size_t(r - 1)].value(12).toString());
         }
-        admin::layOut(grid, buildfiles::kColumns, buildfiles::header(variant_),
-                      buildfiles::columnWidths(variant_, grid.widthTwips(), compensableShown(tab)));
+        admin::layOutShared(grid, buildfiles::kColumns, buildfiles::header(variant_),
+                            [variant = variant_, compensable = compensableShown(tab)](int width) {
+                                return buildfiles::columnWidths(variant, width, compensable);
+                            });
         if (!rs.isEmpty()) {
             if (rs.recordCount() > 1)
                 grid.setRow(1);

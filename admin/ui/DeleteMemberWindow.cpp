@@ -74,9 +74,9 @@ void frmDeleteMember::Search()
         else
             for (int c = 0; c < flexMSHList->cols(); ++c)
                 flexMSHList->setTextMatrix(0, c, QString());
-        const double width = flexMSHList->widthTwips();
-        flexMSHList->setColWidth(0, int(num::toInteger(width / 3)));
-        flexMSHList->setColWidth(1, int(num::toInteger(width / 1.5)));
+        flexMSHList->setColumnLayout([](int width) {
+            return std::vector<int>{int(num::toInteger(width / 3.0)), int(num::toInteger(width / 1.5))};
+        });
     });
     modTemp::SetGridColor(*flexMSHList);
 }

@@ -69,17 +69,16 @@ void frmSignatory::SignatoryList()
         const db::Recordset rs = signatories::loadList(globals().db());
         flexMSHList->bind(rs);
         flexMSHList->setEnabled(!rs.isEmpty());
-        // The grid's share of the window, laid out before its first showing.
-        layout()->activate();
-        const int active = int(num::toInteger(flexMSHList->widthTwips() / 5.0));
-        std::vector<int> widths = {2 * active, 2 * active, active, 0};
-        admin::layOut(*flexMSHList, 4, QStringLiteral("<Name |<Official Capacity |<Active"), widths);
-        // Each column shown at least as wide as its caption and its texts.
-        for (int c = 0; c < 3; ++c) {
-            for (int r = 0; r < flexMSHList->rows(); ++r)
-                widths[size_t(c)] = std::max(widths[size_t(c)], flexMSHList->cellWidthTwips(flexMSHList->textMatrix(r, c)));
-            flexMSHList->setColWidth(c, widths[size_t(c)]);
-        }
+        ui::ListGrid *grid = flexMSHList;
+        admin::layOutShared(*grid, 4, QStringLiteral("<Name |<Official Capacity |<Active"), [grid](int width) {
+            const int active = int(num::toInteger(width / 5.0));
+            std::vector<int> widths = {2 * active, 2 * active, active, 0};
+            // Each column shown at least as wide as its texts.
+            for (int c = 0; c < 3; ++c)
+                for (int r = 1; r < grid->rows(); ++r)
+                    widths[size_t(c)] = std::max(widths[size_t(c)], grid->cellWidthTwips(grid->textMatrix(r, c)));
+            return widths;
+        });
     });
 }
 

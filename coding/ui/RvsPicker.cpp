@@ -310,8 +310,7 @@ void frmRVSSearch::formLoad()
     flexMSH->clear();
     const auto layoutGrid = [this] {
         flexMSH->setFormatString(QStringLiteral("<RVS Description"));
-        flexMSH->setColWidth(0, std::max(flexMSH->widthTwips(), 6000));
-        flexMSH->setColWidth(1, 0);
+        flexMSH->setColumnLayout([](int width) { return std::vector<int>{std::max(width, 6000), 0}; });
     };
     layoutGrid();
     coding::reportingFailure([&] {

@@ -121,7 +121,6 @@ void frmListPatients::LoadList()
     const QString header = TypeName.trimmed().isEmpty()
                                ? QStringLiteral("Member # |<Name of Member |<Confinement")
                                : QStringLiteral("<") + TypeName.trimmed() + QStringLiteral(" # |<Name of Member");
-    const int part = flexMSHList->widthTwips() / 6;
     db::Recordset rs;
     try {
         rs = globals().db().call(
@@ -133,10 +132,10 @@ void frmListPatients::LoadList()
     }
     flexMSHList->bind(rs);
     flexMSHList->setFormatString(header);
-    flexMSHList->setColWidth(0, part);
-    flexMSHList->setColWidth(1, 3 * part);
-    if (flexMSHList->cols() > 2)
-        flexMSHList->setColWidth(2, 2 * part);
+    flexMSHList->setColumnLayout([](int width) {
+        const int part = width / 6;
+        return std::vector<int>{part, 3 * part, 2 * part};
+    });
     cmdOK->setEnabled(!rs.isEmpty());
     modTemp::SetGridColor(*flexMSHList);
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/GridModel.h"
 
 #include <QTableView>
+#include <functional>
+#include <vector>
 
 namespace cd::ui {
 
@@ -32,9 +34,26 @@ public:
     void setFormatString(const QString &formatString);
     QString formatString() const { return formatString_; }
 
-    // Width in twips; 0 hides the column.
+    // Width in twips; 0 hides the column. A width set here ends a column
+    // layout.
+    //
+    // What the grid shows of the widths: each column shown at least as wide
+    // as its caption; and columns that together pass the grid's inside, while
+    // their captions and texts would fit in it, narrowed where they have more
+    // than these need, so that the grid scrolls sideways only where it hides
+    // something (the widths set stay as they were set).
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
+
+    // Widths that share out the grid's own width, as a list's design gives
+    // them: the layout gives each column's twips (0 hides it) for a grid so
+    // wide inside. The grid lays its columns out so at once, again once it is
+    // laid out in its window, whenever its width changes (a vertical scroll
+    // bar coming or going included) and after every new shape or binding.
+    // Kept until another layout, or a width set by setColWidth.
+    using ColumnLayout = std::function<std::vector<int>(int gridTwips)>;
+    void setColumnLayout(ColumnLayout layout);
+
     // The width in twips a cell needs to show the text whole.
     int cellWidthTwips(const QString &text) const;
     Alignment colAlignment(int col) const { return model_->alignment(col); }
@@ -87,6 +106,8 @@ public:
     GridModel &gridModel() { return *model_; }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Moves the current cell without asking the grid's events.
     void moveCurrent(int row, int col);
     // The view's current cell changed by the user (click or key).
@@ -103,12 +124,30 @@ protected:
 private:
     int defaultWidthTwips() const;
     void applyWidth(int col);
+    // The column layout's widths for the grid's present width.
+    void layOutColumns();
+    // The pixels a column needs to show its caption whole.
+    int captionPixels(int col) const;
+    // The width set, in pixels, at least the caption's.
+    int setPixels(int col) const;
+    // The widths shown, once the events under way are handled: set ones,
+    // or narrowed to fit the grid.
+    void scheduleFit();
+    void fitColumns();
 
     QString formatString_;
     std::vector<int> widthTwips_; // -1: not set
     int row_ = 1;
     int col_ = 1;
     int preferredWidth_ = 0;
+    ColumnLayout columnLayout_;
+    bool fitPending_ = false;
+    // How far the last fit narrowed a column, from the width it was set.
+    struct Fit {
+        int from = -1;
+        int cut = 0;
+    };
+    std::vector<Fit> fits_;
     bool syncing_ = false;
 };
 

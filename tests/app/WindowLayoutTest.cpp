@@ -3,7 +3,10 @@
 // the window opens with its frame inside the screen, as large as its layout
 // asks up to the screen's size, a layout larger than that scrolls (and only
 // then), no visible control covers another or runs past the frame that holds
-// it, and a caption's "&" marks its shortcut instead of showing.
+// it, a caption's "&" marks its shortcut instead of showing, and every
+// grid it shows, on every page of its tabs, has each column at least as wide
+// as its caption, its columns not crowded into a part of it, and a sideways
+// scroll bar only where its columns cannot all fit.
 //
 // The windows come from the program's own navigator: every call it offers,
 // the computation and entry windows by every name the main window chooses
@@ -68,6 +71,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -188,6 +192,83 @@ void checkScrolling(QWidget &window, const QSize &room, QStringList &faults)
     }
 }
 
+// The width a column needs to show its caption whole: the text, blanks
+// included, within the header's margins.
+int captionWidth(const QTableView &grid, int col)
+{
+    const QString caption = grid.model()->headerData(col, Qt::Horizontal).toString();
+    if (caption.isEmpty() || !grid.horizontalHeader()->isVisible())
+        return 0;
+    const QHeaderView *header = grid.horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
+}
+
+// The visible grids of the window as it shows, on every page of its tabs:
+// each visible column at least as wide as its caption, the columns not
+// crowded into a part of the grid, and no sideways scroll bar while every
+// column, its caption and its texts would fit.
+void checkGrids(QWidget &window, QStringList &faults)
+{
+    const auto checkShown = [&window, &faults] {
+        // As the clerk sees them: once the events under way are handled.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        for (QTableView *grid : window.findChildren<QTableView *>()) {
+            if (!grid->isVisible())
+                continue;
+            const int room = grid->viewport()->width();
+            int used = 0;
+            int needed = 0;
+            int shown = 0;
+            bool captioned = false;
+            QStringList cut;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                if (grid->isColumnHidden(c))
+                    continue;
+                ++shown;
+                const int width = grid->columnWidth(c);
+                const int caption = captionWidth(*grid, c);
+                captioned = captioned || caption > 0;
+                used += width;
+                needed += std::max(caption, static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(c));
+                if (width < caption)
+                    cut << QStringLiteral("\"%1\" %2 of %3 px")
+                               .arg(grid->model()->headerData(c, Qt::Horizontal).toString().trimmed())
+                               .arg(width)
+                               .arg(caption);
+            }
+            const QString name = QStringLiteral("grid %1").arg(nameOf(grid));
+            if (!cut.isEmpty())
+                faults << QStringLiteral("%1 cuts its captions: %2").arg(name, cut.join(QStringLiteral(", ")));
+            // A grid not filled yet has blank columns of a default width.
+            if (captioned && used < room / 2)
+                faults << QStringLiteral("%1 has its %2 columns in %3 of its %4 px").arg(name).arg(shown).arg(used).arg(room);
+            if (grid->horizontalScrollBar()->isVisible() && needed <= room)
+                faults << QStringLiteral("%1 scrolls sideways though its columns need %2 of its %3 px")
+                              .arg(name)
+                              .arg(needed)
+                              .arg(room);
+        }
+    };
+    checkShown();
+    // The other pages of its tabs, each shown in turn, then the page it opened on.
+    for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int opened = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == opened || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            checkShown();
+        }
+        tabs->setCurrentIndex(opened);
+        QApplication::processEvents();
+    }
+    faults.removeDuplicates();
+}
+
 // The faults of one window, shown as the program shows it; `inspect` looks
 // further at the window while it shows.
 QStringList layoutFaults(QWidget &window, const std::function<void(QWidget &)> &inspect = {})
@@ -231,6 +312,7 @@ QStringList layoutFaults(QWidget &window, const std::function<void(QWidget &)> &
         checkControls(inner, faults);
     if (inspect)
         inspect(window);
+    checkGrids(window, faults);
     window.hide();
     return faults;
 }
@@ -319,6 +401,10 @@ protected:
         g.gUser->Initial = QStringLiteral("EO");
         g.gUser->setConnection(fresh().openAnother());
         ASSERT_TRUE(connectEntryComponents());
+        // The build files component, as start-up connects it: the build files
+        // windows list through it.
+        g.gBuildFiles = std::make_unique<BuildFiles>();
+        ASSERT_TRUE(g.gBuildFiles->InitConnection([]() -> db::Database & { return globals().db(); }));
         userSetting().setWindows(&menuWindows_);
         g.settings.ACRFormsImplementationDate = QDateTime(QDate(2011, 9, 1), QTime(0, 0));
         g.settings.FormsImplementationDate = QDateTime(QDate(2010, 3, 15), QTime(0, 0));

@@ -3,6 +3,7 @@
 // closing with its question.
 #include "coding/CaseRateLookup.h"
 #include "coding/ui/LookUp.h"
+#include "computation/ComputeGrid.h"
 #include "computation/ui/MedComputationACR.h"
 #include "computation/ui/MedComputationOPACR.h"
 #include "platform/components/DoctorComponent.h"
@@ -322,6 +323,31 @@ TEST_P(MedComputationWindow, TheOutPatientWindow)
     EXPECT_FALSE(ui::isShown(child<QLineEdit>(&w, QStringLiteral("txtHidePackage(2)")))) << "a lookup's pick lays no masks";
     w.act([&w] { w.core()->cmbpackage_Click(0, 4); });
     EXPECT_TRUE(ui::isShown(child<QLineEdit>(&w, QStringLiteral("txtHidePackage(2)")))) << "a pick from the list does";
+
+    // Shown in a window too narrow for the grid's columns as set, which are
+    // narrowed to it: the masks laid as the window refreshes lie over the
+    // Medicare cells once the events under way are handled.
+    w.show();
+    w.resize(w.width() - 120, w.height());
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    int shown = 0;
+    for (int c = 0; c < grid->cols(); ++c)
+        shown += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+    ASSERT_LE(shown, grid->viewport()->width());
+    ASSERT_LT(grid->columnWidth(0), ui::twipsToPixels(grid->colWidth(0), grid)) << "narrowed";
+    w.act([&w] { w.core()->cmbpackage_Click(0, 4); });
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    for (int r = 1; r <= 2; ++r) {
+        auto *mask = child<QLineEdit>(&w, QStringLiteral("txtHidePackage(%1)").arg(r - 1));
+        ASSERT_TRUE(mask->isVisible()) << r;
+        const QRect cell = grid->visualRect(grid->gridModel().viewIndex(r, computation::kMedicareCol))
+                               .translated(grid->viewport()->geometry().topLeft());
+        EXPECT_NEAR(mask->x(), cell.x(), 1) << r;
+        EXPECT_NEAR(mask->width(), cell.width(), 1) << r;
+    }
+    w.hide();
 
     // The membership type changes with the mouse only.
     auto *type = child<QComboBox>(&w, QStringLiteral("cmbType"));

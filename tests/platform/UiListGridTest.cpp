@@ -3,7 +3,11 @@
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -191,6 +195,119 @@ TEST(UiListGrid, HeaderStringGrowsTheGridAndSizesColumnsUntilWidthsAreSet)
     EXPECT_TRUE(sized.isColumnHidden(3));
     sized.setColWidth(3, 1000);
     EXPECT_FALSE(sized.isColumnHidden(3));
+}
+
+// The pixels a column needs to show its caption whole.
+int captionPixels(const ui::GridBase &grid, int col)
+{
+    const QHeaderView *header = grid.horizontalHeader();
+    return header->fontMetrics().horizontalAdvance(grid.textMatrix(0, col)) +
+           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+// The pixels a column's texts take, as the view measures them.
+int textsPixels(ui::GridBase &grid, int col)
+{
+    return static_cast<QAbstractItemView &>(grid).sizeHintForColumn(col);
+}
+
+// A grid in a window of its own, shown, its events handled.
+struct ShownGrid {
+    QWidget window;
+    ui::ListGrid *grid = new ui::ListGrid;
+    explicit ShownGrid(int width)
+    {
+        (new QVBoxLayout(&window))->addWidget(grid);
+        grid->setFixedCols(0);
+        window.resize(width, 300);
+    }
+    void show(int width)
+    {
+        window.resize(width, 300);
+        window.show();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    int used() const
+    {
+        int sum = 0;
+        for (int c = 0; c < grid->cols(); ++c)
+            sum += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
+        return sum;
+    }
+};
+
+// Widths that share out the grid's width, given while the list loads (its
+// window not laid out yet), take the width the grid has once it is shown,
+// and follow it; the columns that fill it scroll no further.
+TEST(UiListGrid, AColumnLayoutSharesOutTheWidthTheGridIsLaidOutWith)
+{
+    ShownGrid shown(100);
+    ui::ListGrid &grid = *shown.grid;
+    grid.bind(threeClaims());
+    grid.setFormatString("<Adm. # |<Patient Name |>Amount |^Admitted");
+    grid.setColumnLayout([](int width) {
+        const int quarter = width / 4;
+        return std::vector<int>{quarter, 2 * quarter, quarter, 0};
+    });
+    for (int width : {900, 600, 1300}) {
+        SCOPED_TRACE(width);
+        shown.show(width);
+        const int room = grid.viewport()->width();
+        EXPECT_NEAR(grid.columnWidth(0), room / 4, 2);
+        EXPECT_NEAR(grid.columnWidth(1), room / 2, 2);
+        EXPECT_TRUE(grid.isColumnHidden(3));
+        EXPECT_LE(shown.used(), room);
+        EXPECT_GE(shown.used(), room - 4);
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    }
+    // Binding again keeps the layout; a width set by hand ends it.
+    grid.bind(threeClaims());
+    grid.setFormatString("<Adm. # |<Patient Name |>Amount |^Admitted");
+    EXPECT_NEAR(grid.columnWidth(1), grid.viewport()->width() / 2, 2);
+    grid.setColWidth(1, 1500);
+    shown.show(900);
+    EXPECT_EQ(grid.columnWidth(1), ui::twipsToPixels(1500, &grid));
+}
+
+// Every column shown is at least as wide as its caption, whatever width it
+// was given; columns that together pass the grid, while what they show
+// would fit, are narrowed to it (the widths set stay as set); where their
+// captions and texts cannot fit, the grid scrolls and cuts none of them.
+TEST(UiListGrid, ColumnsShowTheirCaptionsAndScrollSidewaysOnlyWhereTheyHideSomething)
+{
+    ShownGrid shown(600);
+    ui::ListGrid &grid = *shown.grid;
+    grid.bind(threeClaims());
+    grid.setFormatString("<Admission Number |<Patient Name |>Amount |^Date Admitted");
+    const int set[] = {150, 6000, 6000, 3000};
+    for (int c = 0; c < 4; ++c)
+        grid.setColWidth(c, set[c]);
+    shown.show(600);
+    EXPECT_GE(grid.columnWidth(0), captionPixels(grid, 0)) << "a width below the caption's";
+    int setPixels = 0;
+    for (int c = 0; c < 4; ++c)
+        setPixels += std::max(ui::twipsToPixels(set[c], &grid), captionPixels(grid, c));
+    ASSERT_GT(setPixels, grid.viewport()->width());
+    EXPECT_EQ(shown.used(), grid.viewport()->width());
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+    EXPECT_EQ(grid.colWidth(1), 6000);
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_GE(grid.columnWidth(c), captionPixels(grid, c)) << c;
+        EXPECT_GE(grid.columnWidth(c), textsPixels(grid, c)) << c;
+    }
+
+    // Too narrow for the captions and texts: it scrolls, none cut.
+    shown.show(200);
+    EXPECT_TRUE(grid.horizontalScrollBar()->isVisible());
+    for (int c = 0; c < 4; ++c)
+        EXPECT_GE(grid.columnWidth(c), std::max(captionPixels(grid, c), textsPixels(grid, c))) << c;
+
+    // Room for them all again: the widths set.
+    shown.show(1800);
+    EXPECT_EQ(grid.columnWidth(1), ui::twipsToPixels(6000, &grid));
+    EXPECT_EQ(grid.columnWidth(0), captionPixels(grid, 0));
+    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
 }
 
 TEST(UiListGrid, RowColoursCoverEveryCellAndGridColorResetsTheCurrentCellText)

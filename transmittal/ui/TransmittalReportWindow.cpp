@@ -476,8 +476,10 @@ void frmTransmittalReport::ClearGridNew()
         QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"));
     flexMSHEntry->setCols(7);
     flexMSHEntry->setRows(2);
-    ui_support::tenthWidths(*flexMSHEntry, {1, 2, 7, 7, 0, 7});
-    flexMSHEntry->setColWidth(6, flexMSHEntry->widthTwips() / 8);
+    flexMSHEntry->setColumnLayout([](int width) {
+        const int tenth = width / 10;
+        return std::vector<int>{tenth, 2 * tenth, 7 * tenth, 7 * tenth, 0, 7 * tenth, width / 8};
+    });
     ui_support::numberRows(*flexMSHEntry);
 }
 

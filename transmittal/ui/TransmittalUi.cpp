@@ -74,9 +74,12 @@ void numberRows(cd::ui::GridBase &grid, bool signPlace)
 
 void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths)
 {
-    const int tenth = grid.widthTwips() / 10;
-    for (size_t col = 0; col < tenths.size(); ++col)
-        grid.setColWidth(static_cast<int>(col), tenths[col] * tenth);
+    grid.setColumnLayout([tenths](int width) {
+        std::vector<int> widths;
+        for (int tenth : tenths)
+            widths.push_back(tenth * (width / 10));
+        return widths;
+    });
 }
 
 void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<void()> &addClick)

@@ -29,7 +29,8 @@ QPixmap pickPicture(int status);
 // number takes with a sign place, " 1", " 2", ...).
 void numberRows(cd::ui::GridBase &grid, bool signPlace = false);
 
-// Column widths as multiples of a tenth of the grid's width, from column 0.
+// Column widths as multiples of a tenth of the grid's width, from column 0,
+// once the grid is laid out and as its width changes.
 void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths);
 
 // The admission number box of a list: letters typed upper case, Enter adds,
