@@ -23,6 +23,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -528,6 +529,10 @@ void CaseRateWindow::wire()
     ui::onClick(cmbType, [this] { act([this] { core_->setMemberType(cmbType->currentIndex()); }); });
     connect(geCompute, &ui::GridEntry::cellChanged, this, [this] { act([this] { core_->geCompute_CellChanged(); }); });
     connect(geCompute, &ui::GridEntry::validate, this, [this] { act([this] { core_->geCompute_Validate(); }); });
+    // The masks lie over their cells however the columns and rows are sized:
+    // by the clerk, or by the grid fitting its columns to its width.
+    for (QHeaderView *header : {geCompute->horizontalHeader(), geCompute->verticalHeader()})
+        connect(header, &QHeaderView::sectionResized, this, [this] { placeMasks(); });
     // Typing refreshes the fees' total from the cells as they stand, without
     // ending the entry in progress; Enter has put the entry into its cell.
     connect(geDoctor, &ui::GridEntry::keyPress, this, [this](int &key) {
@@ -859,17 +864,9 @@ void CaseRateWindow::placeMasks()
             box->hide();
             continue;
         }
-        // Over the Medicare cell of the charge row, in the grid's own units.
-        const int row = geCompute->row();
-        const int col = geCompute->col();
-        geCompute->setRow(r);
-        geCompute->setCol(computation::kMedicareCol);
-        box->setGeometry(ui::twipsToPixels(geCompute->cellLeft(), geCompute),
-                         ui::twipsToPixels(geCompute->cellTop(), geCompute),
-                         ui::twipsToPixels(geCompute->cellWidth(), geCompute),
-                         ui::twipsToPixels(geCompute->cellHeight(), geCompute));
-        geCompute->setRow(row);
-        geCompute->setCol(col);
+        // Over the Medicare cell of the charge row, found without moving the
+        // clerk's current cell (which would end an entry in progress).
+        box->setGeometry(geCompute->cellRect(r, computation::kMedicareCol));
         box->show();
         box->raise();
     }

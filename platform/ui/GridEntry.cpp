@@ -216,9 +216,11 @@ void GridEntry::currentMoved(bool byUser)
     changed_ = false;
 }
 
-QRect GridEntry::currentCellRect() const
+QRect GridEntry::currentCellRect() const { return cellRect(row(), col()); }
+
+QRect GridEntry::cellRect(int row, int col) const
 {
-    const QModelIndex index = model_->viewIndex(row(), col());
+    const QModelIndex index = model_->viewIndex(row, col);
     if (!index.isValid())
         return {};
     return visualRect(index).translated(viewport()->geometry().topLeft());

@@ -103,6 +103,8 @@ public:
     int cellTop() const;
     int cellWidth() const;
     int cellHeight() const;
+    // Where a cell lies relative to the grid, in pixels; empty when hidden.
+    QRect cellRect(int row, int col) const;
 
 signals:
     void keyPress(int &keyAscii);

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QMenu>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -336,17 +337,26 @@ TEST_P(MedComputationWindow, TheOutPatientWindow)
         shown += grid->isColumnHidden(c) ? 0 : grid->columnWidth(c);
     ASSERT_LE(shown, grid->viewport()->width());
     ASSERT_LT(grid->columnWidth(0), ui::twipsToPixels(grid->colWidth(0), grid)) << "narrowed";
+    const auto masksOnTheirCells = [&](const char *when) {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        for (int r = 1; r <= 2; ++r) {
+            auto *mask = child<QLineEdit>(&w, QStringLiteral("txtHidePackage(%1)").arg(r - 1));
+            ASSERT_TRUE(mask->isVisible()) << when << r;
+            const QRect cell = grid->visualRect(grid->gridModel().viewIndex(r, computation::kMedicareCol))
+                                   .translated(grid->viewport()->geometry().topLeft());
+            EXPECT_NEAR(mask->x(), cell.x(), 1) << when << r;
+            EXPECT_NEAR(mask->width(), cell.width(), 1) << when << r;
+        }
+    };
     w.act([&w] { w.core()->cmbpackage_Click(0, 4); });
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-    for (int r = 1; r <= 2; ++r) {
-        auto *mask = child<QLineEdit>(&w, QStringLiteral("txtHidePackage(%1)").arg(r - 1));
-        ASSERT_TRUE(mask->isVisible()) << r;
-        const QRect cell = grid->visualRect(grid->gridModel().viewIndex(r, computation::kMedicareCol))
-                               .translated(grid->viewport()->geometry().topLeft());
-        EXPECT_NEAR(mask->x(), cell.x(), 1) << r;
-        EXPECT_NEAR(mask->width(), cell.width(), 1) << r;
-    }
+    masksOnTheirCells("after a refresh, row ");
+    // The window resized, or a column dragged, with the masks showing: the
+    // masks follow the cells with no refresh.
+    w.resize(w.width() + 60, w.height());
+    masksOnTheirCells("after a resize, row ");
+    grid->horizontalHeader()->resizeSection(0, grid->columnWidth(0) - 15);
+    masksOnTheirCells("after a column was dragged, row ");
     w.hide();
 
     // The membership type changes with the mouse only.
