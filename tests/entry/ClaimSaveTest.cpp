@@ -19,6 +19,7 @@
 #include "tests/entry/WriteStops.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <gtest/gtest.h>
 
@@ -1142,26 +1143,11 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
     site = QString::fromLatin1(site::WQT);
     const EntryForm f = opening();
     const SaveContext x = openedOn(f);
-    std::promise<void> turnTaken;
-    std::future<void> taken = turnTaken.get_future();
-    std::thread computation([this, &turnTaken] {
-        bool told = false;
-        try {
-            const std::unique_ptr<db::Database> at = fresh().openAnother();
-            db::Transaction unit(*at);
-            takeClaimTurn(*at, QStringLiteral("1001"));
-            turnTaken.set_value();
-            told = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            at->call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {QStringLiteral("1001"), QStringLiteral("2")});
-            unit.commit();
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << "the computation's save: " << e.what();
-            if (!told)
-                turnTaken.set_value();
-        }
-    });
-    taken.wait();
+    test::UnitUnderWay computation(
+        fresh(), [](db::Database &at) { takeClaimTurn(at, QStringLiteral("1001")); }, std::chrono::milliseconds(500),
+        [](db::Database &at) {
+            at.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {QStringLiteral("1001"), QStringLiteral("2")});
+        });
     try {
         db::Transaction unit(db());
         WriteAfterPrint(x, f, QStringLiteral("SSS"), true);
