@@ -1,5 +1,7 @@
 #include "platform/ui/GridBase.h"
 
+#include "platform/ui/Waiting.h"
+
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -210,7 +212,7 @@ void GridBase::scheduleFit()
     if (fitPending_)
         return;
     fitPending_ = true;
-    QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
+    later(this, [this] { fitColumns(); });
 }
 
 void GridBase::fitColumns()
