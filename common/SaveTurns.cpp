@@ -5,6 +5,8 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
+#include <algorithm>
+
 namespace cd {
 
 SaveMark computationSaves(db::Database &db, const QString &idNum)
@@ -48,6 +50,19 @@ void takeClaimTurn(db::Database &db, const QString &stayKey)
     // to every window alike, and a key of neither locks nothing.
     for (const char *stays : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"})
         db.lockRows(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)), {stayKey.trimmed()});
+}
+
+void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys)
+{
+    std::vector<QString> keys;
+    keys.reserve(stayKeys.size());
+    for (const QString &key : stayKeys)
+        if (!key.trimmed().isEmpty())
+            keys.push_back(key.trimmed());
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const QString &key : keys)
+        takeClaimTurn(db, key);
 }
 
 SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey)

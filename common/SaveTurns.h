@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace cd {
 
@@ -36,6 +37,10 @@ SaveMark claimFormSaves(db::Database &db, const QString &idNum);
 // connection's bound (db::Database::lockWait), then fails with
 // db::LockTimeout, which the window tells as claimBeingSavedElsewhere().
 void takeClaimTurn(db::Database &db, const QString &stayKey);
+// The turns of several claims in one unit of work, each once and in one
+// order (by key) whatever order they are listed in, so that two units that
+// share claims take them one after the other and never hold one each of two.
+void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys);
 // The computation's saves as a save finds them in the claim's turn: the
 // later of two saves at once finds the earlier's history row.
 SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey);
