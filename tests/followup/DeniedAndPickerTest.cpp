@@ -243,6 +243,29 @@ TEST_P(ReceiptPicker, APeriodTypedFromAnyPlaceIsTheDateTypedCheckedOnce)
             EXPECT_EQ(columnOf(*w.grdOR, 1), c.listed);
             w.unload();
         }
+
+    // Half typed, and the clerk leaves the box: refused naming the box, the
+    // box as it was, and no check of a period nobody typed.
+    for (const bool end : {false, true}) {
+        frmSearchOR &w = open();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ui::DatePicker *box = end ? w.dpEnd : w.dpStart;
+        QList<QDate> heard;
+        ui::onChange(box, [&] { heard << box->date(); });
+        box->setFocus();
+        box->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(box, "0230");
+        ui_.expectMessage(QStringLiteral("%1: \"02/30/2026\" is not a date. Type the date as mm/dd/yyyy.")
+                              .arg(end ? "The end of the OR period" : "The start of the OR period"));
+        w.grdOR->setFocus(Qt::MouseFocusReason);
+        ui_.verify();
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->date(), today);
+        EXPECT_EQ(heard, QList<QDate>{});
+        w.unload();
+    }
 }
 
 TEST_P(ReceiptPicker, APickHandsTheReceiptBackAndCancelHandsNothing)
