@@ -43,6 +43,9 @@ frmSearchOR::frmSearchOR()
         p->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
         period->addWidget(p);
     }
+    // What a refused date calls them.
+    dpStart->setAccessibleName(QStringLiteral("The start of the OR period"));
+    dpEnd->setAccessibleName(QStringLiteral("The end of the OR period"));
     period->addStretch(1);
     layout->addLayout(period);
 

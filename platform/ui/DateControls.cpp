@@ -227,6 +227,8 @@ QStringList wholeDate(const QString &keys, const std::vector<DatePart> &parts)
     return tokens;
 }
 
+} // namespace
+
 // Typing into a picker of months, days and years: each digit takes the
 // place of the one under the cursor, "/" goes on to the next part, as in a
 // date box, so that the date the clerk types is the date the picker takes,
@@ -235,15 +237,21 @@ QStringList wholeDate(const QString &keys, const std::vector<DatePart> &parts)
 // picker shows only dates) and the picker holds meanwhile the date it held
 // before the typing, never one of the clerk's half-typed ones; leaving the
 // picker with it, or Enter in it, is refused, naming the field, and the
-// picker keeps that date.
-class DateTyping : public QObject {
+// picker keeps that date. The window hears of the date typed when the typing
+// ends (DatePicker::changed), here once the keys make a whole date.
+class DatePicker::Typing : public QObject {
 public:
-    explicit DateTyping(DatePicker *picker) : QObject(picker), picker_(picker)
+    explicit Typing(DatePicker *picker) : QObject(picker), picker_(picker)
     {
         picker->installEventFilter(this);
         // A text typed that is no date is refused when the clerk leaves the
-        // picker: the picker would otherwise keep its last date unsaid.
-        onValidate(picker, [this](bool &cancel) { cancel = refusePending(); });
+        // picker: the picker would otherwise keep its last date unsaid. A
+        // date typed is heard of then, before the window's own checks.
+        onValidate(picker, [this](bool &cancel) {
+            cancel = refusePending();
+            if (!cancel)
+                picker_->endTyping();
+        });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -262,7 +270,11 @@ public:
         const std::vector<DatePart> parts = typedParts(picker_->displayFormat());
         if (parts.empty())
             return false;
-        type(text[0], parts);
+        picker_->keyBegins();
+        const bool whole = type(text[0], parts);
+        picker_->keyEnds();
+        if (whole)
+            picker_->endTyping();
         return true;
     }
 
@@ -331,11 +343,13 @@ private:
         before_ = picker_->dateTime();
     }
 
-    void type(QChar c, const std::vector<DatePart> &parts)
+    // Types one key; true when the keys since the cursor was put are a whole
+    // date that the picker took.
+    bool type(QChar c, const std::vector<DatePart> &parts)
     {
         QLineEdit *edit = lineEdit();
         if (!edit)
-            return;
+            return false;
         const QString pattern = picker_->displayFormat();
         const int lastPart = int(parts.size()) - 1;
         // Typing over the whole text starts it again from its first digit;
@@ -413,7 +427,8 @@ private:
                 }
             }
         }
-        if (const QStringList whole = wholeDate(keys_, parts); !whole.isEmpty()) {
+        const QStringList whole = wholeDate(keys_, parts);
+        if (!whole.isEmpty()) {
             // The keys since the cursor was put are a whole date: that date,
             // whichever part the cursor stood in.
             tokens = whole;
@@ -426,7 +441,7 @@ private:
             part_ = part;
             offset_ = offset;
             cursorSet_ = edit->cursorPosition();
-            return;
+            return false;
         }
         shown = tokens.join(u'/');
         const QDate date = withinLimits(typedDate(tokens, parts, before_.date()), parts);
@@ -449,6 +464,7 @@ private:
         part_ = part;
         offset_ = offset;
         cursorSet_ = edit->cursorPosition();
+        return !whole.isEmpty() && pending_.isEmpty();
     }
 
     QString pending_;      // a text typed that is no date yet
@@ -463,8 +479,6 @@ private:
     int cursorSet_ = -1; // the cursor as the last key left it: another one was moved by the clerk
     DatePicker *picker_;
 };
-
-} // namespace
 
 QString qtInputMask(const QString &originalMask)
 {
@@ -558,7 +572,91 @@ DatePicker::DatePicker(QWidget *parent) : QDateTimeEdit(parent)
     setMinimumDate(QDate(1601, 1, 1));
     setMaximumDate(QDate(9999, 12, 31));
     setTimeSpec(Qt::LocalTime);
-    new DateTyping(this);
+    new Typing(this);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &DatePicker::valueSet);
+}
+
+void DatePicker::valueSet()
+{
+    if (typing_) {
+        unheard_ = true;
+        return;
+    }
+    unheard_ = false;
+    emit changed();
+}
+
+void DatePicker::keyBegins()
+{
+    if (!unheard_)
+        heard_ = dateTime();
+    typing_ = true;
+}
+
+void DatePicker::endTyping()
+{
+    if (!unheard_)
+        return;
+    unheard_ = false;
+    if (dateTime() != heard_)
+        emit changed();
+}
+
+bool DatePicker::event(QEvent *event)
+{
+    // A shortcut acts on the window as it stands: it hears of the date
+    // typed first.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ||
+            (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35))
+            endTyping();
+    }
+    return QDateTimeEdit::event(event);
+}
+
+void DatePicker::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // A step is a whole change, heard of at once.
+        QDateTimeEdit::keyPressEvent(event);
+        return;
+    default: break;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // Enter ends the typing before the dialog's button hears of it.
+    if (enter)
+        endTyping();
+    // The box's own editing (Backspace, Delete) is typing as well; Enter
+    // reports the date again though unchanged, which is no change.
+    keyBegins();
+    QDateTimeEdit::keyPressEvent(event);
+    keyEnds();
+    if (enter)
+        endTyping();
+}
+
+void DatePicker::focusOutEvent(QFocusEvent *event)
+{
+    // The typing ends when the focus goes to another field, or to a menu
+    // (whose command acts on the window as it stands). It goes on when a
+    // window's check kept the focus here, and behind a message box or
+    // another window, which may be the refusal of the date typed.
+    const Qt::FocusReason reason = event->reason();
+    const bool left = reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason ||
+                      (!hasFocus() && reason != Qt::ActiveWindowFocusReason);
+    if (!left) {
+        QDateTimeEdit::focusOutEvent(event);
+        return;
+    }
+    keyBegins();
+    QDateTimeEdit::focusOutEvent(event);
+    keyEnds();
+    endTyping();
 }
 
 QString DatePicker::valueText() const

@@ -5,7 +5,9 @@
 // nothing was typed, so an empty date box reads "  /  /    ", which the
 // windows test for. Date pickers show "MM/dd/yyyy" unless a window sets
 // another pattern; read as text without a pattern, their value takes the
-// program's general date form (cd::fmt::generalDate).
+// program's general date form (cd::fmt::generalDate). A window hears of a
+// picker's changes through `changed` (ui::onChange), a date the clerk types
+// once, when the typing ends.
 #include <QDateTimeEdit>
 #include <QLineEdit>
 
@@ -55,6 +57,34 @@ public:
     bool noDateAllowed() const { return !specialValueText().isEmpty(); }
     bool hasDate() const { return !noDateAllowed() || dateTime() != minimumDateTime(); }
     void clearDate() { setDateTime(minimumDateTime()); }
+
+signals:
+    // The change a window hears of. A date set from code, picked from the
+    // calendar or stepped (arrow keys, wheel) at once, once per change. A
+    // date the clerk types once, when the typing ends: a whole date typed,
+    // Enter, the focus leaving for another field, or a shortcut key; and
+    // only when it differs from the date held before the typing, so the
+    // dates the box shows on the way are never heard of.
+    void changed();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    class Typing; // the digit-by-digit typing (DateControls.cpp)
+
+    void valueSet();
+    // A key of the clerk's is being taken: the dates set meanwhile are typed.
+    void keyBegins();
+    void keyEnds() { typing_ = false; }
+    // The typing ends: the window hears of the date typed, if it changed.
+    void endTyping();
+
+    bool typing_ = false;  // a key of the clerk's is being taken
+    bool unheard_ = false; // a date typed that the window has not heard of
+    QDateTime heard_;      // the date held before that typing
 };
 
 } // namespace cd::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/Events.h"
 
+#include "platform/ui/DateControls.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +83,11 @@ void onChange(Label *label, std::function<void()> handler)
 
 void onChange(QDateTimeEdit *picker, std::function<void()> handler)
 {
+    // The program's pickers say when a date typed is whole.
+    if (auto *datePicker = qobject_cast<DatePicker *>(picker)) {
+        QObject::connect(datePicker, &DatePicker::changed, datePicker, std::move(handler));
+        return;
+    }
     QObject::connect(picker, &QDateTimeEdit::dateTimeChanged, picker, [handler = std::move(handler)] { handler(); });
 }
 

@@ -12,7 +12,7 @@
 // |----------------|----------------------|--------------------------------------------|
 // | text box       | onChange(QLineEdit*) | every change of its text                   |
 // | label          | onChange(Label*)     | every change of its caption                |
-// | date picker    | onChange(QDateTimeEdit*) | every change of its value              |
+// | date picker    | onChange(QDateTimeEdit*) | every change of its value; a date typed once, when the typing ends (DatePicker::changed) |
 // | check box      | onClick(QCheckBox*)  | every change of its value                  |
 // | option button  | onClick(QRadioButton*) | the button turning on (not off)          |
 // | combo box      | onClick(QComboBox*)  | a change of the chosen item to an item     |

@@ -1,17 +1,19 @@
 // The denial window (the record shown, the dates checked in their order,
 // the save, the letter marked and opened only when the save wrote) and the
 // receipt picker (the site's receipts of the period, the period's checks, a
-// period without receipts, the pick).
+// period typed, a period without receipts, the pick).
 #include "followup/PaymentSave.h"
 #include "followup/ui/Denied.h"
 #include "followup/ui/SearchOR.h"
 #include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/ListGrid.h"
 #include "tests/followup/PaymentWindowFixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QtTest/QTest>
 
 using namespace cd;
 using namespace cd::test;
@@ -175,6 +177,95 @@ TEST_P(ReceiptPicker, ListsTheSitesReceiptsOfThePeriodOneRowEach)
     w.pickCurrent();
     EXPECT_TRUE(w.isLoaded());
     EXPECT_FALSE(w.OK);
+}
+
+// The period as a clerk types it: 03152026 from any place of either box is
+// 03/15/2026, and the period's check runs once, on that date, never on the
+// dates the box shows on the way.
+TEST_P(ReceiptPicker, APeriodTypedFromAnyPlaceIsTheDateTypedCheckedOnce)
+{
+    const QDate today(2026, 3, 31);
+    globals().freezeServerDate(QDateTime(today, QTime(10, 0)));
+    for (int day : {10, 15, 20, 31})
+        cashierReceipt(db(), QStringLiteral("OR03%1").arg(day), "100", QDateTime(QDate(2026, 3, day), QTime(9, 0)));
+    const QDate typed(2026, 3, 15);
+    const struct {
+        const char *name;
+        int caret; // -1: the whole text selected
+    } places[] = {{"the whole text", -1}, {"the start", 0}, {"the month", 1},  {"the day", 3},
+                  {"the day's end", 5},   {"the year", 6},  {"the year's middle", 8}, {"the end", 10}};
+    struct Case {
+        bool end;          // the box typed in: the end of the period, else its start
+        QDate start, till; // the period before
+        const char *said;  // the check's refusal, if any
+        QDate reads;       // what the box typed in reads after
+        QStringList listed;
+    } cases[] = {
+        {false, today, today, nullptr, typed, {"OR0315", "OR0320", "OR0331"}},
+        {true, QDate(2026, 3, 1), today, nullptr, typed, {"OR0310", "OR0315"}},
+        // A period that runs backwards: refused once, the box back to today,
+        // the list kept.
+        {false, QDate(2026, 3, 1), QDate(2026, 3, 10), "Invalid Date! Start date must be lower than the end date.", today,
+         {"OR0310"}},
+        {true, QDate(2026, 3, 20), today, "Invalid Date! End date must be higher than the start date.", today,
+         {"OR0320", "OR0331"}},
+    };
+    for (const Case &c : cases)
+        for (const auto &place : places) {
+            SCOPED_TRACE(std::string(c.end ? "end, " : "start, ") + place.name + (c.said ? ", backwards" : ""));
+            frmSearchOR &w = open();
+            w.show();
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            w.dpStart->setValue(c.start);
+            w.dpEnd->setValue(c.till);
+            ui::DatePicker *box = c.end ? w.dpEnd : w.dpStart;
+            QList<QDate> heard;
+            ui::onChange(box, [&] { heard << box->date(); });
+            QDate checked;
+            if (c.said)
+                ui_.expectMessage(QString::fromLatin1(c.said)).withTitle("OR LIST").whenShown([&] { checked = box->date(); });
+            box->setFocus();
+            QLineEdit *edit = box->findChild<QLineEdit *>();
+            if (place.caret < 0) {
+                edit->selectAll();
+            } else {
+                edit->deselect();
+                edit->setCursorPosition(place.caret);
+            }
+            QTest::keyClicks(box, "03152026");
+            ui_.verify();
+            EXPECT_EQ(box->date(), c.reads);
+            EXPECT_EQ(heard, QList<QDate>{c.reads}) << "the window heard of one date";
+            if (c.said) {
+                EXPECT_EQ(checked, typed) << "the period checked is the one typed";
+            }
+            EXPECT_EQ(columnOf(*w.grdOR, 1), c.listed);
+            w.unload();
+        }
+
+    // Half typed, and the clerk leaves the box: refused naming the box, the
+    // box as it was, and no check of a period nobody typed.
+    for (const bool end : {false, true}) {
+        frmSearchOR &w = open();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ui::DatePicker *box = end ? w.dpEnd : w.dpStart;
+        QList<QDate> heard;
+        ui::onChange(box, [&] { heard << box->date(); });
+        box->setFocus();
+        box->findChild<QLineEdit *>()->selectAll();
+        QTest::keyClicks(box, "0230");
+        ui_.expectMessage(QStringLiteral("%1: \"02/30/2026\" is not a date. Type the date as mm/dd/yyyy.")
+                              .arg(end ? "The end of the OR period" : "The start of the OR period"));
+        w.grdOR->setFocus(Qt::MouseFocusReason);
+        ui_.verify();
+        EXPECT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->date(), today);
+        EXPECT_EQ(heard, QList<QDate>{});
+        w.unload();
+    }
 }
 
 TEST_P(ReceiptPicker, APickHandsTheReceiptBackAndCancelHandsNothing)

@@ -2,6 +2,7 @@
 // places; date pickers show "MM/dd/yyyy" and give the general date form.
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
+#include "platform/ui/Events.h"
 #include "tests/support/ScriptedUi.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -463,6 +465,101 @@ TEST(UiDatePicker, ARefusedDateIsSaidInTheClerksWordsNamingTheField)
             EXPECT_TRUE(picker->date() >= picker->minimumDate() && picker->date() <= picker->maximumDate());
         }
     }
+}
+
+// A window hears of a date the clerk types once, when the typing ends: at
+// once when the keys make a whole date, else on Enter, on leaving the box or
+// on a shortcut key, and before the window's own check of the box; never the
+// dates the box shows on the way, and nothing for a date refused or for no
+// change. A step of the arrow keys is a whole change, heard of at once.
+TEST(UiDatePicker, AWindowHearsOfADateTypedOnceWhenTheTypingEnds)
+{
+    QDialog dialog;
+    auto *form = new QFormLayout(&dialog);
+    auto *picker = ui::make<ui::DatePicker>(&dialog, "dtpAdm");
+    auto *other = ui::make<QLineEdit>(&dialog, "txtOther");
+    form->addRow(QStringLiteral("Date Admitted"), picker);
+    form->addRow(QStringLiteral("Other"), other);
+    QList<QDate> heard;
+    ui::onChange(picker, [&] { heard << picker->date(); });
+    qsizetype heardWhenChecked = -1, heardWhenSaved = -1;
+    ui::onValidate(picker, [&](bool &) { heardWhenChecked = heard.size(); });
+    auto *save = new QShortcut(QKeySequence(QStringLiteral("Alt+S")), &dialog);
+    QObject::connect(save, &QShortcut::activated, [&] { heardWhenSaved = heard.size(); });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+
+    const QDate held(2026, 12, 15);
+    enum End { Enter, Leaving, Shortcut };
+    const QString notADate = QStringLiteral("Date Admitted: \"%1\" is not a date. Type the date as mm/dd/yyyy.");
+    struct Case {
+        const char *what;
+        int caret; // -1: the whole text selected
+        const char *typed;
+        Qt::Key key; // a key pressed after the typing (Qt::Key_unknown: none)
+        End end;
+        QList<QDate> whileTyping; // what the window heard before the typing ended
+        QList<QDate> heard;       // and after
+        QString said;
+    } cases[] = {
+        {"typed whole", 3, "03152026", Qt::Key_unknown, Leaving, {QDate(2026, 3, 15)}, {QDate(2026, 3, 15)}, {}},
+        {"typed whole", 0, "03152026", Qt::Key_unknown, Enter, {QDate(2026, 3, 15)}, {QDate(2026, 3, 15)}, {}},
+        {"typed whole", 10, "03152026", Qt::Key_unknown, Shortcut, {QDate(2026, 3, 15)}, {QDate(2026, 3, 15)}, {}},
+        {"typed whole", -1, "3/1/2027", Qt::Key_unknown, Leaving, {QDate(2027, 3, 1)}, {QDate(2027, 3, 1)}, {}},
+        {"typed whole, the date held", 3, "12152026", Qt::Key_unknown, Leaving, {}, {}, {}},
+        {"typed then Enter", 3, "20", Qt::Key_unknown, Enter, {}, {QDate(2026, 12, 20)}, {}},
+        {"typed then leaving", 3, "20", Qt::Key_unknown, Leaving, {}, {QDate(2026, 12, 20)}, {}},
+        {"typed then a shortcut", 6, "2025", Qt::Key_unknown, Shortcut, {}, {QDate(2025, 12, 15)}, {}},
+        {"typed part by part", 0, "0320", Qt::Key_unknown, Leaving, {}, {QDate(2026, 3, 20)}, {}},
+        {"half typed then leaving", -1, "0230", Qt::Key_unknown, Leaving, {}, {}, notADate.arg("02/30/2026")},
+        {"half typed then Enter", 3, "3", Qt::Key_unknown, Enter, {}, {}, notADate.arg("12/35/2026")},
+        {"nothing typed, Enter", 3, "", Qt::Key_unknown, Enter, {}, {}, {}},
+        {"a step", 3, "", Qt::Key_Up, Leaving, {QDate(2026, 12, 16)}, {QDate(2026, 12, 16)}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1: \"%2\" at %3").arg(QLatin1String(c.what), QLatin1String(c.typed)).arg(c.caret).toStdString());
+        picker->setValue(held);
+        picker->setFocus();
+        ASSERT_TRUE(picker->hasFocus());
+        QLineEdit *edit = picker->findChild<QLineEdit *>();
+        if (c.caret < 0) {
+            edit->selectAll();
+        } else {
+            edit->deselect();
+            edit->setCursorPosition(c.caret);
+        }
+        heard.clear();
+        heardWhenChecked = heardWhenSaved = -1;
+        test::ScriptedUi ui;
+        QTest::keyClicks(picker, QLatin1String(c.typed));
+        if (c.key != Qt::Key_unknown)
+            QTest::keyClick(picker, c.key);
+        EXPECT_EQ(heard, c.whileTyping) << "while typing";
+        if (!c.said.isEmpty())
+            ui.expectMessage(c.said);
+        switch (c.end) {
+        case Enter: QTest::keyClick(picker, Qt::Key_Return); break;
+        case Leaving: other->setFocus(Qt::TabFocusReason); break;
+        case Shortcut: QTest::keyClick(picker, Qt::Key_S, Qt::AltModifier); break;
+        }
+        ui.verify();
+        EXPECT_EQ(heard, c.heard);
+        if (c.end == Leaving && c.said.isEmpty()) {
+            EXPECT_EQ(heardWhenChecked, c.heard.size()) << "the window's check comes after the change";
+        }
+        if (c.end == Shortcut) {
+            EXPECT_EQ(heardWhenSaved, c.heard.size()) << "the shortcut acts on the date typed";
+        }
+        EXPECT_EQ(picker->date(), c.heard.isEmpty() ? held : c.heard.last());
+    }
+
+    // Dates set from code are heard of once per change, typed or not before.
+    heard.clear();
+    picker->setValue(QDate(2026, 1, 2));
+    picker->setValue(QDate(2026, 1, 2));
+    picker->setValue(QDate(2026, 1, 3));
+    EXPECT_EQ(heard, (QList<QDate>{QDate(2026, 1, 2), QDate(2026, 1, 3)}));
 }
 
 } // namespace
