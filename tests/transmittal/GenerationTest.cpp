@@ -305,6 +305,86 @@ TEST_P(GenerationTest, TheReportWindowTellsASentClaimByItsRecord)
     EXPECT_EQ(rowsOf1003(), asSent);
 }
 
+// A claim was sent when it is registered as transmitted and its record of
+// the kind names the number it carries: one that left its batch since (a
+// recompute, the clearing of a stale number) is to send again, its earlier
+// record kept; the exclusion from its batch removes the record of that batch
+// alone.
+TEST_P(GenerationTest, AClaimIsSentWhileItsRecordNamesTheNumberItCarries)
+{
+    struct Case {
+        const char *what;
+        bool refiled;
+        std::function<void(const QString &id)> state;
+        bool sent;
+    };
+    const auto recompute = [this](const QString &id) {
+        db().call(QStringLiteral("Medic_ReSlashing"), {id, QStringLiteral("0802")});
+    };
+    const Case cases[] = {
+        {"sent under its number", false, [this](const QString &id) { sent(id, kDay, QStringLiteral("2091")); }, true},
+        {"sent without a number", false, [this](const QString &id) { sent(id, kDay, QString()); }, true},
+        {"refiled under its number", true, [this](const QString &id) { sent(id, kDay, QStringLiteral("77"), true); },
+         true},
+        {"given its batch's number, not sent", false,
+         [this](const QString &id) { transmitted(id, kDay, QStringLiteral("2091")); }, false},
+        {"sent, then recomputed", false,
+         [&](const QString &id) {
+             sent(id, kDay, QStringLiteral("2091"));
+             recompute(id);
+         },
+         false},
+        {"sent without a number, then recomputed", false,
+         [&](const QString &id) {
+             sent(id, kDay, QString());
+             recompute(id);
+         },
+         false},
+        {"refiled, then staged again (its stale number cleared)", true,
+         [this](const QString &id) {
+             sent(id, kDay, QStringLiteral("77"), true);
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledNum = NULL WHERE IDNum = ?"), {id});
+         },
+         false},
+        {"sent, recomputed, sent again under a new number", false,
+         [&](const QString &id) {
+             sent(id, kDay, QStringLiteral("2091"));
+             recompute(id);
+             sent(id, kDay, QStringLiteral("2140"));
+         },
+         true},
+        {"sent again under a new number, then excluded", false,
+         [&](const QString &id) {
+             sent(id, kDay, QStringLiteral("2091"));
+             recompute(id);
+             sent(id, kDay, QStringLiteral("2140"));
+             excludeClaim(shared(), id, false);
+         },
+         false},
+    };
+    int n = 0;
+    for (const Case &k : cases) {
+        const QString id = QString::number(1001 + n++);
+        addClaim({.idNum = id});
+        k.state(id);
+        EXPECT_EQ(wasSent(shared(), id, k.refiled), k.sent) << k.what;
+        EXPECT_EQ(wasSent(shared(), id, !k.refiled), false) << k.what << ", the other kind";
+    }
+    // The records of the claims sent again: the first sending's stays beside
+    // the second's; the exclusion takes the second's alone.
+    const auto numbers = [this](const char *id) {
+        QStringList out;
+        const db::Recordset rs = db().query(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal "
+                                                           "WHERE IDNum = ? ORDER BY TransmittalNum"),
+                                            {QString::fromLatin1(id)});
+        for (const db::Row &row : rs.rows())
+            out << db::Recordset::toText(row[0]);
+        return out;
+    };
+    EXPECT_EQ(numbers("1008"), (QStringList{QStringLiteral("2091"), QStringLiteral("2140")}));
+    EXPECT_EQ(numbers("1009"), QStringList{QStringLiteral("2091")});
+}
+
 TEST_P(GenerationTest, NoNumberOrSeveralBatchesStampNothing)
 {
     addClaims({QStringLiteral("1001"), QStringLiteral("1002")});

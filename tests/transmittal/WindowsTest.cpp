@@ -151,6 +151,119 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
     EXPECT_EQ(logged(QStringLiteral("Trans#: 2091 - Generate Transmittal Report")), 2);
 }
 
+// A claim that a supervisor's Recompute took out of its batch is a claim to
+// send: the next Generate numbers it, records it once under that number
+// beside the record of its first sending, which stays, and its letter names
+// that number; the Generate after that writes nothing of it again and lists
+// it among the staged claims. No letter lists a claim under a number it
+// does not carry.
+TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumber)
+{
+    const QStringList claims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
+    for (const QString &id : claims)
+        addReady(id);
+    counter(QStringLiteral("2138"));
+    auto &w = report();
+    for (const QString &id : claims)
+        typeAndAdd(w, id);
+
+    struct Letter {
+        QString number;                    // the letter's transmittal number
+        QStringList rows;                  // "claim number" as the letter lists them
+        QStringList carried;               // "claim number" as the claims carry them meanwhile
+    };
+    Letter letter;
+    nav_.whileOpen = [&](const nav::WindowRequest &request) {
+        letter = {};
+        letter.number = request.input(QStringLiteral("TransmittalNum")).toString();
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT r.IDNum, r.TransmittalNum, p.TransmittalNum AS Carried FROM Medicare.tbMedTransmittalReport r "
+            "JOIN Medicare.tbMedPatient p ON p.IDNum = r.IDNum WHERE r.UserID = '0801' ORDER BY r.IDNum"));
+        for (const db::Row &row : rs.rows()) {
+            letter.rows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
+            letter.carried << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[2]);
+        }
+    };
+    const auto records = [this](const QString &id) {
+        QStringList out;
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT TransmittalNum, UserID, BatchTrans, DateRecorded FROM Medicare.tbMedTransmittal "
+                           "WHERE IDNum = ? AND isTentative = 0 ORDER BY DateRecorded, TransmittalNum"),
+            {id});
+        for (const db::Row &row : rs.rows())
+            out << QStringLiteral("%1 by %2, class %3, at %4")
+                       .arg(db::Recordset::toText(row[0]), db::Recordset::toText(row[1]),
+                            db::Recordset::toText(row[2]), db::Recordset::toText(row[3]));
+        return out;
+    };
+
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2138"));
+    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138"),
+                                        QStringLiteral("1003 2138")}));
+    const QStringList firstSending = records(QStringLiteral("1003"));
+    ASSERT_EQ(firstSending.size(), 1);
+    // The other claims' rows, without the counter (last), which the draw moves.
+    const auto othersState = [this] {
+        QStringList rows = sentState({QStringLiteral("1001"), QStringLiteral("1002")});
+        rows.removeLast();
+        return rows;
+    };
+    const QStringList othersSent = othersState();
+
+    // The supervisor's Recompute takes the claim out of its batch.
+    db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    ASSERT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient "
+                                  "WHERE IDNum = '1003'")),
+              QStringLiteral("-"));
+
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2139"));
+    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138"),
+                                        QStringLiteral("1003 2139")}));
+    EXPECT_EQ(letter.carried, letter.rows);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
+              QStringLiteral("2139"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1003' "
+                                   "AND TagTransmittal = 1 AND TransDate IS NOT NULL")),
+              1);
+    const QStringList resent = records(QStringLiteral("1003"));
+    ASSERT_EQ(resent.size(), 2);
+    EXPECT_EQ(resent[0], firstSending[0]) << "the record of the first sending stays";
+    EXPECT_TRUE(resent[1].startsWith(QLatin1String("2139 by 0801"))) << resent[1].toStdString();
+    EXPECT_EQ(othersState(), othersSent);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("2140"));
+
+    // Generated again: nothing of it is written again; it stays listed. The
+    // date now holds two batches, so the batch window opens, and the letter
+    // of its batch lists it under its number.
+    ui_.expectDialog<frmTransmittalByBatch>([&](frmTransmittalByBatch &b) {
+        QStringList batches;
+        for (int r = 1; r < b.grdBatch->rows(); ++r)
+            batches << b.grdBatch->textMatrix(r, 1);
+        EXPECT_EQ(batches, (QStringList{QStringLiteral("2138"), QStringLiteral("2139")}));
+        b.grdBatch->setRow(2);
+        b.grdBatch_Click();
+        b.cmdGenerate_Click();
+    });
+    w.cmdGenerate_Click();
+    ui_.verify();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2139"));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1003 2139")});
+    EXPECT_EQ(letter.carried, letter.rows);
+    EXPECT_EQ(records(QStringLiteral("1003")), resent);
+    EXPECT_EQ(othersState(), othersSent);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("2140"));
+    QStringList listed;
+    for (int r = 1; r < w.flexMSHEntry->rows(); ++r)
+        if (!w.flexMSHEntry->textMatrix(r, 1).isEmpty())
+            listed << w.flexMSHEntry->textMatrix(r, 1).trimmed();
+    EXPECT_EQ(listed, claims);
+}
+
 // A claim of the older schedules added is listed at once, under the
 // case-type option the window then shows, whichever was chosen before.
 TEST_P(WindowsTest, AnOlderScheduleClaimAddedIsListedAtOnceUnderTheOptionShown)
@@ -499,7 +612,7 @@ TEST_P(WindowsTest, ATentativeTransmittalKeepsTheClaimsSentAlready)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O' "
                                 "WHERE IDNum = '1001'"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
+                                "isRefiled, BatchTrans, TransmittalNum) VALUES ('1001', ?, 0, '0803', 0, 1, '2091')"),
                  {QDateTime(kDay, QTime(0, 0))});
     const QStringList sent = sentState({QStringLiteral("1001")});
 

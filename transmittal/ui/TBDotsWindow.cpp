@@ -190,7 +190,7 @@ void frmTransmittalTBDots::cmdDelete_Click()
         ui::Answer::Yes)
         return;
     if (!ui_support::reported([&] {
-            globals().db().call(QStringLiteral("Medic_DeleteTransmittal"), {id, 0});
+            deleteTBDotsClaim(globals().db(), id);
         }))
         return;
     flexMSHEntry->removeItem(r);
