@@ -52,8 +52,10 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
     } else {
         sql += QStringLiteral(" AND A.MemberType = ?");
         params.push_back(QString::number(in.MedicType + 1));
+        // A claim without a PBEF choice stored is one without PBEF, as the
+        // claim lists read it.
         if (!refiled && onOrAfterPbef(in.TransDate, b.pbefDate) && b.patientOption == 0) {
-            sql += QStringLiteral(" AND A.isPBEF = ?");
+            sql += QStringLiteral(" AND COALESCE(A.isPBEF, '0') = ?");
             params.push_back(QString::number(in.intPBEF));
         }
         if (!b.withNoCaseRate)

@@ -245,6 +245,10 @@ struct ByBatchInputs {
     int Refiled = 0;
     bool TrackingNumber = false;
     int intPBEF = 0;
+    // The batch the generation has just numbered, empty when it numbered
+    // none: the window opens with it marked, so that its letter is the one
+    // Generate prints.
+    QString Batch;
 };
 
 // Hands the generation's choices over to the batch window's inputs: what the
