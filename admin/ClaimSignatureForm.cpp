@@ -2,8 +2,9 @@
 
 #include "common/PatientLookups.h"
 #include "platform/fmt/Format.h"
-#include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
+
+#include <cmath>
 
 namespace cd::csf {
 
@@ -12,7 +13,10 @@ int pageCount(const QString &doctorPages)
     const double d = fmt::readNumber(doctorPages.trimmed()).value_or(0.0);
     if (d <= 0)
         return 0;
-    return int(num::toInteger(d + 1));
+    // Three doctors a page, the last page holding those left: never a page
+    // that prints no doctor after the claim's last.
+    const long doctors = std::lround(d * 3);
+    return int((doctors + 2) / 3);
 }
 
 std::vector<std::array<int, 3>> pagePlan(int pages)

@@ -12,8 +12,9 @@
 namespace cd::csf {
 
 // The pages for the doctor-page figure of the claim (the claim's doctors
-// with a fee, divided by three, as text): that figure plus one, rounded to
-// the nearest whole number, when it is above 0; no page otherwise.
+// with a fee, divided by three, as text): one page for each three doctors
+// and one for those left (four doctors give two pages, three give one);
+// no page for none.
 int pageCount(const QString &doctorPages);
 
 // The doctor positions of each page: page k carries 3k - 2, 3k - 1 and 3k,

@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/prompt/Prompt.h"
 
 #include <algorithm>
 
@@ -94,6 +95,15 @@ std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure)
                               "was saved.");
     return QStringLiteral("This claim is being saved at another workstation. Try again in a moment; nothing was "
                           "saved.");
+}
+
+bool showClaimBeingSavedElsewhere(const std::exception &failure)
+{
+    const std::optional<QString> refusal = claimBeingSavedElsewhere(failure);
+    if (!refusal)
+        return false;
+    ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    return true;
 }
 
 ClaimTurnWait::ClaimTurnWait(db::Database &db, const std::function<void(const QString &)> &say,

@@ -57,6 +57,10 @@ QString savedMeanwhile(db::Database &db, const SaveMark &last);
 // workstation is saving; the database is busy. ..."). None for another
 // failure.
 std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure);
+// Shows that refusal as every window shows it (titled "MESSAGE", the
+// warning icon) and answers true; shows nothing and answers false for
+// another failure, which the window tells its own way.
+bool showClaimBeingSavedElsewhere(const std::exception &failure);
 
 // While it lives, a save's wait for another workstation says so through
 // `say` ("Waiting for the save at another workstation to end..."), and

@@ -196,10 +196,8 @@ QString CaseRateComputation::employeeCode() const
 
 void CaseRateComputation::reportError(const std::exception &e)
 {
-    if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
-        ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    if (showClaimBeingSavedElsewhere(e))
         return;
-    }
     const auto *dbError = dynamic_cast<const db::DbError *>(&e);
     ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
                ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));

@@ -19,6 +19,7 @@ struct Identity {
     static QString address() { return QStringLiteral("National Highway, Brgy. Maunlad, Calauan, Laguna"); }
     static QString hospitalCode() { return QStringLiteral("H04012345"); }
     static QString accountNum() { return QStringLiteral("PHIC-BGH"); }
+    static QString accountName() { return QStringLiteral("PHILHEALTH - BAYANIHAN GENERAL HOSPITAL"); }
     static QString payerAccount() { return QStringLiteral("PHIC"); }
 };
 

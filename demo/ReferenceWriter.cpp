@@ -280,6 +280,10 @@ int writeBuildFiles(db::Database &db, const Hospital &h)
                                {QStringLiteral("AccountNum"), QStringLiteral("Company")});
     for (const Company &c : companies())
         companyAccounts.add({c.account, c.name});
+    // The hospital's own account, which its settings row names: written
+    // apart from the companies the simulation draws from, so that it draws
+    // nothing and the rows the seed gives stay as they were.
+    companyAccounts.add({Identity::accountNum(), Identity::accountName()});
     companyAccounts.flush();
 
     // The zip codes of the towns the patients and members come from.

@@ -6,6 +6,11 @@
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
 
+#include <algorithm>
+#include <climits>
+#include <tuple>
+#include <vector>
+
 using namespace cd;
 
 // (IdNum): the extra data some sites print on a claim's Parts 3 and 4:
@@ -34,10 +39,34 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AddInfo_Part34)
                                   discharged.isValid() ? QVariant(discharged) : QVariant()}});
 }
 
+namespace {
+
+// A doctor's place in the claim's doctor order, from the role tag the claim
+// gives it: by rank, then by role as the claim forms list the doctors of a
+// rank (physician, surgeon, cardiologist, anesthesiologist: "P", "S", "C",
+// "A", then "P2" ...), as the doctors' order numbers run (1 "P", 2 "S",
+// 3 "A", 4 "P2" ...). A doctor without a role tag comes after those with one.
+std::pair<int, int> placeOfRole(const QString &type)
+{
+    static const QString roles = QStringLiteral("PSCA");
+    const qsizetype role = type.isEmpty() ? -1 : roles.indexOf(type.at(0));
+    if (role < 0)
+        return {INT_MAX, INT_MAX};
+    if (type.size() == 1)
+        return {1, int(role)};
+    bool number = false;
+    const int rank = type.mid(1).toInt(&number);
+    return number && rank > 0 ? std::pair{rank, int(role)} : std::pair{INT_MAX, INT_MAX};
+}
+
+} // namespace
+
 // (IdNum, UserID): the user's doctor rows of the claim for the Claim
 // Signature Form, replacing the ones made before: each doctor of the claim
-// under its role, numbered within the role in the order of the claim's
-// doctor rows, with name, accreditation number and fees.
+// with a fee (the ones its pages are counted by), numbered from 1 in the
+// claim's doctor order whatever their roles, so that the pages' positions
+// 1-3, 4-6, ... print them three a page. With name, accreditation number,
+// role tag and fees.
 CLAIMSDESK_PROCEDURE(Medic_InsertDocDumpTable)
 {
     db::Database &db = call.db;
@@ -45,22 +74,36 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDocDumpTable)
     const QString user = call.text(1).trimmed();
     db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpDoctors WHERE IDNum = ? AND UserID = ?"), {idNum, user});
     const db::Recordset rs = db.query(
-        QStringLiteral("SELECT d.DocType, d.DocCode, d.actualPF, d.MedicarePF, t.LastName, t.FirstName, t.MiddleName, "
-                       "t.PhilHealthNum FROM Medicare.tbMedDoctors d "
+        QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
+                       "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
                        "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? ORDER BY d.DocType, d.doccount, d.DocCode"),
+                       "WHERE d.IDNum = ? AND COALESCE(d.actualPF, 0) <> 0"),
         {idNum});
+    struct Doctor {
+        std::pair<int, int> place;
+        qint64 order;  // the order number the clerk gave, else none
+        qint64 row;    // the doctor's row on the claim
+        QString code;
+        db::Recordset values;
+    };
+    std::vector<Doctor> doctors;
+    for (const auto &row : rs.rows()) {
+        db::Recordset d(rs.columns(), {row});
+        const auto rowNumber = fmt::readNumber(d.text(QStringLiteral("doccount")).trimmed());
+        doctors.push_back({placeOfRole(d.text(QStringLiteral("DocType")).trimmed().toUpper()),
+                           d.isNull(QStringLiteral("DocOrder")) ? LLONG_MAX : d.integer(QStringLiteral("DocOrder")),
+                           rowNumber ? qint64(*rowNumber) : LLONG_MAX, d.text(QStringLiteral("DocCode")).trimmed(), d});
+    }
+    std::sort(doctors.begin(), doctors.end(), [](const Doctor &a, const Doctor &b) {
+        return std::tie(a.place, a.order, a.row, a.code) < std::tie(b.place, b.order, b.row, b.code);
+    });
     db::Statement insert = db.prepare(
         QStringLiteral("INSERT INTO Medicare.Medic_DumpDoctors (IDNum, UserID, DocType, Position, DocCode, DoctorName, "
                        "PHICNumber, ActualPF, MedicarePF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QString role;
     int position = 0;
-    for (const auto &row : rs.rows()) {
-        db::Recordset d(rs.columns(), {row});
-        const QString type = d.text(QStringLiteral("DocType")).trimmed().toUpper();
-        position = type == role ? position + 1 : 1;
-        role = type;
-        insert.execute({idNum, user, type, position, d.text(QStringLiteral("DocCode")).trimmed(),
+    for (const Doctor &doctor : doctors) {
+        const db::Recordset &d = doctor.values;
+        insert.execute({idNum, user, d.text(QStringLiteral("DocType")).trimmed().toUpper(), ++position, doctor.code,
                         shared::personName(d.text(QStringLiteral("LastName")), d.text(QStringLiteral("FirstName")),
                                            d.text(QStringLiteral("MiddleName"))),
                         d.text(QStringLiteral("PhilHealthNum")).trimmed(),

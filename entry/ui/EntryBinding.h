@@ -61,10 +61,8 @@ inline void showFailure(const std::exception &e)
                    refused->title().isEmpty() ? QStringLiteral("Message") : refused->title());
         return;
     }
-    if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
-        ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    if (showClaimBeingSavedElsewhere(e))
         return;
-    }
     ui::msgBox(QStringLiteral("ERROR : ") + failureText(e), ui::Buttons::OK | ui::Icon::Critical,
                QStringLiteral("Message"));
 }

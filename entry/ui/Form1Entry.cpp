@@ -486,7 +486,8 @@ void frmForm1Entry::step(const std::function<void()> &body)
     try {
         body();
     } catch (const std::exception &e) {
-        ui::msgBox(failureText(e));
+        if (!showClaimBeingSavedElsewhere(e))
+            ui::msgBox(failureText(e));
     }
     showValues();
     if (!core_.focus.isEmpty()) {

@@ -33,9 +33,10 @@ TEST(AccreditationRules, NumberAndDates)
 
 TEST(ClaimSignatureFormRules, PagesOfThreeDoctors)
 {
-    // Doctors with a fee, as the page figure, and the pages they give.
-    const struct { int doctors; int pages; } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 2}, {4, 2}, {5, 3},
-                                                        {6, 3}, {7, 3}, {8, 4}, {9, 4}, {24, 9}};
+    // Doctors with a fee, as the page figure, and the pages they give:
+    // three a page, no page left without a doctor.
+    const struct { int doctors; int pages; } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2},
+                                                        {6, 2}, {7, 3}, {8, 3}, {9, 3}, {11, 4}, {24, 8}};
     for (const auto &c : cases)
         EXPECT_EQ(csf::pageCount(QString::number(c.doctors / 3.0, 'g', 15)), c.pages) << c.doctors;
     EXPECT_EQ(csf::pageCount(""), 0);
@@ -223,9 +224,8 @@ TEST_P(Signatories, TheFormPrintsOnePageAViewerForEachThreeDoctors)
               (QStringList{"frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1001, "
                            "DocCount1=1, DocCount2=2, DocCount3=3)",
                            "frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1001, "
-                           "DocCount1=4, DocCount2=5, DocCount3=6)",
-                           "frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1001, "
-                           "DocCount1=7, DocCount2=8, DocCount3=9)"}));
+                           "DocCount1=4, DocCount2=5, DocCount3=6)"}))
+        << "five doctors: three, then two";
 
     // No signatory, a type the viewer does not take, a claim without doctors.
     form.setSignatory("", "");

@@ -163,7 +163,10 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     const PaintedTexts shown(wait);
     const PaintsWhileWaiting painting(wait, w.txtMemNumber);
     HeldClaim other(fresh(), QStringLiteral("1001"));
-    ui.expectMessage(heldClaimRefusal(engine()));
+    // Told as every window tells it.
+    ui.expectMessage(heldClaimRefusal(engine()))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
     w.cmdCheckMDR_Click();
     ui.verify();
     EXPECT_GT(painting.during, 0);

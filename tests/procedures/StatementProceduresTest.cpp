@@ -244,24 +244,56 @@ TEST_P(StatementProceduresTest, ExtraDataOfTheClaimFormParts)
     EXPECT_TRUE(db().call(QStringLiteral("MedicRep_AddInfo_Part34"), {QStringLiteral("9999")}).isEmpty());
 }
 
-TEST_P(StatementProceduresTest, SignatureFormDoctorsNumberedWithinTheirRole)
+// The signature form's pages ask for positions 1-3, 4-6, ... over all the
+// claim's doctors with a fee: they are numbered in the claim's doctor order
+// (by rank, then physician, surgeon, cardiologist, anesthesiologist), not
+// within their role; a doctor without a fee is left out, as the pages are
+// counted without it.
+TEST_P(StatementProceduresTest, SignatureFormDoctorsNumberedInTheClaimsOrder)
 {
-    db().call(QStringLiteral("Medicare..Medic_InsertDocDumpTable"), {QStringLiteral("1001"), QStringLiteral("U7")});
-    db().call(QStringLiteral("Medicare..Medic_InsertDocDumpTable"), {QStringLiteral("1001"), QStringLiteral("U7")});
-    db().call(QStringLiteral("Medicare..Medic_InsertDocDumpTable"), {QStringLiteral("1001"), QStringLiteral("U8")});
-    const db::Recordset rs = db().query(QStringLiteral("SELECT DocType, Position, DocCode, DoctorName, PHICNumber, MedicarePF "
-                                                       "FROM Medicare.Medic_DumpDoctors WHERE IDNum = '1001' AND UserID = 'U7' "
-                                                       "ORDER BY DocType, Position"));
-    QStringList rows;
-    for (const auto &row : rs.rows()) {
-        db::Recordset r(rs.columns(), {row});
-        rows << QStringLiteral("%1%2 %3 %4 %5").arg(r.text(QStringLiteral("DocType")))
-                    .arg(r.integer(QStringLiteral("Position")))
-                    .arg(r.text(QStringLiteral("DocCode")), r.text(QStringLiteral("DoctorName")),
-                         r.money(QStringLiteral("MedicarePF")).toDecimalText());
-    }
-    EXPECT_EQ(rows, (QStringList{"P1 D9 MERCADO, WILMA 2400.0000", "P2 D8  0.0000", "S1 D7 REYES, ANA 400.0000"}));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpDoctors WHERE UserID = 'U8'")).toInt(), 3);
+    const auto dumped = [&](const QString &idNum, const QString &user) {
+        db().call(QStringLiteral("Medicare..Medic_InsertDocDumpTable"), {idNum, user});
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Position, DocType, DocCode, DoctorName, PHICNumber, "
+                                                           "MedicarePF FROM Medicare.Medic_DumpDoctors "
+                                                           "WHERE IDNum = ? AND UserID = ? ORDER BY Position"),
+                                            {idNum, user});
+        QStringList rows;
+        for (const auto &row : rs.rows()) {
+            db::Recordset r(rs.columns(), {row});
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                        .arg(r.integer(QStringLiteral("Position")))
+                        .arg(r.text(QStringLiteral("DocType")), r.text(QStringLiteral("DocCode")),
+                             r.text(QStringLiteral("DoctorName")), r.text(QStringLiteral("PHICNumber")),
+                             r.money(QStringLiteral("MedicarePF")).toDecimalText());
+        }
+        return rows;
+    };
+    // Again for the same user: the rows are replaced, and another user's stay.
+    dumped(QStringLiteral("1001"), QStringLiteral("U7"));
+    EXPECT_EQ(dumped(QStringLiteral("1001"), QStringLiteral("U7")),
+              (QStringList{"1 P D9 MERCADO, WILMA 1826-6749760-0 2400.0000", "2 P D8   0.0000",
+                           "3 S D7 REYES, ANA 1111 400.0000"}));
+    EXPECT_EQ(dumped(QStringLiteral("1001"), QStringLiteral("U8")).size(), 3);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpDoctors WHERE UserID = 'U7'")).toInt(), 3);
+
+    // Doctors listed on the claim in no order: the claim's order of roles
+    // and ranks; a role's two doctors by their row on the claim; a doctor
+    // the clerk gave no role after the others; no fee, no row.
+    const struct {
+        const char *code, *row, *type;
+        int fee;
+    } listed[] = {{"A2", "1", "A2", 100}, {"S1", "2", "S", 100},  {"NR", "3", "", 100},  {"P2", "4", "p2", 100},
+                  {"C1", "5", "C", 100},  {"A1", "6", "A", 100},  {"P1", "7", "P", 100}, {"P0", "8", "P", 0},
+                  {"S2", "9", "S2", 100}, {"PB", "10", "P", 100}, {"XX", "11", "X", 100}};
+    for (const auto &d : listed)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF) "
+                                    "VALUES ('1002', ?, ?, ?, ?)"),
+                     {QString::fromLatin1(d.code), QString::fromLatin1(d.row), QString::fromLatin1(d.type), d.fee});
+    QStringList order;
+    for (const QString &row : dumped(QStringLiteral("1002"), QStringLiteral("U7")))
+        order << row.section(u' ', 0, 2);
+    EXPECT_EQ(order, (QStringList{"1 P P1", "2 P PB", "3 S S1", "4 C C1", "5 A A1", "6 P2 P2", "7 S2 S2", "8 A2 A2",
+                                  "9  NR", "10 X XX"}));
 }
 
 TEST_P(StatementProceduresTest, LogbookOfThePeriod)
