@@ -378,7 +378,8 @@ RecordWriter::RecordWriter(db::Database &db, const Hospital &h, quint32 seed)
       transmittalLogs_(db, QStringLiteral("Medicare.tbMedTransmittalLogs"),
                        cols({"IDNum", "userid", "remarks", "transdate", "Mod_Version"})),
       transmittals_(db, QStringLiteral("Medicare.tbMedTransmittal"),
-                    cols({"IDNum", "TransDate", "isTentative", "UserID", "isRefiled", "BatchTrans", "DateRecorded"})),
+                    cols({"IDNum", "TransDate", "isTentative", "UserID", "isRefiled", "BatchTrans", "DateRecorded",
+                          "TransmittalNum"})),
       payments_(db, QStringLiteral("Medicare.tbMedPayment"),
                 cols({"IdNum", "ORNumber", "PaymentOrder", "DatePaid", "APVNum", "Amount", "Tax", "roomboardamt",
                       "drugamt", "othersamt", "oramt"})),
@@ -907,15 +908,15 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         transmittalLogs_.add({c.idNum, again->clerk,
                               QStringLiteral("Generated Refiled Transmittal Number: %1").arg(again->number),
                               when(again->when), QStringLiteral("1.0.0")});
-    // The record of each sending, which tells a claim sent from one that
-    // only carries its batch's number (the last claim of the latest split
-    // batch waits for it and is not sent yet).
+    // The record of each sending under its number, which tells a claim sent
+    // from one that only carries its batch's number (the last claim of the
+    // latest split batch waits for it and is not sent yet).
     if (sent && !sent->number.isEmpty())
         transmittals_.add({c.idNum, day(sent->when.date()), flag(false), sent->clerk, flag(false), number(1),
-                           when(sent->when)});
+                           when(sent->when), sent->number});
     if (again && (!sent || again->when.date() != sent->when.date()))
         transmittals_.add({c.idNum, day(again->when.date()), flag(false), again->clerk, flag(true), number(1),
-                           when(again->when)});
+                           when(again->when), again->number});
     int order = 0;
     for (const Payment &pay : c.payments) {
         const Receipt &r = h_.receipts[static_cast<size_t>(pay.receipt)];

@@ -6,7 +6,7 @@
 // class ("batch") and the number, one set of columns for the first filing
 // (TransDate, TagTransmittal, TransBatch, TransmittalNum) and one for a
 // refiling (RefiledDate, TagRefiled, RefiledBatch, RefiledNum). The claims a
-// transmittal recorded are kept once per claim and date in
+// transmittal recorded are kept once per claim, date, kind and number in
 // Medicare.tbMedTransmittal; the rows of the user's letter in
 // Medicare.tbMedTransmittalReport.
 #include "platform/db/DbError.h"
@@ -268,18 +268,36 @@ void putOnLetter(db::Database &db, const QString &idNum, const QString &user, co
                 found && !tentative ? rs.text(QStringLiteral("Number")).trimmed() : QString(), refiled, tentative});
 }
 
-// Records the claim in the transmittals once per claim and date (a claim
-// sent again on the date changes nothing) and puts it on the user's letter.
+// The number the claim carries of the kind, trimmed; empty (never NULL, as
+// its records keep it) for none.
+QString numberOf(db::Database &db, const QString &idNum, bool refiled)
+{
+    const QString number = db::Recordset::toText(
+                               db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?")
+                                             .arg(column(filing(refiled).number)),
+                                         {idNum}))
+                               .trimmed();
+    return number.isEmpty() ? QStringLiteral("") : number;
+}
+
+// Records the claim in the transmittals under the number it carries (a
+// tentative transmittal under none), once per claim, date, kind and number:
+// a claim sent again on the date under its number changes nothing, and one
+// sent under a new number (it left the batch it was sent in) is recorded
+// anew beside its earlier record, which stays as it was. Then puts it on
+// the user's letter.
 void recordClaim(db::ProcedureCall &call, bool tentative, bool withPbef)
 {
     const QString idNum = call.text(0).trimmed();
     const QString user = call.text(1).trimmed();
     const QDate day = dayArgument(call, 2);
     const bool refiled = call.flag(3);
+    const QString number = tentative ? QStringLiteral("") : numberOf(call.db, idNum, refiled);
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                   "isRefiled, BatchTrans, isPBEF) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING"),
+                                   "isRefiled, BatchTrans, isPBEF, TransmittalNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?) "
+                                   "ON CONFLICT DO NOTHING"),
                     {idNum, dayStart(day), tentative, user, refiled, call.integer(4, 1),
-                     withPbef ? QVariant(call.integer(5, 0)) : QVariant()});
+                     withPbef ? QVariant(call.integer(5, 0)) : QVariant(), number});
     putOnLetter(call.db, idNum, user, day, refiled, tentative);
 }
 
@@ -321,21 +339,24 @@ CLAIMSDESK_PROCEDURE(Medic_InsertTentativeTransmittal_PBEF)
 
 // Takes the claim out of its transmittal: off the staging list, and of the
 // kind (refiled flag 1: the refiling) its number, date, tag and patient
-// class cleared and its records removed, so that it is ready for a
-// transmittal again.
+// class cleared and its record in the batch it leaves removed (with its
+// tentative ones), so that it is ready for a transmittal again. The records
+// of batches it left before stay as they were.
 // Arguments: IDNum, refiled flag 0 or 1.
 CLAIMSDESK_PROCEDURE(Medic_DeleteTransmittal)
 {
     const QString idNum = call.text(0).trimmed();
     const bool refiled = call.flag(1);
     const Filing &f = filing(refiled);
+    const QString number = numberOf(call.db, idNum, refiled);
     call.db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE TRIM(IdNum) = ?"), {idNum});
     call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL, %2 = NULL, %3 = 0, %4 = NULL "
                                    "WHERE IDNum = ?")
                         .arg(column(f.number), column(f.date), column(f.tag), column(f.batch)),
                     {idNum});
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND isRefiled = ?"),
-                    {idNum, refiled});
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND isRefiled = ? "
+                                   "AND (isTentative = 1 OR TransmittalNum = ?)"),
+                    {idNum, refiled, number});
     return {};
 }
 

@@ -52,8 +52,10 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
     } else {
         sql += QStringLiteral(" AND A.MemberType = ?");
         params.push_back(QString::number(in.MedicType + 1));
+        // A claim without a PBEF choice stored is one without PBEF, as the
+        // claim lists read it.
         if (!refiled && onOrAfterPbef(in.TransDate, b.pbefDate) && b.patientOption == 0) {
-            sql += QStringLiteral(" AND A.isPBEF = ?");
+            sql += QStringLiteral(" AND COALESCE(A.isPBEF, '0') = ?");
             params.push_back(QString::number(in.intPBEF));
         }
         if (!b.withNoCaseRate)
@@ -114,7 +116,10 @@ Call unnumberedClaims(const BatchList &b)
 
 void excludeClaim(db::Database &db, const QString &idNum, bool refiled)
 {
+    db::Transaction exclusion(db);
+    takeTurnsOf(db, {idNum});
     db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), refiled ? 1 : 0});
+    exclusion.commit();
 }
 
 Allocation allocate(db::Database &db, const QString &batchNumber, const std::vector<QString> &claims, bool refiled)
@@ -122,6 +127,7 @@ Allocation allocate(db::Database &db, const QString &batchNumber, const std::vec
     Allocation out;
     const QString number = numberColumn(refiled);
     db::Transaction allocation(db);
+    takeTurnsOf(db, claims);
     for (const QString &id : claims) {
         const int written = db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? "
                                                       "AND TRIM(COALESCE(%1, '')) = ''")
@@ -147,9 +153,10 @@ std::vector<QString> registerBatch(db::Database &db, ClaimRecord &claim, const s
                                    int pbef, const QDate &pbefDate)
 {
     db::Transaction run(db);
+    const std::vector<bool> sent = sentInTurns(db, claims, refiled);
     claim.PrepareTransmittal(employeeCode, transDate);
     const std::vector<QString> recorded =
-        sendOnLetter(db, claims, employeeCode, transDate, refiled, [&](const QString &id) {
+        sendOnLetter(db, claims, sent, employeeCode, transDate, refiled, [&](const QString &id) {
             InsertTransmittal(db, id, employeeCode, transDate, refiled, patientClass, pbef, pbefDate);
         });
     run.commit();

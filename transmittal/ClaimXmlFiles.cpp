@@ -108,8 +108,7 @@ QString drawClaimXmlNumber(db::Database &db, const QString &hospitalCode)
 {
     claimXmlNumber(hospitalCode, {}, std::nullopt); // the code is checked before anything is drawn
     db::Transaction t(db);
-    const db::Recordset rs =
-        db.query(QStringLiteral("SELECT XMLNum FROM Medicare.tbMedIndexNumber") + db.sql().forUpdate());
+    const db::Recordset rs = db.lockRows(QStringLiteral("SELECT XMLNum FROM Medicare.tbMedIndexNumber"));
     std::optional<qint64> drawn;
     if (!rs.isEmpty()) {
         if (!rs.isNull(QStringLiteral("XMLNum")))

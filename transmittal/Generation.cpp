@@ -7,6 +7,8 @@
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
 
+#include <algorithm>
+
 namespace cd::transmittal {
 
 std::vector<QString> participating(const GridClaims &rows)
@@ -36,10 +38,14 @@ bool asksForNumber(bool newBatch, bool listed)
 
 QString Plan::letterNumber(const QString &newNumber) const
 {
+    // The letter of a number drawn or typed for its claims is that
+    // transmittal's, whatever claims sent before it prints again.
+    if (needsNumber)
+        return newNumber.trimmed();
     QString current;
     for (const PlannedClaim &p : claims)
         if (p.fullSteps && !(p.sent && p.number.isEmpty())) // a claim sent without a number numbers nothing
-            current = p.withNewNumber ? newNumber : p.number;
+            current = p.number;
     return current.trimmed();
 }
 
@@ -147,9 +153,9 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     GenerationResult r;
     db::Transaction run(db);
 
+    // The claims' turns before anything else, the counter's row included.
     PlanInput planIn = in.plan;
-    for (const QString &id : in.claims)
-        planIn.sent.push_back(sentInTurn(db, id, c.refiled));
+    planIn.sent = sentInTurns(db, in.claims, c.refiled);
     planIn.carried = carriedNumbers(db, in.claims, c.refiled);
     r.plan = planGeneration(planIn, static_cast<int>(in.claims.size()));
     claim.PrepareTransmittal(in.employeeCode, c.transDate);
@@ -205,35 +211,61 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
 
 bool wasSent(db::Database &db, const QString &idNum, bool refiled)
 {
-    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
-                                    "AND isRefiled = ? AND isTentative = 0"),
+    // Sent when its record of the kind names the number it carries and it is
+    // registered as transmitted: a claim that left its batch (a recompute
+    // clears its number and registration, a staging its stale number) is
+    // one to send again, though the record of its earlier sending is kept.
+    const QString number = numberColumn(refiled);
+    const QString tag = refiled ? QStringLiteral("TagRefiled") : QStringLiteral("TagTransmittal");
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal T "
+                                    "JOIN Medicare.tbMedPatient P ON P.IDNum = T.IDNum "
+                                    "WHERE T.IDNum = ? AND T.isRefiled = ? AND T.isTentative = 0 "
+                                    "AND COALESCE(P.%1, 0) = 1 AND T.TransmittalNum = TRIM(COALESCE(P.%2, ''))")
+                         .arg(tag, number),
                      {idNum.trimmed(), refiled})
                .toInt() > 0;
 }
 
-bool sentInTurn(db::Database &db, const QString &idNum, bool refiled)
+void takeTurnsOf(db::Database &db, const std::vector<QString> &claims)
 {
-    const QString id = idNum.trimmed();
-    takeClaimTurn(db, id);
-    db.lockRows(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id});
-    return wasSent(db, id, refiled);
+    takeClaimTurns(db, claims);
+    // Then their headers, which alone hold a claim filed directly (it has no
+    // stay), in the same order.
+    std::vector<QString> keys;
+    for (const QString &id : claims)
+        if (!id.trimmed().isEmpty())
+            keys.push_back(id.trimmed());
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const QString &key : keys)
+        db.lockRows(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
 }
 
-std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const QString &employeeCode,
-                                  const QDate &transDate, bool refiled,
+std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled)
+{
+    takeTurnsOf(db, claims);
+    std::vector<bool> sent;
+    sent.reserve(claims.size());
+    for (const QString &id : claims)
+        sent.push_back(wasSent(db, id, refiled));
+    return sent;
+}
+
+std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const std::vector<bool> &sent,
+                                  const QString &employeeCode, const QDate &transDate, bool refiled,
                                   const std::function<void(const QString &idNum)> &send)
 {
-    std::vector<QString> sent;
-    for (const QString &claim : claims) {
-        const QString id = claim.trimmed();
-        if (sentInTurn(db, id, refiled)) {
+    std::vector<QString> sentHere;
+    for (size_t i = 0; i < claims.size(); ++i) {
+        const QString id = claims[i].trimmed();
+        if (i < sent.size() && sent[i]) {
             ReprintTransmittal(db, id, employeeCode, transDate, refiled);
             continue;
         }
         send(id);
-        sent.push_back(id);
+        sentHere.push_back(id);
     }
-    return sent;
+    return sentHere;
 }
 
 void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
@@ -241,8 +273,9 @@ void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, c
 {
     const QString user = employeeCode.trimmed();
     db::Transaction run(db);
+    const std::vector<bool> sent = sentInTurns(db, claims, c.refiled);
     claim.PrepareTransmittal(employeeCode, c.transDate);
-    sendOnLetter(db, claims, user, c.transDate, c.refiled, [&](const QString &id) {
+    sendOnLetter(db, claims, sent, user, c.transDate, c.refiled, [&](const QString &id) {
         UpdateTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationBatchType(c));
         InsertTentativeTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationPbefChoice(c),
                                    c.pbefDate);
@@ -254,8 +287,11 @@ void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, cons
                  const QDate &transDate, const GridClaims &rows, bool qualityObjective)
 {
     db::Transaction after(db);
+    const bool stamps = qualityObjective && site == QLatin1String(site::WQT);
+    if (stamps)
+        takeTurnsOf(db, participating(rows));
     claim.PrepareTransmittal(employeeCode, transDate);
-    if (qualityObjective && site == QLatin1String(site::WQT)) {
+    if (stamps) {
         const QString userName = modTemp::GetUserName(db, employeeCode);
         for (const QString &id : rows)
             if (!id.isEmpty())

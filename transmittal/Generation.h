@@ -9,9 +9,9 @@
 // The run registers, numbers, stamps, records and logs every claim in one
 // transaction with the draw of the number: it is written whole or not at
 // all, counter included, and committed before the letter or the batch
-// window shows. A claim sent already (`wasSent`: a list of transmitted
-// claims printed again) is only put on the letter: what was sent and who
-// sent it stay as they were.
+// window shows. It takes its claims' turns first. A claim sent already
+// (`wasSent`: a list of transmitted claims printed again) is only put on the
+// letter: what was sent and who sent it stay as they were.
 #include "common/Navigator.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/MembershipTypes.h"
@@ -83,7 +83,8 @@ struct Plan {
     std::vector<PlannedClaim> claims;
     bool batchWindow = false; // several batches on the date: the batch window instead of the letter
     bool needsNumber = false; // some claim is stamped with the generation's number
-    // The number on the letter: the number of the last claim numbered.
+    // The number on the letter: the generation's number when some claim
+    // takes it, else the number of the last claim numbered.
     QString letterNumber(const QString &newNumber) const;
 };
 
@@ -120,34 +121,49 @@ struct GenerationResult {
 
 // Runs the plan in one transaction and commits it. Throws db::DbError
 // (NumberingError for a number that cannot be drawn) with nothing written.
-// Each claim is read as sent in its turn (`sentInTurn`). A claim sent
-// already keeps its registration (sender, date and time, batch), number,
-// index number, case-rate type, record and logs; a claim of the list not
-// sent yet (one given its batch's number by the batch window too) is
-// registered, stamped and recorded.
+// The claims are read as sent in their turns (`sentInTurns`), taken before
+// anything else. A claim sent already keeps its registration (sender, date
+// and time, batch), number, index number, case-rate type, record and logs;
+// a claim of the list not sent yet (one given its batch's number by the
+// batch window, or one that left its batch) is registered, stamped and
+// recorded.
 GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
 
 // A claim was sent in a transmittal of its kind (refiled: a refiling) when
-// its transmittal record of that kind is kept: the sending writes it, the
-// exclusion from the batch removes it. The number a claim carries does not
-// say so: the batch window's allocation gives the number and the batch's
-// letter sends it, perhaps in a later opening or at another workstation.
+// it is registered as transmitted of that kind and its transmittal record
+// of that kind names the number it carries (none for a claim sent without
+// one): the sending writes the record, the exclusion from the batch removes
+// it. A claim that left its batch (a recompute clears its number and
+// registration; staging clears a stale number) is a claim to send again,
+// though the record of its earlier sending stays. The number alone does not
+// say it was sent: the batch window's allocation gives the number and the
+// batch's letter sends it, perhaps in a later opening or at another
+// workstation.
 bool wasSent(db::Database &db, const QString &idNum, bool refiled);
-// The same read in the claim's turn, inside the sending's unit of work: the
-// turn every save of the claim takes (common/SaveTurns.h) and the lock of
-// its header, which alone holds a claim filed directly, with no stay. Two
-// workstations sending one claim at once take turns: the later finds it
-// sent by the earlier, so that it is recorded once.
-bool sentInTurn(db::Database &db, const QString &idNum, bool refiled);
+// The claims' turns inside a unit of work that writes their rows, taken
+// before any other lock of the unit (the counter's row included): the turn
+// every save of a claim takes (common/SaveTurns.h), then the lock of the
+// claim's header, which alone holds a claim filed directly, with no stay;
+// each once, all in one order by key, whatever order they are listed in, so
+// that two units sharing claims take turns rather than each holding one
+// that the other waits for. A wait for another workstation is told to the
+// connection's db::LockWaitNotice and ends with db::LockTimeout after its
+// bound.
+void takeTurnsOf(db::Database &db, const std::vector<QString> &claims);
+// Whether each claim was sent (`wasSent`), read in the claims' turns
+// (`takeTurnsOf`), in the claims' order: two workstations sending one claim
+// at once take turns, and the later finds it sent by the earlier, so that
+// it is recorded once.
+std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled);
 
 // Puts each claim on the user's letter of the date: a claim sent already
-// (`sentInTurn`) as it was sent (its registration, number, record, logs and
-// quality objective stay those of its sending), each other one through
-// `send`. Returns the
-// claims sent here, in order. The batch letter, the tentative transmittal
-// and the TB-DOTS letter print lists that may hold claims sent already.
-std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const QString &employeeCode,
-                                  const QDate &transDate, bool refiled,
+// (`sent`, read by `sentInTurns` before the letter was prepared) as it was
+// sent (its registration, number, record, logs and quality objective stay
+// those of its sending), each other one through `send`. Returns the claims
+// sent here, in order. The batch letter, the tentative transmittal and the
+// TB-DOTS letter print lists that may hold claims sent already.
+std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &claims, const std::vector<bool> &sent,
+                                  const QString &employeeCode, const QDate &transDate, bool refiled,
                                   const std::function<void(const QString &idNum)> &send);
 
 // Records the claims of a tentative transmittal (registered, recorded as
@@ -206,7 +222,7 @@ nav::ViewerInputs letterInputs(const LetterInput &in);
 // After a letter has been shown: the user's letter is prepared afresh and,
 // at WQT (qualityObjective), the quality objective of each claim of `rows`
 // (the claims the letter transmitted, not those it printed again) records
-// its transmittal with the user's name. One transaction.
+// its transmittal with the user's name, in their turns. One transaction.
 void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, const QString &employeeCode,
                  const QDate &transDate, const GridClaims &rows, bool qualityObjective);
 
@@ -229,6 +245,10 @@ struct ByBatchInputs {
     int Refiled = 0;
     bool TrackingNumber = false;
     int intPBEF = 0;
+    // The batch the generation has just numbered, empty when it numbered
+    // none: the window opens with it marked, so that its letter is the one
+    // Generate prints.
+    QString Batch;
 };
 
 // Hands the generation's choices over to the batch window's inputs: what the

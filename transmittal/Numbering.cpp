@@ -54,8 +54,9 @@ QString drawNumber(db::Database &db, const Choices &c)
                                  ? QStringLiteral("Choose Fee For Service or Case Rate for the transmittal number.")
                                  : QStringLiteral("This site types its transmittal numbers."));
     const QString read = scheme == Scheme::YearSequence ? QStringLiteral("Sequence, YearNow") : counter;
-    const db::Recordset rs =
-        db.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedIndexNumber").arg(read) + db.sql().forUpdate());
+    // Held, the row is waited for as a claim's turn is: the windows paint
+    // and say so meanwhile, and the wait is bounded.
+    const db::Recordset rs = db.lockRows(QStringLiteral("SELECT %1 FROM Medicare.tbMedIndexNumber").arg(read));
     if (rs.isEmpty())
         throw NumberingError(QStringLiteral("The transmittal counter (Medicare.tbMedIndexNumber) has no row."));
     const QString stored = rs.text(counter);

@@ -6,6 +6,7 @@
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
+#include "transmittal/Generation.h"
 #include "transmittal/Lists.h"
 
 #include <QStringList>
@@ -197,6 +198,7 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
                    c.at(site::ZORB) && modTemp::HasHemoNum(db, key), employeeCode);
 
     db::Transaction staging(db);
+    takeTurnsOf(db, {key});
     const bool written = writeStagingRow(db, row);
     if (!written) {
         staging.rollback();
@@ -258,6 +260,7 @@ void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QS
 {
     const int flag = refiled ? 1 : 0;
     db::Transaction removal(db);
+    takeTurnsOf(db, {idNum});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), flag});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {idNum.trimmed(), employeeCode.trimmed(), flag});
     removal.commit();

@@ -39,14 +39,23 @@ void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QStr
                     const QString &employeeCode, const QDate &transDate)
 {
     db::Transaction run(db);
+    const std::vector<bool> sent = sentInTurns(db, claims, false);
     claim.PrepareTransmittal(employeeCode, transDate);
     // The list of the date holds the claims sent on it: printed again, they
     // keep what was sent and who sent it.
-    sendOnLetter(db, claims, employeeCode, transDate, false, [&](const QString &id) {
+    sendOnLetter(db, claims, sent, employeeCode, transDate, false, [&](const QString &id) {
         UpdateTransmittal(db, id, employeeCode, transDate, false, 1, QStringLiteral("O"));
         db.call(QStringLiteral("Medic_InsertTransmittal"), {id, employeeCode, transDate, false, 1});
     });
     run.commit();
+}
+
+void deleteTBDotsClaim(db::Database &db, const QString &idNum)
+{
+    db::Transaction removal(db);
+    takeTurnsOf(db, {idNum});
+    db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), 0});
+    removal.commit();
 }
 
 nav::ViewerInputs tbDotsLetter(const QString &employeeCode, const QString &signatoryName,

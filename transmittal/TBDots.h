@@ -25,10 +25,14 @@ bool checkTBDotsClaim(db::Database &db, ClaimRecord &claim, const QString &idNum
 
 // Registers and records the claims (first filing, batch 1, batch type "O",
 // never in the PBEF form) for the date, in one transaction, each on the
-// user's letter. A claim sent already (`wasSent`) is only put on the
-// letter: what was sent and who sent it stay as they were.
+// user's letter, in the claims' turns. A claim sent already (`wasSent`) is
+// only put on the letter: what was sent and who sent it stay as they were.
 void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                     const QString &employeeCode, const QDate &transDate);
+
+// Takes the claim off the list of the date and out of its transmittal, in
+// its turn.
+void deleteTBDotsClaim(db::Database &db, const QString &idNum);
 
 // The second report viewer's inputs of the TB-DOTS letter.
 nav::ViewerInputs tbDotsLetter(const QString &employeeCode, const QString &signatoryName,

@@ -200,10 +200,11 @@ TEST(TransmittalCodes, GenerationPlans)
          {"=124", "=124"}, "124"},
         {"Yes to the question for a numbered claim", {.site = "DEMO", .numberAsked = true, .batchCount = 1,
           .carried = Claims{"124", ""}}, 2, false, true, {"=124", "N"}, "125"},
-        {"a claim sent without a number takes none; one numbered, not sent, keeps its number",
+        {"a claim sent without a number takes none; one numbered, not sent, keeps its number; the letter is the "
+         "number drawn",
          {.site = "DEMO", .newBatch = true, .batchCount = 1, .carried = Claims{"", "124", ""},
           .sent = std::vector<bool>{false, false, true}},
-         3, false, true, {"N", "=124", "-"}, "124"},
+         3, false, true, {"N", "=124", "-"}, "125"},
         {"joining a list: nearest numbered above, else first below",
          {.site = "DEMO", .listed = true, .batchCount = 1, .carried = Claims{"", "7", "", "", "8", ""}}, 6, false, false,
          {"7", "=7", "7", "7", "=8", "8"}, "8"},

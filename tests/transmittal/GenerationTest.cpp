@@ -6,7 +6,11 @@
 #include "transmittal/TBDots.h"
 
 #include <QRegularExpression>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <set>
+#include <thread>
 
 // The generation's run: what it writes, in which order, all or nothing; the
 // letters' inputs; the tentative and TB-DOTS transmittals.
@@ -305,6 +309,86 @@ TEST_P(GenerationTest, TheReportWindowTellsASentClaimByItsRecord)
     EXPECT_EQ(rowsOf1003(), asSent);
 }
 
+// A claim was sent when it is registered as transmitted and its record of
+// the kind names the number it carries: one that left its batch since (a
+// recompute, the clearing of a stale number) is to send again, its earlier
+// record kept; the exclusion from its batch removes the record of that batch
+// alone.
+TEST_P(GenerationTest, AClaimIsSentWhileItsRecordNamesTheNumberItCarries)
+{
+    struct Case {
+        const char *what;
+        bool refiled;
+        std::function<void(const QString &id)> state;
+        bool sent;
+    };
+    const auto recompute = [this](const QString &id) {
+        db().call(QStringLiteral("Medic_ReSlashing"), {id, QStringLiteral("0802")});
+    };
+    const Case cases[] = {
+        {"sent under its number", false, [this](const QString &id) { sent(id, kDay, QStringLiteral("2091")); }, true},
+        {"sent without a number", false, [this](const QString &id) { sent(id, kDay, QString()); }, true},
+        {"refiled under its number", true, [this](const QString &id) { sent(id, kDay, QStringLiteral("77"), true); },
+         true},
+        {"given its batch's number, not sent", false,
+         [this](const QString &id) { transmitted(id, kDay, QStringLiteral("2091")); }, false},
+        {"sent, then recomputed", false,
+         [&](const QString &id) {
+             sent(id, kDay, QStringLiteral("2091"));
+             recompute(id);
+         },
+         false},
+        {"sent without a number, then recomputed", false,
+         [&](const QString &id) {
+             sent(id, kDay, QString());
+             recompute(id);
+         },
+         false},
+        {"refiled, then staged again (its stale number cleared)", true,
+         [this](const QString &id) {
+             sent(id, kDay, QStringLiteral("77"), true);
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledNum = NULL WHERE IDNum = ?"), {id});
+         },
+         false},
+        {"sent, recomputed, sent again under a new number", false,
+         [&](const QString &id) {
+             sent(id, kDay, QStringLiteral("2091"));
+             recompute(id);
+             sent(id, kDay, QStringLiteral("2140"));
+         },
+         true},
+        {"sent again under a new number, then excluded", false,
+         [&](const QString &id) {
+             sent(id, kDay, QStringLiteral("2091"));
+             recompute(id);
+             sent(id, kDay, QStringLiteral("2140"));
+             excludeClaim(shared(), id, false);
+         },
+         false},
+    };
+    int n = 0;
+    for (const Case &k : cases) {
+        const QString id = QString::number(1001 + n++);
+        addClaim({.idNum = id});
+        k.state(id);
+        EXPECT_EQ(wasSent(shared(), id, k.refiled), k.sent) << k.what;
+        EXPECT_EQ(wasSent(shared(), id, !k.refiled), false) << k.what << ", the other kind";
+    }
+    // The records of the claims sent again: the first sending's stays beside
+    // the second's; the exclusion takes the second's alone.
+    const auto numbers = [this](const char *id) {
+        QStringList out;
+        const db::Recordset rs = db().query(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal "
+                                                           "WHERE IDNum = ? ORDER BY TransmittalNum"),
+                                            {QString::fromLatin1(id)});
+        for (const db::Row &row : rs.rows())
+            out << db::Recordset::toText(row[0]);
+        return out;
+    };
+    EXPECT_EQ(numbers("1008"), (QStringList{QStringLiteral("2091"), QStringLiteral("2140")}));
+    EXPECT_EQ(numbers("1009"), QStringList{QStringLiteral("2091")});
+}
+
 TEST_P(GenerationTest, NoNumberOrSeveralBatchesStampNothing)
 {
     addClaims({QStringLiteral("1001"), QStringLiteral("1002")});
@@ -585,6 +669,95 @@ TEST_P(GenerationTest, TwoWorkstationsPrintingOneBatchAtOnceRecordEachClaimOnce)
                         {QString::fromLatin1(clerk)}),
                   2)
             << clerk;
+}
+
+// Two clerks generate at once two batches that share claims, listed in
+// opposite orders, each going on only once the other holds a claim of its
+// own list: each takes its claims' turns in one order by key, so the later
+// waits for the earlier, which holds none it needs, and both commit, one
+// after the other; each claim is recorded once, under the number it carries.
+TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBothCommit)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addClaim({.idNum = QString::fromLatin1(id)});
+    counter(QStringLiteral("2138"));
+    const std::vector<QString> here{QStringLiteral("1001"), QStringLiteral("1002")};
+    const std::vector<QString> there{QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1001")};
+
+    // What each workstation has come to: it holds a claim and goes for
+    // another, or it waits for the other.
+    struct Side {
+        std::atomic<bool> second{false};
+        std::atomic<bool> waiting{false};
+    };
+    Side atHere, atThere;
+    // Going for its second claim, a workstation waits until the other has
+    // taken one claim of its own, or waits for this one.
+    const auto goingFor = [](const std::vector<QString> &claims, Side &me, const Side &other) {
+        auto seen = std::make_shared<std::set<QString>>();
+        return [claims, seen, &me, &other](const QString &, const db::Params &params) {
+            if (params.empty())
+                return;
+            const QString key = db::Recordset::toText(params[0]).trimmed();
+            if (std::find(claims.begin(), claims.end(), key) == claims.end() || !seen->insert(key).second ||
+                seen->size() != 2)
+                return;
+            me.second = true;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!other.second && !other.waiting && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        };
+    };
+    const auto generation = [&](const std::vector<QString> &claims) {
+        GenerationInput in = input(claims);
+        in.plan.newBatch = true;
+        in.source = NumberSource::Drawn;
+        return in;
+    };
+    constexpr std::chrono::milliseconds bound{3000};
+
+    GenerationResult thereResult;
+    test::UnitUnderWay other(
+        fresh(), [](db::Database &) {}, std::chrono::milliseconds(0),
+        [&](db::Database &at) {
+            ClaimRecord claim;
+            if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
+                throw std::runtime_error("the claim record did not connect");
+            at.setLockWait(bound);
+            const db::LockWaitNotice notice(at, [&](bool waiting) { atThere.waiting = atThere.waiting || waiting; });
+            at.setTrace(goingFor(there, atThere, atHere));
+            thereResult = generate(at, claim, generation(there));
+            at.setTrace({});
+        });
+    shared().setLockWait(bound);
+    GenerationResult hereResult;
+    {
+        const db::LockWaitNotice notice(shared(), [&](bool waiting) { atHere.waiting = atHere.waiting || waiting; });
+        shared().setTrace(goingFor(here, atHere, atThere));
+        try {
+            hereResult = generate(shared(), *globals().gClaim, generation(here));
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << "here: " << e.what();
+        }
+        shared().setTrace({});
+    }
+    other.join();
+    EXPECT_TRUE(atHere.waiting || atThere.waiting) << "one waited for the other";
+    for (const char *id : {"1001", "1002", "1003"}) {
+        SCOPED_TRACE(id);
+        const QString number =
+            text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {QString::fromLatin1(id)});
+        EXPECT_FALSE(number.isEmpty());
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ?"),
+                        {QString::fromLatin1(id)}),
+                  1);
+        EXPECT_TRUE(wasSent(shared(), QString::fromLatin1(id), false));
+    }
+    // The numbers drawn are those the claims carry, one per generation that
+    // numbered a claim.
+    const int drawn = (hereResult.number.isEmpty() ? 0 : 1) + (thereResult.number.isEmpty() ? 0 : 1);
+    EXPECT_GE(drawn, 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QString::number(2138 + drawn));
 }
 
 TEST_P(GenerationTest, TBDotsClaimsAreCheckedAndSentWithoutANumber)

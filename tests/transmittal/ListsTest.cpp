@@ -1,3 +1,4 @@
+#include "platform/db/Schema.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ByBatch.h"
 #include "transmittal/ForTransmittal.h"
@@ -370,6 +371,61 @@ TEST_P(ListsTest, RecordingAClaimTwiceOnADateChangesNothing)
     EXPECT_THROW(shared().call(QStringLiteral("Medic_UpdateTransmittal"),
                                {QStringLiteral("9999"), QStringLiteral("0801"), kDay, false, 1, QStringLiteral("O")}),
                  db::DbError);
+}
+
+// A database whose transmittal records name no number is brought up to date
+// with each record under the number its claim carries of the record's kind
+// (none for a tentative record or a claim that carries none): a claim sent
+// stays sent, one a recompute took out of its batch before is to send.
+TEST_P(ListsTest, RecordsKeptBeforeTheirNumbersTakeTheNumberTheirClaimCarries)
+{
+    const auto script = [] {
+        for (const db::SchemaScript &s : db::Schema::scripts())
+            if (s.database == u"Medicare" && s.name.endsWith(QLatin1String("_transmittal_record_numbers.sql")))
+                return s;
+        return db::SchemaScript{};
+    }();
+    ASSERT_GT(script.version, 0);
+    // The table as it was before the script.
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbSchemaVersion WHERE Version >= ?"), {script.version});
+    db().execute(QStringLiteral("DROP TABLE Medicare.tbMedTransmittal"));
+    for (const QString &statement : db::Schema::translate(
+             QStringLiteral("CREATE TABLE Medicare.tbMedTransmittal (IDNum TEXT NOT NULL, TransDate DATETIME NOT NULL, "
+                            "isTentative BIT NOT NULL DEFAULT 0, UserID TEXT, isRefiled BIT, BatchTrans INT, "
+                            "isPBEF INT, DateRecorded DATETIME DEFAULT NOW_LOCAL, "
+                            "PRIMARY KEY (IDNum, TransDate, isTentative));"),
+             engine()))
+        db().execute(statement);
+    const auto record = [this](const char *id, int tentative, int refiled) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
+                                    "isRefiled, BatchTrans) VALUES (?, ?, ?, '0803', ?, 1)"),
+                     {QString::fromLatin1(id), QDateTime(kDay, QTime(0, 0)), tentative, refiled});
+    };
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        addClaim({.idNum = QString::fromLatin1(id)});
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral(" 2091 "));
+    record("1001", 0, 0);
+    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("77"), true);
+    record("1002", 0, 1);
+    transmitted(QStringLiteral("1003"), kDay, QStringLiteral("2091"));
+    record("1003", 0, 0);
+    db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    transmitted(QStringLiteral("1004"), kDay, QStringLiteral("2092"));
+    record("1004", 1, 0);
+
+    EXPECT_EQ(db::Schema::upgrade(db(), {script}), 1);
+    const db::Recordset rs = db().query(QStringLiteral(
+        "SELECT IDNum, isTentative, isRefiled, TransmittalNum FROM Medicare.tbMedTransmittal ORDER BY IDNum"));
+    QStringList records;
+    for (const db::Row &row : rs.rows())
+        records << QStringLiteral("%1 %2 %3 [%4]").arg(db::Recordset::toText(row[0]), db::Recordset::toText(row[1]),
+                                                      db::Recordset::toText(row[2]), db::Recordset::toText(row[3]));
+    EXPECT_EQ(records, (QStringList{QStringLiteral("1001 0 0 [2091]"), QStringLiteral("1002 0 1 [77]"),
+                                    QStringLiteral("1003 0 0 []"), QStringLiteral("1004 1 0 []")}));
+    EXPECT_TRUE(wasSent(shared(), QStringLiteral("1001"), false));
+    EXPECT_TRUE(wasSent(shared(), QStringLiteral("1002"), true));
+    EXPECT_FALSE(wasSent(shared(), QStringLiteral("1003"), false));
+    EXPECT_FALSE(wasSent(shared(), QStringLiteral("1004"), false));
 }
 
 TEST_P(ListsTest, IndexNumbersAndTheQualityObjectiveStep)

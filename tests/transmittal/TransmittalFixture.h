@@ -129,15 +129,15 @@ protected:
     }
 
     // The claim sent on the day: transmitted under that number (none when
-    // empty) with its transmittal record of the kind, as the sending keeps
-    // them.
+    // empty) with its transmittal record of the kind under that number, as
+    // the sending keeps them.
     void sent(const QString &idNum, const QDate &day, const QString &number, bool refiled = false,
               const QString &user = QStringLiteral("0801"))
     {
         transmitted(idNum, day, number, refiled, user);
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                    "isRefiled, BatchTrans) VALUES (?, ?, 0, ?, ?, 1)"),
-                     {idNum, QDateTime(day, QTime(0, 0)), user, refiled});
+                                    "isRefiled, BatchTrans, TransmittalNum) VALUES (?, ?, 0, ?, ?, 1, ?)"),
+                     {idNum, QDateTime(day, QTime(0, 0)), user, refiled, number.isEmpty() ? QStringLiteral("") : number});
     }
 
     // The quality objective's transmittal step of a claim sent on the day,

@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ReportBands.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ByBatch.h"
@@ -22,6 +23,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
+#include <optional>
 
 // The transmittal windows offscreen: what the clerk does and sees, with the
 // report viewers and the claim XML window recorded instead of shown.
@@ -59,6 +63,27 @@ protected:
     int logged(const QString &remarks)
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ?"), {remarks});
+    }
+
+    // The window, shown, waits for another workstation meanwhile holding what
+    // `act` writes: its wait label says so while the window paints, then
+    // the refusal comes in the clerk's words and the label is hidden again.
+    void waitsAndIsRefused(QWidget &window, QWidget *other, const std::function<void()> &act)
+    {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        globals().db().setLockWait(test::kShortLockWait);
+        auto *wait = test::child<QLabel>(&window, QStringLiteral("lblWait"));
+        const test::PaintedTexts shown(wait);
+        const test::PaintsWhileWaiting painting(wait, other);
+        ui_.expectMessage(test::heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+        act();
+        ui_.verify();
+        EXPECT_FALSE(shown.texts.isEmpty());
+        for (const QString &painted : shown.texts)
+            EXPECT_EQ(painted, QStringLiteral("Waiting for the save at another workstation to end..."));
+        EXPECT_GT(painting.during, 0);
+        EXPECT_FALSE(wait->isVisible());
     }
 
     // The report a viewer was asked to show, rendered from the database as
@@ -149,6 +174,119 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
         EXPECT_EQ(sentState(claims), sent);
     }
     EXPECT_EQ(logged(QStringLiteral("Trans#: 2091 - Generate Transmittal Report")), 2);
+}
+
+// A claim that a supervisor's Recompute took out of its batch is a claim to
+// send: the next Generate numbers it, records it once under that number
+// beside the record of its first sending, which stays, and its letter names
+// that number; the Generate after that writes nothing of it again and lists
+// it among the staged claims. No letter lists a claim under a number it
+// does not carry.
+TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumber)
+{
+    const QStringList claims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
+    for (const QString &id : claims)
+        addReady(id);
+    counter(QStringLiteral("2138"));
+    auto &w = report();
+    for (const QString &id : claims)
+        typeAndAdd(w, id);
+
+    struct Letter {
+        QString number;                    // the letter's transmittal number
+        QStringList rows;                  // "claim number" as the letter lists them
+        QStringList carried;               // "claim number" as the claims carry them meanwhile
+    };
+    Letter letter;
+    nav_.whileOpen = [&](const nav::WindowRequest &request) {
+        letter = {};
+        letter.number = request.input(QStringLiteral("TransmittalNum")).toString();
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT r.IDNum, r.TransmittalNum, p.TransmittalNum AS Carried FROM Medicare.tbMedTransmittalReport r "
+            "JOIN Medicare.tbMedPatient p ON p.IDNum = r.IDNum WHERE r.UserID = '0801' ORDER BY r.IDNum"));
+        for (const db::Row &row : rs.rows()) {
+            letter.rows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
+            letter.carried << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[2]);
+        }
+    };
+    const auto records = [this](const QString &id) {
+        QStringList out;
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT TransmittalNum, UserID, BatchTrans, DateRecorded FROM Medicare.tbMedTransmittal "
+                           "WHERE IDNum = ? AND isTentative = 0 ORDER BY DateRecorded, TransmittalNum"),
+            {id});
+        for (const db::Row &row : rs.rows())
+            out << QStringLiteral("%1 by %2, class %3, at %4")
+                       .arg(db::Recordset::toText(row[0]), db::Recordset::toText(row[1]),
+                            db::Recordset::toText(row[2]), db::Recordset::toText(row[3]));
+        return out;
+    };
+
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2138"));
+    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138"),
+                                        QStringLiteral("1003 2138")}));
+    const QStringList firstSending = records(QStringLiteral("1003"));
+    ASSERT_EQ(firstSending.size(), 1);
+    // The other claims' rows, without the counter (last), which the draw moves.
+    const auto othersState = [this] {
+        QStringList rows = sentState({QStringLiteral("1001"), QStringLiteral("1002")});
+        rows.removeLast();
+        return rows;
+    };
+    const QStringList othersSent = othersState();
+
+    // The supervisor's Recompute takes the claim out of its batch.
+    db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    ASSERT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient "
+                                  "WHERE IDNum = '1003'")),
+              QStringLiteral("-"));
+
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2139"));
+    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138"),
+                                        QStringLiteral("1003 2139")}));
+    EXPECT_EQ(letter.carried, letter.rows);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
+              QStringLiteral("2139"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1003' "
+                                   "AND TagTransmittal = 1 AND TransDate IS NOT NULL")),
+              1);
+    const QStringList resent = records(QStringLiteral("1003"));
+    ASSERT_EQ(resent.size(), 2);
+    EXPECT_EQ(resent[0], firstSending[0]) << "the record of the first sending stays";
+    EXPECT_TRUE(resent[1].startsWith(QLatin1String("2139 by 0801"))) << resent[1].toStdString();
+    EXPECT_EQ(othersState(), othersSent);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("2140"));
+
+    // Generated again: nothing of it is written again; it stays listed. The
+    // date now holds two batches, so the batch window opens, and the letter
+    // of its batch lists it under its number.
+    ui_.expectDialog<frmTransmittalByBatch>([&](frmTransmittalByBatch &b) {
+        QStringList batches;
+        for (int r = 1; r < b.grdBatch->rows(); ++r)
+            batches << b.grdBatch->textMatrix(r, 1);
+        EXPECT_EQ(batches, (QStringList{QStringLiteral("2138"), QStringLiteral("2139")}));
+        b.grdBatch->setRow(2);
+        b.grdBatch_Click();
+        b.cmdGenerate_Click();
+    });
+    w.cmdGenerate_Click();
+    ui_.verify();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2139"));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1003 2139")});
+    EXPECT_EQ(letter.carried, letter.rows);
+    EXPECT_EQ(records(QStringLiteral("1003")), resent);
+    EXPECT_EQ(othersState(), othersSent);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("2140"));
+    QStringList listed;
+    for (int r = 1; r < w.flexMSHEntry->rows(); ++r)
+        if (!w.flexMSHEntry->textMatrix(r, 1).isEmpty())
+            listed << w.flexMSHEntry->textMatrix(r, 1).trimmed();
+    EXPECT_EQ(listed, claims);
 }
 
 // A claim of the older schedules added is listed at once, under the
@@ -326,6 +464,322 @@ TEST_P(WindowsTest, SeveralBatchesOnTheDateOpenTheBatchWindow)
     EXPECT_TRUE(w.unload());
 }
 
+// The counter's row held by a generation at another workstation.
+class HeldCounter {
+public:
+    explicit HeldCounter(test::FreshDatabase &fresh) : at_(fresh.openAnother())
+    {
+        if (at_->engine() == db::Engine::PostgreSQL)
+            at_->execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
+        unit_.emplace(*at_);
+        at_->lockRows(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber"));
+    }
+    void release()
+    {
+        unit_->commit();
+        unit_.reset();
+    }
+
+private:
+    std::unique_ptr<db::Database> at_;
+    std::optional<db::Transaction> unit_;
+};
+
+// A generation that finds a claim of its list, or the counter's row, held
+// by a save at another workstation waits the bound in sight: the window says
+// so and paints, then refuses in the clerk's words with nothing written;
+// once the other save has ended, the generation goes through.
+TEST_P(WindowsTest, AGenerationThatWaitsForAnotherWorkstationSaysSoInItsWindow)
+{
+    addReady(QStringLiteral("1001"));
+    addReady(QStringLiteral("1002"));
+    counter(QStringLiteral("125"));
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1001"));
+    typeAndAdd(w, QStringLiteral("1002"));
+    const auto nothingWritten = [this] {
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransmittalNum IS NOT NULL "
+                                       "OR TagTransmittal = 1")),
+                  0);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal")), 0);
+        EXPECT_EQ(logged(QStringLiteral("Trans#: 125 - Generate Transmittal Report")), 0);
+        EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("125"));
+        EXPECT_TRUE(nav_.take().isEmpty());
+    };
+    {
+        SCOPED_TRACE("a claim held");
+        test::HeldClaim other(fresh(), QStringLiteral("1002"));
+        waitsAndIsRefused(w, w.flexMSHEntry, [&w] { w.cmdGenerate_Click(); });
+        nothingWritten();
+    }
+    {
+        SCOPED_TRACE("the counter held");
+        HeldCounter other(fresh());
+        waitsAndIsRefused(w, w.flexMSHEntry, [&w] { w.cmdGenerate_Click(); });
+        nothingWritten();
+        other.release();
+    }
+    w.cmdGenerate_Click();
+    EXPECT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE TransmittalNum = '125'")), 2);
+}
+
+// The batch window's letter and the TB-DOTS letter wait for a claim held at
+// another workstation in sight too, and write nothing when refused.
+TEST_P(WindowsTest, TheBatchAndTBDotsLettersThatWaitSaySoInTheirWindows)
+{
+    addReady(QStringLiteral("1001"));
+    addReady(QStringLiteral("1002"));
+    transmitted(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    transmitted(QStringLiteral("1002"), kDay, QStringLiteral("12"));
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    {
+        auto &b = ui::loaded<frmTransmittalByBatch>();
+        ASSERT_EQ(b.markedBatch(), QStringLiteral("12"));
+        test::HeldClaim other(fresh(), QStringLiteral("1002"));
+        waitsAndIsRefused(b, b.grdTransmittalList, [&b] { b.cmdGenerate_Click(); });
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal")), 0);
+        EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 0);
+        EXPECT_TRUE(nav_.take().isEmpty());
+        other.release();
+        b.cmdGenerate_Click();
+        EXPECT_EQ(nav_.take().size(), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal")), 2);
+        b.cmdClose_Click();
+    }
+    addClaim({.idNum = QStringLiteral("1005"), .tbDots = true});
+    auto &t = ui::loaded<frmTransmittalTBDots>();
+    t.dpTransDate->setValue(kDay.addDays(1));
+    t.txtAdmNum->setText(QStringLiteral("1005"));
+    t.cmdAdd_Click();
+    ASSERT_EQ(t.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1005"));
+    test::HeldClaim other(fresh(), QStringLiteral("1005"));
+    waitsAndIsRefused(t, t.flexMSHEntry, [&t] { t.cmdGenerate_Click(); });
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1005'")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005' "
+                                   "AND TagTransmittal = 1")),
+              0);
+    EXPECT_TRUE(nav_.take().isEmpty());
+    other.release();
+    ui_.expectMessage(kClose, ui::Answer::Yes);
+    EXPECT_TRUE(t.unload());
+}
+
+// On a date of one transmittal, listed: No to another batch keeps the claim
+// added in the transmittal listed, which numbers it, records it and prints
+// it under its number; Yes starts a new batch under a number of its own.
+TEST_P(WindowsTest, NoToAnotherBatchJoinsTheTransmittalListedYesStartsANewOne)
+{
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("12"));
+    counter(QStringLiteral("14"));
+    auto &w = report();
+    QString letterNumber;
+    QStringList letterRows;
+    nav_.whileOpen = [&](const nav::WindowRequest &request) {
+        letterNumber = request.input(QStringLiteral("TransmittalNum")).toString();
+        letterRows.clear();
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT IDNum, TransmittalNum FROM Medicare.tbMedTransmittalReport WHERE UserID = '0801' ORDER BY IDNum"));
+        for (const db::Row &row : rs.rows())
+            letterRows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
+    };
+    const auto carried = [this](const char *id) {
+        return text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {QString::fromLatin1(id)});
+    };
+    const auto recordedUnder = [this](const char *id) {
+        return text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = ?"),
+                    {QString::fromLatin1(id)});
+    };
+
+    w.OptCaseType[2]->setChecked(true);
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 4), QStringLiteral("12"));
+    ui_.expectMessage(QStringLiteral("Do you want to create another batch?"), ui::Answer::No).withProgramTitle();
+    typeAndAdd(w, QStringLiteral("1003"));
+    ui_.verify();
+    // Listed below the transmittal's claims, still without a number.
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(3, 1), QStringLiteral("1003"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(3, 4), QString());
+    EXPECT_TRUE(w.OptCaseType[2]->isChecked());
+    EXPECT_TRUE(w.strBatchStatus.isEmpty());
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letterNumber, QStringLiteral("12"));
+    EXPECT_EQ(letterRows, (QStringList{QStringLiteral("1001 12"), QStringLiteral("1002 12"), QStringLiteral("1003 12")}));
+    EXPECT_EQ(carried("1003"), QStringLiteral("12"));
+    EXPECT_EQ(recordedUnder("1003"), QStringLiteral("12"));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("14"));
+
+    ui_.expectMessage(QStringLiteral("Do you want to create another batch?"), ui::Answer::Yes).withProgramTitle();
+    typeAndAdd(w, QStringLiteral("1004"));
+    ui_.verify();
+    EXPECT_EQ(w.strBatchStatus, QStringLiteral("NEW"));
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letterNumber, QStringLiteral("14"));
+    EXPECT_TRUE(letterRows.contains(QStringLiteral("1004 14"))) << letterRows.join(u'/').toStdString();
+    EXPECT_EQ(carried("1004"), QStringLiteral("14"));
+    EXPECT_EQ(recordedUnder("1004"), QStringLiteral("14"));
+    EXPECT_EQ(carried("1003"), QStringLiteral("12"));
+}
+
+// On a date of two batches: No registers the claim added for the date
+// without a number, and the batch window opens on its allocation tab, where
+// the clerk gives it the batch chosen and prints that batch's letter; the
+// tab closes once no claim of the date is without a number. Yes numbers a
+// new batch, and the batch window opens with it marked, its letter the one
+// Generate prints. No number is drawn that no letter can print.
+TEST_P(WindowsTest, OnADateOfSeveralBatchesNoIsAllocatedAndYesIsANewBatchMarked)
+{
+    for (const char *id : {"1001", "1002", "1003", "1004"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("13"));
+    counter(QStringLiteral("14"));
+    auto &w = report();
+    QString letterNumber;
+    QStringList letterRows;
+    nav_.whileOpen = [&](const nav::WindowRequest &request) {
+        letterNumber = request.input(QStringLiteral("TransmittalNum")).toString();
+        letterRows.clear();
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT IDNum, TransmittalNum FROM Medicare.tbMedTransmittalReport WHERE UserID = '0801' ORDER BY IDNum"));
+        for (const db::Row &row : rs.rows())
+            letterRows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
+    };
+    const auto batches = [](frmTransmittalByBatch &b) {
+        QStringList out;
+        for (int r = 1; r < b.grdBatch->rows(); ++r)
+            out << b.grdBatch->textMatrix(r, 1);
+        return out;
+    };
+
+    w.OptCaseType[2]->setChecked(true);
+    ui_.expectMessage(QStringLiteral("Do you want to create another batch?"), ui::Answer::No).withProgramTitle();
+    typeAndAdd(w, QStringLiteral("1003"));
+    ui_.verify();
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(3, 1), QStringLiteral("1003"));
+    ui_.expectDialog<frmTransmittalByBatch>([&](frmTransmittalByBatch &b) {
+        EXPECT_EQ(batches(b), (QStringList{QStringLiteral("12"), QStringLiteral("13")}));
+        EXPECT_TRUE(b.tabTransmittal->isTabEnabled(1));
+        EXPECT_EQ(b.tabTransmittal->currentIndex(), 1);
+        ASSERT_EQ(b.grdTransmittalList2->textMatrix(1, 1), QStringLiteral("1003"));
+        b.grdTransmittalList2->setRow(1);
+        b.grdTransmittalList2_Click();
+        b.grdBatch2->setRow(2);
+        b.grdBatch2_Click();
+        b.cmdUpdate_Click();
+        EXPECT_EQ(b.markedBatch(), QStringLiteral("13"));
+        EXPECT_FALSE(b.tabTransmittal->isTabEnabled(1));
+        EXPECT_EQ(b.tabTransmittal->currentIndex(), 0);
+        b.cmdGenerate_Click();
+        b.cmdClose_Click();
+    });
+    w.cmdGenerate_Click();
+    ui_.verify();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letterNumber, QStringLiteral("13"));
+    EXPECT_EQ(letterRows, (QStringList{QStringLiteral("1002 13"), QStringLiteral("1003 13")}));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
+              QStringLiteral("13"));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = '1003'")),
+              QStringLiteral("13"));
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("14"));
+
+    ui_.expectMessage(QStringLiteral("Do you want to create another batch?"), ui::Answer::Yes).withProgramTitle();
+    typeAndAdd(w, QStringLiteral("1004"));
+    ui_.verify();
+    ui_.expectDialog<frmTransmittalByBatch>([&](frmTransmittalByBatch &b) {
+        EXPECT_EQ(batches(b), (QStringList{QStringLiteral("12"), QStringLiteral("13"), QStringLiteral("14")}));
+        EXPECT_EQ(b.markedBatch(), QStringLiteral("14"));
+        EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QStringLiteral("1004"));
+        EXPECT_FALSE(b.tabTransmittal->isTabEnabled(1));
+        b.cmdGenerate_Click();
+        b.cmdClose_Click();
+    });
+    w.cmdGenerate_Click();
+    ui_.verify();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letterNumber, QStringLiteral("14"));
+    EXPECT_EQ(letterRows, QStringList{QStringLiteral("1004 14")});
+    EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("15"));
+}
+
+// After the PBEF forms, "All" lists the date's batches of the PBEF choice
+// handed over, a claim without a choice stored (as the demo's) read as one
+// without PBEF, as the claim lists read it.
+TEST_P(WindowsTest, TheBatchListReadsAClaimWithoutAPbefChoiceAsNone)
+{
+    globals().settings.IsPBEFImplementationdate = QDateTime(kDay.addDays(-30), QTime(0, 0));
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("13"));
+    sent(QStringLiteral("1003"), kDay, QStringLiteral("14"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = '0' WHERE IDNum = '1002'"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = '1' WHERE IDNum = '1003'"));
+    ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE isPBEF IS NULL")), 1);
+    const std::pair<int, QStringList> cases[] = {
+        {0, {QStringLiteral("12"), QStringLiteral("13")}},
+        {1, {QStringLiteral("14")}},
+    };
+    for (const auto &[pbef, expected] : cases) {
+        SCOPED_TRACE(pbef);
+        ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+        in = ByBatchInputs{};
+        in.TransDate = kDay;
+        in.intPBEF = pbef;
+        auto &b = ui::loaded<frmTransmittalByBatch>();
+        QStringList listed;
+        for (int r = 1; r < b.grdBatch->rows(); ++r)
+            listed << b.grdBatch->textMatrix(r, 1);
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), pbef == 0 ? QStringLiteral("1001") : QStringLiteral("1003"));
+        b.cmdClose_Click();
+    }
+}
+
+// The batch the generation has just numbered is the one marked when the
+// batch window opens, listed with the claims without a case rate when only
+// such claims hold it; a batch the window cannot list leaves it as it opens.
+TEST_P(WindowsTest, TheBatchWindowOpensOnTheBatchTheGenerationNumbered)
+{
+    addReady(QStringLiteral("1001"));
+    addReady(QStringLiteral("1002"));
+    addClaim({.idNum = QStringLiteral("1003")}); // no case rate
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("13"));
+    sent(QStringLiteral("1003"), kDay, QStringLiteral("14"));
+    struct Case {
+        const char *given;
+        bool noCaseRates;
+        const char *marked;
+        const char *claim;
+    } cases[] = {
+        {"13", false, "13", "1002"},
+        {"14", true, "14", "1003"},
+        {"99", false, "12", "1001"},
+        {"", false, "12", "1001"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.given);
+        ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+        in = ByBatchInputs{};
+        in.TransDate = kDay;
+        in.Batch = QString::fromLatin1(k.given);
+        auto &b = ui::loaded<frmTransmittalByBatch>();
+        EXPECT_EQ(b.chkNoCR->isChecked(), k.noCaseRates);
+        EXPECT_EQ(b.markedBatch(), QString::fromLatin1(k.marked));
+        EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QString::fromLatin1(k.claim));
+        b.cmdClose_Click();
+    }
+}
+
 TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)
 {
     for (const char *id : {"1001", "1002", "1003", "1004"})
@@ -499,7 +953,7 @@ TEST_P(WindowsTest, ATentativeTransmittalKeepsTheClaimsSentAlready)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseRateType = '1', BatchType = 'O' "
                                 "WHERE IDNum = '1001'"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, "
-                                "isRefiled, BatchTrans) VALUES ('1001', ?, 0, '0803', 0, 1)"),
+                                "isRefiled, BatchTrans, TransmittalNum) VALUES ('1001', ?, 0, '0803', 0, 1, '2091')"),
                  {QDateTime(kDay, QTime(0, 0))});
     const QStringList sent = sentState({QStringLiteral("1001")});
 

@@ -11,6 +11,7 @@
 #include "transmittal/ui/TransmittalUi.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -52,6 +53,8 @@ frmTransmittalTBDots::frmTransmittalTBDots()
     place(flexMSHEntry, 120, 240, 6195, 4245);
     cmdDelete = ui::make<QPushButton>(Frame4, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     place(cmdDelete, 5340, 4600, 975, 375);
+    lblWait = ui_support::waitLabel(Frame4);
+    place(lblWait, 120, 4560, 5100, 600);
     cmdGenerate = ui::make<QPushButton>(this, QStringLiteral("cmdGenerate"), QStringLiteral("&Generate Transmittal Report"));
     place(cmdGenerate, 120, 6060, 2655, 315);
     cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
@@ -189,9 +192,7 @@ void frmTransmittalTBDots::cmdDelete_Click()
     if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::Buttons::YesNo | ui::Icon::Question, kMessageTitle) !=
         ui::Answer::Yes)
         return;
-    if (!ui_support::reported([&] {
-            globals().db().call(QStringLiteral("Medic_DeleteTransmittal"), {id, 0});
-        }))
+    if (!ui_support::reportedWaiting(lblWait, [&] { deleteTBDotsClaim(globals().db(), id); }))
         return;
     flexMSHEntry->removeItem(r);
     ui_support::numberRows(*flexMSHEntry);
@@ -210,7 +211,8 @@ void frmTransmittalTBDots::cmdGenerate_Click()
         if (!flexMSHEntry->textMatrix(r, 1).isEmpty())
             claims.push_back(flexMSHEntry->textMatrix(r, 1).trimmed());
     ClaimRecord &claim = *globals().gClaim;
-    if (!ui_support::reported([&] { generateTBDots(globals().db(), claim, claims, employeeCode(), date); }))
+    if (!ui_support::reportedWaiting(lblWait,
+                                     [&] { generateTBDots(globals().db(), claim, claims, employeeCode(), date); }))
         return;
     nav::navigator().showViewer(nav::Viewer::frmView2,
                                 tbDotsLetter(employeeCode(), claim.Signatory.SignatoryName,

@@ -6,6 +6,7 @@
 #include "platform/ui/Windows.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -26,6 +27,8 @@ public:
     ui::DatePicker *dpTransDate;
     QPushButton *cmdGenerate;
     QPushButton *cmdClose;
+    // Shown while a write waits for another workstation's save.
+    QLabel *lblWait;
 
     void ClearGrid();
     void LoadList(const QDate &date);

@@ -135,6 +135,8 @@ frmTransmittalByBatch::frmTransmittalByBatch()
     place(cmdGenerate, 120, 7260, 3000, 375);
     cmdClose = ui::make<QPushButton>(page, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     place(cmdClose, 10440, 7260, 1200, 375);
+    lblWait = ui_support::waitLabel(page);
+    place(lblWait, 3300, 7200, 7000, 500);
 
     connect(grdBatch, &ui::ListGrid::cellClick, this, [this] { grdBatch_Click(); });
     connect(grdTransmittalList, &ui::ListGrid::cellClick, this, [this] { grdTransmittalList_Click(); });
@@ -193,6 +195,32 @@ void frmTransmittalByBatch::formLoad()
         selectPatientType();
         reload();
     });
+    markGivenBatch(in.Batch);
+}
+
+int frmTransmittalByBatch::batchRow(const QString &batch) const
+{
+    for (int r = 1; r < grdBatch->rows(); ++r)
+        if (grdBatch->textMatrix(r, 1).trimmed() == batch.trimmed())
+            return r;
+    return -1;
+}
+
+void frmTransmittalByBatch::markGivenBatch(const QString &batch)
+{
+    if (batch.trimmed().isEmpty())
+        return;
+    int r = batchRow(batch);
+    if (r < 0 && !chkNoCR->isChecked()) {
+        chkNoCR->setChecked(true); // reloads the lists
+        r = batchRow(batch);
+        if (r < 0)
+            chkNoCR->setChecked(false);
+    }
+    if (r < 0)
+        return;
+    grdBatch->setRow(r);
+    grdBatch_Click();
 }
 
 transmittal::BatchList frmTransmittalByBatch::batchList() const
@@ -375,7 +403,7 @@ void frmTransmittalByBatch::grdTransmittalList_Click()
         return;
     }
     // The claim leaves its batch of the window's kind, refiled or not.
-    if (!ui_support::reported([&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1); }))
+    if (!ui_support::reportedWaiting(lblWait, [&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1); }))
         return;
     if (r == 1) {
         for (int c = 1; c < grdTransmittalList->cols(); ++c)
@@ -421,7 +449,7 @@ void frmTransmittalByBatch::cmdUpdate_Click()
             !grdTransmittalList2->textMatrix(r, 1).trimmed().isEmpty())
             claims.push_back(grdTransmittalList2->textMatrix(r, 1).trimmed());
     Allocation done;
-    if (!ui_support::reported([&] {
+    if (!ui_support::reportedWaiting(lblWait, [&] {
             done = allocate(globals().db(), grdBatch2->textMatrix(target, 1), claims, Inputs().Refiled == 1);
         }))
         return;
@@ -454,7 +482,7 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     }
     const QString number = markedBatch();
     GridClaims recorded;
-    const bool registered = ui_support::reported([&] {
+    const bool registered = ui_support::reportedWaiting(lblWait, [&] {
         if (!byCaseType() && g.gMembershipType)
             g.gMembershipType->LoadRates(QString::number(cmbType->currentIndex() + 1));
         recorded = registerBatch(g.db(), *g.gClaim, claims, employeeCode(), c.transDate, in.Refiled != 0,
@@ -484,7 +512,7 @@ void frmTransmittalByBatch::cmdGenerate_Click()
     nav::navigator().showViewer(nav::Viewer::frmView, letterInputs(l), true);
     // The quality objective records the sending of the claims this letter
     // sent, not of those it printed again.
-    if (ui_support::reported([&] {
+    if (ui_support::reportedWaiting(lblWait, [&] {
             afterLetter(g.db(), *g.gClaim, c.site, employeeCode(), c.transDate, recorded, true);
         }))
         modTemp::InsertLogs(employeeCode(),

@@ -50,6 +50,8 @@ public:
     QPushButton *cmdUpdate;
     QPushButton *cmdGenerate;
     QPushButton *cmdClose;
+    // Shown while a write waits for another workstation's save.
+    QLabel *lblWait;
 
     void LoadGrid();
     void LoadTransmittalList();
@@ -78,6 +80,10 @@ private:
     transmittal::BatchList batchList() const;
     transmittal::Choices choices() const;
     void markBatch(ui::ListGrid &grid, int row, bool marked);
+    // Marks the batch the generation numbered, listed with the claims
+    // without a case rate when only they hold it.
+    void markGivenBatch(const QString &batch);
+    int batchRow(const QString &batch) const;
     void markClaim(ui::ListGrid &grid, int row, bool marked);
     void formatClaims(ui::ListGrid &grid, const QString &trackingCaption, bool marked);
     void selectPatientType();

@@ -30,9 +30,12 @@ void frmTransmittalList::InsertTransmittal(const QString &strId, const QString &
                                            bool blnRefiled, int BatchTrans)
 {
     const auto date = fmt::readDate(datTransDate);
-    globals().db().call(QStringLiteral("Medic_InsertTransmittal"),
-                        {strId, strUserID, date ? QVariant(date->date()) : QVariant(datTransDate), blnRefiled,
-                         BatchTrans});
+    db::Database &db = globals().db();
+    db::Transaction recording(db);
+    takeTurnsOf(db, {strId});
+    db.call(QStringLiteral("Medic_InsertTransmittal"),
+            {strId, strUserID, date ? QVariant(date->date()) : QVariant(datTransDate), blnRefiled, BatchTrans});
+    recording.commit();
 }
 
 void frmTransmittalList::cmdPrint_Click()

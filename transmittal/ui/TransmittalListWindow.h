@@ -26,7 +26,8 @@ public:
     void setTransDate(const QVariant &v) { transDate_ = v.toString(); }
     QString TransDate() const { return transDate_; }
 
-    // Records one claim in a transmittal (Medic_InsertTransmittal).
+    // Records one claim in a transmittal (Medic_InsertTransmittal), in its
+    // turn.
     void InsertTransmittal(const QString &strId, const QString &strUserID, const QString &datTransDate,
                            bool blnRefiled, int BatchTrans);
     void cmdPrint_Click();

@@ -195,6 +195,7 @@ frmTransmittalReport::frmTransmittalReport()
     OptCaseType[2] = option(Frame7, arrayName("OptCaseType", 2), "Transmitted");
     OptCaseType[2]->setStyleSheet(QStringLiteral("QRadioButton { color: #0000ff; }"));
     OptCaseType[2]->setChecked(true);
+    lblWait = ui_support::waitLabel(this);
 
     layOut();
 
@@ -288,6 +289,7 @@ void frmTransmittalReport::layOut()
     commands->addWidget(optAll[0], 1, 1);
     commands->addWidget(optAll[3], 1, 2);
     commands->addWidget(cmdClose, 1, 4);
+    commands->addWidget(lblWait, 0, 3, 2, 1);
     commands->setColumnStretch(3, 1);
     layout->addLayout(commands);
 
@@ -601,6 +603,10 @@ void frmTransmittalReport::cmdAdd_Click()
         const Choices c = choices();
         ClaimRecord &claim = *globals().gClaim;
         const CheckOutcome out = checkClaim(database(), claim, c, Way::Add, typed, SearchFromList(typed.trimmed()));
+        // No to another batch: the claim joins the transmittal listed, below
+        // its numbered claims, and the generation gives it the number of
+        // the nearest one above it (or the batch window its batch).
+        bool joinsList = false;
         if (out.accepted) {
             if (asksForNewBatch(strBatchStatus, blnListHasRows, out.zuntaBypass)) {
                 if (ui::msgBox(QStringLiteral("Do you want to create another batch?"), ui::Buttons::YesNo) ==
@@ -610,16 +616,20 @@ void frmTransmittalReport::cmdAdd_Click()
                     clearGridBySite();
                 } else {
                     strBatchStatus.clear();
+                    joinsList = true;
                 }
             } else {
                 strBatchStatus = QStringLiteral("NEW");
             }
-            AddPatientToGrid(typed);
+            stage(typed, joinsList);
         }
         if (out.clearEntry)
             clearEntry();
         if (out.accepted || out.reload) {
-            refresh();
+            if (joinsList)
+                LoadList(pbefOffered(choices()));
+            else
+                refresh();
             clearEntry();
         }
     });
@@ -627,12 +637,17 @@ void frmTransmittalReport::cmdAdd_Click()
 
 void frmTransmittalReport::AddPatientToGrid(const QString &idNum)
 {
-    ui_support::reported([&] {
+    stage(idNum, false);
+}
+
+void frmTransmittalReport::stage(const QString &idNum, bool joinsList)
+{
+    ui_support::reportedWaiting(lblWait, [&] {
         const Choices c = choices();
         const Staged staged = stageClaim(database(), *globals().gClaim, c, idNum, employeeCode());
         if (staged.result == StageResult::AlreadyAdded)
             clearEntry();
-        if (staged.result != StageResult::Staged)
+        if (staged.result != StageResult::Staged || joinsList)
             return;
         const TypeOption t = typeOptionAfterStaging(database(), c, idNum, staged.facts,
                                                     globals().settings.ACRFormsImplementationDate.date());
@@ -756,7 +771,8 @@ void frmTransmittalReport::cmdDelete_Click()
     const QString id = flexMSHEntry->textMatrix(row, 1).trimmed();
     if (id.isEmpty())
         return;
-    if (!ui_support::reported([&] { deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode()); }))
+    if (!ui_support::reportedWaiting(lblWait,
+                                     [&] { deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode()); }))
         return;
     flexMSHEntry->removeItem(row);
     ui_support::numberRows(*flexMSHEntry);
@@ -822,7 +838,7 @@ transmittal::LetterInput frmTransmittalReport::letter(transmittal::Letter kind, 
 void frmTransmittalReport::afterLetter(const transmittal::Choices &c, const transmittal::GridClaims &transmitted,
                                        bool qualityObjective)
 {
-    ui_support::reported([&] {
+    ui_support::reportedWaiting(lblWait, [&] {
         transmittal::afterLetter(database(), *globals().gClaim, c.site, employeeCode(), c.transDate, transmitted,
                                  qualityObjective);
     });
@@ -894,7 +910,7 @@ void frmTransmittalReport::cmdGenerate_Click()
     }
 
     GenerationResult result;
-    const bool done = ui_support::reported([&] {
+    const bool done = ui_support::reportedWaiting(lblWait, [&] {
         loadRates(c);
         result = generate(database(), *globals().gClaim, in);
     });
@@ -902,6 +918,7 @@ void frmTransmittalReport::cmdGenerate_Click()
         strIndexNumber = result.indexNumber;
         if (result.plan.batchWindow) {
             handOver(frmTransmittalByBatch::Inputs(), c);
+            frmTransmittalByBatch::Inputs().Batch = result.plan.needsNumber ? result.number : QString();
             blnNoClosePrompt = true;
             ui::showModal(ui::instance<frmTransmittalByBatch>());
         } else {
@@ -922,7 +939,7 @@ void frmTransmittalReport::cmdGenerateNew_Click()
     const GridClaims rows = gridClaims();
     if (!mayGenerate(c, rows, false))
         return;
-    const bool done = ui_support::reported([&] {
+    const bool done = ui_support::reportedWaiting(lblWait, [&] {
         loadRates(c);
         generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode());
     });

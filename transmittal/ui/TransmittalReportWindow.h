@@ -85,6 +85,8 @@ public:
     ui::ListGrid *flexMSHEntry;
     QGroupBox *Frame7;
     std::array<QRadioButton *, 4> OptCaseType{};
+    // Shown while a write waits for another workstation's save.
+    QLabel *lblWait;
 
     // The index of the last list selection (the case-type or the
     // transmittal-type option, or the option a staged claim selected).
@@ -141,6 +143,9 @@ private:
     void dpTransDate_Change();
     void flexMSHEntry_Click();
     void refresh() { optCaseType_Click(gTransType); }
+    // Stages the claim; joining the list shown (No to another batch), the
+    // options stay as they are and the list shown is reloaded with it.
+    void stage(const QString &idNum, bool joinsList);
     void layOut();
     void listOpening(int index);
     void showStaged(int refresh);

@@ -1,7 +1,8 @@
 #pragma once
 // What the transmittal windows share: controls placed where the original's
 // layouts put them (twips), the pictures of the marked and unmarked rows, the
-// list grid's numbering, and a failure report.
+// list grid's numbering, a failure report and the wait for another
+// workstation shown in the window.
 #include "platform/ui/ListGrid.h"
 
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -43,8 +45,18 @@ void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<vo
 void entryRowButtons(cd::ui::GridBase &grid, QLineEdit *box, QPushButton *add, QPushButton *remove,
                      bool deleteAllowed);
 
-// Runs an operation and reports a failure ("ERROR : " and its text); false
-// when it failed.
+// Runs an operation and reports a failure ("ERROR : " and its text; a wait
+// for another workstation that reached its bound in the words of
+// claimBeingSavedElsewhere, common/SaveTurns.h); false when it failed.
 bool reported(const std::function<void()> &operation);
+
+// Runs an operation that writes claims' rows, reported as above: while it
+// waits for another workstation's save, `wait` shows so ("Waiting for the
+// save at another workstation to end...") and the window paints; once the
+// wait is over the label is hidden again.
+bool reportedWaiting(QLabel *wait, const std::function<void()> &operation);
+
+// The label a window shows its waits in: hidden, wrapping its text.
+QLabel *waitLabel(QWidget *parent);
 
 } // namespace cd::transmittal::ui_support
