@@ -988,6 +988,18 @@ TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
             program_.showMemberAccount();
         });
 
+    // The receipt picker with the cashier's receipts of the demo's day (a
+    // window of the walk read the server's clock again).
+    globals().freezeServerDate(QDateTime(today_, QTime(9, 0)));
+    run(QStringLiteral("frmSearchOR"), [&] {
+        ui_.inspect = [](QWidget &window) {
+            if (auto *w = qobject_cast<frmSearchOR *>(&window)) {
+                EXPECT_GT(w->grdOR->rows(), 2) << "the day's receipts";
+            }
+        };
+        ui::showModal(ui::instance<frmSearchOR>());
+    });
+
     // The payment register and the batch payment entry with a receipt's payments.
     run(QStringLiteral("Payment Register"), [&] { program_.showORList(29, 2); });
     run(QStringLiteral("frmPaymentBatchEntry"), [&] {
