@@ -69,7 +69,7 @@ AvailmentHistory::AvailmentHistory(const AvailmentTwin &twin) : twin_(twin)
     layout->addLayout(line);
 
     grdSearch = ui::make<ui::ListGrid>(this, QStringLiteral("grdSearch"));
-    grdSearch->setFixedRows(0);
+    grdSearch->setFixedRows(1);
     grdSearch->setFixedCols(0);
     grdSearch->hide();
     layout->addWidget(grdSearch);
@@ -127,7 +127,9 @@ void AvailmentHistory::initGridHistory()
 
 void AvailmentHistory::initGridSearch()
 {
+    // The names found, under a caption; the number picked stays hidden.
     grdSearch->setCols(2);
+    grdSearch->setFormatString(QStringLiteral("<%1 Name|").arg(QLatin1String(twin_.who)));
     grdSearch->setColWidth(0, 4450);
     grdSearch->setColWidth(1, 0);
 }
@@ -154,7 +156,7 @@ void AvailmentHistory::cmdSearch_Click()
         grdSearch->bind(rs);
         initGridSearch();
         if (rs.recordCount() == 1) {
-            current_ = grdSearch->textMatrix(0, 1);
+            current_ = grdSearch->textMatrix(1, 1);
             SearchAccount(current_);
         } else {
             grdSearch->show();

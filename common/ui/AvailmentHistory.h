@@ -32,7 +32,7 @@ struct AvailmentTwin {
     const char *historyProcedure;  // (number, start date)
     const char *historyHeader;
     int widths[11];
-    const char *who;               // "Member" / "Patient", in the warning
+    const char *who;               // "Member" / "Patient", in the warning and the pick list's caption
     bool patientWindow;            // print and close buttons, history at opening
 };
 

@@ -303,7 +303,10 @@ int frmSearcher::rowMatching(const QString &typed) const
 
 void frmSearcher::selectTyped()
 {
-    // Enter never hands back a row that is not what the clerk typed.
+    // Neither Enter nor Select hands back a row that is not what the box
+    // holds: the row under the cursor when the box names it (as it does once
+    // the clerk moved through the list, or when nothing is typed), else the
+    // row the box names.
     const int row = rowMatching(txtSearchStr->text());
     if (row == 0) {
         ui::msgBox(QStringLiteral("No record in the list matches \"%1\". Nothing was selected.")
@@ -315,12 +318,16 @@ void frmSearcher::selectTyped()
     }
     grdDispWindow->setRow(row);
     grdDispWindow->setTopRow(row);
-    cmdSelect_Click();
+    handBack(row);
 }
 
 void frmSearcher::cmdSelect_Click()
 {
-    const int r = grdDispWindow->row();
+    selectTyped();
+}
+
+void frmSearcher::handBack(int r)
+{
     code = grdDispWindow->textMatrix(r, 2);
     Description = grdDispWindow->textMatrix(r, 1);
     Valid = true;

@@ -63,9 +63,10 @@ protected:
 
 private:
     void LoadRecords();
-    // Enter in the search box: the row that matches what the box holds, or
-    // a message and nothing chosen when none does.
+    // Enter in the search box and Select: the row that matches what the box
+    // holds, or a message and nothing chosen when none does.
     void selectTyped();
+    void handBack(int row);
     int rowMatching(const QString &typed) const;
     bool hasRecords() const { return records_ > 0; }
     int records_ = 0;

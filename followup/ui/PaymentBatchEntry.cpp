@@ -142,6 +142,10 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
     frame->addWidget(cmdSave, row - 1, 4);
     txtORAmount = box(QStringLiteral("txtORAmount"), QStringLiteral("&OR Amount:"));
     txtORAmount->setReadOnly(true);
+    // The patient's values and the amounts share the frame's width, also
+    // while the batch is empty.
+    frame->setColumnStretch(1, 1);
+    frame->setColumnStretch(3, 1);
     Frame1->setEnabled(false);
     layout->addWidget(Frame1);
 

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <limits>
 
 namespace cd::ui {
 
@@ -28,8 +29,22 @@ GridBase::GridBase(QWidget *parent) : QTableView(parent), model_(new GridModel(t
     widthTwips_.assign(static_cast<std::size_t>(cols()), -1);
     fits_.assign(static_cast<std::size_t>(cols()), {});
     reapplyShape();
-    // A caption written after its column's width widens it.
-    connect(model_, &QAbstractItemModel::headerDataChanged, this, [this] { scheduleFit(); });
+    // A caption or text written after its column's width is shown whole
+    // where the grid has the room.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this, [this] { textsChanged(); });
+    connect(model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    textsChanged();
+            });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { textsChanged(); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { textsChanged(); });
+    // A column the clerk drags keeps its width until the window sets the
+    // widths again.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!sizing_)
+            draggedByUser_ = true;
+    });
 }
 
 QSize GridBase::sizeHint() const
@@ -37,7 +52,42 @@ QSize GridBase::sizeHint() const
     QSize hint = QTableView::sizeHint();
     if (preferredWidth_ > 0)
         hint.setWidth(preferredWidth_);
+    // Room for every column's caption and texts, where its window has it.
+    if (neededPixels_ < 0)
+        neededPixels_ = columnsNeed();
+    hint.setWidth(std::max(hint.width(), neededPixels_ + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
     return hint;
+}
+
+int GridBase::columnsNeed() const
+{
+    int total = 0;
+    for (int c = 0; c < cols(); ++c)
+        if (!isColumnHidden(c))
+            total += columnNeed(c);
+    return total;
+}
+
+bool GridBase::keepsWidth(int col) const
+{
+    if (col >= fixedCols())
+        return false;
+    for (int c = fixedCols(); c < cols(); ++c)
+        if (!isColumnHidden(c))
+            return true;
+    return false;
+}
+
+int GridBase::columnNeed(int col) const
+{
+    // Measured once until a text or caption changes: the grid is fitted
+    // again at every change of its width.
+    if (textNeeds_.size() != static_cast<std::size_t>(cols()))
+        textNeeds_.assign(static_cast<std::size_t>(cols()), -1);
+    int &need = textNeeds_[static_cast<std::size_t>(col)];
+    if (need < 0)
+        need = std::max(captionPixels(col), sizeHintForColumn(col));
+    return keepsWidth(col) ? std::max(setPixels(col), need) : need;
 }
 
 int GridBase::defaultWidthTwips() const
@@ -48,17 +98,27 @@ int GridBase::defaultWidthTwips() const
 void GridBase::applyWidth(int col)
 {
     const int twips = widthTwips_[static_cast<std::size_t>(col)];
-    if (twips == 0) {
-        setColumnHidden(col, true);
+    draggedByUser_ = false;
+    const bool was = sizing_;
+    sizing_ = true;
+    setColumnHidden(col, twips == 0);
+    sizing_ = was;
+    scheduleFit();
+    if (twips == 0)
         return;
-    }
-    setColumnHidden(col, false);
-    // Set again as it was: narrowed as the last fit left it, so that what a
-    // window lays over a cell as it refreshes the grid finds the cell in place.
+    // Set again as it was: as the last fit left it, so that what a window
+    // lays over a cell as it refreshes the grid finds the cell in place.
     const int set = setPixels(col);
     const Fit &fit = fits_[static_cast<std::size_t>(col)];
-    setColumnWidth(col, fit.from == set ? set - fit.cut : set);
-    scheduleFit();
+    sizeColumn(col, fit.from == set ? fit.shown : set);
+}
+
+void GridBase::sizeColumn(int col, int pixels)
+{
+    const bool was = sizing_;
+    sizing_ = true;
+    setColumnWidth(col, pixels);
+    sizing_ = was;
 }
 
 int GridBase::setPixels(int col) const
@@ -206,8 +266,15 @@ void GridBase::showEvent(QShowEvent *event)
     scheduleFit();
 }
 
+void GridBase::textsChanged()
+{
+    textNeeds_.clear();
+    scheduleFit();
+}
+
 void GridBase::scheduleFit()
 {
+    neededPixels_ = -1;
     // Set column by column, and the texts written after: one fit for them all.
     if (fitPending_)
         return;
@@ -215,56 +282,117 @@ void GridBase::scheduleFit()
     later(this, [this] { fitColumns(); });
 }
 
+namespace {
+
+// `total` pixels shared out over the columns in proportion to their weights,
+// none given more than its cap (none when caps is empty); what the rounding
+// leaves goes a pixel each to the first that can take it.
+std::vector<int> shareOut(int total, const std::vector<int> &weights, const std::vector<int> &caps = {})
+{
+    std::vector<int> shares(weights.size(), 0);
+    long long weightTotal = 0;
+    for (int w : weights)
+        weightTotal += std::max(w, 0);
+    if (total <= 0 || weightTotal <= 0)
+        return shares;
+    const auto cap = [&caps](std::size_t i) { return caps.empty() ? std::numeric_limits<int>::max() : caps[i]; };
+    int given = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        shares[i] = std::min(static_cast<int>(total * static_cast<long long>(std::max(weights[i], 0)) / weightTotal), cap(i));
+        given += shares[i];
+    }
+    while (given < total) {
+        bool any = false;
+        for (std::size_t i = 0; given < total && i < weights.size(); ++i)
+            if (weights[i] > 0 && shares[i] < cap(i)) {
+                ++shares[i];
+                ++given;
+                any = true;
+            }
+        if (!any)
+            break;
+    }
+    return shares;
+}
+
+} // namespace
+
 void GridBase::fitColumns()
 {
     fitPending_ = false;
     if (!isVisible())
         return; // fitted when shown
     std::vector<int> shown;
-    int total = 0;
-    bool fitted = false;
-    for (int c = 0; c < cols(); ++c) {
-        if (isColumnHidden(c))
-            continue;
-        shown.push_back(c);
-        total += setPixels(c);
-        fitted = fitted || fits_[static_cast<std::size_t>(c)].cut > 0;
-    }
-    const int excess = total - viewport()->width();
-    if (excess <= 0 && !fitted) {
-        // As set, or as the user has dragged them; but no caption cut.
+    for (int c = 0; c < cols(); ++c)
+        if (!isColumnHidden(c))
+            shown.push_back(c);
+    if (draggedByUser_) {
+        // As the clerk dragged them; but no caption cut.
         for (int c : shown)
             if (columnWidth(c) < captionPixels(c))
-                setColumnWidth(c, setPixels(c));
+                sizeColumn(c, setPixels(c));
         return;
     }
-    // Only what a column has beyond its caption and the texts in reach goes,
-    // from each in proportion to what it has to spare.
-    std::vector<int> spare(shown.size(), 0);
-    int spareTotal = 0;
-    if (excess > 0)
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const int c = shown[i];
-            spare[i] = std::max(setPixels(c) - std::max(captionPixels(c), sizeHintForColumn(c)), 0);
-            spareTotal += spare[i];
-        }
-    const int cut = std::clamp(excess, 0, spareTotal);
-    std::vector<int> cuts(shown.size(), 0);
-    int given = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        cuts[i] = static_cast<int>(static_cast<long long>(cut) * spare[i] / std::max(spareTotal, 1));
-        given += cuts[i];
-    }
-    // What the rounding left, a pixel each from the columns with some to spare.
-    for (std::size_t i = 0; given < cut && i < shown.size(); ++i)
-        if (cuts[i] < spare[i]) {
-            ++cuts[i];
-            ++given;
-        }
-    for (std::size_t i = 0; i < shown.size(); ++i) {
+    // Each column: the width set (at least its caption's) and the width its
+    // caption and the texts in reach need.
+    const std::size_t n = shown.size();
+    // The fixed columns keep their width (widened to their texts) where
+    // other columns share the grid.
+    std::vector<int> set(n), need(n), wanted(n);
+    int wantedTotal = 0;
+    int needTotal = 0;
+    for (std::size_t i = 0; i < n; ++i) {
         const int c = shown[i];
-        fits_[static_cast<std::size_t>(c)] = {setPixels(c), cuts[i]};
-        setColumnWidth(c, setPixels(c) - cuts[i]);
+        need[i] = columnNeed(c);
+        set[i] = keepsWidth(c) ? need[i] : setPixels(c);
+        wanted[i] = std::max(set[i], need[i]);
+        wantedTotal += wanted[i];
+        needTotal += need[i];
+    }
+    // The layout hears of a change in what the columns need.
+    if (needTotal != neededPixels_) {
+        neededPixels_ = needTotal;
+        updateGeometry();
+    }
+    const int room = viewport()->width();
+    std::vector<int> widths = wanted;
+    if (wantedTotal <= room) {
+        // Every text whole, and the room left shared out over the columns.
+        std::vector<int> weights = wanted;
+        for (std::size_t i = 0; i < n; ++i)
+            if (keepsWidth(shown[i]))
+                weights[i] = 0;
+        const std::vector<int> extra = shareOut(room - wantedTotal, weights);
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] += extra[i];
+    } else if (needTotal <= room) {
+        // Every text whole still: what passes the grid comes off what the
+        // columns have beyond their captions and texts, in proportion.
+        std::vector<int> spare(n);
+        for (std::size_t i = 0; i < n; ++i)
+            spare[i] = wanted[i] - need[i];
+        const std::vector<int> cuts = shareOut(wantedTotal - room, spare, spare);
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] -= cuts[i];
+    } else {
+        // The texts cannot all be whole: no column wider than its texts
+        // need, those set narrower than their texts widened towards them
+        // while the grid has room; past it the grid scrolls.
+        int baseTotal = 0;
+        std::vector<int> short_(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            widths[i] = std::min(set[i], need[i]);
+            short_[i] = need[i] - widths[i];
+            baseTotal += widths[i];
+        }
+        const std::vector<int> given = shareOut(room - baseTotal, short_, short_);
+        for (std::size_t i = 0; i < n; ++i)
+            widths[i] += given[i];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const int c = shown[i];
+        fits_[static_cast<std::size_t>(c)] = {set[i], widths[i]};
+        sizeColumn(c, widths[i]);
     }
 }
 

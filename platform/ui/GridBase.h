@@ -37,11 +37,17 @@ public:
     // Width in twips; 0 hides the column. A width set here ends a column
     // layout.
     //
-    // What the grid shows of the widths: each column shown at least as wide
-    // as its caption; and columns that together pass the grid's inside, while
-    // their captions and texts would fit in it, narrowed where they have more
-    // than these need, so that the grid scrolls sideways only where it hides
-    // something (the widths set stay as they were set).
+    // What the grid shows of the widths (the widths set stay as they were
+    // set): each column shown at least as wide as its caption, and the
+    // columns sharing out the grid's inside. Where the captions and the
+    // texts in reach all fit, each column is wide enough for its own, the
+    // room left shared out in proportion to the widths (the fixed columns
+    // keep theirs), or what passes the grid taken from what columns have
+    // beyond their texts. Where they cannot all fit, no column is wider than
+    // its texts, and one set narrower than its texts is widened towards
+    // them while the grid has room: a text is cut only where the grid is
+    // full, and the grid scrolls sideways only where it hides something.
+    // A column the clerk drags keeps that width until widths are set again.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
 
@@ -99,7 +105,8 @@ public:
     int widthTwips() const { return pixelsToTwips(width(), this); }
 
     // The width, in pixels, the grid asks its layout for (its design's); with
-    // less room it scrolls sideways. 0: the view's own.
+    // less room it scrolls sideways. 0: the view's own. The grid asks at
+    // least for the room its columns' captions and texts need.
     void setPreferredWidth(int pixels) { preferredWidth_ = pixels; updateGeometry(); }
     QSize sizeHint() const override;
 
@@ -128,12 +135,22 @@ private:
     void layOutColumns();
     // The pixels a column needs to show its caption whole.
     int captionPixels(int col) const;
+    // The pixels a column needs for its caption and the texts in reach (a
+    // fixed column: its width, at least that); the total of those shown.
+    int columnNeed(int col) const;
+    int columnsNeed() const;
+    // A fixed column beside columns that share out the grid.
+    bool keepsWidth(int col) const;
+    mutable int neededPixels_ = -1;
+    mutable std::vector<int> textNeeds_;
     // The width set, in pixels, at least the caption's.
     int setPixels(int col) const;
     // The widths shown, once the events under way are handled: set ones,
     // or narrowed to fit the grid.
     void scheduleFit();
     void fitColumns();
+    // A text or caption changed: measured again at the next fit.
+    void textsChanged();
 
     QString formatString_;
     std::vector<int> widthTwips_; // -1: not set
@@ -142,13 +159,17 @@ private:
     int preferredWidth_ = 0;
     ColumnLayout columnLayout_;
     bool fitPending_ = false;
-    // How far the last fit narrowed a column, from the width it was set.
+    // The width the last fit showed a column at, and the width set then.
     struct Fit {
         int from = -1;
-        int cut = 0;
+        int shown = 0;
     };
     std::vector<Fit> fits_;
     bool syncing_ = false;
+    // The grid sizes a column; a resize otherwise is the clerk's drag.
+    void sizeColumn(int col, int pixels);
+    bool sizing_ = false;
+    bool draggedByUser_ = false;
 };
 
 // Drawing off for a scope: on again when the scope ends, also by an error.

@@ -147,21 +147,27 @@ void GridModel::detachSource()
     source_ = {};
 }
 
-void GridModel::emitCellChanged(int row, int col)
+const QList<int> &GridModel::lookRoles()
+{
+    static const QList<int> roles = {Qt::BackgroundRole, Qt::ForegroundRole, Qt::DecorationRole};
+    return roles;
+}
+
+void GridModel::emitCellChanged(int row, int col, const QList<int> &roles)
 {
     if (row < fixedRowsShown()) {
         emit headerDataChanged(Qt::Horizontal, col, col);
         return;
     }
     const QModelIndex i = index(row - fixedRowsShown(), col);
-    emit dataChanged(i, i);
+    emit dataChanged(i, i, roles);
 }
 
 void GridModel::setText(int row, int col, const QString &text)
 {
     checkCell(row, col);
     write(at(row, col), text);
-    emitCellChanged(row, col);
+    emitCellChanged(row, col, {Qt::DisplayRole});
 }
 
 void GridModel::setBack(int row, int col, const QColor &color)
@@ -222,7 +228,7 @@ void GridModel::setRowColors(const std::vector<RowColors> &rows)
     if (header)
         emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
     if (last >= 0)
-        emit dataChanged(index(first - fixedRowsShown(), 0), index(last - fixedRowsShown(), cols_ - 1));
+        emit dataChanged(index(first - fixedRowsShown(), 0), index(last - fixedRowsShown(), cols_ - 1), lookRoles());
 }
 
 void GridModel::emitRowChanged(int row)
@@ -231,7 +237,7 @@ void GridModel::emitRowChanged(int row)
         emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
         return;
     }
-    emit dataChanged(index(row - fixedRowsShown(), 0), index(row - fixedRowsShown(), cols_ - 1));
+    emit dataChanged(index(row - fixedRowsShown(), 0), index(row - fixedRowsShown(), cols_ - 1), lookRoles());
 }
 
 Alignment GridModel::alignment(int col) const

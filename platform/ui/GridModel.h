@@ -101,7 +101,10 @@ public:
 
 private:
     QVariant alignmentFor(int col, const QString &text) const;
-    void emitCellChanged(int row, int col);
+    // A change says what changed: a text written DisplayRole, a look its
+    // colours and picture.
+    static const QList<int> &lookRoles();
+    void emitCellChanged(int row, int col, const QList<int> &roles = lookRoles());
     void emitRowChanged(int row);
     // Whether the cell shows a value of the bound record set.
     bool fromSource(int row, int col) const

@@ -19,6 +19,10 @@
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "common/UserSetting.h"
+#include "common/HospitalSettings.h"
+#include "common/ui/AvailmentHistory.h"
+#include "demo/DemoHospital.h"
+#include "followup/ui/PaymentBatchEntry.h"
 #include "coding/ui/BuildCaseRate.h"
 #include "coding/ui/CaseRateTypes.h"
 #include "coding/ui/DoctorServices.h"
@@ -40,6 +44,9 @@
 #include "followup/ui/SearchOR.h"
 #include "mainwindow/MainRules.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/GridBase.h"
+#include "platform/ui/ListGrid.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Ui.h"
 #include "tests/support/WidgetFinder.h"
@@ -205,9 +212,11 @@ int captionWidth(const QTableView &grid, int col)
 }
 
 // The visible grids of the window as it shows, on every page of its tabs:
-// each visible column at least as wide as its caption, the columns not
-// crowded into a part of the grid, and no sideways scroll bar while every
-// column, its caption and its texts would fit.
+// every grid with captions over its columns, each visible column at least as
+// wide as its caption, the columns sharing out the whole grid, no sideways
+// scroll bar while every column, its caption and its texts would fit, and a
+// text cut only where the grid is full (no column then wider than its own
+// caption and texts need).
 void checkGrids(QWidget &window, QStringList &faults)
 {
     const auto checkShown = [&window, &faults] {
@@ -223,32 +232,64 @@ void checkGrids(QWidget &window, QStringList &faults)
             int shown = 0;
             bool captioned = false;
             QStringList cut;
+            QStringList cutTexts;
+            QStringList roomy;
+            // A grid's fixed columns keep their width, whatever the others have.
+            const auto *base = qobject_cast<const ui::GridBase *>(grid);
+            const int fixedCols = base ? base->fixedCols() : 0;
             for (int c = 0; c < grid->model()->columnCount(); ++c) {
                 if (grid->isColumnHidden(c))
                     continue;
                 ++shown;
                 const int width = grid->columnWidth(c);
                 const int caption = captionWidth(*grid, c);
+                const int need = std::max(caption, static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(c));
+                const QString title = grid->model()->headerData(c, Qt::Horizontal).toString().trimmed();
+                const QString named = title.isEmpty() ? QStringLiteral("column %1").arg(c) : u'"' + title + u'"';
                 captioned = captioned || caption > 0;
                 used += width;
-                needed += std::max(caption, static_cast<QAbstractItemView *>(grid)->sizeHintForColumn(c));
+                needed += need;
                 if (width < caption)
-                    cut << QStringLiteral("\"%1\" %2 of %3 px")
-                               .arg(grid->model()->headerData(c, Qt::Horizontal).toString().trimmed())
-                               .arg(width)
-                               .arg(caption);
+                    cut << QStringLiteral("%1 %2 of %3 px").arg(named).arg(width).arg(caption);
+                else if (width < need - 1)
+                    cutTexts << QStringLiteral("%1 %2 of %3 px").arg(named).arg(width).arg(need);
+                else if (width > need + 1 && c >= fixedCols)
+                    roomy << QStringLiteral("%1 %2 of %3 px").arg(named).arg(width).arg(need);
             }
+            if (shown == 0)
+                continue;
             const QString name = QStringLiteral("grid %1").arg(nameOf(grid));
+            const bool scrolls = grid->horizontalScrollBar()->isVisible();
+            // A list that shows rows says what its columns hold.
+            bool texts = false;
+            for (int r = 0; r < grid->model()->rowCount() && r < 50 && !texts; ++r)
+                for (int c = 0; c < grid->model()->columnCount() && !texts; ++c)
+                    texts = !grid->isColumnHidden(c) &&
+                            !grid->model()->index(r, c).data().toString().trimmed().isEmpty();
+            if (!captioned && texts)
+                faults << QStringLiteral("%1 shows its rows without captions").arg(name);
             if (!cut.isEmpty())
                 faults << QStringLiteral("%1 cuts its captions: %2").arg(name, cut.join(QStringLiteral(", ")));
-            // A grid not filled yet has blank columns of a default width.
-            if (captioned && used < room / 2)
+            if (!scrolls && used < room - 1)
                 faults << QStringLiteral("%1 has its %2 columns in %3 of its %4 px").arg(name).arg(shown).arg(used).arg(room);
-            if (grid->horizontalScrollBar()->isVisible() && needed <= room)
+            if (scrolls && needed <= room)
                 faults << QStringLiteral("%1 scrolls sideways though its columns need %2 of its %3 px")
                               .arg(name)
                               .arg(needed)
                               .arg(room);
+            // A grid that scrolls sideways in a window that could be wider
+            // has not asked its window for the room.
+            const int screenRoom = window.screen()->availableGeometry().width() - (window.frameGeometry().width() - window.width());
+            if (scrolls && window.width() < screenRoom - 1 && !(window.windowState() & Qt::WindowMaximized))
+                faults << QStringLiteral("%1 scrolls sideways in a window %2 wide of %3")
+                              .arg(name)
+                              .arg(window.width())
+                              .arg(screenRoom);
+            if (!cutTexts.isEmpty() && (used < room - 1 || !roomy.isEmpty()))
+                faults << QStringLiteral("%1 cuts its texts (%2) while %3")
+                              .arg(name, cutTexts.join(QStringLiteral(", ")),
+                                   roomy.isEmpty() ? QStringLiteral("the grid has room")
+                                                   : roomy.join(QStringLiteral(", ")) + QStringLiteral(" has more"));
         }
     };
     checkShown();
@@ -335,6 +376,8 @@ public:
     ui::Answer message(const ui::MessageRequest &request) override
     {
         messages << request.text;
+        if (!yesTo.isEmpty() && request.text.contains(yesTo))
+            return ui::Answer::Yes;
         return cancellingAnswer(request);
     }
     int showModal(QDialog &dialog) override
@@ -383,12 +426,58 @@ public:
     QStringList faults;
     QStringList messages;
     std::function<void(QWidget &)> inspect;
+    // A question answered Yes (by a part of its text); the others get their
+    // cancelling answer.
+    QString yesTo;
 
 private:
     ui::Ui *previous_ = nullptr;
     QList<QPointer<QWidget>> modeless_;
     bool checking_ = false;
 };
+
+// Opens through `open` and checks every window it shows; a run that shows
+// no window is a fault of its own.
+void runChecked(LayoutUi &ui, const QString &what, const std::function<void()> &open)
+{
+    const qsizetype before = ui.seen.size();
+    try {
+        open();
+    } catch (const std::exception &e) {
+        ui.faults << what + QStringLiteral(": failed to open: ") + QString::fromUtf8(e.what());
+    }
+    ui.checkModeless();
+    if (ui.seen.size() == before)
+        ui.faults << what + QStringLiteral(": showed no window (") + ui.messages.join(QStringLiteral(" / ")) + u')';
+    ui.messages.clear();
+    ui.inspect = {};
+    ui.yesTo.clear();
+    ui::unloadAll();
+}
+
+template <class W>
+void byClassChecked(LayoutUi &ui, const std::function<void(W &)> &inputs = {})
+{
+    runChecked(ui, QString::fromLatin1(W::staticMetaObject.className()), [&inputs] {
+        W &w = ui::instance<W>();
+        if (inputs)
+            inputs(w);
+        ui::showModal(w);
+    });
+}
+
+// The rights of every item of both menu-bearing windows, for the clerk.
+void grantEveryMenuRight(db::Database &db, const QString &clerk)
+{
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"), {clerk});
+    std::set<QString> rights;
+    for (menus::MenuWindow w : {menus::MenuWindow::Main, menus::MenuWindow::Reports})
+        for (const menus::MenuItem &item : menus::menuItems(w))
+            if (!item.rightsId.isEmpty() && rights.insert(item.rightsId).second)
+                db.execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                          "VALUES (?, ?, 1)"),
+                           {clerk, item.rightsId});
+}
 
 class WindowLayout : public ProgramTest {
 protected:
@@ -413,13 +502,7 @@ protected:
         g.gCanDataEntry = g.gCanAutomaticComputation = g.gCanPaymentEntry = g.gCanSOAComplete = g.gCanForm3 =
             g.gCanMedicareClaim = g.gCanReason = g.gCanPHICReceived = g.gCanForm1 = g.gCanTransmittalReport = true;
         // The clerk holds every right of both menu-bearing windows.
-        std::set<QString> rights;
-        for (menus::MenuWindow w : {menus::MenuWindow::Main, menus::MenuWindow::Reports})
-            for (const menus::MenuItem &item : menus::menuItems(w))
-                if (!item.rightsId.isEmpty() && rights.insert(item.rightsId).second)
-                    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                                "VALUES ('E001', ?, 1)"),
-                                 {item.rightsId});
+        grantEveryMenuRight(db(), QStringLiteral("E001"));
     }
     void TearDown() override
     {
@@ -428,32 +511,29 @@ protected:
         ProgramTest::TearDown();
     }
 
-    // Opens through `open` and checks every window it shows; a run that
-    // shows no window is a fault of its own.
-    void run(const QString &what, const std::function<void()> &open)
-    {
-        const qsizetype before = ui_.seen.size();
-        try {
-            open();
-        } catch (const std::exception &e) {
-            ui_.faults << what + QStringLiteral(": failed to open: ") + QString::fromUtf8(e.what());
-        }
-        ui_.checkModeless();
-        if (ui_.seen.size() == before)
-            ui_.faults << what + QStringLiteral(": showed no window (") + ui_.messages.join(QStringLiteral(" / ")) +
-                              u')';
-        ui_.messages.clear();
-        ui::unloadAll();
-    }
+    // The claim, visit, patient, member, receipt and period the windows open on.
+    struct Keys {
+        QString claim = QStringLiteral("1001");
+        QString visit = QStringLiteral("5001B");
+        QString hospNum = QStringLiteral("H1");
+        QString member = QStringLiteral("01-2345");
+        QString receipt = QStringLiteral("OR0150001");
+        QDate paid = QDate(2024, 3, 25);
+        QDate from = QDate(2024, 3, 1);
+        QDate to = QDate(2024, 3, 31);
+    };
+    // Every window the navigator offers, the report dialogs and the windows
+    // only other windows open, each checked as it shows.
+    void walkEveryWindow(const Keys &keys);
+    // Every fault seen, but those left to their own work.
+    void expectNoFaults();
+    static QString fmt(const QDate &day) { return day.toString(QStringLiteral("MM/dd/yyyy")); }
+
+    void run(const QString &what, const std::function<void()> &open) { runChecked(ui_, what, open); }
     template <class W>
     void byClass(const std::function<void(W &)> &inputs = {})
     {
-        run(QString::fromLatin1(W::staticMetaObject.className()), [&inputs] {
-            W &w = ui::instance<W>();
-            if (inputs)
-                inputs(w);
-            ui::showModal(w);
-        });
+        byClassChecked<W>(ui_, inputs);
     }
 
     LayoutUi ui_;
@@ -461,11 +541,11 @@ protected:
     app::ProgramMenuWindows menuWindows_;
 };
 
-TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
+void WindowLayout::walkEveryWindow(const Keys &k)
 {
     nav::Navigator &nav = program_;
-    const QString claim = QStringLiteral("1001");
-    const QString visit = QStringLiteral("5001B");
+    const QString &claim = k.claim;
+    const QString &visit = k.visit;
 
     // The main window.
     run(QStringLiteral("MainWindow"), [] {
@@ -504,27 +584,27 @@ TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
     run(QStringLiteral("frmNearlyElapsedClaims"), [&] { nav.showNearlyElapsedClaims(); });
     run(QStringLiteral("frmORList"), [&] { nav.showORList(30, 3); });
     run(QStringLiteral("frmStatusofClaims"),
-        [&] { nav.showStatusOfClaims(QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024")); });
+        [&] { nav.showStatusOfClaims(fmt(k.from), fmt(k.to)); });
     run(QStringLiteral("frmMedPaymentByPatient"), [&] {
-        nav.showMedPaymentByPatient({QStringLiteral("5"), true, QDate(2024, 3, 1), QDate(2024, 3, 31),
+        nav.showMedPaymentByPatient({QStringLiteral("5"), true, k.from, k.to,
                                      QStringLiteral("2"), QStringLiteral("1"), true});
     });
     run(QStringLiteral("frmOREntry"), [&] { nav.showOREntry(1); });
     run(QStringLiteral("frmRTHList"), [&] { nav.showRTHList(); });
-    run(QStringLiteral("frmPatientAccount"), [&] { nav.showPatientAccount(QStringLiteral("H1"), true); });
+    run(QStringLiteral("frmPatientAccount"), [&] { nav.showPatientAccount(k.hospNum, true); });
     run(QStringLiteral("frmMemberAccount"), [&] { nav.showMemberAccount(); });
-    run(QStringLiteral("frmBenefitList"), [&] { nav.showBenefitList(QStringLiteral("H1"), claim, QStringLiteral("01-2345")); });
+    run(QStringLiteral("frmBenefitList"), [&] { nav.showBenefitList(k.hospNum, claim, k.member); });
     run(QStringLiteral("frmReportList"), [&] { nav.showReportList(); });
     run(QStringLiteral("frmClaimForm3"),
-        [&] { nav.showClaimForm3(claim, QStringLiteral("CRUZ, ANA"), QStringLiteral("03/01/2024")); });
+        [&] { nav.showClaimForm3(claim, QStringLiteral("CRUZ, ANA"), fmt(k.from)); });
     run(QStringLiteral("frmDoctorListPatient"),
-        [&] { nav.showDoctorListPatient(claim, QDate(2024, 3, 25), QStringLiteral("OR0150001")); });
+        [&] { nav.showDoctorListPatient(claim, k.paid, k.receipt); });
     run(QStringLiteral("PasswordDialog"), [&] { nav.askPassword(); });
-    run(QStringLiteral("frmXML"), [&] { nav.showClaimXml(0, QStringLiteral("03/01/2024")); });
+    run(QStringLiteral("frmXML"), [&] { nav.showClaimXml(0, fmt(k.from)); });
     run(QStringLiteral("frmCF4Entry"), [&] {
         nav.showCF4Entry({claim, QStringLiteral("ST1"), QStringLiteral("CF4"), QStringLiteral("E001")});
     });
-    run(QStringLiteral("frmExamResults"), [&] { nav.showExamResults(claim, QStringLiteral("H1")); });
+    run(QStringLiteral("frmExamResults"), [&] { nav.showExamResults(claim, k.hospNum); });
     for (const char *name : {"frmSlashing", "frmSlashingNew", "frmNewSlashing"})
         run(QString::fromLatin1(name), [&] {
             nav.showReview(QString::fromLatin1(name),
@@ -592,6 +672,10 @@ TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
         w.show();
     });
 
+}
+
+void WindowLayout::expectNoFaults()
+{
     // The approval dialog keeps its OK button below the part it shows, by
     // design: Enter presses it.
     const QStringList pending = {QStringLiteral("frmTransaction_UserValidation")};
@@ -600,6 +684,12 @@ TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
         if (!pending.contains(fault.section(u':', 0, 0)))
             faults << fault;
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
+{
+    walkEveryWindow({});
+    expectNoFaults();
     EXPECT_GT(ui_.seen.size(), 100) << ui_.seen.join(QStringLiteral(", ")).toStdString();
 }
 
@@ -790,5 +880,146 @@ TEST_P(WindowLayout, ComputationWindowsKeepEveryButtonInReachWithTheirNotices)
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayout);
+
+// The same windows on the demo hospital, opened on its claims as a clerk
+// opens them, their lists with rows: the main window's lists on each tab,
+// the picker with every list the components hand it, the receipt picker,
+// the member account's pick list and history, the payment register and the
+// batch payment entry with a receipt's payments.
+class WindowLayoutOnDemo : public WindowLayout {
+protected:
+    void SetUp() override
+    {
+        WindowLayout::SetUp();
+        demo::DemoOptions options;
+        options.admissions = 300;
+        demo::generate(db(), options);
+        mdlMembers::LoadHospitalSettings(db());
+        modTemp::LoadHospitalInfo(db());
+        globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
+        today_ = options.today;
+        // The lists are shown in the program's picker.
+        const ListPicker picker = [](const PickRequest &r) { return pickCode(r.caption, r.query, r.criteria); };
+        Globals &g = globals();
+        g.gCodeSearch = std::make_unique<CodeSearch>();
+        g.gCodeSearch->Connection = []() -> db::Database & { return globals().db(); };
+        for (ListPicker *p : {&g.gMemberList->Picker, &g.gEmployerList->Picker, &g.gDoctorList->Picker,
+                              &g.gZipList->Picker, &g.gICDSearch->Picker, &g.gCodeSearch->Picker})
+            *p = picker;
+    }
+    QString scalar(const QString &sql, const db::Params &params = {})
+    {
+        return db().scalar(sql, params).toString().trimmed();
+    }
+    // A paid claim of the demo's: its admission, patient, member and receipt.
+    Keys paidClaim()
+    {
+        Keys k;
+        k.claim = scalar(QStringLiteral("SELECT MIN(p.IdNum) FROM Medicare.tbMedPayment p JOIN Patient_Data.tbPatient a "
+                                        "ON a.IDNum = p.IdNum JOIN Medicare.tbMedForm1 f ON f.IDNum = p.IdNum"));
+        k.visit = scalar(QStringLiteral("SELECT MIN(p.IdNum) FROM Medicare.tbMedPayment p JOIN Patient_Data.tbOutPatient v "
+                                        "ON v.IDNum = p.IdNum"));
+        k.hospNum = scalar(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {k.claim});
+        k.member = scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {k.claim});
+        k.receipt = scalar(QStringLiteral("SELECT MIN(ORNumber) FROM Medicare.tbMedPayment WHERE IdNum = ?"), {k.claim});
+        k.paid = db().scalar(QStringLiteral("SELECT MIN(DatePaid) FROM Medicare.tbMedPayment WHERE IdNum = ?"), {k.claim})
+                     .toDate();
+        k.from = QDate(k.paid.year(), k.paid.month(), 1);
+        k.to = k.from.addMonths(1).addDays(-1);
+        return k;
+    }
+
+    QDate today_;
+};
+
+TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
+{
+    const Keys keys = paidClaim();
+    ASSERT_FALSE(keys.claim.isEmpty());
+    ASSERT_FALSE(keys.visit.isEmpty());
+    ASSERT_FALSE(keys.receipt.isEmpty());
+    // The main window's lists, each searched on its tab.
+    QStringList listed;
+    ui_.inspect = [&listed](QWidget &window) {
+        if (window.objectName() != QLatin1String("frmMedicare"))
+            return;
+        auto *tabs = test::child<QTabWidget>(&window, QStringLiteral("ssTabMed"));
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            auto *search = test::child<QPushButton>(&window, ui::arrayName(QStringLiteral("cmdSearch"), i));
+            search->setEnabled(true);
+            search->click();
+            auto *list = test::child<ui::ListGrid>(&window, ui::arrayName(QStringLiteral("flexMSHList"), i));
+            if (list->rows() > 2)
+                listed << tabs->tabText(i);
+        }
+        tabs->setCurrentIndex(0);
+    };
+    walkEveryWindow(keys);
+    // The lists the demo fills with nothing typed: In-Patient, Discharge, Posted.
+    EXPECT_EQ(listed.size(), 3) << listed.join(u',').toStdString();
+
+    // The picker with each list the components hand it.
+    Globals &g = globals();
+    run(QStringLiteral("Members"), [&] { g.gMemberList->ShowList(QString(), QString()); });
+    run(QStringLiteral("Employers"), [&] { g.gEmployerList->ShowList(); });
+    run(QStringLiteral("Doctors"), [&] { g.gDoctorList->ShowList(QString()); });
+    run(QStringLiteral("Zip Codes"), [&] { g.gZipList->ShowList(QString()); });
+    run(QStringLiteral("ICD-10 Codes"), [&] { g.gICDSearch->ValidateICDCode(QString(), QStringLiteral("Diagnosis"), db()); });
+    run(QStringLiteral("Accounts"), [&] { g.gCodeSearch->SearchListing(QString(), CodeSearch::CompanyAccounts); });
+    run(QStringLiteral("Type of Package"), [&] { ListPatients().SearchPackage(QString()); });
+
+    // The member account: the pick list of the members a name begins, then
+    // the history of the one picked.
+    for (const bool picked : {false, true})
+        run(QStringLiteral("frmMemberAccount"), [&] {
+            ui_.inspect = [&](QWidget &window) {
+                auto *w = qobject_cast<frmMemberAccount *>(&window);
+                if (!w)
+                    return;
+                w->txtSearch->setText(QStringLiteral("S"));
+                w->cmdSearch->click();
+                EXPECT_TRUE(w->grdSearch->isVisible()) << "several members";
+                if (picked) {
+                    w->grdSearch->setRow(1);
+                    emit w->grdSearch->cellDblClick();
+                }
+            };
+            program_.showMemberAccount();
+        });
+
+    // The receipt picker with the cashier's receipts of the demo's day (a
+    // window of the walk read the server's clock again).
+    globals().freezeServerDate(QDateTime(today_, QTime(9, 0)));
+    run(QStringLiteral("frmSearchOR"), [&] {
+        ui_.inspect = [](QWidget &window) {
+            if (auto *w = qobject_cast<frmSearchOR *>(&window)) {
+                EXPECT_GT(w->grdOR->rows(), 2) << "the day's receipts";
+            }
+        };
+        ui::showModal(ui::instance<frmSearchOR>());
+    });
+
+    // The payment register and the batch payment entry with a receipt's payments.
+    run(QStringLiteral("Payment Register"), [&] { program_.showORList(29, 2); });
+    run(QStringLiteral("frmPaymentBatchEntry"), [&] {
+        ui_.yesTo = QStringLiteral("Do you wish to continue?");
+        ui_.inspect = [&](QWidget &window) {
+            if (auto *w = qobject_cast<frmPaymentBatchEntry *>(&window)) {
+                // The patient's values have their share of the frame while
+                // the batch is empty.
+                for (QLabel *value : w->lblPatInfo)
+                    EXPECT_GE(value->width(), w->Frame1->width() / 4) << value->objectName().toStdString();
+                w->txtPayment->setText(keys.receipt);
+                w->cmdOK_Click();
+                EXPECT_GT(w->flexMSHList->rows(), 1);
+            }
+        };
+        program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
+    });
+    expectNoFaults();
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(WindowLayoutOnDemo);
 
 } // namespace

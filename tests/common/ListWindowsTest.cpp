@@ -231,7 +231,11 @@ TEST_P(ListWindows, PatientHistoryOpensForItsNumberAndPrints)
     EXPECT_EQ(navigator.take(), QStringList{QStringLiteral("frmView3(WhatReport=15, StartDate=%1, HospNum=H1)")
                                                 .arg(QDate(year_, 1, 1).toString("MM/dd/yyyy"))});
 
-    w.grdSearch->setRow(1);
+    // The names under their caption, the first match in row 1.
+    EXPECT_EQ(w.grdSearch->textMatrix(0, 0), QStringLiteral("Patient Name"));
+    EXPECT_EQ(w.grdSearch->textMatrix(1, 0), QStringLiteral("CRUZ, ANA"));
+    EXPECT_TRUE(w.grdSearch->isColumnHidden(1));
+    w.grdSearch->setRow(2);
     emit w.grdSearch->cellDblClick();
     EXPECT_FALSE(w.grdSearch->isVisibleTo(&w));
     EXPECT_EQ(w.txtSearch->text(), QStringLiteral("CRUZ, BEN"));

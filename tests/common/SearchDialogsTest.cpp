@@ -90,6 +90,8 @@ TEST_P(SearchDialogs, PickerListsOnceAndHandsBackTheChosenRow)
     EXPECT_EQ(picker.txtSearchStr->text(), QStringLiteral("Pneumonia"));
     QTest::keyClicks(picker.txtSearchStr, "zz");
     EXPECT_EQ(picker.grdDispWindow->rows(), 4);
+    QTest::keyClick(picker.txtSearchStr, Qt::Key_Backspace);
+    QTest::keyClick(picker.txtSearchStr, Qt::Key_Backspace);
 
     picker.cmdSelect_Click();
     EXPECT_TRUE(picker.Valid);
@@ -137,6 +139,72 @@ TEST_P(SearchDialogs, EnterPicksOnlyARowThatMatchesWhatWasTyped)
     EXPECT_TRUE(picker->isLoaded());
     EXPECT_FALSE(picker->Valid);
     EXPECT_TRUE(picker->code.isEmpty());
+}
+
+// Select hands back what Enter would: the row under the cursor where the box
+// names it, else the row the box names, else nothing and a message.
+TEST_P(SearchDialogs, SelectHandsBackTheRowTheBoxNames)
+{
+    packages();
+    const auto open = [] {
+        auto &picker = ui::instance<frmSearcher>();
+        picker.Query = "Patient_Data..sp_Adm_SearchPackage '##'";
+        picker.Criteria = "";
+        ui::loaded<frmSearcher>();
+        picker.txtSearchStr->clear();
+        return &picker;
+    };
+    const struct {
+        const char *how;
+        int movedTo; // the row the clerk moved to in the list, 0 for none
+        const char *typed;
+        const char *code;
+    } cases[] = {
+        {"typed, the first row highlighted", 0, "DENGUE", "13"},
+        {"typed, another row under the cursor", 3, "DENG", "13"},
+        {"its code typed", 0, "12", "12"},
+        {"moved in the list", 3, nullptr, "12"},
+        {"moved, then the box cleared", 2, "", "13"},
+        {"nothing typed", 0, "", "130"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        frmSearcher *picker = open();
+        if (c.movedTo > 0) {
+            picker->grdDispWindow->setRow(c.movedTo);
+            emit picker->grdDispWindow->enterCell();
+        }
+        if (c.typed) {
+            picker->txtSearchStr->clear();
+            QTest::keyClicks(picker->txtSearchStr, QString::fromLatin1(c.typed));
+        }
+        picker->cmdSelect->click();
+        EXPECT_FALSE(picker->isLoaded());
+        EXPECT_TRUE(picker->Valid);
+        EXPECT_EQ(picker->code, QLatin1String(c.code));
+    }
+
+    // A double click on a row picks that row, whatever was typed before.
+    frmSearcher *picker = open();
+    QTest::keyClicks(picker->txtSearchStr, "DENGUE");
+    picker->grdDispWindow->setRow(3);
+    emit picker->grdDispWindow->enterCell();
+    emit picker->grdDispWindow->cellDblClick();
+    EXPECT_TRUE(picker->Valid);
+    EXPECT_EQ(picker->code, QStringLiteral("12"));
+
+    // Text that names no row: the clerk is told, nothing is handed back, the
+    // list stays open as it was.
+    picker = open();
+    QTest::keyClicks(picker->txtSearchStr, "MALARIA");
+    test::ScriptedUi ui;
+    ui.expectMessage("No record in the list matches \"MALARIA\". Nothing was selected.");
+    picker->cmdSelect->click();
+    ui.verify();
+    EXPECT_TRUE(picker->isLoaded());
+    EXPECT_FALSE(picker->Valid);
+    EXPECT_TRUE(picker->code.isEmpty());
+    EXPECT_EQ(picker->grdDispWindow->row(), 1);
 }
 
 TEST_P(SearchDialogs, PickerWithoutRowsCanOnlyBeCancelled)

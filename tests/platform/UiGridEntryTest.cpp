@@ -370,7 +370,9 @@ TEST_F(GridEntryTest, DeleteRowMovesTheRowsBelowUpWithTheirLocks)
 TEST_F(GridEntryTest, CurrentCellGeometryIsInTwips)
 {
     go(2, 3);
-    EXPECT_NEAR(grid->cellWidth(), 1000, 15); // whole pixels
+    // The column as shown, its width set (1000) and its share of the room left.
+    EXPECT_NEAR(grid->cellWidth(), ui::pixelsToTwips(grid->columnWidth(3), grid), 15); // whole pixels
+    EXPECT_GE(grid->cellWidth(), 1000 - 15);
     EXPECT_GT(grid->cellLeft(), grid->colWidth(0) + grid->colWidth(1));
     EXPECT_GT(grid->cellTop(), 0);
     EXPECT_GT(grid->cellHeight(), 0);

@@ -261,13 +261,19 @@ TEST(UiListGrid, AColumnLayoutSharesOutTheWidthTheGridIsLaidOutWith)
         EXPECT_GE(shown.used(), room - 4);
         EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
     }
-    // Binding again keeps the layout; a width set by hand ends it.
+    // Binding again keeps the layout; a width set by hand ends it: the
+    // widths then stay as set, the room left shared out over them.
     grid.bind(threeClaims());
     grid.setFormatString("<Adm. # |<Patient Name |>Amount |^Admitted");
     EXPECT_NEAR(grid.columnWidth(1), grid.viewport()->width() / 2, 2);
+    const int before = grid.colWidth(0);
     grid.setColWidth(1, 1500);
     shown.show(900);
-    EXPECT_EQ(grid.columnWidth(1), ui::twipsToPixels(1500, &grid));
+    EXPECT_EQ(grid.colWidth(0), before);
+    EXPECT_EQ(grid.colWidth(1), 1500);
+    EXPECT_GE(grid.columnWidth(1), ui::twipsToPixels(1500, &grid));
+    EXPECT_LT(grid.columnWidth(1), grid.viewport()->width() / 2) << "no longer the layout's half";
+    EXPECT_EQ(shown.used(), grid.viewport()->width());
 }
 
 // Every column shown is at least as wide as its caption, whatever width it
@@ -303,11 +309,96 @@ TEST(UiListGrid, ColumnsShowTheirCaptionsAndScrollSidewaysOnlyWhereTheyHideSomet
     for (int c = 0; c < 4; ++c)
         EXPECT_GE(grid.columnWidth(c), std::max(captionPixels(grid, c), textsPixels(grid, c))) << c;
 
-    // Room for them all again: the widths set.
+    // Room for them all again: the widths set, and the room left shared out
+    // over them in proportion.
     shown.show(1800);
-    EXPECT_EQ(grid.columnWidth(1), ui::twipsToPixels(6000, &grid));
-    EXPECT_EQ(grid.columnWidth(0), captionPixels(grid, 0));
+    EXPECT_GE(grid.columnWidth(1), ui::twipsToPixels(6000, &grid));
+    EXPECT_GE(grid.columnWidth(0), captionPixels(grid, 0));
+    EXPECT_NEAR(grid.columnWidth(1) * 1.0 / grid.columnWidth(3),
+                ui::twipsToPixels(6000, &grid) * 1.0 / ui::twipsToPixels(3000, &grid), 0.02);
+    EXPECT_EQ(shown.used(), grid.viewport()->width());
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+}
+
+// The columns share out the whole grid, whatever their widths: the room
+// left goes to them in proportion (the fixed column keeps its width); a
+// column set narrower than its texts gets what they need, first from the
+// room left, then from what other columns have beyond their own texts; and
+// where the texts cannot all be whole, the grid is filled before any is cut.
+TEST(UiListGrid, ColumnsShareOutTheGridAndCutTextsOnlyWhereItIsFull)
+{
+    const QString longText = QStringLiteral("DENGUE HEMORRHAGIC FEVER WITH WARNING SIGNS, GRADE II, SECONDARY");
+    const db::Recordset codes({"Description", "ICDCode"},
+                              {{QVariant(QStringLiteral("TYPHOID FEVER")), QVariant(QStringLiteral("A01.0"))},
+                               {QVariant(longText), QVariant(QStringLiteral("A91"))}});
+    const auto textPixels = [](ui::GridBase &grid, const QString &text) {
+        return ui::twipsToPixels(grid.cellWidthTwips(text), &grid);
+    };
+    struct Case {
+        const char *what;
+        int window;
+        std::vector<int> widths; // twips: the fixed column, the description, the code
+        bool descriptionWhole;
+    } cases[] = {
+        {"narrow columns in a wide grid", 1300, {200, 1500, 900}, true},
+        {"a wide code column beside a cut description", 700, {200, 2000, 5000}, true},
+        {"texts that cannot all be whole", 300, {200, 1500, 3000}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ShownGrid shown(c.window);
+        ui::ListGrid &grid = *shown.grid;
+        grid.setFixedCols(1);
+        grid.bind(codes);
+        for (int col = 0; col < 3; ++col)
+            grid.setColWidth(col, c.widths[static_cast<std::size_t>(col)]);
+        shown.show(c.window);
+        const int room = grid.viewport()->width();
+        EXPECT_EQ(shown.used(), room);
+        EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+        EXPECT_EQ(grid.columnWidth(0), ui::twipsToPixels(c.widths[0], &grid)) << "the fixed column keeps its width";
+        for (int col = 1; col < 3; ++col)
+            EXPECT_GE(grid.columnWidth(col), captionPixels(grid, col)) << col;
+        EXPECT_GE(grid.columnWidth(2), textPixels(grid, QStringLiteral("A01.0")) - 1);
+        if (c.descriptionWhole) {
+            EXPECT_GE(grid.columnWidth(1), textsPixels(grid, 1));
+        } else {
+            // Cut, but the code column gives all it has beyond its texts.
+            EXPECT_LT(grid.columnWidth(1), textsPixels(grid, 1));
+            EXPECT_LE(grid.columnWidth(2), std::max(textsPixels(grid, 2), captionPixels(grid, 2)));
+        }
+        if (c.window == 1300) {
+            EXPECT_NEAR(grid.columnWidth(1) * 1.0 / grid.columnWidth(2), 1.0 * textsPixels(grid, 1) / ui::twipsToPixels(900, &grid), 0.05)
+                << "the room left in proportion to what each column takes";
+        }
+    }
+
+    // A text written after the widths: its column takes what it needs, where
+    // the grid has the room.
+    ShownGrid shown(1100);
+    ui::ListGrid &grid = *shown.grid;
+    grid.setFixedCols(1);
+    grid.bind(codes);
+    for (int col = 0; col < 3; ++col)
+        grid.setColWidth(col, std::vector<int>{200, 4000, 4000}[static_cast<std::size_t>(col)]);
+    shown.show(1100);
+    const int codeBefore = grid.columnWidth(2);
+    const QString longCode = QStringLiteral("A91.0 / B34.9 / R50.9 / Z03.8 / A90 / A91 / A92.0 / A92.8 / A93.0");
+    grid.setTextMatrix(1, 2, longCode);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_GE(grid.columnWidth(2), textsPixels(grid, 2));
+    EXPECT_GT(grid.columnWidth(2), codeBefore);
+    EXPECT_EQ(shown.used(), grid.viewport()->width());
+
+    // A column the clerk drags stays so, until the window sets widths again.
+    grid.horizontalHeader()->resizeSection(1, 120);
+    shown.show(1150);
+    EXPECT_EQ(grid.columnWidth(1), std::max(120, captionPixels(grid, 1)));
+    grid.setColWidth(1, 4000);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(shown.used(), grid.viewport()->width());
 }
 
 TEST(UiListGrid, RowColoursCoverEveryCellAndGridColorResetsTheCurrentCellText)
