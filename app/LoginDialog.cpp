@@ -57,6 +57,11 @@ LoginDialog::LoginDialog()
     lblServerPassword = ui::make<QLabel>(this, QStringLiteral("lblServerPassword"), QStringLiteral("Server password"));
     cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("&OK"));
     cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    // Room for its texts from the start: a text shown while the update holds
+    // the program paints at once, with no change of the dialog's size.
+    lblStatus = ui::make<QLabel>(this, QStringLiteral("lblStatus"));
+    lblStatus->setWordWrap(true);
+    lblStatus->setMinimumHeight(2 * lblStatus->fontMetrics().lineSpacing());
 
     auto *form = new QFormLayout;
     form->addRow(ui::make<QLabel>(this, QStringLiteral("lblUserID"), QStringLiteral("User ID")), txtUserID);
@@ -68,6 +73,7 @@ LoginDialog::LoginDialog()
     buttons->addWidget(cmdCancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(lblStatus);
     layout->addLayout(buttons);
 
     ui::enterMovesOn(txtUserID);
@@ -99,7 +105,17 @@ void LoginDialog::formLoad()
     txtUserID->clear();
     txtAccessCode->clear();
     txtServerPassword->clear();
+    lblStatus->clear();
     txtUserID->setFocus();
+}
+
+void LoginDialog::showUpgrade(db::UpgradeActivity activity)
+{
+    lblStatus->setText(activity == db::UpgradeActivity::Waiting
+                           ? QStringLiteral("Updating the database: waiting for another workstation to finish...")
+                           : QStringLiteral("Updating the database..."));
+    // At once: the update holds the program until it ends or waits.
+    lblStatus->repaint();
 }
 
 void LoginDialog::cmdOK_Click()
@@ -111,8 +127,11 @@ void LoginDialog::cmdOK_Click()
         settings.password = txtServerPassword->text();
     CurrentUser::LoginResult result = CurrentUser::LoginResult::Refused;
     try {
-        result = user_->LogIn(settings, txtUserID->text().trimmed(), txtAccessCode->text());
+        result = user_->LogIn(settings, txtUserID->text().trimmed(), txtAccessCode->text(),
+                              [this](db::UpgradeActivity activity) { showUpgrade(activity); });
+        lblStatus->clear();
     } catch (const db::DbError &e) {
+        lblStatus->clear();
         ui::msgBox(QStringLiteral("Cannot connect to the hospital database.\n\n%1").arg(e.message()),
                    ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Login"));
         return;

@@ -5,6 +5,7 @@
 // it goes into the connection and nowhere else.
 #include "platform/components/CurrentUser.h"
 #include "platform/db/ConnectionSettings.h"
+#include "platform/db/Schema.h"
 #include "platform/ui/Windows.h"
 
 class QLabel;
@@ -34,12 +35,18 @@ public:
     // Checks the entries; closes the dialog when the login is accepted.
     void cmdOK_Click();
 
+    // What the login does while it brings the database up to date, in the
+    // dialog's status line: the dialog is what the clerk sees meanwhile, and
+    // it paints while the update waits for another workstation.
+    void showUpgrade(db::UpgradeActivity activity);
+
     QLineEdit *txtUserID = nullptr;
     QLineEdit *txtAccessCode = nullptr;
     QLabel *lblServerPassword = nullptr;
     QLineEdit *txtServerPassword = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdCancel = nullptr;
+    QLabel *lblStatus = nullptr;
 
 protected:
     void formLoad() override;

@@ -7,9 +7,42 @@
 
 #include "platform/components/ClaimKey.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/Schema.h"
 #include "platform/num/Currency.h"
 
+#include <QSet>
+#include <map>
+#include <optional>
+
 namespace cd::procedures {
+
+namespace {
+
+// The stored computations the line is posted from.
+const QString kComputations =
+    QStringLiteral("SELECT IDNum, COALESCE(isPTB, '') AS isPTB, COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + "
+                   "COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) AS Share FROM Medicare.tbMedActual");
+
+// The line of the computation on the current row: the insurer's share when
+// the hospital files the claim and the share is above 0, else none ('N':
+// the member files the claim himself, and the hospital claims nothing).
+std::optional<num::Currency> lineOf(const db::Recordset &computation)
+{
+    if (computation.text(QStringLiteral("isPTB")).trimmed() == u"N")
+        return std::nullopt;
+    const num::Currency share = computation.money(QStringLiteral("Share"));
+    if (share <= num::Currency())
+        return std::nullopt;
+    return share;
+}
+
+QString insertLine(db::Database &db, const QString &bill)
+{
+    return QStringLiteral("INSERT INTO %1 (IDNum, RevenueID, Quantity, Amount, TransDate) VALUES (?, ?, 1, ?, %2)")
+        .arg(bill, db.sql().now());
+}
+
+} // namespace
 
 void postHospitalClaim(db::Database &db, const QString &idNum)
 {
@@ -19,20 +52,49 @@ void postHospitalClaim(db::Database &db, const QString &idNum)
         return;
     const QString revenue = QString::fromLatin1(kHospitalClaimRevenue);
     db.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = ?").arg(bill), {key, revenue});
-    const db::Recordset computed =
-        db.query(QStringLiteral("SELECT COALESCE(isPTB, '') AS isPTB, COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + "
-                                "COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) AS Share "
-                                "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                 {key});
-    // 'N': the member files the claim himself, and the hospital claims nothing.
-    if (computed.isEmpty() || computed.text(QStringLiteral("isPTB")).trimmed() == u"N")
+    const db::Recordset computed = db.query(kComputations + QStringLiteral(" WHERE IDNum = ?"), {key});
+    if (computed.isEmpty())
         return;
-    const num::Currency share = computed.money(QStringLiteral("Share"));
-    if (share <= num::Currency())
-        return;
-    db.execute(QStringLiteral("INSERT INTO %1 (IDNum, RevenueID, Quantity, Amount, TransDate) VALUES (?, ?, 1, ?, %2)")
-                   .arg(bill, db.sql().now()),
-               {key, revenue, QVariant::fromValue(share)});
+    if (const std::optional<num::Currency> line = lineOf(computed))
+        db.execute(insertLine(db, bill), {key, revenue, QVariant::fromValue(*line)});
+}
+
+// Claims computed before the computation's save posted the hospital's claim
+// have no line on their bill, and the payment list weighs their payments
+// against nothing. Each computed claim whose bill has no line gets it once,
+// as its stored computation stands, by the save's own rule; a claim whose
+// bill has one (posted by a save since, or by the demo hospital) is left as
+// it is, and a purged claim has no computation left to post. Read whole and
+// written through one prepared statement per bill: a hospital's every claim
+// may be posted at one start.
+void postMissingHospitalClaims(db::Database &db)
+{
+    const QString revenue = QString::fromLatin1(kHospitalClaimRevenue);
+    struct Bill {
+        QSet<QString> posted;
+        std::optional<db::Statement> insert;
+    };
+    std::map<QString, Bill> bills;
+    for (const bool outPatient : {false, true}) {
+        const QString table = billLinesTableOf(outPatient);
+        Bill &bill = bills[table];
+        const db::Recordset lines =
+            db.query(QStringLiteral("SELECT DISTINCT IDNum FROM %1 WHERE RevenueID = ?").arg(table), {revenue});
+        for (const db::Row &row : lines.rows())
+            bill.posted.insert(db::Recordset::toText(row[0]).trimmed());
+        bill.insert.emplace(db.prepare(insertLine(db, table)));
+    }
+    db::Recordset computed = db.query(kComputations);
+    for (computed.moveFirst(); !computed.eof(); computed.moveNext()) {
+        const QString key = computed.text(QStringLiteral("IDNum")).trimmed();
+        const auto bill = bills.find(hospitalClaimBillOf(classifyClaimKey(key)));
+        if (key.isEmpty() || bill == bills.end() || bill->second.posted.contains(key))
+            continue;
+        if (const std::optional<num::Currency> line = lineOf(computed)) {
+            bill->second.insert->execute({key, revenue, QVariant::fromValue(*line)});
+            bill->second.posted.insert(key);
+        }
+    }
 }
 
 } // namespace cd::procedures
@@ -43,4 +105,9 @@ CLAIMSDESK_PROCEDURE(Medic_PostHospitalClaim)
 {
     cd::procedures::postHospitalClaim(call.db, call.text(0));
     return {};
+}
+
+CLAIMSDESK_SCHEMA_STEP(Billing, 5, post_hospital_claims)
+{
+    cd::procedures::postMissingHospitalClaims(db);
 }

@@ -15,4 +15,8 @@ namespace cd::procedures {
 // is replaced.
 void postHospitalClaim(db::Database &db, const QString &idNum);
 
+// The line of every computed claim whose bill has none, by the same rule:
+// the upgrade's step for claims computed before the save posted it.
+void postMissingHospitalClaims(db::Database &db);
+
 } // namespace cd::procedures

@@ -72,10 +72,10 @@ QStringList CurrentUser::loginDepartments() const
 }
 
 CurrentUser::LoginResult CurrentUser::LogIn(const db::ConnectionSettings &settings, const QString &userId,
-                                            const QString &accessCode)
+                                            const QString &accessCode, const db::UpgradeNotice &upgrading)
 {
     std::unique_ptr<db::Database> connection = db::Database::open(settings);
-    db::Schema::upgrade(*connection);
+    db::Schema::upgrade(*connection, upgrading);
     const auto account = accounts::findLoginAccount(*connection, userId, accessCode, loginDepartments());
     if (!account)
         return LoginResult::Refused;

@@ -7,6 +7,7 @@
 #include "platform/components/Accounts.h"
 #include "platform/components/ClassLibrary.h"
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,10 @@ public:
     // Opens the connection the settings name (a DbError when it cannot be
     // opened or brought up to date) and checks the account; on Accepted the
     // user is connected and holds the connection, on Refused nothing is kept.
-    LoginResult LogIn(const db::ConnectionSettings &settings, const QString &userId, const QString &accessCode);
+    // What bringing the database up to date does meanwhile is told to
+    // `upgrading` (db::Schema::upgrade).
+    LoginResult LogIn(const db::ConnectionSettings &settings, const QString &userId, const QString &accessCode,
+                      const db::UpgradeNotice &upgrading = {});
     // Takes an account found on an open connection (the login's last step).
     void accept(const accounts::LoginAccount &account, std::unique_ptr<db::Database> connection);
 

@@ -584,6 +584,53 @@ Recordset Database::lockRows(const QString &select, const Params &params)
     }
 }
 
+void Database::inShortTries(const std::function<void()> &work)
+{
+    if (engine() == Engine::SQLite) {
+        work();
+        return;
+    }
+    const QString boundOfTry = QStringLiteral("SELECT set_config('lock_timeout', ?, true)");
+    const auto millis = [](std::chrono::milliseconds m) { return QString::number(m.count()) + QStringLiteral("ms"); };
+    // Whether the try got through; the last one fails with the server's word.
+    const auto attempt = [&](bool last) {
+        Transaction one(*this);
+        scalar(boundOfTry, {millis(kRowsNap)});
+        try {
+            work();
+        } catch (const LockTimeout &) {
+            if (last)
+                throw;
+            return false;
+        }
+        scalar(boundOfTry, {millis(lockWait_)});
+        one.commit();
+        return true;
+    };
+    if (attempt(false))
+        return;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point bound = Clock::now() + lockWait_;
+    waitStarts();
+    retrying_ = true;
+    struct Over {
+        Database &db;
+        ~Over()
+        {
+            db.retrying_ = false;
+            db.waitEnds();
+        }
+    } over{*this};
+    for (;;) {
+        whileWaiting(false);
+        const Clock::time_point now = Clock::now();
+        if (now < bound)
+            std::this_thread::sleep_for(std::min<Clock::duration>(kRowsNap, bound - now));
+        if (attempt(Clock::now() >= bound))
+            return;
+    }
+}
+
 LockWaitNotice::LockWaitNotice(Database &db, std::function<void(bool waiting)> notice)
     : db_(db), previous_(std::exchange(db.waitNotice_, std::move(notice)))
 {

@@ -72,6 +72,15 @@ public:
     // before it starts, and ends with LockTimeout after lockWait().
     Recordset lockRows(const QString &select, const Params &params = {});
 
+    // Runs `work`, whose statements may wait inside the server for a lock
+    // that another workstation's unit holds (DDL waits for every unit that
+    // has read its table), in short tries as lockRows takes its rows: each
+    // try a savepoint that waits a moment at most and is undone alone, the
+    // wait told to the LockWaitNotice and the program painting between
+    // tries, until lockWait(). On SQLite `work` runs once: the busy handler
+    // waits so already.
+    void inShortTries(const std::function<void()> &work);
+
     // What the program does while a statement waits for another
     // workstation's lock (SQLite's write lock, rows lockRows reads): called
     // on the waiting thread every few tens of milliseconds of the wait, then

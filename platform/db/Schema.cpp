@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 namespace cd::db {
 
@@ -58,36 +59,72 @@ QString engineBlocks(const QString &text, Engine engine)
     return out.join(u'\n');
 }
 
-// Two scripts of one database with the same number would leave one of them
-// never applied: the version table records only the number.
-void requireDistinctVersions(const std::vector<SchemaScript> &scripts)
+// Two scripts or steps of one database with the same number would leave one
+// of them never applied: the version table records only the number.
+void requireDistinctVersions(const std::vector<SchemaScript> &scripts, const std::vector<SchemaStep> &steps = {})
 {
     QHash<QString, QString> seen;
-    for (const SchemaScript &s : scripts) {
-        const QString key = s.database + u'/' + QString::number(s.version);
+    const auto see = [&seen](const QString &database, int version, const QString &name) {
+        const QString key = database + u'/' + QString::number(version);
         if (seen.contains(key))
             throw DbError(QStringLiteral("Schema scripts %1 and %2 of %3 share the number %4")
-                              .arg(seen.value(key), s.name, s.database)
-                              .arg(s.version));
-        seen.insert(key, s.name);
-    }
+                              .arg(seen.value(key), name, database)
+                              .arg(version));
+        seen.insert(key, name);
+    };
+    for (const SchemaScript &s : scripts)
+        see(s.database, s.version, s.name);
+    for (const SchemaStep &s : steps)
+        see(s.database, s.version, s.name);
 }
+
+std::vector<SchemaStep> &stepRegistry()
+{
+    static std::vector<SchemaStep> registered;
+    return registered;
+}
+
+// Tells the window what the upgrade does, once for each change.
+class Telling {
+public:
+    explicit Telling(const UpgradeNotice &notice) : notice_(notice) {}
+    void operator()(UpgradeActivity activity)
+    {
+        if (!notice_ || told_ == activity)
+            return;
+        told_ = activity;
+        try {
+            notice_(activity);
+        } catch (...) {
+            // Only a notice: the upgrade goes on without it.
+        }
+    }
+
+private:
+    const UpgradeNotice &notice_;
+    std::optional<UpgradeActivity> told_;
+};
 
 // The upgrade's turn, for its whole life: the server's upgrade lock, and no
 // bound on the waits for locks. The upgrade waits as long as another
 // workstation's upgrade takes (on SQLite, its write lock), and on the server
 // for the units of workstations at work that have read a table a script
 // alters; the bound a save waits (Database::lockWait) would stop it there
-// with the save's message. The bound holds again after the upgrade.
+// with the save's message. Every wait is told to the window, which paints
+// meanwhile: on the server in short tries (Database::inShortTries), on SQLite
+// in the busy handler. The bound holds again after the upgrade.
 class UpgradeTurn {
 public:
-    explicit UpgradeTurn(Database &db) : db_(db), bound_(db.lockWait())
+    UpgradeTurn(Database &db, Telling &tell)
+        : db_(db), bound_(db.lockWait()), notice_(db, [&tell](bool waiting) {
+              tell(waiting ? UpgradeActivity::Waiting : UpgradeActivity::Updating);
+          })
     {
         db_.setLockWait(kAsLongAsItTakes);
         if (db_.engine() != Engine::PostgreSQL)
             return;
         try {
-            db_.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLockKey));
+            db_.inShortTries([this] { db_.scalar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(kLockKey)); });
         } catch (...) {
             restoreBound();
             throw;
@@ -122,6 +159,7 @@ private:
     static constexpr std::chrono::hours kAsLongAsItTakes{24};
     Database &db_;
     const std::chrono::milliseconds bound_;
+    LockWaitNotice notice_;
 };
 
 // SQLite files made before the declared type named the date-time kind keep
@@ -334,21 +372,23 @@ int Schema::version(Database &db, const QString &database)
     return recordedVersion(db, database);
 }
 
-int Schema::upgrade(Database &db)
+int Schema::upgrade(Database &db, const UpgradeNotice &notice)
 {
-    return upgrade(db, scripts());
+    return upgrade(db, scripts(), steps(), notice);
 }
 
-int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts)
+int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts, const std::vector<SchemaStep> &steps,
+                    const UpgradeNotice &notice)
 {
-    requireDistinctVersions(scripts);
+    requireDistinctVersions(scripts, steps);
+    Telling tell(notice);
     // Several workstations (or two instances on one machine) may start on an
     // older database at once: one brings it up to date while the others
     // wait, then find each script applied. On the server a lock of the
     // session serialises the whole upgrade; on SQLite each script's
     // transaction takes the write lock of every file at its start, and the
     // version is read again under it.
-    UpgradeTurn turn(db);
+    UpgradeTurn turn(db, tell);
     if (db.engine() == Engine::PostgreSQL) {
         for (const QString &database : hospitalDatabases())
             db.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(database.toLower()));
@@ -362,13 +402,14 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts)
     for (const SchemaScript &script : scripts) {
         if (script.version <= seen.value(script.database))
             continue;
+        tell(UpgradeActivity::Updating);
         Transaction t(db);
         if (script.version <= recordedVersion(db, script.database))
             continue; // another workstation applied it meanwhile
         for (const QString &statement : translate(script.text, db.engine())) {
             try {
                 refuseRepeatedKeys(db, statement);
-                db.execute(statement);
+                db.inShortTries([&] { db.execute(statement); });
             } catch (const DbError &e) {
                 throw DbError(QStringLiteral("%1/%2: %3").arg(script.database, script.name, e.message()), statement);
             }
@@ -381,7 +422,49 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts)
     }
     if (db.engine() == Engine::SQLite)
         declareSqliteDateTimes(db, scripts);
+    // A step is known by its own number: scripts numbered after it may have
+    // run before it.
+    const auto recorded = [&db](const SchemaStep &step) {
+        return db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1.%2 WHERE Version = ?").arg(step.database, kVersionTable),
+                         {step.version})
+                   .toInt() > 0;
+    };
+    for (const SchemaStep &step : steps) {
+        if (recorded(step))
+            continue;
+        tell(UpgradeActivity::Updating);
+        Transaction t(db);
+        if (recorded(step))
+            continue; // another workstation ran it meanwhile
+        try {
+            db.inShortTries([&] { step.run(db); });
+        } catch (const DbError &e) {
+            throw DbError(QStringLiteral("%1/%2: %3").arg(step.database, step.name, e.message()), e.statement());
+        }
+        db.execute(QStringLiteral("INSERT INTO %1.%2 (Version, Script, AppliedOn) VALUES (?, ?, %3)")
+                       .arg(step.database, kVersionTable, db.sql().now()),
+                   {step.version, step.name});
+        t.commit();
+        ++applied;
+    }
     return applied;
+}
+
+bool registerSchemaStep(SchemaStep step)
+{
+    stepRegistry().push_back(std::move(step));
+    return true;
+}
+
+std::vector<SchemaStep> Schema::steps()
+{
+    std::vector<SchemaStep> all = stepRegistry();
+    std::stable_sort(all.begin(), all.end(), [](const SchemaStep &a, const SchemaStep &b) {
+        const auto &dbs = hospitalDatabases();
+        const auto ia = dbs.indexOf(a.database), ib = dbs.indexOf(b.database);
+        return ia != ib ? ia < ib : a.version < b.version;
+    });
+    return all;
 }
 
 } // namespace cd::db

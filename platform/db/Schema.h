@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace cd::db {
@@ -30,14 +31,40 @@ struct SchemaScript {
     QString text;
 };
 
+// A change of the rows that SQL would state only as a second copy of a rule
+// the program keeps in C++ (the hospital's claim on a claim's bill, say):
+// numbered in its database's sequence and recorded like a script, run once.
+// Steps run after every script of every database, on the tables as this
+// version of the program knows them, and a step is known as run by its own
+// number. Registered with CLAIMSDESK_SCHEMA_STEP (below).
+struct SchemaStep {
+    QString database;
+    int version = 0;
+    QString name;
+    std::function<void(Database &)> run;
+};
+bool registerSchemaStep(SchemaStep step);
+
+// What an upgrade is doing, told to the window the clerk sees meanwhile: it
+// has begun to change the database, or it waits for another workstation
+// (its upgrade, or its unit of work that holds a table a script changes).
+// Told from inside the waiting statement: it must not use the connection.
+enum class UpgradeActivity { Updating, Waiting };
+using UpgradeNotice = std::function<void(UpgradeActivity)>;
+
 class Schema {
 public:
     // The scripts shipped with the program, in order.
     static std::vector<SchemaScript> scripts();
-    // Applies every script newer than each database's recorded version; each
-    // script runs in its own transaction. Returns how many ran.
-    static int upgrade(Database &db);
-    static int upgrade(Database &db, const std::vector<SchemaScript> &scripts);
+    // The steps registered, in order.
+    static std::vector<SchemaStep> steps();
+    // Applies every script newer than each database's recorded version, then
+    // every step not recorded; each runs in its own transaction. It waits
+    // without limit for other workstations, painting (Database::inShortTries),
+    // and tells `notice`. Returns how many ran.
+    static int upgrade(Database &db, const UpgradeNotice &notice = {});
+    static int upgrade(Database &db, const std::vector<SchemaScript> &scripts,
+                       const std::vector<SchemaStep> &steps = {}, const UpgradeNotice &notice = {});
     // The version recorded in one hospital database (0 when none).
     static int version(Database &db, const QString &database);
     // A script's text as the engine runs it, split into statements.
@@ -45,3 +72,12 @@ public:
 };
 
 } // namespace cd::db
+
+// CLAIMSDESK_SCHEMA_STEP(Billing, 5, what_it_does) { ... db ... }: the step
+// numbered 5 of Billing's sequence, recorded as "0005_what_it_does".
+#define CLAIMSDESK_SCHEMA_STEP(DATABASE, VERSION, NAME)                                                        \
+    static void DATABASE##_##NAME##_step(::cd::db::Database &db);                                              \
+    [[maybe_unused]] static const bool DATABASE##_##NAME##_registered = ::cd::db::registerSchemaStep(          \
+        {QStringLiteral(#DATABASE), VERSION,                                                                   \
+         QStringLiteral("%1_" #NAME).arg(VERSION, 4, 10, QLatin1Char('0')), &DATABASE##_##NAME##_step});     \
+    static void DATABASE##_##NAME##_step([[maybe_unused]] ::cd::db::Database &db)

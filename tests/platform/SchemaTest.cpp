@@ -3,6 +3,7 @@
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UnitUnderWay.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -143,15 +144,29 @@ TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
 
     test::UnitUnderWay workstation(
         fresh(), [](db::Database &at) { at.query("SELECT Id FROM Station.tbTestBusy"); }, 4 * bound);
+    // The wait is told, and the program's events are handled while it lasts
+    // (between tries: the server does not wait inside the statement).
+    std::vector<db::UpgradeActivity> told;
+    int handled = 0;
     const auto started = std::chrono::steady_clock::now();
     try {
-        EXPECT_EQ(db::Schema::upgrade(db(), scripts), 1);
+        EXPECT_EQ(db::Schema::upgrade(db(), scripts, {},
+                                      [&](db::UpgradeActivity a) {
+                                          told.push_back(a);
+                                          if (a == db::UpgradeActivity::Waiting)
+                                              QMetaObject::invokeMethod(
+                                                  QCoreApplication::instance(), [&] { ++handled; }, Qt::QueuedConnection);
+                                      }),
+                  1);
     } catch (const db::DbError &e) {
         ADD_FAILURE() << "the upgrade: " << e.message().toStdString();
     }
     const auto waited = std::chrono::steady_clock::now() - started;
     workstation.join();
     EXPECT_GT(waited, bound) << "waited for the unit at work";
+    EXPECT_EQ(told, (std::vector{db::UpgradeActivity::Updating, db::UpgradeActivity::Waiting,
+                                 db::UpgradeActivity::Updating}));
+    EXPECT_EQ(handled, 1) << "the program's events were handled while the upgrade waited";
     EXPECT_EQ(db::Schema::version(db(), "Station"), 9402);
     EXPECT_NO_THROW(db().query("SELECT Amount FROM Station.tbTestBusy"));
     EXPECT_EQ(db().lockWait(), bound);
@@ -159,6 +174,42 @@ TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
         EXPECT_EQ(db().scalar("SHOW lock_timeout").toString(), "300ms");
     }
     db().execute("DROP TABLE Station.tbTestBusy");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
+// A step of rows in C++ runs after every script, even one numbered after
+// it, once: it is known by its own number. A step that fails leaves nothing
+// of itself and names itself.
+TEST_P(SchemaTest, AStepRunsOnceAfterEveryScriptKnownByItsOwnNumber)
+{
+    const std::vector<db::SchemaScript> scripts{
+        {"Station", 9501, "9501_a.sql", "CREATE TABLE Station.tbTestStep (Id INT);"},
+        {"Station", 9503, "9503_c.sql", "ALTER TABLE Station.tbTestStep ADD COLUMN Note TEXT;"}};
+    int runs = 0;
+    std::vector<db::SchemaStep> steps{{"Station", 9502, "9502_fill", [&runs](db::Database &d) {
+                                           ++runs;
+                                           d.execute("INSERT INTO Station.tbTestStep (Id, Note) VALUES (1, ?)", {"filled"});
+                                       }}};
+    EXPECT_EQ(db::Schema::upgrade(db(), scripts, steps), 3);
+    EXPECT_EQ(db::Schema::upgrade(db(), scripts, steps), 0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(db().scalar("SELECT Note FROM Station.tbTestStep WHERE Id = 1").toString(), "filled");
+    EXPECT_EQ(db().scalar("SELECT Script FROM Station.tbSchemaVersion WHERE Version = 9502").toString(), "9502_fill");
+
+    steps.push_back({"Station", 9504, "9504_broken", [](db::Database &d) {
+                         d.execute("INSERT INTO Station.tbTestStep (Id) VALUES (2)");
+                         d.execute("INSERT INTO Station.tbNoSuchTable (Id) VALUES (2)");
+                     }});
+    try {
+        db::Schema::upgrade(db(), scripts, steps);
+        ADD_FAILURE() << "a failed step went through";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().startsWith("Station/9504_broken: ")) << e.message().toStdString();
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Station.tbTestStep").toInt(), 1);
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Station.tbSchemaVersion WHERE Version = 9504").toInt(), 0);
+    EXPECT_EQ(runs, 1);
+    db().execute("DROP TABLE Station.tbTestStep");
     db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
 }
 
