@@ -1,6 +1,7 @@
 #include "admin/Purging.h"
 
 #include "common/AdditionalClass.h"
+#include "common/SaveTurns.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
@@ -37,7 +38,7 @@ db::Recordset load(db::Database &db, const QDate &start, const QDate &end, int p
 QString toggleTag(db::Database &db, const QString &idNum, const QString &markedCell, const QString &employeeCode)
 {
     const bool tag = !isMarked(markedCell);
-    db::Transaction t(db);
+    ClaimUnit t(db, idNum);
     if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"),
                    {tag ? QStringLiteral("1") : QStringLiteral("0"), employeeCode, idNum}) == 0)
         throw db::DbError(QStringLiteral("There is no claim %1").arg(idNum));
@@ -73,7 +74,7 @@ QString askPurgeAll(int stillMarkedCount)
 
 bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCode)
 {
-    db::Transaction t(db);
+    ClaimUnit t(db, idNum);
     const bool purged = modTemp::gAdditional().PurgeData(db, idNum, employeeCode);
     t.commit();
     return purged;
@@ -81,7 +82,8 @@ bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCod
 
 int purgeAll(db::Database &db, const QStringList &idNums, const QString &employeeCode)
 {
-    db::Transaction t(db);
+    // Every claim's turn first, by key, before any is purged.
+    ClaimUnit t(db, idNums);
     int purged = 0;
     for (const QString &key : idNums)
         if (!key.isEmpty() && modTemp::gAdditional().PurgeData(db, key, employeeCode))

@@ -1,5 +1,6 @@
 #include "coding/DoctorOrder.h"
 
+#include "common/SaveTurns.h"
 #include <array>
 
 namespace cd::coding {
@@ -17,7 +18,7 @@ QString doctorCategory(const QString &order)
 int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows)
 {
     int sent = 0;
-    db::Transaction t(db);
+    ClaimUnit t(db, idNum);
     for (const DoctorOrderRow &row : rows) {
         const QString category = doctorCategory(row.order);
         if (category.isEmpty())

@@ -1,5 +1,6 @@
 #include "coding/DoctorServices.h"
 
+#include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ std::optional<QString> unreadableServiceDate(const std::vector<DoctorServiceDate
 
 void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<DoctorServiceDates> &doctors, int group)
 {
-    db::Transaction t(db);
+    ClaimUnit t(db, idNum);
     for (const DoctorServiceDates &d : doctors) {
         // The list as saved is the doctor's whole list: a date deleted or
         // moved to another row does not stay behind under its old number.
@@ -91,9 +92,11 @@ void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<
 
 void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum)
 {
+    ClaimUnit t(db, idNum);
     db.execute(
         QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
         {idNum, code, orderNum});
+    t.commit();
 }
 
 } // namespace cd::coding

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Lookup.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -23,8 +24,10 @@ void AdditionalClass::GetPassword(db::Database &db, const QString &employeeId)
 void AdditionalClass::InsertPettycash(db::Database &db, const QString &idNum, const QString &orNumber,
                                       const QString &datePaid, const QString &paymentFor, const QString &entry)
 {
+    ClaimUnit t(db, idNum);
     db.call(QStringLiteral("Medicare.dbo.Medic_InsertPettyCash"),
             {idNum.trimmed(), orNumber.trimmed(), datePaid.trimmed(), paymentFor.trimmed(), entry.trimmed()});
+    t.commit();
 }
 
 void AdditionalClass::UpdateKelmundo(db::Database &db, const QString &idNum, const QString &kelmundo)
@@ -59,7 +62,7 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
     const auto paid = fmt::readDate(datePaid.trimmed());
     if (!datePaid.trimmed().isEmpty() && !paid)
         return false;
-    db::Transaction t(db);
+    ClaimUnit t(db, idNum);
     const int rows = db.execute(
         QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
                        "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "

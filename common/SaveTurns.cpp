@@ -47,10 +47,21 @@ SaveMark claimFormSaves(db::Database &db, const QString &idNum)
 
 void takeClaimTurn(db::Database &db, const QString &stayKey)
 {
+    const QString key = stayKey.trimmed();
+    if (key.isEmpty())
+        return;
     // The stay is an admission or a visit; the key's look does not say which
-    // to every window alike, and a key of neither locks nothing.
+    // to every window alike.
+    bool stayFound = false;
     for (const char *stays : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"})
-        db.lockRows(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)), {stayKey.trimmed()});
+        if (!db.lockRows(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)), {key})
+                 .isEmpty())
+            stayFound = true;
+    // A claim of no stay (a direct filing) is held by its header, which
+    // every write of such a claim updates anyway; a new one has none yet,
+    // and its key is its own.
+    if (!stayFound)
+        db.lockRows(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
 }
 
 void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys)
@@ -64,6 +75,21 @@ void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys)
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     for (const QString &key : keys)
         takeClaimTurn(db, key);
+}
+
+void takeClaimTurns(db::Database &db, const QStringList &stayKeys)
+{
+    takeClaimTurns(db, std::vector<QString>(stayKeys.cbegin(), stayKeys.cend()));
+}
+
+ClaimUnit::ClaimUnit(db::Database &db, const QString &stayKey) : unit_(db)
+{
+    takeClaimTurn(db, stayKey);
+}
+
+ClaimUnit::ClaimUnit(db::Database &db, const QStringList &stayKeys) : unit_(db)
+{
+    takeClaimTurns(db, stayKeys);
 }
 
 SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey)

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -29,11 +30,15 @@ SaveMark computationSaves(db::Database &db, const QString &idNum);
 // The claim form's saves from the entry windows, as its header counts them.
 SaveMark claimFormSaves(db::Database &db, const QString &idNum);
 
-// The claim's turn, inside a save's unit of work: the lock of the claim's
-// stay (its admission's or visit's row). Every save of a claim's computation
-// or forms takes it before it writes anything of the claim, so that two
-// saves at once take turns and never wait for each other's rows crosswise.
-// A save that finds the turn taken at another workstation waits at most the
+// The claim's turn, inside a unit of work: the lock of the claim's stay (its
+// admission's or visit's row), or of its header (Medicare.tbMedPatient) for
+// a claim whose key names no stay, such as a direct filing ("D"). Every unit
+// that writes a claim's rows (its computation, review, forms, payments,
+// follow-up, transmittal, purge) takes it before it writes anything of the
+// claim, so that two units at once take turns and never wait for each
+// other's rows crosswise, and every wait for another workstation is had
+// here, where the program paints and tells db::LockWaitNotice. A unit that
+// finds the turn taken at another workstation waits at most the
 // connection's bound (db::Database::lockWait), then fails with
 // db::LockTimeout, which the window tells as claimBeingSavedElsewhere().
 void takeClaimTurn(db::Database &db, const QString &stayKey);
@@ -41,6 +46,21 @@ void takeClaimTurn(db::Database &db, const QString &stayKey);
 // order (by key) whatever order they are listed in, so that two units that
 // share claims take them one after the other and never hold one each of two.
 void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys);
+void takeClaimTurns(db::Database &db, const QStringList &stayKeys);
+
+// A unit of work on claims: it begins, then takes the claims' turns (by key)
+// before the caller writes anything; leaving the scope without commit()
+// rolls back, as db::Transaction does.
+class ClaimUnit {
+public:
+    ClaimUnit(db::Database &db, const QString &stayKey);
+    ClaimUnit(db::Database &db, const QStringList &stayKeys);
+    void commit() { unit_.commit(); }
+    void rollback() { unit_.rollback(); }
+
+private:
+    db::Transaction unit_;
+};
 // The computation's saves as a save finds them in the claim's turn: the
 // later of two saves at once finds the earlier's history row.
 SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QString &stayKey);

@@ -184,6 +184,17 @@ void CaseRateComputation::say(const QString &text)
         say_(text);
 }
 
+void CaseRateComputation::inClaimTurn(const QString &key, const std::function<void()> &writes)
+{
+    // As every write of the claim: a wait for another workstation's save is
+    // had at the turn, where the window paints and says so; a refusal is
+    // told once the unit has rolled back.
+    const ClaimTurnWait waiting(db_, [this](const QString &text) { say(text); }, QString());
+    ClaimUnit unit(db_, key);
+    writes();
+    unit.commit();
+}
+
 bool CaseRateComputation::isSite(const char *code) const
 {
     return globals().gSiteCode == QLatin1String(code);
@@ -227,10 +238,10 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         }
         if (settings.SlashingForm == QLatin1String("1")) {
             if (!modTemp::ActualExists(db_, IdNum))
-                clearCompensableRows(db_, IdNum, true);
+                inClaimTurn(IdNum, [this] { clearCompensableRows(db_, IdNum, true); });
         } else if (settings.SlashingForm == QLatin1String("3")) {
             if (!modTemp::ActualExists(db_, IdNum))
-                clearCompensableRows(db_, IdNum, false);
+                inClaimTurn(IdNum, [this] { clearCompensableRows(db_, IdNum, false); });
             enable(QStringLiteral("chkRecompute"), false);
         }
     });
@@ -1545,7 +1556,7 @@ void CaseRateComputation::cmdRecompute_Click()
         ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Buttons::YesNo,
                    QStringLiteral("REMINDER")) == ui::Answer::No)
         return;
-    db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employeeCode()});
+    inClaimTurn(key, [&] { db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employeeCode()}); });
     // Said only once the review was redone: the claim left its batch then.
     if (!transmittal.isEmpty())
         ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + u'.',

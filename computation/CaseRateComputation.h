@@ -397,6 +397,9 @@ private:
     bool admissionKey(const QString &key) const;
     void showPart34(bool tentative);
     void say(const QString &text);
+    // Writes of the claim outside the save, in one unit in the claim's turn,
+    // a wait for another workstation said in the window.
+    void inClaimTurn(const QString &key, const std::function<void()> &writes);
     void loadCaseRateList(int k);
     void loadSavedCaseRate(int k, const QString &packageId);
     // The New schedule's package share over the charge rows.

@@ -137,14 +137,16 @@ void CaseRateComputation::cmdSlashing_Click()
     if (form == QLatin1String("2")) {
         window = QStringLiteral("frmSlashingNew");
         if (chkRecompute)
-            db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                       "COALESCE(LocationID, '') <> '20'"),
-                        {key});
+            inClaimTurn(key, [&] {
+                db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                           "COALESCE(LocationID, '') <> '20'"),
+                            {key});
+            });
     } else {
         if (form == QLatin1String("3"))
             window = QStringLiteral("frmNewSlashing");
         else if (chkRecompute || (rules_.prints.reviewClearsUncomputed && !modTemp::ActualExists(db_, IdNum)))
-            db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key});
+            inClaimTurn(key, [&] { db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}); });
         if (cmbType.position < 0)
             setMemberType(0);
     }

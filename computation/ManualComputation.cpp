@@ -1,5 +1,6 @@
 #include "computation/ManualComputation.h"
 
+#include "common/SaveTurns.h"
 #include "common/AmountLookups.h"
 #include "common/Globals.h"
 #include "platform/fmt/Format.h"
@@ -96,7 +97,7 @@ void ManualComputation::loadPackage()
     if (!rs.isEmpty() && rs.text(QStringLiteral("PackageID")) != PackageID) {
         if (ui::msgBox(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
                        ui::Buttons::YesNo | ui::Icon::Question) == ui::Answer::Yes) {
-            db::Transaction t(db_);
+            ClaimUnit t(db_, IdNum);
             modTemp::DeleteSOA(db_, IdNum.trimmed());
             t.commit();
         } else {
@@ -275,7 +276,7 @@ void ManualComputation::saveCurrentItem()
     const QString text = masked(amount);
     if (amount < 0 && text != u"0.00")
         return;
-    db::Transaction t(db_);
+    ClaimUnit t(db_, key);
     storeAllocation(revenue, code, location, amount);
     t.commit();
     notice(QStringLiteral("Successfully updated an item.."));
@@ -347,7 +348,7 @@ void ManualComputation::cmdSave_Click()
                    QStringLiteral("MESSAGE"));
         return;
     }
-    db::Transaction t(db_);
+    ClaimUnit t(db_, key);
     for (int r = 1; r <= items(); ++r) {
         storeAllocation(revenue, g.text(r, kCode).trimmed(), g.text(r, kLocation).trimmed(), g.number(r, kShare));
     }
@@ -360,7 +361,9 @@ void ManualComputation::cmdRecompute_Click()
 {
     if (!approved(QStringLiteral("Computation - Recompute")))
         return;
+    ClaimUnit t(db_, IdNum);
     db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {IdNum.trimmed()});
+    t.commit();
     closeRequested = true;
 }
 

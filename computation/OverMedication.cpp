@@ -1,5 +1,6 @@
 #include "computation/OverMedication.h"
 
+#include "common/SaveTurns.h"
 #include "common/Globals.h"
 #include "computation/ItemLists.h"
 #include "platform/fmt/Format.h"
@@ -219,7 +220,7 @@ bool OverMedication::write(bool all)
     if (!approved(rules_.approval))
         return false;
     const CellGrid &g = grdMedication;
-    db::Transaction t(db_);
+    ClaimUnit t(db_, IdNum);
     for (int r : rowsToWrite(all)) {
         const double qty = fmt::leadingNumber(g.text(r, kMedQty));
         const double amount = fmt::leadingNumber(g.text(r, kMedAmount));

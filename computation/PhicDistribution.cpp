@@ -1,5 +1,6 @@
 #include "computation/PhicDistribution.h"
 
+#include "common/SaveTurns.h"
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/Navigator.h"
@@ -262,7 +263,7 @@ bool PhicDistribution::cmdSave_Click()
     const QString key = IdNum.trimmed();
     QString gone; // an item whose row the save no longer finds
     {
-        db::Transaction t(db_);
+        ClaimUnit t(db_, key);
         // Each listed item's own row, also where items share code and revenue centre.
         for (int r = 1; r <= dataRows() && gone.isEmpty(); ++r)
             if (db_.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "

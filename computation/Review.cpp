@@ -5,6 +5,7 @@
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "platform/components/MembershipTypes.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -35,6 +36,12 @@ bool runReported(const std::function<void()> &step)
         step();
         return true;
     } catch (const std::exception &e) {
+        // A write refused after waiting its bound for another workstation's
+        // save of the claim, in the clerk's words; its unit has rolled back.
+        if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
+            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+            return false;
+        }
         const auto *dbError = dynamic_cast<const db::DbError *>(&e);
         ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
                    ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));
@@ -480,7 +487,7 @@ void Review::cmdActivate_Click()
             return;
         }
         if (!guarded([&] {
-                db::Transaction tx(db_);
+                ClaimUnit tx(db_, IdNum);
                 InsertItems();
                 RecomputeCompensable();
                 tx.commit();
@@ -498,7 +505,7 @@ void Review::cmdActivate_Click()
         return;
     case ReviewWindow::SlashingNew:
         if (!guarded([&] {
-                db::Transaction tx(db_);
+                ClaimUnit tx(db_, IdNum);
                 InsertItems();
                 // A claim nobody reviewed or computed yet takes the shares
                 // of the user's last charge dump.
@@ -520,7 +527,7 @@ void Review::cmdActivate_Click()
         return;
     case ReviewWindow::NewSlashing:
         if (!guarded([&] {
-                db::Transaction tx(db_);
+                ClaimUnit tx(db_, IdNum);
                 InsertItems();
                 tx.commit();
             }))
@@ -622,7 +629,7 @@ void Review::grdCompensable_DblClick()
     switch (rules_.window) {
     case ReviewWindow::Slashing:
         if (guarded([&] {
-                db::Transaction tx(db_);
+                ClaimUnit tx(db_, IdNum);
                 db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? "
                                            "AND UserID = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ?"),
                             {tag ? 1 : 0, IdNum, userCode(), code, revenue, ref});
@@ -640,7 +647,7 @@ void Review::grdCompensable_DblClick()
         const QVariant quantity = tag ? 0.0 : fmt::leadingNumber(grdCompensable.text(r, kQuantityCol));
         const QVariant amount = tag ? QVariant::fromValue(num::Currency()) : QVariant::fromValue(cellAmount(grdCompensable.text(r, kAmountCol)));
         if (guarded([&] {
-                db::Transaction tx(db_);
+                ClaimUnit tx(db_, IdNum);
                 db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? "
                                            "AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ?"),
                             {tag ? 1 : 0, IdNum, code, revenue, ref});
@@ -682,7 +689,7 @@ Review::SaveResult Review::save()
         return SaveResult::Refused;
     const QString clerk = userCode();
     if (!guarded([&] {
-            db::Transaction tx(db_);
+            ClaimUnit tx(db_, IdNum);
             for (int r = 1; r < grdCompensable.rows(); ++r) {
                 const QString code = grdCompensable.text(r, kCodeCol);
                 if (code.trimmed().isEmpty())
@@ -730,7 +737,7 @@ void Review::cmdRecompute_Click()
                    ui::Buttons::YesNo | ui::Icon::Critical, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
     if (!guarded([&] {
-            db::Transaction tx(db_);
+            ClaimUnit tx(db_, IdNum);
             db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
                         {IdNum, userCode()});
             tx.commit();
@@ -774,7 +781,7 @@ void Review::cmdUpdate_Click()
     if (rules_.window == ReviewWindow::NewSlashing)
         return;
     guarded([&] {
-        db::Transaction tx(db_);
+        ClaimUnit tx(db_, IdNum);
         if (rules_.departments)
             RebuildDumpCharges();
         else
@@ -926,7 +933,7 @@ void PharmacyEntry::cmdSlashing_Click()
     const QString code = caseTypeCode(caseType);
     const QString claim = lblPatInfo[3].trimmed();
     if (!runReported([&] {
-            db::Transaction tx(db_);
+            ClaimUnit tx(db_, QStringList{IdNum, claim});
             db_.call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {IdNum, code});
             if (ChkRecompute)
                 db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = '20'"),

@@ -703,7 +703,11 @@ void Form1Entry::btnRefresh_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
+    {
+        ClaimUnit remove(shared(), txtPatInfo[0]);
+        shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
+        remove.commit();
+    }
     closeRequested = true;
 }
 

@@ -1,5 +1,6 @@
 #include "entry/Maternity.h"
 
+#include "common/SaveTurns.h"
 #include "common/ConfinementDates.h"
 #include "platform/components/PatientComponent.h"
 #include "platform/db/Database.h"
@@ -193,7 +194,9 @@ void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &
     db::Params args{idNum};
     for (const QString &v : maternityValues(form))
         args.push_back(v);
+    ClaimUnit save(db, idNum);
     db.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+    save.commit();
 }
 
 int maternityTypedKey(bool listBox, int keyAscii)

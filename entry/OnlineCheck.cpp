@@ -1,5 +1,6 @@
 #include "entry/OnlineCheck.h"
 
+#include "common/SaveTurns.h"
 #include "common/Globals.h"
 #include "common/TextUtils.h"
 #include "entry/ChargesTab.h"
@@ -61,9 +62,11 @@ QString storeTrackingNumber(db::Database &db, const QString &admissionNo, const 
     const QString number = withoutDashes(answered).trimmed();
     if (number.isEmpty())
         throw EClaimsError(kNoTrackingNumber);
+    ClaimUnit store(db, admissionNo);
     if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?"),
                    {number, admissionNo.trimmed()}) == 0)
         throw EClaimsError(kClaimNotSaved);
+    store.commit();
     return number;
 }
 

@@ -1,5 +1,6 @@
 #include "entry/SpecialTab.h"
 
+#include "common/SaveTurns.h"
 #include "platform/db/Database.h"
 
 namespace cd::entry {
@@ -70,7 +71,9 @@ bool isSavedClaim(db::Database &db, const QString &idNum)
 
 void writeFiledFlag(db::Database &db, const QString &idNum, bool filed)
 {
+    ClaimUnit write(db, idNum);
     db.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {idNum, filed ? 1 : 0});
+    write.commit();
 }
 
 } // namespace cd::entry

@@ -1,6 +1,7 @@
 #include "followup/ClaimFollowUp.h"
 
 #include "platform/components/ClaimKey.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 
@@ -45,7 +46,7 @@ void denyClaims(db::Database &db, const QString &kind, const QStringList &claims
     const QString procedure = denialProcedure(kind);
     if (procedure.isEmpty() || claims.isEmpty())
         return;
-    db::Transaction batch(db);
+    ClaimUnit batch(db, claims);
     for (const QString &claim : claims)
         db.call(procedure, {claim.trimmed(), 1, period, userCode});
     batch.commit();
@@ -66,10 +67,12 @@ std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum)
 void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned, const QString &remarks)
 {
     const QString key = idNum.trimmed();
+    ClaimUnit tag(db, key);
     if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
                                   "WHERE IDNum = ?"),
                    {QDateTime(returned, QTime(0, 0)), remarks.trimmed(), key}) == 0)
         throw db::DbError(QStringLiteral("The claim %1 has no saved header; it was not tagged.").arg(key));
+    tag.commit();
 }
 
 // ---- Nearly elapsed claims -------------------------------------------------------
@@ -78,7 +81,7 @@ void preparePart34(db::Database &db, const QString &idNum, const QString &claimU
 {
     const QString key = idNum.trimmed();
     const QString user = claimUser.trimmed();
-    db::Transaction prepare(db);
+    ClaimUnit prepare(db, key);
     db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
     db.call(classifyClaimKey(key) == ClaimKind::Admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                                                           : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
@@ -123,7 +126,7 @@ bool writeReceived(db::Database &db, const QString &key, const QDateTime &when)
 
 bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when)
 {
-    db::Transaction save(db);
+    ClaimUnit save(db, idNum);
     if (!writeReceived(db, idNum.trimmed(), when))
         return false;
     save.commit();
@@ -132,7 +135,7 @@ bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when)
 
 void saveReceivedBatch(db::Database &db, const QStringList &claims, const QDateTime &when)
 {
-    db::Transaction save(db);
+    ClaimUnit save(db, claims);
     for (const QString &claim : claims)
         writeReceived(db, claim.trimmed(), when);
     save.commit();
@@ -146,7 +149,7 @@ void markForm1(db::Database &db, const QString &site, const QString &idNum, bool
                const QString &userCode)
 {
     const QString key = idNum.trimmed();
-    db::Transaction write(db);
+    ClaimUnit write(db, key);
     if (site == QLatin1String(site::WQT))
         db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
                    {reason, cancel ? QStringLiteral("1") : QStringLiteral("0"), key});

@@ -4,7 +4,8 @@
 // hospital tag, the preparation of Parts 3 and 4 from the nearly elapsed
 // list, the day the insurer received a claim (one claim or a batch), and
 // the cancellation of a claim's Claim Form 1. Each write is one
-// transaction: a batch or a claim's rows are written whole or not at all.
+// transaction in the turns of its claims (common/SaveTurns.h), taken first
+// and by key: a batch or a claim's rows are written whole or not at all.
 #include "platform/db/Database.h"
 
 #include <QDate>

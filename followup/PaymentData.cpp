@@ -92,6 +92,17 @@ bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber
                           {idNum.trimmed(), typed, cashier});
 }
 
+QStringList paidOn(db::Database &db, const QDate &day)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT DISTINCT IdNum FROM Medicare.tbMedPayment "
+                                                     "WHERE DatePaid >= ? AND DatePaid < ?"),
+                                      {QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
+    QStringList claims;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        claims << db::Recordset::toText(rs.valueAt(r, 0)).trimmed();
+    return claims;
+}
+
 std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
 {
     const auto row = lookup::firstRow(db,

@@ -4,7 +4,9 @@
 #include "followup/PaymentRules.h"
 #include "platform/db/Database.h"
 
+#include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace cd::followup {
@@ -46,6 +48,8 @@ std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString
 // The claim already has a payment under the receipt (typed with its "OR"
 // in front or without).
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
+// The claims with a payment made on that day.
+QStringList paidOn(db::Database &db, const QDate &day);
 
 // ---- Packages ------------------------------------------------------------
 

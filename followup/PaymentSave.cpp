@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
 #include "platform/fmt/Format.h"
@@ -9,13 +10,6 @@
 namespace cd::followup {
 
 namespace {
-
-// The claim's header row, locked until the save ends: another workstation
-// saving a payment of the claim waits here.
-void lockClaim(db::Database &db, const QString &idNum)
-{
-    db.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?") + db.sql().forUpdate(), {idNum});
-}
 
 // An activity row that belongs to a save: a row that cannot be written is
 // reported and left out (its savepoint undone), and the save goes on.
@@ -38,8 +32,14 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     const QString key = s.idNum.trimmed();
     const QString receipt = s.orNumber.trimmed();
     const bool yir = s.site == QLatin1String(site::YIR);
-    db::Transaction save(db);
-    lockClaim(db, key);
+    // The claim's turn, and with every payment of the day taking the
+    // receipt the turns of the claims paid that day, before anything is
+    // read for the save: another workstation saving a payment of one of
+    // them waits here.
+    QStringList claims{key};
+    if (s.mode == PaymentSave::Mode::Insert && s.updateAllOfDay)
+        claims += paidOn(db, s.datePaid);
+    ClaimUnit save(db, claims);
 
     SaveResult result;
     if (s.mode == PaymentSave::Mode::Insert && !s.allowSameReceipt && receiptUsed(db, key, receipt)) {
@@ -91,14 +91,16 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
 
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
+    ClaimUnit remove(db, idNum);
     db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
             {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
+    remove.commit();
 }
 
 void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const QString &user)
 {
     const QString mark = denied ? QStringLiteral("1") : QStringLiteral("0");
-    db::Transaction save(db);
+    ClaimUnit save(db, idNum);
     db.call(QStringLiteral("Medic_UpdatePaymentDenied"), {idNum, mark, QString(), user});
     logInside(db, user, QStringLiteral("Adm#: ") + idNum + QStringLiteral(" - Click for Denied as ") + mark, idNum);
     save.commit();
@@ -106,9 +108,11 @@ void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const Q
 
 void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r)
 {
+    ClaimUnit save(db, idNum);
     db.call(QStringLiteral("Medic_UpdatePaymentRefund"),
             {idNum, r.refunded ? 1 : 0, r.refundDate.isValid() ? QVariant(dayText(r.refundDate)) : QVariant(),
              QVariant::fromValue(r.amount), r.voucherNum.trimmed(), r.debitMemo.trimmed(), QVariant::fromValue(r.doctor)});
+    save.commit();
 }
 
 std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum)
@@ -126,15 +130,19 @@ std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum)
 
 void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &r)
 {
+    ClaimUnit save(db, idNum);
     db.call(QStringLiteral("Medic_UpdateINFODenied"), {idNum.trimmed(), r.dateDenied, r.reasonDenied, r.dateAppealMain,
                                                        r.dateApproved, r.dateDeniedMain, r.reasonDeniedMain});
+    save.commit();
 }
 
 void markLetterPrinted(db::Database &db, const QString &idNum, Letter letter)
 {
     const QString column =
         letter == Letter::ReturnedToHospital ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted");
+    ClaimUnit mark(db, idNum);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = 1 WHERE IDNum = ?").arg(column), {idNum.trimmed()});
+    mark.commit();
 }
 
 } // namespace cd::followup

@@ -3,14 +3,16 @@
 // receipt for many claims, one code), a payment deleted, the denied and
 // refunded marks, and the denial record with its letter marker.
 //
-// A payment save is one transaction. It first locks the claim's header row,
-// so that two workstations saving a payment of one claim take turns; then,
+// Each write is one transaction in the claim's turn (common/SaveTurns.h).
+// A payment save first takes the claim's turn (and the turns of the claims
+// paid that day when every payment of the day takes the receipt), so that
+// two workstations saving a payment of one claim take turns; then,
 // for a new payment, it tests whether the claim has a payment under the
 // receipt already and whether the receipt has anything left, draws the
 // claim's next payment order and inserts; then it writes the split over
 // the charge groups, the tax and the voucher number. A step that fails
 // rolls every step back. A unique index on the claim and the order backs
-// the lock.
+// the turn.
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"

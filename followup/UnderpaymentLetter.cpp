@@ -1,5 +1,7 @@
 #include "followup/UnderpaymentLetter.h"
 
+#include "common/SaveTurns.h"
+
 namespace cd::followup::letter {
 
 LetterView letterView(Currency hospitalClaim, Currency payments)
@@ -64,7 +66,9 @@ std::optional<QString> savedLetter(db::Database &db, const QString &idNum)
 
 void saveLetter(db::Database &db, const QString &idNum, const QString &document, const QString &userCode)
 {
+    ClaimUnit save(db, idNum);
     db.call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"), {idNum.trimmed(), document, userCode});
+    save.commit();
 }
 
 } // namespace cd::followup::letter

@@ -1,5 +1,6 @@
 #include "mainwindow/MainData.h"
 
+#include "common/SaveTurns.h"
 #include "common/ActivityLog.h"
 #include "platform/components/ClaimKey.h"
 #include "mainwindow/MainRules.h"
@@ -82,7 +83,8 @@ bool setTherapyFlag(db::Database &db, const QString &idNum, TherapyFlag flag, bo
         return false;
     const QString column = flagColumn(flag);
     const int value = on ? 1 : 0;
-    db::Transaction t(db);
+    // The flag is on the claim's stay, the row of the claim's turn.
+    ClaimUnit t(db, idNum);
     const db::Recordset patient = db.query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {idNum});
     if (patient.isEmpty())
         return false;
@@ -119,7 +121,7 @@ PartsTotals partsTotals(db::Database &db, const QString &key)
 
 bool deleteDirectFiling(db::Database &db, const QString &key, const QString &userId)
 {
-    db::Transaction t(db);
+    ClaimUnit t(db, key);
     db.call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
     if (!modTemp::InsertLogs(db, userId, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Delete Direct Filing"), key))
         return false;

@@ -1,5 +1,6 @@
 #include "printing/BatchPrint.h"
 
+#include "common/SaveTurns.h"
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
@@ -75,7 +76,7 @@ nav::ViewerInputs printClaim(db::Database &db, const BatchRules &rules, const QS
 {
     const QString key = idNum.trimmed();
     {
-        db::Transaction marked(db);
+        ClaimUnit marked(db, key);
         db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, userId});
         db.call(isNumber(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                                 : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),

@@ -1,5 +1,6 @@
 #include "printing/ClaimFormViewer.h"
 
+#include "common/SaveTurns.h"
 #include "common/Navigator.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -47,35 +48,41 @@ PrintCheck checkPrint(db::Database &db, const ClaimFormViewerInputs &inputs, boo
         return PrintCheck::PrintAtOnce;
     bool number = false;
     const int page = inputs.Index.trimmed().toInt(&number);
-    // A claim key passes as the viewer holds it; the record is the claim's.
-    std::optional<std::pair<QString, qint64>> lastRead;
-    for (;;) {
-        const db::Recordset rs = db.query(
-            QStringLiteral("SELECT COALESCE(Form2Printed, '') AS Form2Printed, COALESCE(isForm2Printed, 0) AS isForm2Printed "
-                           "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-            {inputs.IdNum});
-        if (rs.isEmpty())
-            return PrintCheck::Recorded; // no claim row: nothing to record
-        // An empty record is bound as text, never as Null, so the comparison
-        // below finds it.
-        const QString record = rs.text(QStringLiteral("Form2Printed"));
-        const qint64 flag = rs.integer(QStringLiteral("isForm2Printed"));
-        if (flag != 0 && number && printedPages(record).contains(page))
-            return PrintCheck::Reprint;
-        // Nobody changed the record since the last reading, yet it was not
-        // written: stop rather than try again for ever.
-        if (lastRead == std::make_pair(record, flag))
-            throw db::DbError(QStringLiteral("The printed pages of claim %1 could not be recorded.").arg(inputs.IdNum));
-        lastRead = std::make_pair(record, flag);
-        // Written only when nobody recorded a page since it was read.
-        const int changed = db.execute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? "
-                           "WHERE IDNum = ? AND COALESCE(Form2Printed, '') = COALESCE(?, '') "
-                           "AND COALESCE(isForm2Printed, 0) = ?"),
-            {record + inputs.Index, inputs.IdNum, record, flag});
-        if (changed > 0)
-            return PrintCheck::Recorded;
-    }
+    // A claim key passes as the viewer holds it; the record is the claim's,
+    // read and written in the claim's turn.
+    ClaimUnit unit(db, inputs.IdNum);
+    const PrintCheck check = [&] {
+        std::optional<std::pair<QString, qint64>> lastRead;
+        for (;;) {
+            const db::Recordset rs = db.query(
+                QStringLiteral("SELECT COALESCE(Form2Printed, '') AS Form2Printed, COALESCE(isForm2Printed, 0) AS isForm2Printed "
+                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {inputs.IdNum});
+            if (rs.isEmpty())
+                return PrintCheck::Recorded; // no claim row: nothing to record
+            // An empty record is bound as text, never as Null, so the comparison
+            // below finds it.
+            const QString record = rs.text(QStringLiteral("Form2Printed"));
+            const qint64 flag = rs.integer(QStringLiteral("isForm2Printed"));
+            if (flag != 0 && number && printedPages(record).contains(page))
+                return PrintCheck::Reprint;
+            // Nobody changed the record since the last reading, yet it was not
+            // written: stop rather than try again for ever.
+            if (lastRead == std::make_pair(record, flag))
+                throw db::DbError(QStringLiteral("The printed pages of claim %1 could not be recorded.").arg(inputs.IdNum));
+            lastRead = std::make_pair(record, flag);
+            // Written only when nobody recorded a page since it was read.
+            const int changed = db.execute(
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? "
+                               "WHERE IDNum = ? AND COALESCE(Form2Printed, '') = COALESCE(?, '') "
+                               "AND COALESCE(isForm2Printed, 0) = ?"),
+                {record + inputs.Index, inputs.IdNum, record, flag});
+            if (changed > 0)
+                return PrintCheck::Recorded;
+        }
+    }();
+    unit.commit();
+    return check;
 }
 
 bool approveReprint()

@@ -1,5 +1,6 @@
 #include "printing/Form2Printer.h"
 
+#include "common/SaveTurns.h"
 #include "common/AmountLookups.h"
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
@@ -369,7 +370,7 @@ void Sequence::txav(const QString &sheetText)
     const QString key = idNum_.trimmed();
     const QString user = mdlMembers::GetClaimUserID(db_, idNum_).trimmed();
     {
-        db::Transaction counted(db_);
+        ClaimUnit counted(db_, key);
         db_.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
         db_.call(key.isEmpty() || !key.back().isDigit() ? QStringLiteral("Medicare..Medic_AutoComputeChargesOP")
                                                         : QStringLiteral("Medicare..Medic_AutoComputeCharges"),

@@ -2,6 +2,7 @@
 // claim forms and their part pages, letters and ledgers.
 #include "printing/MainCatalogueParts.h"
 
+#include "common/SaveTurns.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/db/Database.h"
@@ -316,7 +317,7 @@ Entry summarizedStatement()
                     const QString procedure = summaryPreparation(l.integer(QStringLiteral("ReportType")));
                     // The discounts, the HMO shares and the statement's rows
                     // are prepared together or not at all.
-                    db::Transaction unit(l.db);
+                    ClaimUnit unit(l.db, id);
                     l.db.call(QStringLiteral("Medicare..Medic_SaveDiscount"), {id});
                     l.db.call(QStringLiteral("Medicare..Medic_SaveHMO"), {id});
                     if (!procedure.isEmpty())

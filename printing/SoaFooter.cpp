@@ -1,5 +1,6 @@
 #include "printing/SoaFooter.h"
 
+#include "common/SaveTurns.h"
 namespace cd::printing {
 
 std::optional<QString> loadSoaFooter(db::Database &db, const QString &idNum)
@@ -14,7 +15,9 @@ void saveSoaFooter(db::Database &db, const QString &idNum, const QString &footer
 {
     // An empty box is an empty footer, never NULL.
     const QString text = footer.isNull() ? QStringLiteral("") : footer;
+    ClaimUnit save(db, idNum);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, idNum});
+    save.commit();
 }
 
 } // namespace cd::printing

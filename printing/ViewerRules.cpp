@@ -1,5 +1,6 @@
 #include "printing/ViewerRules.h"
 
+#include "common/SaveTurns.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
@@ -113,6 +114,8 @@ QString failureDescription(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const db::LockTimeout &e) {
+        return *claimBeingSavedElsewhere(e);
     } catch (const report::ReportError &e) {
         return e.description();
     } catch (const db::DbError &e) {

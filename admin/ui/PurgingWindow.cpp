@@ -6,6 +6,7 @@
 #include "common/Navigator.h"
 #include "common/UserSetting.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/FailureReport.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -55,6 +56,8 @@ frmPurging::frmPurging()
     for (QPushButton *b : {cmdTag, cmdDelete, cmdDeleteAll, cmdReport, cmdClose})
         buttons->addWidget(b);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     ui::onClick(cmdSearch, [this] { cmdSearch_Click(); });
     ui::onClick(cmdTag, [this] { cmdTag_Click(); });
@@ -141,6 +144,7 @@ void frmPurging::cmdTag_Click()
         return;
     }
     admin::guarded([&] {
+        const WaitLine waiting(lblStatus);
         const QString marked = toggleTag(globals().db(), idNum, gridPurging->textMatrix(row, Marked), employeeCode());
         gridPurging->setTextMatrix(row, Marked, marked);
     });
@@ -163,7 +167,10 @@ void frmPurging::cmdDelete_Click()
         return;
     }
     bool purged = false;
-    if (!admin::guarded([&] { purged = purgeOne(globals().db(), idNum, employeeCode()); }))
+    if (!admin::guarded([&] {
+            const WaitLine waiting(lblStatus);
+            purged = purgeOne(globals().db(), idNum, employeeCode());
+        }))
         return;
     ui::msgBox(purged ? name + QStringLiteral(" was successfully deleted")
                       : name + QStringLiteral(" was not deleted: it is no longer marked for purging."),
@@ -190,7 +197,10 @@ void frmPurging::cmdDeleteAll_Click()
         return;
     }
     int purged = 0;
-    if (!admin::guarded([&] { purged = purgeAll(globals().db(), marked, employeeCode()); }))
+    if (!admin::guarded([&] {
+            const WaitLine waiting(lblStatus);
+            purged = purgeAll(globals().db(), marked, employeeCode());
+        }))
         return; // nothing was purged
     ui::msgBox(QString::number(purged) + QStringLiteral("  Record Deleted!"), ui::Buttons::OK | ui::Icon::Information,
                QStringLiteral("Message"));

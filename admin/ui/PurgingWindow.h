@@ -6,6 +6,7 @@
 #include "platform/ui/Windows.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -14,6 +15,8 @@ namespace cd {
 class frmPurging : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of a claim.
+    QLabel *lblStatus = nullptr;
     frmPurging();
 
     // The purge type code of the last search.

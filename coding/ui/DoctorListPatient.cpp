@@ -2,6 +2,7 @@
 
 #include "coding/DoctorPayments.h"
 #include "coding/ui/DialogSupport.h"
+#include "common/ui/FailureReport.h"
 #include "common/ActivityLog.h"
 #include "common/AdditionalClass.h"
 #include "common/ui/ApprovalDialog.h"
@@ -89,6 +90,8 @@ frmDoctorListPatient::frmDoctorListPatient()
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     resize(ui::twipsToPixels(15000), ui::twipsToPixels(6500));
 
     ui::onClick(cmdAddPayment, [this] { cmdAddPayment_Click(); });
@@ -236,7 +239,7 @@ void frmDoctorListPatient::cmdSave_Click()
                 bool stored = false;
                 // A failure is shown with its own text; a row the claim does
                 // not have is the clerk's entry to check.
-                const bool ran = coding::reportingFailure([&] {
+                const bool ran = cd::reportingFailure(lblStatus, [&] {
                     const coding::DoctorPayment p = coding::doctorPayment(row);
                     stored = modTemp::gAdditional().SavePaymentDoctor(IDNumber, txtORNumber->text(), p.docCode,
                                                                       p.payment, datePaid, p.wTax, p.net, p.vat,

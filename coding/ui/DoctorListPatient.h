@@ -21,6 +21,8 @@ namespace cd {
 class frmDoctorListPatient : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a save waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmDoctorListPatient();
 
     QString IDNumber;

@@ -1,5 +1,6 @@
 #include "coding/ui/DoctorServices.h"
 
+#include "common/ui/FailureReport.h"
 #include "coding/DoctorServices.h"
 #include "coding/ui/DialogSupport.h"
 #include "common/ui/ApprovalDialog.h"
@@ -86,6 +87,8 @@ frmDoctorServices::frmDoctorServices()
     cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     buttons->addWidget(cmdSave);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     resize(ui::twipsToPixels(7500), ui::twipsToPixels(7000));
 
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
@@ -221,8 +224,8 @@ void frmDoctorServices::cmdSave_Click()
         ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation);
         return;
     }
-    if (coding::reportingFailure(
-            [&] { coding::saveServiceDates(globals().db(), IdNum, doctors, cmbPatientType->currentIndex() + 1); }))
+    if (cd::reportingFailure(
+            lblStatus, [&] { coding::saveServiceDates(globals().db(), IdNum, doctors, cmbPatientType->currentIndex() + 1); }))
         unload();
 }
 
@@ -237,7 +240,7 @@ void frmDoctorServices::cmdDelete_Click(int k)
     // The row's own stored date goes, whatever row it shows in now; a date
     // never stored has nothing to delete.
     if (!stored.isEmpty() &&
-        !coding::reportingFailure([&] { coding::deleteServiceDate(globals().db(), IdNum, slots_[k], stored.toInt()); }))
+        !cd::reportingFailure(lblStatus, [&] { coding::deleteServiceDate(globals().db(), IdNum, slots_[k], stored.toInt()); }))
         return;
     g->removeItem(r);
     txtDate[i]->hide();

@@ -30,6 +30,8 @@ class GridEntry;
 class frmDoctorServices : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a save waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     static constexpr int kTabs = 9;
 
     frmDoctorServices();

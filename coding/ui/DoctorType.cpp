@@ -1,5 +1,6 @@
 #include "coding/ui/DoctorType.h"
 
+#include "common/ui/FailureReport.h"
 #include "coding/DoctorOrder.h"
 #include "coding/ui/DialogSupport.h"
 #include "common/ui/ApprovalDialog.h"
@@ -60,6 +61,8 @@ frmDoctorType::frmDoctorType()
     cmdUpdate = ui::make<QPushButton>(this, QStringLiteral("cmdUpdate"), QStringLiteral("UPDATE"));
     buttons->addWidget(cmdUpdate);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     resize(ui::twipsToPixels(7500), ui::twipsToPixels(5500));
 
     connect(grdOrder, &ui::ListGrid::enterCell, this, [this] { grdOrder_EnterCell(); });
@@ -184,7 +187,7 @@ void frmDoctorType::cmdUpdate_Click()
     std::vector<coding::DoctorOrderRow> rows;
     for (int r = 1; r < grdOrder->rows(); ++r)
         rows.push_back({grdOrder->textMatrix(r, 1), grdOrder->textMatrix(r, kOrderCol)});
-    if (coding::reportingFailure([&] { coding::updateDoctorTypes(globals().db(), idNum_, rows); }))
+    if (cd::reportingFailure(lblStatus, [&] { coding::updateDoctorTypes(globals().db(), idNum_, rows); }))
         unload();
 }
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +19,8 @@ namespace cd {
 class frmDoctorType : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a save waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmDoctorType();
 
     QString IdNum() const { return idNum_; }

@@ -1,8 +1,12 @@
 #include "common/ui/FailureReport.h"
 
+#include "common/Globals.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <exception>
 
 namespace cd {
@@ -13,11 +17,48 @@ bool reportingFailure(const std::function<void()> &operation, const QString &tit
         operation();
         return true;
     } catch (const std::exception &e) {
+        if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
+            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, title);
+            return false;
+        }
         const auto *dbError = dynamic_cast<const db::DbError *>(&e);
         ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
                    ui::Buttons::OK | ui::Icon::Critical, title);
         return false;
     }
+}
+
+bool reportingFailure(QLabel *line, const std::function<void()> &operation, const QString &title)
+{
+    return reportingFailure(
+        [&] {
+            const WaitLine waiting(line);
+            operation();
+        },
+        title);
+}
+
+WaitLine::WaitLine(QLabel *line)
+{
+    const Globals &g = globals();
+    if (!line || !g.gUser || !g.gUser->sqlconnection())
+        return;
+    // The window may go while the operation runs (a window it opens closes
+    // it): the line is then left alone.
+    waiting_.emplace(
+        *g.gUser->sqlconnection(),
+        [line = QPointer<QLabel>(line)](const QString &text) {
+            if (line)
+                line->setText(text);
+        },
+        line->text());
+}
+
+QLabel *makeWaitLine(QWidget *window)
+{
+    auto *line = ui::make<QLabel>(window, QStringLiteral("lblStatus"));
+    line->setMinimumHeight(line->fontMetrics().height());
+    return line;
 }
 
 } // namespace cd

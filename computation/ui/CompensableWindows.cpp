@@ -2,6 +2,7 @@
 
 #include "common/ui/ApprovalDialog.h"
 #include "common/Globals.h"
+#include "common/ui/FailureReport.h"
 #include "computation/CaseRateComputation.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
@@ -122,13 +123,18 @@ void showEditor(ui::ListCellEditor *editor, bool visible)
 
 // Runs a core action as a window's handler, shows the core again and
 // closes the window when the core asks.
+// A write that waits for another workstation's save of the claim says so
+// in the window's status line meanwhile.
 template <class Core>
 void actOn(ui::Dialog &window, const std::unique_ptr<Core> &core, const std::function<void()> &action,
-           const std::function<void()> &refresh)
+           const std::function<void()> &refresh, QLabel *status)
 {
     if (!core)
         return;
-    run(action);
+    {
+        const WaitLine waiting(status);
+        run(action);
+    }
     refresh();
     if (core->closeRequested)
         window.unload();
@@ -222,6 +228,8 @@ PhicAmountWindow::PhicAmountWindow(computation::DistributionWindow which) : whic
     cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("E&xit"));
     for (QPushButton *b : {cmdDistribute, cmdSave, cmdPart34, cmdCancel})
         buttons->addWidget(b);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     layout->addLayout(buttons);
     resize(ui::twipsToPixels(11000), ui::twipsToPixels(7000));
 
@@ -246,7 +254,7 @@ void PhicAmountWindow::formLoad()
 
 void PhicAmountWindow::act(const std::function<void()> &action)
 {
-    actOn(*this, core_, action, [this] { refresh(); });
+    actOn(*this, core_, action, [this] { refresh(); }, lblStatus);
 }
 
 void PhicAmountWindow::refresh()
@@ -338,6 +346,8 @@ frmManualComputation::frmManualComputation()
     cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     for (QPushButton *b : {cmdAutoAllocate, cmdSave, cmdRecompute, cmdExit})
         buttons->addWidget(b);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     layout->addLayout(buttons);
     resize(ui::twipsToPixels(12000), ui::twipsToPixels(7000));
 
@@ -402,7 +412,7 @@ void frmManualComputation::formLoad()
 
 void frmManualComputation::act(const std::function<void()> &action)
 {
-    actOn(*this, core_, action, [this] { refresh(); });
+    actOn(*this, core_, action, [this] { refresh(); }, lblStatus);
 }
 
 void frmManualComputation::refresh()
@@ -492,6 +502,8 @@ OverMedicationWindow::OverMedicationWindow(computation::OverMedicationWindow whi
     cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     buttons->addWidget(cmdUpdate);
     buttons->addWidget(cmdCancel);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     layout->addLayout(buttons);
     resize(ui::twipsToPixels(11500), ui::twipsToPixels(7000));
 
@@ -521,7 +533,7 @@ void OverMedicationWindow::formLoad()
 
 void OverMedicationWindow::act(const std::function<void()> &action)
 {
-    actOn(*this, core_, action, [this] { refresh(); });
+    actOn(*this, core_, action, [this] { refresh(); }, lblStatus);
 }
 
 void OverMedicationWindow::refresh()

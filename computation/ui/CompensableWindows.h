@@ -52,6 +52,7 @@ public:
     ui::ListCellEditor *txtEntry;
     QLabel *lblName, *lblIDNum, *lblAdmDate, *lblDcrDate;
     QLabel *lblPhic, *lblPHICAmount, *lblCompensable, *lblTotalCompensable, *lblAmount, *lblAmountLeft;
+    QLabel *lblStatus = nullptr; // says when a save waits for another workstation
     QPushButton *cmdDistribute, *cmdSave, *cmdPart34, *cmdCancel;
 
 protected:
@@ -91,6 +92,7 @@ public:
     ui::ListGrid *grdManualAllocation;
     ui::ListCellEditor *txtPHICAmount;
     QLabel *lblPackageName, *lblPackageAmount, *lblAllocatableAmount, *lblTotalAmount, *lblSenior, *lblAlert;
+    QLabel *lblStatus = nullptr; // says when a save waits for another workstation
     QPushButton *cmdAutoAllocate, *cmdSave, *cmdRecompute, *cmdExit;
     QTimer *tmrSave;
 
@@ -121,6 +123,7 @@ public:
     ui::ListGrid *grdMedication;
     ui::ListCellEditor *txtEntry;
     QLabel *lblName, *lblIDNum, *lblAdmDate, *lblDcrDate;
+    QLabel *lblStatus = nullptr; // says when a save waits for another workstation
     QPushButton *cmdSave = nullptr, *cmdUpdate, *cmdCancel;
 
 protected:

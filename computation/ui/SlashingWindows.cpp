@@ -218,7 +218,12 @@ void SlashingWindow::act(const std::function<void()> &handler)
     if (!core_)
         return;
     core_->grdCompensable.row = std::max(grdCompensable->row(), 1);
-    handler();
+    {
+        // The status bar's first panel says when a write of the review waits
+        // for another workstation's save of the claim.
+        const WaitLine waiting(sbPanel[0]);
+        handler();
+    }
     refresh();
 }
 
@@ -322,6 +327,8 @@ frmSlashingInfo::frmSlashingInfo()
     layout->addWidget(cases);
     ChkRecompute = ui::make<QCheckBox>(this, QStringLiteral("ChkRecompute"), QStringLiteral("&Refresh Slashed Item"));
     layout->addWidget(ChkRecompute);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     cmdSlashing = ui::make<QPushButton>(this, QStringLiteral("cmdSlashing"), QStringLiteral("SLASHING"));
@@ -355,6 +362,7 @@ void frmSlashingInfo::cmdSlashing_Click()
         if (optCase[i]->isChecked())
             core_->caseType = static_cast<computation::CaseTypeOption>(static_cast<int>(i) + 1);
     core_->ChkRecompute = ChkRecompute->isChecked();
+    const WaitLine waiting(lblStatus);
     core_->cmdSlashing_Click();
 }
 

@@ -116,6 +116,7 @@ public:
     QCheckBox *ChkRecompute = nullptr;
     QPushButton *cmdSlashing = nullptr;
     QPushButton *cmdExit = nullptr;
+    QLabel *lblStatus = nullptr; // says when the write of SLASHING waits for another workstation
 
 protected:
     void formLoad() override;

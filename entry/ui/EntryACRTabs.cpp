@@ -6,6 +6,7 @@
 // set back what it changed, then move the focus as the rule's answer says.
 #include "entry/ui/EntryACR.h"
 
+#include "common/ui/FailureReport.h"
 #include "coding/ui/DoctorServices.h"
 #include "coding/ui/DoctorType.h"
 #include "coding/ui/MedType.h"
@@ -736,6 +737,7 @@ void ClaimEntryWindow::connectSpecialTab()
 void ClaimEntryWindow::chkFiled_Click()
 {
     try {
+        const WaitLine waiting(lblStatus);
         writeFiledFlag(globals().db(), IdNum(), chkFiled->isChecked());
     } catch (const std::exception &e) {
         handlerFailed(e);
@@ -827,6 +829,7 @@ void ClaimEntryWindow::cmdChkMDR_Click()
                                                    g.gClaim ? g.gClaim->Hospital.HospitalName : QString(), g.gUser.get(),
                                                    f.txtPF);
             const QString answered = eClaimsClient().TrackingNumber(check);
+            const WaitLine waiting(lblStatus);
             storeTrackingNumber(g.db(), f.claim.txtPatInfo[0], answered);
             stored = true;
         } catch (const EClaimsError &e) {

@@ -616,11 +616,10 @@ void frmForm1Entry::geList_EnterCell()
 // Buttons
 // ---------------------------------------------------------------------------
 
-void frmForm1Entry::cmdCheckMDR_Click()
+void frmForm1Entry::showWaits(std::optional<ClaimTurnWait> &waiting)
 {
     // A wait for another workstation's save shows in the wait frame, which
     // the window paints as it waits.
-    std::optional<ClaimTurnWait> waiting;
     if (globals().gUser && globals().gUser->sqlconnection()) {
         auto *label = fraWait->findChild<QLabel *>(QStringLiteral("lblWait"));
         waiting.emplace(
@@ -631,9 +630,20 @@ void frmForm1Entry::cmdCheckMDR_Click()
             },
             QString());
     }
+}
+
+void frmForm1Entry::cmdCheckMDR_Click()
+{
+    std::optional<ClaimTurnWait> waiting;
+    showWaits(waiting);
     step([this] { core_.cmdCheckMDR_Click(); });
 }
-void frmForm1Entry::btnRefresh_Click() { step([this] { core_.btnRefresh_Click(); }); }
+void frmForm1Entry::btnRefresh_Click()
+{
+    std::optional<ClaimTurnWait> waiting;
+    showWaits(waiting);
+    step([this] { core_.btnRefresh_Click(); });
+}
 void frmForm1Entry::cmdUpdateMedicare_Click() { step([this] { core_.cmdUpdateMedicare_Click(); }); }
 void frmForm1Entry::cmdClose_Click() { step([this] { core_.cmdClose_Click(); }); }
 void frmForm1Entry::cmdCancel_Click() { step([this] { core_.cmdCancel_Click(); }); }

@@ -10,12 +10,14 @@
 // control back to the core, whose setters run the change rules. The
 // other-hospital grid is a list grid edited through a text box and a
 // masked box laid over its current cell.
+#include "common/SaveTurns.h"
 #include "entry/Form1Entry.h"
 #include "platform/ui/Windows.h"
 
 #include <QHash>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -103,6 +105,9 @@ private:
     // on; then the controls show the core's values, the focus goes where
     // the step asked, and a step that closes the window closes it.
     void step(const std::function<void()> &body);
+    // While `waiting` lives, a wait for another workstation's save shows in
+    // the wait frame.
+    void showWaits(std::optional<ClaimTurnWait> &waiting);
     void showValues();
     void showGrid(ui::ListGrid *grid, const entry::ListRows &rows, const entry::GridLayout &layout, int &version);
     void showOtherHospitals();

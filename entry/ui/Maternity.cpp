@@ -1,5 +1,6 @@
 #include "entry/ui/Maternity.h"
 
+#include "common/ui/FailureReport.h"
 #include "common/Globals.h"
 #include "common/Navigator.h"
 #include "common/ui/ApprovalDialog.h"
@@ -138,6 +139,8 @@ frmMaternity::frmMaternity()
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     resize(ui::twipsToPixels(12000), ui::twipsToPixels(9000));
 
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
@@ -497,6 +500,7 @@ void frmMaternity::cmdSave_Click()
     if (!askSupervisorApproval(entry::kMaternityApproval))
         return;
     try {
+        const WaitLine waiting(lblStatus);
         entry::saveMaternity(globals().db(), IdNum, readForm());
     } catch (const std::exception &e) {
         ui::msgBox(failureText(e), ui::Buttons::OK, QStringLiteral("ERROR"));

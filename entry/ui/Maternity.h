@@ -39,6 +39,8 @@ public:
     void cmdExit_Click();
 
     std::array<QLabel *, 4> lblPatInfo{};
+    // Says when the save waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     QTabWidget *SSTab;
     ui::DatePicker *dtpPrenatalDate;
     QCheckBox *chkVitalSigns;

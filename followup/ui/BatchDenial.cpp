@@ -83,6 +83,8 @@ frmBatchUpdateDeniedClaims::frmBatchUpdateDeniedClaims()
     buttons->addWidget(cmdBatchUpdate);
     buttons->addWidget(Command1);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     ui::onClick(optUnderPaid[1], [this] {
         cmdSearch->setEnabled(true);
@@ -207,7 +209,7 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click()
         if (marked(r))
             claims << grdClaims->textMatrix(r, kClaimCol).trimmed();
     // The marked claims are denied together, or none is.
-    followup::reportingFailure([&] {
+    followup::reportingFailure(lblStatus, [&] {
         followup::denyClaims(followup::sharedDb(), strtype, claims, fraPeriod->title(), followup::userCode());
     });
     GetList();

@@ -79,6 +79,8 @@ frmCancellation::frmCancellation()
     reason->addWidget(cmdOK);
     pc1->hide();
     layout->addWidget(pc1);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     connect(grdCancel, &ui::ListGrid::cellDblClick, this, [this] { grdCancel_DblClick(); });
     ui::onKeyPress(grdCancel, [this](int &key) {
@@ -187,7 +189,7 @@ void frmCancellation::grdCancel_DblClick()
         txtRemarks->setFocus();
         return;
     }
-    const bool restored = followup::reportingFailure([&] {
+    const bool restored = followup::reportingFailure(lblStatus, [&] {
         followup::restoreForm1(followup::sharedDb(), globals().gSiteCode, claimOf(r), followup::userCode());
     });
     if (!restored)
@@ -202,7 +204,7 @@ void frmCancellation::cmdOK_Click()
     if (r < 1)
         return;
     const QString reason = txtRemarks->text().trimmed();
-    const bool written = followup::reportingFailure([&] {
+    const bool written = followup::reportingFailure(lblStatus, [&] {
         followup::cancelForm1(followup::sharedDb(), globals().gSiteCode, claimOf(r), reason, followup::userCode());
     });
     if (!written)

@@ -56,6 +56,8 @@ frmDeferredClaims::frmDeferredClaims()
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
     ui::onClick(cmdClose, [this] { unload(); });
     resize(ui::twipsToPixels(6500), ui::twipsToPixels(3800));
@@ -109,7 +111,7 @@ void frmDeferredClaims::LoadInfo()
 void frmDeferredClaims::cmdSave_Click()
 {
     if (askSupervisorApproval(QStringLiteral("Save - Deferred Claims"))) {
-        const bool saved = followup::reportingFailure([this] {
+        const bool saved = followup::reportingFailure(lblStatus, [this] {
             followup::saveReturnTag(followup::sharedDb(), IdNum, dtpRTH->date(), txtRTHRemarks->text());
         });
         if (!saved)

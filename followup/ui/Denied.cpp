@@ -89,6 +89,8 @@ frmDenied::frmDenied()
     bottom->addWidget(cmdSave);
     bottom->addWidget(cmdCancel);
     layout->addLayout(bottom);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     QWidget *entryOrder[] = {dtDenied, txtReasonForDenial, dtAppeal, dtApproved, dtDeniedMan, txtReasonDenied, cmdSave,
                              cmdCancel};
@@ -167,9 +169,9 @@ bool frmDenied::save(bool printing)
     const QString key = lblPatInfo[1]->text().trimmed();
     const followup::DenialRecord record{dates[0].text, txtReasonForDenial->text(), dates[1].text,
                                         dates[2].text, dates[3].text,               txtReasonDenied->text()};
-    const bool saved = followup::reportingFailure([&] {
+    const bool saved = followup::reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
-        db::Transaction write(db);
+        ClaimUnit write(db, key);
         followup::saveDenial(db, key, record);
         if (printing)
             followup::markLetterPrinted(db, key,

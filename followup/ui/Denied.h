@@ -22,6 +22,8 @@ class MaskedEdit;
 class frmDenied : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmDenied();
 
     QString IdNum;

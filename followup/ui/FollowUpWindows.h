@@ -31,6 +31,8 @@ class ListGrid;
 class frmBatchUpdateDeniedClaims : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmBatchUpdateDeniedClaims();
 
     // The kind of the last search ("1", "2", "0"); "" before any.
@@ -75,6 +77,8 @@ private:
 class frmDeferredClaims : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmDeferredClaims();
 
     QString IdNum;
@@ -104,6 +108,8 @@ private:
 class frmNearlyElapsedClaims : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmNearlyElapsedClaims();
 
     // The list of the chosen type (every type while the box's text is no
@@ -136,6 +142,8 @@ private:
 class frmPHICReceived : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmPHICReceived();
 
     QString IdNum;
@@ -165,6 +173,8 @@ private:
 class frmViewTransmittal : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmViewTransmittal();
 
     QString ViewType;
@@ -226,6 +236,8 @@ private:
 class frmCancellation : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmCancellation();
 
     // Toggles the current row: a row not cancelled becomes pending (its

@@ -55,6 +55,8 @@ frmNearlyElapsedClaims::frmNearlyElapsedClaims()
     buttons->addStretch(1);
     cmdExit = button(QStringLiteral("cmdExit"), "Exit", "Exit");
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     ui::onClick(cmbType, [this] { LoadGrid(); });
     ui::onChange(cmbType->lineEdit(), [this] { LoadGrid(); });
@@ -124,7 +126,7 @@ void frmNearlyElapsedClaims::cmdPart34_Click()
         return;
     QString user;
     QString patient;
-    const bool prepared = followup::reportingFailure([&] {
+    const bool prepared = followup::reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
         user = mdlMembers::GetClaimUserID(db, claim).trimmed();
         followup::preparePart34(db, claim, user);

@@ -63,6 +63,8 @@ frmPHICReceived::frmPHICReceived()
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdExit);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
     ui::onClick(cmdExit, [this] { unload(); });
 }
@@ -101,7 +103,7 @@ void frmPHICReceived::cmdSave_Click()
     if (!askSupervisorApproval(QStringLiteral("Save PHIC Received")))
         return;
     bool saved = false;
-    if (!followup::reportingFailure([&] {
+    if (!followup::reportingFailure(lblStatus, [&] {
             const followup::Received r = followup::received(followup::sharedDb(), IdNum);
             const QDateTime when = r.refiled ? dtpRefiledDateReceived->value() : dtpDateReceived->value();
             saved = followup::saveReceived(followup::sharedDb(), IdNum, QDateTime(when.date(), QTime(0, 0)));

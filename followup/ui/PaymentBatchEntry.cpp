@@ -167,6 +167,8 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
     for (QPushButton *b : {cmdDoc, cmdDelete, cmdPrint, cmdCancel})
         bottom->addWidget(b);
     layout->addLayout(bottom);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     resize(ui::twipsToPixels(13500), ui::twipsToPixels(9000));
 
     ui::onKeyPress(txtPayment, [this](int &key) {
@@ -478,7 +480,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
     auto &password = ui::instance<DeletePasswordDialog>();
     ui::showModal(password);
     if (password.OKCharge)
-        reportingFailure([&] { followup::deletePayment(followup::sharedDb(), claim, receipt(), order); });
+        reportingFailure(lblStatus, [&] { followup::deletePayment(followup::sharedDb(), claim, receipt(), order); });
     else
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
@@ -590,7 +592,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.receiptAmount = receiptAmount_;
     save.logRemarks = QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Payment By Batch");
     followup::SaveResult result;
-    if (!reportingFailure([&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
+    if (!reportingFailure(lblStatus, [&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
         return;
     switch (result.outcome) {
     case followup::SaveOutcome::ReceiptUsed:

@@ -28,6 +28,8 @@ class ListGrid;
 class frmPaymentBatchEntry : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmPaymentBatchEntry();
 
     // The claim loaded last.

@@ -150,6 +150,8 @@ frmPayment::frmPayment()
     buttons->addStretch(1);
     buttons->addWidget(cmdDoctorsPayment);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     QWidget *order[] = {txtPayment, cmdSearch, cmdAutoAllocate, dtPayment, txtRoomBoard, txtDrugs, txtOthers,
                         txtORAmt,   txtTax,    txtEntry,        txtAPVNum, cmdSave,      cmdCancel, cmdDoctorsPayment};
@@ -456,7 +458,7 @@ void frmPayment::cmdSave_Click()
         save.allowSameReceipt = allowSameOR_;
         save.updateAllOfDay = newMode() && updateAll;
         followup::SaveResult result;
-        if (!reportingFailure([&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
+        if (!reportingFailure(lblStatus, [&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
             return;
         if (result.outcome == followup::SaveOutcome::ReceiptUsed) {
             txtPayment->setFocus();

@@ -29,6 +29,8 @@ class DatePicker;
 class frmPayment : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     // What the caller sets before a showing; kept from one showing to the
     // next, as the callers expect.
     struct Inputs {

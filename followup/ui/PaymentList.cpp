@@ -205,6 +205,8 @@ frmPaymentList::frmPaymentList()
     picRefunded->hide();
     body->addWidget(picRefunded);
     layout->addLayout(body, 1);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     Timer1 = ui::make<QTimer>(this, QStringLiteral("Timer1"));
     Timer1->setInterval(500);
@@ -445,9 +447,9 @@ void frmPaymentList::cmdDelete_Click()
         return;
     }
     const QString key = IdNum.trimmed();
-    reportingFailure([&] {
+    reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
-        db::Transaction remove(db);
+        ClaimUnit remove(db, key);
         followup::deletePayment(db, key, receipt, order);
         modTemp::InsertLogs(db, followup::userCode(),
                             QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
@@ -474,10 +476,17 @@ void frmPaymentList::chkDenied_Click()
         chkDenied->setChecked(!denied);
         return;
     }
+    if (!reportingFailure(lblStatus, [&] {
+            followup::saveDeniedMark(followup::sharedDb(), claimKey(), denied, followup::userCode());
+        })) {
+        // Not written: the mark stays as stored.
+        ui::Silently quiet{chkDenied};
+        chkDenied->setChecked(!denied);
+        return;
+    }
     cmdEdit->setEnabled(!denied);
     cmdNew->setEnabled(!denied);
     fraReason->setEnabled(denied);
-    reportingFailure([&] { followup::saveDeniedMark(followup::sharedDb(), claimKey(), denied, followup::userCode()); });
 }
 
 void frmPaymentList::Command1_Click()
@@ -551,7 +560,7 @@ void frmPaymentList::cmdSaveRefunded_Click()
         return;
     }
     const bool refunded = chkRefund->isChecked();
-    const bool saved = reportingFailure([&] {
+    const bool saved = reportingFailure(lblStatus, [&] {
         followup::saveRefund(followup::sharedDb(), claimKey(),
                              {refunded, dpRefund->date(), (*amounts)[0], txtVoucherNum->text(), txtDebitMemo->text(),
                               (*amounts)[1]});

@@ -37,6 +37,8 @@ class Label;
 class frmPaymentList : public ui::Dialog, public followup::PaymentListTarget {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmPaymentList();
 
     // The claim; set before the window is shown.

@@ -85,6 +85,8 @@ frmPettyCash::frmPettyCash()
     buttons->addWidget(cmdSavePrint);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     ui::onKeyPress(txtSearch, [this](int &key) {
         if (key == ui::keys::Enter) {
@@ -205,7 +207,7 @@ bool frmPettyCash::cmdSave_Click()
     entry_ = txtEntry->text();
     datePrint_ = fmt::formatDate(dtDateNow->date(), QStringLiteral("mm/dd/yyyy"));
     orAndDate_ = txtOR->text().trimmed();
-    return followup::reportingFailure([&] {
+    return followup::reportingFailure(lblStatus, [&] {
         followup::pettycash::saveVoucher(followup::sharedDb(), loaded_,
                                          {paid, txtOR->text(), payFor_, entry_});
     });

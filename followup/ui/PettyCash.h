@@ -24,6 +24,8 @@ class MaskedEdit;
 class frmPettyCash : public ui::Dialog, public printing::ReportDialogValues {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmPettyCash();
 
     // The claim of the voucher.

@@ -103,6 +103,8 @@ frmReason::frmReason()
     bottom->addWidget(cmdNew);
     bottom->addWidget(cmdClose);
     layout->addLayout(bottom);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     // A format chosen, or typed, replaces the letter at once.
     ui::onClick(cboFormat, [this] { LoadDefaultDocument(); });
@@ -203,7 +205,7 @@ void frmReason::cmdNew_Click()
 {
     if (!found_)
         return;
-    if (!followup::reportingFailure([this] {
+    if (!followup::reportingFailure(lblStatus, [this] {
             followup::letter::saveLetter(followup::sharedDb(), IdNum, magText->toHtml(), followup::userCode());
         }))
         return;

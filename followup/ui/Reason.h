@@ -19,6 +19,8 @@ namespace cd {
 class frmReason : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when a write waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmReason();
 
     // The claim; set before the window is shown.

@@ -100,6 +100,8 @@ frmViewTransmittal::frmViewTransmittal()
     auto *layout = new QVBoxLayout(this);
     tabTransmittal = ui::make<QTabWidget>(this, QStringLiteral("tabTransmittal"));
     layout->addWidget(tabTransmittal);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
 
     const auto tab = [this](const char *caption) {
         auto *page = new QWidget;
@@ -333,7 +335,7 @@ void frmViewTransmittal::cmdSave_Click()
     for (int r = 1; r < grdPHICReceived->rows(); ++r)
         if (marked(r) && CompleteRow(r))
             claims << grdPHICReceived->textMatrix(r, kClaimCol).trimmed();
-    followup::reportingFailure([&] {
+    followup::reportingFailure(lblStatus, [&] {
         followup::saveReceivedBatch(followup::sharedDb(), claims, dtpReceived->value());
         listTagging();
     });

@@ -12,6 +12,7 @@
 #include "common/Switches.h"
 #include "common/UserSetting.h"
 #include "common/Navigator.h"
+#include "common/SaveTurns.h"
 #include "mainwindow/ui/PatientLists.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -872,14 +873,9 @@ void MainWindow::flexMSHList_DblClick(int index)
 
 void MainWindow::deleteDirectFiling(const QString &key)
 {
-    try {
-        if (!mainwin::deleteDirectFiling(globals().db(), key, userCode()))
-            return;
-    } catch (const db::DbError &e) {
-        // The server's refusal names the claim and why; nothing was deleted.
-        ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+    bool deleted = false;
+    if (!writeClaim([&] { deleted = mainwin::deleteDirectFiling(globals().db(), key, userCode()); }) || !deleted)
         return;
-    }
     cmdSearch_Click(4);
 }
 
@@ -926,8 +922,35 @@ void MainWindow::chkFlag_Click(QCheckBox *box)
     const TherapyFlag flag = box == chkHemo    ? TherapyFlag::Hemodialysis
                              : box == chkChemo ? TherapyFlag::Chemo
                                                : TherapyFlag::Radiotherapy;
-    setTherapyFlag(globals().db(), claimKey().trimmed(), flag, box->isChecked(), userCode(),
-                   QCoreApplication::applicationVersion());
+    const QString key = claimKey().trimmed();
+    const bool on = box->isChecked();
+    if (!writeClaim([&] {
+            setTherapyFlag(globals().db(), key, flag, on, userCode(), QCoreApplication::applicationVersion());
+        })) {
+        // The box shows what is stored.
+        ui::Silently quiet{box};
+        box->setChecked(!on);
+    }
+}
+
+bool MainWindow::writeClaim(const std::function<void()> &write)
+{
+    try {
+        const ClaimTurnWait waiting(
+            globals().db(), [this](const QString &text) { status_->setStatusText(1, text); }, QString());
+        write();
+        return true;
+    } catch (const std::exception &e) {
+        if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
+            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        } else {
+            // The server's refusal names the claim and why; nothing was written.
+            const auto *dbError = dynamic_cast<const db::DbError *>(&e);
+            ui::msgBox(dbError ? dbError->message() : QString::fromUtf8(e.what()),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        }
+        return false;
+    }
 }
 
 void MainWindow::mnuViewResults_Click()

@@ -172,6 +172,10 @@ private:
     void applyFlags(const QString &idNum);
     void chkFlag_Click(QCheckBox *box);
     void deleteDirectFiling(const QString &key);
+    // A write of the selected claim: a wait for another workstation's save
+    // of it says so in the status bar, a failure is told once its unit has
+    // ended. False when it failed.
+    bool writeClaim(const std::function<void()> &write);
     // Codes of the filters (0 when no option of the group is chosen).
     int optSex(int k) const;
     int optRegistration() const;

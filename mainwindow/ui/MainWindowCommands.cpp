@@ -7,6 +7,7 @@
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "common/PatientLookups.h"
 #include "common/Sites.h"
 #include "common/Navigator.h"
@@ -20,6 +21,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QRadioButton>
+#include <optional>
 
 namespace cd {
 
@@ -31,13 +33,18 @@ namespace {
 // ends, whichever way.
 class Busy {
 public:
+    // A wait for another workstation's save of the claim meanwhile (a
+    // print's writes) is told in the same panel.
     Busy(ui::PanelStatusBar &bar, const QString &text) : bar_(bar)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bar_.setStatusText(1, text);
+        if (globals().gUser && globals().gUser->sqlconnection())
+            waiting_.emplace(globals().db(), [this](const QString &now) { bar_.setStatusText(1, now); }, text);
     }
     ~Busy()
     {
+        waiting_.reset();
         bar_.setStatusText(1, QString());
         QApplication::restoreOverrideCursor();
     }
@@ -45,6 +52,7 @@ public:
 
 private:
     ui::PanelStatusBar &bar_;
+    std::optional<ClaimTurnWait> waiting_;
 };
 
 bool isSite(const char *code) { return globals().gSiteCode == QLatin1String(code); }
@@ -560,7 +568,11 @@ void MainWindow::printClaimForm2(int formType, const QString &status)
             diagnoses.Add(i, QString(), QString());
     Busy busy(*status_, status);
     nav::navigator().printClaimForm2(claim.trimmed(), formType, false);
-    g.gClaim->UpdateClaimUser(cell(posted, 4), userCode());
+    writeClaim([&] {
+        ClaimUnit unit(g.db(), claim);
+        g.gClaim->UpdateClaimUser(claim, userCode());
+        unit.commit();
+    });
 }
 
 void MainWindow::mnuStandardForm2_Click() { printClaimForm2(1, QStringLiteral("Generating Form II...")); }

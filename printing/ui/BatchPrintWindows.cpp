@@ -1,5 +1,6 @@
 #include "printing/ui/BatchPrintWindows.h"
 
+#include "common/ui/FailureReport.h"
 #include "common/Globals.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -75,6 +76,8 @@ BatchPrintWindow::BatchPrintWindow(const BatchRules &rules) : rules_(rules)
     bar->addWidget(cmdPrint);
     bar->addWidget(cmdExit);
     layout->addLayout(bar, 2, 0, 1, 3);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus, 3, 0, 1, 3);
 
     ui::onKeyPress(txtSearch, [this](int &key) {
         if (key == ui::keys::Enter) {
@@ -174,6 +177,7 @@ void BatchPrintWindow::cmdPrint_Click()
 {
     ui::RedrawPaused paused(*grdPrint);
     try {
+        const WaitLine waiting(lblStatus);
         for (int r = 1; r < grdPrint->rows(); ++r) {
             if (grdPrint->textMatrix(r, batch::StateColumn) != batch::Selected)
                 continue;

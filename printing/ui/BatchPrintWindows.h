@@ -36,6 +36,8 @@ public:
     ui::ListGrid *grdPrint = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdExit = nullptr;
+    // Says when a print's writes wait for another workstation's save of a claim.
+    QLabel *lblStatus = nullptr;
     QLabel *ImgPrinted = nullptr;
     QLabel *imgPrint = nullptr;
     QLabel *imgEmpty = nullptr;

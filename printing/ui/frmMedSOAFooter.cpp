@@ -1,6 +1,7 @@
 #include "printing/ui/frmMedSOAFooter.h"
 
 #include "common/Globals.h"
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -28,6 +29,8 @@ frmMedSOAFooter::frmMedSOAFooter()
     layout->addWidget(frame, 1);
     cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     ui::onClick(cmdOK, [this] { cmdOk_Click(); });
     resize(420, 220);
 }
@@ -48,7 +51,11 @@ void frmMedSOAFooter::cmdOk_Click()
 {
     const QString typed = txtFootNotes->toPlainText();
     try {
+        const WaitLine waiting(lblStatus);
         printing::saveSoaFooter(globals().db(), idNum_, typed);
+    } catch (const db::LockTimeout &e) {
+        ui::msgBox(*claimBeingSavedElsewhere(e), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Foot Notes"));
+        return;
     } catch (const db::DbError &e) {
         ui::msgBox(QStringLiteral("The foot notes were not saved: ") + e.message(), ui::Icon::Critical,
                    QStringLiteral("Foot Notes"));

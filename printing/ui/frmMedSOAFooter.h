@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -16,6 +17,8 @@ namespace cd {
 class frmMedSOAFooter : public ui::Dialog {
     Q_OBJECT
 public:
+    // Says when the save waits for another workstation's save of the claim.
+    QLabel *lblStatus = nullptr;
     frmMedSOAFooter();
 
     const QString &IdNum() const { return idNum_; }

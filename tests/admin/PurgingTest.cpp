@@ -7,11 +7,14 @@
 #include "admin/ui/PurgingWindow.h"
 #include "platform/ui/Controls.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/support/HeldClaim.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace cd;
 
@@ -227,6 +230,57 @@ TEST_P(Purging, AllPurgedCountsTheClaimsPurged)
     ui_.expectMessage("0  Record Deleted!");
     ui_.expectMessage("No record found.");
     w.cmdDeleteAll_Click();
+}
+
+// Purging a claim that another workstation is saving: the purge waits in
+// the claim's turn, saying so in the window, which paints meanwhile; it is
+// refused in the clerk's words once nothing was purged, and the window
+// stays on its list. Tagging waits so too, and a purge of all the marked
+// claims takes every claim's turn first.
+TEST_P(Purging, APurgeWaitsForTheClaimsSaveElsewhereAndSaysSo)
+{
+    auto &w = searched(0);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    globals().isAllowUserVerification = false;
+    globals().db().setLockWait(test::kShortLockWait);
+    auto *status = test::child<QLabel>(&w, QStringLiteral("lblStatus"));
+    const test::PaintedTexts shown(status);
+    const test::PaintsWhileWaiting painting(status, w.gridPurging);
+    test::HeldClaim other(fresh(), QStringLiteral("103"));
+    const QString refusal = test::heldClaimRefusal(engine());
+
+    w.gridPurging->setRow(rowOf(w, "103"));
+    ui_.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+    ui_.expectMessage(refusal).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.cmdDelete_Click();
+    ui_.verify();
+    EXPECT_TRUE(shown.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << shown.texts.join(u'/').toStdString();
+    EXPECT_GT(painting.during, 0);
+    EXPECT_EQ(status->text(), QString());
+    EXPECT_TRUE(claimExists("103"));
+
+    ui_.expectMessage("Tag/Untaged", ui::Answer::Yes);
+    ui_.expectMessage(refusal);
+    w.cmdTag_Click();
+    ui_.verify();
+    EXPECT_EQ(db().scalar("SELECT ForPurging FROM Medicare.tbMedPatient WHERE IDNum = '103'").toString(), "1");
+
+    ui_.expectMessage("2 claim(s)", ui::Answer::Yes);
+    ui_.expectMessage(refusal);
+    w.cmdDeleteAll_Click();
+    ui_.verify();
+    EXPECT_TRUE(claimExists("101")) << "none purged";
+    EXPECT_TRUE(claimExists("103"));
+    EXPECT_EQ(rowOf(w, "103"), 2) << "the list as it was";
+
+    other.release();
+    ui_.expectMessage("2 claim(s)", ui::Answer::Yes);
+    ui_.expectMessage("2  Record Deleted!");
+    ui_.expectMessage("No record found.");
+    w.cmdDeleteAll_Click();
+    EXPECT_FALSE(claimExists("103"));
 }
 
 class Deletion : public test::AdminTest {

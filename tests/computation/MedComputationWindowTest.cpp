@@ -12,6 +12,7 @@
 #include "platform/ui/StatusSink.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -266,6 +267,61 @@ TEST_P(MedComputationWindow, ASaveThatWaitsSaysSoInTheWindow)
         << "the opener's status bar too";
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_TRUE(w.isLoaded());
+}
+
+// Recompute while another workstation is saving the claim: the review done
+// again waits in the claim's turn, saying so in the window, which paints
+// meanwhile; after the bound it is refused in the clerk's words once its
+// unit has rolled back, having written nothing (the review's rows, the
+// claim's transmittal number, the log), and the window stays open. Once
+// the other save has ended, Recompute goes through.
+TEST_P(MedComputationWindow, ARecomputeThatWaitsSaysSoInTheWindow)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('1001', "
+                                "'H1', '2023-0012')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, amount) VALUES "
+                                "('1001', 'E001', 1)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES "
+                                "('E001', '211', 1)"));
+    const auto rows = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT IDNum, UserID, Code, amount FROM Medicare.Medic_DumpCompensable "
+                                             "ORDER BY UserID, Code")) +
+               rowTexts(db(), QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")) +
+               rowTexts(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs"));
+    };
+    const QStringList before = rows();
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    auto &w = window();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ui_.verify();
+    globals().db().setLockWait(kShortLockWait);
+    auto *status = child<QLabel>(&w, QStringLiteral("lblStatus"));
+    const PaintedTexts shown(status);
+    const PaintsWhileWaiting painting(status, w.txtTotalActualPF);
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    ui_.expectMessage(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Answer::Yes);
+    ui_.expectMessage(heldClaimRefusal(engine()))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.cmdRecompute->click();
+    ui_.verify();
+    EXPECT_TRUE(shown.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << shown.texts.join(u'/').toStdString();
+    EXPECT_GT(painting.during, 0);
+    EXPECT_EQ(status->text(), QString());
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(w.isLoaded());
+
+    other.release();
+    ui_.expectMessage(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("Patient has been remove from transmittal batch no: 2023-0012."));
+    ui_.expectMessage(QStringLiteral("Patient Recompute Slashing Successfully Done..!"));
+    ui_.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+    w.cmdRecompute->click();
+    ui_.verify();
+    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT COALESCE(TransmittalNum, '') FROM Medicare.tbMedPatient")),
+              QStringList{QString()});
 }
 
 // The out-patient window: the same window with its column of the rules.

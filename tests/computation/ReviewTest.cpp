@@ -10,6 +10,7 @@
 #include "computation/Review.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/computation/ReviewStandIn.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ReviewClaim.h"
@@ -643,6 +644,72 @@ TEST_P(ReviewTest, AFailureLeavesNothingHalfWritten)
             EXPECT_FALSE(r->closed());
         }
     }
+}
+
+// Every write of the review while another workstation holds the claim (an
+// activation, a tag, the deferred tags' save, Recompute, the list written
+// again after Update Charges, the pharmacy's entry) waits in the claim's
+// turn, is told as waiting, then refused in the clerk's words, and writes
+// nothing; the window stays as it was.
+TEST_P(ReviewTest, EveryWriteWaitsInTheClaimsTurn)
+{
+    admission(db(), QStringLiteral("1001"), QStringLiteral("H1"), "2024-03-01 08:00", "2024-03-05 10:00");
+    globals().settings.isAllowUpdateSlashingCharges = true;
+    struct Case {
+        const char *what;
+        ReviewWindow window;
+        std::function<void(Review &)> before, write;
+    };
+    const auto none = [](Review &) {};
+    const auto activate = [](Review &r) { r.cmdActivate_Click(); };
+    const Case cases[] = {
+        {"activation", ReviewWindow::Slashing, none, activate},
+        {"a tag", ReviewWindow::Slashing, activate, [](Review &r) { tag(r, "S1"); }},
+        {"the list written again after Update Charges", ReviewWindow::Slashing, activate,
+         [](Review &r) { r.cmdUpdate_Click(); }},
+        {"department activation", ReviewWindow::SlashingNew, none, activate},
+        {"a department tag", ReviewWindow::SlashingNew, activate, [](Review &r) { tag(r, "S3"); }},
+        {"the deferred tags' save", ReviewWindow::NewSlashing,
+         [](Review &r) {
+             r.cmdActivate_Click();
+             tag(r, "S1");
+         },
+         [](Review &r) { r.cmdSave_Click(); }},
+        // Its question answered, then the refusal.
+        {"Recompute", ReviewWindow::NewSlashing,
+         [this](Review &r) {
+             r.cmdActivate_Click();
+             ui_.expectMessage(QStringLiteral("Are you sure do you want to recompute charges?"), ui::Answer::Yes);
+         },
+         [](Review &r) { r.cmdRecompute_Click(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+        auto r = open(c.window);
+        c.before(*r);
+        nav_.take();
+        const QStringList before = workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.Medic_Compensable"));
+        const QStringList shown = listed(*r);
+        EXPECT_EQ(toldWhileHeld(fresh(), db(), QStringLiteral("1001"), [&] { c.write(*r); }, &ui_),
+                  (QStringList{"waits", "over", "refused"}));
+        EXPECT_EQ(workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.Medic_Compensable")), before)
+            << "nothing written";
+        EXPECT_EQ(listed(*r), shown) << "the window as it was";
+    }
+
+    // The pharmacy's entry: its case type and the pharmacy's rows dropped.
+    computation::PharmacyEntry pharmacy(db());
+    pharmacy.IdNum = QStringLiteral("1001");
+    pharmacy.lblPatInfo[3] = QStringLiteral(" 1001");
+    pharmacy.ChkRecompute = true;
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, LocationID) VALUES "
+                                "('1001', 'P1', 'AMOX', '20')"));
+    const QStringList before = workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedPatientCase"));
+    EXPECT_EQ(toldWhileHeld(fresh(), db(), QStringLiteral("1001"), [&] { pharmacy.cmdSlashing_Click(); }, &ui_),
+              (QStringList{"waits", "over", "refused"}));
+    EXPECT_EQ(workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedPatientCase")), before);
+    EXPECT_EQ(nav_.take(), QStringList{}) << "no review opened";
 }
 
 // The pharmacy's entry: the stored case type chosen at opening, the

@@ -9,6 +9,8 @@
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 using namespace cd;
@@ -200,6 +203,35 @@ TEST_P(PaymentList, DeniedMarkIsWrittenOnlyWhenApprovedAndItsDetailsOpen)
         d.unload();
     });
     w.Command1_Click();
+}
+
+// The denied mark while another workstation is saving the claim: it waits
+// in the claim's turn, saying so in the window's status line while the
+// window paints, is refused in the clerk's words, writes nothing, and the
+// box shows the mark as stored.
+TEST_P(PaymentList, ADeniedMarkThatWaitsSaysSoInTheWindow)
+{
+    frmPaymentList &w = open();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    globals().db().setLockWait(kShortLockWait);
+    auto *status = child<QLabel>(&w, QStringLiteral("lblStatus"));
+    const PaintedTexts shown(status);
+    const PaintsWhileWaiting painting(status, w.lvPayment);
+    const bool newEnabled = w.cmdNew->isEnabled();
+    globals().isAllowUserVerification = false;
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    ui_.expectMessage(heldClaimRefusal(engine())).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.chkDenied->setChecked(true);
+    ui_.verify();
+    EXPECT_TRUE(shown.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << shown.texts.join(u'/').toStdString();
+    EXPECT_GT(painting.during, 0);
+    EXPECT_EQ(status->text(), QString());
+    EXPECT_FALSE(w.chkDenied->isChecked()) << "the mark as stored";
+    EXPECT_EQ(w.cmdNew->isEnabled(), newEnabled);
+    EXPECT_TRUE(db().scalar("SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull());
+    EXPECT_EQ(logs("Adm#: 1001 - Click for Denied as 1"), 0);
 }
 
 TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "procedures/ClaimTables.h"
 #include "tests/support/ClaimRows.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
@@ -241,6 +242,30 @@ TEST_P(DirectFilingDeletion, AFailureHalfWayOrAnUnwrittenLogLeavesEveryRow)
     ui.verify();
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs_gone RENAME TO tbMedLogs"));
     EXPECT_EQ(rowsOf("900001D"), kTables);
+}
+
+// The main window's writes of a claim wait in the claim's turn while
+// another workstation holds the claim, are told as waiting, then refused,
+// and write nothing: a direct filing's deletion (its turn its header, as it
+// has no stay) and a therapy flag of the stay.
+TEST_P(DirectFilingDeletion, TheWritesOfAClaimHeldElsewhereWaitInItsTurn)
+{
+    directFiling("900001D");
+    admission(db(), "5001", "H2", "2024-01-05 08:00");
+    const auto written = [this] {
+        return rowsOf("900001D") + deletionLogs("900001D") +
+               db().scalar(QStringLiteral("SELECT COALESCE(IsChemo, 0) FROM Patient_Data.tbPatient WHERE IDNum = '5001'"))
+                   .toInt();
+    };
+    const int before = written();
+    EXPECT_EQ(test::toldWhileHeld(fresh(), db(), QStringLiteral("900001D"),
+                                  [this] { deleteDirectFiling(db(), "900001D", "0805"); }),
+              (QStringList{"waits", "over", "refused"}));
+    EXPECT_EQ(test::toldWhileHeld(fresh(), db(), QStringLiteral("5001"),
+                                  [this] { setTherapyFlag(db(), "5001", TherapyFlag::Chemo, true, "E001", "6.01.0163"); }),
+              (QStringList{"waits", "over", "refused"}));
+    EXPECT_EQ(written(), before) << "nothing written";
+    EXPECT_TRUE(deleteDirectFiling(db(), "900001D", "0805")) << "once the other has ended";
 }
 
 } // namespace

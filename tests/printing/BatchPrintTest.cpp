@@ -258,11 +258,11 @@ TEST_P(BatchPrintTest, AFailureEndsTheLoopAtItsClaim)
         click(computed, QLatin1String(id));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 5 WHERE IDNum = '1003B'"));
     // The visit's room cannot be read.
-    db().execute(QStringLiteral("ALTER TABLE Patient_Data.tbOutPatient RENAME TO tbOutPatientAway"));
+    db().execute(QStringLiteral("ALTER TABLE Patient_Data.tbOutPatient RENAME COLUMN HospNum TO HospNumAway"));
     ui_.expectMessage(QString()).withTitle(QStringLiteral("Message"));
     computed.cmdPrint_Click();
     ui_.verify();
-    db().execute(QStringLiteral("ALTER TABLE Patient_Data.tbOutPatientAway RENAME TO tbOutPatient"));
+    db().execute(QStringLiteral("ALTER TABLE Patient_Data.tbOutPatient RENAME COLUMN HospNumAway TO HospNum"));
     const QStringList pages = navigator_.take();
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QLatin1String("IdNum=1002")));

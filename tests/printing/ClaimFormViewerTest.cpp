@@ -11,6 +11,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <gtest/gtest.h>
 
@@ -108,19 +109,16 @@ TEST_P(ClaimFormViewerTest, WhatTheRecordSaysOfAPage)
 TEST_P(ClaimFormViewerTest, TwoWorkstationsPrintingOnePageAtOnce)
 {
     claim(0, QString());
-    // The other workstation records the page between this one's reading and
-    // its writing.
-    std::unique_ptr<db::Database> other = fresh().openAnother();
-    bool done = false;
-    db().setTrace([&](const QString &statement, const db::Params &) {
-        if (!done && statement.startsWith(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed"))) {
-            done = true;
-            EXPECT_EQ(checkPrint(*other, page(QStringLiteral("1")), true), PrintCheck::Recorded);
-        }
-    });
-    EXPECT_EQ(checkPrint(db(), page(QStringLiteral("1")), true), PrintCheck::Reprint);
-    db().setTrace({});
-    EXPECT_TRUE(done);
+    // The other workstation records the page and its unit is still open:
+    // this one reads the record in the claim's turn, once the other has
+    // ended, and finds the page printed.
+    {
+        test::UnitUnderWay other(
+            fresh(),
+            [this](db::Database &at) { EXPECT_EQ(checkPrint(at, page(QStringLiteral("1")), true), PrintCheck::Recorded); },
+            std::chrono::milliseconds(300));
+        EXPECT_EQ(checkPrint(db(), page(QStringLiteral("1")), true), PrintCheck::Reprint);
+    }
     EXPECT_EQ(record(), std::make_pair(1, QStringLiteral("1"))) << "recorded once, by the first";
 }
 

@@ -6,12 +6,15 @@
 // at last (and fails its test) instead of hanging the run.
 #include "common/SaveTurns.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -67,6 +70,55 @@ inline QString heldClaimRefusal(db::Engine engine)
                                 "was saved.")
                : QStringLiteral("This claim is being saved at another workstation. Try again in a moment; nothing "
                                 "was saved.");
+}
+
+// What a write of a claim tells while another workstation holds the claim
+// (`stayKey`) and the bound of `db` is short, added to `told` in order:
+// "waits" and "over" from the connection's wait notice (a window's own
+// notice, which takes its place meanwhile, may add them), "refused" for
+// its refusal: the db::LockTimeout it threw, or the refusal in the clerk's
+// words it showed when `ui` is given. A write that waits in the claim's
+// turn tells all three; on the server a wait inside a plain statement
+// tells no notice.
+inline void writeWhileHeld(FreshDatabase &fresh, db::Database &db, const QString &stayKey,
+                           const std::function<void()> &write, QStringList &told, ScriptedUi *ui = nullptr)
+{
+    HeldClaim other(fresh, stayKey);
+    const std::chrono::milliseconds bound = db.lockWait();
+    db.setLockWait(kShortLockWait);
+    {
+        const db::LockWaitNotice notice(db, [&told](bool waiting) {
+            told << (waiting ? QStringLiteral("waits") : QStringLiteral("over"));
+        });
+        if (ui)
+            ui->expectMessage(heldClaimRefusal(db.engine())).whenShown([&told] { told << QStringLiteral("refused"); });
+        try {
+            write();
+        } catch (const db::LockTimeout &) {
+            told << QStringLiteral("refused");
+        }
+        if (ui)
+            ui->verify();
+    }
+    db.setLockWait(bound);
+}
+
+inline QStringList toldWhileHeld(FreshDatabase &fresh, db::Database &db, const QString &stayKey,
+                                 const std::function<void()> &write, ScriptedUi *ui = nullptr)
+{
+    QStringList told;
+    writeWhileHeld(fresh, db, stayKey, write, told, ui);
+    return told;
+}
+
+// A window's status texts as a wait notice would tell them: "waits" for
+// the waiting text, "over" for the text said next.
+inline void statusAsNotice(QStringList &told, const QString &text)
+{
+    if (text == QLatin1String("Waiting for the save at another workstation to end..."))
+        told << QStringLiteral("waits");
+    else if (!told.isEmpty() && told.back() == QLatin1String("waits"))
+        told << QStringLiteral("over");
 }
 
 // A window painting while its save waits: once `status` has painted the

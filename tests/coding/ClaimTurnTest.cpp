@@ -1,0 +1,65 @@
+// The writes of a claim's doctors while another workstation holds the
+// claim: a doctor's payment, the doctors' order and their service dates
+// (saved and one deleted) each wait in the claim's turn (the wait is told,
+// then the refusal) and write nothing. On both engines.
+#include "coding/DoctorOrder.h"
+#include "coding/DoctorServices.h"
+#include "common/AdditionalClass.h"
+#include "common/Globals.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/ProgramTest.h"
+#include "tests/support/RowTexts.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class DoctorsClaimTurn : public ProgramTest {};
+
+} // namespace
+
+TEST_P(DoctorsClaimTurn, TheDoctorsWritesWaitInTheClaimsTurn)
+{
+    admission(db(), QStringLiteral("1001"), QStringLiteral("H1"), "2024-03-01 08:00", "2024-03-05 10:00");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, MedicarePF) VALUES "
+                                "('1001', 'D1', '1', 500)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum) VALUES "
+                                "('1001', 'D1', 1)"));
+    const auto rows = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedDoctors")) +
+               rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedicOutDischarges"));
+    };
+    db::Database &d = db();
+    const struct {
+        const char *what;
+        std::function<void()> write;
+    } cases[] = {
+        {"a doctor's payment",
+         [&] {
+             modTemp::gAdditional().SavePaymentDoctor(d, QStringLiteral("1001"), QStringLiteral("OR9"),
+                                                      QStringLiteral("D1"), 400, QStringLiteral("03/09/2024"), 40, 360,
+                                                      0, 400, 10, QStringLiteral("E1"), QStringLiteral("1"));
+         }},
+        {"the doctors' order",
+         [&] { coding::updateDoctorTypes(d, QStringLiteral("1001"), {{QStringLiteral("D1"), QStringLiteral("2")}}); }},
+        {"the service dates",
+         [&] {
+             coding::saveServiceDates(d, QStringLiteral("1001"),
+                                      {{QStringLiteral("D1"), QString(), {QStringLiteral("03/02/2024")}}}, 1);
+         }},
+        {"a service date deleted",
+         [&] { coding::deleteServiceDate(d, QStringLiteral("1001"), QStringLiteral("D1"), 1); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = rows();
+        EXPECT_EQ(toldWhileHeld(fresh(), d, QStringLiteral("1001"), c.write), (QStringList{"waits", "over", "refused"}));
+        EXPECT_EQ(rows(), before) << "nothing written";
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(DoctorsClaimTurn);

@@ -1,0 +1,56 @@
+// The entry windows' writes of a claim outside their saves, while another
+// workstation holds the claim: the filed mark, the tracking number the
+// insurer answered and the maternity record each wait in the claim's turn
+// (the wait is told, then the refusal) and write nothing; a direct
+// filing's turn is its header's. On both engines.
+#include "entry/Maternity.h"
+#include "entry/OnlineCheck.h"
+#include "entry/SpecialTab.h"
+#include "tests/common/SharedFixtures.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/RowTexts.h"
+#include "tests/support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class EntryClaimTurn : public EngineTest {};
+
+} // namespace
+
+TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
+{
+    admission(db(), QStringLiteral("1001"), QStringLiteral("H1"), "2024-03-01 08:00", "2024-03-05 10:00");
+    claimHeader(db(), QStringLiteral("1001"), QStringLiteral("H1"));
+    claimHeader(db(), QStringLiteral("900001D"), QStringLiteral("H2"));
+    const auto rows = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT IDNum, isFiled, TrackingNumber FROM Medicare.tbMedPatient "
+                                             "ORDER BY IDNum")) +
+               rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedMaternity"));
+    };
+    db::Database &d = db();
+    const struct {
+        const char *what;
+        const char *held;
+        std::function<void()> write;
+    } cases[] = {
+        {"the filed mark", "1001", [&] { entry::writeFiledFlag(d, QStringLiteral("1001"), true); }},
+        {"the filed mark of a direct filing", "900001D", [&] { entry::writeFiledFlag(d, QStringLiteral("900001D"), true); }},
+        {"the tracking number", "1001",
+         [&] { entry::storeTrackingNumber(d, QStringLiteral("1001"), QStringLiteral("TN-2024-0001")); }},
+        {"the maternity record", "1001", [&] { entry::saveMaternity(d, QStringLiteral("1001"), entry::MaternityForm{}); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = rows();
+        EXPECT_EQ(toldWhileHeld(fresh(), d, QString::fromLatin1(c.held), c.write),
+                  (QStringList{"waits", "over", "refused"}));
+        EXPECT_EQ(rows(), before) << "nothing written";
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(EntryClaimTurn);
