@@ -132,6 +132,17 @@ bool showClaimBeingSavedElsewhere(const std::exception &failure)
     return true;
 }
 
+bool showClaimBeingSavedElsewhere(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception &e) {
+        return showClaimBeingSavedElsewhere(e);
+    } catch (...) {
+        return false;
+    }
+}
+
 ClaimTurnWait::ClaimTurnWait(db::Database &db, const std::function<void(const QString &)> &say,
                              const QString &meanwhile)
     : notice_(db, [say, meanwhile](bool waiting) {

@@ -81,6 +81,8 @@ std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure);
 // warning icon) and answers true; shows nothing and answers false for
 // another failure, which the window tells its own way.
 bool showClaimBeingSavedElsewhere(const std::exception &failure);
+// The same for a failure caught as it was thrown (`catch (...)`).
+bool showClaimBeingSavedElsewhere(std::exception_ptr failure);
 
 // While it lives, a save's wait for another workstation says so through
 // `say` ("Waiting for the save at another workstation to end..."), and

@@ -38,10 +38,8 @@ bool runReported(const std::function<void()> &step)
     } catch (const std::exception &e) {
         // A write refused after waiting its bound for another workstation's
         // save of the claim, in the clerk's words; its unit has rolled back.
-        if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
-            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        if (showClaimBeingSavedElsewhere(e))
             return false;
-        }
         const auto *dbError = dynamic_cast<const db::DbError *>(&e);
         ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
                    ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));

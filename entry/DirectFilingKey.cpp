@@ -54,13 +54,15 @@ QString drawDirectFilingKey(db::Database &db)
 {
     if (!db.inTransaction())
         throw std::logic_error("a direct-filing key is drawn inside the save's transaction");
-    const QString read = QStringLiteral("SELECT DirectNum FROM Medicare.tbMedIndexNumber") + db.sql().forUpdate();
-    db::Recordset counter = db.query(read);
+    // Under the counter row's lock, a wait for another workstation's draw
+    // painted and told as a claim's turn is.
+    const QString read = QStringLiteral("SELECT DirectNum FROM Medicare.tbMedIndexNumber");
+    db::Recordset counter = db.lockRows(read);
     if (counter.isEmpty()) {
         // A hospital without its counter row yet: the first draw makes it;
         // two making it at once end with the one row.
         db.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id) VALUES (1) ON CONFLICT (Id) DO NOTHING"));
-        counter = db.query(read);
+        counter = db.lockRows(read);
     }
     qint64 next = counter.isNull(QStringLiteral("DirectNum")) ? highestOnFile(db) + 1
                                                               : counter.integer(QStringLiteral("DirectNum")) + 1;

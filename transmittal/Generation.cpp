@@ -7,8 +7,6 @@
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
 
-#include <algorithm>
-
 namespace cd::transmittal {
 
 std::vector<QString> participating(const GridClaims &rows)
@@ -229,16 +227,6 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled)
 void takeTurnsOf(db::Database &db, const std::vector<QString> &claims)
 {
     takeClaimTurns(db, claims);
-    // Then their headers, which alone hold a claim filed directly (it has no
-    // stay), in the same order.
-    std::vector<QString> keys;
-    for (const QString &id : claims)
-        if (!id.trimmed().isEmpty())
-            keys.push_back(id.trimmed());
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (const QString &key : keys)
-        db.lockRows(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
 }
 
 std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled)

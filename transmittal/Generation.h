@@ -142,11 +142,10 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
 bool wasSent(db::Database &db, const QString &idNum, bool refiled);
 // The claims' turns inside a unit of work that writes their rows, taken
 // before any other lock of the unit (the counter's row included): the turn
-// every save of a claim takes (common/SaveTurns.h), then the lock of the
-// claim's header, which alone holds a claim filed directly, with no stay;
-// each once, all in one order by key, whatever order they are listed in, so
-// that two units sharing claims take turns rather than each holding one
-// that the other waits for. A wait for another workstation is told to the
+// every save of a claim takes (common/SaveTurns.h; a claim filed directly,
+// with no stay, is held by its header), each once, all in one order by
+// key, whatever order they are listed in, so that two units sharing claims
+// take turns rather than each holding one that the other waits for. A wait for another workstation is told to the
 // connection's db::LockWaitNotice and ends with db::LockTimeout after its
 // bound.
 void takeTurnsOf(db::Database &db, const std::vector<QString> &claims);

@@ -17,10 +17,8 @@ bool reportingFailure(const std::function<void()> &operation, const QString &tit
         operation();
         return true;
     } catch (const std::exception &e) {
-        if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
-            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, title);
+        if (showClaimBeingSavedElsewhere(e))
             return false;
-        }
         const auto *dbError = dynamic_cast<const db::DbError *>(&e);
         ui::msgBox(QStringLiteral("ERROR : ") + (dbError ? dbError->message() : QString::fromUtf8(e.what())),
                    ui::Buttons::OK | ui::Icon::Critical, title);

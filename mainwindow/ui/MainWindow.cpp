@@ -941,9 +941,7 @@ bool MainWindow::writeClaim(const std::function<void()> &write)
         write();
         return true;
     } catch (const std::exception &e) {
-        if (const std::optional<QString> refusal = claimBeingSavedElsewhere(e)) {
-            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
-        } else {
+        if (!showClaimBeingSavedElsewhere(e)) {
             // The server's refusal names the claim and why; nothing was written.
             const auto *dbError = dynamic_cast<const db::DbError *>(&e);
             ui::msgBox(dbError ? dbError->message() : QString::fromUtf8(e.what()),

@@ -557,8 +557,20 @@ Recordset Database::lockRows(const QString &select, const Params &params)
             return std::nullopt;
         }
     };
-    if (std::optional<Recordset> rows = take())
-        return std::move(*rows);
+    std::optional<Recordset> rows;
+    tryUntilBound([&](bool last) {
+        rows = take();
+        if (!rows && last)
+            throw LockTimeout(locking);
+        return rows.has_value();
+    });
+    return std::move(*rows);
+}
+
+void Database::tryUntilBound(const std::function<bool(bool last)> &once)
+{
+    if (once(false))
+        return;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point bound = Clock::now() + lockWait_;
     waitStarts();
@@ -577,10 +589,8 @@ Recordset Database::lockRows(const QString &select, const Params &params)
         const Clock::time_point now = Clock::now();
         if (now < bound)
             std::this_thread::sleep_for(std::min<Clock::duration>(kRowsNap, bound - now));
-        if (std::optional<Recordset> rows = take())
-            return std::move(*rows);
-        if (Clock::now() >= bound)
-            throw LockTimeout(locking);
+        if (once(Clock::now() >= bound))
+            return;
     }
 }
 
@@ -607,28 +617,7 @@ void Database::inShortTries(const std::function<void()> &work)
         one.commit();
         return true;
     };
-    if (attempt(false))
-        return;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point bound = Clock::now() + lockWait_;
-    waitStarts();
-    retrying_ = true;
-    struct Over {
-        Database &db;
-        ~Over()
-        {
-            db.retrying_ = false;
-            db.waitEnds();
-        }
-    } over{*this};
-    for (;;) {
-        whileWaiting(false);
-        const Clock::time_point now = Clock::now();
-        if (now < bound)
-            std::this_thread::sleep_for(std::min<Clock::duration>(kRowsNap, bound - now));
-        if (attempt(Clock::now() >= bound))
-            return;
-    }
+    tryUntilBound(attempt);
 }
 
 LockWaitNotice::LockWaitNotice(Database &db, std::function<void(bool waiting)> notice)

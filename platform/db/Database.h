@@ -129,6 +129,10 @@ private:
     // (however), so any wait it made is over. Each tells the notice once.
     void waitStarts();
     void waitEnds();
+    // Calls `once` at once, then, told as one wait, every few tens of
+    // milliseconds while the program paints, until it answers true; `last`
+    // says the bound has passed (`once` then throws or gets through).
+    void tryUntilBound(const std::function<bool(bool last)> &once);
     struct WaitEnds {
         Database &db;
         ~WaitEnds() { db.waitEnds(); }

@@ -2,6 +2,7 @@
 
 #include "common/ui/FailureReport.h"
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -168,8 +169,9 @@ void BatchPrintWindow::grdPrint_Click()
         const QColor back = state == batch::NotPrinted ? palette().color(QPalette::Base) : batch::Selection;
         setRow(row, state, back);
     } catch (...) {
-        ui::msgBox(failureDescription(std::current_exception()), ui::Buttons::OK | ui::Icon::Critical,
-                   QStringLiteral("Message"));
+        if (!showClaimBeingSavedElsewhere(std::current_exception()))
+            ui::msgBox(failureDescription(std::current_exception()), ui::Buttons::OK | ui::Icon::Critical,
+                       QStringLiteral("Message"));
     }
 }
 
@@ -189,8 +191,9 @@ void BatchPrintWindow::cmdPrint_Click()
                 setRow(r, batch::NotPrinted, palette().color(QPalette::Base));
         }
     } catch (...) {
-        ui::msgBox(failureDescription(std::current_exception()), ui::Buttons::OK | ui::Icon::Critical,
-                   QStringLiteral("Message"));
+        if (!showClaimBeingSavedElsewhere(std::current_exception()))
+            ui::msgBox(failureDescription(std::current_exception()), ui::Buttons::OK | ui::Icon::Critical,
+                       QStringLiteral("Message"));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "printing/ui/CatalogueViewer.h"
 
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -64,9 +65,9 @@ void CatalogueViewer::formLoad()
             title = *load_->caption;
         ui::msgBox(nothing.description(), ui::Buttons::OK | ui::Icon::Exclamation, title);
     } catch (...) {
-        const QString description = printing::failureDescription(std::current_exception());
         CRViewer1->clear();
-        printing::showOpenFailure(rules_, description);
+        if (!showClaimBeingSavedElsewhere(std::current_exception()))
+            printing::showOpenFailure(rules_, printing::failureDescription(std::current_exception()));
     }
     // The window behind this showing may close once the viewer has loaded.
     dialog_ = nullptr;

@@ -1,5 +1,6 @@
 #include "printing/ui/frmForm2.h"
 
+#include "common/SaveTurns.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
@@ -54,7 +55,8 @@ void frmForm2::cmdPart_Click(int index)
         printing::PrintForm2Part(*screens_, inputs_.idNum, index + 1, chkPrePrinted->isChecked(),
                                  chkHideDoctor->isChecked());
     } catch (...) {
-        ui::msgBox(printing::failureDescription(std::current_exception()), ui::Buttons::OK);
+        if (!showClaimBeingSavedElsewhere(std::current_exception()))
+            ui::msgBox(printing::failureDescription(std::current_exception()), ui::Buttons::OK);
     }
 }
 

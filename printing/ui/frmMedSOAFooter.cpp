@@ -1,6 +1,7 @@
 #include "printing/ui/frmMedSOAFooter.h"
 
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
@@ -54,7 +55,7 @@ void frmMedSOAFooter::cmdOk_Click()
         const WaitLine waiting(lblStatus);
         printing::saveSoaFooter(globals().db(), idNum_, typed);
     } catch (const db::LockTimeout &e) {
-        ui::msgBox(*claimBeingSavedElsewhere(e), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Foot Notes"));
+        showClaimBeingSavedElsewhere(e);
         return;
     } catch (const db::DbError &e) {
         ui::msgBox(QStringLiteral("The foot notes were not saved: ") + e.message(), ui::Icon::Critical,

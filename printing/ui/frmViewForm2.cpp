@@ -1,6 +1,7 @@
 #include "printing/ui/frmViewForm2.h"
 
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ReportViewer.h"
@@ -66,8 +67,9 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(report::PrintRequest &request)
             return;
         }
     } catch (...) {
-        ui::msgBox(printing::failureDescription(std::current_exception()), ui::Buttons::OK | ui::Icon::Critical,
-                   QStringLiteral("Message"));
+        if (!showClaimBeingSavedElsewhere(std::current_exception()))
+            ui::msgBox(printing::failureDescription(std::current_exception()), ui::Buttons::OK | ui::Icon::Critical,
+                       QStringLiteral("Message"));
     }
 }
 

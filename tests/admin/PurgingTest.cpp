@@ -252,7 +252,7 @@ TEST_P(Purging, APurgeWaitsForTheClaimsSaveElsewhereAndSaysSo)
 
     w.gridPurging->setRow(rowOf(w, "103"));
     ui_.expectMessage("Permanently delete this record?", ui::Answer::Yes);
-    ui_.expectMessage(refusal).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    ui_.expectMessage(refusal).withStyle(ui::Buttons::OK | ui::Icon::Exclamation).withTitle(QStringLiteral("MESSAGE"));
     w.cmdDelete_Click();
     ui_.verify();
     EXPECT_TRUE(shown.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))

@@ -221,7 +221,9 @@ TEST_P(PaymentList, ADeniedMarkThatWaitsSaysSoInTheWindow)
     const bool newEnabled = w.cmdNew->isEnabled();
     globals().isAllowUserVerification = false;
     HeldClaim other(fresh(), QStringLiteral("1001"));
-    ui_.expectMessage(heldClaimRefusal(engine())).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    ui_.expectMessage(heldClaimRefusal(engine()))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+        .withTitle(QStringLiteral("MESSAGE"));
     w.chkDenied->setChecked(true);
     ui_.verify();
     EXPECT_TRUE(shown.texts.contains(QStringLiteral("Waiting for the save at another workstation to end...")))
