@@ -3,7 +3,6 @@
 #include "common/SaveTurns.h"
 #include "common/Navigator.h"
 #include "platform/db/Database.h"
-#include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
 
 namespace cd::printing {
@@ -49,40 +48,22 @@ PrintCheck checkPrint(db::Database &db, const ClaimFormViewerInputs &inputs, boo
     bool number = false;
     const int page = inputs.Index.trimmed().toInt(&number);
     // A claim key passes as the viewer holds it; the record is the claim's,
-    // read and written in the claim's turn.
+    // read and written in the claim's turn, so no page recorded meanwhile
+    // at another workstation is lost.
     ClaimUnit unit(db, inputs.IdNum);
-    const PrintCheck check = [&] {
-        std::optional<std::pair<QString, qint64>> lastRead;
-        for (;;) {
-            const db::Recordset rs = db.query(
-                QStringLiteral("SELECT COALESCE(Form2Printed, '') AS Form2Printed, COALESCE(isForm2Printed, 0) AS isForm2Printed "
-                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {inputs.IdNum});
-            if (rs.isEmpty())
-                return PrintCheck::Recorded; // no claim row: nothing to record
-            // An empty record is bound as text, never as Null, so the comparison
-            // below finds it.
-            const QString record = rs.text(QStringLiteral("Form2Printed"));
-            const qint64 flag = rs.integer(QStringLiteral("isForm2Printed"));
-            if (flag != 0 && number && printedPages(record).contains(page))
-                return PrintCheck::Reprint;
-            // Nobody changed the record since the last reading, yet it was not
-            // written: stop rather than try again for ever.
-            if (lastRead == std::make_pair(record, flag))
-                throw db::DbError(QStringLiteral("The printed pages of claim %1 could not be recorded.").arg(inputs.IdNum));
-            lastRead = std::make_pair(record, flag);
-            // Written only when nobody recorded a page since it was read.
-            const int changed = db.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? "
-                               "WHERE IDNum = ? AND COALESCE(Form2Printed, '') = COALESCE(?, '') "
-                               "AND COALESCE(isForm2Printed, 0) = ?"),
-                {record + inputs.Index, inputs.IdNum, record, flag});
-            if (changed > 0)
-                return PrintCheck::Recorded;
-        }
-    }();
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT COALESCE(Form2Printed, '') AS Form2Printed, COALESCE(isForm2Printed, 0) AS isForm2Printed "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {inputs.IdNum});
+    if (rs.isEmpty())
+        return PrintCheck::Recorded; // no claim row: nothing to record
+    const QString record = rs.text(QStringLiteral("Form2Printed"));
+    if (rs.integer(QStringLiteral("isForm2Printed")) != 0 && number && printedPages(record).contains(page))
+        return PrintCheck::Reprint;
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? WHERE IDNum = ?"),
+               {record + inputs.Index, inputs.IdNum});
     unit.commit();
-    return check;
+    return PrintCheck::Recorded;
 }
 
 bool approveReprint()

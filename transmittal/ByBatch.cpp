@@ -1,6 +1,7 @@
 #include "transmittal/ByBatch.h"
 
 #include "common/Sites.h"
+#include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 #include "procedures/TransmittalRules.h"
 
@@ -116,8 +117,7 @@ Call unnumberedClaims(const BatchList &b)
 
 void excludeClaim(db::Database &db, const QString &idNum, bool refiled)
 {
-    db::Transaction exclusion(db);
-    takeTurnsOf(db, {idNum});
+    ClaimUnit exclusion(db, idNum);
     db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), refiled ? 1 : 0});
     exclusion.commit();
 }
@@ -127,7 +127,7 @@ Allocation allocate(db::Database &db, const QString &batchNumber, const std::vec
     Allocation out;
     const QString number = numberColumn(refiled);
     db::Transaction allocation(db);
-    takeTurnsOf(db, claims);
+    takeClaimTurns(db, claims);
     for (const QString &id : claims) {
         const int written = db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? "
                                                       "AND TRIM(COALESCE(%1, '')) = ''")

@@ -224,14 +224,9 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled)
                .toInt() > 0;
 }
 
-void takeTurnsOf(db::Database &db, const std::vector<QString> &claims)
-{
-    takeClaimTurns(db, claims);
-}
-
 std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled)
 {
-    takeTurnsOf(db, claims);
+    takeClaimTurns(db, claims);
     std::vector<bool> sent;
     sent.reserve(claims.size());
     for (const QString &id : claims)
@@ -277,7 +272,7 @@ void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, cons
     db::Transaction after(db);
     const bool stamps = qualityObjective && site == QLatin1String(site::WQT);
     if (stamps)
-        takeTurnsOf(db, participating(rows));
+        takeClaimTurns(db, participating(rows));
     claim.PrepareTransmittal(employeeCode, transDate);
     if (stamps) {
         const QString userName = modTemp::GetUserName(db, employeeCode);

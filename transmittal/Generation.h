@@ -140,19 +140,11 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
 // batch's letter sends it, perhaps in a later opening or at another
 // workstation.
 bool wasSent(db::Database &db, const QString &idNum, bool refiled);
-// The claims' turns inside a unit of work that writes their rows, taken
-// before any other lock of the unit (the counter's row included): the turn
-// every save of a claim takes (common/SaveTurns.h; a claim filed directly,
-// with no stay, is held by its header), each once, all in one order by
-// key, whatever order they are listed in, so that two units sharing claims
-// take turns rather than each holding one that the other waits for. A wait for another workstation is told to the
-// connection's db::LockWaitNotice and ends with db::LockTimeout after its
-// bound.
-void takeTurnsOf(db::Database &db, const std::vector<QString> &claims);
-// Whether each claim was sent (`wasSent`), read in the claims' turns
-// (`takeTurnsOf`), in the claims' order: two workstations sending one claim
-// at once take turns, and the later finds it sent by the earlier, so that
-// it is recorded once.
+// Whether each claim was sent (`wasSent`), in the claims' order, read once
+// the unit holds all their turns (`takeClaimTurns`, common/SaveTurns.h),
+// taken before any other lock of the unit, the counter's row included: two
+// workstations sending one claim at once take turns, and the later finds it
+// sent by the earlier, so that it is recorded once.
 std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled);
 
 // Puts each claim on the user's letter of the date: a claim sent already

@@ -3,10 +3,10 @@
 #include "common/ActivityLog.h"
 #include "common/ConfinementDates.h"
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
-#include "transmittal/Generation.h"
 #include "transmittal/Lists.h"
 
 #include <QStringList>
@@ -197,8 +197,7 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
         stagingRow(c, idNum, patient, claim.Member.MemberName(), out.facts,
                    c.at(site::ZORB) && modTemp::HasHemoNum(db, key), employeeCode);
 
-    db::Transaction staging(db);
-    takeTurnsOf(db, {key});
+    ClaimUnit staging(db, key);
     const bool written = writeStagingRow(db, row);
     if (!written) {
         staging.rollback();
@@ -259,8 +258,7 @@ PickedLine pickedLine(ClaimRecord &claim, const QString &siteCode)
 void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QString &employeeCode)
 {
     const int flag = refiled ? 1 : 0;
-    db::Transaction removal(db);
-    takeTurnsOf(db, {idNum});
+    ClaimUnit removal(db, idNum);
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), flag});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {idNum.trimmed(), employeeCode.trimmed(), flag});
     removal.commit();

@@ -1,6 +1,7 @@
 #include "transmittal/TBDots.h"
 
 #include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
 #include "platform/prompt/Prompt.h"
 #include "transmittal/Generation.h"
 #include "transmittal/Staging.h"
@@ -52,8 +53,7 @@ void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QStr
 
 void deleteTBDotsClaim(db::Database &db, const QString &idNum)
 {
-    db::Transaction removal(db);
-    takeTurnsOf(db, {idNum});
+    ClaimUnit removal(db, idNum);
     db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), 0});
     removal.commit();
 }

@@ -42,14 +42,19 @@ WaitLine::WaitLine(QLabel *line)
     if (!line || !g.gUser || !g.gUser->sqlconnection())
         return;
     // The window may go while the operation runs (a window it opens closes
-    // it): the line is then left alone.
+    // it): the line is then left alone. A line hidden until a wait shows
+    // only while it waits.
+    const QString own = line->text();
     waiting_.emplace(
         *g.gUser->sqlconnection(),
-        [line = QPointer<QLabel>(line)](const QString &text) {
-            if (line)
-                line->setText(text);
+        [line = QPointer<QLabel>(line), own, hidden = line->isHidden()](const QString &text) {
+            if (!line)
+                return;
+            line->setText(text);
+            if (hidden)
+                line->setVisible(text != own);
         },
-        line->text());
+        own);
 }
 
 QLabel *makeWaitLine(QWidget *window)

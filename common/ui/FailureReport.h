@@ -29,7 +29,8 @@ bool reportingFailure(QLabel *line, const std::function<void()> &operation,
 // workstation's save (a claim's turn, on SQLite the database) is told in
 // `line`, a status line of the window the clerk is looking at, which the
 // window paints as it waits: "Waiting for the save at another workstation to
-// end...". The line's own text comes back once the wait is over.
+// end...". The line's own text comes back once the wait is over; a line
+// hidden meanwhile shows only while the wait lasts.
 class WaitLine {
 public:
     explicit WaitLine(QLabel *line);

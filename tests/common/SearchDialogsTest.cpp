@@ -40,6 +40,16 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package) VALUES "
                                     "('12', 'Pneumonia'), ('13', 'Dengue'), ('130', 'Child''s Package')"));
     }
+    // The packages' picker, opened with nothing typed in its box.
+    static frmSearcher *open()
+    {
+        auto &picker = ui::instance<frmSearcher>();
+        picker.Query = "Patient_Data..sp_Adm_SearchPackage '##'";
+        picker.Criteria = "";
+        ui::loaded<frmSearcher>();
+        picker.txtSearchStr->clear();
+        return &picker;
+    }
 };
 
 TEST_P(SearchDialogs, SearchTextIsBoundAtEveryMark)
@@ -102,14 +112,6 @@ TEST_P(SearchDialogs, PickerListsOnceAndHandsBackTheChosenRow)
 TEST_P(SearchDialogs, EnterPicksOnlyARowThatMatchesWhatWasTyped)
 {
     packages();
-    const auto open = [] {
-        auto &picker = ui::instance<frmSearcher>();
-        picker.Query = "Patient_Data..sp_Adm_SearchPackage '##'";
-        picker.Criteria = "";
-        ui::loaded<frmSearcher>();
-        picker.txtSearchStr->clear();
-        return &picker;
-    };
     const struct {
         const char *typed, *code;
     } found[] = {
@@ -146,14 +148,6 @@ TEST_P(SearchDialogs, EnterPicksOnlyARowThatMatchesWhatWasTyped)
 TEST_P(SearchDialogs, SelectHandsBackTheRowTheBoxNames)
 {
     packages();
-    const auto open = [] {
-        auto &picker = ui::instance<frmSearcher>();
-        picker.Query = "Patient_Data..sp_Adm_SearchPackage '##'";
-        picker.Criteria = "";
-        ui::loaded<frmSearcher>();
-        picker.txtSearchStr->clear();
-        return &picker;
-    };
     const struct {
         const char *how;
         int movedTo; // the row the clerk moved to in the list, 0 for none

@@ -1,7 +1,7 @@
 #pragma once
-// Another workstation in the middle of a save of a claim: a connection of
-// its own holding the claim's turn (common/SaveTurns.h) in an open unit of
-// work until release(). On the server, a holder left idle in its unit that
+// Another workstation in the middle of a save: a connection of its own
+// holding rows (HeldClaim: a claim's turn, common/SaveTurns.h) in an open
+// unit of work until release(). On the server, a holder left idle in its unit that
 // long is ended, so that a save waiting for it without a bound goes through
 // at last (and fails its test) instead of hanging the run.
 #include "common/SaveTurns.h"
@@ -20,14 +20,15 @@
 
 namespace cd::test {
 
-class HeldClaim {
+class HeldElsewhere {
 public:
-    HeldClaim(FreshDatabase &fresh, const QString &stayKey) : at_(fresh.openAnother())
+    // What `hold` locks stays held until release().
+    HeldElsewhere(FreshDatabase &fresh, const std::function<void(db::Database &)> &hold) : at_(fresh.openAnother())
     {
         if (at_->engine() == db::Engine::PostgreSQL)
             at_->execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
         unit_.emplace(*at_);
-        takeClaimTurn(*at_, stayKey);
+        hold(*at_);
     }
     // The other save ends without writing.
     void release()
@@ -39,6 +40,14 @@ public:
 private:
     std::unique_ptr<db::Database> at_;
     std::optional<db::Transaction> unit_;
+};
+
+class HeldClaim : public HeldElsewhere {
+public:
+    HeldClaim(FreshDatabase &fresh, const QString &stayKey)
+        : HeldElsewhere(fresh, [&stayKey](db::Database &at) { takeClaimTurn(at, stayKey); })
+    {
+    }
 };
 
 // The texts a label showed each time it was painted: what the clerk saw of

@@ -100,6 +100,39 @@ protected:
         printing::loadReport(rules.catalogue(), load);
         return load.report->render();
     }
+
+    // The letter a viewer was last asked to show.
+    struct PrintedLetter {
+        QString number;      // the letter's transmittal number
+        QStringList rows;    // "claim number" as the letter lists them
+        QStringList carried; // "claim number" as the claims carry them meanwhile
+    };
+    void watchLetters(PrintedLetter &letter)
+    {
+        nav_.whileOpen = [this, &letter](const nav::WindowRequest &request) {
+            letter = {};
+            letter.number = request.input(QStringLiteral("TransmittalNum")).toString();
+            const db::Recordset rs = db().query(
+                QStringLiteral("SELECT r.IDNum, r.TransmittalNum, p.TransmittalNum AS Carried "
+                               "FROM Medicare.tbMedTransmittalReport r LEFT JOIN Medicare.tbMedPatient p "
+                               "ON p.IDNum = r.IDNum WHERE r.UserID = '0801' ORDER BY r.IDNum"));
+            for (const db::Row &row : rs.rows()) {
+                letter.rows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
+                letter.carried << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[2]);
+            }
+        };
+    }
+    // The number a claim carries, and the one its transmittal record names.
+    QString carried(const char *id)
+    {
+        return text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {QString::fromLatin1(id)});
+    }
+    QString recordedUnder(const char *id)
+    {
+        return text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = ?"),
+                    {QString::fromLatin1(id)});
+    }
 };
 
 TEST_P(WindowsTest, AClaimTypedIsStagedListedAndGeneratedIntoALetter)
@@ -192,23 +225,8 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
     for (const QString &id : claims)
         typeAndAdd(w, id);
 
-    struct Letter {
-        QString number;                    // the letter's transmittal number
-        QStringList rows;                  // "claim number" as the letter lists them
-        QStringList carried;               // "claim number" as the claims carry them meanwhile
-    };
-    Letter letter;
-    nav_.whileOpen = [&](const nav::WindowRequest &request) {
-        letter = {};
-        letter.number = request.input(QStringLiteral("TransmittalNum")).toString();
-        const db::Recordset rs = db().query(QStringLiteral(
-            "SELECT r.IDNum, r.TransmittalNum, p.TransmittalNum AS Carried FROM Medicare.tbMedTransmittalReport r "
-            "JOIN Medicare.tbMedPatient p ON p.IDNum = r.IDNum WHERE r.UserID = '0801' ORDER BY r.IDNum"));
-        for (const db::Row &row : rs.rows()) {
-            letter.rows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
-            letter.carried << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[2]);
-        }
-    };
+    PrintedLetter letter;
+    watchLetters(letter);
     const auto records = [this](const QString &id) {
         QStringList out;
         const db::Recordset rs = db().query(
@@ -465,24 +483,14 @@ TEST_P(WindowsTest, SeveralBatchesOnTheDateOpenTheBatchWindow)
 }
 
 // The counter's row held by a generation at another workstation.
-class HeldCounter {
+class HeldCounter : public test::HeldElsewhere {
 public:
-    explicit HeldCounter(test::FreshDatabase &fresh) : at_(fresh.openAnother())
+    explicit HeldCounter(test::FreshDatabase &fresh)
+        : HeldElsewhere(fresh, [](db::Database &at) {
+              at.lockRows(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber"));
+          })
     {
-        if (at_->engine() == db::Engine::PostgreSQL)
-            at_->execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
-        unit_.emplace(*at_);
-        at_->lockRows(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber"));
     }
-    void release()
-    {
-        unit_->commit();
-        unit_.reset();
-    }
-
-private:
-    std::unique_ptr<db::Database> at_;
-    std::optional<db::Transaction> unit_;
 };
 
 // A generation that finds a claim of its list, or the counter's row, held
@@ -578,24 +586,8 @@ TEST_P(WindowsTest, NoToAnotherBatchJoinsTheTransmittalListedYesStartsANewOne)
     sent(QStringLiteral("1002"), kDay, QStringLiteral("12"));
     counter(QStringLiteral("14"));
     auto &w = report();
-    QString letterNumber;
-    QStringList letterRows;
-    nav_.whileOpen = [&](const nav::WindowRequest &request) {
-        letterNumber = request.input(QStringLiteral("TransmittalNum")).toString();
-        letterRows.clear();
-        const db::Recordset rs = db().query(QStringLiteral(
-            "SELECT IDNum, TransmittalNum FROM Medicare.tbMedTransmittalReport WHERE UserID = '0801' ORDER BY IDNum"));
-        for (const db::Row &row : rs.rows())
-            letterRows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
-    };
-    const auto carried = [this](const char *id) {
-        return text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                    {QString::fromLatin1(id)});
-    };
-    const auto recordedUnder = [this](const char *id) {
-        return text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = ?"),
-                    {QString::fromLatin1(id)});
-    };
+    PrintedLetter letter;
+    watchLetters(letter);
 
     w.OptCaseType[2]->setChecked(true);
     ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 4), QStringLiteral("12"));
@@ -609,8 +601,8 @@ TEST_P(WindowsTest, NoToAnotherBatchJoinsTheTransmittalListedYesStartsANewOne)
     EXPECT_TRUE(w.strBatchStatus.isEmpty());
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
-    EXPECT_EQ(letterNumber, QStringLiteral("12"));
-    EXPECT_EQ(letterRows, (QStringList{QStringLiteral("1001 12"), QStringLiteral("1002 12"), QStringLiteral("1003 12")}));
+    EXPECT_EQ(letter.number, QStringLiteral("12"));
+    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 12"), QStringLiteral("1002 12"), QStringLiteral("1003 12")}));
     EXPECT_EQ(carried("1003"), QStringLiteral("12"));
     EXPECT_EQ(recordedUnder("1003"), QStringLiteral("12"));
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("14"));
@@ -621,8 +613,8 @@ TEST_P(WindowsTest, NoToAnotherBatchJoinsTheTransmittalListedYesStartsANewOne)
     EXPECT_EQ(w.strBatchStatus, QStringLiteral("NEW"));
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
-    EXPECT_EQ(letterNumber, QStringLiteral("14"));
-    EXPECT_TRUE(letterRows.contains(QStringLiteral("1004 14"))) << letterRows.join(u'/').toStdString();
+    EXPECT_EQ(letter.number, QStringLiteral("14"));
+    EXPECT_TRUE(letter.rows.contains(QStringLiteral("1004 14"))) << letter.rows.join(u'/').toStdString();
     EXPECT_EQ(carried("1004"), QStringLiteral("14"));
     EXPECT_EQ(recordedUnder("1004"), QStringLiteral("14"));
     EXPECT_EQ(carried("1003"), QStringLiteral("12"));
@@ -642,16 +634,8 @@ TEST_P(WindowsTest, OnADateOfSeveralBatchesNoIsAllocatedAndYesIsANewBatchMarked)
     sent(QStringLiteral("1002"), kDay, QStringLiteral("13"));
     counter(QStringLiteral("14"));
     auto &w = report();
-    QString letterNumber;
-    QStringList letterRows;
-    nav_.whileOpen = [&](const nav::WindowRequest &request) {
-        letterNumber = request.input(QStringLiteral("TransmittalNum")).toString();
-        letterRows.clear();
-        const db::Recordset rs = db().query(QStringLiteral(
-            "SELECT IDNum, TransmittalNum FROM Medicare.tbMedTransmittalReport WHERE UserID = '0801' ORDER BY IDNum"));
-        for (const db::Row &row : rs.rows())
-            letterRows << db::Recordset::toText(row[0]) + u' ' + db::Recordset::toText(row[1]);
-    };
+    PrintedLetter letter;
+    watchLetters(letter);
     const auto batches = [](frmTransmittalByBatch &b) {
         QStringList out;
         for (int r = 1; r < b.grdBatch->rows(); ++r)
@@ -683,12 +667,10 @@ TEST_P(WindowsTest, OnADateOfSeveralBatchesNoIsAllocatedAndYesIsANewBatchMarked)
     w.cmdGenerate_Click();
     ui_.verify();
     ASSERT_EQ(nav_.take().size(), 1);
-    EXPECT_EQ(letterNumber, QStringLiteral("13"));
-    EXPECT_EQ(letterRows, (QStringList{QStringLiteral("1002 13"), QStringLiteral("1003 13")}));
-    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
-              QStringLiteral("13"));
-    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedTransmittal WHERE IDNum = '1003'")),
-              QStringLiteral("13"));
+    EXPECT_EQ(letter.number, QStringLiteral("13"));
+    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1002 13"), QStringLiteral("1003 13")}));
+    EXPECT_EQ(carried("1003"), QStringLiteral("13"));
+    EXPECT_EQ(recordedUnder("1003"), QStringLiteral("13"));
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("14"));
 
     ui_.expectMessage(QStringLiteral("Do you want to create another batch?"), ui::Answer::Yes).withProgramTitle();
@@ -705,8 +687,8 @@ TEST_P(WindowsTest, OnADateOfSeveralBatchesNoIsAllocatedAndYesIsANewBatchMarked)
     w.cmdGenerate_Click();
     ui_.verify();
     ASSERT_EQ(nav_.take().size(), 1);
-    EXPECT_EQ(letterNumber, QStringLiteral("14"));
-    EXPECT_EQ(letterRows, QStringList{QStringLiteral("1004 14")});
+    EXPECT_EQ(letter.number, QStringLiteral("14"));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1004 14")});
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QStringLiteral("15"));
 }
 

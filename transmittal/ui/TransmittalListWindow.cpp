@@ -1,6 +1,7 @@
 #include "transmittal/ui/TransmittalListWindow.h"
 
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
@@ -31,8 +32,7 @@ void frmTransmittalList::InsertTransmittal(const QString &strId, const QString &
 {
     const auto date = fmt::readDate(datTransDate);
     db::Database &db = globals().db();
-    db::Transaction recording(db);
-    takeTurnsOf(db, {strId});
+    ClaimUnit recording(db, strId);
     db.call(QStringLiteral("Medic_InsertTransmittal"),
             {strId, strUserID, date ? QVariant(date->date()) : QVariant(datTransDate), blnRefiled, BatchTrans});
     recording.commit();

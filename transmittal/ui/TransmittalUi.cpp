@@ -1,19 +1,16 @@
 #include "transmittal/ui/TransmittalUi.h"
 
 #include "coding/ui/DialogSupport.h"
-#include "common/Globals.h"
-#include "common/SaveTurns.h"
-#include "platform/ui/Events.h"
+#include "common/ui/FailureReport.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/GridFormat.h"
-#include "platform/ui/Ui.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
-#include <optional>
 
 namespace cd::transmittal::ui_support {
 
@@ -116,36 +113,12 @@ void entryRowButtons(cd::ui::GridBase &grid, QLineEdit *box, QPushButton *add, Q
 
 bool reported(const std::function<void()> &operation)
 {
-    std::optional<QString> refusal;
-    const bool done = coding::reportingFailure([&] {
-        try {
-            operation();
-        } catch (const std::exception &e) {
-            refusal = claimBeingSavedElsewhere(e);
-            if (!refusal)
-                throw;
-        }
-    });
-    // Told once the operation's unit of work has been rolled back.
-    if (refusal) {
-        cd::ui::msgBox(*refusal, cd::ui::Buttons::OK | cd::ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
-        return false;
-    }
-    return done;
+    return coding::reportingFailure(operation);
 }
 
 bool reportedWaiting(QLabel *wait, const std::function<void()> &operation)
 {
-    std::optional<ClaimTurnWait> waiting;
-    if (globals().gUser && globals().gUser->sqlconnection())
-        waiting.emplace(
-            globals().db(),
-            [wait](const QString &text) {
-                wait->setText(text);
-                wait->setVisible(!text.isEmpty());
-            },
-            QString());
-    return reported(operation);
+    return reportingFailure(wait, operation);
 }
 
 QLabel *waitLabel(QWidget *parent)
