@@ -76,43 +76,35 @@ ProgramNavigator &programNavigator()
 void ProgramNavigator::showWindow(const QString &window)
 {
     if (window == QLatin1String("frmBuildICD")) {
-        if (mayOpen(window))
-            ui::showModal(ui::instance<frmBuildICD>());
+        ui::showModal(ui::instance<frmBuildICD>());
         return;
     }
     if (admin::isWindow(window)) {
-        if (mayOpen(window))
-            admin::showWindow(window);
+        admin::showWindow(window);
         return;
     }
     if (window == QLatin1String("frmMandatory")) {
-        if (mayOpen(window))
-            ui::showModal(ui::instance<frmMandatory>());
+        ui::showModal(ui::instance<frmMandatory>());
         return;
     }
     if (transmittal::isWindow(window)) {
-        if (mayOpen(window))
-            transmittal::showWindow(window);
+        transmittal::showWindow(window);
         return;
     }
     if (window == QLatin1String("frmContinuousPrint") || window == QLatin1String("frmFiledClaimsPrint")) {
-        if (mayOpen(window))
-            printing::showBatchWindow(window);
+        printing::showBatchWindow(window);
         return;
     }
     if (window == QLatin1String("frmPaymentBatchEntry")) {
-        if (mayOpen(window))
-            ui::showModal(ui::instance<frmPaymentBatchEntry>());
+        ui::showModal(ui::instance<frmPaymentBatchEntry>());
         return;
     }
     if (followup::isWindow(window)) {
-        if (mayOpen(window))
-            followup::showWindow(window);
+        followup::showWindow(window);
         return;
     }
     if (window == QLatin1String("frmVwCompenseMed")) {
-        if (mayOpen(window))
-            computation::showCompensableMedicines();
+        computation::showCompensableMedicines();
         return;
     }
     Navigator::showWindow(window);
@@ -141,15 +133,11 @@ void ProgramNavigator::showPatientAccount(const QString &hospNum, bool hospNumGi
 
 void ProgramNavigator::showMemberAccount()
 {
-    if (!mayOpen(QStringLiteral("frmMemberAccount")))
-        return;
     ui::showModal(ui::instance<frmMemberAccount>());
 }
 
 void ProgramNavigator::showReportList()
 {
-    if (!mayOpen(QStringLiteral("frmReportList")))
-        return;
     ui::showModal(ui::instance<ReportList>());
 }
 
@@ -207,8 +195,6 @@ bool ProgramNavigator::showComputation(const QString &window, const QString &idN
                                      [&window](const auto &e) { return window == QLatin1String(e.first); });
     if (entry == std::end(kCaseRateWindows))
         return Navigator::showComputation(window, idNum);
-    if (!mayOpen(window))
-        return false;
     CaseRateWindow *computation = &entry->second();
     computation->IdNum = idNum;
     computation->setStatusSink(statusSink_ ? statusSink_() : nullptr);
@@ -236,19 +222,15 @@ void ProgramNavigator::showClaimWindow(const QString &window, const QString &idN
         diagnosis.IdNum = idNum;
         ui::showModal(diagnosis);
     } else if (window == QLatin1String("frmPaymentList")) {
-        if (!mayOpen(window))
-            return;
         auto &list = ui::instance<frmPaymentList>();
         list.IdNum = idNum;
         ui::showModal(list);
     } else if (window == QLatin1String("frmSlashingInfo")) {
-        if (mayOpen(window))
-            computation::showPharmacyEntry(idNum);
+        computation::showPharmacyEntry(idNum);
     } else if (window == QLatin1String("frmPHICAmountNew") || window == QLatin1String("frmPHICAmount")) {
         computation::showDistribution(window, idNum);
     } else if (followup::isClaimWindow(window)) {
-        if (mayOpen(window))
-            followup::showClaimWindow(window, idNum);
+        followup::showClaimWindow(window, idNum);
     } else {
         Navigator::showClaimWindow(window, idNum);
     }
@@ -263,20 +245,17 @@ void ProgramNavigator::showClaimXml(int medicType, const QString &transDate)
 
 void ProgramNavigator::showForm1Entry()
 {
-    if (mayOpen(QStringLiteral("frmForm1Entry")))
-        openForm1Entry(false);
+    openForm1Entry(false);
 }
 
 void ProgramNavigator::showForm1EntryModal()
 {
-    if (mayOpen(QStringLiteral("frmForm1Entry")))
-        openForm1Entry(true);
+    openForm1Entry(true);
 }
 
 void ProgramNavigator::showMaternity(const QString &idNum)
 {
-    if (mayOpen(QStringLiteral("frmMaternity")))
-        openMaternity(idNum);
+    openMaternity(idNum);
 }
 void ProgramNavigator::showViewTransmittal(const QString &viewType) { followup::showViewTransmittal(viewType); }
 void ProgramNavigator::showNearlyElapsedClaims() { followup::showNearlyElapsedClaims(); }
@@ -307,7 +286,7 @@ void ProgramNavigator::showOverMedication(const QString &window, const QList<Inp
 
 void ProgramNavigator::showReportDialog(const QString &window, const QList<Input> &settings)
 {
-    if (mayOpen(window) && !reports::showReportDialog(window, settings))
+    if (!reports::showReportDialog(window, settings))
         Navigator::showReportDialog(window, settings);
 }
 void ProgramNavigator::showReportFinancial(int reportType, double, bool frame1Enabled)

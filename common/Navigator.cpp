@@ -1,7 +1,7 @@
 #include "common/Navigator.h"
 
 #include "common/ReviewTarget.h"
-#include "common/UserSetting.h"
+#include "common/WindowRights.h"
 #include "platform/prompt/Installed.h"
 #include "platform/prompt/Prompt.h"
 
@@ -56,37 +56,6 @@ QString viewerName(Viewer viewer)
 
 namespace {
 
-// The windows that only a guarded menu item of the main window opens, by
-// the item.
-const QHash<QString, QString> &guardedWindows()
-{
-    static const QHash<QString, QString> windows = {
-        {QStringLiteral("frmSlashingInfo"), QStringLiteral("mnuSlashing")},
-        {QStringLiteral("frmCancellation"), QStringLiteral("mnuF1Cancellation")},
-        {QStringLiteral("frmPHICReceived"), QStringLiteral("mnuPHICReceived")},
-        {QStringLiteral("frmDeferredClaims"), QStringLiteral("mnuRTHClaims")},
-        {QStringLiteral("frmPurging"), QStringLiteral("mnuPurging")},
-        {QStringLiteral("frmPaymentBatchEntry"), QStringLiteral("mnuBatchPayment")},
-        {QStringLiteral("frmPaymentList"), QStringLiteral("mnuPaymentEntry")},
-        {QStringLiteral("frmContinuousPrint"), QStringLiteral("mnuBatchPrinting")},
-        {QStringLiteral("frmFiledClaimsPrint"), QStringLiteral("mnuReprintP34")},
-        {QStringLiteral("frmMemberAccount"), QStringLiteral("mnuPreviousMemberAvailment")},
-        {QStringLiteral("frmReason"), QStringLiteral("mnuReason")},
-        {QStringLiteral("frmTransmittalReport"), QStringLiteral("mnuTransmittalReport")},
-        {QStringLiteral("frmTransmittalTBDots"), QStringLiteral("mnuTBDotsTransmittalReport")},
-        {QStringLiteral("frmMandatory"), QStringLiteral("mnuMMHR")},
-        {QStringLiteral("frmBuildFiles"), QStringLiteral("mnuBuildFilesClassification")},
-        {QStringLiteral("frmBuildFilesNew"), QStringLiteral("mnuBuildFilesClassification")},
-        {QStringLiteral("frmBuildFileLogs"), QStringLiteral("mnuBuildFileLogs")},
-        {QStringLiteral("frmBuildICD"), QStringLiteral("mnuBuildCaseRates")},
-        {QStringLiteral("frmVwCompenseMed"), QStringLiteral("mnuCompenseMed")},
-        {QStringLiteral("frmHospInfo"), QStringLiteral("mnuHospitalInfo")},
-        {QStringLiteral("frmSignatory"), QStringLiteral("mnuSignatories")},
-        {QStringLiteral("frmReportList"), QStringLiteral("mnuReportAndLogBooks")},
-    };
-    return windows;
-}
-
 WindowRequest request(const QString &window, QList<Input> inputs = {}, bool modal = true)
 {
     return WindowRequest{window, std::move(inputs), modal};
@@ -94,77 +63,56 @@ WindowRequest request(const QString &window, QList<Input> inputs = {}, bool moda
 
 } // namespace
 
-QString guardingItem(const QString &window)
-{
-    return guardedWindows().value(window);
-}
-
-bool Navigator::mayOpen(const QString &window)
-{
-    const QString item = guardingItem(window);
-    if (item.isEmpty() || modTemp::HasItemRight(menus::MenuWindow::Main, item))
-        return true;
-    ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
-    return false;
-}
-
-WindowResult Navigator::openIfAllowed(const WindowRequest &request)
-{
-    if (!mayOpen(request.window))
-        return {};
-    return open(request);
-}
-
 bool Navigator::showComputation(const QString &window, const QString &idNum)
 {
-    return openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}})).savedEntry;
+    return open(request(window, {{QStringLiteral("IdNum"), idNum}})).savedEntry;
 }
 
 void Navigator::showEntry(const QString &window, const QString &idNum)
 {
-    openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}}));
+    open(request(window, {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showForm1Entry()
 {
-    openIfAllowed(request(QStringLiteral("frmForm1Entry"), {}, false));
+    open(request(QStringLiteral("frmForm1Entry"), {}, false));
 }
 
 void Navigator::showForm1EntryModal()
 {
-    openIfAllowed(request(QStringLiteral("frmForm1Entry")));
+    open(request(QStringLiteral("frmForm1Entry")));
 }
 
 void Navigator::showMaternity(const QString &idNum)
 {
-    openIfAllowed(request(QStringLiteral("frmMaternity"), {{QStringLiteral("IdNum"), idNum}}));
+    open(request(QStringLiteral("frmMaternity"), {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showDeleteMember(bool deleteType)
 {
-    openIfAllowed(request(QStringLiteral("frmDeleteMember"), {{QStringLiteral("DeleteType"), deleteType}}));
+    open(request(QStringLiteral("frmDeleteMember"), {{QStringLiteral("DeleteType"), deleteType}}));
 }
 
 void Navigator::showWindow(const QString &window)
 {
-    openIfAllowed(request(window));
+    open(request(window));
 }
 
 void Navigator::showClaimWindow(const QString &window, const QString &idNum)
 {
-    openIfAllowed(request(window, {{QStringLiteral("IdNum"), idNum}}));
+    open(request(window, {{QStringLiteral("IdNum"), idNum}}));
 }
 
 bool Navigator::showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller)
 {
     QList<Input> all = inputs;
     all.append({ReviewTarget::inputName(), ReviewTarget::input(caller)});
-    return openIfAllowed(request(window, all)).viewingOnly;
+    return open(request(window, all)).viewingOnly;
 }
 
 void Navigator::showOverMedication(const QString &window, const QList<Input> &inputs)
 {
-    openIfAllowed(request(window, inputs));
+    open(request(window, inputs));
 }
 
 void Navigator::showManualComputation(const ManualAllocation &in)
@@ -176,28 +124,28 @@ void Navigator::showManualComputation(const ManualAllocation &in)
                    {QStringLiteral("Package"), in.Package},
                    {QStringLiteral("PatientType"), in.PatientType},
                    {QStringLiteral("IdNum"), in.IdNum}});
-    openIfAllowed(request(QStringLiteral("frmManualComputation"), inputs));
+    open(request(QStringLiteral("frmManualComputation"), inputs));
 }
 
 void Navigator::showViewTransmittal(const QString &viewType)
 {
-    openIfAllowed(request(QStringLiteral("frmViewTransmittal"), {{QStringLiteral("ViewType"), viewType}}));
+    open(request(QStringLiteral("frmViewTransmittal"), {{QStringLiteral("ViewType"), viewType}}));
 }
 
 void Navigator::showNearlyElapsedClaims()
 {
-    openIfAllowed(request(QStringLiteral("frmNearlyElapsedClaims")));
+    open(request(QStringLiteral("frmNearlyElapsedClaims")));
 }
 
 void Navigator::showORList(int descriptionType, int reportType)
 {
-    openIfAllowed(request(QStringLiteral("frmORList"), {{QStringLiteral("DescriptionType"), descriptionType},
+    open(request(QStringLiteral("frmORList"), {{QStringLiteral("DescriptionType"), descriptionType},
                                                         {QStringLiteral("ReportType"), reportType}}));
 }
 
 void Navigator::showStatusOfClaims(const QString &startDate, const QString &endDate)
 {
-    openIfAllowed(request(QStringLiteral("frmStatusofClaims"), {{QStringLiteral("StartDate"), startDate},
+    open(request(QStringLiteral("frmStatusofClaims"), {{QStringLiteral("StartDate"), startDate},
                                                                 {QStringLiteral("EndDate"), endDate}}));
 }
 
@@ -208,17 +156,17 @@ void Navigator::showMedPaymentByPatient(const PaymentStatusInputs &inputs)
         given << Input{QStringLiteral("PatientType"), inputs.patientType} << Input{QStringLiteral("MedType"), inputs.medType}
               << Input{QStringLiteral("StartDate"), inputs.startDate} << Input{QStringLiteral("EndDate"), inputs.endDate}
               << Input{QStringLiteral("ViewAll"), inputs.viewAll};
-    openIfAllowed(request(QStringLiteral("frmMedPaymentByPatient"), given));
+    open(request(QStringLiteral("frmMedPaymentByPatient"), given));
 }
 
 void Navigator::showOREntry(int reportType)
 {
-    openIfAllowed(request(QStringLiteral("frmOREntry"), {{QStringLiteral("ReportType"), reportType}}));
+    open(request(QStringLiteral("frmOREntry"), {{QStringLiteral("ReportType"), reportType}}));
 }
 
 void Navigator::showRTHList()
 {
-    openIfAllowed(request(QStringLiteral("frmRTHList")));
+    open(request(QStringLiteral("frmRTHList")));
 }
 
 void Navigator::showPatientAccount(const QString &hospNum, bool hospNumGiven)
@@ -226,41 +174,41 @@ void Navigator::showPatientAccount(const QString &hospNum, bool hospNumGiven)
     QList<Input> inputs;
     if (hospNumGiven)
         inputs.append({QStringLiteral("HospNum"), hospNum});
-    openIfAllowed(request(QStringLiteral("frmPatientAccount"), inputs));
+    open(request(QStringLiteral("frmPatientAccount"), inputs));
 }
 
 void Navigator::showMemberAccount()
 {
-    openIfAllowed(request(QStringLiteral("frmMemberAccount")));
+    open(request(QStringLiteral("frmMemberAccount")));
 }
 
 void Navigator::showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum)
 {
-    openIfAllowed(request(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), hospNum},
+    open(request(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), hospNum},
                                                              {QStringLiteral("IdNum"), idNum},
                                                              {QStringLiteral("MemberNum"), memberNum}}));
 }
 
 void Navigator::showReportList()
 {
-    openIfAllowed(request(QStringLiteral("frmReportList")));
+    open(request(QStringLiteral("frmReportList")));
 }
 
 void Navigator::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal)
 {
-    openIfAllowed(request(viewerName(viewer), inputs.inputs(), modal));
+    open(request(viewerName(viewer), inputs.inputs(), modal));
 }
 
 void Navigator::showReportOthers(const QString &idNum, int strtype, int reportType)
 {
-    openIfAllowed(request(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
+    open(request(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
                                                     {QStringLiteral("strtype"), strtype},
                                                     {QStringLiteral("ReportType"), reportType}}));
 }
 
 void Navigator::showReportDialog(const QString &window, const QList<Input> &settings)
 {
-    openIfAllowed(request(window, settings));
+    open(request(window, settings));
 }
 
 void Navigator::showReportFinancial(int reportType, double width, bool frame1Enabled)
@@ -268,12 +216,12 @@ void Navigator::showReportFinancial(int reportType, double width, bool frame1Ena
     QList<Input> inputs{{QStringLiteral("ReportType"), reportType}, {QStringLiteral("Width"), width}};
     if (!frame1Enabled)
         inputs.append({QStringLiteral("Frame1.Enabled"), false});
-    openIfAllowed(request(QStringLiteral("frmReportFinancial"), inputs));
+    open(request(QStringLiteral("frmReportFinancial"), inputs));
 }
 
 void Navigator::showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate)
 {
-    openIfAllowed(request(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), idNum},
+    open(request(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), idNum},
                                                   {QStringLiteral("PatientName"), patientName},
                                                   {QStringLiteral("DCRDate"), dcrDate}}));
 }
@@ -281,7 +229,7 @@ void Navigator::showClaimForm3(const QString &idNum, const QString &patientName,
 void Navigator::showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                                   int reportType)
 {
-    openIfAllowed(request(QStringLiteral("frmLoadSignatory"), {{QStringLiteral("TempPatientName"), patientName},
+    open(request(QStringLiteral("frmLoadSignatory"), {{QStringLiteral("TempPatientName"), patientName},
                                                      {QStringLiteral("TempIDNum"), idNum},
                                                      {QStringLiteral("UserID"), userId},
                                                      {QStringLiteral("ReportType"), reportType}}));
@@ -289,14 +237,14 @@ void Navigator::showLoadSignatory(const QString &patientName, const QString &idN
 
 void Navigator::showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber)
 {
-    openIfAllowed(request(QStringLiteral("frmDoctorListPatient"), {{QStringLiteral("IDNumber"), idNumber},
+    open(request(QStringLiteral("frmDoctorListPatient"), {{QStringLiteral("IDNumber"), idNumber},
                                                                    {QStringLiteral("DatePaid"), datePaid},
                                                                    {QStringLiteral("ORNumber"), orNumber}}));
 }
 
 void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor)
 {
-    openIfAllowed(request(QStringLiteral("PrintClaimForm2"), {{QStringLiteral("IDNum"), idNum},
+    open(request(QStringLiteral("PrintClaimForm2"), {{QStringLiteral("IDNum"), idNum},
                                                     {QStringLiteral("FormType"), formType},
                                                     {QStringLiteral("HideDoctor"), hideDoctor}}));
 }
@@ -312,27 +260,27 @@ void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoc
     inputs.append({QStringLiteral("TransDates"), values.transDates});
     inputs.append({QStringLiteral("PayTo"), values.payTo});
     inputs.append({QStringLiteral("PayService"), values.payService});
-    openIfAllowed(request(QStringLiteral("PrintClaimForm2"), inputs));
+    open(request(QStringLiteral("PrintClaimForm2"), inputs));
 }
 
 void Navigator::printBlankForm2(int formType)
 {
-    openIfAllowed(request(QStringLiteral("PrintBlankForm2"), {{QStringLiteral("FormType"), formType}}));
+    open(request(QStringLiteral("PrintBlankForm2"), {{QStringLiteral("FormType"), formType}}));
 }
 
 bool Navigator::askPassword()
 {
-    return openIfAllowed(request(QStringLiteral("frmPassword"))).okCharge;
+    return open(request(QStringLiteral("frmPassword"))).okCharge;
 }
 
 void Navigator::showUserSetting()
 {
-    openIfAllowed(request(QStringLiteral("frmUserSetting")));
+    open(request(QStringLiteral("frmUserSetting")));
 }
 
 void Navigator::showCF4Entry(const Cf4Entry &entry)
 {
-    openIfAllowed(request(QStringLiteral("clsCF4"), {{QStringLiteral("IdNum"), entry.IdNum},
+    open(request(QStringLiteral("clsCF4"), {{QStringLiteral("IdNum"), entry.IdNum},
                                            {QStringLiteral("StationID"), entry.StationID},
                                            {QStringLiteral("Title"), entry.Title},
                                            {QStringLiteral("employeecode"), entry.employeecode}},
@@ -341,19 +289,19 @@ void Navigator::showCF4Entry(const Cf4Entry &entry)
 
 void Navigator::showExamResults(const QString &idNum, const QString &hospNum)
 {
-    openIfAllowed(request(QStringLiteral("clsPatientResults"), {{QStringLiteral("IDNum"), idNum},
+    open(request(QStringLiteral("clsPatientResults"), {{QStringLiteral("IDNum"), idNum},
                                                       {QStringLiteral("HospNum"), hospNum}},
                  false));
 }
 
 void Navigator::writePatientXml(const QString &idNum)
 {
-    openIfAllowed(request(QStringLiteral("InitializeXML"), {{QStringLiteral("IdNum"), idNum}}));
+    open(request(QStringLiteral("InitializeXML"), {{QStringLiteral("IdNum"), idNum}}));
 }
 
 void Navigator::showClaimXml(int medicType, const QString &transDate)
 {
-    openIfAllowed(request(QStringLiteral("frmXML"), {{QStringLiteral("MedicType"), medicType},
+    open(request(QStringLiteral("frmXML"), {{QStringLiteral("MedicType"), medicType},
                                                      {QStringLiteral("TransDate"), transDate}}));
 }
 
@@ -365,9 +313,249 @@ Installed<Navigator> &navigators()
 }
 } // namespace
 
-Navigator &navigator()
+Navigator &installed()
 {
     return navigators().current();
+}
+
+Navigation &navigator()
+{
+    static Navigation navigation;
+    return navigation;
+}
+
+QString viewerWindow(Viewer viewer, const ViewerInputs &inputs)
+{
+    for (const Input &i : inputs.inputs())
+        if (i.name == QLatin1String("WhatReport"))
+            return viewerName(viewer) + QStringLiteral("/WhatReport=") + i.value.toString();
+    return viewerName(viewer);
+}
+
+bool Navigation::showComputation(const QString &window, const QString &idNum)
+{
+    return rights::mayOpen(window) && installed().showComputation(window, idNum);
+}
+
+void Navigation::showEntry(const QString &window, const QString &idNum)
+{
+    if (rights::mayOpen(window))
+        installed().showEntry(window, idNum);
+}
+
+void Navigation::showForm1Entry()
+{
+    if (rights::mayOpen(QStringLiteral("frmForm1Entry")))
+        installed().showForm1Entry();
+}
+
+void Navigation::showForm1EntryModal()
+{
+    if (rights::mayOpen(QStringLiteral("frmForm1Entry")))
+        installed().showForm1EntryModal();
+}
+
+void Navigation::showMaternity(const QString &idNum)
+{
+    if (rights::mayOpen(QStringLiteral("frmMaternity")))
+        installed().showMaternity(idNum);
+}
+
+void Navigation::showDeleteMember(bool deleteType)
+{
+    if (rights::mayOpen(QStringLiteral("frmDeleteMember")))
+        installed().showDeleteMember(deleteType);
+}
+
+void Navigation::showWindow(const QString &window)
+{
+    if (rights::mayOpen(window))
+        installed().showWindow(window);
+}
+
+void Navigation::showClaimWindow(const QString &window, const QString &idNum)
+{
+    if (rights::mayOpen(window))
+        installed().showClaimWindow(window, idNum);
+}
+
+void Navigation::showViewTransmittal(const QString &viewType)
+{
+    if (rights::mayOpen(QStringLiteral("frmViewTransmittal/ViewType=") + viewType))
+        installed().showViewTransmittal(viewType);
+}
+
+void Navigation::showNearlyElapsedClaims()
+{
+    if (rights::mayOpen(QStringLiteral("frmNearlyElapsedClaims")))
+        installed().showNearlyElapsedClaims();
+}
+
+void Navigation::showORList(int descriptionType, int reportType)
+{
+    if (rights::mayOpen(QStringLiteral("frmORList")))
+        installed().showORList(descriptionType, reportType);
+}
+
+void Navigation::showStatusOfClaims(const QString &startDate, const QString &endDate)
+{
+    if (rights::mayOpen(QStringLiteral("frmStatusofClaims")))
+        installed().showStatusOfClaims(startDate, endDate);
+}
+
+void Navigation::showMedPaymentByPatient(const PaymentStatusInputs &inputs)
+{
+    if (rights::mayOpen(QStringLiteral("frmMedPaymentByPatient")))
+        installed().showMedPaymentByPatient(inputs);
+}
+
+void Navigation::showOREntry(int reportType)
+{
+    if (rights::mayOpen(QStringLiteral("frmOREntry")))
+        installed().showOREntry(reportType);
+}
+
+void Navigation::showRTHList()
+{
+    if (rights::mayOpen(QStringLiteral("frmRTHList")))
+        installed().showRTHList();
+}
+
+void Navigation::showPatientAccount(const QString &hospNum, bool hospNumGiven)
+{
+    if (rights::mayOpen(QStringLiteral("frmPatientAccount")))
+        installed().showPatientAccount(hospNum, hospNumGiven);
+}
+
+void Navigation::showMemberAccount()
+{
+    if (rights::mayOpen(QStringLiteral("frmMemberAccount")))
+        installed().showMemberAccount();
+}
+
+void Navigation::showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum)
+{
+    if (rights::mayOpen(QStringLiteral("frmBenefitList")))
+        installed().showBenefitList(hospNum, idNum, memberNum);
+}
+
+void Navigation::showReportList()
+{
+    if (rights::mayOpen(QStringLiteral("frmReportList")))
+        installed().showReportList();
+}
+
+void Navigation::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal)
+{
+    if (rights::mayOpen(viewerWindow(viewer, inputs)))
+        installed().showViewer(viewer, inputs, modal);
+}
+
+void Navigation::showReportOthers(const QString &idNum, int strtype, int reportType)
+{
+    if (rights::mayOpen(QStringLiteral("frmReportOthers")))
+        installed().showReportOthers(idNum, strtype, reportType);
+}
+
+void Navigation::showReportDialog(const QString &window, const QList<Input> &settings)
+{
+    if (rights::mayOpen(window))
+        installed().showReportDialog(window, settings);
+}
+
+void Navigation::showReportFinancial(int reportType, double width, bool frame1Enabled)
+{
+    if (rights::mayOpen(QStringLiteral("frmReportFinancial")))
+        installed().showReportFinancial(reportType, width, frame1Enabled);
+}
+
+void Navigation::showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate)
+{
+    if (rights::mayOpen(QStringLiteral("frmClaimForm3")))
+        installed().showClaimForm3(idNum, patientName, dcrDate);
+}
+
+void Navigation::showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
+                                   int reportType)
+{
+    if (rights::mayOpen(QStringLiteral("frmLoadSignatory")))
+        installed().showLoadSignatory(patientName, idNum, userId, reportType);
+}
+
+void Navigation::showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber)
+{
+    if (rights::mayOpen(QStringLiteral("frmDoctorListPatient")))
+        installed().showDoctorListPatient(idNumber, datePaid, orNumber);
+}
+
+void Navigation::printClaimForm2(const QString &idNum, int formType, bool hideDoctor)
+{
+    if (rights::mayOpen(QStringLiteral("PrintClaimForm2")))
+        installed().printClaimForm2(idNum, formType, hideDoctor);
+}
+
+void Navigation::printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values)
+{
+    if (rights::mayOpen(QStringLiteral("PrintClaimForm2")))
+        installed().printClaimForm2(idNum, formType, hideDoctor, values);
+}
+
+void Navigation::printBlankForm2(int formType)
+{
+    if (rights::mayOpen(QStringLiteral("PrintBlankForm2")))
+        installed().printBlankForm2(formType);
+}
+
+bool Navigation::askPassword()
+{
+    return rights::mayOpen(QStringLiteral("frmPassword")) && installed().askPassword();
+}
+
+void Navigation::showUserSetting()
+{
+    if (rights::mayOpen(QStringLiteral("frmUserSetting")))
+        installed().showUserSetting();
+}
+
+void Navigation::showCF4Entry(const Cf4Entry &entry)
+{
+    if (rights::mayOpen(QStringLiteral("clsCF4")))
+        installed().showCF4Entry(entry);
+}
+
+void Navigation::showExamResults(const QString &idNum, const QString &hospNum)
+{
+    if (rights::mayOpen(QStringLiteral("clsPatientResults")))
+        installed().showExamResults(idNum, hospNum);
+}
+
+bool Navigation::showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller)
+{
+    return !rights::mayOpen(window) || installed().showReview(window, inputs, caller);
+}
+
+void Navigation::showOverMedication(const QString &window, const QList<Input> &inputs)
+{
+    if (rights::mayOpen(window))
+        installed().showOverMedication(window, inputs);
+}
+
+void Navigation::showManualComputation(const ManualAllocation &inputs)
+{
+    if (rights::mayOpen(QStringLiteral("frmManualComputation")))
+        installed().showManualComputation(inputs);
+}
+
+void Navigation::writePatientXml(const QString &idNum)
+{
+    if (rights::mayOpen(QStringLiteral("InitializeXML")))
+        installed().writePatientXml(idNum);
+}
+
+void Navigation::showClaimXml(int medicType, const QString &transDate)
+{
+    if (rights::mayOpen(QStringLiteral("frmXML")))
+        installed().showClaimXml(medicType, transDate);
 }
 
 Navigator *installNavigator(Navigator *navigator)

@@ -10,7 +10,9 @@
 // (app/ProgramNavigator) opens the windows that are built and, for the
 // others, a placeholder that names the window and lists its inputs; a part
 // of the system that builds its window puts it behind its call there. Tests
-// install a navigator that records the requests.
+// install a navigator that records the requests. Windows reach the navigator
+// in use only through Navigation (nav::navigator()), which checks the login's
+// right to the window first.
 
 #include <QDate>
 #include <QList>
@@ -211,25 +213,67 @@ public:
     virtual void showClaimXml(int medicType, const QString &transDate);
 
 protected:
-    // Every call above ends here, once mayOpen let it through.
+    // Every call above ends here.
     virtual WindowResult open(const WindowRequest &request) = 0;
-    // A window that only a guarded item of the main window opens needs the
-    // user's rights of that item, whoever asks for it; a refusal is told
-    // ("Access Denied!") and answers false. A navigator that shows a window
-    // without open() asks this first.
-    bool mayOpen(const QString &window);
-
-private:
-    WindowResult openIfAllowed(const WindowRequest &request);
 };
 
-// The main-window item that guards a window, or an empty text for a window
-// anyone may be shown.
-QString guardingItem(const QString &window);
+// What a window calls to open another: the installed navigator's calls, each
+// once the login's right to the window it asks for is checked
+// (rights::mayOpen), so that no road into a window that writes goes around
+// the right of the menu command that opens it. A refusal is told ("Access
+// Denied!"), opens nothing and answers as a window closed unchanged.
+class Navigation {
+public:
+    bool showComputation(const QString &window, const QString &idNum);
+    void showEntry(const QString &window, const QString &idNum);
+    void showForm1Entry();
+    void showForm1EntryModal();
+    void showMaternity(const QString &idNum);
+    void showDeleteMember(bool deleteType);
+    void showWindow(const QString &window);
+    void showClaimWindow(const QString &window, const QString &idNum);
+    void showViewTransmittal(const QString &viewType);
+    void showNearlyElapsedClaims();
+    void showORList(int descriptionType, int reportType);
+    void showStatusOfClaims(const QString &startDate, const QString &endDate);
+    void showMedPaymentByPatient(const PaymentStatusInputs &inputs);
+    void showOREntry(int reportType);
+    void showRTHList();
+    void showPatientAccount(const QString &hospNum, bool hospNumGiven);
+    void showMemberAccount();
+    void showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum);
+    void showReportList();
+    void showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal);
+    void showReportOthers(const QString &idNum, int strtype, int reportType);
+    void showReportDialog(const QString &window, const QList<Input> &settings);
+    void showReportFinancial(int reportType, double width, bool frame1Enabled);
+    void showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate);
+    void showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId, int reportType);
+    void showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber);
+    void printClaimForm2(const QString &idNum, int formType, bool hideDoctor);
+    void printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values);
+    void printBlankForm2(int formType);
+    bool askPassword();
+    void showUserSetting();
+    void showCF4Entry(const Cf4Entry &entry);
+    void showExamResults(const QString &idNum, const QString &hospNum);
+    // A review refused answers "viewing only": nothing comes back to the caller.
+    bool showReview(const QString &window, const QList<Input> &inputs, ReviewTarget *caller);
+    void showOverMedication(const QString &window, const QList<Input> &inputs);
+    void showManualComputation(const ManualAllocation &inputs);
+    void writePatientXml(const QString &idNum);
+    void showClaimXml(int medicType, const QString &transDate);
+};
 
+// The window a viewer's showing stands for when it writes, by its inputs
+// ("frmView/WhatReport=2"), or the viewer's own name.
+QString viewerWindow(Viewer viewer, const ViewerInputs &inputs);
+
+// The calls every window makes, through the navigator in use.
+Navigation &navigator();
 // The navigator in use: the one installed last, or the default; throws
-// std::logic_error when there is neither.
-Navigator &navigator();
+// std::logic_error when there is neither. Only Navigation reaches it.
+Navigator &installed();
 // Installs a navigator (not owned) and returns the one it replaces; nullptr
 // goes back to the default.
 Navigator *installNavigator(Navigator *navigator);

@@ -1,6 +1,7 @@
 #include "mainwindow/MainRules.h"
 
 #include "common/Sites.h"
+#include "common/WindowRights.h"
 #include "platform/fmt/Format.h"
 
 #include <stdexcept>
@@ -178,12 +179,11 @@ std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QStri
 
 bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item)
 {
-    const bool firstThree = tab == Tab::InPatient || tab == Tab::OutPatient || tab == Tab::Discharge;
+    if (item.isEmpty() || item != rights::itemGivenBySite(siteCode))
+        return false;
     if (siteCode == QLatin1String(site::QJ))
-        return firstThree && item == QLatin1String("mnuMedicareDataEntry");
-    if (siteCode == QLatin1String(site::HOVEK))
-        return (tab == Tab::InPatient || tab == Tab::OutPatient) && item == QLatin1String("mnuAutomaticComputation");
-    return false;
+        return tab == Tab::InPatient || tab == Tab::OutPatient || tab == Tab::Discharge;
+    return tab == Tab::InPatient || tab == Tab::OutPatient;
 }
 
 std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights)

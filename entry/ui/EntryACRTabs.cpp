@@ -15,6 +15,7 @@
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
+#include "common/WindowRights.h"
 #include "entry/ChargesTab.h"
 #include "entry/ClaimCategories.h"
 #include "entry/DiagnosisTab.h"
@@ -676,6 +677,8 @@ void ClaimEntryWindow::geDoctors_LookupRequest()
 void ClaimEntryWindow::cmdOrder_Click()
 {
     Globals &g = globals();
+    if (!rights::mayOpen(QStringLiteral("frmDoctorType")))
+        return;
     try {
         auto &order = ui::instance<frmDoctorType>();
         order.setIdNum(IdNum());
@@ -695,6 +698,8 @@ void ClaimEntryWindow::cmdOrder_Click()
 
 void ClaimEntryWindow::cmdServicesEntry_Click()
 {
+    if (!rights::mayOpen(QStringLiteral("frmDoctorServices")))
+        return;
     auto &services = ui::instance<frmDoctorServices>();
     services.IdNum = txtPatInfo[0]->text();
     services.GrdDoctors = geDoctors;

@@ -2,6 +2,7 @@
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
 #include "common/Navigator.h"
+#include "common/WindowRights.h"
 #include "followup/ClaimFollowUp.h"
 #include "followup/FollowUpLists.h"
 #include "followup/ui/FollowUpUi.h"
@@ -122,7 +123,7 @@ void frmNearlyElapsedClaims::cmdDataEntry_Click()
 void frmNearlyElapsedClaims::cmdPart34_Click()
 {
     const QString claim = currentClaim();
-    if (claim.isEmpty())
+    if (claim.isEmpty() || !rights::mayDo(rights::Action::PrintPart34))
         return;
     QString user;
     QString patient;

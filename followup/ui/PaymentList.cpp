@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/LateSubmission.h"
 #include "common/Sites.h"
+#include "common/WindowRights.h"
 #include "common/ui/ApprovalDialog.h"
 #include "common/ui/PasswordDialogs.h"
 #include "followup/PaymentData.h"
@@ -394,6 +395,8 @@ void frmPaymentList::cmdNew_Click()
 
 void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
 {
+    if (!rights::mayOpen(QStringLiteral("frmPayment")))
+        return;
     frmPayment::inputs() = inputs;
     auto &entry = ui::instance<frmPayment>();
     entry.setOpener(this);
@@ -491,6 +494,8 @@ void frmPaymentList::chkDenied_Click()
 
 void frmPaymentList::Command1_Click()
 {
+    if (!rights::mayOpen(QStringLiteral("frmDenied")))
+        return;
     auto &denied = ui::instance<frmDenied>();
     denied.IdNum = claimKey();
     denied.PatientName = lblPatInfo[0]->text().trimmed();

@@ -13,6 +13,7 @@
 #include "common/UserSetting.h"
 #include "common/Navigator.h"
 #include "common/SaveTurns.h"
+#include "common/WindowRights.h"
 #include "mainwindow/ui/PatientLists.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -858,6 +859,8 @@ void MainWindow::flexMSHList_DblClick(int index)
     ui::ListGrid *posted = list(static_cast<int>(Tab::Posted));
     const QString direct = cell(posted, 4);
     if (index == static_cast<int>(Tab::Posted) && optPT[2]->isChecked() && !direct.isEmpty()) {
+        if (!rights::mayDo(rights::Action::DeleteDirectFiling))
+            return;
         // No is the default: a stray Enter deletes nothing.
         if (ui::msgBox(directFilingDeleteQuestion(direct, cell(posted, NameColumn)),
                        ui::Buttons::YesNo | ui::Icon::Information | ui::DefaultButton::Second,

@@ -110,7 +110,7 @@ void ReportList::runCommand(const QString &item)
 void ReportList::open(const Row &row)
 {
     using reports::dispatch::setting;
-    nav::Navigator &navigator = nav::navigator();
+    nav::Navigation &navigator = nav::navigator();
     switch (row.target) {
     case Target::Dialog:
         navigator.showReportDialog(row.window, row.settings);

@@ -75,14 +75,29 @@ protected:
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("E001");
         globals().gUser->setConnection(fresh().openAnother());
+        previous_ = nav::installNavigator(&program_);
     }
     void TearDown() override
     {
         ui::unloadAll();
+        nav::installNavigator(previous_);
         ProgramTest::TearDown();
+    }
+    // The user's rights, by identifier.
+    void grant(std::initializer_list<const char *> rights)
+    {
+        for (const char *right : rights)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                        "VALUES ('E001', ?, 1)"),
+                         {QString::fromLatin1(right)});
     }
     ScriptedUi ui_;
     nav::ProgramNavigator program_;
+    // The windows' road to the program's navigator, through the rights.
+    nav::Navigation &navigation_ = nav::navigator();
+
+private:
+    nav::Navigator *previous_ = nullptr;
 };
 
 TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
@@ -95,53 +110,54 @@ TEST_P(ProgramNavigatorTest, AWindowNotBuiltShowsItsNameAndInputs)
         EXPECT_EQ(inputs->item(0, 0)->text(), QStringLiteral("IdNum"));
         EXPECT_EQ(inputs->item(0, 1)->text(), QStringLiteral("1001"));
     });
-    program_.showEntry(QStringLiteral("frmNotBuilt"), QStringLiteral("1001"));
+    navigation_.showEntry(QStringLiteral("frmNotBuilt"), QStringLiteral("1001"));
     ui_.verify();
     // A placeholder saves nothing: the list keeps its row.
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &) {});
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmNotBuilt"), QStringLiteral("1001B")));
+    EXPECT_FALSE(navigation_.showComputation(QStringLiteral("frmNotBuilt"), QStringLiteral("1001B")));
 }
 
 TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
 {
+    grant({"1", "3"}); // Data Entry, PhilHealth Data Entry
     ASSERT_TRUE(connectEntryComponents());
     ui_.expectDialog<frmEntryACR>([](frmEntryACR &d) {
         EXPECT_EQ(d.IdNum(), QStringLiteral("1001"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Medicare Data Entry"));
     });
-    program_.showEntry(QStringLiteral("frmEntryACR"), QStringLiteral("1001"));
+    navigation_.showEntry(QStringLiteral("frmEntryACR"), QStringLiteral("1001"));
     ui_.verify();
     ui::unloadAll();
     ui_.expectDialog<frmEntry>([](frmEntry &d) {
         EXPECT_EQ(d.IdNum(), QStringLiteral("1002"));
         EXPECT_EQ(d.objectName(), QStringLiteral("frmEntry"));
     });
-    program_.showEntry(QStringLiteral("frmEntry"), QStringLiteral("1002"));
+    navigation_.showEntry(QStringLiteral("frmEntry"), QStringLiteral("1002"));
     ui_.verify();
     ui::unloadAll();
     ui_.expectDialog<frmOldEntry>([](frmOldEntry &d) {
         EXPECT_EQ(d.IdNum(), QStringLiteral("1003"));
         EXPECT_EQ(d.objectName(), QStringLiteral("frmOldEntry"));
     });
-    program_.showEntry(QStringLiteral("frmOldEntry"), QStringLiteral("1003"));
+    navigation_.showEntry(QStringLiteral("frmOldEntry"), QStringLiteral("1003"));
     ui_.verify();
     ui::unloadAll();
 
     ui_.expectDialog<frmRTHList>([](frmRTHList &) {});
-    program_.showRTHList();
+    navigation_.showRTHList();
     ui_.expectDialog<frmPatientAccount>([](frmPatientAccount &) {
         EXPECT_EQ(frmPatientAccount::HospNum(), QStringLiteral("H7"));
     });
-    program_.showPatientAccount(QStringLiteral("H7"), true);
+    navigation_.showPatientAccount(QStringLiteral("H7"), true);
     ui_.expectDialog<PasswordDialog>([](PasswordDialog &d) { d.OKCharge = true; });
-    EXPECT_TRUE(program_.askPassword());
+    EXPECT_TRUE(navigation_.askPassword());
     // Options, "Build File Case Rates", with the right of the Options menu.
     ui_.expectMessage(QStringLiteral("Access Denied!"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', '123', 0)"));
-    program_.showWindow(QStringLiteral("frmBuildICD"));
+    navigation_.showWindow(QStringLiteral("frmBuildICD"));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 1 WHERE MenuID = '123'"));
     ui_.expectDialog<frmBuildICD>([](frmBuildICD &d) { EXPECT_EQ(d.EntryMode, QStringLiteral("V")); });
-    program_.showWindow(QStringLiteral("frmBuildICD"));
+    navigation_.showWindow(QStringLiteral("frmBuildICD"));
     ui_.verify();
 }
 
@@ -150,48 +166,49 @@ TEST_P(ProgramNavigatorTest, BuiltWindowsOpenWithTheirInputs)
 // opens open with their inputs.
 TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
 {
+    grant({"1", "4"}); // Data Entry, Automatic Computation
     ui::PanelStatusBar bar(2);
     program_.setStatusSink([&bar]() -> ui::StatusSink * { return &bar; });
     ui_.expectDialog<frmMedComputationACR>([](frmMedComputationACR &w) {
         EXPECT_EQ(w.IdNum, QStringLiteral("1001"));
         EXPECT_EQ(w.core()->IdNum, QStringLiteral("1001")) << "loaded before it shows";
     });
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationACR"), QStringLiteral("1001")));
+    EXPECT_FALSE(navigation_.showComputation(QStringLiteral("frmMedComputationACR"), QStringLiteral("1001")));
     EXPECT_EQ(bar.statusText(1), QString()) << "the loading's texts come and go";
     // An out-patient visit opens the out-patient window.
     ui_.expectDialog<frmMedComputationOPACR>([](frmMedComputationOPACR &w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Automatic Computation (Out-Patient)"));
         EXPECT_EQ(w.core()->IdNum, QStringLiteral("5001B"));
     });
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPACR"), QStringLiteral("5001B")));
+    EXPECT_FALSE(navigation_.showComputation(QStringLiteral("frmMedComputationOPACR"), QStringLiteral("5001B")));
     // The New schedule's windows.
     ui_.expectDialog<frmMedComputationNew>([](frmMedComputationNew &w) {
         EXPECT_EQ(w.core()->IdNum, QStringLiteral("1001"));
         EXPECT_EQ(w.core()->rules().window, QStringLiteral("frmMedComputationNew"));
     });
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationNew"), QStringLiteral("1001")));
+    EXPECT_FALSE(navigation_.showComputation(QStringLiteral("frmMedComputationNew"), QStringLiteral("1001")));
     ui_.expectDialog<frmMedComputationOPNew>([](frmMedComputationOPNew &w) {
         EXPECT_EQ(w.core()->IdNum, QStringLiteral("5001B"));
     });
-    EXPECT_FALSE(program_.showComputation(QStringLiteral("frmMedComputationOPNew"), QStringLiteral("5001B")));
+    EXPECT_FALSE(navigation_.showComputation(QStringLiteral("frmMedComputationOPNew"), QStringLiteral("5001B")));
 
     ui_.expectDialog<frmBenefitList>([](frmBenefitList &d) {
         EXPECT_EQ(d.HospNum, QStringLiteral("H1"));
         EXPECT_EQ(d.IdNum, QStringLiteral("1001"));
         EXPECT_EQ(d.MemberNum, QStringLiteral("01-2345"));
     });
-    program_.showBenefitList(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("01-2345"));
+    navigation_.showBenefitList(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("01-2345"));
     ui_.expectDialog<frmListOtherHospital>([](frmListOtherHospital &d) { EXPECT_EQ(d.IdNum(), QStringLiteral("1001")); });
-    program_.showClaimWindow(QStringLiteral("frmListOtherHospital"), QStringLiteral("1001"));
+    navigation_.showClaimWindow(QStringLiteral("frmListOtherHospital"), QStringLiteral("1001"));
     ui_.expectDialog<frmDiagnosis>([](frmDiagnosis &d) { EXPECT_EQ(d.IdNum, QStringLiteral("1001")); });
-    program_.showClaimWindow(QStringLiteral("frmDiagnosis"), QStringLiteral("1001"));
+    navigation_.showClaimWindow(QStringLiteral("frmDiagnosis"), QStringLiteral("1001"));
     ui_.expectDialog<frmPHICAmountNew>([](frmPHICAmountNew &d) {
         EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Distribution of PHIC Amount"));
     });
-    program_.showClaimWindow(QStringLiteral("frmPHICAmountNew"), QStringLiteral("1001"));
+    navigation_.showClaimWindow(QStringLiteral("frmPHICAmountNew"), QStringLiteral("1001"));
     ui_.expectDialog<frmPHICAmount>([](frmPHICAmount &d) { EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001")); });
-    program_.showClaimWindow(QStringLiteral("frmPHICAmount"), QStringLiteral("1001"));
+    navigation_.showClaimWindow(QStringLiteral("frmPHICAmount"), QStringLiteral("1001"));
     ui_.expectDialog<frmManualComputation>([](frmManualComputation &d) {
         EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001"));
         EXPECT_EQ(d.core()->PackageID, QStringLiteral("11"));
@@ -204,18 +221,18 @@ TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
     allocation.Package = QStringLiteral("PNEUMONIA I");
     allocation.PatientType = QStringLiteral("INPATIENT");
     allocation.IdNum = QStringLiteral("1001");
-    program_.showManualComputation(allocation);
+    navigation_.showManualComputation(allocation);
     ui_.expectDialog<frmOverMedicationNew>([](frmOverMedicationNew &d) {
         EXPECT_EQ(d.core()->IdNum, QStringLiteral("1001"));
         EXPECT_EQ(d.core()->UserID, QStringLiteral("E009"));
     });
-    program_.showOverMedication(QStringLiteral("frmOverMedicationNew"),
+    navigation_.showOverMedication(QStringLiteral("frmOverMedicationNew"),
                                 {{QStringLiteral("UserID"), QStringLiteral("E009")}, {QStringLiteral("IdNum"), QStringLiteral("1001")}});
     ui_.expectDialog<frmOverMedication>([](frmOverMedication &d) {
         EXPECT_EQ(d.core()->Department, QStringLiteral("PHARMA"));
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Updates Over Medication"));
     });
-    program_.showOverMedication(QStringLiteral("frmOverMedication"), {{QStringLiteral("Department"), QStringLiteral("PHARMA")},
+    navigation_.showOverMedication(QStringLiteral("frmOverMedication"), {{QStringLiteral("Department"), QStringLiteral("PHARMA")},
                                                                       {QStringLiteral("IdNum"), QStringLiteral("1001")}});
     ui_.verify();
 }
@@ -225,11 +242,11 @@ TEST_P(ProgramNavigatorTest, TheCaseRateComputationAndTheWindowsItOpens)
 TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
 {
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showReportList();
+    navigation_.showReportList();
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showMemberAccount();
+    navigation_.showMemberAccount();
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmHospInfo"));
+    navigation_.showWindow(QStringLiteral("frmHospInfo"));
     ui_.verify();
     EXPECT_FALSE(ui::isInstantiated<ReportList>());
     EXPECT_FALSE(ui::isInstantiated<frmMemberAccount>());
@@ -238,12 +255,12 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
                                 "VALUES ('E001', '18', 1), ('E001', '1', 1)"));
     ui_.expectDialog<frmMemberAccount>([](frmMemberAccount &) {});
-    program_.showMemberAccount();
+    navigation_.showMemberAccount();
     ui_.verify();
 
     // The mandatory monthly report, in the Reports menu.
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmMandatory"));
+    navigation_.showWindow(QStringLiteral("frmMandatory"));
     ui_.verify();
     EXPECT_FALSE(ui::isInstantiated<frmMandatory>());
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
@@ -252,18 +269,18 @@ TEST_P(ProgramNavigatorTest, GuardedWindowsNeedTheirItemsRights)
         EXPECT_TRUE(w.isLoaded());
         EXPECT_EQ(w.period().start, QDate::currentDate());
     });
-    program_.showWindow(QStringLiteral("frmMandatory"));
+    navigation_.showWindow(QStringLiteral("frmMandatory"));
     ui_.verify();
 
     // The compensable medicines, in the Options menu.
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmVwCompenseMed"));
+    navigation_.showWindow(QStringLiteral("frmVwCompenseMed"));
     ui_.verify();
     EXPECT_FALSE(ui::isInstantiated<frmVwCompenseMed>());
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
                                 "VALUES ('E001', '126', 1), ('E001', '123', 1)"));
     ui_.expectDialog<frmVwCompenseMed>([](frmVwCompenseMed &w) { EXPECT_TRUE(w.isLoaded()); });
-    program_.showWindow(QStringLiteral("frmVwCompenseMed"));
+    navigation_.showWindow(QStringLiteral("frmVwCompenseMed"));
     ui_.verify();
 }
 
@@ -272,9 +289,9 @@ TEST_P(ProgramNavigatorTest, ThePaymentWindowsOpenUnderTheirItemsRights)
     globals().gClaim = std::make_unique<ClaimRecord>();
     ASSERT_TRUE(globals().gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1001"));
+    navigation_.showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1001"));
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
+    navigation_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
     ui_.verify();
     EXPECT_FALSE(ui::isInstantiated<frmPaymentList>());
 
@@ -286,15 +303,15 @@ TEST_P(ProgramNavigatorTest, ThePaymentWindowsOpenUnderTheirItemsRights)
         EXPECT_TRUE(w.isLoaded());
         w.unload();
     });
-    program_.showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1001"));
+    navigation_.showClaimWindow(QStringLiteral("frmPaymentList"), QStringLiteral("1001"));
     ui_.expectDialog<frmPaymentBatchEntry>([](frmPaymentBatchEntry &w) { w.unload(); });
-    program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
+    navigation_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
     ui_.expectDialog<frmDoctorListPatient>([](frmDoctorListPatient &d) {
         EXPECT_EQ(d.IDNumber, QStringLiteral("1001"));
         EXPECT_EQ(d.DatePaid, QDate(2024, 3, 25));
         EXPECT_EQ(d.ORNumber, QStringLiteral("OR0150001"));
     });
-    program_.showDoctorListPatient(QStringLiteral("1001"), QDate(2024, 3, 25), QStringLiteral("OR0150001"));
+    navigation_.showDoctorListPatient(QStringLiteral("1001"), QDate(2024, 3, 25), QStringLiteral("OR0150001"));
     ui_.verify();
 }
 
@@ -306,10 +323,10 @@ TEST_P(ProgramNavigatorTest, TheFollowUpWindowsOpenWithTheirInputs)
     ASSERT_TRUE(globals().gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
     for (const char *window : {"frmReason", "frmDeferredClaims", "frmPHICReceived"}) {
         ui_.expectMessage(QStringLiteral("Access Denied!"));
-        program_.showClaimWindow(QString::fromLatin1(window), QStringLiteral("1001"));
+        navigation_.showClaimWindow(QString::fromLatin1(window), QStringLiteral("1001"));
     }
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmCancellation"));
+    navigation_.showWindow(QStringLiteral("frmCancellation"));
     ui_.verify();
 
     // The Data Entry menu's Form 1 Cancellation, PHIC Received's Individual
@@ -317,6 +334,7 @@ TEST_P(ProgramNavigatorTest, TheFollowUpWindowsOpenWithTheirInputs)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES "
                                 "('E001', '1', 1), ('E001', '7', 1), ('E001', '8', 1), ('E001', '9', 1), "
                                 "('E001', '11', 1), ('E001', '19', 1)"));
+    grant({"10", "130", "164"}); // By Batch tagging; the reports window's Generate QO
     const auto claimWindow = [this](auto *type, const char *name) {
         using W = std::remove_pointer_t<decltype(type)>;
         ui_.expectDialog<W>([](W &w) {
@@ -324,38 +342,38 @@ TEST_P(ProgramNavigatorTest, TheFollowUpWindowsOpenWithTheirInputs)
             EXPECT_TRUE(w.isLoaded());
             w.unload();
         });
-        program_.showClaimWindow(QString::fromLatin1(name), QStringLiteral("1001"));
+        navigation_.showClaimWindow(QString::fromLatin1(name), QStringLiteral("1001"));
     };
     claimWindow(static_cast<frmReason *>(nullptr), "frmReason");
     claimWindow(static_cast<frmDeferredClaims *>(nullptr), "frmDeferredClaims");
     claimWindow(static_cast<frmPHICReceived *>(nullptr), "frmPHICReceived");
     ui_.expectDialog<frmCancellation>([](frmCancellation &w) { w.unload(); });
-    program_.showWindow(QStringLiteral("frmCancellation"));
+    navigation_.showWindow(QStringLiteral("frmCancellation"));
     ui_.expectDialog<frmPettyCash>([](frmPettyCash &w) { w.unload(); });
-    program_.showWindow(QStringLiteral("frmPettyCash"));
+    navigation_.showWindow(QStringLiteral("frmPettyCash"));
     ui_.expectDialog<frmBatchUpdateDeniedClaims>([](frmBatchUpdateDeniedClaims &w) { w.unload(); });
-    program_.showWindow(QStringLiteral("frmBatchUpdateDeniedClaims"));
+    navigation_.showWindow(QStringLiteral("frmBatchUpdateDeniedClaims"));
     ui_.expectDialog<frmGenerateQO>([](frmGenerateQO &w) { w.unload(); });
-    program_.showWindow(QStringLiteral("frmGenerateQO"));
+    navigation_.showWindow(QStringLiteral("frmGenerateQO"));
     ui_.expectDialog<frmViewTransmittal>([](frmViewTransmittal &w) {
         EXPECT_EQ(w.ViewType, QStringLiteral("Tagging"));
         w.unload();
     });
-    program_.showViewTransmittal(QStringLiteral("Tagging"));
+    navigation_.showViewTransmittal(QStringLiteral("Tagging"));
     ui_.expectDialog<frmNearlyElapsedClaims>([](frmNearlyElapsedClaims &w) { w.unload(); });
-    program_.showNearlyElapsedClaims();
+    navigation_.showNearlyElapsedClaims();
     ui_.expectDialog<frmORList>([](frmORList &w) {
         EXPECT_EQ(w.DescriptionType, 30);
         EXPECT_EQ(w.ReportType, 3);
         w.unload();
     });
-    program_.showORList(30, 3);
+    navigation_.showORList(30, 3);
     ui_.expectDialog<frmStatusofClaims>([](frmStatusofClaims &w) {
         EXPECT_EQ(w.StartDate, QStringLiteral("03/01/2024"));
         EXPECT_EQ(w.EndDate, QStringLiteral("03/31/2024"));
         w.unload();
     });
-    program_.showStatusOfClaims(QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"));
+    navigation_.showStatusOfClaims(QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"));
     ui_.expectDialog<frmMedPaymentByPatient>([](frmMedPaymentByPatient &w) {
         EXPECT_EQ(w.ReportType, QStringLiteral("5"));
         EXPECT_TRUE(w.FromReport);
@@ -364,13 +382,13 @@ TEST_P(ProgramNavigatorTest, TheFollowUpWindowsOpenWithTheirInputs)
         EXPECT_TRUE(w.ViewAll);
         w.unload();
     });
-    program_.showMedPaymentByPatient({QStringLiteral("5"), true, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("2"),
+    navigation_.showMedPaymentByPatient({QStringLiteral("5"), true, QDate(2024, 3, 1), QDate(2024, 3, 31), QStringLiteral("2"),
                                       QStringLiteral("1"), true});
     ui_.expectDialog<frmOREntry>([](frmOREntry &w) {
         EXPECT_EQ(w.ReportType, 1);
         w.unload();
     });
-    program_.showOREntry(1);
+    navigation_.showOREntry(1);
     ui_.verify();
 }
 
@@ -385,7 +403,7 @@ TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
                 open << p;
         return open;
     };
-    program_.showExamResults(QStringLiteral("1001"), QStringLiteral("H1"));
+    navigation_.showExamResults(QStringLiteral("1001"), QStringLiteral("H1"));
     ASSERT_EQ(placeholders().size(), 1);
     nav::frmPlaceholder *modeless = placeholders().first();
     EXPECT_FALSE(modeless->isModal());
@@ -394,7 +412,7 @@ TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
         EXPECT_NE(&d, modeless);
         EXPECT_EQ(d.request().window, QStringLiteral("frmReasonsQualityObj"));
     });
-    program_.showWindow(QStringLiteral("frmReasonsQualityObj"));
+    navigation_.showWindow(QStringLiteral("frmReasonsQualityObj"));
     ui_.verify();
     ASSERT_EQ(placeholders().size(), 1);
     EXPECT_EQ(placeholders().first()->request().input(QStringLiteral("IDNum")).toString(), QStringLiteral("1001"));
@@ -406,33 +424,33 @@ TEST_P(ProgramNavigatorTest, AModelessPlaceholderIsAWindowOfItsOwn)
 TEST_P(ProgramNavigatorTest, AdministrationWindowsOpen)
 {
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmSignatory")); // without the right of its menu item
+    navigation_.showWindow(QStringLiteral("frmSignatory")); // without the right of its menu item
     for (const char *right : {"1", "123", "125", "128", "167"})
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', ?, 1)"),
                      {QString::fromLatin1(right)});
     ui_.expectDialog<frmBuildFileLogs>([](frmBuildFileLogs &) {});
-    program_.showWindow(QStringLiteral("frmBuildFileLogs"));
+    navigation_.showWindow(QStringLiteral("frmBuildFileLogs"));
     ui_.expectDialog<frmBuildFilePHICDoc>([](frmBuildFilePHICDoc &) {});
-    program_.showWindow(QStringLiteral("frmBuildFilePHICDoc"));
+    navigation_.showWindow(QStringLiteral("frmBuildFilePHICDoc"));
     ui_.expectDialog<frmSignatory>([](frmSignatory &) {});
-    program_.showWindow(QStringLiteral("frmSignatory"));
+    navigation_.showWindow(QStringLiteral("frmSignatory"));
     ui_.expectDialog<frmPurging>([](frmPurging &) {});
-    program_.showWindow(QStringLiteral("frmPurging"));
+    navigation_.showWindow(QStringLiteral("frmPurging"));
     ui_.expectDialog<frmUserSetting>([](frmUserSetting &) {});
-    program_.showUserSetting();
+    navigation_.showUserSetting();
     ui_.expectDialog<frmDeleteMember>([](frmDeleteMember &d) { EXPECT_EQ(d.windowTitle(), "Delete Employer"); });
-    program_.showDeleteMember(false);
+    navigation_.showDeleteMember(false);
     ui_.expectDialog<frmLoadSignatory>([](frmLoadSignatory &d) {
         EXPECT_EQ(d.TempIDNum, "1001");
         EXPECT_EQ(d.UserID, "E001");
         EXPECT_EQ(d.ReportType, 2);
         EXPECT_EQ(d.TempPatientName, "CRUZ, ANA");
     });
-    program_.showLoadSignatory(QStringLiteral("CRUZ, ANA"), QStringLiteral("1001"), QStringLiteral("E001"), 2);
+    navigation_.showLoadSignatory(QStringLiteral("CRUZ, ANA"), QStringLiteral("1001"), QStringLiteral("E001"), 2);
     ui_.expectDialog<nav::frmPlaceholder>([](nav::frmPlaceholder &d) {
         EXPECT_EQ(d.request().window, QStringLiteral("frmReasonsQualityObj"));
     });
-    program_.showWindow(QStringLiteral("frmReasonsQualityObj"));
+    navigation_.showWindow(QStringLiteral("frmReasonsQualityObj"));
     ui_.verify();
 }
 
@@ -463,7 +481,7 @@ TEST_P(ProgramNavigatorTest, TheMainViewerOpensWithItsInputs)
     nav::ViewerInputs ledger;
     ledger.set(QStringLiteral("IdNum"), QStringLiteral("1001")).set(QStringLiteral("ReportType"), 1)
         .set(QStringLiteral("StartDate"), QStringLiteral("01/01/2024")).set(QStringLiteral("WhatReport"), 39);
-    program_.showViewer(nav::Viewer::frmView, ledger, false);
+    navigation_.showViewer(nav::Viewer::frmView, ledger, false);
     ASSERT_EQ(viewers().size(), 1);
     frmView *modeless = viewers().first();
     EXPECT_FALSE(modeless->isModal());
@@ -482,7 +500,7 @@ TEST_P(ProgramNavigatorTest, TheMainViewerOpensWithItsInputs)
         EXPECT_TRUE(d.CRViewer1->document().plainText().contains(QStringLiteral("from 03/01/2024")));
         d.unload();
     });
-    program_.showViewer(nav::Viewer::frmView, list, true);
+    navigation_.showViewer(nav::Viewer::frmView, list, true);
     ui_.verify();
     EXPECT_TRUE(modeless->CRViewer1->document().plainText().contains(QStringLiteral("from 01/01/2024")));
     EXPECT_EQ(printing::frmViewInputs().text(QStringLiteral("StartDate")), QStringLiteral("03/01/2024"));
@@ -496,7 +514,7 @@ TEST_P(ProgramNavigatorTest, TheMainViewerOpensWithItsInputs)
         EXPECT_FALSE(d.CRViewer1->hasDocument());
         d.unload();
     });
-    program_.showViewer(nav::Viewer::frmView, again, true);
+    navigation_.showViewer(nav::Viewer::frmView, again, true);
     ui_.verify();
     modeless->close();
     report::TemplateLocator::setRoot({});
@@ -519,7 +537,7 @@ TEST_P(ProgramNavigatorTest, TheSecondAndThirdViewersOpenWithTheirInputs)
     report::TemplateLocator::setRoot(templates.path());
     nav::ViewerInputs monthly;
     monthly.set(QStringLiteral("WhatReport"), 12).set(QStringLiteral("StartDate"), QStringLiteral("03/01/2024"));
-    program_.showViewer(nav::Viewer::frmView2, monthly, false);
+    navigation_.showViewer(nav::Viewer::frmView2, monthly, false);
     frmView2 *modeless = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *v = qobject_cast<frmView2 *>(w); v && v->isVisible())
@@ -536,7 +554,7 @@ TEST_P(ProgramNavigatorTest, TheSecondAndThirdViewersOpenWithTheirInputs)
         EXPECT_TRUE(d.CRViewer1->document().plainText().contains(QStringLiteral("from 01/01/2024 H1")));
         d.unload();
     });
-    program_.showViewer(nav::Viewer::frmView3, account, true);
+    navigation_.showViewer(nav::Viewer::frmView3, account, true);
     ui_.verify();
     EXPECT_TRUE(modeless->CRViewer1->document().plainText().contains(QStringLiteral("from 03/01/2024")));
     EXPECT_EQ(printing::frmView2Inputs().text(QStringLiteral("StartDate")), QStringLiteral("03/01/2024"));
@@ -552,19 +570,19 @@ TEST_P(ProgramNavigatorTest, TheSecondAndThirdViewersOpenWithTheirInputs)
 TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
 {
     ui_.expectMessage(QStringLiteral("Access Denied!"));
-    program_.showWindow(QStringLiteral("frmTransmittalReport"));
+    navigation_.showWindow(QStringLiteral("frmTransmittalReport"));
     for (const char *right : {"20", "37", "187"})
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', ?, 1)"),
                      {QString::fromLatin1(right)});
     ui_.expectDialog<frmTransmittalReport>([](frmTransmittalReport &) {});
-    program_.showWindow(QStringLiteral("frmTransmittalReport"));
+    navigation_.showWindow(QStringLiteral("frmTransmittalReport"));
     ui_.expectDialog<frmTransmittalTBDots>([](frmTransmittalTBDots &) {});
-    program_.showWindow(QStringLiteral("frmTransmittalTBDots"));
+    navigation_.showWindow(QStringLiteral("frmTransmittalTBDots"));
     ui_.expectDialog<frmXML>([](frmXML &d) {
         EXPECT_EQ(d.MedicType, 1);
         EXPECT_EQ(d.TransDate, QStringLiteral("5/31/2024"));
     });
-    program_.showClaimXml(1, QStringLiteral("5/31/2024"));
+    navigation_.showClaimXml(1, QStringLiteral("5/31/2024"));
     ui_.verify();
 }
 
@@ -574,6 +592,7 @@ TEST_P(ProgramNavigatorTest, TransmittalWindowsOpen)
 // the computation to write into, and answers its ViewingOnly.
 TEST_P(ProgramNavigatorTest, TheReviewWritesIntoItsCaller)
 {
+    grant({"1", "4"});
     test::ComputationStandIn grid;
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'E2')"));
     ui_.expectMessage(QStringLiteral("Do you want to view?"), ui::Answer::Yes);
@@ -582,7 +601,7 @@ TEST_P(ProgramNavigatorTest, TheReviewWritesIntoItsCaller)
         EXPECT_EQ(w.core().IdNum, QStringLiteral("1001"));
         w.close();
     });
-    EXPECT_TRUE(program_.showReview(QStringLiteral("frmSlashing"),
+    EXPECT_TRUE(navigation_.showReview(QStringLiteral("frmSlashing"),
                                     {{QStringLiteral("IdNum"), QStringLiteral("1001")},
                                      {QStringLiteral("PatientType"), QStringLiteral("INPATIENT")}},
                                     &grid));

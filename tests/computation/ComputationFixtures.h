@@ -10,6 +10,7 @@
 #include "platform/ui/GridEntry.h"
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
@@ -79,6 +80,7 @@ protected:
     {
         ProgramTest::SetUp();
         logIn(fresh(), QStringLiteral("E001"));
+        grantMenuRights(db(), {QStringLiteral("E001"), QStringLiteral("E002"), QStringLiteral("E009"), QStringLiteral("E9")});
         Globals &g = globals();
         const ConnectionSource shared = []() -> db::Database & { return globals().db(); };
         g.gPatient = std::make_unique<PatientComponent>();

@@ -10,6 +10,7 @@
 #include "computation/Review.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/computation/ReviewStandIn.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
@@ -34,7 +35,9 @@ protected:
         ProgramTest::SetUp();
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
+        g.gUser->setConnection(fresh().openAnother());
         as("E1");
+        grantMenuRights(db(), {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("P1")});
         g.freezeServerDate(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
         reviewClaim(db());
         db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, FirstName, LastName) VALUES "

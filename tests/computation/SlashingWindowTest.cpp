@@ -8,6 +8,7 @@
 #include "platform/ui/ListGrid.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/computation/ReviewStandIn.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ReviewClaim.h"
@@ -36,6 +37,7 @@ protected:
     {
         ProgramTest::SetUp();
         logIn(fresh(), QStringLiteral("E1"));
+        grantMenuRights(db(), {QStringLiteral("E1")});
         globals().gUser->Initial = QStringLiteral("AR");
         reviewClaim(db());
     }

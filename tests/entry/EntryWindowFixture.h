@@ -8,6 +8,7 @@
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Windows.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
@@ -37,6 +38,7 @@ protected:
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
         g.gUser->setConnection(fresh().openAnother());
+        grantMenuRights(db(), {QStringLiteral("E001")});
         ASSERT_TRUE(connectEntryComponents());
         g.gSiteCode = QStringLiteral("GRIPAX");
         g.settings.ACRFormsImplementationDate = on(2011, 9, 1);

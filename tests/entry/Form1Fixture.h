@@ -9,6 +9,7 @@
 #include "entry/Form1Entry.h"
 #include "platform/ui/Windows.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
@@ -46,6 +47,7 @@ protected:
         g.gUser->employeecode = QStringLiteral("E001");
         g.gUser->EmployeeName = QStringLiteral("LIZA RAMOS");
         g.gUser->setConnection(fresh().openAnother());
+        grantMenuRights(db(), {QStringLiteral("E001")});
         ASSERT_TRUE(connectEntryComponents());
         g.gSiteCode = QStringLiteral("GRIPAX");
         g.HospitalCode = QStringLiteral("H-0099");

@@ -306,10 +306,10 @@ TEST_P(NearlyElapsed, PartsThreeAndFourArePreparedForTheClaimsUserInOrderAndPrin
     w.cmdDataEntry_Click();
     // The transmittal window, under its menu item's rights (Reports,
     // Transmittal Report).
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'E001' AND MenuID = '37'"));
     ui_.expectMessage("Access Denied!");
     w.cmdTransmittal_Click();
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                "VALUES ('E001', '20', 1), ('E001', '37', 1)"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 1 WHERE EmployeeID = 'E001' AND MenuID = '37'"));
     w.cmdTransmittal_Click();
     w.cmdPrint_Click();
     EXPECT_EQ(nav_.take(), (QStringList{"frmDirect(IdNum=5001)", "frmTransmittalReport()", "frmView(WhatReport=62)"}));

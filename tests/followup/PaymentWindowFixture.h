@@ -35,6 +35,7 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E001")));
+        grantMenuRights(db(), {QStringLiteral("E001")});
         Globals &g = globals();
         g.gPatient = std::make_unique<PatientComponent>();
         g.gPatient->OpenConnection(sharedConnection());

@@ -4,6 +4,7 @@
 // supervisor who may approve guarded operations, and the script of the next
 // approval dialog: answered by that supervisor, or refused.
 #include "common/Globals.h"
+#include "common/MenuTable.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
 #include "tests/support/ScriptedUi.h"
@@ -34,6 +35,20 @@ inline bool logInClerk(FreshDatabase &fresh, const QString &employeeCode)
     g.isAllowUserVerification = false;
     g.gUserValidated = true;
     return g.gClaim->InitConnection(sharedConnection());
+}
+
+// The right of every item of the two menu-bearing windows granted to a
+// login, as to a supervisor: for tests of windows and roads whose rights
+// are not what they test.
+inline void grantMenuRights(db::Database &db, const QStringList &employeeCodes)
+{
+    for (const QString &employee : employeeCodes)
+        for (const menus::MenuWindow window : {menus::MenuWindow::Main, menus::MenuWindow::Reports})
+            for (const menus::MenuItem &item : menus::menuItems(window))
+                if (!item.rightsId.isEmpty())
+                    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                              "VALUES (?, ?, 1)"),
+                               {employee, item.rightsId});
 }
 
 // Another clerk logged in at a workstation of his own, on a connection of

@@ -24,6 +24,7 @@ protected:
         options.admissions = 300;
         demo::generate(db(), options);
         ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("E0001")));
+        grantMenuRights(db(), {QStringLiteral("E0001")});
         ASSERT_TRUE(connectEntryComponents());
         mdlMembers::LoadHospitalSettings(db());
         modTemp::LoadHospitalInfo(db());

@@ -45,6 +45,7 @@ protected:
         if (IsSkipped())
             return;
         ASSERT_TRUE(logInClerk(fresh(), QStringLiteral("0801")));
+        grantMenuRights(db(), {QStringLiteral("0801")});
         Globals &g = globals();
         g.gUser->EmployeeName = QStringLiteral("Maria Santos");
         g.gMembershipType = std::make_unique<MembershipTypes>();

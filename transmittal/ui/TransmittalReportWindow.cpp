@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/PatientLookups.h"
 #include "common/Sites.h"
+#include "common/WindowRights.h"
 #include "common/ui/ApprovalDialog.h"
 #include "coding/ui/DialogSupport.h"
 #include "platform/fmt/Format.h"
@@ -791,6 +792,8 @@ void frmTransmittalReport::cmdClear_Click()
 
 void frmTransmittalReport::cmdForTransmittal_Click()
 {
+    if (!rights::mayOpen(QStringLiteral("frmForTransmittal")))
+        return;
     const Choices c = choices();
     ForTransmittalInputs &in = frmForTransmittal::Inputs();
     cmdAdd->setText(QStringLiteral("&Add"));
