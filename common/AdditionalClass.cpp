@@ -30,11 +30,6 @@ void AdditionalClass::InsertPettycash(db::Database &db, const QString &idNum, co
     t.commit();
 }
 
-void AdditionalClass::UpdateKelmundo(db::Database &db, const QString &idNum, const QString &kelmundo)
-{
-    db.call(QStringLiteral("Medicare.dbo.Medic_UpdateAdmMedicareType"), {idNum, kelmundo});
-}
-
 bool AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode)
 {
     const db::Recordset rs = db.call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, employeeCode});
@@ -84,10 +79,6 @@ void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNum
                                       const QString &paymentFor, const QString &entry)
 {
     InsertPettycash(globals().db(), idNum, orNumber, datePaid, paymentFor, entry);
-}
-void AdditionalClass::UpdateKelmundo(const QString &idNum, const QString &kelmundo)
-{
-    UpdateKelmundo(globals().db(), idNum, kelmundo);
 }
 bool AdditionalClass::PurgeData(const QString &idNum)
 {

@@ -33,9 +33,6 @@ public:
     void InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
                          const QString &paymentFor, const QString &entry);
 
-    void UpdateKelmundo(db::Database &db, const QString &idNum, const QString &kelmundo);
-    void UpdateKelmundo(const QString &idNum, const QString &kelmundo);
-
     // Removes a claim marked for purging, recording who did it; false when
     // the claim was not marked (it stays).
     bool PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode);

@@ -1,5 +1,6 @@
 #include "entry/ClaimCategories.h"
 
+#include "common/SaveTurns.h"
 #include "platform/db/Database.h"
 
 namespace cd::entry {
@@ -14,7 +15,9 @@ AdmittingType LoadAdmMedicareType(db::Database &db, const QString &idNum)
 
 void UpdateMedicareType(db::Database &db, const QString &idNum, const QString &code)
 {
+    ClaimUnit update(db, idNum);
     db.call(QStringLiteral("Medic_UpdateAdmMedicareType"), {idNum, code});
+    update.commit();
 }
 
 QString GetCaseType(db::Database &db, const QString &idNum, QString &savedPTBFlag)

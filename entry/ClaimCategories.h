@@ -17,8 +17,9 @@ struct AdmittingType {
 
 // The claim's admitting membership type; two empty texts when it has none.
 AdmittingType LoadAdmMedicareType(db::Database &db, const QString &idNum);
-// Stores the admitting membership type (the Update button passes the key
-// trimmed and the code trimmed and upper-cased).
+// Stores the admitting membership type on the claim's stay, in the claim's
+// turn (the Update button passes the key trimmed and the code trimmed and
+// upper-cased).
 void UpdateMedicareType(db::Database &db, const QString &idNum, const QString &code);
 
 // The case type of the claim's computation, "O" when it has none or an

@@ -398,6 +398,7 @@ void ClaimEntryWindow::cmdUpdateMedicare_Click()
 {
     db::Database &db = globals().db();
     try {
+        const WaitLine waiting(lblStatus);
         storeAdmittingType(db, IdNum(), txtMedCode->text());
     } catch (const std::exception &e) {
         handlerFailed(e);

@@ -644,7 +644,12 @@ void frmForm1Entry::btnRefresh_Click()
     showWaits(waiting);
     step([this] { core_.btnRefresh_Click(); });
 }
-void frmForm1Entry::cmdUpdateMedicare_Click() { step([this] { core_.cmdUpdateMedicare_Click(); }); }
+void frmForm1Entry::cmdUpdateMedicare_Click()
+{
+    std::optional<ClaimTurnWait> waiting;
+    showWaits(waiting);
+    step([this] { core_.cmdUpdateMedicare_Click(); });
+}
 void frmForm1Entry::cmdClose_Click() { step([this] { core_.cmdClose_Click(); }); }
 void frmForm1Entry::cmdCancel_Click() { step([this] { core_.cmdCancel_Click(); }); }
 void frmForm1Entry::cmdCal_Click() { ui::startCalculator(); }
@@ -685,6 +690,9 @@ void frmForm1Entry::cmdHelp_Click()
     }
     const QString code = types.PHICCode;
     const QString description = types.PHICDescription;
+    // A type picked is stored at once.
+    std::optional<ClaimTurnWait> waiting;
+    showWaits(waiting);
     step([&] { core_.medTypePicked(code, description); });
 }
 

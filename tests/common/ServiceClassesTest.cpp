@@ -57,10 +57,6 @@ TEST_P(ServiceClasses, AdmittingMembershipType)
     EXPECT_FALSE(a.GetKelmundo(db(), "2"));
     EXPECT_EQ(a.PHICCode(), QString()) << "an earlier claim's type is cleared";
     EXPECT_EQ(a.PHICDescription(), QString());
-
-    a.UpdateKelmundo(db(), "2", " gsis ");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '2'")).toString(),
-              QStringLiteral("GSIS"));
 }
 
 TEST_P(ServiceClasses, SupervisorAccountWithoutItsAccessCode)

@@ -1,9 +1,11 @@
 // The entry windows' writes of a claim outside their saves, while another
 // workstation holds the claim: the filed mark, the tracking number the
-// insurer answered and the maternity record each wait in the claim's turn
+// insurer answered, the maternity record and the admitting membership type
+// (on the admission's or the visit's row) each wait in the claim's turn
 // (the wait is told, then the refusal) and write nothing; a direct
 // filing's turn is its header's. On both engines.
 #include "entry/Maternity.h"
+#include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
 #include "entry/SpecialTab.h"
 #include "tests/common/SharedFixtures.h"
@@ -27,10 +29,15 @@ TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
     admission(db(), QStringLiteral("1001"), QStringLiteral("H1"), "2024-03-01 08:00", "2024-03-05 10:00");
     claimHeader(db(), QStringLiteral("1001"), QStringLiteral("H1"));
     claimHeader(db(), QStringLiteral("900001D"), QStringLiteral("H2"));
+    visit(db(), QStringLiteral("2001B"), QStringLiteral("H3"), "2024-03-02 09:00", "2024-03-02 15:00");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('GSIS', 'Government employee')"));
     const auto rows = [this] {
         return rowTexts(db(), QStringLiteral("SELECT IDNum, isFiled, TrackingNumber FROM Medicare.tbMedPatient "
                                              "ORDER BY IDNum")) +
-               rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedMaternity"));
+               rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedMaternity")) +
+               rowTexts(db(), QStringLiteral("SELECT IDNum, Kelmundo FROM Patient_Data.tbPatient")) +
+               rowTexts(db(), QStringLiteral("SELECT IDNum, Kelmundo FROM Patient_Data.tbOutPatient"));
     };
     db::Database &d = db();
     const struct {
@@ -43,6 +50,10 @@ TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
         {"the tracking number", "1001",
          [&] { entry::storeTrackingNumber(d, QStringLiteral("1001"), QStringLiteral("TN-2024-0001")); }},
         {"the maternity record", "1001", [&] { entry::saveMaternity(d, QStringLiteral("1001"), entry::MaternityForm{}); }},
+        {"the admitting membership type", "1001",
+         [&] { entry::storeAdmittingType(d, QStringLiteral("1001"), QStringLiteral("GSIS")); }},
+        {"the admitting membership type of a visit", "2001B",
+         [&] { entry::storeAdmittingType(d, QStringLiteral("2001B"), QStringLiteral("GSIS")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

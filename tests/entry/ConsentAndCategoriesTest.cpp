@@ -114,6 +114,9 @@ TEST_P(ConsentAndCategories, AdmittingMembershipType)
     const AdmittingType t = LoadAdmMedicareType(db(), QStringLiteral(" 1001 "));
     EXPECT_EQ(t.txtMedCode, QStringLiteral("NH"));
     EXPECT_EQ(t.txtMedDescription, QStringLiteral("NHTS"));
+    // A code handed as typed is stored trimmed and in capitals all the same.
+    UpdateMedicareType(db(), QStringLiteral("1001"), QStringLiteral(" sss "));
+    EXPECT_EQ(LoadAdmMedicareType(db(), QStringLiteral("1001")).txtMedCode, QStringLiteral("SSS"));
 }
 
 TEST_P(ConsentAndCategories, CaseTypeOfTheComputation)

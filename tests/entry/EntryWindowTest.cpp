@@ -515,11 +515,17 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
 // Save and Print that find the claim held by a save at another workstation
 // wait the connection's bound, the status saying so and the window painting
 // meanwhile, and are refused in the clerk's words once their unit is rolled
-// back, having written and printed nothing; once the other save has ended,
-// Save goes through.
+// back, having written and printed nothing; so is the admitting type's
+// Update, the admission keeping its type. Once the other save has ended,
+// both go through.
 TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
 {
     admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('GSIS', 'Government employee')"));
+    const auto admittingType = [this] {
+        return value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString();
+    };
     frmEntryACR &w = shown(QStringLiteral("1001"));
     globals().db().setLockWait(kShortLockWait);
     w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
@@ -544,7 +550,23 @@ TEST_P(EntryWindow, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0);
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), logs);
 
+    const qsizetype before = status.texts.size();
+    w.txtMedCode->setText(QStringLiteral("GSIS"));
+    ui.expectMessage(heldClaimRefusal(engine()))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.cmdUpdateMedicare->click();
+    ui.verify();
+    EXPECT_TRUE(status.texts.mid(before).contains(QStringLiteral("Waiting for the save at another workstation to end...")))
+        << status.texts.mid(before).join(u'/').toStdString();
+    EXPECT_EQ(w.lblStatus->text(), QString());
+    EXPECT_EQ(admittingType(), QStringLiteral("SSS"));
+
     other.release();
+    ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdUpdateMedicare->click();
+    ui.verify();
+    EXPECT_EQ(admittingType(), QStringLiteral("GSIS"));
     w.cmdSave_Click();
     ui.verify();
     EXPECT_FALSE(ui::isInstantiated<frmEntryACR>()) << "saved and closed";

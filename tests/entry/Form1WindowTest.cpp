@@ -5,6 +5,7 @@
 // other-hospital grid's editors over their cells, the save that closes;
 // the maternity window's new record, save and print request, a record that
 // cannot be read, and its keys.
+#include "coding/ui/MedType.h"
 #include "entry/ui/Form1Entry.h"
 #include "entry/ui/Maternity.h"
 #include "platform/ui/Controls.h"
@@ -147,8 +148,8 @@ TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
 // A save that finds the claim held by a save at another workstation waits
 // the connection's bound, the wait frame saying so and the window painting
 // meanwhile, and is refused in the clerk's words having written nothing;
-// the window stays open, and once the other save has ended its save goes
-// through.
+// so is the admitting type, updated or picked from the list. The window
+// stays open, and once the other save has ended both go through.
 TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
 {
     choose(QStringLiteral("1001"));
@@ -177,7 +178,46 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
 
+    const auto admittingType = [this] {
+        return value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString();
+    };
+    const struct {
+        const char *road;
+        bool picked;
+        std::function<void()> update;
+    } roads[] = {
+        {"Update", false,
+         [&w] {
+             w.txtMedCode->setText(QStringLiteral("IP"));
+             w.cmdUpdateMedicare_Click();
+         }},
+        {"the list", true, [&w] { w.cmdHelp_Click(); }},
+    };
+    for (const auto &r : roads) {
+        SCOPED_TRACE(r.road);
+        const qsizetype before = shown.texts.size();
+        if (r.picked)
+            ui.expectDialog<frmMedType>([](frmMedType &d) {
+                d.PHICCode = QStringLiteral("IP");
+                d.PHICDescription = QStringLiteral("INDIGENT PROGRAM");
+                d.cmdCancel->click();
+            });
+        ui.expectMessage(heldClaimRefusal(engine()))
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        r.update();
+        ui.verify();
+        EXPECT_EQ(shown.texts.mid(before),
+                  QStringList{QStringLiteral("Waiting for the save at another workstation to end...")});
+        EXPECT_FALSE(child<QWidget>(&w, QStringLiteral("fraWait"))->isVisible());
+        EXPECT_EQ(admittingType(), QStringLiteral("SSS"));
+    }
+
     other.release();
+    ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdUpdateMedicare_Click();
+    ui.verify();
+    EXPECT_EQ(admittingType(), QStringLiteral("IP"));
     w.cmdCheckMDR_Click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
