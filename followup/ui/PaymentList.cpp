@@ -518,6 +518,13 @@ void frmPaymentList::chkRefund_Click()
 {
     if (chkRefund->isChecked()) {
         chkDenied->setChecked(false); // the Denied rule runs for the change
+        if (chkDenied->isChecked()) {
+            // The denied mark could not be taken off: the claim is not
+            // refunded either, and the next tick tries again.
+            ui::Silently quiet{chkRefund};
+            chkRefund->setChecked(false);
+            return;
+        }
         fraRefund->setEnabled(true);
         cmdEdit->setEnabled(false);
         cmdNew->setEnabled(false);

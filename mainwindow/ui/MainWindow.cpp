@@ -927,10 +927,13 @@ void MainWindow::chkFlag_Click(QCheckBox *box)
                                                : TherapyFlag::Radiotherapy;
     const QString key = claimKey().trimmed();
     const bool on = box->isChecked();
+    bool written = false;
     if (!writeClaim([&] {
-            setTherapyFlag(globals().db(), key, flag, on, userCode(), QCoreApplication::applicationVersion());
-        })) {
-        // The box shows what is stored.
+            written = setTherapyFlag(globals().db(), key, flag, on, userCode(), QCoreApplication::applicationVersion());
+        }) ||
+        !written) {
+        // The box shows what is stored: refused, or no row of the claim's
+        // stay to hold the flag.
         ui::Silently quiet{box};
         box->setChecked(!on);
     }

@@ -98,7 +98,21 @@ void onClick(QAbstractButton *button, std::function<void()> handler)
 
 void onClick(QCheckBox *box, std::function<void()> handler)
 {
-    QObject::connect(box, &QCheckBox::stateChanged, box, [handler = std::move(handler)] { handler(); });
+    // Heard on toggled, which every change of a two-state box raises. A
+    // click raises stateChanged only after the change, and a box the handler
+    // puts back meanwhile (a save refused) leaves Qt believing it still
+    // holds the clicked value: the next click would raise nothing, the box
+    // showing a value nothing saved. A three-state box is heard on
+    // stateChanged, which a click raises with the box's state settled.
+    auto shared = std::make_shared<std::function<void()>>(std::move(handler));
+    QObject::connect(box, &QCheckBox::toggled, box, [box, shared] {
+        if (!box->isTristate())
+            (*shared)();
+    });
+    QObject::connect(box, &QCheckBox::stateChanged, box, [box, shared] {
+        if (box->isTristate())
+            (*shared)();
+    });
 }
 
 void onClick(QRadioButton *option, std::function<void()> handler)

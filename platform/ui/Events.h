@@ -28,6 +28,9 @@
 //
 //   { ui::Silently quiet{cmbType};  cmbType->setCurrentIndex(0); }
 //
+// A tick box that saves on its own puts itself back that way, inside its
+// handler, when the save is refused: the clerk's next click is heard again.
+//
 // Keys come to handlers in the original's codes: onKeyPress gives the
 // character code (13 Enter, 27 Esc, 8 Backspace, or the typed character),
 // which the handler may change (another character is typed instead) or set

@@ -10,6 +10,7 @@
 #include "platform/ui/Events.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/TickBox.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -234,6 +235,84 @@ TEST_P(PaymentList, ADeniedMarkThatWaitsSaysSoInTheWindow)
     EXPECT_EQ(w.cmdNew->isEnabled(), newEnabled);
     EXPECT_TRUE(db().scalar("SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull());
     EXPECT_EQ(logs("Adm#: 1001 - Click for Denied as 1"), 0);
+}
+
+// The payment list's marks that save on their own, after each kind of
+// refusal: the boxes show the marks as stored and nothing is written; the
+// clerk's next click saves (Qt once took it for no change and showed a mark
+// that nothing had saved). Refunded takes the denied mark off: refused, it
+// is refused itself.
+TEST_P(PaymentList, AfterARefusalTheNextClickOfAMarkSavesIt)
+{
+    enum class Box { TickDenied, ClearDenied, TickRefunded };
+    enum class Refusal { Approval, HeldClaim, Error };
+    const struct {
+        Box box;
+        Refusal refusal;
+    } cases[] = {{Box::TickDenied, Refusal::Approval},   {Box::TickDenied, Refusal::HeldClaim},
+                 {Box::TickDenied, Refusal::Error},      {Box::ClearDenied, Refusal::Approval},
+                 {Box::ClearDenied, Refusal::HeldClaim}, {Box::ClearDenied, Refusal::Error},
+                 {Box::TickRefunded, Refusal::Approval}, {Box::TickRefunded, Refusal::HeldClaim},
+                 {Box::TickRefunded, Refusal::Error}};
+    const QStringList boxNames = {"Denied ticked", "Denied cleared", "Refunded ticked"};
+    const QStringList refusalNames = {"approval refused", "claim held elsewhere", "error"};
+    const auto isDenied = [this] {
+        return db().scalar("SELECT COALESCE(isDenied, 0) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt();
+    };
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    for (const auto &c : cases) {
+        SCOPED_TRACE((boxNames[int(c.box)] + QStringLiteral(", ") + refusalNames[int(c.refusal)]).toStdString());
+        const bool deniedBefore = c.box != Box::TickDenied;
+        db().execute("UPDATE Medicare.tbMedPatient SET isDenied = ? WHERE IDNum = '1001'", {deniedBefore ? 1 : 0});
+        db().execute("DELETE FROM Medicare.tbMedLogs");
+        frmPaymentList &w = open();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QCheckBox *box = c.box == Box::TickRefunded ? w.chkRefund : w.chkDenied;
+        if (c.box == Box::TickRefunded)
+            w.cmdActivate_Click();
+        globals().isAllowUserVerification = c.refusal == Refusal::Approval;
+        {
+            std::optional<HeldClaim> other;
+            switch (c.refusal) {
+            case Refusal::Approval:
+                expectApproval(false, QStringLiteral("Tagged as Denied"));
+                break;
+            case Refusal::HeldClaim:
+                globals().db().setLockWait(kShortLockWait);
+                other.emplace(fresh(), QStringLiteral("1001"));
+                ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+                break;
+            case Refusal::Error:
+                db().execute("ALTER TABLE Medicare.tbMedPatient RENAME TO tbMedPatientAside");
+                ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+                break;
+            }
+            clickTick(box);
+            ui_.verify();
+            EXPECT_EQ(w.chkDenied->isChecked(), deniedBefore) << "the mark as stored";
+            EXPECT_FALSE(w.chkRefund->isChecked());
+            EXPECT_FALSE(w.picRefunded->isVisibleTo(&w));
+            if (c.refusal == Refusal::Error)
+                db().execute("ALTER TABLE Medicare.tbMedPatientAside RENAME TO tbMedPatient");
+            EXPECT_EQ(isDenied(), deniedBefore ? 1 : 0);
+            EXPECT_EQ(allLogs(), 0);
+        } // the other workstation's save is over
+        if (c.refusal == Refusal::Approval)
+            expectApproval(true, QStringLiteral("Tagged as Denied"));
+        clickTick(box);
+        ui_.verify();
+        const bool deniedAfter = c.box == Box::TickDenied;
+        EXPECT_EQ(w.chkDenied->isChecked(), deniedAfter);
+        EXPECT_EQ(isDenied(), deniedAfter ? 1 : 0) << "the next click saves";
+        EXPECT_EQ(logs(QStringLiteral("Adm#: 1001 - Click for Denied as %1").arg(deniedAfter ? 1 : 0)), 1);
+        if (c.box == Box::TickRefunded) {
+            EXPECT_TRUE(w.chkRefund->isChecked());
+            EXPECT_TRUE(w.picRefunded->isVisibleTo(&w));
+        }
+        globals().db().setLockWait(bound);
+        w.unload();
+    }
 }
 
 TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)

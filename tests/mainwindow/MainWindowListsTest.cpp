@@ -6,6 +6,8 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/TickBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -512,6 +514,83 @@ TEST_P(WindowLists, FlagBoxesFollowTheSelectedRowAfterATabChange)
     named<QCheckBox>(w, "chkHemo")->setChecked(true);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT IsHemodialysis FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")).toInt(), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(IsHemodialysis, 0) FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toInt(), 0);
+}
+
+// The flag boxes save on their own: after a refusal (the claim held at
+// another workstation past the bound, an error, the stay's row gone
+// meanwhile) the box shows the flag as stored and nothing is written; the
+// clerk's next click saves it (Qt once took it for no change and showed a
+// flag that nothing had saved).
+TEST_P(WindowLists, AfterARefusalTheNextClickOfAFlagBoxSavesIt)
+{
+    enum class Refusal { HeldClaim, Error, StayGone };
+    const struct {
+        const char *box;
+        const char *column;
+        Refusal refusal;
+    } cases[] = {{"chkHemo", "IsHemodialysis", Refusal::HeldClaim}, {"chkHemo", "IsHemodialysis", Refusal::Error},
+                 {"chkHemo", "IsHemodialysis", Refusal::StayGone},  {"chkRT", "IsRadiotherapy", Refusal::HeldClaim},
+                 {"chkRT", "IsRadiotherapy", Refusal::Error},       {"chkRT", "IsRadiotherapy", Refusal::StayGone},
+                 {"chkChemo", "IsChemo", Refusal::HeldClaim},       {"chkChemo", "IsChemo", Refusal::Error},
+                 {"chkChemo", "IsChemo", Refusal::StayGone}};
+    const char *refusals[] = {"claim held elsewhere", "error", "stay gone"};
+    master(db(), "H2", "Garcia", "Maria", "F");
+    const QDateTime admitted = now();
+    visit(db(), "5001B", "H2", admitted);
+    const auto flag = [this](const char *column) {
+        return db().scalar(QStringLiteral("SELECT COALESCE(%1, 0) FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")
+                               .arg(QLatin1String(column)))
+            .toInt();
+    };
+    const auto changes = [this] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate")).toLongLong();
+    };
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    MainWindow &w = window();
+    loadAndSelect(w, 1);
+    ASSERT_EQ(w.mIDNum(), QStringLiteral("5001B"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.box) + ", " + refusals[int(c.refusal)]);
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET IsHemodialysis = 0, IsRadiotherapy = 0, "
+                                    "IsChemo = 0 WHERE IDNum = '5001B'"));
+        w.flexMSHList_GotFocus(); // the flags as stored
+        auto *box = named<QCheckBox>(w, c.box);
+        ASSERT_TRUE(box->isEnabled());
+        ASSERT_FALSE(box->isChecked());
+        const qint64 changesBefore = changes();
+        {
+            std::optional<HeldClaim> other;
+            switch (c.refusal) {
+            case Refusal::HeldClaim:
+                globals().db().setLockWait(kShortLockWait);
+                other.emplace(fresh(), QStringLiteral("5001B"));
+                ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+                break;
+            case Refusal::Error:
+                db().execute(QStringLiteral("ALTER TABLE Patient_Data.tbOutPatient RENAME TO tbOutPatientAside"));
+                ui_.expectMessage(QString()).withTitle(QStringLiteral("Message"));
+                break;
+            case Refusal::StayGone:
+                db().execute(QStringLiteral("DELETE FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'"));
+                break;
+            }
+            clickTick(box);
+            ui_.verify();
+            EXPECT_FALSE(box->isChecked()) << "the flag as stored";
+            if (c.refusal == Refusal::Error)
+                db().execute(QStringLiteral("ALTER TABLE Patient_Data.tbOutPatientAside RENAME TO tbOutPatient"));
+            if (c.refusal == Refusal::StayGone)
+                visit(db(), "5001B", "H2", admitted);
+            EXPECT_EQ(flag(c.column), 0);
+            EXPECT_EQ(changes(), changesBefore) << "nothing written";
+        } // the other workstation's save is over
+        globals().db().setLockWait(bound);
+        clickTick(box);
+        ui_.verify();
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(flag(c.column), 1) << "the next click saves";
+        EXPECT_EQ(changes(), changesBefore + 1);
+    }
 }
 
 // Site HOVEK: an out-patient visit of the current registrations counts by

@@ -135,6 +135,91 @@ TEST(UiEvents, LabelPickerAndButtonRunTheirHandlersFromCode)
     EXPECT_EQ(buttons, 2);
 }
 
+// A box that saves on its own puts itself back when the save is refused,
+// inside the click's handler, silently or from code; the clerk's next click
+// is heard all the same, by mouse or by key, and the box shows what the
+// handler left.
+TEST(UiEvents, ABoxPutBackByItsHandlerHearsTheNextClick)
+{
+    const struct {
+        const char *name;
+        bool silently;
+        bool byKey;
+    } cases[] = {{"put back silently, clicked", true, false},
+                 {"put back silently, Space", true, true},
+                 {"put back from code, clicked", false, false},
+                 {"put back from code, Space", false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget w;
+        auto *box = ui::make<QCheckBox>(&w, "chkDenied", "&Denied");
+        bool refuse = true;
+        QList<bool> heard;
+        ui::onClick(box, [&] {
+            heard << box->isChecked();
+            if (!refuse || !box->isChecked())
+                return;
+            if (c.silently) {
+                ui::Silently quiet{box};
+                box->setChecked(false);
+            } else {
+                box->setChecked(false);
+            }
+        });
+        const auto click = [&] {
+            if (c.byKey)
+                QTest::keyClick(box, Qt::Key_Space);
+            else
+                QTest::mouseClick(box, Qt::LeftButton);
+        };
+        click(); // refused
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(heard, c.silently ? QList<bool>{true} : (QList<bool>{true, false}));
+        heard.clear();
+        click(); // refused again
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(heard.value(0, false), true) << "the click after a refusal is heard";
+        heard.clear();
+        refuse = false;
+        click(); // taken
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_EQ(heard, QList<bool>{true});
+        click();
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_EQ(heard, (QList<bool>{true, false}));
+    }
+}
+
+// A three-state box is heard at each of its states, the grey one too, and
+// after a put back as well.
+TEST(UiEvents, AThreeStateBoxIsHeardAtEveryState)
+{
+    QWidget w;
+    auto *box = ui::make<QCheckBox>(&w, "chkVitalSigns", "a. Vital signs are normal");
+    box->setTristate(true);
+    QList<Qt::CheckState> heard;
+    bool refuse = false;
+    ui::onClick(box, [&] {
+        heard << box->checkState();
+        if (refuse) {
+            ui::Silently quiet{box};
+            box->setCheckState(Qt::Unchecked);
+        }
+    });
+    box->setCheckState(Qt::PartiallyChecked);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(heard, (QList<Qt::CheckState>{Qt::PartiallyChecked, Qt::Checked, Qt::Unchecked}));
+    heard.clear();
+    refuse = true;
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(box->checkState(), Qt::Unchecked);
+    refuse = false;
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(heard, (QList<Qt::CheckState>{Qt::PartiallyChecked, Qt::PartiallyChecked}));
+    EXPECT_EQ(box->checkState(), Qt::PartiallyChecked);
+}
+
 TEST(UiEvents, SilentlyKeepsTheNamedControlsQuietForItsScope)
 {
     QWidget w;
