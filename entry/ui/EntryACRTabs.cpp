@@ -746,6 +746,11 @@ void ClaimEntryWindow::chkFiled_Click()
         const WaitLine waiting(lblStatus);
         writeFiledFlag(globals().db(), IdNum(), chkFiled->isChecked());
     } catch (const std::exception &e) {
+        // Nothing was written: the box shows the mark the claim still holds.
+        {
+            ui::Silently quiet{chkFiled};
+            chkFiled->setChecked(!chkFiled->isChecked());
+        }
         handlerFailed(e);
     }
 }

@@ -19,6 +19,8 @@
 #include "platform/ui/GridEntry.h"
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/WriteStops.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/TickBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -771,6 +773,47 @@ TEST_P(EntryTabs, TheFiledFlagIsWrittenAtOnceAndKeptByTheSave)
     w.cmdSave_Click();
     ui.verify();
     EXPECT_EQ(header("isFiled", "1002").toInt(), 1);
+}
+
+// A refused click of the filed mark (the claim saved at another
+// workstation past the wait, an error) leaves the box as the claim holds
+// it, and the next click saves.
+TEST_P(EntryTabs, AfterARefusalTheNextClickOfTheFiledMarkSavesIt)
+{
+    admission(QStringLiteral("1001"));
+    savedHeader(QStringLiteral("1001"));
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "claim held elsewhere" : "error");
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = 0 WHERE IDNum = '1001'"));
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_FALSE(w.chkFiled->isChecked());
+        {
+            std::optional<HeldClaim> other;
+            if (held) {
+                globals().db().setLockWait(kShortLockWait);
+                other.emplace(fresh(), QStringLiteral("1001"));
+                ui.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+            } else {
+                db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedPatient RENAME TO tbMedPatientAside"));
+                ui.expectMessage(QString());
+            }
+            clickTick(w.chkFiled);
+            ui.verify();
+            EXPECT_FALSE(w.chkFiled->isChecked()) << "the mark as stored";
+            if (!held)
+                db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedPatientAside RENAME TO tbMedPatient"));
+            EXPECT_EQ(header("isFiled").toInt(), 0);
+        } // the other workstation's save is over
+        globals().db().setLockWait(bound);
+        clickTick(w.chkFiled);
+        ui.verify();
+        EXPECT_TRUE(w.chkFiled->isChecked());
+        EXPECT_EQ(header("isFiled").toInt(), 1) << "the next click saves";
+        ui::unloadAll();
+    }
 }
 
 class EClaimsCheckTest : public EntryTabs {
