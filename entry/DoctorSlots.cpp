@@ -4,6 +4,7 @@
 #include "common/PatientLookups.h"
 #include "entry/EntryError.h"
 #include "platform/components/DoctorComponent.h"
+#include "platform/components/DoctorRoles.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
@@ -18,6 +19,9 @@ namespace {
 const QString kFeeMask = QStringLiteral("########0.00");
 
 enum Role { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
+static_assert(Surgeon == static_cast<int>(doctors::Role::Surgeon) &&
+              Cardiologist == static_cast<int>(doctors::Role::Cardiologist) &&
+              Anesthesiologist == static_cast<int>(doctors::Role::Anesthesiologist));
 
 const std::vector<int> &rowsOf(int role, const EntryRules &rules)
 {
@@ -33,25 +37,19 @@ const std::vector<int> &rowsOf(int role, const EntryRules &rules)
     }
 }
 
-// The role of a tag: its letter alone, or with a number from 2 to the
-// role's count of rows where numbered tags count with their role; every
-// other tag, and the tags of a role the grid has no rows for, is a
-// physician's.
+// The role of a tag (doctors::readRoleTag): its letter alone, or with a
+// number up to the role's count of rows where numbered tags count with their
+// role; every other tag, and the tags of a role the grid has no rows for, is
+// a physician's.
 int roleOf(const QString &tag, const PlacementTable &table, const EntryRules &rules)
 {
-    static const char letters[] = {'P', 'S', 'C', 'A'};
-    for (int role = Surgeon; role <= Anesthesiologist; ++role) {
-        const int rows = static_cast<int>(rowsOf(role, rules).size());
-        if (rows == 0)
-            continue;
-        const QString one(QChar::fromLatin1(letters[role]));
-        if (tag == one)
-            return role;
-        if (table.numberedTagsCount)
-            for (int n = 2; n <= rows; ++n)
-                if (tag == one + QString::number(n))
-                    return role;
-    }
+    const auto read = doctors::readRoleTag(tag);
+    if (!read)
+        return Physician;
+    const int role = static_cast<int>(read->role);
+    const int rows = static_cast<int>(rowsOf(role, rules).size());
+    if (rows > 0 && (read->number == 1 || (table.numberedTagsCount && read->number <= rows)))
+        return role;
     return Physician;
 }
 

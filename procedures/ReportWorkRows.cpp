@@ -1,6 +1,7 @@
 // The server procedures that claim form pages and logbooks run before they
 // print: the extra data of a claim's Parts 3 and 4, the doctor rows of the
-// Claim Signature Form, the user's logbook of a period.
+// Claim Signature Form and their roles, the user's logbook of a period.
+#include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -42,21 +43,26 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AddInfo_Part34)
 namespace {
 
 // A doctor's place in the claim's doctor order, from the role tag the claim
-// gives it: by rank, then by role as the claim forms list the doctors of a
-// rank (physician, surgeon, cardiologist, anesthesiologist: "P", "S", "C",
+// gives it: by number, then by role as the claim forms list the doctors of a
+// number (physician, surgeon, cardiologist, anesthesiologist: "P", "S", "C",
 // "A", then "P2" ...), as the doctors' order numbers run (1 "P", 2 "S",
-// 3 "A", 4 "P2" ...). A doctor without a role tag comes after those with one.
+// 3 "A", 4 "P2" ...). A doctor whose tag names no role comes after those
+// whose tag names one.
 std::pair<int, int> placeOfRole(const QString &type)
 {
-    static const QString roles = QStringLiteral("PSCA");
-    const qsizetype role = type.isEmpty() ? -1 : roles.indexOf(type.at(0));
-    if (role < 0)
-        return {INT_MAX, INT_MAX};
-    if (type.size() == 1)
-        return {1, int(role)};
-    bool number = false;
-    const int rank = type.mid(1).toInt(&number);
-    return number && rank > 0 ? std::pair{rank, int(role)} : std::pair{INT_MAX, INT_MAX};
+    const auto tag = doctors::readRoleTag(type);
+    return tag ? std::pair{tag->number, static_cast<int>(tag->role)} : std::pair{INT_MAX, INT_MAX};
+}
+
+// A doctor's role as the Claim Signature Form prints it: the claim's first
+// physician is its attending physician; the others by the role the claim
+// forms give their tag, a tag of no role a physician's.
+QString signatureFormRole(const QString &type)
+{
+    const auto tag = doctors::readRoleTag(type);
+    if (tag && tag->role == doctors::Role::Physician && tag->number == 1)
+        return QStringLiteral("Attending physician");
+    return doctors::roleName(doctors::roleOfTag(type));
 }
 
 } // namespace
@@ -111,6 +117,28 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDocDumpTable)
                         QVariant::fromValue(d.money(QStringLiteral("MedicarePF")))});
     }
     return {};
+}
+
+// (IdNum, UserID, position, position, position): the user's doctor rows of
+// the claim at the three positions of a Claim Signature Form page, in their
+// order, each with its Role as the form prints it.
+CLAIMSDESK_READING_PROCEDURE(MedicRep_SignatureFormDoctors)
+{
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT DocType, DoctorName, PHICNumber, ActualPF, MedicarePF FROM Medicare.Medic_DumpDoctors "
+                       "WHERE IDNum = ? AND UserID = ? AND Position IN (?, ?, ?) ORDER BY Position"),
+        {call.text(0).trimmed(), call.text(1).trimmed(), call.integer(2), call.integer(3), call.integer(4)});
+    std::vector<db::Row> rows;
+    for (const db::Row &row : rs.rows()) {
+        const db::Recordset d(rs.columns(), {row});
+        const QString type = d.text(QStringLiteral("DocType"));
+        rows.push_back({type, signatureFormRole(type), d.text(QStringLiteral("DoctorName")),
+                        d.text(QStringLiteral("PHICNumber")), QVariant::fromValue(d.money(QStringLiteral("ActualPF"))),
+                        QVariant::fromValue(d.money(QStringLiteral("MedicarePF")))});
+    }
+    return db::Recordset({QStringLiteral("DocType"), QStringLiteral("Role"), QStringLiteral("DoctorName"),
+                          QStringLiteral("PHICNumber"), QStringLiteral("ActualPF"), QStringLiteral("MedicarePF")},
+                         std::move(rows));
 }
 
 // (start date, end date, employee code): the user's logbook of the period,

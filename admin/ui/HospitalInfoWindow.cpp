@@ -34,18 +34,25 @@ frmHospInfo::frmHospInfo()
         txtHospInfo[size_t(i)]->setMaxLength(fieldLengths()[size_t(i)]);
     }
     int row = 0;
-    const auto addRow = [&](const QString &caption, QWidget *field, QWidget *beside = nullptr) {
+    // A field with nothing beside it takes the row's whole width when wide:
+    // a name or an address is as wide as the window gives its row, as the
+    // account's name is, so that its text shows whole.
+    const auto placeRow = [&](const QString &caption, QWidget *field, QWidget *beside, bool wide) {
         // The caption's "&" is the shortcut to its field.
         auto *label = new QLabel(caption, this);
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
-        grid->addWidget(field, row, 1);
+        grid->addWidget(field, row, 1, 1, wide ? 2 : 1);
         if (beside)
             grid->addWidget(beside, row, 2);
         ++row;
     };
-    addRow(QStringLiteral("&Hospital Name"), txtHospInfo[HospitalName]);
-    addRow(QStringLiteral("&Address"), txtHospInfo[Address]);
+    const auto addRow = [&](const QString &caption, QWidget *field, QWidget *beside = nullptr) {
+        placeRow(caption, field, beside, false);
+    };
+    const auto addWideRow = [&](const QString &caption, QWidget *field) { placeRow(caption, field, nullptr, true); };
+    addWideRow(QStringLiteral("&Hospital Name"), txtHospInfo[HospitalName]);
+    addWideRow(QStringLiteral("&Address"), txtHospInfo[Address]);
     addRow(QStringLiteral("A&ccreditation #"), txtHospInfo[AccreditationNo]);
     auto *beds = ui::make<QWidget>(this, QStringLiteral("upBeds"));
     auto *bedsLayout = new QHBoxLayout(beds);
@@ -66,9 +73,9 @@ frmHospInfo::frmHospInfo()
     cmdNBPSearch = ui::make<QPushButton>(this, QStringLiteral("cmdNBPSearch"), QStringLiteral("..."));
     addRow(QStringLiteral("Newborn Pack."), txtHospInfo[PackageID], cmdNBPSearch);
     grid->addWidget(txtHospInfo[PackageDescription], row++, 1, 1, 2);
-    addRow(QStringLiteral("&Administrator"), txtHospInfo[Administrator]);
-    addRow(QStringLiteral("&Admin. Position"), txtHospInfo[AdminTitle]);
-    addRow(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[MSSD]);
+    addWideRow(QStringLiteral("&Administrator"), txtHospInfo[Administrator]);
+    addWideRow(QStringLiteral("&Admin. Position"), txtHospInfo[AdminTitle]);
+    addWideRow(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[MSSD]);
     dtpFormsDate = ui::make<ui::DatePicker>(this, QStringLiteral("dtpFormsDate"));
     dtpFormsDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     addRow(QStringLiteral("&Forms Implementation"), dtpFormsDate);

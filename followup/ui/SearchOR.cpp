@@ -118,7 +118,9 @@ void frmSearchOR::periodChanged(ui::DatePicker *changed, const QString &message)
             changed->setValue(followup::today());
         }
         changed->setFocus();
-        return;
+        // The list follows the period the boxes show now, so that no
+        // receipt outside it can be picked (none, if it still runs
+        // backwards).
     }
     LoadReceiptList();
     InitReceiptGrid();

@@ -9,6 +9,10 @@
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 using namespace cd;
@@ -50,6 +54,38 @@ TEST_P(DemoHospitalInfo, OpensWithTheHospitalsAccountAndItsCompanyName)
     EXPECT_EQ(w.txtHospInfo[AccountNum]->text(), demo::Identity::accountNum());
     EXPECT_EQ(w.txtHospInfo[CompanyName]->text(), QStringLiteral("PHILHEALTH - BAYANIHAN GENERAL HOSPITAL"));
     EXPECT_TRUE(picks.isEmpty()) << "the account is found as stored, with no list to pick from";
+}
+
+// On the tests' screen the boxes of names and addresses show the demo
+// hospital's texts whole: each is as wide as the window gives its row, as
+// the account's name box is, and no caption runs into its box.
+TEST_P(DemoHospitalInfo, TheNameAndAddressBoxesShowTheirTextsWhole)
+{
+    auto &w = ui::loaded<frmHospInfo>();
+    w.txtHospInfo[Administrator]->setText(QStringLiteral("DR. MARIA CONCEPCION DELOS SANTOS-VILLANUEVA, MD"));
+    w.txtHospInfo[MSSD]->setText(QStringLiteral("MA. LOURDES BAUTISTA-CASTILLO, RSW"));
+    w.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(w.txtHospInfo[HospitalName]->text().isEmpty());
+    ASSERT_FALSE(w.txtHospInfo[Address]->text().isEmpty());
+    const QRect row = w.txtHospInfo[CompanyName]->geometry();
+    for (Field f : {HospitalName, Address, Administrator, AdminTitle, MSSD}) {
+        QLineEdit *box = w.txtHospInfo[size_t(f)];
+        SCOPED_TRACE(box->objectName().toStdString());
+        EXPECT_EQ(box->geometry().left(), row.left());
+        EXPECT_EQ(box->geometry().right(), row.right()) << "as wide as its row";
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const QMargins margins = box->textMargins();
+        const int room = box->width() - 2 * frame - 4 - margins.left() - margins.right();
+        EXPECT_GE(room, box->fontMetrics().horizontalAdvance(box->text())) << box->text().toStdString();
+    }
+    for (QLabel *label : w.findChildren<QLabel *>()) {
+        if (!label->buddy() || !label->isVisible())
+            continue;
+        SCOPED_TRACE(label->text().toStdString());
+        EXPECT_FALSE(label->geometry().intersects(label->buddy()->geometry()));
+        EXPECT_GE(label->width(), label->sizeHint().width()) << "the caption shows whole";
+    }
 }
 
 } // namespace

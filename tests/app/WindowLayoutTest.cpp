@@ -66,9 +66,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -1016,6 +1018,31 @@ TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
             }
         };
         program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
+    });
+
+    // The Transmittal Report window, a claim ready for transmittal added to
+    // its list after it opened: the window widens for the room the claim's
+    // names need rather than scroll its list sideways.
+    const db::Recordset ready = db().query(QStringLiteral(
+        "SELECT p.IDNum, p.MemberType FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+        "JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID WHERE k.CaseType IN ('1', '2') "
+        "AND p.TransDate IS NULL AND COALESCE(p.TagTransmittal, 0) = 0 AND TRIM(COALESCE(p.MemberNumber, '')) <> '' "
+        "ORDER BY p.IDNum"));
+    ASSERT_FALSE(ready.isEmpty());
+    run(QStringLiteral("frmTransmittalReport with a claim"), [&] {
+        ui_.inspect = [&](QWidget &window) {
+            auto *w = qobject_cast<frmTransmittalReport *>(&window);
+            if (!w)
+                return;
+            const int opened = w->flexMSHEntry->width();
+            w->cmbType->setCurrentIndex(ready.text(QStringLiteral("MemberType")).toInt() - 1);
+            w->txtAdmNum->setText(ready.text(QStringLiteral("IDNum")));
+            w->cmdAdd_Click();
+            QApplication::processEvents();
+            EXPECT_EQ(w->flexMSHEntry->textMatrix(1, 1), ready.text(QStringLiteral("IDNum")));
+            EXPECT_GT(w->flexMSHEntry->sizeHint().width(), opened) << "the claim needs more room than the list had";
+        };
+        program_.showWindow(QStringLiteral("frmTransmittalReport"));
     });
     expectNoFaults();
 }

@@ -162,14 +162,18 @@ TEST_P(ReceiptPicker, ListsTheSitesReceiptsOfThePeriodOneRowEach)
     frmSearchOR &w = open();
     w.dpStart->setValue(today.addDays(-1));
     EXPECT_EQ(rows(w).size(), 3);
-    // The end before the start: refused, and the end back to today.
+    // The end before the start: refused, the end back to today, and the
+    // list that of the period the boxes show.
     ui_.expectMessage("Invalid Date! End date must be higher than the start date.").withTitle("OR LIST");
     w.dpEnd->setValue(today.addDays(-2));
     EXPECT_EQ(w.dpEnd->date(), today);
-    EXPECT_EQ(rows(w).size(), 3) << "the list keeps its rows";
+    EXPECT_EQ(rows(w).size(), 3);
+    // The start after the end: the start back to today lists today's
+    // receipts alone, the day before's no longer to be picked.
     ui_.expectMessage("Invalid Date! Start date must be lower than the end date.").withTitle("OR LIST");
     w.dpStart->setValue(today.addDays(1));
     EXPECT_EQ(w.dpStart->date(), today);
+    EXPECT_EQ(rows(w), (QStringList{"OR0150001|03/25/2024|1500.26", "OR0150002|03/25/2024|2000.00"}));
     // A period without receipts leaves nothing to pick.
     w.dpStart->setValue(QDate(2024, 1, 1));
     w.dpEnd->setValue(QDate(2024, 1, 31));
@@ -204,10 +208,11 @@ TEST_P(ReceiptPicker, APeriodTypedFromAnyPlaceIsTheDateTypedCheckedOnce)
         {false, today, today, nullptr, typed, {"OR0315", "OR0320", "OR0331"}},
         {true, QDate(2026, 3, 1), today, nullptr, typed, {"OR0310", "OR0315"}},
         // A period that runs backwards: refused once, the box back to today,
-        // the list kept.
+        // and the list that of the period the boxes show then (none while
+        // it still runs backwards).
         {false, QDate(2026, 3, 1), QDate(2026, 3, 10), "Invalid Date! Start date must be lower than the end date.", today,
-         {"OR0310"}},
-        {true, QDate(2026, 3, 20), today, "Invalid Date! End date must be higher than the start date.", today,
+         {""}},
+        {true, QDate(2026, 3, 20), QDate(2026, 3, 20), "Invalid Date! End date must be higher than the start date.", today,
          {"OR0320", "OR0331"}},
     };
     for (const Case &c : cases)

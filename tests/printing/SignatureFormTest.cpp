@@ -13,6 +13,8 @@
 #include "tests/support/ProgramTest.h"
 
 #include <QTemporaryDir>
+#include <cmath>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace cd;
@@ -162,6 +164,65 @@ TEST_P(SignatureFormTest, SevenDoctorsOnThreePagesInTheClaimsOrder)
             expectDoctors(page(layout, 3 * k - 2, claim_), k <= 3 ? expected[size_t(k - 1)] : std::vector<ClaimDoctor>{},
                           listed);
         }
+}
+
+// Each doctor prints with the role the claim forms give its tag: the
+// claim's first physician as its attending physician, a numbered tag by its
+// letter, and a tag that names no role (a reader's, or none) as a physician,
+// never with an empty Role.
+TEST_P(SignatureFormTest, EachDoctorPrintsWithTheRoleTheClaimFormsGiveItsTag)
+{
+    const struct {
+        const char *tag, *role;
+    } cases[] = {
+        {"P", "Attending physician"}, {"S3", "Surgeon"},   {"C2", "Cardiologist"}, {"A", "Anesthesiologist"},
+        {"RT", "Physician"},          {"ECG", "Physician"}, {"RR", "Physician"},   {"ROD", "Physician"},
+        {"2D", "Physician"},          {"", "Physician"},
+    };
+    ASSERT_GE(doctors_.size(), std::size(cases));
+    std::vector<ClaimDoctor> claimDoctors;
+    std::map<QString, QString> expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        claimDoctors.push_back({cases[i].tag, true, doctors_[i].code, doctors_[i].name});
+        expected[doctors_[i].name] = QString::fromLatin1(cases[i].role);
+    }
+    giveDoctors(claimDoctors);
+    // The Role printed on each doctor's line, under the caption "Role".
+    std::map<QString, QString> printed;
+    for (int first = 1; first <= int(std::size(cases)); first += 3) {
+        report::Document doc;
+        test::printedReport(db(), nav::Viewer::frmView,
+                            {{"WhatReport", 86},
+                             {"ReportType", 2},
+                             {"IdNum", claim_},
+                             {"UserID", User},
+                             {"SignatoryID", signatory_},
+                             {"DocCount1", first},
+                             {"DocCount2", first + 1},
+                             {"DocCount3", first + 2}},
+                            dir_.filePath(QStringLiteral("csf.pdf")), nullptr, &doc);
+        ASSERT_EQ(doc.pageCount(), 1);
+        const std::vector<report::Item> &items = doc.pages[0].items;
+        const auto caption = std::find_if(items.begin(), items.end(), [](const report::Item &i) {
+            return i.kind == report::Item::Text && i.text == QLatin1String("Role");
+        });
+        ASSERT_NE(caption, items.end());
+        std::map<int, std::pair<QString, QString>> lines; // block: name, role
+        for (const report::Item &i : items) {
+            if (i.kind != report::Item::Text || i.block < 0 ||
+                doc.blocks[size_t(i.block)].kind != report::BandKind::Detail)
+                continue;
+            const auto named = std::find_if(expected.begin(), expected.end(),
+                                            [&i](const auto &e) { return i.text.startsWith(e.first); });
+            if (named != expected.end())
+                lines[i.block].first = named->first;
+            else if (std::abs(i.rect.left() - caption->rect.left()) < 1)
+                lines[i.block].second = i.text;
+        }
+        for (const auto &[block, line] : lines)
+            printed[line.first] = line.second;
+    }
+    EXPECT_EQ(printed, expected);
 }
 
 // A claim computed and not yet entered: the signature form prints the

@@ -10,6 +10,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Ui.h"
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
@@ -299,6 +300,10 @@ void frmTransmittalReport::layOut()
         types->addWidget(o);
     Frame5->hide();
     layout->addWidget(Frame5);
+    // The claims come to the list after the window opens (staged, or the
+    // list of another date or type): the window widens for the room their
+    // columns need rather than scroll them sideways.
+    ui::widenWithLayout(*this);
 }
 
 int frmTransmittalReport::typeIndex() const

@@ -1,0 +1,44 @@
+#include "platform/components/DoctorRoles.h"
+
+namespace cd::doctors {
+
+std::optional<RoleTag> readRoleTag(const QString &tag)
+{
+    static const QString letters = QStringLiteral("PSCA");
+    if (tag.isEmpty())
+        return std::nullopt;
+    const qsizetype letter = letters.indexOf(tag.at(0));
+    if (letter < 0)
+        return std::nullopt;
+    const Role role = static_cast<Role>(letter);
+    if (tag.size() == 1)
+        return RoleTag{role, 1};
+    bool read = false;
+    const int number = tag.mid(1).toInt(&read);
+    if (!read || number < 2 || tag.mid(1) != QString::number(number))
+        return std::nullopt;
+    return RoleTag{role, number};
+}
+
+Role roleOfTag(const QString &tag)
+{
+    const auto read = readRoleTag(tag);
+    return read ? read->role : Role::Physician;
+}
+
+QString roleName(Role role)
+{
+    switch (role) {
+    case Role::Surgeon:
+        return QStringLiteral("Surgeon");
+    case Role::Cardiologist:
+        return QStringLiteral("Cardiologist");
+    case Role::Anesthesiologist:
+        return QStringLiteral("Anesthesiologist");
+    case Role::Physician:
+        break;
+    }
+    return QStringLiteral("Physician");
+}
+
+} // namespace cd::doctors

@@ -1,0 +1,35 @@
+#pragma once
+// The role tags of a claim's doctors: "P", "S", "C" and "A" for the first
+// physician, surgeon, cardiologist and anesthesiologist of the claim, the
+// letter and the doctor's number for the next ones ("P2", "S3", "A5"). Any
+// other tag (a reader's "RT", "ECG", "RR", "ROD", "2D", or none) names no
+// role, and the claim forms count its doctor as a physician. Tags compare
+// whole, with their case.
+#include <QString>
+
+#include <optional>
+
+namespace cd::doctors {
+
+// In the order the claim forms list the doctors of one number.
+enum class Role { Physician = 0, Surgeon = 1, Cardiologist = 2, Anesthesiologist = 3 };
+
+struct RoleTag {
+    Role role = Role::Physician;
+    int number = 1; // 1 for the letter alone
+};
+
+// The role and number the tag names: a role's letter alone, or followed by
+// a number from 2 written plainly ("S2", not "S02" or "S1"); none for any
+// other tag.
+std::optional<RoleTag> readRoleTag(const QString &tag);
+
+// The role the claim forms give the doctor of a tag: the one it names, a
+// physician's for any other tag.
+Role roleOfTag(const QString &tag);
+
+// The role as the forms name it: "Physician", "Surgeon", "Cardiologist",
+// "Anesthesiologist".
+QString roleName(Role role);
+
+} // namespace cd::doctors
