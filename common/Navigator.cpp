@@ -140,13 +140,13 @@ void Navigator::showNearlyElapsedClaims()
 void Navigator::showORList(int descriptionType, int reportType)
 {
     open(request(QStringLiteral("frmORList"), {{QStringLiteral("DescriptionType"), descriptionType},
-                                                        {QStringLiteral("ReportType"), reportType}}));
+                                               {QStringLiteral("ReportType"), reportType}}));
 }
 
 void Navigator::showStatusOfClaims(const QString &startDate, const QString &endDate)
 {
     open(request(QStringLiteral("frmStatusofClaims"), {{QStringLiteral("StartDate"), startDate},
-                                                                {QStringLiteral("EndDate"), endDate}}));
+                                                       {QStringLiteral("EndDate"), endDate}}));
 }
 
 void Navigator::showMedPaymentByPatient(const PaymentStatusInputs &inputs)
@@ -185,8 +185,8 @@ void Navigator::showMemberAccount()
 void Navigator::showBenefitList(const QString &hospNum, const QString &idNum, const QString &memberNum)
 {
     open(request(QStringLiteral("frmBenefitList"), {{QStringLiteral("HospNum"), hospNum},
-                                                             {QStringLiteral("IdNum"), idNum},
-                                                             {QStringLiteral("MemberNum"), memberNum}}));
+                                                    {QStringLiteral("IdNum"), idNum},
+                                                    {QStringLiteral("MemberNum"), memberNum}}));
 }
 
 void Navigator::showReportList()
@@ -202,8 +202,8 @@ void Navigator::showViewer(Viewer viewer, const ViewerInputs &inputs, bool modal
 void Navigator::showReportOthers(const QString &idNum, int strtype, int reportType)
 {
     open(request(QStringLiteral("frmReportOthers"), {{QStringLiteral("IdNum"), idNum},
-                                                    {QStringLiteral("strtype"), strtype},
-                                                    {QStringLiteral("ReportType"), reportType}}));
+                                                     {QStringLiteral("strtype"), strtype},
+                                                     {QStringLiteral("ReportType"), reportType}}));
 }
 
 void Navigator::showReportDialog(const QString &window, const QList<Input> &settings)
@@ -222,31 +222,31 @@ void Navigator::showReportFinancial(int reportType, double width, bool frame1Ena
 void Navigator::showClaimForm3(const QString &idNum, const QString &patientName, const QString &dcrDate)
 {
     open(request(QStringLiteral("frmClaimForm3"), {{QStringLiteral("IdNum"), idNum},
-                                                  {QStringLiteral("PatientName"), patientName},
-                                                  {QStringLiteral("DCRDate"), dcrDate}}));
+                                                   {QStringLiteral("PatientName"), patientName},
+                                                   {QStringLiteral("DCRDate"), dcrDate}}));
 }
 
 void Navigator::showLoadSignatory(const QString &patientName, const QString &idNum, const QString &userId,
                                   int reportType)
 {
     open(request(QStringLiteral("frmLoadSignatory"), {{QStringLiteral("TempPatientName"), patientName},
-                                                     {QStringLiteral("TempIDNum"), idNum},
-                                                     {QStringLiteral("UserID"), userId},
-                                                     {QStringLiteral("ReportType"), reportType}}));
+                                                      {QStringLiteral("TempIDNum"), idNum},
+                                                      {QStringLiteral("UserID"), userId},
+                                                      {QStringLiteral("ReportType"), reportType}}));
 }
 
 void Navigator::showDoctorListPatient(const QString &idNumber, const QDate &datePaid, const QString &orNumber)
 {
     open(request(QStringLiteral("frmDoctorListPatient"), {{QStringLiteral("IDNumber"), idNumber},
-                                                                   {QStringLiteral("DatePaid"), datePaid},
-                                                                   {QStringLiteral("ORNumber"), orNumber}}));
+                                                          {QStringLiteral("DatePaid"), datePaid},
+                                                          {QStringLiteral("ORNumber"), orNumber}}));
 }
 
 void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor)
 {
     open(request(QStringLiteral("PrintClaimForm2"), {{QStringLiteral("IDNum"), idNum},
-                                                    {QStringLiteral("FormType"), formType},
-                                                    {QStringLiteral("HideDoctor"), hideDoctor}}));
+                                                     {QStringLiteral("FormType"), formType},
+                                                     {QStringLiteral("HideDoctor"), hideDoctor}}));
 }
 
 void Navigator::printClaimForm2(const QString &idNum, int formType, bool hideDoctor, const Form2Values &values)
@@ -281,16 +281,16 @@ void Navigator::showUserSetting()
 void Navigator::showCF4Entry(const Cf4Entry &entry)
 {
     open(request(QStringLiteral("clsCF4"), {{QStringLiteral("IdNum"), entry.IdNum},
-                                           {QStringLiteral("StationID"), entry.StationID},
-                                           {QStringLiteral("Title"), entry.Title},
-                                           {QStringLiteral("employeecode"), entry.employeecode}},
+                                            {QStringLiteral("StationID"), entry.StationID},
+                                            {QStringLiteral("Title"), entry.Title},
+                                            {QStringLiteral("employeecode"), entry.employeecode}},
                  false));
 }
 
 void Navigator::showExamResults(const QString &idNum, const QString &hospNum)
 {
     open(request(QStringLiteral("clsPatientResults"), {{QStringLiteral("IDNum"), idNum},
-                                                      {QStringLiteral("HospNum"), hospNum}},
+                                                       {QStringLiteral("HospNum"), hospNum}},
                  false));
 }
 
@@ -302,34 +302,40 @@ void Navigator::writePatientXml(const QString &idNum)
 void Navigator::showClaimXml(int medicType, const QString &transDate)
 {
     open(request(QStringLiteral("frmXML"), {{QStringLiteral("MedicType"), medicType},
-                                                     {QStringLiteral("TransDate"), transDate}}));
+                                            {QStringLiteral("TransDate"), transDate}}));
 }
 
 namespace {
+
 Installed<Navigator> &navigators()
 {
     static Installed<Navigator> navigators("No navigator is installed to open a window.");
     return navigators;
 }
-} // namespace
 
+// The navigator in use: the one installed last, or the default; throws
+// std::logic_error when there is neither.
 Navigator &installed()
 {
     return navigators().current();
 }
 
-Navigation &navigator()
-{
-    static Navigation navigation;
-    return navigation;
-}
-
+// The window a viewer's showing stands for when it writes, by its inputs
+// ("frmView/WhatReport=58"), or the viewer's own name.
 QString viewerWindow(Viewer viewer, const ViewerInputs &inputs)
 {
     for (const Input &i : inputs.inputs())
         if (i.name == QLatin1String("WhatReport"))
             return viewerName(viewer) + QStringLiteral("/WhatReport=") + i.value.toString();
     return viewerName(viewer);
+}
+
+} // namespace
+
+Navigation &navigator()
+{
+    static Navigation navigation;
+    return navigation;
 }
 
 bool Navigation::showComputation(const QString &window, const QString &idNum)

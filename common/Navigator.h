@@ -265,15 +265,8 @@ public:
     void showClaimXml(int medicType, const QString &transDate);
 };
 
-// The window a viewer's showing stands for when it writes, by its inputs
-// ("frmView/WhatReport=2"), or the viewer's own name.
-QString viewerWindow(Viewer viewer, const ViewerInputs &inputs);
-
 // The calls every window makes, through the navigator in use.
 Navigation &navigator();
-// The navigator in use: the one installed last, or the default; throws
-// std::logic_error when there is neither. Only Navigation reaches it.
-Navigator &installed();
 // Installs a navigator (not owned) and returns the one it replaces; nullptr
 // goes back to the default.
 Navigator *installNavigator(Navigator *navigator);
