@@ -3,6 +3,8 @@
 #include "common/ActivityLog.h"
 #include "platform/db/DbError.h"
 
+#include <span>
+
 namespace cd::deletion {
 
 const ModeTexts &texts(bool members)
@@ -28,24 +30,43 @@ db::Recordset load(db::Database &db, bool members, const QString &search)
 
 namespace {
 
-// The keys of the rows that name the number (dashes not counting).
-QStringList keysNaming(db::Database &db, const QString &table, const QString &key, const QString &column,
-                       const QString &number)
-{
-    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE REPLACE(COALESCE(%3, ''), '-', '') = ? "
-                                                     "ORDER BY %1")
-                                          .arg(key, table, column),
-                                      {QString(number).remove(u'-').trimmed()});
-    QStringList keys;
-    for (const db::Row &row : rs.rows())
-        keys << db::Recordset::toText(row[0]).trimmed();
-    return keys;
-}
+// A column that names a member or an employer, and how a row of it is named
+// to the clerk ("%1" its key).
+struct Naming {
+    const char *what;
+    const char *table;
+    const char *key;
+    const char *column;
+};
 
-void add(QStringList &out, const QString &what, const QStringList &keys)
+// Every record of a claim that names a member: its Claim Form 1, the
+// relationship recorded with it, its header (the only one a direct filing
+// has), its admission or visit and its quality objective.
+constexpr Naming kMemberNamings[] = {
+    {"Claim Form 1 of claim %1", "Medicare.tbMedForm1", "IDNum", "MemberNumber"},
+    {"the relationship of claim %1", "Medicare.tbMedRelationship", "IDNum", "MemberNumber"},
+    {"claim %1", "Medicare.tbMedPatient", "IDNum", "MemberNumber"},
+    {"admission %1", "Patient_Data.tbPatient", "IDNum", "Used_PHICMemberNumber"},
+    {"out-patient visit %1", "Patient_Data.tbOutPatient", "IDNum", "Used_PHICMemberNumber"},
+    {"the quality objective of claim %1", "Medicare.tbQualityObjective", "IDNum", "MemberNumber"},
+};
+
+// An employer is named by a claim's Claim Form 1, and by a member (a direct
+// filing's employer only so, through the member its header names).
+constexpr Naming kEmployerNamings[] = {
+    {"Claim Form 1 of claim %1", "Medicare.tbMedForm1", "IDNum", "employernum"},
+    {"member %1", "Medicare.tbMedMember", "MemberNumber", "EmployerNum"},
+};
+
+// The rows that name the number, dashes not counting, each as the clerk is
+// told of it. Each column has an index of its value without dashes.
+void addNaming(db::Database &db, const Naming &n, const QString &digits, QStringList &out)
 {
-    for (const QString &k : keys)
-        out << what.arg(k);
+    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE REPLACE(%3, '-', '') = ? ORDER BY %1")
+                                          .arg(QLatin1String(n.key), QLatin1String(n.table), QLatin1String(n.column)),
+                                      {digits});
+    for (const db::Row &row : rs.rows())
+        out << QLatin1String(n.what).arg(db::Recordset::toText(row[0]).trimmed());
 }
 
 } // namespace
@@ -53,29 +74,12 @@ void add(QStringList &out, const QString &what, const QStringList &keys)
 QStringList references(db::Database &db, bool members, const QString &number)
 {
     QStringList out;
-    if (QString(number).remove(u'-').trimmed().isEmpty())
+    const QString digits = QString(number).remove(u'-').trimmed();
+    if (digits.isEmpty())
         return out;
-    if (members) {
-        add(out, QStringLiteral("Claim Form 1 of claim %1"),
-            keysNaming(db, QStringLiteral("Medicare.tbMedForm1"), QStringLiteral("IDNum"), QStringLiteral("MemberNumber"),
-                       number));
-        add(out, QStringLiteral("the relationship of claim %1"),
-            keysNaming(db, QStringLiteral("Medicare.tbMedRelationship"), QStringLiteral("IDNum"),
-                       QStringLiteral("MemberNumber"), number));
-        add(out, QStringLiteral("admission %1"),
-            keysNaming(db, QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("IDNum"),
-                       QStringLiteral("Used_PHICMemberNumber"), number));
-        add(out, QStringLiteral("out-patient visit %1"),
-            keysNaming(db, QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("IDNum"),
-                       QStringLiteral("Used_PHICMemberNumber"), number));
-    } else {
-        add(out, QStringLiteral("Claim Form 1 of claim %1"),
-            keysNaming(db, QStringLiteral("Medicare.tbMedForm1"), QStringLiteral("IDNum"), QStringLiteral("employernum"),
-                       number));
-        add(out, QStringLiteral("member %1"),
-            keysNaming(db, QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber"),
-                       QStringLiteral("EmployerNum"), number));
-    }
+    const std::span<const Naming> namings = members ? std::span<const Naming>(kMemberNamings) : kEmployerNamings;
+    for (const Naming &n : namings)
+        addNaming(db, n, digits, out);
     return out;
 }
 
@@ -98,6 +102,12 @@ QString question(bool members, const QString &number, const QString &name)
 Outcome remove(db::Database &db, bool members, const QString &number, const QString &employeeCode)
 {
     db::Transaction t(db);
+    // The entry's row is held first: a save that names it at this moment
+    // writes that row too, so it either ends before the check, which then
+    // sees it, or writes the row again after the deletion.
+    db.lockRows(members ? QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = ?")
+                        : QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
+                {number});
     const QStringList refs = references(db, members, number);
     if (!refs.isEmpty())
         return {false, refusal(members, number, refs)};

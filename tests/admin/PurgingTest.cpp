@@ -5,9 +5,11 @@
 #include "admin/Purging.h"
 #include "admin/ui/DeleteMemberWindow.h"
 #include "admin/ui/PurgingWindow.h"
+#include "platform/components/ClaimRecord.h"
 #include "platform/ui/Controls.h"
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -310,6 +312,26 @@ protected:
             if (w.flexMSHList->textMatrix(r, 0) == number)
                 w.flexMSHList->setRow(r);
     }
+    // A direct filing as its window saves it: the claim record writes the
+    // header, which alone names the member, the member's row, which names
+    // the employer, and the employer's row.
+    static void saveDirectFiling(db::Database &at, const QString &key, const QString &member, const QString &employer)
+    {
+        ClaimRecord filing;
+        ASSERT_TRUE(filing.InitConnection([&at]() -> db::Database & { return at; }));
+        filing.IDNum = key;
+        filing.LastName = QStringLiteral("TRIALDF");
+        filing.FirstName = QStringLiteral("ROSARIO");
+        filing.MiddleName = QStringLiteral("LIM");
+        filing.Member.MemberPIN = member;
+        filing.Member.LastName = filing.LastName;
+        filing.Member.FirstName = filing.FirstName;
+        filing.Member.MiddleName = filing.MiddleName;
+        filing.Member.Employer.EmployerNumber = employer;
+        filing.Member.Employer.EmployerName = QStringLiteral("LAKEVIEW TRADING");
+        filing.SaveClaim();
+    }
+    int deletionLogs() { return count("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks LIKE 'Delete %'"); }
 };
 
 TEST_P(Deletion, WhatStillNamesAMemberOrAnEmployer)
@@ -409,6 +431,135 @@ TEST_P(Deletion, ADeletionThatCannotBeLoggedDeletesNothing)
     quiet.expectMessage("ERROR : ");
     EXPECT_THROW(deletion::remove(shared(), true, "190000000002", "0801"), db::DbError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 1);
+}
+
+// A direct filing names its member only in its header: neither the member
+// nor his employer goes while the filing names them, and the filing opens
+// with its member whole.
+TEST_P(Deletion, ADirectFilingKeepsItsMemberAndHisEmployer)
+{
+    saveDirectFiling(shared(), "900058D", "0312345678", "20-300000058-8");
+    globals().isAllowUserVerification = false;
+    auto &members = open(true);
+    members.txtSearch->setText("0312345678");
+    pick(members, "0312345678");
+    ui_.expectMessage("Are you sure you want to delete this PhilHealth member?\n\n0312345678", ui::Answer::Yes);
+    ui_.expectMessage("The member 0312345678 is not deleted: claim 900058D still names it.")
+        .withTitle("WARNING")
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    members.cmdDelete_Click();
+    ui_.verify();
+    members.unload();
+
+    auto &employers = open(false);
+    employers.txtSearch->setText("20-3");
+    pick(employers, "20-300000058-8");
+    ui_.expectMessage("Are you sure you want to delete this employer?", ui::Answer::Yes);
+    ui_.expectMessage("The employer 20-300000058-8 is not deleted: member 0312345678 still names it.")
+        .withTitle("WARNING");
+    employers.cmdDelete_Click();
+    ui_.verify();
+
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '0312345678'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedEmployer WHERE EmployerNum = '20-300000058-8'"), 1);
+    EXPECT_EQ(deletionLogs(), 0);
+    ClaimRecord reopened;
+    ASSERT_TRUE(reopened.InitConnection([this]() -> db::Database & { return shared(); }));
+    ASSERT_TRUE(reopened.LoadClaim("900058D"));
+    EXPECT_EQ(reopened.Member.MemberPIN, "0312345678");
+    EXPECT_EQ(reopened.Member.MemberName(), "TRIALDF, ROSARIO LIM");
+    EXPECT_EQ(reopened.Member.Employer.EmployerName, "LAKEVIEW TRADING");
+}
+
+// Each column of a claim's records that can name a member or an employer
+// keeps it, its number written with or without dashes.
+TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
+{
+    const struct {
+        bool member;
+        const char *number;
+        const char *naming; // the row that names it
+        const char *named;
+    } cases[] = {
+        {true, "190000000011", "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber) VALUES ('900061D', '19-000000001-1')",
+         "claim 900061D"},
+        {true, "19-000000001-2", "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber) VALUES ('1011', '190000000012')",
+         "claim 1011"},
+        {true, "190000000013", "INSERT INTO Patient_Data.tbPatient (IDNum, Used_PHICMemberNumber) VALUES ('1012', '190000000013')",
+         "admission 1012"},
+        {true, "19-000000001-4",
+         "INSERT INTO Medicare.tbQualityObjective (IDNum, MemberNumber) VALUES ('1013', '19-000000001-4')",
+         "the quality objective of claim 1013"},
+        {true, "190000000015", "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('1014', '1900-0000-0015')",
+         "Claim Form 1 of claim 1014"},
+        {false, "20-200000011-1", "INSERT INTO Medicare.tbMedForm1 (IDNum, employernum) VALUES ('1015', '202000000111')",
+         "Claim Form 1 of claim 1015"},
+        {false, "202000000112",
+         "INSERT INTO Medicare.tbMedMember (MemberNumber, EmployerNum) VALUES ('190000000016', '20-200000011-2')",
+         "member 190000000016"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.naming);
+        const QString number = QString::fromLatin1(c.number);
+        if (c.member)
+            db().execute("INSERT INTO Medicare.tbMedMember (MemberNumber) VALUES (?)", {number});
+        else
+            db().execute("INSERT INTO Medicare.tbMedEmployer (EmployerNum) VALUES (?)", {number});
+        db().execute(QString::fromLatin1(c.naming));
+        EXPECT_EQ(deletion::references(shared(), c.member, number), QStringList{c.named});
+        const deletion::Outcome outcome = deletion::remove(shared(), c.member, number, "0801");
+        EXPECT_FALSE(outcome.deleted);
+        EXPECT_EQ(outcome.refusal, deletion::refusal(c.member, number, {c.named}));
+        EXPECT_EQ(count(c.member ? "SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = ?"
+                                 : "SELECT COUNT(*) FROM Medicare.tbMedEmployer WHERE EmployerNum = ?",
+                        {number}),
+                  1);
+    }
+    EXPECT_EQ(deletionLogs(), 0);
+}
+
+// A claim saved at another workstation while the member is being deleted
+// is seen by the deletion, whichever ends first.
+TEST_P(Deletion, AFilingSavedAtTheSameMomentKeepsItsMember)
+{
+    using namespace std::chrono_literals;
+    test::UnitUnderWay workstation(
+        fresh(), [](db::Database &at) { saveDirectFiling(at, "900062D", "190000000002", "20-200000002-2"); }, 300ms);
+    const deletion::Outcome outcome = deletion::remove(shared(), true, "190000000002", "0801");
+    workstation.join();
+    EXPECT_FALSE(outcome.deleted);
+    EXPECT_EQ(outcome.refusal, "The member 190000000002 is not deleted: claim 900062D still names it.");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 1);
+}
+
+// The look-ups of what names an entry reach their rows through indexes, so
+// that a deletion stays quick on a hospital of many claims: each statement's
+// plan reads no table whole where the engine may use an index.
+TEST_P(Deletion, FindsWhatNamesAnEntryThroughIndexes)
+{
+    QStringList statements;
+    shared().setTrace([&](const QString &sql, const db::Params &) { statements << sql; });
+    deletion::references(shared(), true, "190000000001");
+    deletion::references(shared(), false, "20-200000001-1");
+    shared().setTrace({});
+    ASSERT_EQ(statements.size(), 8);
+    const bool lite = engine() == db::Engine::SQLite;
+    if (!lite)
+        shared().execute("SET enable_seqscan = off");
+    for (const QString &statement : statements) {
+        // The server's EXPLAIN takes no bound value: the test's own number
+        // is written in.
+        const QString explained = lite ? QStringLiteral("EXPLAIN QUERY PLAN ") + statement
+                                       : QStringLiteral("EXPLAIN ") + QString(statement).replace(u'?', "'190000000001'");
+        QString plan;
+        for (db::Recordset rs = shared().query(explained, lite ? db::Params{QStringLiteral("190000000001")} : db::Params{});
+             !rs.eof(); rs.moveNext())
+            plan += (lite ? rs.text(QStringLiteral("detail")) : rs.text(0)) + u'\n';
+        EXPECT_FALSE(plan.contains(lite ? QStringLiteral("SCAN ") : QStringLiteral("Seq Scan"))) << qPrintable(plan);
+        EXPECT_TRUE(plan.contains(QStringLiteral("Digits"), Qt::CaseInsensitive)) << qPrintable(plan);
+    }
+    if (!lite)
+        shared().execute("RESET enable_seqscan");
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(Purging);
