@@ -7,6 +7,7 @@
 #include "platform/db/Schema.h"
 #include "platform/fmt/DateText.h"
 #include "tests/support/DriverQuery.h"
+#include "tests/support/QueryPlan.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -102,39 +103,10 @@ inline void runBare(db::Database &d, const std::vector<Traced> &statements, bool
         throw std::runtime_error("commit failed");
 }
 
-// The plan the engine runs a statement by, a line each: SQLite's query plan,
-// or the plan the server keeps for the statement prepared, whatever its
-// values (EXPLAIN takes no bound values, so they are written in).
-inline QStringList planOf(db::Database &d, const QString &sql, const db::Params &params)
-{
-    QStringList lines;
-    if (d.engine() == db::Engine::SQLite) {
-        for (db::Recordset rs = d.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params); !rs.eof(); rs.moveNext())
-            lines << rs.text(QStringLiteral("detail"));
-        return lines;
-    }
-    QString prepared = sql;
-    QStringList values;
-    for (int n = 1; prepared.contains(u'?'); ++n) {
-        prepared.replace(prepared.indexOf(u'?'), 1, QStringLiteral("$%1").arg(n));
-        const QVariant v = d.toBindable(params[size_t(n - 1)]);
-        values << (v.isNull() ? QStringLiteral("NULL") : u'\'' + v.toString().replace(u'\'', QStringLiteral("''")) + u'\'');
-    }
-    d.execute(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
-    d.execute(QStringLiteral("PREPARE bench_plan AS ") + prepared);
-    for (db::Recordset rs = d.query(values.isEmpty() ? QStringLiteral("EXPLAIN EXECUTE bench_plan")
-                                                     : QStringLiteral("EXPLAIN EXECUTE bench_plan(%1)").arg(values.join(u',')));
-         !rs.eof(); rs.moveNext())
-        lines << rs.text(0);
-    d.execute(QStringLiteral("DEALLOCATE bench_plan"));
-    d.execute(QStringLiteral("RESET plan_cache_mode"));
-    return lines;
-}
-
 // The plan of a statement printed under its benchmark's line, indented.
 inline void printPlan(db::Database &d, const QString &sql, const db::Params &params)
 {
-    for (const QString &line : planOf(d, sql, params))
+    for (const QString &line : test::queryPlan(d, sql, params))
         std::printf("      %s\n", qPrintable(line));
 }
 

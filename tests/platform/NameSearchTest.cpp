@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 #include "platform/db/NameSearch.h"
+#include "tests/support/QueryPlan.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -80,33 +81,9 @@ TEST_P(NameSearchTest, ReachesTheRowsThroughTheIndex)
 {
     db::Params params;
     const QString condition = db::nameBeginsWith(db().sql(), QStringLiteral("m.LastName"), QStringLiteral("Santos"), params);
-    const QString statement = QStringLiteral("SELECT m.hospnum FROM Patient_Data.tbMaster m WHERE ") + condition;
-    QString plan;
-    if (engine() == db::Engine::SQLite) {
-        for (db::Recordset rs = db().query(QStringLiteral("EXPLAIN QUERY PLAN ") + statement, params); !rs.eof(); rs.moveNext())
-            plan += rs.text(QStringLiteral("detail")) + u'\n';
-    } else {
-        // The plan the server keeps for the statement whatever the values (the
-        // program's statements are prepared): the test's own constants are
-        // written in, since EXPLAIN takes no bound values.
-        QString prepared = statement;
-        QStringList values;
-        for (int n = 1; prepared.contains(u'?'); ++n) {
-            prepared.replace(prepared.indexOf(u'?'), 1, QStringLiteral("$%1").arg(n));
-            ASSERT_FALSE(params[size_t(n - 1)].toString().contains(u'\''));
-            values << u'\'' + params[size_t(n - 1)].toString() + u'\'';
-        }
-        db().execute(QStringLiteral("SET enable_seqscan = off"));
-        db().execute(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
-        db().execute(QStringLiteral("PREPARE name_search AS ") + prepared);
-        for (db::Recordset rs = db().query(QStringLiteral("EXPLAIN EXECUTE name_search(%1)").arg(values.join(u','))); !rs.eof();
-             rs.moveNext())
-            plan += rs.text(0) + u'\n';
-        db().execute(QStringLiteral("DEALLOCATE name_search"));
-        db().execute(QStringLiteral("RESET plan_cache_mode"));
-        db().execute(QStringLiteral("RESET enable_seqscan"));
-    }
-    EXPECT_TRUE(plan.contains(QStringLiteral("ix_tbmaster_lastnamesearch"), Qt::CaseInsensitive)) << qPrintable(plan);
+    const test::IndexPlan plan =
+        test::indexPlan(db(), QStringLiteral("SELECT m.hospnum FROM Patient_Data.tbMaster m WHERE ") + condition, params);
+    EXPECT_TRUE(plan.searches(QStringLiteral("ix_tbmaster_lastnamesearch"))) << qPrintable(plan.text());
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(NameSearchTest);

@@ -4,6 +4,7 @@
 // index.
 #include "platform/db/Database.h"
 #include "platform/db/Dialect.h"
+#include "tests/support/QueryPlan.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -94,45 +95,22 @@ protected:
                      {db::beginsWithPattern(typed)});
     }
 
-    // The plan of the statement a call runs, in the engine's words.
-    QString planOf(const std::function<void()> &call)
+    // The plan of the first statement a call reads by (its list; the names
+    // of the users who computed a list's claims follow it), where an index
+    // can serve it.
+    test::IndexPlan planOf(const std::function<void()> &call)
     {
         QString statement;
         db::Params params;
         db().setTrace([&](const QString &sql, const db::Params &p) {
-            if (sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) {
+            if (statement.isEmpty() && sql.trimmed().startsWith(QStringLiteral("SELECT"), Qt::CaseInsensitive)) {
                 statement = sql;
                 params = p;
             }
         });
         call();
         db().setTrace({});
-        QString plan;
-        if (engine() == db::Engine::SQLite) {
-            for (db::Recordset rs = db().query(QStringLiteral("EXPLAIN QUERY PLAN ") + statement, params); !rs.eof();
-                 rs.moveNext())
-                plan += rs.text(QStringLiteral("detail")) + u'\n';
-            return plan;
-        }
-        // The plan kept for the statement whatever its values (the program's
-        // statements are prepared), the server told not to scan tables this
-        // small; the values written in, since EXPLAIN takes none bound.
-        QString prepared = statement;
-        QStringList values;
-        for (int n = 1; prepared.contains(u'?'); ++n) {
-            prepared.replace(prepared.indexOf(u'?'), 1, QStringLiteral("$%1").arg(n));
-            values << u'\'' + db().toBindable(params[size_t(n - 1)]).toString().replace(u'\'', QStringLiteral("''")) + u'\'';
-        }
-        db().execute(QStringLiteral("SET enable_seqscan = off"));
-        db().execute(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
-        db().execute(QStringLiteral("PREPARE picker_search AS ") + prepared);
-        for (db::Recordset rs = db().query(QStringLiteral("EXPLAIN EXECUTE picker_search(%1)").arg(values.join(u',')));
-             !rs.eof(); rs.moveNext())
-            plan += rs.text(0) + u'\n';
-        db().execute(QStringLiteral("DEALLOCATE picker_search"));
-        db().execute(QStringLiteral("RESET plan_cache_mode"));
-        db().execute(QStringLiteral("RESET enable_seqscan"));
-        return plan;
+        return test::indexPlan(db(), statement, params);
     }
 };
 
@@ -307,12 +285,30 @@ TEST_P(FollowUpSearch, FindsTheClaimsOfThePlainMatchInTheListsOrder)
 
 TEST_P(FollowUpSearch, ReachesItsClaimsThroughTheIndexes)
 {
-    const QString plan = planOf([this] { db().call("Medicare..Medic_SearchListWithPHIC", {"santos"}); });
+    // The server weighs the index of the claims without a name of their own
+    // against that of every claim by its patient by their share: 7 of the
+    // fixture's 21 (were all of them unnamed, either would serve as well).
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE LastName IS NULL")).toInt(), 7);
+    ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 21);
+    // Statistics the server gathered of its own accord while an earlier
+    // test's claims were there, all of them unnamed, as on a busy machine
+    // its automatic analysis may: they count for nothing.
+    if (engine() == db::Engine::PostgreSQL) {
+        std::vector<std::pair<QString, QVariant>> names;
+        for (db::Recordset rs = db().query(QStringLiteral("SELECT IDNum, LastName FROM Medicare.tbMedPatient")); !rs.eof();
+             rs.moveNext())
+            names.emplace_back(rs.text(0), rs.value(1));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = NULL"));
+        db().execute(QStringLiteral("ANALYZE Medicare.tbMedPatient"));
+        for (const auto &[key, name] : names)
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = ? WHERE IDNum = ?"), {name, key});
+    }
+    const test::IndexPlan plan = planOf([this] { db().call("Medicare..Medic_SearchListWithPHIC", {"santos"}); });
     for (const char *index : {"ix_tbmedform1_idnumsearch", "ix_tbmedform1_membersearch", "ix_tbmedpatient_lastnamesearch",
                               "ix_tbmaster_lastnamesearch", "ix_tbmedpatient_unnamed"})
-        EXPECT_TRUE(plan.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(plan);
+        EXPECT_TRUE(plan.searches(index)) << index << "\n" << qPrintable(plan.text());
     if (engine() == db::Engine::SQLite) {
-        EXPECT_FALSE(plan.contains(QStringLiteral("SCAN f"))) << qPrintable(plan);
+        EXPECT_FALSE(plan.text().contains(QStringLiteral("SCAN f"))) << qPrintable(plan.text());
     }
 }
 
@@ -320,18 +316,17 @@ CLAIMSDESK_ON_BOTH_ENGINES(FollowUpSearch);
 
 TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
 {
-    const QString members = planOf([this] { db().call("Medicare..Medic_MembersList", {"santos"}); });
+    const test::IndexPlan members = planOf([this] { db().call("Medicare..Medic_MembersList", {"santos"}); });
     for (const char *index : {"ix_tbmedmember_numbersearch", "ix_tbmedmember_digitssearch", "ix_tbmedmember_lastnamesearch",
                               "ix_tbmedmember_firstnamesearch"})
-        EXPECT_TRUE(members.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(members);
-    const QString list = planOf([this] { db().call("Medicare..Medic_ListMembers", {"santos", ""}); });
-    EXPECT_TRUE(list.contains(QStringLiteral("ix_tbmedmember_lastnamesearch"), Qt::CaseInsensitive)) << qPrintable(list);
-    const QString employers = planOf([this] { db().call("Medicare..Medic_EmployersList", {"santos"}); });
-    EXPECT_TRUE(employers.contains(QStringLiteral("ix_tbmedemployer_namesearch"), Qt::CaseInsensitive))
-        << qPrintable(employers);
-    const QString purging =
+        EXPECT_TRUE(members.searches(index)) << index << "\n" << qPrintable(members.text());
+    const test::IndexPlan list = planOf([this] { db().call("Medicare..Medic_ListMembers", {"santos", ""}); });
+    EXPECT_TRUE(list.searches("ix_tbmedmember_lastnamesearch")) << qPrintable(list.text());
+    const test::IndexPlan employers = planOf([this] { db().call("Medicare..Medic_EmployersList", {"santos"}); });
+    EXPECT_TRUE(employers.searches("ix_tbmedemployer_namesearch")) << qPrintable(employers.text());
+    const test::IndexPlan purging =
         planOf([this] { db().call("Medicare..Medic_PatientLoadForPurging", {"03/01/2024", "03/31/2024", "5", "santos"}); });
-    EXPECT_TRUE(purging.contains(QStringLiteral("ix_tbmaster_lastnamesearch"), Qt::CaseInsensitive)) << qPrintable(purging);
+    EXPECT_TRUE(purging.searches("ix_tbmaster_lastnamesearch")) << qPrintable(purging.text());
 }
 
 // The main window's Computed and Posted lists searched by a name start from
@@ -340,25 +335,39 @@ TEST_P(PickerSearch, SearchesReachTheirRowsThroughTheIndexes)
 // history.
 TEST_P(PickerSearch, ComputedAndPostedNameSearchesReachTheirClaimsThroughTheIndexes)
 {
+    // The fixture's claims (19) each computed and saved twice, one with a
+    // credit memo, every third paid: the server weighs one index against
+    // another by such counts (the history's index of its claims against
+    // that of its days, which an empty history would favour).
+    int n = 0;
+    for (db::Recordset c = db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient ORDER BY IDNum")); !c.eof();
+         c.moveNext(), ++n) {
+        const QString key = c.text(0);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES (?, 'U1')"), {key});
+        for (const char *when : {"2024-03-06 09:00:00", "2024-03-07 10:00:00"})
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) "
+                                        "VALUES (?, 'U1', 'Computed!', ?)"),
+                         {key, QString::fromLatin1(when)});
+        if (n == 0)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedCM (IdNum) VALUES (?)"), {key});
+        if (n % 3 == 0)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, Amount) "
+                                        "VALUES (?, 'OR-1', 1, 100)"),
+                         {key});
+    }
+    ASSERT_EQ(n, 19);
     // Each branch of the statement reaches its claims by index: no table
     // read whole, the claims whose admission names no patient included.
-    const auto readsATableWhole = [this](const QString &plan) {
-        for (const QString &line : plan.split(u'\n'))
-            if (engine() == db::Engine::SQLite ? line.trimmed().startsWith(QStringLiteral("SCAN "))
-                                               : line.contains(QStringLiteral("Seq Scan")))
-                return true;
-        return false;
-    };
-    const QString computed =
+    const test::IndexPlan computed =
         planOf([this] { db().call("Medicare..Medic_PatientComputedInOutList", {"santos", "1", "1", "0"}); });
     for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum", "ix_tbmedcomputedlog_idnum"})
-        EXPECT_TRUE(computed.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(computed);
-    EXPECT_FALSE(readsATableWhole(computed)) << qPrintable(computed);
-    const QString posted =
+        EXPECT_TRUE(computed.searches(index)) << index << "\n" << qPrintable(computed.text());
+    EXPECT_EQ(computed.scanned, QStringList()) << qPrintable(computed.text());
+    const test::IndexPlan posted =
         planOf([this] { db().call("Medicare..Medic_PatientPostedIPList", {"santos", 1, QString(), "1", 1}); });
     for (const char *index : {"ix_tbmaster_lastnamesearch", "ix_tbpatient_hospnum"})
-        EXPECT_TRUE(posted.contains(QLatin1String(index), Qt::CaseInsensitive)) << index << "\n" << qPrintable(posted);
-    EXPECT_FALSE(readsATableWhole(posted)) << qPrintable(posted);
+        EXPECT_TRUE(posted.searches(index)) << index << "\n" << qPrintable(posted.text());
+    EXPECT_EQ(posted.scanned, QStringList()) << qPrintable(posted.text());
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(PickerSearch);
