@@ -17,6 +17,7 @@
 #include "entry/ClaimSave.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryRules.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Windows.h"
 
 #include <QHash>
@@ -267,6 +268,8 @@ private:
 
     // The window's column of the entry core's rules.
     const entry::EntryRules &rules_;
+    // The filed mark as the claim holds it: the box saves on its own.
+    ui::StoredMark filed_;
     bool isSaved_ = false;
     // The claim form's saves as the window found them on opening.
     qint64 formSaves_ = 0;

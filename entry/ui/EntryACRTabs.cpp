@@ -747,12 +747,11 @@ void ClaimEntryWindow::chkFiled_Click()
         writeFiledFlag(globals().db(), IdNum(), chkFiled->isChecked());
     } catch (const std::exception &e) {
         // Nothing was written: the box shows the mark the claim still holds.
-        {
-            ui::Silently quiet{chkFiled};
-            chkFiled->setChecked(!chkFiled->isChecked());
-        }
+        filed_.refused();
         handlerFailed(e);
+        return;
     }
+    filed_.saved();
 }
 
 void ClaimEntryWindow::chkNewbornCP_Click(int)
