@@ -260,6 +260,8 @@ private:
     void geDoctors_LookupRequest();
     // A handler that failed: its text, and the window goes on.
     void handlerFailed(const std::exception &e);
+    // Stores the admitting type the box shows; false when it was refused.
+    bool updateAdmittingType();
     // A dialog of another part shown modally; false when it failed to open.
     bool showDialog(QDialog &dialog);
     // A refused entry: its label red and its message, or the focus moved.

@@ -885,6 +885,40 @@ TEST_P(EntryTabs, ARefusedFiledMarkShowsTheMarkTheClaimHoldsNow)
     }
 }
 
+// A membership type picked from the list whose update is refused leaves
+// the boxes showing the type the admission holds now, read again: here
+// another workstation changed it since the window opened, then held the
+// claim.
+TEST_P(EntryTabs, ARefusedPickOfTheAdmittingTypeShowsTheTypeTheClaimHolds)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('GSIS', 'Government employee'), ('SSS', 'Private employee'), "
+                                "('IP', 'Indigent program')"));
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *description = named<QLineEdit>(w, QStringLiteral("txtMedDescription"));
+    ASSERT_EQ(w.txtMedCode->text(), QStringLiteral("SSS"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'GSIS' WHERE IDNum = '1001'"));
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    globals().db().setLockWait(kShortLockWait);
+    {
+        HeldClaim other(fresh(), QStringLiteral("1001"));
+        ui.expectDialog<frmMedType>([](frmMedType &d) {
+            d.PHICCode = QStringLiteral("IP");
+            d.PHICDescription = QStringLiteral("Indigent program");
+            d.cmdCancel->click();
+        });
+        ui.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+        named<QPushButton>(w, QStringLiteral("cmdHelp"))->click();
+        ui.verify();
+    }
+    globals().db().setLockWait(bound);
+    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("GSIS"));
+    EXPECT_EQ(description->text(), QStringLiteral("Government employee"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("GSIS")));
+}
+
 class EClaimsCheckTest : public EntryTabs {
 protected:
     void SetUp() override
