@@ -77,6 +77,15 @@ bool IsFiled(db::Database &db, const QString &idNum)
     }
 }
 
+bool storedClaimMark(db::Database &db, const QString &idNum, ClaimMark mark)
+{
+    const QString column = mark == ClaimMark::Filed    ? QStringLiteral("isFiled")
+                           : mark == ClaimMark::Denied ? QStringLiteral("isDenied")
+                                                       : QStringLiteral("isRefunded");
+    return lookup::flag(db, QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(column),
+                        {idNum.trimmed()}, column);
+}
+
 QString GetTransmittalDate(db::Database &db, const QString &idNum)
 {
     const db::Recordset rs = db.call(QStringLiteral("Medic_PatientTagForTransmittal"), {idNum});

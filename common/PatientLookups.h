@@ -39,6 +39,11 @@ QString GetMembershipName(int code);
 bool IsFiled(db::Database &db, const QString &idNum);
 bool IsFiled(const QString &idNum);
 
+// A mark of the claim's header as stored (false without one), for a box
+// that saves it on its own; a failure to read is the caller's.
+enum class ClaimMark { Filed, Denied, Refunded };
+bool storedClaimMark(db::Database &db, const QString &idNum, ClaimMark mark);
+
 // "mm/dd/yyyy" of the transmittal, or "".
 QString GetTransmittalDate(db::Database &db, const QString &idNum);
 QString GetTransmittalDate(const QString &idNum);

@@ -452,9 +452,23 @@ void Form1Entry::medTypePicked(const QString &code, const QString &description)
 {
     if (code.trimmed().isEmpty())
         return;
+    const QString shownCode = txtMedCode;
+    const QString shownDescription = txtMedDescription;
     setMedCode(code);
     txtMedDescription = description;
-    cmdUpdateMedicare_Click();
+    try {
+        cmdUpdateMedicare_Click();
+    } catch (...) {
+        // Not stored: the boxes show the type the claim holds, else the
+        // one they showed before the pick.
+        try {
+            LoadAdmMedicareType();
+        } catch (const std::exception &) {
+            txtMedCode = shownCode;
+            txtMedDescription = shownDescription;
+        }
+        throw;
+    }
 }
 
 bool Form1Entry::medCodeEntered()

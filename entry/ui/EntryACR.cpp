@@ -312,6 +312,9 @@ void ClaimEntryWindow::buildHeader(QWidget *parent)
     g->addWidget(Frame3, 3, 6, 2, 2);
 
     chkFiled = ui::make<QCheckBox>(fraPatInfo, QStringLiteral("chkFiled"), QStringLiteral("Already Filed"));
+    filed_ = ui::StoredMark(chkFiled, [this] {
+        return modTemp::storedClaimMark(globals().db(), IdNum(), modTemp::ClaimMark::Filed);
+    });
     g->addWidget(chkFiled, 0, 6);
     cmbType = ui::make<QComboBox>(fraPatInfo, QStringLiteral("cmbType"));
     auto *typeLabel = new QLabel(QStringLiteral("T&ype"), fraPatInfo);
@@ -986,7 +989,8 @@ std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
     steps[QStringLiteral("memberDetails")] = [&db = g.db(), this] {
         step([&](EntryForm &f) { entry::LoadMemberDetails(db, f); });
     };
-    steps[QStringLiteral("filed")] = [&db = g.db(), key, this] { chkFiled->setChecked(modTemp::IsFiled(db, key)); };
+    // The stored mark, shown without its handler: opening writes nothing.
+    steps[QStringLiteral("filed")] = [&db = g.db(), key, this] { filed_.show(modTemp::IsFiled(db, key)); };
     steps[QStringLiteral("footer")] = [&db = g.db(), key, this] {
         step([&](EntryForm &f) { f.txtFooter = GetFooterRemarks(db, key); });
     };

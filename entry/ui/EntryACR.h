@@ -17,6 +17,7 @@
 #include "entry/ClaimSave.h"
 #include "entry/EntryForm.h"
 #include "entry/EntryRules.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Windows.h"
 
 #include <QHash>
@@ -259,6 +260,8 @@ private:
     void geDoctors_LookupRequest();
     // A handler that failed: its text, and the window goes on.
     void handlerFailed(const std::exception &e);
+    // Stores the admitting type the box shows; false when it was refused.
+    bool updateAdmittingType();
     // A dialog of another part shown modally; false when it failed to open.
     bool showDialog(QDialog &dialog);
     // A refused entry: its label red and its message, or the focus moved.
@@ -267,6 +270,8 @@ private:
 
     // The window's column of the entry core's rules.
     const entry::EntryRules &rules_;
+    // The filed mark as the claim holds it: the box saves on its own.
+    ui::StoredMark filed_;
     bool isSaved_ = false;
     // The claim form's saves as the window found them on opening.
     qint64 formSaves_ = 0;

@@ -396,13 +396,18 @@ void ClaimEntryWindow::UpDownAge_DownClick()
 
 void ClaimEntryWindow::cmdUpdateMedicare_Click()
 {
+    updateAdmittingType();
+}
+
+bool ClaimEntryWindow::updateAdmittingType()
+{
     db::Database &db = globals().db();
     try {
         const WaitLine waiting(lblStatus);
         storeAdmittingType(db, IdNum(), txtMedCode->text());
     } catch (const std::exception &e) {
         handlerFailed(e);
-        return;
+        return false;
     }
     ui::msgBox(kMembershipUpdated, ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
     try {
@@ -410,6 +415,7 @@ void ClaimEntryWindow::cmdUpdateMedicare_Click()
     } catch (const std::exception &e) {
         handlerFailed(e);
     }
+    return true;
 }
 
 void ClaimEntryWindow::Command1_Click()
@@ -559,9 +565,20 @@ void ClaimEntryWindow::cmdHelp_Click()
     auto &types = ui::instance<frmMedType>();
     if (!showDialog(types) || types.PHICCode.trimmed().isEmpty())
         return;
+    const AdmittingType shown = readForm().admittingType;
     txtMedCode->setText(types.PHICCode);
     control<QLineEdit>(QStringLiteral("txtMedDescription"))->setText(types.PHICDescription);
-    cmdUpdateMedicare_Click();
+    if (updateAdmittingType())
+        return;
+    // Not stored: the boxes show the type the claim holds, else the one
+    // they showed before the pick.
+    step([&](EntryForm &f) {
+        try {
+            f.admittingType = LoadAdmMedicareType(globals().db(), IdNum());
+        } catch (const std::exception &) {
+            f.admittingType = shown;
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -747,12 +764,11 @@ void ClaimEntryWindow::chkFiled_Click()
         writeFiledFlag(globals().db(), IdNum(), chkFiled->isChecked());
     } catch (const std::exception &e) {
         // Nothing was written: the box shows the mark the claim still holds.
-        {
-            ui::Silently quiet{chkFiled};
-            chkFiled->setChecked(!chkFiled->isChecked());
-        }
+        filed_.refused();
         handlerFailed(e);
+        return;
     }
+    filed_.saved();
 }
 
 void ClaimEntryWindow::chkNewbornCP_Click(int)

@@ -4,6 +4,7 @@
 #include "common/AmountLookups.h"
 #include "common/Globals.h"
 #include "common/LateSubmission.h"
+#include "common/PatientLookups.h"
 #include "common/Sites.h"
 #include "common/WindowRights.h"
 #include "common/ui/ApprovalDialog.h"
@@ -162,6 +163,9 @@ frmPaymentList::frmPaymentList()
     auto *marks = new QHBoxLayout;
     auto *denied = new QVBoxLayout;
     chkDenied = ui::make<QCheckBox>(this, QStringLiteral("chkDenied"), QStringLiteral("&Denied"));
+    denied_ = ui::StoredMark(chkDenied, [this] {
+        return modTemp::storedClaimMark(followup::sharedDb(), claimKey(), modTemp::ClaimMark::Denied);
+    });
     denied->addWidget(chkDenied);
     fraReason = ui::make<QGroupBox>(this, QStringLiteral("fraReason"));
     auto *reasonLayout = new QVBoxLayout(fraReason);
@@ -172,6 +176,9 @@ frmPaymentList::frmPaymentList()
     marks->addLayout(denied);
     auto *refund = new QVBoxLayout;
     chkRefund = ui::make<QCheckBox>(this, QStringLiteral("chkRefund"), QStringLiteral("&Refunded"));
+    refunded_ = ui::StoredMark(chkRefund, [this] {
+        return modTemp::storedClaimMark(followup::sharedDb(), claimKey(), modTemp::ClaimMark::Refunded);
+    });
     refund->addWidget(chkRefund);
     fraRefund = ui::make<QGroupBox>(this, QStringLiteral("fraRefund"));
     auto *refundLayout = new QHBoxLayout(fraRefund);
@@ -272,19 +279,17 @@ void frmPaymentList::formLoad()
                 lblPatInfo[i]->setText(u' ' + values[i]);
             // The stored marks, shown without their rules: opening asks for
             // no approval and writes nothing.
-            ui::Silently quiet{chkDenied, chkRefund};
             fraReason->setEnabled(claim.IsDenied);
-            chkDenied->setChecked(claim.IsDenied);
+            denied_.show(claim.IsDenied);
+            refunded_.show(claim.IsRefunded);
             if (claim.IsRefunded) {
                 dpRefund->setValue(claim.RefundDate);
-                chkRefund->setChecked(true);
                 TotalRefunded();
                 blnShowRefunded_ = true;
             } else {
                 const QDateTime now = globals().gServerDate();
                 dpRefund->setValue(now);
                 dpRefund->setMaximumDateTime(now);
-                chkRefund->setChecked(false);
                 txtRefund->setText(QStringLiteral("0.00"));
             }
             blnLateClaim_ = modTemp::gLateSubmission().LateSubmissionInfo(IdNum);
@@ -475,18 +480,17 @@ void frmPaymentList::chkDenied_Click()
     const bool denied = chkDenied->isChecked();
     if (!askSupervisorApproval(QStringLiteral("Tagged as Denied"))) {
         // Refused: the mark stays as stored.
-        ui::Silently quiet{chkDenied};
-        chkDenied->setChecked(!denied);
+        denied_.refused();
         return;
     }
     if (!reportingFailure(lblStatus, [&] {
             followup::saveDeniedMark(followup::sharedDb(), claimKey(), denied, followup::userCode());
         })) {
         // Not written: the mark stays as stored.
-        ui::Silently quiet{chkDenied};
-        chkDenied->setChecked(!denied);
+        denied_.refused();
         return;
     }
+    denied_.saved();
     cmdEdit->setEnabled(!denied);
     cmdNew->setEnabled(!denied);
     fraReason->setEnabled(denied);
@@ -519,10 +523,9 @@ void frmPaymentList::chkRefund_Click()
     if (chkRefund->isChecked()) {
         chkDenied->setChecked(false); // the Denied rule runs for the change
         if (chkDenied->isChecked()) {
-            // The denied mark could not be taken off: the claim is not
-            // refunded either, and the next tick tries again.
-            ui::Silently quiet{chkRefund};
-            chkRefund->setChecked(false);
+            // The denied mark could not be taken off: the refunded mark
+            // stays as stored, and the next tick tries again.
+            refunded_.refused();
             return;
         }
         fraRefund->setEnabled(true);
@@ -579,6 +582,7 @@ void frmPaymentList::cmdSaveRefunded_Click()
     });
     if (!saved)
         return;
+    refunded_.saved();
     fraRefund->setEnabled(false);
     chkRefund->setEnabled(false);
     picRefunded->hide();

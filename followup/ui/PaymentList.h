@@ -12,6 +12,7 @@
 #include "followup/PaymentSave.h"
 #include "followup/ui/PaymentEntry.h"
 #include "platform/num/Currency.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Windows.h"
 
 #include <QString>
@@ -123,6 +124,9 @@ private:
     // The selected payment: its row, or nullptr.
     int selectedRow() const;
 
+    // The denied and refunded marks as the claim holds them.
+    ui::StoredMark denied_;
+    ui::StoredMark refunded_;
     bool blnLateClaim_ = false;
     bool blnSuppressRefundPanel_ = false;
     bool blnShowRefunded_ = false;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <exception>
 
 namespace cd::ui {
 
@@ -144,6 +145,29 @@ Silently::Silently(std::initializer_list<QObject *> controls)
     for (QObject *c : controls)
         if (c)
             blockers_.push_back(std::make_unique<QSignalBlocker>(c));
+}
+
+void StoredMark::show(bool stored)
+{
+    stored_ = stored;
+    const Silently quiet{box_};
+    box_->setChecked(stored);
+}
+
+void StoredMark::saved()
+{
+    stored_ = box_->isChecked();
+}
+
+void StoredMark::refused()
+{
+    bool stored = stored_;
+    try {
+        stored = read_();
+    } catch (const std::exception &) {
+        // The mark last known stands.
+    }
+    show(stored);
 }
 
 namespace {

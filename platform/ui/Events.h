@@ -28,8 +28,10 @@
 //
 //   { ui::Silently quiet{cmbType};  cmbType->setCurrentIndex(0); }
 //
-// A tick box that saves on its own puts itself back that way, inside its
-// handler, when the save is refused: the clerk's next click is heard again.
+// A tick box that saves on its own shows the mark the records hold: set
+// from them that way (a window's opening writes nothing), and put back to
+// it that way, inside its handler, when the save is refused, so that the
+// clerk's next click is heard again (ui::StoredMark).
 //
 // Keys come to handlers in the original's codes: onKeyPress gives the
 // character code (13 Enter, 27 Esc, 8 Backspace, or the typed character),
@@ -116,6 +118,27 @@ public:
 
 private:
     std::vector<std::unique_ptr<QSignalBlocker>> blockers_;
+};
+
+// The mark of a tick box that saves on its own, as the records hold it.
+// show() sets the box from them without its handler; saved() takes what
+// the box shows once its save went through; refused(), after a save that
+// wrote nothing, puts the box back, without its handler, to the mark the
+// records hold: read again (another workstation may have changed it), or
+// where that read fails too, the mark last shown or saved.
+class StoredMark {
+public:
+    StoredMark() = default;
+    // `read` reads the mark the records hold now; it may throw.
+    StoredMark(QCheckBox *box, std::function<bool()> read) : box_(box), read_(std::move(read)) {}
+    void show(bool stored);
+    void saved();
+    void refused();
+
+private:
+    QCheckBox *box_ = nullptr;
+    std::function<bool()> read_;
+    bool stored_ = false;
 };
 
 void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler);

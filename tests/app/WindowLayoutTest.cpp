@@ -8,6 +8,10 @@
 // as its caption, its columns not crowded into a part of it, and a sideways
 // scroll bar only where its columns cannot all fit.
 //
+// Opened so on a filed, denied claim of the demo's, with the clerk moving
+// through their tabs and rows, the windows write nothing of the claim's
+// record.
+//
 // The windows come from the program's own navigator: every call it offers,
 // the computation and entry windows by every name the main window chooses
 // among (a window not built yet opens its placeholder), the report dialogs
@@ -57,6 +61,7 @@
 #include "reports/ReportDispatch.h"
 #include "reports/ui/StatisticsWindows.h"
 #include "tests/support/EntryComponents.h"
+#include "tests/support/ClaimRows.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 #include "transmittal/ui/ForTransmittalWindow.h"
@@ -65,6 +70,7 @@
 #include "transmittal/ui/TransmittalReportWindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -213,6 +219,25 @@ int captionWidth(const QTableView &grid, int col)
     return header->fontMetrics().horizontalAdvance(caption) + 2 * margin;
 }
 
+// The other pages of the window's tabs, each shown in turn for `look`,
+// then the page each opened on.
+void onOtherTabPages(QWidget &window, const std::function<void()> &look)
+{
+    for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int opened = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (i == opened || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            look();
+        }
+        tabs->setCurrentIndex(opened);
+        QApplication::processEvents();
+    }
+}
+
 // The visible grids of the window as it shows, on every page of its tabs:
 // every grid with captions over its columns, each visible column at least as
 // wide as its caption, the columns sharing out the whole grid, no sideways
@@ -295,20 +320,7 @@ void checkGrids(QWidget &window, QStringList &faults)
         }
     };
     checkShown();
-    // The other pages of its tabs, each shown in turn, then the page it opened on.
-    for (QTabWidget *tabs : window.findChildren<QTabWidget *>()) {
-        if (!tabs->isVisible())
-            continue;
-        const int opened = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (i == opened || !tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            checkShown();
-        }
-        tabs->setCurrentIndex(opened);
-        QApplication::processEvents();
-    }
+    onOtherTabPages(window, checkShown);
     faults.removeDuplicates();
 }
 
@@ -408,7 +420,13 @@ public:
         checking_ = true;
         const QString name = nameOf(&window);
         seen << name;
-        for (const QString &fault : layoutFaults(window, inspect))
+        const auto look = [this](QWidget &shown) {
+            if (inspect)
+                inspect(shown);
+            if (inspectEvery)
+                inspectEvery(shown);
+        };
+        for (const QString &fault : layoutFaults(window, look))
             faults << name + QStringLiteral(": ") + fault;
         checking_ = false;
     }
@@ -428,6 +446,10 @@ public:
     QStringList faults;
     QStringList messages;
     std::function<void(QWidget &)> inspect;
+    // Looks at every window of the run, after `inspect`.
+    std::function<void(QWidget &)> inspectEvery;
+    // What the run opens now.
+    QString running;
     // A question answered Yes (by a part of its text); the others get their
     // cancelling answer.
     QString yesTo;
@@ -443,6 +465,7 @@ private:
 void runChecked(LayoutUi &ui, const QString &what, const std::function<void()> &open)
 {
     const qsizetype before = ui.seen.size();
+    ui.running = what;
     try {
         open();
     } catch (const std::exception &e) {
@@ -1045,6 +1068,86 @@ TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
         program_.showWindow(QStringLiteral("frmTransmittalReport"));
     });
     expectNoFaults();
+}
+
+// The clerk moving through a window: each page of its tabs, and on each
+// the first rows of every list it shows, one after another.
+void moveThroughRows(QWidget &window)
+{
+    const auto rows = [&window] {
+        QApplication::processEvents();
+        for (QAbstractItemView *view : window.findChildren<QAbstractItemView *>()) {
+            if (!view->isVisible() || qobject_cast<QHeaderView *>(view) || !view->model())
+                continue;
+            for (int r = 0; r < std::min(view->model()->rowCount(), 10); ++r) {
+                view->setCurrentIndex(view->model()->index(r, 0));
+                QApplication::processEvents();
+            }
+        }
+    };
+    rows();
+    onOtherTabPages(window, rows);
+}
+
+// Every window opened on a filed, denied claim of the demo's (an admission
+// with its Claim Form 1; the claim windows on a visit and a direct filing
+// too), the clerk moving through its tabs and rows, writes nothing of the
+// claims' records: no statement writes a row of them, even one value it
+// already holds, and their rows read the same afterwards. The activity log and the work rows of the statements,
+// reviews and lists are not the claim's record.
+TEST_P(WindowLayoutOnDemo, OpeningAWindowWritesNothingOfItsClaim)
+{
+    Keys keys = paidClaim();
+    const auto filedDenied = [this](const QString &stays) {
+        return scalar(QStringLiteral("SELECT MIN(h.IDNum) FROM Medicare.tbMedPatient h JOIN %1 s ON s.IDNum = h.IDNum "
+                                     "JOIN Medicare.tbMedForm1 f ON f.IDNum = h.IDNum "
+                                     "WHERE h.isFiled = 1 AND h.isDenied = 1")
+                          .arg(stays));
+    };
+    keys.claim = filedDenied(QStringLiteral("Patient_Data.tbPatient"));
+    keys.visit = filedDenied(QStringLiteral("Patient_Data.tbOutPatient"));
+    const QString direct = scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D' "
+                                                 "AND isFiled = 1 AND isDenied = 1"));
+    ASSERT_FALSE(keys.claim.isEmpty());
+    ASSERT_FALSE(keys.visit.isEmpty());
+    ASSERT_FALSE(direct.isEmpty());
+    keys.hospNum = scalar(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?"), {keys.claim});
+    keys.member = scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {keys.claim});
+    Globals &g = globals();
+    g.gForm1Key = g.gForm1IdNum = keys.claim;
+    const auto record = [&] {
+        return claimRecord(db(), keys.claim) + claimRecord(db(), keys.visit) + claimRecord(db(), direct);
+    };
+    const QStringList before = record();
+
+    QStringList writes;
+    g.db().setTrace([&](const QString &statement, const db::Params &) {
+        const QString table = claimRecordWritten(statement);
+        if (!table.isEmpty())
+            writes << ui_.running + QStringLiteral(": ") + table;
+    });
+    ui_.inspectEvery = moveThroughRows;
+    walkEveryWindow(keys);
+    // The claim windows on the visit and on a direct filing too.
+    nav::Navigator &nav = program_;
+    for (const QString &key : {keys.visit, direct}) {
+        for (int i = 0; i <= static_cast<int>(mainwin::EntryWindow::frmDirect); ++i) {
+            const QString name = mainwin::windowName(static_cast<mainwin::EntryWindow>(i));
+            run(name + u' ' + key, [&] { nav.showEntry(name, key); });
+        }
+        g.gForm1Key = g.gForm1IdNum = key;
+        run(QStringLiteral("frmForm1Entry ") + key, [&] { nav.showForm1Entry(); });
+        for (const char *name : {"frmPaymentList", "frmReason", "frmPHICReceived"})
+            run(QString::fromLatin1(name) + u' ' + key, [&] { nav.showClaimWindow(QString::fromLatin1(name), key); });
+    }
+    ui_.inspectEvery = {};
+    g.db().setTrace({});
+    writes.removeDuplicates();
+    // Every window opened on its claim.
+    const QStringList unopened = ui_.faults.filter(QRegularExpression(QStringLiteral("failed to open|showed no window")));
+    EXPECT_TRUE(unopened.isEmpty()) << unopened.join(u'\n').toStdString();
+    EXPECT_TRUE(writes.isEmpty()) << writes.join(u'\n').toStdString();
+    EXPECT_EQ(record(), before);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayoutOnDemo);

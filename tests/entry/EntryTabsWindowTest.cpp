@@ -4,8 +4,9 @@
 // search, laterality, import, case frame and procedure dates; the charges'
 // recompute, days keys, outside purchases and statement; the doctors' code,
 // fees, order and services; the special considerations' dependent fields,
-// through a click and through a load, and the filed flag; the E-Claims
-// check.
+// through a click and through a load, and the filed flag (opened as
+// stored, written only by the clerk's click, a refusal showing the mark
+// the claim holds); the E-Claims check.
 #include "coding/ui/DoctorServices.h"
 #include "coding/ui/DoctorType.h"
 #include "coding/ui/MedType.h"
@@ -814,6 +815,108 @@ TEST_P(EntryTabs, AfterARefusalTheNextClickOfTheFiledMarkSavesIt)
         EXPECT_EQ(header("isFiled").toInt(), 1) << "the next click saves";
         ui::unloadAll();
     }
+}
+
+// A filed claim that another workstation holds opens at once, showing its
+// mark as stored and telling nothing, having written nothing; once the
+// other save is over, a Save with nothing changed keeps the mark.
+TEST_P(EntryTabs, AFiledClaimHeldElsewhereOpensAtOnceAndItsSaveKeepsTheMark)
+{
+    admission(QStringLiteral("1001"));
+    savedHeader(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = 1, MemberNumber = '190501234567' "
+                                "WHERE IDNum = '1001'"));
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    globals().db().setLockWait(kShortLockWait);
+    HeldClaim other(fresh(), QStringLiteral("1001"));
+    QStringList waits;
+    frmEntryACR *w = nullptr;
+    {
+        const db::LockWaitNotice notice(globals().db(), [&waits](bool waiting) {
+            if (waiting)
+                waits << QStringLiteral("waits");
+        });
+        w = &opened(QStringLiteral("1001"));
+    }
+    ui.verify();
+    EXPECT_TRUE(waits.isEmpty()) << "the opening waited for the other workstation";
+    EXPECT_TRUE(w->chkFiled->isChecked());
+    other.release();
+    globals().db().setLockWait(bound);
+    w->cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(header("isFiled").toInt(), 1);
+}
+
+// A refused click of the filed mark shows the mark the claim holds now,
+// read again: here another workstation changed it since the window opened,
+// then held the claim. The Save after it keeps that mark.
+TEST_P(EntryTabs, ARefusedFiledMarkShowsTheMarkTheClaimHoldsNow)
+{
+    admission(QStringLiteral("1001"));
+    savedHeader(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberNumber = '190501234567' WHERE IDNum = '1001'"));
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    for (const bool filed : {false, true}) {
+        SCOPED_TRACE(filed ? "opened filed" : "opened not filed");
+        const auto store = [this](bool mark) {
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ? WHERE IDNum = '1001'"),
+                         {mark ? 1 : 0});
+        };
+        store(filed);
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        ASSERT_EQ(w.chkFiled->isChecked(), filed);
+        store(!filed); // at another workstation
+        {
+            globals().db().setLockWait(kShortLockWait);
+            HeldClaim other(fresh(), QStringLiteral("1001"));
+            ui.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+            clickTick(w.chkFiled);
+            ui.verify();
+            EXPECT_EQ(w.chkFiled->isChecked(), !filed) << "the mark as the claim holds it";
+        }
+        globals().db().setLockWait(bound);
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(header("isFiled").toInt(), filed ? 0 : 1) << "the save keeps it";
+        ui::unloadAll();
+    }
+}
+
+// A membership type picked from the list whose update is refused leaves
+// the boxes showing the type the admission holds now, read again: here
+// another workstation changed it since the window opened, then held the
+// claim.
+TEST_P(EntryTabs, ARefusedPickOfTheAdmittingTypeShowsTheTypeTheClaimHolds)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('GSIS', 'Government employee'), ('SSS', 'Private employee'), "
+                                "('IP', 'Indigent program')"));
+    admission(QStringLiteral("1001"));
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    auto *description = named<QLineEdit>(w, QStringLiteral("txtMedDescription"));
+    ASSERT_EQ(w.txtMedCode->text(), QStringLiteral("SSS"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'GSIS' WHERE IDNum = '1001'"));
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    globals().db().setLockWait(kShortLockWait);
+    {
+        HeldClaim other(fresh(), QStringLiteral("1001"));
+        ui.expectDialog<frmMedType>([](frmMedType &d) {
+            d.PHICCode = QStringLiteral("IP");
+            d.PHICDescription = QStringLiteral("Indigent program");
+            d.cmdCancel->click();
+        });
+        ui.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+        named<QPushButton>(w, QStringLiteral("cmdHelp"))->click();
+        ui.verify();
+    }
+    globals().db().setLockWait(bound);
+    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("GSIS"));
+    EXPECT_EQ(description->text(), QStringLiteral("Government employee"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
+              QVariant(QStringLiteral("GSIS")));
 }
 
 class EClaimsCheckTest : public EntryTabs {

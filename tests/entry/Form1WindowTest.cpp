@@ -186,12 +186,12 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
         bool picked;
         std::function<void()> update;
     } roads[] = {
+        {"the list", true, [&w] { w.cmdHelp_Click(); }},
         {"Update", false,
          [&w] {
              w.txtMedCode->setText(QStringLiteral("IP"));
              w.cmdUpdateMedicare_Click();
          }},
-        {"the list", true, [&w] { w.cmdHelp_Click(); }},
     };
     for (const auto &r : roads) {
         SCOPED_TRACE(r.road);
@@ -211,6 +211,9 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
                   QStringList{QStringLiteral("Waiting for the save at another workstation to end...")});
         EXPECT_FALSE(child<QWidget>(&w, QStringLiteral("fraWait"))->isVisible());
         EXPECT_EQ(admittingType(), QStringLiteral("SSS"));
+        // A type picked gives way to the one stored; one typed stays for
+        // the clerk to update again.
+        EXPECT_EQ(w.txtMedCode->text(), r.picked ? QStringLiteral("SSS") : QStringLiteral("IP"));
     }
 
     other.release();
@@ -221,6 +224,37 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     w.cmdCheckMDR_Click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
+}
+
+// A membership type picked from the list whose update is refused leaves
+// the boxes showing the type the admission holds now, read again (here
+// another workstation changed it since the window opened, then held the
+// claim), not the type picked.
+TEST_P(Form1Window, ARefusedPickOfTheAdmittingTypeShowsTheTypeTheClaimHolds)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription, status) VALUES "
+                                "('IM', 'INDIVIDUALLY PAYING MEMBER', '1')"));
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    ASSERT_EQ(w.txtMedCode->text(), QStringLiteral("SSS"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'IP' WHERE IDNum = '1001'"));
+    globals().db().setLockWait(kShortLockWait);
+    {
+        HeldClaim other(fresh(), QStringLiteral("1001"));
+        ui.expectDialog<frmMedType>([](frmMedType &d) {
+            d.PHICCode = QStringLiteral("IM");
+            d.PHICDescription = QStringLiteral("INDIVIDUALLY PAYING MEMBER");
+            d.cmdCancel->click();
+        });
+        ui.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+        w.cmdHelp_Click();
+        ui.verify();
+    }
+    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("IP"));
+    EXPECT_EQ(w.txtMedDescription->text(), QStringLiteral("INDIGENT PROGRAM"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("IP"));
 }
 
 TEST_P(Form1Window, TheMaternityWindowSavesAndAsksForItsForm)

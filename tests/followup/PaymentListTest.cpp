@@ -315,6 +315,51 @@ TEST_P(PaymentList, AfterARefusalTheNextClickOfAMarkSavesIt)
     }
 }
 
+// A refused mark shows the mark the claim holds now, read again: here
+// another workstation changed it since the list opened, then held the
+// claim. Refunded, refused because the denied mark could not be taken off,
+// shows the refunded mark held too.
+TEST_P(PaymentList, ARefusedMarkShowsTheMarkTheClaimHoldsNow)
+{
+    const struct {
+        const char *what;
+        bool refundedBox;
+        int deniedOpened, deniedElsewhere, refundedElsewhere;
+        bool deniedShown, refundedShown;
+    } cases[] = {
+        {"Denied ticked, ticked elsewhere", false, 0, 1, 0, true, false},
+        {"Denied cleared, cleared elsewhere", false, 1, 0, 0, false, false},
+        {"Refunded ticked, refunded elsewhere", true, 1, 1, 1, true, true},
+    };
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto store = [this](int denied, int refunded) {
+            db().execute("UPDATE Medicare.tbMedPatient SET isDenied = ?, isRefunded = ? WHERE IDNum = '1001'",
+                         {denied, refunded});
+        };
+        store(c.deniedOpened, 0);
+        frmPaymentList &w = open();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        if (c.refundedBox)
+            w.cmdActivate_Click();
+        store(c.deniedElsewhere, c.refundedElsewhere);
+        {
+            globals().db().setLockWait(kShortLockWait);
+            HeldClaim other(fresh(), QStringLiteral("1001"));
+            ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+            clickTick(c.refundedBox ? w.chkRefund : w.chkDenied);
+            ui_.verify();
+        }
+        globals().db().setLockWait(bound);
+        EXPECT_EQ(w.chkDenied->isChecked(), c.deniedShown);
+        EXPECT_EQ(w.chkRefund->isChecked(), c.refundedShown);
+        w.unload();
+    }
+}
+
 TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)
 {
     db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1001'");
