@@ -9,6 +9,7 @@
 #include "platform/ui/Controls.h"
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/QueryPlan.h"
 #include "tests/support/UnitUnderWay.h"
 
 #include <QComboBox>
@@ -533,33 +534,52 @@ TEST_P(Deletion, AFilingSavedAtTheSameMomentKeepsItsMember)
 }
 
 // The look-ups of what names an entry reach their rows through indexes, so
-// that a deletion stays quick on a hospital of many claims: each statement's
-// plan reads no table whole where the engine may use an index.
+// that a deletion stays quick on a hospital of many claims: each statement
+// searches its column's index of the number without dashes.
 TEST_P(Deletion, FindsWhatNamesAnEntryThroughIndexes)
 {
-    QStringList statements;
-    shared().setTrace([&](const QString &sql, const db::Params &) { statements << sql; });
+    struct Lookup {
+        QString sql;
+        db::Params params;
+    };
+    std::vector<Lookup> statements;
+    shared().setTrace([&](const QString &sql, const db::Params &params) { statements.push_back({sql, params}); });
     deletion::references(shared(), true, "190000000001");
     deletion::references(shared(), false, "20-200000001-1");
     shared().setTrace({});
-    ASSERT_EQ(statements.size(), 8);
-    const bool lite = engine() == db::Engine::SQLite;
-    if (!lite)
-        shared().execute("SET enable_seqscan = off");
-    for (const QString &statement : statements) {
-        // The server's EXPLAIN takes no bound value: the test's own number
-        // is written in.
-        const QString explained = lite ? QStringLiteral("EXPLAIN QUERY PLAN ") + statement
-                                       : QStringLiteral("EXPLAIN ") + QString(statement).replace(u'?', "'190000000001'");
-        QString plan;
-        for (db::Recordset rs = shared().query(explained, lite ? db::Params{QStringLiteral("190000000001")} : db::Params{});
-             !rs.eof(); rs.moveNext())
-            plan += (lite ? rs.text(QStringLiteral("detail")) : rs.text(0)) + u'\n';
-        EXPECT_FALSE(plan.contains(lite ? QStringLiteral("SCAN ") : QStringLiteral("Seq Scan"))) << qPrintable(plan);
-        EXPECT_TRUE(plan.contains(QStringLiteral("Digits"), Qt::CaseInsensitive)) << qPrintable(plan);
+    // A hospital's tables, where one number is one row among many: in a
+    // table of a few rows the server rightly reads the rows in key order.
+    const std::pair<const char *, const char *> columns[] = {
+        {"Medicare.tbMedForm1 (IDNum, MemberNumber, employernum)", "?, ?, ?"},
+        {"Medicare.tbMedRelationship (IDNum, MemberNumber)", "?, ?"},
+        {"Medicare.tbMedPatient (IDNum, MemberNumber)", "?, ?"},
+        {"Patient_Data.tbPatient (IDNum, Used_PHICMemberNumber)", "?, ?"},
+        {"Patient_Data.tbOutPatient (IDNum, Used_PHICMemberNumber)", "?, ?"},
+        {"Medicare.tbQualityObjective (IDNum, MemberNumber)", "?, ?"},
+        {"Medicare.tbMedMember (MemberNumber, EmployerNum)", "?, ?"},
+    };
+    {
+        db::Transaction t(shared());
+        for (const auto &[table, values] : columns)
+            for (int n = 0; n < 500; ++n) {
+                db::Params row{QStringLiteral("P%1").arg(n), QStringLiteral("19-%1-1").arg(n, 9, 10, QChar(u'0'))};
+                if (QLatin1String(values).count(u'?') == 3)
+                    row.push_back(QStringLiteral("20-%1-1").arg(n, 9, 10, QChar(u'0')));
+                shared().execute(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(QLatin1String(table), QLatin1String(values)),
+                                 row);
+            }
+        t.commit();
     }
-    if (!lite)
-        shared().execute("RESET enable_seqscan");
+    const QStringList indexes{"ix_tbMedForm1_MemberDigits",       "ix_tbMedRelationship_MemberDigits",
+                              "ix_tbMedPatient_MemberDigits",     "ix_tbPatient_MemberDigits",
+                              "ix_tbOutPatient_MemberDigits",     "ix_tbQualityObjective_MemberDigits",
+                              "ix_tbMedForm1_EmployerDigits",     "ix_tbMedMember_EmployerDigits"};
+    ASSERT_EQ(statements.size(), size_t(indexes.size()));
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        const test::IndexPlan plan = test::indexPlan(shared(), statements[size_t(i)].sql, statements[size_t(i)].params);
+        EXPECT_TRUE(plan.searches(indexes[i])) << qPrintable(indexes[i]) << "\n" << qPrintable(plan.text());
+        EXPECT_TRUE(plan.scanned.isEmpty()) << qPrintable(plan.text());
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(Purging);
