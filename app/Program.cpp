@@ -119,6 +119,7 @@ int runProgram(int argc, char **argv)
     parser.process(app);
     ui::escapeActsOncePerPress(app);
     ui::wheelStepsOnlyFocusedValues(app);
+    ui::textBoxesShowTheirStart(app);
     ui::keepPaintingWhileWaiting(app);
     ui::setDefault(&ui::qtUi());
     nav::setDefaultNavigator(&nav::programNavigator());

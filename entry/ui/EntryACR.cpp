@@ -258,20 +258,32 @@ void ClaimEntryWindow::buildHeader(QWidget *parent)
                                     "&Zip Code", "", "A&ge", "&First Name", "&Middle Name", "Patient PIN "};
     // The age takes whatever a claim stores ("10 D") or the arrows make.
     const int limits[] = {10, 10, 0, 0, 0, 4, 0, 0, 0, 0, 0};
-    const int places[][2] = {{0, 0}, {0, 2}, {1, 0}, {2, 0}, {2, 2}, {2, 4}, {2, 6}, {1, 6}, {1, 2}, {1, 4}, {0, 4}};
+    // Row, column and the columns its box spans. The street takes the room
+    // of three columns, so that an address shows whole; the barangay and zip
+    // code follow it, and the province goes with the zip code search at the
+    // row's end.
+    const int places[][3] = {{0, 0, 1}, {0, 2, 1}, {1, 0, 1}, {2, 0, 3}, {2, 4, 1}, {2, 6, 1},
+                             {2, 8, 0}, {1, 6, 1}, {1, 2, 1}, {1, 4, 1}, {0, 4, 1}};
+    auto *province = new QHBoxLayout;
     for (int i = 0; i <= 10; ++i) {
         txtPatInfo[static_cast<size_t>(i)] = textBox(fraPatInfo, nameOf("txtPatInfo", i), limits[i]);
         auto *label = ui::make<QLabel>(fraPatInfo, nameOf("lblPatInfo", i), QString::fromLatin1(captions[i]));
         label->setBuddy(txtPatInfo[static_cast<size_t>(i)]);
+        if (places[i][2] == 0) {
+            province->addWidget(label);
+            province->addWidget(txtPatInfo[static_cast<size_t>(i)], 1);
+            continue;
+        }
         g->addWidget(label, places[i][0], places[i][1]);
-        g->addWidget(txtPatInfo[static_cast<size_t>(i)], places[i][0], places[i][1] + 1);
+        g->addWidget(txtPatInfo[static_cast<size_t>(i)], places[i][0], places[i][1] + 1, 1, places[i][2]);
     }
     txtPatInfo[0]->setReadOnly(true);
     txtPatInfo[1]->setReadOnly(true);
     txtPatInfo[6]->setEnabled(false);
     for (int i : {2, 8, 9})
         txtPatInfo[static_cast<size_t>(i)]->setToolTip(QStringLiteral("Lastname, First Name MiddleName"));
-    g->addWidget(ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("...")), 2, 8);
+    province->addWidget(ui::make<QPushButton>(fraPatInfo, QStringLiteral("cmdFindZip"), QStringLiteral("...")));
+    g->addLayout(province, 2, 8, 1, 2);
     auto *upDown = ui::make<QWidget>(fraPatInfo, QStringLiteral("UpDownAge"));
     auto *arrows = new QVBoxLayout(upDown);
     arrows->setContentsMargins(0, 0, 0, 0);
@@ -563,7 +575,6 @@ QWidget *ClaimEntryWindow::buildDoctorsTab()
     geDoctors = framed<ui::GridEntry>(main, QStringLiteral("fraDoctors"),
                                       QStringLiteral("&Physicians / Surgeons / Anesthesiologist Entry"),
                                       QStringLiteral("geDoctors"));
-    geDoctors->setMinimumWidth(ui::twipsToPixels(kDoctorsGridWidth));
     l->addWidget(geDoctors->parentWidget(), 1);
     auto *row = new QHBoxLayout;
     row->addWidget(ui::make<QPushButton>(main, QStringLiteral("Command1"), QStringLiteral("&Medical Records Procedures")));

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -426,6 +427,105 @@ protected:
 void wheelStepsOnlyFocusedValues(QCoreApplication &app)
 {
     installOnce<WheelNeedsFocus>(app);
+}
+
+namespace {
+
+// A text box of a window or a drop-down list, not the text part of a picker
+// or number box.
+QLineEdit *textBoxOf(QObject *o)
+{
+    auto *box = qobject_cast<QLineEdit *>(o);
+    if (!box || qobject_cast<QAbstractSpinBox *>(box->parentWidget()))
+        return nullptr;
+    return box;
+}
+
+// The clerk types in the box: it holds its window's focus, itself or through
+// the drop-down list it belongs to.
+bool typedIn(const QLineEdit *box)
+{
+    const QWidget *focus = box->window()->focusWidget();
+    return focus && (focus == box || focus == box->focusProxy());
+}
+
+// Setting a box's text puts its cursor after the text, and a box paints the
+// part of its text around the cursor: a long text set from code showed its
+// end. As a box paints while the clerk is elsewhere, its cursor goes to the
+// start, unless the clerk left it where it is in this very text. Nothing
+// tells a text set from code apart from one typed but the clerk's input, so
+// the box's placement is noted whenever the clerk is at it.
+class TextFromStart : public QObject {
+public:
+    static constexpr const char *Name = "cdTextFromStart";
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        const bool input = type == QEvent::KeyPress || type == QEvent::InputMethod ||
+                           type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!input && type != QEvent::Paint && type != QEvent::FocusOut)
+            return false;
+        QLineEdit *box = textBoxOf(watched);
+        if (!box)
+            return false;
+        if (input) {
+            // Noted once the box has taken the input in.
+            placementOf(box).byClerk = true;
+            return false;
+        }
+        if (type == QEvent::FocusOut || typedIn(box)) {
+            note(box);
+            return false;
+        }
+        auto found = placed_.find(box);
+        if (found != placed_.end() && found->byClerk) {
+            note(box);
+            return false;
+        }
+        if (box->cursorPosition() == 0 || box->hasSelectedText())
+            return false;
+        if (found != placed_.end() && found->text == box->text() && found->cursor == box->cursorPosition())
+            return false;
+        box->setCursorPosition(0);
+        // Where the box can put its cursor: a masked box may not take 0.
+        note(box);
+        return false;
+    }
+
+private:
+    struct Placement {
+        QString text;
+        int cursor = -1;
+        bool byClerk = false;
+    };
+
+    Placement &placementOf(QLineEdit *box)
+    {
+        auto found = placed_.find(box);
+        if (found != placed_.end())
+            return *found;
+        QObject::connect(box, &QObject::destroyed, this, [this, box] { placed_.remove(box); });
+        return placed_[box];
+    }
+
+    void note(QLineEdit *box)
+    {
+        Placement &p = placementOf(box);
+        p.text = box->text();
+        p.cursor = box->cursorPosition();
+        p.byClerk = false;
+    }
+
+    QHash<const QObject *, Placement> placed_;
+};
+
+} // namespace
+
+void textBoxesShowTheirStart(QCoreApplication &app)
+{
+    installOnce<TextFromStart>(app);
 }
 
 void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler)

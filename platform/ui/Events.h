@@ -168,6 +168,14 @@ void escapeActsOncePerPress(QCoreApplication &app);
 // on the application once, at start-up.
 void wheelStepsOnlyFocusedValues(QCoreApplication &app);
 
+// A text box shows its text from the start while the clerk is not typing in
+// it: a text set from code (a record loaded, a value looked up) would
+// otherwise show its end, where the toolkit leaves the cursor. The place the
+// clerk left the cursor in a text stays while the box holds that text, and a
+// selection made from code stays. Pickers and number boxes place their own
+// cursor. Installed on the application once, at start-up.
+void textBoxesShowTheirStart(QCoreApplication &app);
+
 // Enter in the control moves on like Tab (and never presses a dialog's
 // default button).
 void enterMovesOn(QWidget *control, bool on = true);

@@ -72,6 +72,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -1093,8 +1094,9 @@ void moveThroughRows(QWidget &window)
 // with its Claim Form 1; the claim windows on a visit and a direct filing
 // too), the clerk moving through its tabs and rows, writes nothing of the
 // claims' records: no statement writes a row of them, even one value it
-// already holds, and their rows read the same afterwards. The activity log and the work rows of the statements,
-// reviews and lists are not the claim's record.
+// already holds, and their rows read the same afterwards. The activity log
+// and the work rows of the statements, reviews and lists are not the
+// claim's record.
 TEST_P(WindowLayoutOnDemo, OpeningAWindowWritesNothingOfItsClaim)
 {
     Keys keys = paidClaim();
@@ -1148,6 +1150,84 @@ TEST_P(WindowLayoutOnDemo, OpeningAWindowWritesNothingOfItsClaim)
     EXPECT_TRUE(unopened.isEmpty()) << unopened.join(u'\n').toStdString();
     EXPECT_TRUE(writes.isEmpty()) << writes.join(u'\n').toStdString();
     EXPECT_EQ(record(), before);
+}
+
+// The entry windows on the demo's claim of the longest street: the header's
+// Street box shows the street whole and from its start, and the Doctors tab
+// fits its width, its "Paid by" boxes shown whole without scrolling sideways.
+TEST_P(WindowLayoutOnDemo, EntryWindowsShowTheStreetFromItsStartAndTheDoctorsTabWithinItsWidth)
+{
+    const db::Recordset longest = db().query(
+        QStringLiteral("SELECT p.IDNum, p.Street FROM Medicare.tbMedPatient p JOIN Patient_Data.tbPatient a "
+                       "ON a.IDNum = p.IDNum WHERE a.AdmDate >= ? ORDER BY LENGTH(p.Street) DESC, p.IDNum"),
+        {globals().settings.ACRFormsImplementationDate});
+    ASSERT_FALSE(longest.isEmpty());
+    const QString claim = longest.text(QStringLiteral("IDNum"));
+    const QString street = longest.text(QStringLiteral("Street"));
+    ASSERT_GE(street.size(), 30) << street.toStdString();
+    nav::Navigator &nav = program_;
+    int paidByShown = 0;
+    for (int i = 0; i <= static_cast<int>(mainwin::EntryWindow::frmDirect); ++i) {
+        const QString name = mainwin::windowName(static_cast<mainwin::EntryWindow>(i));
+        SCOPED_TRACE(name.toStdString());
+        QStringList problems;
+        bool inspected = false;
+        ui_.inspect = [&](QWidget &window) {
+            if (window.objectName() != name)
+                return;
+            inspected = true;
+            QApplication::processEvents();
+            auto *box = test::child<QLineEdit>(&window, QStringLiteral("txtPatInfo(3)"));
+            if (name != QLatin1String("frmDirect") && box->text() != street)
+                problems << QStringLiteral("Street shows \"%1\"").arg(box->text());
+            if (box->cursorPosition() != 0)
+                problems << QStringLiteral("Street shows its text from %1").arg(box->cursorPosition());
+            // The text within the box's frame and the margins it keeps inside it.
+            const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+            const int room = box->width() - 2 * (frame + 2);
+            if (box->fontMetrics().horizontalAdvance(box->text()) > room)
+                problems << QStringLiteral("Street is %1 px wide for its %2 px of text")
+                                .arg(room)
+                                .arg(box->fontMetrics().horizontalAdvance(box->text()));
+
+            auto *tabs = test::child<QTabWidget>(&window, QStringLiteral("stMed"));
+            auto *doctors = test::child<QWidget>(&window, QStringLiteral("geDoctors"));
+            for (int t = 0; t < tabs->count(); ++t)
+                if (tabs->widget(t)->isAncestorOf(doctors))
+                    tabs->setCurrentIndex(t);
+            QApplication::processEvents();
+            auto *page = qobject_cast<QScrollArea *>(tabs->currentWidget());
+            if (!page || !page->isAncestorOf(doctors))
+                problems << QStringLiteral("no Doctors tab");
+            else if (page->horizontalScrollBar()->isVisible())
+                problems << QStringLiteral("the Doctors tab scrolls sideways, %1 px in %2")
+                                .arg(page->widget()->width())
+                                .arg(page->viewport()->width());
+            // The windows of the older forms have no "Paid by" frame.
+            if (!test::child<QWidget>(&window, QStringLiteral("fraDocPaidBy"))->isVisible())
+                return;
+            ++paidByShown;
+            for (int b = 0; b < 3; ++b) {
+                auto *paidBy = test::child<QCheckBox>(&window, ui::arrayName(QStringLiteral("optDocPaidBy"), b));
+                if (!paidBy->isVisible() || shownPart(paidBy) != paidBy->rect() ||
+                    paidBy->width() < paidBy->sizeHint().width())
+                    problems << QStringLiteral("\"%1\" shows %2 of its %3 px, its caption needing %4")
+                                    .arg(paidBy->text())
+                                    .arg(shownPart(paidBy).width())
+                                    .arg(paidBy->width())
+                                    .arg(paidBy->sizeHint().width());
+            }
+        };
+        nav.showEntry(name, claim);
+        ui_.checkModeless();
+        ui_.inspect = {};
+        ui::unloadAll();
+        EXPECT_TRUE(inspected) << ui_.messages.join(u'/').toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        ui_.faults.clear();
+        ui_.messages.clear();
+    }
+    EXPECT_GE(paidByShown, 1) << "the All Case Rates window's \"Paid by\" boxes";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayoutOnDemo);

@@ -2,7 +2,8 @@
 // user's change does, once per change; the guard silences it; key handlers
 // see the original's codes and may change or drop a key; Enter moves on;
 // Escape acts once per press, never on the repeats of a held key; the
-// wheel steps a date box, number box or drop-down list only with the focus.
+// wheel steps a date box, number box or drop-down list only with the focus;
+// a text box shows a text set from code from its start.
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -10,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QKeyEvent>
@@ -600,6 +603,139 @@ TEST(UiEvents, TheWheelStepsAValueOnlyWithTheFocusAndElseScrollsThePage)
             EXPECT_EQ(control->hasFocus(), focused) << "the wheel gives no focus";
         }
     }
+}
+
+// A text longer than its box, a street as the records hold it.
+const QString kStreet = QStringLiteral("Blk 14 Lot 32 Lakeview Village, Barangay San Isidro Labrador");
+
+// Two narrow boxes side by side in a shown window, with a third that holds
+// the focus while the clerk is elsewhere: `box` is the one the cases work
+// on, `reference` shows the same text from its start, as the clerk should
+// see it.
+struct NarrowBoxes {
+    QWidget window;
+    QLineEdit *box = new QLineEdit;
+    QLineEdit *reference = new QLineEdit;
+    QLineEdit *elsewhere = new QLineEdit;
+
+    NarrowBoxes()
+    {
+        auto *l = new QHBoxLayout(&window);
+        for (QLineEdit *b : {box, reference, elsewhere}) {
+            b->setFixedWidth(90);
+            l->addWidget(b);
+        }
+        showActive(window);
+        elsewhere->setFocus();
+        reference->setText(kStreet);
+        reference->setCursorPosition(0);
+    }
+    // What the box shows once it has painted.
+    static QImage shown(QLineEdit *b) { return b->grab().toImage(); }
+    bool showsItsStart() { return shown(box) == shown(reference); }
+};
+
+TEST(UiEvents, ATextSetFromCodeShowsItsStartWhileTheClerkIsElsewhere)
+{
+    ui::textBoxesShowTheirStart(*qApp);
+    struct Case {
+        const char *what;
+        std::function<void(NarrowBoxes &)> set;
+    } cases[] = {
+        {"set", [](NarrowBoxes &b) { b.box->setText(kStreet); }},
+        {"set silently", [](NarrowBoxes &b) {
+             ui::Silently quiet{b.box};
+             b.box->setText(kStreet);
+         }},
+        {"set again, the same text", [](NarrowBoxes &b) {
+             b.box->setText(kStreet);
+             NarrowBoxes::shown(b.box);
+             b.box->setText(kStreet);
+         }},
+        {"set before the window showed", [](NarrowBoxes &b) {
+             b.window.hide();
+             b.box->setText(kStreet);
+             showActive(b.window);
+         }},
+        {"set after the clerk typed in it and left", [](NarrowBoxes &b) {
+             b.box->setFocus();
+             QTest::keyClicks(b.box, "Blk 9 Lot 2 Sampaguita Street, Barangay Malinis");
+             NarrowBoxes::shown(b.box);
+             b.elsewhere->setFocus();
+             b.box->setText(kStreet);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        NarrowBoxes b;
+        c.set(b);
+        EXPECT_TRUE(b.showsItsStart());
+        EXPECT_EQ(b.box->cursorPosition(), 0);
+        EXPECT_EQ(b.box->text(), kStreet);
+    }
+
+    // A drop-down list's text, set from code.
+    {
+        QWidget window;
+        auto *l = new QHBoxLayout(&window);
+        auto *list = new QComboBox;
+        list->setEditable(true);
+        list->setFixedWidth(110);
+        auto *elsewhere = new QLineEdit;
+        l->addWidget(list);
+        l->addWidget(elsewhere);
+        showActive(window);
+        elsewhere->setFocus();
+        list->setEditText(kStreet);
+        list->grab();
+        EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << "a drop-down list's text";
+    }
+}
+
+TEST(UiEvents, TheClerksTypingAndCursorStayAsTheyAre)
+{
+    ui::textBoxesShowTheirStart(*qApp);
+    NarrowBoxes b;
+    // Typing: the cursor follows the text typed, the box shows its end.
+    b.box->setFocus();
+    QTest::keyClicks(b.box, kStreet);
+    NarrowBoxes::shown(b.box);
+    EXPECT_EQ(b.box->cursorPosition(), kStreet.size());
+    QTest::keyClicks(b.box, "!");
+    EXPECT_EQ(b.box->text(), kStreet + u'!') << "typed on at the end";
+    // Set from code while the clerk is in the box: the cursor stays where the toolkit puts it.
+    b.box->setText(kStreet);
+    NarrowBoxes::shown(b.box);
+    EXPECT_EQ(b.box->cursorPosition(), kStreet.size());
+
+    // The cursor the clerk put inside the text stays there when the clerk leaves.
+    QTest::keyClick(b.box, Qt::Key_Home);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(b.box, Qt::Key_Right);
+    NarrowBoxes::shown(b.box);
+    b.elsewhere->setFocus();
+    NarrowBoxes::shown(b.box);
+    EXPECT_EQ(b.box->cursorPosition(), 20);
+    b.box->setFocus();
+    QTest::keyClick(b.box, Qt::Key_End);
+    b.elsewhere->setFocus();
+    NarrowBoxes::shown(b.box);
+    EXPECT_EQ(b.box->cursorPosition(), kStreet.size()) << "left at the end";
+
+    // A selection made from code stays.
+    b.box->setText(kStreet);
+    b.box->setSelection(0, int(kStreet.size()));
+    NarrowBoxes::shown(b.box);
+    EXPECT_EQ(b.box->selectedText(), kStreet);
+
+    // Typed into while the window is elsewhere (keys sent without the focus).
+    QLineEdit loose;
+    loose.setFixedWidth(90);
+    loose.show();
+    QTest::keyClicks(&loose, kStreet);
+    loose.grab();
+    QTest::keyClicks(&loose, "!");
+    EXPECT_EQ(loose.text(), kStreet + u'!');
 }
 
 } // namespace

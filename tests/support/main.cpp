@@ -34,6 +34,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     cd::ui::escapeActsOncePerPress(app);
     cd::ui::wheelStepsOnlyFocusedValues(app);
+    cd::ui::textBoxesShowTheirStart(app);
     cd::ui::keepPaintingWhileWaiting(app);
     cd::ui::setDefault(&cd::ui::qtUi());
     QApplication::setOrganizationName(QStringLiteral("ClaimsDeskTests"));
