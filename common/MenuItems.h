@@ -18,6 +18,9 @@ public:
     virtual void setVisible(const QString &item, bool visible) = 0;
     virtual bool isEnabled(const QString &item) const = 0;
     virtual void setEnabled(const QString &item, bool enabled) = 0;
+    // The rights loader has applied a login's rights to the window's items:
+    // a window that offers its commands by those rights reads them again.
+    virtual void rightsApplied() {}
 };
 
 class MenuWindows {

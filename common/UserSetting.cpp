@@ -81,7 +81,10 @@ menus::MenuHost &UserSetting::window(MenuWindow w)
 {
     if (!windows_)
         throw std::logic_error("The menu windows are not set up");
-    return windows_->window(w);
+    menus::MenuHost &host = windows_->window(w);
+    if (!reached_.contains(w))
+        reached_.append(w);
+    return host;
 }
 
 void UserSetting::Initialize_MenuVisibility()
@@ -158,8 +161,10 @@ void UserSetting::Initialize_Menu()
 
 void UserSetting::Load_UserSetting()
 {
+    reached_.clear();
     try {
         applyRightsRows();
+        rightsApplied();
     } catch (const std::exception &e) {
         const QString why = [&] {
             if (const auto *dbe = dynamic_cast<const db::DbError *>(&e))
@@ -168,6 +173,7 @@ void UserSetting::Load_UserSetting()
         }();
         try {
             disableEverythingManaged();
+            rightsApplied();
         } catch (const std::exception &) {
             // The windows themselves are out of reach; the flags are cleared first.
         }
@@ -195,6 +201,15 @@ void UserSetting::applyRightsRows()
     }
 }
 
+void UserSetting::rightsApplied()
+{
+    // Only the windows the rights reached: no window is loaded for it.
+    for (const MenuWindow w : {MenuWindow::Main, MenuWindow::Reports})
+        if (reached_.contains(w))
+            window(w).rightsApplied();
+    reached_.clear();
+}
+
 void UserSetting::disableEverythingManaged()
 {
     Globals &g = globals();
@@ -211,6 +226,44 @@ void UserSetting::applyStandardSequence()
     Load_MenuSetting();
     Initialize_Menu();
     Load_UserSetting();
+}
+
+ItemRights ItemRights::read(db::Database &db, const QString &employeeCode)
+{
+    ItemRights rights;
+    db::Recordset rs = db.query(QStringLiteral("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+                                {employeeCode.trimmed()});
+    for (; !rs.eof(); rs.moveNext()) {
+        Rows &rows = rights.rows_[rs.text(QStringLiteral("MenuID"))];
+        if (UserSetting::statusIsTrue(rs.value(QStringLiteral("Status"))))
+            rows.granted = true;
+        else
+            rows.taken = true;
+    }
+    rights.read_ = true;
+    return rights;
+}
+
+ItemRights ItemRights::read()
+{
+    return read(globals().db(), employeeCode());
+}
+
+bool ItemRights::holds(menus::MenuWindow window, const QString &item) const
+{
+    const menus::MenuItem *m = menus::findItem(window, item);
+    if (!m)
+        throw std::logic_error(QStringLiteral("No menu item %1").arg(item).toStdString());
+    if (!read_)
+        return false;
+    for (; m; m = m->parent.isEmpty() ? nullptr : menus::findItem(window, m->parent)) {
+        if (m->rightsId.isEmpty())
+            continue;
+        const Rows rows = rows_.value(m->rightsId);
+        if (withdrawnUntilGranted(window, m->name) ? !rows.granted : rows.taken)
+            return false;
+    }
+    return true;
 }
 
 UserSetting &userSetting()
@@ -240,25 +293,7 @@ bool HasMenuRight(const QString &menuId)
 
 bool HasItemRight(db::Database &db, const QString &employeeCode, menus::MenuWindow window, const QString &item)
 {
-    const menus::MenuItem *m = menus::findItem(window, item);
-    if (!m)
-        throw std::logic_error(QStringLiteral("No menu item %1").arg(item).toStdString());
-    for (; m; m = m->parent.isEmpty() ? nullptr : menus::findItem(window, m->parent)) {
-        if (m->rightsId.isEmpty())
-            continue;
-        if (withdrawnUntilGranted(window, m->name)) {
-            if (!HasMenuRight(db, employeeCode, m->rightsId))
-                return false;
-            continue;
-        }
-        db::Recordset rows = db.query(
-            QStringLiteral("SELECT Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"),
-            {employeeCode.trimmed(), m->rightsId});
-        for (; !rows.eof(); rows.moveNext())
-            if (!UserSetting::statusIsTrue(rows.value(QStringLiteral("Status"))))
-                return false;
-    }
-    return true;
+    return ItemRights::read(db, employeeCode).holds(window, item);
 }
 
 bool HasItemRight(menus::MenuWindow window, const QString &item)

@@ -11,6 +11,8 @@
 #include "common/MenuItems.h"
 #include "platform/db/Database.h"
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -27,7 +29,8 @@ public:
     void Load_MenuSetting();
     void Initialize_Menu();
     // Fails closed: when the rights cannot be read, every item it manages is
-    // disabled, the ten right flags cleared, and a message says why.
+    // disabled, the ten right flags cleared, and a message says why. Either
+    // way the windows it reached hear it (MenuHost::rightsApplied).
     void Load_UserSetting();
     // The four in the standard order.
     void applyStandardSequence();
@@ -42,13 +45,42 @@ private:
     menus::MenuHost &window(menus::MenuWindow w);
     void applyRightsRows();
     void disableEverythingManaged();
+    void rightsApplied();
 
     menus::MenuWindows *windows_ = nullptr;
     QString statement_;
+    QList<menus::MenuWindow> reached_; // by the rights loader that runs
 };
 
 // gUserSetting, created on first use.
 UserSetting &userSetting();
+
+// A login's rights rows, read at once: whether it holds what each menu
+// item's command needs where it runs (modTemp::HasItemRight answers through
+// it). A main window that greys what would be refused asks it for every
+// item, with the one statement.
+class ItemRights {
+public:
+    // Holds nothing: what a login whose rights cannot be read is offered.
+    ItemRights() = default;
+    static ItemRights read(db::Database &db, const QString &employeeCode);
+    // The logged-in user's.
+    static ItemRights read();
+
+    // The rights of the item and of the menus that hold it. An item the
+    // rights baseline disables needs a row that grants it; any other item
+    // is refused only by a row that takes it away. An item the table lacks
+    // throws std::logic_error.
+    bool holds(menus::MenuWindow window, const QString &item) const;
+
+private:
+    struct Rows {
+        bool granted = false; // a row grants it
+        bool taken = false;   // a row takes it away
+    };
+    bool read_ = false;
+    QHash<QString, Rows> rows_; // by menu identifier
+};
 
 } // namespace cd
 
@@ -60,10 +92,7 @@ bool HasMenuRight(db::Database &db, const QString &employeeCode, const QString &
 bool HasMenuRight(const QString &menuId);
 
 // Whether the logged-in user holds what a menu item's command needs where it
-// runs: the rights of the item and of the menus that hold it, as the rights
-// loader gives them. An item the rights baseline disables needs a row that
-// grants it; any other item is refused only by a row that takes it away.
-// An item the table lacks throws std::logic_error.
+// runs (ItemRights::holds), as the rights table says now.
 bool HasItemRight(db::Database &db, const QString &employeeCode, menus::MenuWindow window, const QString &item);
 bool HasItemRight(menus::MenuWindow window, const QString &item);
 

@@ -1,6 +1,5 @@
 #include "common/WindowRights.h"
 
-#include "common/Globals.h"
 #include "common/Sites.h"
 #include "common/UserSetting.h"
 #include "platform/prompt/Prompt.h"
@@ -120,9 +119,31 @@ QString itemGivenBySite(const QString &siteCode)
     return {};
 }
 
+namespace {
+
+// The item of the SiteGrant that lives; empty for none.
+QString &grantedBySite()
+{
+    static QString item;
+    return item;
+}
+
+} // namespace
+
+SiteGrant::SiteGrant(const QString &item) : outer_(grantedBySite())
+{
+    if (!item.isEmpty())
+        grantedBySite() = item;
+}
+
+SiteGrant::~SiteGrant()
+{
+    grantedBySite() = outer_;
+}
+
 bool holds(const Command &command)
 {
-    if (command.window == menus::MenuWindow::Main && command.item == itemGivenBySite(globals().gSiteCode))
+    if (command.window == menus::MenuWindow::Main && !command.item.isEmpty() && command.item == grantedBySite())
         return true;
     return modTemp::HasItemRight(command.window, command.item);
 }

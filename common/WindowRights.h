@@ -30,12 +30,30 @@ QStringList guardedWindows();
 
 // The main-window item a site gives every login on some of the window's
 // lists whatever the rights say (QJ: data entry, HOVEK: the automatic
-// computation); an empty text for none.
+// computation); an empty text for none. The grant counts only while the
+// main window runs the item's command on such a list (SiteGrant).
 QString itemGivenBySite(const QString &siteCode);
+
+// While it lives, the main-window item whose command runs on a list where
+// the site gives it: the windows the command opens, and the windows and
+// buttons of those while they are open, take the site's grant for the
+// item's right. The main window holds one around such a command alone, so
+// that every other road (another list, another window's button) asks the
+// login's own rights. An empty item grants nothing.
+class SiteGrant {
+public:
+    explicit SiteGrant(const QString &item);
+    ~SiteGrant();
+    SiteGrant(const SiteGrant &) = delete;
+    SiteGrant &operator=(const SiteGrant &) = delete;
+
+private:
+    QString outer_;
+};
 
 // Whether the logged-in user holds the right of a command where it runs:
 // the item's and its menus' rights (modTemp::HasItemRight), or the site's
-// grant of the item.
+// grant of the item while its command runs on the site's lists.
 bool holds(const Command &command);
 
 // Whether the logged-in user may open the window. A refusal is told

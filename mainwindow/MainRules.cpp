@@ -186,6 +186,11 @@ bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item)
     return tab == Tab::InPatient || tab == Tab::OutPatient;
 }
 
+bool commandAllowed(Tab tab, const QString &siteCode, const QString &item, const ItemRights &rights)
+{
+    return siteGrantsItem(tab, siteCode, item) || rights.holds(menus::MenuWindow::Main, item);
+}
+
 std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights)
 {
     const bool posted = tab == Tab::Posted;

@@ -5,6 +5,7 @@
 // its admission date, tab and site, the statements of the Computed and
 // Posted lists, the texts of the search boxes, and the small rules of the
 // print launchers.
+#include "common/UserSetting.h"
 #include "platform/db/Database.h"
 
 #include <QColor>
@@ -128,6 +129,11 @@ std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QStri
 // Data Entry on the first three tabs at QJ, Automatic Computation by the
 // Claim Form 1 rule on the In-Patient and Out-Patient tabs at HOVEK.
 bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item);
+// Whether a login may run a main-window command on a tab: it holds the
+// item's right and its menus' (rights), or the site gives the item on the
+// tab. The one answer for both offering a command (its item, pop-up item,
+// tool button and key enabled) and running it.
+bool commandAllowed(Tab tab, const QString &siteCode, const QString &item, const ItemRights &rights);
 // What a tab change adds: Reason for Underpayment and Individual Tagging on
 // the Posted tab only, Claim Form 1 entry by its right on every tab.
 std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights);

@@ -82,7 +82,7 @@ void MenuBarItems::setVisible(const QString &item, bool visible)
     QAction *a = actions_.value(item);
     a->setVisible(visible);
     if (visible)
-        a->setEnabled(o.enabled);
+        show(item, o.enabled);
 }
 
 bool MenuBarItems::isEnabled(const QString &item) const
@@ -93,7 +93,36 @@ bool MenuBarItems::isEnabled(const QString &item) const
 void MenuBarItems::setEnabled(const QString &item, bool enabled)
 {
     own(item).enabled = enabled;
-    actions_.value(item)->setEnabled(enabled);
+    show(item, enabled);
+}
+
+void MenuBarItems::show(const QString &item, bool enabled)
+{
+    actions_.value(item)->setEnabled(enabled && (!gate_ || gate_(item)));
+}
+
+bool MenuBarItems::showsEnabled(const QString &item) const
+{
+    return own(item).enabled && (!gate_ || gate_(item));
+}
+
+void MenuBarItems::setGate(Gate gate, std::function<void()> whenRightsApplied)
+{
+    gate_ = std::move(gate);
+    whenRightsApplied_ = std::move(whenRightsApplied);
+    showGated();
+}
+
+void MenuBarItems::showGated()
+{
+    for (auto it = own_.cbegin(); it != own_.cend(); ++it)
+        show(it.key(), it.value().enabled);
+}
+
+void MenuBarItems::rightsApplied()
+{
+    if (whenRightsApplied_)
+        whenRightsApplied_();
 }
 
 } // namespace cd::menus

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -16,9 +17,25 @@ namespace cd::menus {
 // table, items hidden in the window design hidden. Each item keeps its own
 // Visible and Enabled: a hidden item may be enabled, and shows enabled when
 // it is shown again (Qt's actions would forget that).
+//
+// A window may gate its items: an item then shows enabled (on the bar, in a
+// pop-up, for its shortcut key) only where its own state and the gate both
+// say so, while isEnabled keeps answering its own state.
 class MenuBarItems : public MenuHost {
 public:
     MenuBarItems(QMenuBar *bar, MenuWindow window);
+
+    // Whether an item's command may run where the window stands.
+    using Gate = std::function<bool(const QString &item)>;
+    // The gate, and what to do when the rights loader has applied a login's
+    // rights (the window reads them again for its gate).
+    void setGate(Gate gate, std::function<void()> whenRightsApplied);
+    // Shows every item again by its own state and the gate: after what the
+    // gate answers has changed.
+    void showGated();
+    // Whether the item shows enabled.
+    bool showsEnabled(const QString &item) const;
+    void rightsApplied() override;
 
     QAction *action(const QString &item) const;
     QMenu *menu(const QString &item) const; // nullptr for an item without a submenu
@@ -30,6 +47,7 @@ public:
 
 private:
     QAction *require(const QString &item) const;
+    void show(const QString &item, bool enabled);
     struct Own {
         bool visible = true;
         bool enabled = true;
@@ -41,6 +59,8 @@ private:
     QHash<QString, QAction *> actions_;
     QHash<QString, Own> own_;
     QHash<QString, QMenu *> menus_;
+    Gate gate_;
+    std::function<void()> whenRightsApplied_;
 };
 
 } // namespace cd::menus

@@ -120,6 +120,10 @@ MainWindow::MainWindow()
     buildToolBar();
     buildLists();
     connectMenus();
+    // A command is offered only where choosing it runs: by the login's
+    // rights, read with the tab's options and whenever the rights loader
+    // applies them, and the site's grants on the tab shown.
+    menus_->setGate([this](const QString &item) { return offers(item); }, [this] { readRights(); });
 
     TimerRTH = ui::make<QTimer>(this, QStringLiteral("TimerRTH"));
     TimerRTH->setInterval(60 * 1000);
@@ -178,6 +182,7 @@ void MainWindow::buildToolBar()
         }
         a->setObjectName(ui::arrayName(QStringLiteral("tbMedicare"), b.position));
         toolActions_[static_cast<size_t>(b.position)] = a;
+        buttonOwn_[static_cast<size_t>(b.position)] = true;
     }
     chkHemo = ui::make<QCheckBox>(nullptr, QStringLiteral("chkHemo"), QStringLiteral("Hemodialysis"));
     chkRT = ui::make<QCheckBox>(nullptr, QStringLiteral("chkRT"), QStringLiteral("Radiotherapy"));
@@ -417,24 +422,69 @@ bool MainWindow::itemEnabled(const QString &item) const
     return menus_->isEnabled(item);
 }
 
+bool MainWindow::offers(const QString &item) const
+{
+    return commandAllowed(tab(), globals().gSiteCode, item, rights_);
+}
+
 bool MainWindow::itemAllowed(const QString &item)
 {
-    // The enabled state may lag behind the rights table (or a site's rule
-    // enabled the item whatever the right): the right is asked here, where
-    // the command runs.
-    if (siteGrantsItem(tab(), globals().gSiteCode, item) ||
-        modTemp::HasItemRight(menus::MenuWindow::Main, item))
+    // Asked again where the command runs: the rights table may have changed
+    // since the window offered the item.
+    if (commandAllowed(tab(), globals().gSiteCode, item, ItemRights::read()))
         return true;
     ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
     return false;
 }
 
+void MainWindow::readRights()
+{
+    // Nothing is offered to nobody, nor while the rights cannot be read.
+    rights_ = {};
+    try {
+        if (globals().gUser)
+            rights_ = ItemRights::read();
+    } catch (const std::exception &) {
+        menus_->showGated();
+        showToolButtons();
+        throw;
+    }
+    menus_->showGated();
+    showToolButtons();
+}
+
+void MainWindow::setToolButton(int position, bool enabled)
+{
+    buttonOwn_[static_cast<size_t>(position)] = enabled;
+    showToolButton(position);
+}
+
+void MainWindow::showToolButton(int position)
+{
+    // A button runs its command only while its items do (tbMedicare_ButtonClick):
+    // it is offered only then.
+    const ToolButton *button = toolButton(position);
+    bool runs = buttonOwn_[static_cast<size_t>(position)];
+    if (button && !button->command.isEmpty()) {
+        runs = runs && menus_->showsEnabled(button->rightsItem);
+        if (menus::findItem(menus::MenuWindow::Main, button->command))
+            runs = runs && menus_->showsEnabled(button->command);
+    }
+    toolButtonAction(position)->setEnabled(runs);
+}
+
+void MainWindow::showToolButtons()
+{
+    for (const ToolButton &b : toolButtons())
+        showToolButton(b.position);
+}
+
 void MainWindow::setOption(const OptionSetting &setting)
 {
-    if (setting.button > 0)
-        toolButtonAction(setting.button)->setEnabled(setting.enabled);
     if (!setting.menuItem.isEmpty())
         menus_->setEnabled(setting.menuItem, setting.enabled);
+    if (setting.button > 0)
+        setToolButton(setting.button, setting.enabled);
 }
 
 void MainWindow::formLoad()
@@ -554,6 +604,8 @@ void MainWindow::EnableDisableOptions(qint16 &mode)
         memberNumber = checkMemberNumberEntered(GetIDNUM());
     for (const OptionSetting &s : tabOptions(t, currentRights(), site, memberNumber))
         setOption(s);
+    // The site's grants follow the tab; the rights are read again with it.
+    readRights();
     lastOptionsTab_ = mode;
 }
 
@@ -821,7 +873,7 @@ void MainWindow::flexMSHList_Click(int)
         }
     }
     // Data Entry by the tab's rule, which the click never widens.
-    toolButtonAction(3)->setEnabled(itemEnabled(QStringLiteral("mnuMedicareDataEntry")));
+    setToolButton(3, itemEnabled(QStringLiteral("mnuMedicareDataEntry")));
 
     auto form1Rule = [this](const QString &c) {
         bool enabled = false;
@@ -829,25 +881,25 @@ void MainWindow::flexMSHList_Click(int)
             const QString key = GetIDNUM();
             enabled = checkMemberNumberEntered(key) || mdlMembers::HasAccountPlan(key) || mdlMembers::HasDERevenue(key);
         }
-        toolButtonAction(4)->setEnabled(enabled);
         menus_->setEnabled(QStringLiteral("mnuAutomaticComputation"), enabled);
+        setToolButton(4, enabled);
     };
     if (!hovek) {
-        toolButtonAction(4)->setEnabled(g.gCanAutomaticComputation);
+        setToolButton(4, g.gCanAutomaticComputation);
     } else if (t == Tab::InPatient) {
         form1Rule(cell(grid, 4).trimmed());
     } else if (t == Tab::OutPatient) {
         const QDateTime formsRule(QDate(2015, 4, 28), QTime(0, 0));
         if (visitDay < formsRule)
-            toolButtonAction(4)->setEnabled(g.gCanAutomaticComputation);
+            setToolButton(4, g.gCanAutomaticComputation);
         else if (visitDay > formsRule)
             form1Rule(cell(grid, 1).trimmed());
     }
     for (int b : {5, 7, 11})
-        toolButtonAction(b)->setEnabled(false);
-    toolButtonAction(9)->setEnabled(g.gCanSOAComplete);
-    toolButtonAction(10)->setEnabled(g.gCanForm3);
-    toolButtonAction(12)->setEnabled(g.gCanTransmittalReport);
+        setToolButton(b, false);
+    setToolButton(9, g.gCanSOAComplete);
+    setToolButton(10, g.gCanForm3);
+    setToolButton(12, g.gCanTransmittalReport);
     if (t == Tab::Computed) {
         menus_->setEnabled(QStringLiteral("mnuCF3NonMCP"), true);
         menus_->setEnabled(QStringLiteral("mnuCF3MCP"), true);

@@ -10,7 +10,9 @@
 // the Discharge tab, the confinement chosen in its sub-list), checks that
 // its menu item is enabled and that the user holds its rights (the tool bar
 // runs the same commands, never around them), and reports a failure in a
-// message box without closing the window. The window's reads and writes of
+// message box without closing the window. A command is offered (its item on
+// the bar and in the lists' pop-up, its tool button, its key) only where
+// that check passes, so that nothing offered says "Access Denied!". The window's reads and writes of
 // the hospital's tables are in MainData.
 //
 // The controls are the window's own: tests find them by their names
@@ -142,7 +144,16 @@ private:
     // Whether the user holds the rights of an item where its command runs;
     // a refusal is told.
     bool itemAllowed(const QString &item);
+    // The same answer by the rights read last: whether the item is offered.
+    bool offers(const QString &item) const;
+    // Reads the user's rights again and offers the commands by them.
+    void readRights();
     void setOption(const mainwin::OptionSetting &setting);
+    // A tool button's own state (the tab's and the row's rules); it shows
+    // enabled only while the items whose command it runs do.
+    void setToolButton(int position, bool enabled);
+    void showToolButton(int position);
+    void showToolButtons();
     void logAction(const QString &remark, const QString &idNum = {});
     QString userCode() const;
     // The tool bar's button at a position from 1 (separators included).
@@ -318,6 +329,8 @@ private:
     std::function<void()> lockScreen_;
     int lastOptionsTab_ = -1;
     std::array<QAction *, 13> toolActions_{};
+    std::array<bool, 13> buttonOwn_{};
+    ItemRights rights_;
     QAction *hemoAction_ = nullptr;
     QAction *rtAction_ = nullptr;
     QAction *chemoAction_ = nullptr;

@@ -11,6 +11,7 @@
 #include "common/PatientLookups.h"
 #include "common/Sites.h"
 #include "common/Navigator.h"
+#include "common/WindowRights.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
@@ -191,8 +192,12 @@ void MainWindow::runCommand(const QString &item)
         // this user or this tab runs nothing, whichever way it is reached.
         if (c.run && menus_->isEnabled(item))
             guarded([this, &item, run = c.run] {
-                if (itemAllowed(item))
-                    (this->*run)();
+                if (!itemAllowed(item))
+                    return;
+                // Where the site gives the item on the list shown, the
+                // windows its command opens take the grant while it runs.
+                const rights::SiteGrant grant(siteGrantsItem(tab(), globals().gSiteCode, item) ? item : QString());
+                (this->*run)();
             });
         return;
     }

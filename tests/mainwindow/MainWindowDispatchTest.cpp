@@ -473,6 +473,10 @@ TEST_P(Dispatch, ACommandRunsOnlyForAUserWhoHoldsItsRights)
 {
     hospital();
     MainWindow &w = window();
+    QStringList locked;
+    w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
+    // The menus were set by the rights before these were taken away.
+    loadAndSelect(w, 3);
     auto revoke = [this](const char *id) {
         db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'E001' AND MenuID = ?"),
                      {QString::fromLatin1(id)});
@@ -483,9 +487,6 @@ TEST_P(Dispatch, ACommandRunsOnlyForAUserWhoHoldsItsRights)
     revoke("123"); // Options, which holds Lock
     revoke("127"); // Hospital Information
     revoke("3");   // PhilHealth Data Entry
-    QStringList locked;
-    w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
-    loadAndSelect(w, 3);
     const QStringList logged = logRemarks();
     for (const char *item : {"mnuSlashing", "mnu_SOACompleteVer1", "mnuCF3MCP", "mnuLock", "mnuHospitalInfo",
                              "mnuMedicareDataEntry"}) {
