@@ -91,7 +91,7 @@ const std::vector<DemoLogin> &demoLogins()
          QStringLiteral("senior clerk: claims, computations, forms, transmittals, reports")},
         {QStringLiteral("0804"), QStringLiteral("bautista"), QStringLiteral("payments clerk: payments, follow-up, reports")},
         {QStringLiteral("0805"), QStringLiteral("garcia"), QStringLiteral("encoder: claim entry, Claim Form 2, logbooks")},
-        {QStringLiteral("0806"), QStringLiteral("mendoza"), QStringLiteral("reports and logbooks only")},
+        {QStringLiteral("0806"), QStringLiteral("mendoza"), QStringLiteral("reports: the Reports And Logbooks window")},
     };
     return logins;
 }
