@@ -243,7 +243,7 @@ bool CaseRateComputation::saveComputation()
         // account at all is no company.
         const bool company = isSite(site::FYRN) ? mdlMembers::CheckCompanyAccount(db_, account)
                                                 : !account.trimmed().isEmpty() && !fmt::readNumber(account);
-        if (!chkPackage && !company && owed > 0)
+        if (!chkPackage && !company && num::compareToCentavo(num::Currency::fromDouble(owed), num::Currency()) > 0)
             return refuse(QStringLiteral("This patient has an unpaid bill! "), ui::Buttons::OK, std::nullopt);
         db::Params args{stayNumber, hospitalNumber};
         args.insert(args.end(), amounts.begin(), amounts.end());

@@ -129,7 +129,7 @@ int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &h
         paid << QStringLiteral("COALESCE(c.%1, 0)").arg(c);
     return static_cast<int>(
         db.scalar(QStringLiteral("SELECT COUNT(a.HospNum) FROM %1 a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-                                 "WHERE (%2) > 0 AND a.HospNum = ? AND a.IDNum <> ? AND a.AdmDate < ? "
+                                 "WHERE ROUND(%2, 2) > 0 AND a.HospNum = ? AND a.IDNum <> ? AND a.AdmDate < ? "
                                  "AND (%3 = ? OR %4 <= 90)")
                       .arg(rules.staysTable, paid.join(QStringLiteral(" + ")), db.sql().year(QStringLiteral("a.AdmDate")),
                            db.sql().daysBetween(QStringLiteral("a.AdmDate"), db.sql().asDateTime(QStringLiteral("?")))),

@@ -85,9 +85,9 @@ bool compensableRowsExist(db::Database &db, const QString &idNum, const QString 
 // is not on file.
 QString standingReviewer(db::Database &db, const QString &idNum, const QString &clerk);
 
-// The patient's paid stays (the computation's amounts above 0) admitted
-// before this one (`ownKey`, admitted at `admitted`), in its calendar year
-// or at most 90 days before it.
+// The patient's paid stays (the computation's amounts a centavo or more)
+// admitted before this one (`ownKey`, admitted at `admitted`), in its
+// calendar year or at most 90 days before it.
 int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &hospNum, const QString &ownKey,
                     const QDateTime &admitted);
 // Days between this confinement and the patient's other one; 0 when none.

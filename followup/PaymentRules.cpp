@@ -21,12 +21,6 @@ Currency shown(const QString &text)
     return Currency::fromDouble(fmt::leadingNumber(text));
 }
 
-// An amount as a mask shows it and read back: what a label compares.
-Currency asShown(Currency amount)
-{
-    return shown(fmt::formatAmount(amount, QStringLiteral("#########0.00")));
-}
-
 Currency rounded(double value)
 {
     return Currency::fromDouble(num::roundHalfEven(value, 2));
@@ -51,14 +45,14 @@ QString amountLabel(Currency amount)
 
 PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, Currency totalRefunded)
 {
-    const Currency claim = asShown(hospitalClaim);
-    const Currency paid = hasPayments ? asShown(payments) : Currency();
+    // The payments against the claim, to the centavo.
+    const auto paidToClaim = num::compareToCentavo(hasPayments ? payments : Currency(), hospitalClaim);
     PaidView v;
-    if (claim > paid) {
+    if (paidToClaim < 0) {
         v.status = PaidStatus::Under;
         v.balanceCaption = QStringLiteral("Balance");
         v.balance = amountLabel(hospitalClaim - payments);
-    } else if (claim == paid) {
+    } else if (paidToClaim == 0) {
         v.status = PaidStatus::Full;
         v.balanceCaption = QStringLiteral("Balance");
         v.balance = QStringLiteral(" 0.00 ");
@@ -67,7 +61,7 @@ PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, C
         v.balanceCaption = QStringLiteral("Refund");
         v.balance = amountLabel(hospitalClaim - payments + totalRefunded);
     }
-    v.newAllowed = !(claim == paid && claim > Currency());
+    v.newAllowed = !(paidToClaim == 0 && num::compareToCentavo(hospitalClaim, Currency()) > 0);
     return v;
 }
 
@@ -125,7 +119,7 @@ int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength)
 
 bool receiptUsedUp(Currency remaining, Currency payment)
 {
-    return remaining <= payment && remaining == Currency();
+    return remaining <= payment && num::compareToCentavo(remaining, Currency()) == 0;
 }
 
 qint64 wholeShare(double amount)
@@ -189,7 +183,7 @@ int entryAmountKey(const QString &text, int keyAscii)
 
 bool receiptLocksEntry(Currency remaining, const QString &receipt)
 {
-    return remaining == Currency() || receipt.trimmed().isEmpty();
+    return num::compareToCentavo(remaining, Currency()) == 0 || receipt.trimmed().isEmpty();
 }
 
 std::optional<Currency> typedAmount(const QString &text)

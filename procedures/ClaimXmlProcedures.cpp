@@ -60,6 +60,12 @@ QString yesNo(bool yes)
     return yes ? QStringLiteral("Y") : QStringLiteral("N");
 }
 
+// "Y" for an amount of a centavo or more, as the file shows amounts.
+QString yesForSome(Currency amount)
+{
+    return yesNo(num::compareToCentavo(amount, Currency()) > 0);
+}
+
 QString text(const db::Recordset &rs, const char *column)
 {
     return rs.text(QLatin1String(column));
@@ -373,8 +379,8 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
         out.set("HCIPhilhealthBenefit", amountText(hciBenefit));
         out.set("HCITotalAmount", amountText(hciLeft));
     }
-    out.set("HCIMemberPatient", yesNo(hciLeft - hciHmo > zero));
-    out.set("HCIHMO", yesNo(hciHmo > zero));
+    out.set("HCIMemberPatient", yesForSome(hciLeft - hciHmo));
+    out.set("HCIHMO", yesForSome(hciHmo));
     out.set("HCIOthers", yesNo(false));
     const Currency pfLeft = pfActual - pfBenefit;
     if (hasFees) {
@@ -384,17 +390,17 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
         out.set("PFPhilhealthBenefit", amountText(pfBenefit));
         out.set("PFTotalAmount", amountText(pfLeft));
     }
-    out.set("PFMemberPatient", yesNo(pfLeft - pfHmo > zero));
-    out.set("PFHMO", yesNo(pfHmo > zero));
+    out.set("PFMemberPatient", yesForSome(pfLeft - pfHmo));
+    out.set("PFHMO", yesForSome(pfHmo));
     out.set("PFOthers", yesNo(false));
     if (hasCharges || hasFees)
         out.set("GrandTotal", amountText(hciActual + pfActual));
     // Purchases outside the hospital.
     if (!rs.isNull(QStringLiteral("PaidBy")) || !rs.isNull(QStringLiteral("DrugsOutside"))) {
         const Currency drugs = rs.money(QStringLiteral("DrugsOutside")), exams = rs.money(QStringLiteral("LabOutside"));
-        out.set("DrugsMedicinesSupplies", yesNo(drugs > zero));
+        out.set("DrugsMedicinesSupplies", yesForSome(drugs));
         out.set("DMSTotalAmount", amountText(drugs));
-        out.set("Examinations", yesNo(exams > zero));
+        out.set("Examinations", yesForSome(exams));
         out.set("ExamTotalAmount", amountText(exams));
     }
     out.set("CataractPreAuth", value(rs, "CataractPreAuth"));
@@ -560,7 +566,7 @@ db::Recordset professionals(db::Database &db, const QString &idNum)
         out.set("DoctorFirstName", value(rs, "FirstName"));
         out.set("DoctorMiddleName", value(rs, "MiddleName"));
         const Currency coPay = rs.money(QStringLiteral("PatientPF"));
-        out.set("WithCoPay", yesNo(coPay > Currency()));
+        out.set("WithCoPay", yesForSome(coPay));
         out.set("DoctorCoPay", amountText(coPay));
         out.set("DoctorSignDate", dayText(value(rs, "dcrdate")));
     }

@@ -109,7 +109,7 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetBillingDateAndSysDateOP)
 // (hospital number, key): days from the patient's latest earlier paid stay
 // of the table (its discharge, or its start while it has none) to this
 // one's start; no row when there is none. A stay is paid when the
-// computation's categories add up to more than 0.
+// computation's categories add up to a centavo or more.
 db::Recordset daysFromLatestPaid(db::ProcedureCall &call, const QString &table, const QStringList &paidColumns)
 {
     const QString hospNum = call.text(0).trimmed();
@@ -125,7 +125,7 @@ db::Recordset daysFromLatestPaid(db::ProcedureCall &call, const QString &table, 
     const db::Recordset earlier = call.db.query(
         QStringLiteral("SELECT COALESCE(p.DcrDate, p.AdmDate) AS LastDay FROM %1 p "
                        "JOIN Medicare.tbMedActual c ON c.IDNum = p.IDNum "
-                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? AND %2 > 0 ORDER BY p.AdmDate DESC")
+                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? AND ROUND(%2, 2) > 0 ORDER BY p.AdmDate DESC")
                 .arg(table, paid.join(QStringLiteral(" + "))) +
             call.db.sql().limit(1),
         {hospNum, idNum, admitted});

@@ -73,9 +73,10 @@ std::vector<OldClaim> oldUnpaidClaims(db::Database &db, const QString &kind)
         OldClaim c;
         c.claim = one.money(QStringLiteral("Claim"));
         c.paid = one.money(QStringLiteral("Paid"));
+        const bool underpaid = num::compareToCentavo(c.paid, c.claim) < 0;
         const bool fits = kind == u"1" ? payments == 0
-                          : kind == u"2" ? payments > 0 && unsplit == 0 && c.paid < c.claim
-                                         : payments > 0 && unsplit > 0 && c.paid < c.claim;
+                          : kind == u"2" ? payments > 0 && unsplit == 0 && underpaid
+                                         : payments > 0 && unsplit > 0 && underpaid;
         if (!fits)
             continue;
         const QDateTime sent = one.dateTime(QStringLiteral("Sent"));

@@ -228,12 +228,13 @@ db::Recordset paymentStatus(db::ProcedureCall &call, const StatusRun &run)
         const num::Currency claim = one.money(QStringLiteral("Claim"));
         const num::Currency paid = one.money(QStringLiteral("Paid"));
         const bool anyPayment = one.integer(QStringLiteral("PaymentCount")) > 0;
+        const auto paidToClaim = num::compareToCentavo(paid, claim);
         bool fits = false;
         switch (run.kind) {
         case PaidKind::Unpaid: fits = !anyPayment; break;
-        case PaidKind::Under: fits = anyPayment && paid < claim; break;
-        case PaidKind::Over: fits = anyPayment && paid > claim; break;
-        case PaidKind::Full: fits = anyPayment && paid == claim; break;
+        case PaidKind::Under: fits = anyPayment && paidToClaim < 0; break;
+        case PaidKind::Over: fits = anyPayment && paidToClaim > 0; break;
+        case PaidKind::Full: fits = anyPayment && paidToClaim == 0; break;
         }
         if (!fits)
             continue;

@@ -138,7 +138,8 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
         rows.text(buffer);
         rows.value(QVariant::fromValue(money(amount)));
         rows.value(QVariant::fromValue(claim));
-        rows.text(claim > paid ? underPaid : claim == paid ? fullyPaid : overPaid);
+        const auto paidToClaim = num::compareToCentavo(paid, claim);
+        rows.text(paidToClaim < 0 ? underPaid : paidToClaim == 0 ? fullyPaid : overPaid);
         rows.value(rs.value(order));
     }
     return rows.finish();

@@ -80,9 +80,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
     QString condition;
     switch (type) {
     case 5: condition = QStringLiteral("TRIM(COALESCE(h.ForPurging, '')) = '1'"); break;
-    case 1: condition = QStringLiteral("%1 > 0 AND ABS(%1 - %2) < 0.005").arg(paid, claimed); break;
-    case 2: condition = QStringLiteral("%1 > %2 + 0.005").arg(paid, claimed); break;
-    case 3: condition = QStringLiteral("%1 > 0 AND %1 < %2 - 0.005").arg(paid, claimed); break;
+    case 1: condition = QStringLiteral("ROUND(%1, 2) > 0 AND ROUND(%1 - %2, 2) = 0").arg(paid, claimed); break;
+    case 2: condition = QStringLiteral("ROUND(%1 - %2, 2) > 0").arg(paid, claimed); break;
+    case 3: condition = QStringLiteral("ROUND(%1, 2) > 0 AND ROUND(%1 - %2, 2) < 0").arg(paid, claimed); break;
     case 4: condition = QStringLiteral("TRIM(COALESCE(h.ReasonDenied, '')) <> ''"); break;
     default: throw db::DbError(QStringLiteral("'%1' is no purge type").arg(call.text(2)));
     }

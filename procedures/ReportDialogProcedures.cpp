@@ -367,7 +367,7 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicareCompanyWithPHICUnderPaid)
     db::Recordset r = rs;
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
-        if (r.money(QStringLiteral("Paid")) < r.money(QStringLiteral("Claim")))
+        if (num::compareToCentavo(r.money(QStringLiteral("Paid")), r.money(QStringLiteral("Claim"))) < 0)
             underpaid[r.text(QStringLiteral("Company")).trimmed() + u'\x1f' + r.text(QStringLiteral("AccountNum")).trimmed()] =
                 r.text(QStringLiteral("AccountNum"));
     }

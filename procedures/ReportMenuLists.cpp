@@ -252,7 +252,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnclaimedRefunds)
         r.move(i);
         const num::Currency claim = r.money(QStringLiteral("Claim")), paid = r.money(QStringLiteral("Paid"));
         const bool refunded = db::Recordset::toFlag(r.value(QStringLiteral("isRefunded"))).value_or(false);
-        if (!(claim < paid))
+        if (num::compareToCentavo(paid, claim) <= 0)
             continue;
         if ((kind == QLatin1String("P") || kind == QLatin1String("R")) && !refunded)
             continue;

@@ -83,7 +83,7 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDocDumpTable)
         QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
                        "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
                        "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND COALESCE(d.actualPF, 0) <> 0"),
+                       "WHERE d.IDNum = ? AND ROUND(COALESCE(d.actualPF, 0), 2) <> 0"),
         {idNum});
     struct Doctor {
         std::pair<int, int> place;

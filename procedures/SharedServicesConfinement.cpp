@@ -251,7 +251,7 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetBenefitsListOP)
     for (const auto &s : shared::claimStays(call.db, shared::StayFilter::HospNum, hospNum, window, false)) {
         if (!s.visit || s.idNum == idNum || s.admitted > ref)
             continue;
-        if (s.room + s.drugs + s.others + s.orFee == num::Currency())
+        if (num::compareToCentavo(s.room + s.drugs + s.others + s.orFee, num::Currency()) == 0)
             continue; // not computed, or nothing paid
         rows.push_back({s.idNum, confinementText(s), money(s.room), money(s.drugs), money(s.others), money(s.orFee),
                         qint64(s.days), kinds.value(s.idNum, QStringLiteral("OPD"))});

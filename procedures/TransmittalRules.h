@@ -5,11 +5,11 @@
 // Transmittal Report window's lookups state it here once.
 //
 //   an operation     the claim has an operating-room record, or an
-//                    operating-room charge above 0
+//                    operating-room charge of a centavo or more
 //   no package       its computation names no package ('1', or none)
 //   member type 5    the one membership type the hospitals group apart
 //
-//   group 1 (medical)    no operating-room record and a charge of exactly 0
+//   group 1 (medical)    no operating-room record and a charge of 0.00
 //                        (a claim without charges is in neither group)
 //   group 2 (surgical)   an operation, except member type 5 without package
 //   group 3              an operation of member type 5 without package
@@ -24,7 +24,8 @@ inline QString orRecord()
 
 inline QString orCharge(const QString &comparison)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedClaim c WHERE c.IDNum = A.IDNum AND c.ActualOR %1)")
+    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedClaim c WHERE c.IDNum = A.IDNum "
+                          "AND ROUND(c.ActualOR, 2) %1)")
         .arg(comparison);
 }
 

@@ -140,4 +140,18 @@ QString Currency::toDecimalText() const
         .arg(a % Scale, 4, 10, QLatin1Char('0'));
 }
 
+std::strong_ordering compareToCentavo(Currency a, Currency b)
+{
+    // Half a centavo, in ten-thousandths: a difference short of it rounds to
+    // 0.00. The difference of two amounts of the range may pass 64 bits.
+    __extension__ typedef __int128 Wide;
+    constexpr Wide halfCentavo = Currency::Scale / 200;
+    const Wide difference = static_cast<Wide>(a.raw()) - b.raw();
+    if (difference >= halfCentavo)
+        return std::strong_ordering::greater;
+    if (difference <= -halfCentavo)
+        return std::strong_ordering::less;
+    return std::strong_ordering::equal;
+}
+
 } // namespace cd::num

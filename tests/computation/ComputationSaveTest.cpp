@@ -480,7 +480,9 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
                                 "('OR-1', '300001', 'PY', 9999.99)"));
     unpaid();
     db().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID, Amount) VALUES "
-                                "('OR-2', '300001', 'PY', 0.01)"));
+                                "('OR-2', '300001', 'PY', 0.006)"));
+    EXPECT_TRUE(savedWith([](CaseRateComputation &) {})) << "a bill paid to the centavo, a fraction of one owed";
+    db().execute(QStringLiteral("UPDATE Billing.tbCashORMaster SET Amount = 0.01 WHERE RefNum = 'OR-2'"));
     EXPECT_TRUE(savedWith([](CaseRateComputation &) {})) << "a bill paid to the last centavo";
     db().execute(QStringLiteral("DELETE FROM Billing.tbCashORMaster"));
     db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AccountNum = 'C-ABC' WHERE IDNum = '1001'"));

@@ -220,6 +220,7 @@ TEST_P(EveryWindow, EarlierStaysAloneRaiseTheNotice)
         {"one paid stay 90 days before, last year", "2023-12-02 08:00", "2023-12-13 08:00", 500, true, false},
         {"one paid stay 91 days before", "2023-12-01 08:00", "2023-12-12 08:00", 500, false, false},
         {"one stay without a payment", "2024-02-01 08:00", "2024-02-12 08:00", 0, false, true},
+        {"one stay paid a fraction of a centavo", "2024-02-01 08:00", "2024-02-12 08:00", 0.004, false, true},
         {"a later paid stay", "2024-06-01 08:00", "2024-06-12 08:00", 500, false, false},
     };
     // The old out-patient window asks the other hospital's notice alone.

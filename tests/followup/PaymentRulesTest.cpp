@@ -50,8 +50,10 @@ TEST(PaymentRules, PaidStatusOfTheClaimAndWhatTheListShows)
         {"10000", "9800", true, "0", PaidStatus::Under, "Balance", " 200.00", true},
         {"10000", "10500", true, "0", PaidStatus::Over, "Refund", " -500.00", true},
         {"10000", "10500", true, "500", PaidStatus::Over, "Refund", " 0.00", true},
-        // Compared as the labels show them: to the cent.
+        // Compared to the centavo: what is left of the claim, as the balance shows it.
         {"10000.004", "10000", true, "0", PaidStatus::Full, "Balance", " 0.00 ", false},
+        {"100.004", "100.005", true, "0", PaidStatus::Full, "Balance", " 0.00 ", false},
+        {"100.004", "100.0141", true, "0", PaidStatus::Over, "Refund", " -0.01", true},
         // Payments that are not listed count none.
         {"10000", "10000", false, "0", PaidStatus::Under, "Balance", " 0.00", true},
     };
@@ -107,6 +109,7 @@ TEST(PaymentRules, ReceiptWithNothingLeftRefusesThePayment)
     EXPECT_TRUE(receiptUsedUp(money("0"), money("0")));
     EXPECT_FALSE(receiptUsedUp(money("100"), money("500"))) << "more than what is left is not refused";
     EXPECT_FALSE(receiptUsedUp(money("-50"), money("500")));
+    EXPECT_TRUE(receiptUsedUp(money("0.004"), money("500"))) << "less than a centavo left";
 }
 
 TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
@@ -156,6 +159,7 @@ TEST(PaymentRules, EntryOfOneClaimTaxAndNet)
     EXPECT_EQ(entryTaxOfComputation(QStringLiteral("KLUV"), groups("5000", "3000", "2000", "0")), QStringLiteral("0.00"));
     // Locked while the receipt has nothing left or none is chosen.
     EXPECT_TRUE(receiptLocksEntry(money("0"), QStringLiteral("OR1")));
+    EXPECT_TRUE(receiptLocksEntry(money("-0.004"), QStringLiteral("OR1")));
     EXPECT_TRUE(receiptLocksEntry(money("100"), QStringLiteral("  ")));
     EXPECT_FALSE(receiptLocksEntry(money("100"), QStringLiteral("OR1")));
 }

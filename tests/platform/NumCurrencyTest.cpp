@@ -164,3 +164,31 @@ TEST(NumCurrency, DecimalTextReadsExactlyOrIsRefused)
     EXPECT_THROW(Currency::fromVariant(QString()), cd::num::FormatError);
     EXPECT_THROW(Currency::fromVariant(QStringLiteral("99999999999999999999")), OverflowError);
 }
+
+// Amounts decided to the centavo: their difference rounded to two decimals,
+// a half away from zero as the masks show it and both engines round it.
+TEST(NumCurrency, AmountsCompareToTheCentavo)
+{
+    const auto amount = [](const char *text) { return *Currency::fromDecimalText(QString::fromLatin1(text)); };
+    const struct {
+        const char *a, *b;
+        int order; // the sign of a against b
+    } cases[] = {
+        {"5600.00", "5600.00", 0},
+        {"5600.0049", "5600.00", 0},  // short of half a centavo
+        {"5599.9951", "5600.00", 0},
+        {"5600.005", "5600.00", 1},   // half a centavo: a whole one
+        {"5599.995", "5600.00", -1},
+        {"5600.01", "5600.00", 1},
+        {"5599.99", "5600.00", -1},
+        {"0.004", "0", 0},
+        {"-0.004", "0", 0},
+        {"0.01", "0", 1},
+        {"922337203685477.5807", "-922337203685477.5807", 1}, // beyond 64 bits apart
+        {"-922337203685477.5807", "922337203685477.5807", -1},
+    };
+    for (const auto &c : cases) {
+        const std::strong_ordering got = cd::num::compareToCentavo(amount(c.a), amount(c.b));
+        EXPECT_EQ(got < 0 ? -1 : got > 0 ? 1 : 0, c.order) << c.a << " against " << c.b;
+    }
+}

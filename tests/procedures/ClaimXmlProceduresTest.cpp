@@ -2,6 +2,7 @@
 // transmittal (or one claim) with every value in the insurer's text forms,
 // and each claim's lists.
 #include "platform/db/DbError.h"
+#include "platform/num/Currency.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/XmlClaims.h"
 
@@ -156,6 +157,42 @@ TEST_P(ClaimXmlProcedures, KeysFindTheirClaimsOnlyOncePerClaim)
                                              "VALUES ('1002B', 'C')")),
                  db::DbError);
     EXPECT_EQ(column(claims(QStringLiteral("T-1")), "PxID"), (QStringList{"1001", "1002B"}));
+}
+
+// Who pays what the benefit left, and the purchases outside, are "Y" for a
+// centavo at least: a fraction of one, as the file shows "0.00", is "N".
+TEST_P(ClaimXmlProcedures, AnAmountOfAFractionOfACentavoIsNoY)
+{
+    const auto amount = [](const char *text) {
+        return QVariant::fromValue(*num::Currency::fromDecimalText(QString::fromLatin1(text)));
+    };
+    // What the hospital's and the doctors' HMO leave the patient (of 1350.00
+    // and 1000.00), the purchases outside and the first doctor's co-pay.
+    const struct {
+        const char *hciHmo, *pfHmo, *outside, *coPay;
+        const char *flags; // HCI member, HCI HMO, PF member, PF HMO, drugs, examinations | each doctor's co-pay
+    } cases[] = {
+        {"1349.996", "999.996", "0.004", "0.004", "N Y N Y N N | N N"},
+        {"1349.99", "999.99", "0.01", "0.01", "Y Y Y Y Y Y | Y N"},
+    };
+    for (const auto &c : cases) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001' AND DocCode = ''"),
+                     {amount(c.hciHmo)});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedSOAHMO SET Amount = ? WHERE IDNum = '1001' AND DocCode <> ''"),
+                     {amount(c.pfHmo)});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET DrugsOutside = ?, LabOutside = ? WHERE IDNum = '1001'"),
+                     {amount(c.outside), amount(c.outside)});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedClaimDoctor SET PatientPF = ? WHERE IDNum = '1001' AND DocCode = 'D1'"),
+                     {amount(c.coPay)});
+        db::Recordset rs = claims(QStringLiteral("1001"), true);
+        QStringList flags;
+        for (const char *column : {"HCIMemberPatient", "HCIHMO", "PFMemberPatient", "PFHMO", "DrugsMedicinesSupplies",
+                                   "Examinations"})
+            flags << rs.text(QString::fromLatin1(column));
+        EXPECT_EQ(flags.join(u' ') + QStringLiteral(" | ") + column(list(QStringLiteral("1001"), "3"), "WithCoPay").join(u' '),
+                  QString::fromLatin1(c.flags))
+            << c.hciHmo;
+    }
 }
 
 TEST_P(ClaimXmlProcedures, TheListsOfAClaim)

@@ -129,10 +129,12 @@ TEST_P(ComputationProcedures, DaysFromTheLatestEarlierComputedVisit)
     visit("5002B", "H1", at(2024, 1, 15));
     visit("5003B", "H1", at(2024, 2, 1));
     visit("5004B", "H1", at(2024, 3, 4));
+    visit("5006B", "H1", at(2024, 2, 10)); // paid a fraction of a centavo: not a paid visit
     visit("6001B", "H2", at(2024, 3, 1));
     admission("1001", "H1", at(2024, 2, 20), at(2024, 2, 25));
     paid("5001B", 500);
     paid("5002B", 800);
+    paid("5006B", 0.004);
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
                                 "VALUES ('5003B', 900, 0, 0, 0)")); // room and board only: not a paid visit
     paid("1001", 700);                                                // an admission: not a visit
@@ -168,6 +170,7 @@ TEST_P(ComputationProcedures, VisitHistoryOfTheOutPatientBenefitsList)
     visit("5002B", "H1", at(2023, 12, 15), "hemo");  // 81 days before, last year
     visit("5003B", "H1", at(2024, 1, 20), "er");
     visit("5004B", "H1", at(2024, 2, 10), "chemo");  // not computed
+    visit("5007B", "H1", at(2024, 2, 20));           // a share of a fraction of a centavo: none
     visit("5005B", "H1", at(2024, 3, 5));            // the visit itself
     visit("5006B", "H1", at(2024, 4, 1));            // later
     visit("6001B", "H2", at(2024, 2, 1));            // another patient
@@ -177,6 +180,7 @@ TEST_P(ComputationProcedures, VisitHistoryOfTheOutPatientBenefitsList)
                  {at(2024, 2, 1)});
     for (const char *id : {"5001B", "5002B", "5003B", "5005B", "5006B", "6001B", "1001"})
         paid(id, 250);
+    paid("5007B", 0.004);
     const db::Recordset rs = call("Medicare..Medic_GetBenefitsListOP", {"H1", "5005B"});
     ASSERT_EQ(rs.fieldCount(), 8);
     QStringList keys, kinds;

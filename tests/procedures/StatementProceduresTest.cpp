@@ -278,13 +278,14 @@ TEST_P(StatementProceduresTest, SignatureFormDoctorsNumberedInTheClaimsOrder)
 
     // Doctors listed on the claim in no order: the claim's order of roles
     // and ranks; a role's two doctors by their row on the claim; a doctor
-    // the clerk gave no role after the others; no fee, no row.
+    // the clerk gave no role after the others; no fee (nor a fraction of a
+    // centavo), no row.
     const struct {
         const char *code, *row, *type;
-        int fee;
+        double fee;
     } listed[] = {{"A2", "1", "A2", 100}, {"S1", "2", "S", 100},  {"NR", "3", "", 100},  {"P2", "4", "p2", 100},
                   {"C1", "5", "C", 100},  {"A1", "6", "A", 100},  {"P1", "7", "P", 100}, {"P0", "8", "P", 0},
-                  {"S2", "9", "S2", 100}, {"PB", "10", "P", 100}, {"XX", "11", "X", 100}};
+                  {"S2", "9", "S2", 100}, {"PB", "10", "P", 100}, {"XX", "11", "X", 100}, {"PZ", "12", "P", 0.004}};
     for (const auto &d : listed)
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF) "
                                     "VALUES ('1002', ?, ?, ?, ?)"),

@@ -207,13 +207,14 @@ TEST_P(ListsTest, CaseTypeGroups)
     addClaim({.idNum = QStringLiteral("4"), .memberType = QStringLiteral("5"), .packageId = QStringLiteral("8"),
               .orCharge = 10});                                                           // type 5 with package: surgical
     addClaim({.idNum = QStringLiteral("5")});                                              // no charges
+    addClaim({.idNum = QStringLiteral("6"), .orCharge = 0.004}); // a fraction of a centavo: medical
     struct Case {
         const char *code;
         const char *members;
-    } cases[] = {{"1", "1"}, {"2", "2,4"}, {"3", "3"}};
+    } cases[] = {{"1", "1,6"}, {"2", "2,4"}, {"3", "3"}};
     for (const Case &k : cases) {
         QStringList members;
-        for (const char *id : {"1", "2", "3", "4", "5"})
+        for (const char *id : {"1", "2", "3", "4", "5", "6"})
             if (isInCaseTypeGroup(shared(), QString::fromLatin1(k.code), QString::fromLatin1(id)))
                 members << QString::fromLatin1(id);
         EXPECT_EQ(members.join(u','), QString::fromLatin1(k.members)) << k.code;
