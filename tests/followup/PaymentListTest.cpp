@@ -417,6 +417,32 @@ TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)
     EXPECT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 0);
 }
 
+// What was paid is refunded whole as it shows, to the centavo, whatever
+// fraction of a centavo the payments carry; a centavo more is refused.
+TEST_P(PaymentList, ARefundOfWhatWasPaidToTheCentavoIsTaken)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5899.996 WHERE PaymentOrder = 2");
+    frmPaymentList &w = open();
+    w.cmdActivate_Click();
+    w.chkRefund->setChecked(true);
+    const double paid = w.MedicarePaymentAmount.toDouble();
+    ASSERT_NE(std::round(paid * 100) / 100, paid) << "the payments carry a fraction of a centavo";
+    w.txtDoctorRefunded->setText(QStringLiteral("0"));
+    w.txtRefund->setText(QString::number(paid + 0.01, 'f', 2));
+    ui_.expectMessage("more than what PhilHealth paid").withTitle("MESSAGE");
+    w.cmdSaveRefunded_Click();
+    EXPECT_TRUE(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull());
+
+    const QString shown = QString::number(paid, 'f', 2);
+    w.txtRefund->setText(shown);
+    w.cmdSaveRefunded_Click();
+    const db::Recordset stored =
+        db().query("SELECT isRefunded, TotalRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(stored.integer("isRefunded"), 1);
+    EXPECT_EQ(num::Currency::fromDouble(stored.number("TotalRefunded")).toDouble(), shown.toDouble());
+}
+
 TEST_P(PaymentList, LateClaimBlinksAndARefundedClaimOpensWithItsRefund)
 {
     db().execute("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission) VALUES ('1001', 1)");
