@@ -36,6 +36,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QStyle>
 #include <QTabWidget>
@@ -441,16 +442,12 @@ void MainWindow::readRights()
 {
     // Nothing is offered to nobody, nor while the rights cannot be read.
     rights_ = {};
-    try {
-        if (globals().gUser)
-            rights_ = ItemRights::read();
-    } catch (const std::exception &) {
+    const auto offer = qScopeGuard([this] {
         menus_->showGated();
         showToolButtons();
-        throw;
-    }
-    menus_->showGated();
-    showToolButtons();
+    });
+    if (globals().gUser)
+        rights_ = ItemRights::read();
 }
 
 void MainWindow::setToolButton(int position, bool enabled)

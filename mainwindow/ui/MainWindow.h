@@ -12,8 +12,8 @@
 // runs the same commands, never around them), and reports a failure in a
 // message box without closing the window. A command is offered (its item on
 // the bar and in the lists' pop-up, its tool button, its key) only where
-// that check passes, so that nothing offered says "Access Denied!". The window's reads and writes of
-// the hospital's tables are in MainData.
+// that check passes, so that nothing offered says "Access Denied!". The
+// window's reads and writes of the hospital's tables are in MainData.
 //
 // The controls are the window's own: tests find them by their names
 // (cd::test::child), and run the commands through runCommand.
