@@ -158,6 +158,22 @@ TEST_P(AllChoices, ViewAllOfTheUnpaidClaimsListsEveryType)
     }
 }
 
+// The aging of every patient against the aging by membership type, by
+// discharge (1 against 1) and by transmittal (5 against 2).
+TEST_P(AllChoices, AgingOfAllPatientsIsTheAgingOfEveryType)
+{
+    const struct {
+        int all, byType;
+    } pairs[] = {{1, 1}, {5, 2}};
+    for (const auto &pair : pairs) {
+        SCOPED_TRACE(pair.all);
+        expectAllOfTheSingles(yearlyAging(AgingDialog::AllPatients, pair.all, end_, QString(), start_, end_).run,
+                              perType([&](int, const MemberTypeChoice &t) {
+                                  return yearlyAging(AgingDialog::ByMemberType, pair.byType, end_, t.code, start_, end_).run;
+                              }));
+    }
+}
+
 TEST_P(AllChoices, AllCompaniesOfTheUnderpaymentSummaryListEveryCompany)
 {
     // "All" is ticked as the dialog opens, the list greyed with nothing
