@@ -175,8 +175,9 @@ db::Recordset paymentStatus(db::ProcedureCall &call, const StatusRun &run)
 {
     const QDateTime start = requiredDate(call, 0);
     const QDateTime end = requiredDate(call, 1);
-    const bool byType = !run.allTypes;
-    const QString memberType = byType ? call.text(2).trimmed() : QString();
+    // A membership type of "0" is every type, as the reports read it.
+    const QString memberType = run.allTypes ? QString() : call.text(2).trimmed();
+    const bool byType = !run.allTypes && memberType != QLatin1String("0");
     const QString user = call.text(3).trimmed();
     const QString patientType =
         run.receivable ? QStringLiteral("1") : (run.allTypes ? call.text(2) : call.text(4)).trimmed();
@@ -267,8 +268,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_ORBreakDownListAll) { return paperBreakDown(c
 CLAIMSDESK_READING_PROCEDURE(Medic_APVBreakDownList) { return paperBreakDown(call, Paper::Voucher, true); }
 CLAIMSDESK_READING_PROCEDURE(Medic_APVBreakDownListAll) { return paperBreakDown(call, Paper::Voucher, false); }
 
-// (start, end, membership type, user, patient type), or for every type
-// (start, end, patient type, user): the user's rows of the work table.
+// (start, end, membership type, user, patient type; "0" every type), or
+// for every type (start, end, patient type, user): the user's rows of the
+// work table.
 #define CLAIMSDESK_PAYMENT_STATUS(NAME, KIND, SCOPE, ALL)                                                         \
     CLAIMSDESK_PROCEDURE(NAME) { return paymentStatus(call, {PaidKind::KIND, Scope::SCOPE, ALL}); }
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentUnderPaid, Under, Both, false)
@@ -291,8 +293,8 @@ CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidByCompany, Full, Company, 
 CLAIMSDESK_PAYMENT_STATUS(MedicRep_GetPaymentFullyPaidAllByCompany, Full, Company, true)
 
 // The receivable reports' payment status: (start, end, membership type,
-// user); the "All" forms take every type, the "Updated" ones count the
-// payments made up to today.
+// user); the "All" forms take every type, and so does the type "0"; the
+// "Updated" ones count the payments made up to today.
 #define CLAIMSDESK_RECEIVABLE_STATUS(NAME, KIND, ALL, UP_TO)                                                       \
     CLAIMSDESK_PROCEDURE(NAME)                                                                                      \
     {                                                                                                               \

@@ -37,6 +37,9 @@ QString caption(int reportType)
 ReportRun run(int reportType, bool isUpdated, const PaymentChoice &c)
 {
     ReportRun run;
+    // With View All every statement and report is given "0", every type,
+    // not the type left chosen in the greyed list.
+    const QString medicType = c.viewAll ? QStringLiteral("0") : c.type.code;
     if (reportType >= 1 && reportType <= 4) {
         // Under, over, fully paid and unpaid: updated to today, or to the
         // period's end for one type or for all of them.
@@ -48,45 +51,36 @@ ReportRun run(int reportType, bool isUpdated, const PaymentChoice &c)
         }};
         const auto &row = names[static_cast<size_t>(reportType - 1)];
         const char *name = isUpdated ? row[0] : c.viewAll ? row[1] : row[2];
-        run.prepare = {call(name, {c.start, c.end, c.type.code, c.employeeCode})};
+        run.prepare = {call(name, {c.start, c.end, medicType, c.employeeCode})};
     }
     // All denied claims for this run only: the input stays 6.
     const int runType = reportType == 6 && c.viewAll ? 8 : reportType;
     const QString agency = c.viewAll ? QStringLiteral("ALL") : c.type.description;
-    const QString medicType = c.viewAll ? QStringLiteral("0") : c.type.code;
-    auto period = [&](nav::ViewerInputs &in) {
-        in.set(QStringLiteral("StartDate"), c.start).set(QStringLiteral("EndDate"), c.end);
-    };
     switch (runType) {
     case 4:
         run.viewer = nav::Viewer::frmView2;
         run.inputs.set(QStringLiteral("WhatReport"), 6).set(QStringLiteral("ReportType"), 4);
-        period(run.inputs);
-        run.inputs.set(QStringLiteral("Agency"), agency).set(QStringLiteral("MedicType"), medicType);
         break;
     case 14: case 15: case 17: case 18: case 19: case 20: case 22: {
         static const QHash<int, int> numbers = {{14, 8}, {15, 9}, {17, 22}, {18, 23}, {19, 24}, {20, 25}, {22, 34}};
         run.viewer = nav::Viewer::frmView2;
         run.inputs.set(QStringLiteral("WhatReport"), numbers.value(runType)).set(QStringLiteral("ReportType"), runType);
-        period(run.inputs);
-        run.inputs.set(QStringLiteral("Agency"), agency).set(QStringLiteral("MedicType"), c.type.code);
         break;
     }
     case 16:
         run.viewer = nav::Viewer::frmView2;
         run.inputs.set(QStringLiteral("WhatReport"), 17);
-        period(run.inputs);
-        run.inputs.set(QStringLiteral("Agency"), agency).set(QStringLiteral("MedicType"), c.type.code);
         break;
     case 1: case 2: case 3: case 6: case 7: case 8: case 9: case 10: case 12: case 13:
         run.viewer = nav::Viewer::frmView;
         run.inputs.set(QStringLiteral("WhatReport"), 5).set(QStringLiteral("ReportType"), runType);
-        period(run.inputs);
-        run.inputs.set(QStringLiteral("Agency"), agency).set(QStringLiteral("MedicType"), medicType);
         break;
     default:
         return {};
     }
+    // Every report: the period, the type's name and its code, in that order.
+    run.inputs.set(QStringLiteral("StartDate"), c.start).set(QStringLiteral("EndDate"), c.end);
+    run.inputs.set(QStringLiteral("Agency"), agency).set(QStringLiteral("MedicType"), medicType);
     // The reports that read no work rows leave them; the others clear the
     // user's rows (the payment-status ones read them, 7 and 22 too).
     static const QList<int> keep = {6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};

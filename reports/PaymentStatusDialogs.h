@@ -30,7 +30,8 @@ namespace receivable {
 // without one of its own).
 QString caption(int reportType);
 // The run of a report type (after View All turns denied claims, 6, into
-// all denied claims, 8, for this run only).
+// all denied claims, 8, for this run only). With View All its statement
+// and its report are given the membership type "0", every type.
 ReportRun run(int reportType, bool isUpdated, const PaymentChoice &choice);
 
 } // namespace receivable

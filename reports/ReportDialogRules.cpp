@@ -563,7 +563,7 @@ Generated unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end
         .set(QStringLiteral("StartDate"), dialog == UnpaidDialog::Period ? periodText(start) : QStringLiteral("01/01/") + year)
         .set(QStringLiteral("EndDate"), dialog == UnpaidDialog::Period ? periodText(end) : QStringLiteral("12/31/") + year)
         .set(QStringLiteral("Agency"), viewAll ? QStringLiteral("ALL") : memberTypeDescription)
-        .set(QStringLiteral("MedicType"), memberTypeCode(memberTypeIndex));
+        .set(QStringLiteral("MedicType"), viewAll ? QStringLiteral("0") : memberTypeCode(memberTypeIndex));
     return r;
 }
 
@@ -642,10 +642,23 @@ QString companyAccount(const QString &entry)
     return entry.right(10).trimmed();
 }
 
+QString noCompanyMessage()
+{
+    return QStringLiteral("Pls select a company.");
+}
+
 Generated companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName)
 {
     const QString from = periodText(c.start), to = periodText(c.end);
     const QString preparer = c.preparedBy.trimmed(), checker = c.checkedBy.trimmed();
+    // A company list with nothing picked names no company: a report of it
+    // would be empty, or every company's under a blank heading.
+    if ((reportType == 1 || reportType == 2) && !c.personal && !(reportType == 2 && c.all) &&
+        companyAccount(c.companyEntry).isEmpty()) {
+        Generated refused;
+        refused.refusal = Refusal{noCompanyMessage(), QStringLiteral("Message"), true, QStringLiteral("cboCompany")};
+        return refused;
+    }
     Generated r = viewer(Viewer::frmView);
     r.hourglass = false;
     if (reportType == 1) {

@@ -131,7 +131,8 @@ Generated yearlyAging(AgingDialog dialog, int reportType, const QDate &year, con
 Generated monthRange(int reportType, const QDate &picked, const QString &patientType);
 
 // The unpaid claims dialogs: frmReportNew (a period) and its twin
-// frmReportByYearNew (a year).
+// frmReportByYearNew (a year). View All sends the membership type "0",
+// every type.
 enum class UnpaidDialog { Period, Year };
 QString unpaidPatientTypeCode(UnpaidDialog dialog, int patientTypeIndex, bool viewAll);
 Generated unpaidClaims(UnpaidDialog dialog, const QDate &start, const QDate &end, int memberTypeIndex,
@@ -172,6 +173,10 @@ struct CompanyChoices {
 QString companyName(const QString &entry);
 QString companyAccount(const QString &entry);
 // `patientName` looks a hospital number's patient up (empty: no patient).
+// Without "All" or "Personal" a company must be picked: else Generate
+// refuses with noCompanyMessage(). "All" sends empty text as the company
+// and its account, which the underpayment report reads as every company.
+QString noCompanyMessage();
 Generated companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName);
 // The patient master's name of a hospital number ("LAST, FIRST MIDDLE"),
 // empty when there is none.

@@ -100,6 +100,18 @@ void runThenClean(const std::function<void()> &work, const std::function<void()>
         std::rethrow_exception(failure);
 }
 
+nav::ViewerInputs viewerInputs(const ReportRun &run, const QVariant &dialog)
+{
+    nav::ViewerInputs inputs;
+    for (const nav::Input &i : run.inputs.inputs()) {
+        const bool open = i.value.typeId() == QMetaType::QString && i.value.toString().isNull();
+        inputs.set(i.name, open ? QVariant(QString::fromLatin1("")) : i.value);
+    }
+    if (dialog.isValid())
+        inputs.set(QStringLiteral("ReportDialog"), dialog);
+    return inputs;
+}
+
 void runReport(db::Database &db, const ReportRun &run, const QVariant &dialog)
 {
     auto execute = [&db](const ProcedureCall &call) { db.call(call.name, db::Params(call.args.begin(), call.args.end())); };
@@ -109,10 +121,7 @@ void runReport(db::Database &db, const ReportRun &run, const QVariant &dialog)
                 execute(call);
             if (!run.viewer)
                 return;
-            nav::ViewerInputs inputs = run.inputs;
-            if (dialog.isValid())
-                inputs.set(QStringLiteral("ReportDialog"), dialog);
-            nav::navigator().showViewer(*run.viewer, inputs, true);
+            nav::navigator().showViewer(*run.viewer, viewerInputs(run, dialog), true);
         },
         [&] {
             for (const ProcedureCall &call : run.cleanup)

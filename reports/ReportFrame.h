@@ -95,6 +95,12 @@ struct ReportRun {
     std::vector<ProcedureCall> cleanup;
 };
 
+// The inputs a run hands its viewer, then the window behind it when given.
+// A choice left open (a null text, as "All" gives) goes as empty text: the
+// viewer binds a null text as NULL, which a template's `? = ''` never
+// matches, so the report would list nothing.
+nav::ViewerInputs viewerInputs(const ReportRun &run, const QVariant &dialog = {});
+
 // Runs work, then cleanup whichever way work ended (the user's work rows go
 // whatever happened); the first failure is thrown on.
 void runThenClean(const std::function<void()> &work, const std::function<void()> &cleanup);

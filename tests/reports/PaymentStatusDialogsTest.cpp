@@ -64,11 +64,15 @@ TEST(ReceivableReports, StatementsViewerAndCleanUpByReportType)
          "MedicRep_GetUnderPaid 01/01/2024,01/31/2024,3,0123; frmView(WhatReport=5, ReportType=1, " + period +
              ", Agency=OWWA, MedicType=3); after: MedicRep_DeleteUnderPaid 0123"},
         {1, false, true,
-         "MedicRep_GetUnderPaidAll 01/01/2024,01/31/2024,3,0123; frmView(WhatReport=5, ReportType=1, " + period +
+         "MedicRep_GetUnderPaidAll 01/01/2024,01/31/2024,0,0123; frmView(WhatReport=5, ReportType=1, " + period +
              ", Agency=ALL, MedicType=0); after: MedicRep_DeleteUnderPaid 0123"},
+        // View All sends every type ("0"), not the type left in the greyed list.
         {1, true, true,
-         "MedicRep_GetUnderPaidUpdated 01/01/2024,01/31/2024,3,0123; frmView(WhatReport=5, ReportType=1, " + period +
+         "MedicRep_GetUnderPaidUpdated 01/01/2024,01/31/2024,0,0123; frmView(WhatReport=5, ReportType=1, " + period +
              ", Agency=ALL, MedicType=0); after: MedicRep_DeleteUnderPaid 0123"},
+        {1, true, false,
+         "MedicRep_GetUnderPaidUpdated 01/01/2024,01/31/2024,3,0123; frmView(WhatReport=5, ReportType=1, " + period +
+             ", Agency=OWWA, MedicType=3); after: MedicRep_DeleteUnderPaid 0123"},
         {3, false, false,
          "MedicRep_GetFullyPaid 01/01/2024,01/31/2024,3,0123; frmView(WhatReport=5, ReportType=3, " + period +
              ", Agency=OWWA, MedicType=3); after: MedicRep_DeleteUnderPaid 0123"},
@@ -76,14 +80,16 @@ TEST(ReceivableReports, StatementsViewerAndCleanUpByReportType)
          "MedicRep_GetUnPaid 01/01/2024,01/31/2024,3,0123; frmView2(WhatReport=6, ReportType=4, " + period +
              ", Agency=OWWA, MedicType=3); after: MedicRep_DeleteUnderPaid 0123"},
         {4, false, true,
-         "MedicRep_GetUnPaidAll 01/01/2024,01/31/2024,3,0123; frmView2(WhatReport=6, ReportType=4, " + period +
+         "MedicRep_GetUnPaidAll 01/01/2024,01/31/2024,0,0123; frmView2(WhatReport=6, ReportType=4, " + period +
              ", Agency=ALL, MedicType=0); after: MedicRep_DeleteUnderPaid 0123"},
         {6, false, false, "frmView(WhatReport=5, ReportType=6, " + period + ", Agency=OWWA, MedicType=3)"},
         {6, false, true, "frmView(WhatReport=5, ReportType=8, " + period + ", Agency=ALL, MedicType=0)"},
         {7, false, false,
          "frmView(WhatReport=5, ReportType=7, " + period + ", Agency=OWWA, MedicType=3); after: MedicRep_DeleteUnderPaid 0123"},
         {9, false, true, "frmView(WhatReport=5, ReportType=9, " + period + ", Agency=ALL, MedicType=0)"},
-        {14, false, true, "frmView2(WhatReport=8, ReportType=14, " + period + ", Agency=ALL, MedicType=3)"},
+        {14, false, true, "frmView2(WhatReport=8, ReportType=14, " + period + ", Agency=ALL, MedicType=0)"},
+        {17, false, true, "frmView2(WhatReport=22, ReportType=17, " + period + ", Agency=ALL, MedicType=0)"},
+        {20, false, true, "frmView2(WhatReport=25, ReportType=20, " + period + ", Agency=ALL, MedicType=0)"},
         {16, false, false, "frmView2(WhatReport=17, " + period + ", Agency=OWWA, MedicType=3)"},
         {20, false, false, "frmView2(WhatReport=25, ReportType=20, " + period + ", Agency=OWWA, MedicType=3)"},
         {22, false, false,

@@ -287,10 +287,14 @@ TEST(ReportDialogRules, UnpaidClaimsTwinsDifferOnlyByTheirRows)
     check({
         {"period, out-patients, all types",
          unpaidClaims(UnpaidDialog::Period, kStart, kEnd, 0, QStringLiteral("SSS"), 2, true),
-         "frmView(WhatReport=53, Title=6, StartDate=03/01/2024, EndDate=03/31/2024, Agency=ALL, MedicType=1)"},
+         "frmView(WhatReport=53, Title=6, StartDate=03/01/2024, EndDate=03/31/2024, Agency=ALL, MedicType=0)"},
         {"year of 15 March 2023",
          unpaidClaims(UnpaidDialog::Year, QDate(2023, 3, 15), QDate(), 1, QStringLiteral("GSIS"), 0, false),
          "frmView(WhatReport=53, Title=0, StartDate=01/01/2023, EndDate=12/31/2023, Agency=GSIS, MedicType=2)"},
+        // Every type, not the one left chosen in the greyed list.
+        {"year, all types",
+         unpaidClaims(UnpaidDialog::Year, QDate(2023, 3, 15), QDate(), 1, QStringLiteral("GSIS"), 0, true),
+         "frmView(WhatReport=53, Title=0, StartDate=01/01/2023, EndDate=12/31/2023, Agency=ALL, MedicType=0)"},
     });
     EXPECT_EQ(dialogRules(QStringLiteral("frmReportNew")).caption(QString()), "Report");
     EXPECT_EQ(dialogRules(QStringLiteral("frmReportByYearNew")).caption(QString()), "Form1");
@@ -324,6 +328,8 @@ TEST(ReportDialogRules, CompanyReportsAndEntries)
     noNumber.personal = true;
     CompanyChoices hidden = noNumber;
     hidden.all = true;
+    CompanyChoices nonePicked = c;
+    nonePicked.companyEntry = QString();
     const std::string tail = "PrepareBy=Luz, CheckedBy=Jose, StartDate=03/01/2024, EndDate=03/31/2024";
     check({
         {"1, company", companyReport(1, c, known),
@@ -341,6 +347,8 @@ TEST(ReportDialogRules, CompanyReportsAndEntries)
          ("frmView(Company=, CompanyID=H2, " + tail + ", WhatReport=22)").c_str()},
         {"2, no number", companyReport(2, noNumber, known), "refused: Pls type hospital number. @txtHospNum"},
         {"2, no number, its box hidden", companyReport(2, hidden, known), "refused: Pls type hospital number."},
+        {"1, no company picked", companyReport(1, nonePicked, known), "refused: Pls select a company. @cboCompany"},
+        {"2, no company picked", companyReport(2, nonePicked, known), "refused: Pls select a company. @cboCompany"},
         {"3", companyReport(3, c, known), "nothing"},
     });
 }

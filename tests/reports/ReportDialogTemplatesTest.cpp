@@ -1,6 +1,6 @@
 // The report menu's dialogs printing on the demo hospital's last month:
 // each dialog's Generate prepares its rows, its viewer opens the template at
-// the catalogue's path with the inputs the dialog gave, and the page is laid
+// the catalogue's path with the inputs the dialog hands it, and the page is laid
 // out, written to PDF and read back. On both engines.
 #include "common/Globals.h"
 #include "common/PatientLookups.h"
@@ -60,7 +60,7 @@ protected:
         for (const ProcedureCall &c : run.prepare)
             db().call(c.name, db::Params(c.args.begin(), c.args.end()));
         const printing::ViewerRules &rules = printing::viewerRules(*run.viewer);
-        rules.inputs().apply(run.inputs);
+        rules.inputs().apply(viewerInputs(run));
         printing::ViewerLoad load(rules.inputs(), db());
         load.dialog = behind;
         printing::loadReport(rules.catalogue(), load);
@@ -173,7 +173,12 @@ TEST_P(ReportDialogTemplates, PaymentsCompaniesDoctorsAndRefunds)
                   "REFUNDABLE PERSONAL");
     c.personal = false;
     c.all = true;
-    EXPECT_PRINTS(printed(companyReport(2, c, noPatient)), "PHIC UNDERPAYMENT");
+    // Every company's underpaid claims: those of a company that has some.
+    const QString underpaid = printed(companyReport(2, c, noPatient));
+    EXPECT_PRINTS(underpaid, "PHIC UNDERPAYMENT");
+    const QStringList owing = companyEntries(db(), 2, periodText(c.start), periodText(c.end));
+    ASSERT_FALSE(owing.isEmpty());
+    EXPECT_PRINTS(underpaid, companyAccount(owing.front()).toUtf8().constData());
 
     DoctorChoices d;
     d.start = start.addYears(-1);

@@ -289,7 +289,7 @@ TEST_P(ReportMenuDialogs, AgingMonthAndUnpaidDialogs)
     unpaid.chkViewAll->click();
     unpaid.cmdGenerate->click();
     EXPECT_EQ(navigator_.take(), QStringList{"frmView(WhatReport=53, Title=6, StartDate=03/01/2024, EndDate=03/31/2024, "
-                                             "Agency=ALL, MedicType=1)"});
+                                             "Agency=ALL, MedicType=0)"});
     auto &byYear = opened<frmReportByYearNew>(QStringLiteral("frmReportByYearNew"), {});
     EXPECT_EQ(byYear.windowTitle(), "Form1");
     byYear.dpStart->setValue(QDate(2023, 3, 15));
@@ -392,6 +392,12 @@ TEST_P(ReportMenuDialogs, CompanyDialogByReportType)
     under.cmdGenerate->click();
     EXPECT_EQ(navigator_.take(), QStringList{"frmView(Company=, CompanyID=, PrepareBy=, CheckedBy=, StartDate=03/01/2024, "
                                              "EndDate=03/31/2024, WhatReport=22)"});
+    // "All" unticked with no company picked: a message, no report.
+    under.chkAll->click();
+    EXPECT_TRUE(under.cboCompany->isEnabled());
+    ui_.expectMessage(noCompanyMessage());
+    under.cmdGenerate->click();
+    EXPECT_TRUE(navigator_.take().isEmpty());
     ui_.verify();
 }
 
