@@ -143,14 +143,17 @@ TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
 TEST(PaymentRules, EntryOfOneClaimTaxAndNet)
 {
     // No package: 2% of the four groups when Enter leaves the O.R. fee box.
-    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1234.56"), false, {}), QStringLiteral("24.69"));
-    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("KLUV"), groups("1234.56"), false, {}), QStringLiteral("0.00"));
-    // A package: the doctors' payments count in the net and in the tax.
-    const Currency doctors = money("500");
-    EXPECT_EQ(entryNet(groups("1000"), true, doctors), money("1500"));
-    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1000"), true, doctors), QStringLiteral("30.00"));
-    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), true, doctors), money("1470"));
-    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), false, doctors), money("970"));
+    const Currency none = newBeyondSplit(false, money("500"));
+    EXPECT_EQ(none, Currency());
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1234.56"), none), QStringLiteral("24.69"));
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("KLUV"), groups("1234.56"), none), QStringLiteral("0.00"));
+    // A new payment of a package: the doctors' payments count in the net
+    // and in the tax.
+    const Currency doctors = newBeyondSplit(true, money("500"));
+    EXPECT_EQ(entryNet(groups("1000"), doctors), money("1500"));
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1000"), doctors), QStringLiteral("30.00"));
+    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), doctors), money("1470"));
+    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), none), money("970"));
     // QJ: the tax follows the groups as typed.
     EXPECT_EQ(entryTaxAsTyped(groups("1000")), QStringLiteral("20.00"));
     EXPECT_EQ(entryTaxAsTyped(groups("0.25")), QStringLiteral("0.01")) << "shown by the mask, not rounded first";

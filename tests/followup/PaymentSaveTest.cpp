@@ -162,7 +162,7 @@ TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ? AND IDNum = ?",
                     {"Adm#: 1001 - Click for Denied as 1", "1001"}),
               1);
-    followup::saveRefund(db(), "1001", {true, march(20), money("500"), " V-1 ", "DM-2", money("120.5")});
+    followup::saveRefund(db(), "1001", {true, QDateTime(march(20), QTime(0, 0)), money("500"), " V-1 ", "DM-2", money("120.5")});
     followup::saveDeniedMark(db(), "1001", false, "E001");
     ASSERT_TRUE(record.LoadClaim("1001"));
     EXPECT_FALSE(record.IsDenied);
@@ -222,7 +222,7 @@ protected:
         s.idNum = QStringLiteral(" 1001 ");
         s.orNumber = QString::fromLatin1(receipt);
         s.amount = money("9800");
-        s.datePaid = march(4);
+        s.datePaid = QDateTime(march(4), QTime(0, 0));
         s.split = {money("6000"), money("3000"), money("1000"), money("0"), money("200")};
         s.taxText = QStringLiteral("200.00");
         s.apvNum = QStringLiteral(" APV-9 ");
@@ -365,7 +365,7 @@ TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"/1/700/0"});
 
     followup::PaymentSave insert = newPayment("OR3");
-    insert.datePaid = march(6);
+    insert.datePaid = QDateTime(march(6), QTime(0, 0));
     insert.updateAllOfDay = true;
     ASSERT_EQ(save(insert).outcome, followup::SaveOutcome::Saved);
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR3/1/700/0"}) << "every payment of the day";
