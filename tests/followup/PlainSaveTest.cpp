@@ -9,6 +9,7 @@
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
 #include "followup/PaymentData.h"
+#include "followup/UnderpaymentLetter.h"
 #include "followup/ui/Denied.h"
 #include "followup/ui/FollowUpWindows.h"
 #include "followup/ui/PaymentBatchEntry.h"
