@@ -183,6 +183,63 @@ TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '9999'"), 0) << "nor a log row";
 }
 
+// The refund and the denial record given as the window showed them: only
+// the values the clerk changed are written, nothing when none; a mark that
+// turns to refunded takes the day shown.
+TEST_P(PaymentProcedures, RefundAndDenialRecordWriteOnlyWhatChanged)
+{
+    claim(db(), "1001");
+    const auto row = [this](const char *columns) {
+        const db::Recordset rs =
+            db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '1001'").arg(QLatin1String(columns)));
+        QStringList out;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            out << (rs.valueAt(0, c).isNull() ? QStringLiteral("<null>") : db::Recordset::toText(rs.valueAt(0, c)));
+        return out.join(u'|');
+    };
+    const char *refundColumns = "isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded";
+    const followup::RefundSave never{false, QDateTime(march(25), QTime(0, 0)), {}, {}, {}, {}};
+    followup::saveRefund(db(), "1001", never, never);
+    EXPECT_EQ(row(refundColumns), QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>"));
+    followup::RefundSave marked = never;
+    marked.refunded = true;
+    marked.amount = money("500");
+    followup::saveRefund(db(), "1001", marked, never);
+    EXPECT_EQ(row("isRefunded, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded"),
+              QStringLiteral("1|500|<null>|<null>|<null>"));
+    EXPECT_EQ(db().query("SELECT RefundDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").dateTime("RefundDate"),
+              QDateTime(march(25), QTime(0, 0)));
+    followup::RefundSave voucher = marked;
+    voucher.voucherNum = QStringLiteral(" PCV-3 ");
+    followup::saveRefund(db(), "1001", voucher, marked);
+    EXPECT_EQ(row("isRefunded, TotalRefunded, VoucherNum, DebitMemo"), QStringLiteral("1|500|PCV-3|<null>"));
+
+    const char *denialColumns = "DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, ReasonDeniedMain";
+    db().execute("UPDATE Medicare.tbMedPatient SET DateDenied = ? WHERE IDNum = '1001'",
+                 {QDateTime(march(6), QTime(14, 35, 27))});
+    const auto before = row(denialColumns);
+    const followup::DenialRecord shown = *followup::loadDenial(db(), "1001");
+    EXPECT_EQ(shown.dateDenied, QStringLiteral("03/06/2024"));
+    followup::saveDenial(db(), "1001", shown, shown);
+    EXPECT_EQ(row(denialColumns), before) << "nothing changed: the empty reasons stay NULL, the day keeps its time";
+    followup::DenialRecord approved = shown;
+    approved.dateApproved = QStringLiteral("03/20/2024");
+    followup::saveDenial(db(), "1001", approved, shown);
+    const db::Recordset after = db().query("SELECT DateDenied, DateApproved, ReasonDenied, ReasonDeniedMain "
+                                           "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(after.dateTime("DateDenied"), QDateTime(march(6), QTime(14, 35, 27)));
+    EXPECT_EQ(after.dateTime("DateApproved"), QDateTime(march(20), QTime(0, 0)));
+    EXPECT_TRUE(after.isNull("ReasonDenied"));
+    EXPECT_TRUE(after.isNull("ReasonDeniedMain"));
+    // A reason the clerk empties is stored empty, as typed.
+    db().execute("UPDATE Medicare.tbMedPatient SET ReasonDeniedMain = 'LATE FILING' WHERE IDNum = '1001'");
+    const followup::DenialRecord withReason = *followup::loadDenial(db(), "1001");
+    followup::DenialRecord emptied = withReason;
+    emptied.reasonDeniedMain.clear();
+    followup::saveDenial(db(), "1001", emptied, withReason);
+    EXPECT_EQ(row("ReasonDeniedMain"), QString());
+}
+
 TEST_P(PaymentProcedures, DenialRecordKeepsItsDatesAndReasonsAsTyped)
 {
     claim(db(), "1001");

@@ -80,6 +80,16 @@ protected:
                                        << changes.mid(0, 12).join(u'\n').toStdString();
     }
 
+    // Paid claims with a package whose doctors were paid too.
+    QStringList packageClaimsWithDoctorsPaid(int limit)
+    {
+        return claims(QStringLiteral("SELECT DISTINCT y.IdNum FROM Medicare.tbMedPayment y JOIN Medicare.tbMedActual a "
+                                     "ON a.IDNum = y.IdNum WHERE a.PackageID IS NOT NULL AND a.PackageID <> '1' "
+                                     "AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors d WHERE d.IDNum = y.IdNum "
+                                     "AND d.Payment > 0) ORDER BY y.IdNum"),
+                      limit);
+    }
+
     frmPaymentList &list(const QString &idNum)
     {
         ui::instance<frmPaymentList>().IdNum = idNum;
@@ -92,12 +102,7 @@ protected:
 // were paid, and its day keeps its time.
 TEST_P(PlainSave, PaymentEntryFromTheListKeepsEveryPayment)
 {
-    const QStringList packages =
-        claims(QStringLiteral("SELECT DISTINCT y.IdNum FROM Medicare.tbMedPayment y JOIN Medicare.tbMedActual a "
-                              "ON a.IDNum = y.IdNum WHERE a.PackageID IS NOT NULL AND a.PackageID <> '1' "
-                              "AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors d WHERE d.IDNum = y.IdNum "
-                              "AND d.Payment > 0) ORDER BY y.IdNum"),
-               8);
+    const QStringList packages = packageClaimsWithDoctorsPaid(8);
     ASSERT_FALSE(packages.isEmpty()) << "package claims whose doctors were paid";
     const QStringList others = claims(QStringLiteral("SELECT DISTINCT IdNum FROM Medicare.tbMedPayment ORDER BY IdNum"), 6);
     storeTimeOfDay(QStringLiteral("Medicare.tbMedPayment"), QStringLiteral("DatePaid"), QStringLiteral("IdNum"),
@@ -122,6 +127,37 @@ TEST_P(PlainSave, PaymentEntryFromTheListKeepsEveryPayment)
     }
     EXPECT_GT(edited, 8);
     expectUnchanged(before, QStringLiteral("Payment Entry"));
+}
+
+// The clerk's change of a stored package payment moves it by as much,
+// whatever the claim's doctors were paid.
+TEST_P(PlainSave, AStoredPackagePaymentMovesByTheClerksChangeOnly)
+{
+    const QStringList packages = packageClaimsWithDoctorsPaid(1);
+    ASSERT_EQ(packages.size(), 1);
+    const QString claim = packages.front();
+    frmPaymentList &w = list(claim);
+    ASSERT_GT(w.lvPayment->topLevelItemCount(), 0);
+    QTreeWidgetItem *row = w.lvPayment->topLevelItem(0);
+    w.lvPayment->setCurrentItem(row);
+    const QString receipt = row->text(0);
+    const int order = row->data(0, Qt::UserRole).toInt();
+    const auto stored = followup::storedPayment(db(), claim, receipt, order);
+    ASSERT_TRUE(stored);
+    const num::Currency more = *num::Currency::fromDecimalText(QStringLiteral("1.25"));
+    ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+        entry.txtTax->setText(fmt::formatAmount(stored->split.tax + more, QStringLiteral("0.00")));
+        EXPECT_EQ(entry.txtEntry->text(), fmt::formatAmount(stored->amount - more, QStringLiteral("0.00")));
+        ui_.expectMessage("Do you want to update all payments with date", ui::Answer::No);
+        entry.cmdSave_Click();
+    });
+    w.cmdEdit_Click();
+    const auto saved = followup::storedPayment(db(), claim, receipt, order);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->amount, stored->amount - more);
+    EXPECT_EQ(saved->split.tax, stored->split.tax + more);
+    EXPECT_EQ(saved->split.roomBoard, stored->split.roomBoard);
+    EXPECT_EQ(saved->datePaid, stored->datePaid);
 }
 
 // Every payment of a receipt taken into update mode and saved.
