@@ -132,6 +132,7 @@ QString entryTaxOnEnter(const QString &site, const Split &split, Currency beyond
 struct PaymentAmounts {
     Split split;
     Currency payment; // the net payment
+    friend bool operator==(const PaymentAmounts &, const PaymentAmounts &) = default;
 };
 PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &shown, const PaymentAmounts &stored);
 // QJ: the tax follows every change of the four groups (2% shown, not

@@ -143,6 +143,12 @@ private:
     db::Params values_;
 };
 
+// A text box's value as written: an empty box is empty text.
+QString given(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 // A day of the denial record as the window sends it: "" for none.
 QVariant denialDay(const QString &text)
 {
@@ -164,8 +170,8 @@ void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r, con
     write.set((shown && shown->refundDate != r.refundDate) || (markChanged && r.refunded), "RefundDate",
               r.refundDate.isValid() ? QVariant(r.refundDate) : QVariant());
     write.set(shown && shown->amount != r.amount, "TotalRefunded", QVariant::fromValue(r.amount));
-    write.set(shown && shown->voucherNum.trimmed() != r.voucherNum.trimmed(), "VoucherNum", r.voucherNum.trimmed());
-    write.set(shown && shown->debitMemo.trimmed() != r.debitMemo.trimmed(), "DebitMemo", r.debitMemo.trimmed());
+    write.set(shown && shown->voucherNum.trimmed() != r.voucherNum.trimmed(), "VoucherNum", given(r.voucherNum.trimmed()));
+    write.set(shown && shown->debitMemo.trimmed() != r.debitMemo.trimmed(), "DebitMemo", given(r.debitMemo.trimmed()));
     write.set(shown && shown->doctor != r.doctor, "DoctorRefunded", QVariant::fromValue(r.doctor));
     write.run(db, idNum);
 }
@@ -190,7 +196,7 @@ void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &r, c
         write.set(shown && (*shown).*field != r.*field, column, denialDay(r.*field));
     };
     const auto reason = [&](QString DenialRecord::*field, const char *column) {
-        write.set(shown && (*shown).*field != r.*field, column, r.*field);
+        write.set(shown && (*shown).*field != r.*field, column, given(r.*field));
     };
     day(&DenialRecord::dateDenied, "DateDenied");
     reason(&DenialRecord::reasonDenied, "ReasonDenied");
