@@ -1,8 +1,9 @@
 #include "followup/ClaimFollowUp.h"
 
-#include "platform/components/ClaimKey.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
+#include "followup/PaymentRules.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/db/DbError.h"
 
 namespace cd::followup {
@@ -68,9 +69,10 @@ void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned
 {
     const QString key = idNum.trimmed();
     ClaimUnit tag(db, key);
+    const auto stored = returnTag(db, key);
     if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
                                   "WHERE IDNum = ?"),
-                   {QDateTime(returned, QTime(0, 0)), remarks.trimmed(), key}) == 0)
+                   {savedDay(stored ? stored->date : QDateTime(), returned), remarks.trimmed(), key}) == 0)
         throw db::DbError(QStringLiteral("The claim %1 has no saved header; it was not tagged.").arg(key));
     tag.commit();
 }
@@ -114,11 +116,13 @@ bool writeReceived(db::Database &db, const QString &key, const QDateTime &when)
     const Received now = received(db, key);
     if (!now.found)
         return false;
+    // A day the claim holds already keeps its stored time of day.
     if (now.refiled)
         db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
-                   {QDateTime(when.date(), QTime(0, 0)), key});
+                   {savedDay(now.refiledReceived, when.date()), key});
     else
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"), {when, key});
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
+                   {savedDay(now.received, when), key});
     return true;
 }
 

@@ -44,8 +44,9 @@ struct ReturnTag {
 };
 // The claim's tag; nothing while it is not tagged.
 std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum);
-// Tags the claim returned on that day with the remark (trimmed); a claim
-// without a saved header is an error.
+// Tags the claim returned on that day with the remark (trimmed); a tag of
+// that day keeps its stored time of day. A claim without a saved header is
+// an error.
 void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned, const QString &remarks);
 
 // ---- Nearly elapsed claims ----------------------------------------------
@@ -65,8 +66,9 @@ struct Received {
 };
 Received received(db::Database &db, const QString &idNum);
 // Writes the day of the receipt: of the refiling for a refiled claim (the
-// date alone), else of the first filing (with its time when given). False
-// when the claim has no saved header (nothing is written).
+// date alone), else of the first filing (with its time when given); a day
+// the claim holds already keeps its stored time of day. False when the
+// claim has no saved header (nothing is written).
 bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when);
 // The same for a batch, in one transaction; a claim without a header is
 // passed over.

@@ -53,7 +53,8 @@ std::optional<Refund> storedRefund(db::Database &db, const QString &idNum)
 namespace {
 
 const QString kPaymentColumns =
-    QStringLiteral("SELECT PaymentOrder, Amount, roomboardamt, drugamt, othersamt, oramt, Tax, outsidecharges, APVNum "
+    QStringLiteral("SELECT PaymentOrder, Amount, roomboardamt, drugamt, othersamt, oramt, Tax, outsidecharges, APVNum, "
+                   "DatePaid "
                    "FROM Medicare.tbMedPayment ");
 
 StoredPayment paymentOf(const db::Recordset &row)
@@ -63,7 +64,8 @@ StoredPayment paymentOf(const db::Recordset &row)
             m("Amount"),
             {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
             m("outsidecharges"),
-            row.text(QStringLiteral("APVNum"))};
+            row.text(QStringLiteral("APVNum")),
+            row.dateTime(QStringLiteral("DatePaid"))};
 }
 
 } // namespace

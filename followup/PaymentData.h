@@ -33,13 +33,15 @@ std::optional<Refund> storedRefund(db::Database &db, const QString &idNum);
 
 // ---- One payment ---------------------------------------------------------
 
-// A stored payment's split, the outside charges and its voucher number.
+// A stored payment's split, the outside charges, its voucher number and its
+// day (with its time of day, as stored).
 struct StoredPayment {
     int order = 0;
     Currency amount;
     Split split;
     Currency outside;
     QString apvNum;
+    QDateTime datePaid;
 };
 // The payment of a claim under a receipt of that order.
 std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);

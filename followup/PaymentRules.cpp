@@ -146,18 +146,35 @@ std::optional<QString> entryHospitalClaim(const EntryClaimInputs &in)
     return u' ' + fmt::numberText(*in.packageAmount);
 }
 
-Currency entryNet(const Split &split, bool hasPackage, Currency doctorsPayments)
+Currency newBeyondSplit(bool hasPackage, Currency doctorsPayments)
 {
-    const Currency net = split.groups() - split.tax;
-    return hasPackage ? net + doctorsPayments : net;
+    return hasPackage ? doctorsPayments : Currency();
 }
 
-QString entryTaxOnEnter(const QString &site, const Split &split, bool hasPackage, Currency doctorsPayments)
+Currency storedBeyondSplit(Currency storedAmount, const Split &shown)
+{
+    return storedAmount - (shown.groups() - shown.tax);
+}
+
+Currency entryNet(const Split &split, Currency beyondSplit)
+{
+    return split.groups() - split.tax + beyondSplit;
+}
+
+QString entryTaxOnEnter(const QString &site, const Split &split, Currency beyondSplit)
 {
     if (is(site, site::KLUV))
         return QStringLiteral("0.00");
-    const Currency base = hasPackage ? split.groups() + doctorsPayments : split.groups();
-    return fmt::formatAmount(withholdingTax(base), QStringLiteral("#######0.00"));
+    return fmt::formatAmount(withholdingTax(split.groups() + beyondSplit), QStringLiteral("#######0.00"));
+}
+
+PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &shown, const PaymentAmounts &stored)
+{
+    auto kept = [](Currency now, Currency was, Currency kept) { return now == was ? kept : now; };
+    const Split &t = typed.split, &sh = shown.split, &st = stored.split;
+    return {{kept(t.roomBoard, sh.roomBoard, st.roomBoard), kept(t.drugs, sh.drugs, st.drugs),
+             kept(t.others, sh.others, st.others), kept(t.orFee, sh.orFee, st.orFee), kept(t.tax, sh.tax, st.tax)},
+            kept(typed.payment, shown.payment, stored.payment)};
 }
 
 QString entryTaxAsTyped(const Split &split)
@@ -241,6 +258,21 @@ db::Recordset receiptList(db::Database &db, const QString &site, const QDate &st
     }
     return db::Recordset({QStringLiteral("RefNum"), QStringLiteral("TransDate"), QStringLiteral("Amount")},
                          std::move(rows));
+}
+
+QDateTime savedDay(const QDateTime &stored, const QDate &shown)
+{
+    return savedDay(stored, shown.isValid() ? QDateTime(shown, QTime(0, 0)) : QDateTime());
+}
+
+QDateTime savedDay(const QDateTime &stored, const QDateTime &chosen)
+{
+    return stored.isValid() && chosen.isValid() && stored.date() == chosen.date() ? stored : chosen;
+}
+
+QString dayText(const QDateTime &day)
+{
+    return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss.zzz")) : QString();
 }
 
 DenialDate denialDate(const QString &boxText)

@@ -113,11 +113,28 @@ std::optional<QString> entryHospitalClaim(const EntryClaimInputs &in);
 // the even one.
 qint64 wholeShare(double amount);
 
-// The net payment: the four groups less the tax, with the doctors'
-// payments for a claim with a package.
-Currency entryNet(const Split &split, bool hasPackage, Currency doctorsPayments);
-// The tax proposed when Enter leaves the O.R. fee box.
-QString entryTaxOnEnter(const QString &site, const Split &split, bool hasPackage, Currency doctorsPayments);
+// What a payment counts beyond its split over the four groups. A new
+// payment of a claim with a package counts the doctors' payments recorded
+// for the claim; a stored payment keeps what its amount held beyond its
+// split as it shows (the doctors' payments counted when it was entered,
+// or nothing), whatever the doctors were paid since.
+Currency newBeyondSplit(bool hasPackage, Currency doctorsPayments);
+Currency storedBeyondSplit(Currency storedAmount, const Split &shown);
+// The net payment: the four groups less the tax, and what the payment
+// counts beyond them.
+Currency entryNet(const Split &split, Currency beyondSplit);
+// The tax proposed when Enter leaves the O.R. fee box: 2% of the four
+// groups and what the payment counts beyond them.
+QString entryTaxOnEnter(const QString &site, const Split &split, Currency beyondSplit);
+// A stored payment saved again: each amount the clerk left as it showed
+// keeps its stored value (with a fraction of a centavo its box could not
+// show); an amount the clerk changed is the box's.
+struct PaymentAmounts {
+    Split split;
+    Currency payment; // the net payment
+    friend bool operator==(const PaymentAmounts &, const PaymentAmounts &) = default;
+};
+PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &shown, const PaymentAmounts &stored);
 // QJ: the tax follows every change of the four groups (2% shown, not
 // rounded first).
 QString entryTaxAsTyped(const Split &split);
@@ -129,6 +146,17 @@ int entryAmountKey(const QString &text, int keyAscii);
 // The split boxes and the payment lock while the receipt has nothing left
 // or none is chosen.
 bool receiptLocksEntry(Currency remaining, const QString &receipt);
+
+// ---- Days saved -----------------------------------------------------------
+
+// The moment a date box of a stored record saves: the stored one, its time
+// of day kept, while the box shows the stored day; the day the clerk chose
+// otherwise, at midnight, as a new record is dated (or at the moment given).
+QDateTime savedDay(const QDateTime &stored, const QDate &shown);
+QDateTime savedDay(const QDateTime &stored, const QDateTime &chosen);
+// A moment as the procedures read a day given as text, its time of day
+// with it: "MM/dd/yyyy HH:mm:ss.zzz"; "" for none.
+QString dayText(const QDateTime &day);
 
 // ---- Typed amounts -------------------------------------------------------
 

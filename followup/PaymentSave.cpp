@@ -5,6 +5,7 @@
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
+#include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
 namespace cd::followup {
@@ -20,7 +21,7 @@ void logInside(db::Database &db, const QString &user, const QString &remarks, co
         row.commit();
 }
 
-QString dayText(const QDate &day)
+QString dateText(const QDate &day)
 {
     return day.toString(QStringLiteral("MM/dd/yyyy"));
 }
@@ -38,7 +39,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     // them waits here.
     QStringList claims{key};
     if (s.mode == PaymentSave::Mode::Insert && s.updateAllOfDay)
-        claims += paidOn(db, s.datePaid);
+        claims += paidOn(db, s.datePaid.date());
     ClaimUnit save(db, claims);
 
     SaveResult result;
@@ -59,13 +60,14 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     if (s.mode == PaymentSave::Mode::Insert) {
         if (yir) {
             const db::Recordset added = db.call(QStringLiteral("Medicare..Medic_InsertPayment"),
-                                                {key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.user, s.taxText});
+                                                {key, QVariant::fromValue(s.amount), s.datePaid.date(), receipt, s.user,
+                                                 s.taxText});
             result.order = static_cast<int>(added.integer(QStringLiteral("PaymentOrder")));
         } else {
-            result.order = claim.Payments.AddPayment(key, s.amount, s.datePaid, receipt, s.user);
+            result.order = claim.Payments.AddPayment(key, s.amount, s.datePaid.date(), receipt, s.user);
         }
         if (s.updateAllOfDay)
-            db.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {dayText(s.datePaid), receipt});
+            db.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {dateText(s.datePaid.date()), receipt});
     } else {
         db::Params args{key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.oldORNumber.trimmed(), s.user,
                         QString::number(s.order)};
@@ -106,13 +108,72 @@ void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const Q
     save.commit();
 }
 
-void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r)
+namespace {
+
+// The columns of a claim's header that a window writes: each one the clerk
+// changed (every one when the window tells nothing of what it showed), in
+// one statement, in the claim's turn; nothing at all when none changed.
+class HeaderWrite {
+public:
+    explicit HeaderWrite(bool everyColumn) : every_(everyColumn) {}
+    void set(bool changed, const char *column, const QVariant &value)
+    {
+        if (!every_ && !changed)
+            return;
+        columns_ << QLatin1String(column) + QStringLiteral(" = ?");
+        values_.push_back(value);
+    }
+    void run(db::Database &db, const QString &idNum)
+    {
+        if (columns_.isEmpty())
+            return;
+        const QString key = idNum.trimmed();
+        ClaimUnit save(db, key);
+        values_.push_back(key);
+        if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = ?")
+                           .arg(columns_.join(QStringLiteral(", "))),
+                       values_) == 0)
+            throw db::DbError(QStringLiteral("The claim %1 has no saved header.").arg(key));
+        save.commit();
+    }
+
+private:
+    bool every_;
+    QStringList columns_;
+    db::Params values_;
+};
+
+// A text box's value as written: an empty box is empty text.
+QString given(const QString &text)
 {
-    ClaimUnit save(db, idNum);
-    db.call(QStringLiteral("Medic_UpdatePaymentRefund"),
-            {idNum, r.refunded ? 1 : 0, r.refundDate.isValid() ? QVariant(dayText(r.refundDate)) : QVariant(),
-             QVariant::fromValue(r.amount), r.voucherNum.trimmed(), r.debitMemo.trimmed(), QVariant::fromValue(r.doctor)});
-    save.commit();
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+// A day of the denial record as the window sends it: "" for none.
+QVariant denialDay(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    const auto day = fmt::readDate(text);
+    if (!day)
+        throw db::DbError(QStringLiteral("The date '%1' is not a date").arg(text.trimmed()));
+    return *day;
+}
+
+} // namespace
+
+void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r, const std::optional<RefundSave> &shown)
+{
+    HeaderWrite write(!shown);
+    const bool markChanged = shown && shown->refunded != r.refunded;
+    write.set(markChanged, "isRefunded", r.refunded ? 1 : 0);
+    write.set((shown && shown->refundDate != r.refundDate) || (markChanged && r.refunded), "RefundDate",
+              r.refundDate.isValid() ? QVariant(r.refundDate) : QVariant());
+    write.set(shown && shown->amount != r.amount, "TotalRefunded", QVariant::fromValue(r.amount));
+    write.set(shown && shown->voucherNum.trimmed() != r.voucherNum.trimmed(), "VoucherNum", given(r.voucherNum.trimmed()));
+    write.set(shown && shown->debitMemo.trimmed() != r.debitMemo.trimmed(), "DebitMemo", given(r.debitMemo.trimmed()));
+    write.set(shown && shown->doctor != r.doctor, "DoctorRefunded", QVariant::fromValue(r.doctor));
+    write.run(db, idNum);
 }
 
 std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum)
@@ -128,12 +189,22 @@ std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum)
                         day("DateDeniedMain"), rs.text(QStringLiteral("ReasonDeniedMain"))};
 }
 
-void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &r)
+void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &r, const std::optional<DenialRecord> &shown)
 {
-    ClaimUnit save(db, idNum);
-    db.call(QStringLiteral("Medic_UpdateINFODenied"), {idNum.trimmed(), r.dateDenied, r.reasonDenied, r.dateAppealMain,
-                                                       r.dateApproved, r.dateDeniedMain, r.reasonDeniedMain});
-    save.commit();
+    HeaderWrite write(!shown);
+    const auto day = [&](QString DenialRecord::*field, const char *column) {
+        write.set(shown && (*shown).*field != r.*field, column, denialDay(r.*field));
+    };
+    const auto reason = [&](QString DenialRecord::*field, const char *column) {
+        write.set(shown && (*shown).*field != r.*field, column, given(r.*field));
+    };
+    day(&DenialRecord::dateDenied, "DateDenied");
+    reason(&DenialRecord::reasonDenied, "ReasonDenied");
+    day(&DenialRecord::dateAppealMain, "DateAppealMain");
+    day(&DenialRecord::dateApproved, "DateApproved");
+    day(&DenialRecord::dateDeniedMain, "DateDeniedMain");
+    reason(&DenialRecord::reasonDeniedMain, "ReasonDeniedMain");
+    write.run(db, idNum);
 }
 
 void markLetterPrinted(db::Database &db, const QString &idNum, Letter letter)

@@ -42,7 +42,9 @@ struct PaymentSave {
     QString oldORNumber; // Edit: the payment's receipt before the change
     int order = 0;       // Edit: the payment's order
     Currency amount;     // the net payment
-    QDate datePaid;
+    // The day paid; an edited payment's keeps its stored time of day while
+    // its day stays (followup::savedDay).
+    QDateTime datePaid;
     Split split;
     QString taxText; // the tax box as typed (YIR's insert and edit)
     QString apvNum;
@@ -82,13 +84,18 @@ void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const Q
 // The claim's refunded mark with the refund.
 struct RefundSave {
     bool refunded = false;
-    QDate refundDate;
+    QDateTime refundDate;
     Currency amount;
-    QString voucherNum;
+    QString voucherNum; // trimmed when written, and when compared
     QString debitMemo;
     Currency doctor;
 };
-void saveRefund(db::Database &db, const QString &idNum, const RefundSave &refund);
+// Writes the values of the refund that differ from those of `shown`, the
+// refund as the window showed it, and nothing when none does; the day shown
+// goes with a mark that turns to refunded. Without `shown`, every value.
+// A claim without a saved header is an error.
+void saveRefund(db::Database &db, const QString &idNum, const RefundSave &refund,
+                const std::optional<RefundSave> &shown = std::nullopt);
 
 // The denial record of a claim, as the denial window shows it: the four
 // dates as "MM/dd/yyyy" (empty for none) and the two reasons.
@@ -102,7 +109,12 @@ struct DenialRecord {
 };
 // Nothing for a claim without a header.
 std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum);
-void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &record);
+// Writes the values of the record that differ from those of `shown`, the
+// record as the window showed it, and nothing when none does; without
+// `shown`, every value. An empty day is none, a reason is kept as typed; a
+// day that is no date, or a claim without a saved header, is an error.
+void saveDenial(db::Database &db, const QString &idNum, const DenialRecord &record,
+                const std::optional<DenialRecord> &shown = std::nullopt);
 // The letter printed for the claim: the returned-to-hospital letter or the
 // denial letter.
 enum class Letter { ReturnedToHospital, Denied };

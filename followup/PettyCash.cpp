@@ -1,6 +1,8 @@
 #include "followup/PettyCash.h"
 
 #include "common/AdditionalClass.h"
+#include "common/SaveTurns.h"
+#include "followup/PaymentRules.h"
 #include "platform/fmt/Format.h"
 
 namespace cd::followup::pettycash {
@@ -39,9 +41,12 @@ std::optional<Voucher> savedVoucher(db::Database &db, const QString &idNum)
 
 void saveVoucher(db::Database &db, const QString &idNum, const Voucher &v)
 {
-    modTemp::gAdditional().InsertPettycash(db, idNum, v.orNumber,
-                                           v.datePaid.isValid() ? v.datePaid.toString(QStringLiteral("MM/dd/yyyy")) : QString(),
-                                           v.paymentFor, v.entry);
+    ClaimUnit save(db, idNum);
+    // A day the voucher holds already keeps its stored time of day.
+    const db::Recordset stored = db.call(QStringLiteral("medicare.dbo.Medic_GetPettycash"), {idNum.trimmed()});
+    const QDateTime paid = savedDay(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("DatePaid")), v.datePaid);
+    modTemp::gAdditional().InsertPettycash(db, idNum, v.orNumber, dayText(paid), v.paymentFor, v.entry);
+    save.commit();
 }
 
 } // namespace cd::followup::pettycash

@@ -29,7 +29,8 @@ struct Voucher {
 };
 // The voucher saved for the claim; nothing when it has none.
 std::optional<Voucher> savedVoucher(db::Database &db, const QString &idNum);
-// Saves the claim's voucher in place of the one it had.
+// Saves the claim's voucher in place of the one it had; a day it held
+// already keeps its stored time of day.
 void saveVoucher(db::Database &db, const QString &idNum, const Voucher &voucher);
 
 } // namespace cd::followup::pettycash

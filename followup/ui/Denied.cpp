@@ -127,6 +127,7 @@ void frmDenied::formLoad()
         box->setMask(kDateMask);
     txtReasonForDenial->clear();
     txtReasonDenied->clear();
+    shown_.reset();
     // A record that cannot be read keeps the window from opening.
     std::optional<followup::DenialRecord> record;
     try {
@@ -146,6 +147,16 @@ void frmDenied::formLoad()
     show(dtDeniedMan, record->dateDeniedMain);
     txtReasonForDenial->setText(record->reasonDenied);
     txtReasonDenied->setText(record->reasonDeniedMain);
+    shown_ = shownRecord();
+}
+
+followup::DenialRecord frmDenied::shownRecord() const
+{
+    QString days[4];
+    const ui::MaskedEdit *boxes[] = {dtDenied, dtAppeal, dtApproved, dtDeniedMan};
+    for (int i = 0; i < 4; ++i)
+        days[i] = followup::denialDate(boxes[i]->text()).text;
+    return {days[0], txtReasonForDenial->text(), days[1], days[2], days[3], txtReasonDenied->text()};
 }
 
 bool frmDenied::save(bool printing)
@@ -167,12 +178,11 @@ bool frmDenied::save(bool printing)
     if (!valid)
         return false;
     const QString key = lblPatInfo[1]->text().trimmed();
-    const followup::DenialRecord record{dates[0].text, txtReasonForDenial->text(), dates[1].text,
-                                        dates[2].text, dates[3].text,               txtReasonDenied->text()};
+    const followup::DenialRecord record = shownRecord();
     const bool saved = followup::reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
         ClaimUnit write(db, key);
-        followup::saveDenial(db, key, record);
+        followup::saveDenial(db, key, record, shown_); // what the clerk changed of it
         if (printing)
             followup::markLetterPrinted(db, key,
                                         rth ? followup::Letter::ReturnedToHospital : followup::Letter::Denied);

@@ -4,9 +4,11 @@
 // approval, and the main office's own denial and reason; and the letter
 // that goes with the claim (returned to hospital, or denied), printed after
 // the record is saved and marked on the claim.
+#include "followup/PaymentSave.h"
 #include "platform/ui/Windows.h"
 
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -56,6 +58,11 @@ private:
     // The checks and the write; the letter, when given, is marked in the
     // same transaction.
     bool save(bool printing);
+    // The record as the boxes hold it; and as the window showed it once
+    // loaded (nothing for a claim without one): a Save writes what the
+    // clerk changed of it.
+    followup::DenialRecord shownRecord() const;
+    std::optional<followup::DenialRecord> shown_;
 };
 
 } // namespace cd

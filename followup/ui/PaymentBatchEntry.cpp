@@ -449,6 +449,7 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         lookUp(true);
         // The payment chosen, with its own amount and split.
         const auto stored = followup::storedPayment(followup::sharedDb(), claim, receipt(), order);
+        updatePaid_ = stored ? stored->datePaid : QDateTime();
         flexMSHList->removeItem(row);
         LoadORAmount();
         for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtOthers, txtDrugs, txtORAmt, txtOutside, txtTax})
@@ -584,7 +585,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.oldORNumber = updateMode() ? receipt() : QString(); // the payment's own receipt
     save.order = updateOrder_;
     save.amount = payment;
-    save.datePaid = dtPayment->date();
+    save.datePaid = followup::savedDay(updateMode() ? updatePaid_ : QDateTime(), dtPayment->date());
     save.split = typed->split;
     save.taxText = txtTax->text();
     save.apvNum = txtAPVNum->text();

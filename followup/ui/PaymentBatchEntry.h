@@ -10,6 +10,7 @@
 #include "platform/ui/Windows.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class QCheckBox;
@@ -104,6 +105,7 @@ private:
     int paymentOrder_ = 0;
     // Update mode: the payment changed, by its order.
     int updateOrder_ = 0;
+    QDateTime updatePaid_; // the day of the payment updated, as stored
     bool updateMode_ = false;
 };
 

@@ -204,6 +204,8 @@ void frmPayment::formLoad()
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
     cmdSearch->setEnabled(newMode());
     allowSameOR_ = false;
+    stored_.reset();
+    shown_ = {};
     cmdAutoAllocate->setEnabled(false);
     reportingFailure([&] {
         db::Database &db = followup::sharedDb();
@@ -273,14 +275,25 @@ followup::Split frmPayment::split() const
 
 void frmPayment::groupChanged()
 {
+    if (loadingStored_)
+        return;
     if (siteIs(site::QJ))
         txtTax->setText(followup::entryTaxAsTyped(split())); // its change runs the totals
     sumORAmount();
 }
 
+Currency frmPayment::beyondSplit() const
+{
+    if (stored_)
+        return followup::storedBeyondSplit(stored_->amount, shown_.split);
+    return followup::newBeyondSplit(hasPackage_, doctorsPayments_);
+}
+
 void frmPayment::sumORAmount()
 {
-    const Currency payment = followup::entryNet(split(), hasPackage_, doctorsPayments_);
+    if (loadingStored_)
+        return;
+    const Currency payment = followup::entryNet(split(), beyondSplit());
     txtEntry->setText(net(payment));
     txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
     cmdSave->setEnabled(boxAmount(txtEntry) > Currency() && !txtPayment->text().isEmpty());
@@ -288,7 +301,7 @@ void frmPayment::sumORAmount()
 
 void frmPayment::txtORAmt_Enter()
 {
-    txtTax->setText(followup::entryTaxOnEnter(globals().gSiteCode, split(), hasPackage_, doctorsPayments_));
+    txtTax->setText(followup::entryTaxOnEnter(globals().gSiteCode, split(), beyondSplit()));
 }
 
 void frmPayment::receiptBalance(Currency receiptAmount)
@@ -319,12 +332,22 @@ void frmPayment::loadPaymentDetails()
         return;
     const QString mask = QStringLiteral("#######.00");
     const followup::Split &s = stored->split;
-    txtRoomBoard->setText(fmt::formatAmount(s.roomBoard, mask));
-    txtDrugs->setText(fmt::formatAmount(s.drugs, mask));
-    txtOthers->setText(fmt::formatAmount(s.others, mask));
-    txtORAmt->setText(fmt::formatAmount(s.orFee, mask));
-    txtTax->setText(fmt::formatAmount(s.tax, mask)); // the stored tax, written last, stands
+    {
+        // The stored payment shows as it is: its amount is what the clerk
+        // entered, not worked out again from its split.
+        loadingStored_ = true;
+        txtRoomBoard->setText(fmt::formatAmount(s.roomBoard, mask));
+        txtDrugs->setText(fmt::formatAmount(s.drugs, mask));
+        txtOthers->setText(fmt::formatAmount(s.others, mask));
+        txtORAmt->setText(fmt::formatAmount(s.orFee, mask));
+        txtTax->setText(fmt::formatAmount(s.tax, mask));
+        loadingStored_ = false;
+    }
     txtAPVNum->setText(stored->apvNum);
+    stored_ = stored;
+    shown_.split = split();
+    sumORAmount(); // the stored amount, and what the receipt has left after it
+    shown_.payment = boxAmount(txtEntry);
 }
 
 void frmPayment::txtPayment_KeyPress(int &keyAscii)
@@ -438,6 +461,12 @@ void frmPayment::cmdSave_Click()
         if (!typed)
             return;
         const QDate day = dtPayment->date();
+        // The stored payment keeps what the clerk left as it showed: its
+        // amounts to the last fraction, its time of day while its day stays.
+        const followup::PaymentAmounts amounts =
+            stored_ ? followup::keptAmounts({typed->split, typed->payment}, shown_,
+                                            {stored_->split, stored_->amount})
+                    : followup::PaymentAmounts{typed->split, typed->payment};
         const bool updateAll =
             ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
                            day.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + txtPayment->text(),
@@ -449,9 +478,9 @@ void frmPayment::cmdSave_Click()
         save.orNumber = txtPayment->text();
         save.oldORNumber = in.ORNumber;
         save.order = in.PaymentOrder.toInt();
-        save.amount = typed->payment;
-        save.datePaid = day;
-        save.split = typed->split;
+        save.amount = amounts.payment;
+        save.datePaid = followup::savedDay(stored_ ? stored_->datePaid : QDateTime(), day);
+        save.split = amounts.split;
         save.taxText = txtTax->text();
         save.apvNum = txtAPVNum->text();
         save.user = user;
@@ -467,6 +496,7 @@ void frmPayment::cmdSave_Click()
         if (result.outcome != followup::SaveOutcome::Saved)
             return; // the split's error was shown; the boxes keep their values
         in.PaymentOrder = QString::number(result.order);
+        stored_.reset(); // what the boxes take next is typed
         for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
             box->clear();
         if (opener_)

@@ -6,11 +6,13 @@
 // its hospital claim, its payments so far and what is left of the receipt.
 // The payment list of the claim opens it, new (EntryMode 1) or to edit a
 // payment (2), and is reloaded by it after a save.
+#include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
 #include "platform/ui/Windows.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -101,11 +103,19 @@ private:
     void receiptChosen(num::Currency receiptAmount);
     void hospitalClaim();
 
+    // What the payment counts beyond its split (followup::entryNet).
+    num::Currency beyondSplit() const;
+
     followup::PaymentListTarget *opener_ = nullptr;
     bool allowSameOR_ = false;
     num::Currency orRemaining_;
     bool hasPackage_ = false;
     num::Currency doctorsPayments_;
+    // The payment edited as stored, and its amounts as the boxes showed them
+    // once loaded: what the clerk leaves as it showed is saved as stored.
+    std::optional<followup::StoredPayment> stored_;
+    followup::PaymentAmounts shown_;
+    bool loadingStored_ = false; // the stored amounts are being shown: no running totals
 };
 
 } // namespace cd

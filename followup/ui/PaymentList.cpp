@@ -257,6 +257,8 @@ void frmPaymentList::formLoad()
     blnShowRefunded_ = false;
     blnLateClaim_ = false;
     blnSuppressRefundPanel_ = true;
+    refundShown_ = {};
+    storedRefundDay_ = {};
     if (globals().gSiteCode == QLatin1String(site::QJ)) {
         lblDateOfClaim->hide();
         lblPatInfo[5]->hide();
@@ -292,6 +294,8 @@ void frmPaymentList::formLoad()
                 dpRefund->setMaximumDateTime(now);
                 txtRefund->setText(QStringLiteral("0.00"));
             }
+            storedRefundDay_ = claim.IsRefunded ? claim.RefundDate : QDateTime();
+            keepRefundShown();
             blnLateClaim_ = modTemp::gLateSubmission().LateSubmissionInfo(IdNum);
         }
         LoadList();
@@ -576,10 +580,9 @@ void frmPaymentList::cmdSaveRefunded_Click()
         return;
     }
     const bool refunded = chkRefund->isChecked();
+    const followup::RefundSave saving = refundAsShown((*amounts)[0], (*amounts)[1]);
     const bool saved = reportingFailure(lblStatus, [&] {
-        followup::saveRefund(followup::sharedDb(), claimKey(),
-                             {refunded, dpRefund->date(), (*amounts)[0], txtVoucherNum->text(), txtDebitMemo->text(),
-                              (*amounts)[1]});
+        followup::saveRefund(followup::sharedDb(), claimKey(), saving, refundShown_);
     });
     if (!saved)
         return;
@@ -588,14 +591,28 @@ void frmPaymentList::cmdSaveRefunded_Click()
     chkRefund->setEnabled(false);
     picRefunded->hide();
     cmdSaveRefunded->setEnabled(false);
+    storedRefundDay_ = saving.refundDate;
     reportingFailure([this] {
         TotalRefunded();
         LoadList();
     });
+    keepRefundShown();
     // "Refunded!" blinks while the claim is stored as refunded.
     blnShowRefunded_ = refunded;
     if (!refunded)
         lblRefunded->hide();
+}
+
+followup::RefundSave frmPaymentList::refundAsShown(num::Currency amount, num::Currency doctor) const
+{
+    return {chkRefund->isChecked(), followup::savedDay(storedRefundDay_, dpRefund->date()), amount,
+            txtVoucherNum->text(), txtDebitMemo->text(), doctor};
+}
+
+void frmPaymentList::keepRefundShown()
+{
+    const auto amount = [](const QLineEdit *box) { return followup::typedAmount(box->text()).value_or(num::Currency()); };
+    refundShown_ = refundAsShown(amount(txtRefund), amount(txtDoctorRefunded));
 }
 
 void frmPaymentList::Timer1_Timer()

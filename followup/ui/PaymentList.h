@@ -15,6 +15,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/Windows.h"
 
+#include <QDateTime>
 #include <QString>
 
 class QCheckBox;
@@ -123,6 +124,14 @@ private:
     void balanceChanged();
     // The selected payment: its row, or nullptr.
     int selectedRow() const;
+
+    // The refund as the boxes hold it, with the amounts given; and the
+    // refund as the window shows it, kept when it shows the stored one: the
+    // refund's Save writes what the clerk changed of it.
+    followup::RefundSave refundAsShown(num::Currency amount, num::Currency doctor) const;
+    void keepRefundShown();
+    followup::RefundSave refundShown_;
+    QDateTime storedRefundDay_; // of a refunded claim, as stored
 
     // The denied and refunded marks as the claim holds them.
     ui::StoredMark denied_;

@@ -117,6 +117,7 @@ frmReason::frmReason()
 
 void frmReason::formLoad()
 {
+    shownDocument_.reset();
     followup::reportingFailure([this] {
         ClaimRecord &claim = *globals().gClaim;
         found_ = claim.LoadClaim(IdNum);
@@ -159,8 +160,24 @@ bool frmReason::LoadSavedDocument()
     const auto letter = followup::letter::savedLetter(followup::sharedDb(), IdNum);
     if (!letter)
         return false;
-    magText->setHtml(*letter);
+    showDocument(*letter);
     return true;
+}
+
+void frmReason::showDocument(const QString &document)
+{
+    magText->setHtml(document);
+    shownDocument_ = {document, magText->toHtml()};
+}
+
+QString frmReason::documentToSave() const
+{
+    // The editor writes its own whole document for the same words: what it
+    // wrote of the markup shown stands for that markup.
+    const QString now = magText->toHtml();
+    if (shownDocument_ && now == shownDocument_->second)
+        return shownDocument_->first;
+    return now;
 }
 
 void frmReason::LoadDefaultDocument()
@@ -170,7 +187,7 @@ void frmReason::LoadDefaultDocument()
         if (code.isEmpty())
             return;
         if (const auto document = followup::letter::formatDocument(followup::sharedDb(), code))
-            magText->setHtml(*document);
+            showDocument(*document);
     });
 }
 
@@ -191,7 +208,7 @@ void frmReason::cmdNewFormat_Click()
     const QString code = followup::letter::formatCode(cboFormat->currentText());
     bool saved = false;
     if (!followup::reportingFailure(
-            [&] { saved = followup::letter::saveFormat(followup::sharedDb(), code, magText->toHtml()); }))
+            [&] { saved = followup::letter::saveFormat(followup::sharedDb(), code, documentToSave()); }))
         return;
     if (saved)
         ui::msgBox(QStringLiteral("Data successfuly saved."), ui::Buttons::OK | ui::Icon::Information,
@@ -206,7 +223,7 @@ void frmReason::cmdNew_Click()
     if (!found_)
         return;
     if (!followup::reportingFailure(lblStatus, [this] {
-            followup::letter::saveLetter(followup::sharedDb(), IdNum, magText->toHtml(), followup::userCode());
+            followup::letter::saveLetter(followup::sharedDb(), IdNum, documentToSave(), followup::userCode());
         }))
         return;
     nav::ViewerInputs inputs;

@@ -7,6 +7,8 @@
 #include "platform/ui/Windows.h"
 
 #include <QString>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -56,7 +58,15 @@ protected:
     void formLoad() override;
 
 private:
+    // A letter or format put in the editor, its markup kept as stored.
+    void showDocument(const QString &document);
+    // The letter to save: the markup shown while the clerk changed nothing,
+    // else the editor's.
+    QString documentToSave() const;
+
     bool found_ = false;
+    // The markup shown, and the editor's document of it.
+    std::optional<std::pair<QString, QString>> shownDocument_;
 };
 
 } // namespace cd

@@ -55,7 +55,7 @@ protected:
         s.idNum = QString::fromLatin1(key);
         s.orNumber = QStringLiteral("OR0150001");
         s.amount = *num::Currency::fromDecimalText(QStringLiteral("900"));
-        s.datePaid = march(4);
+        s.datePaid = QDateTime(march(4), QTime(0, 0));
         s.user = QStringLiteral("E001");
         s.logRemarks = QStringLiteral("Adm#: ") + s.idNum + QStringLiteral(" - Click Save Payment By Batch");
         return s;
@@ -95,7 +95,7 @@ TEST_P(FollowUpClaimTurn, EveryWriteWaitsInTheTurnOfTheClaimHeld)
         {"a payment deleted", "1001", [&] { followup::deletePayment(d, QStringLiteral("1001"), QStringLiteral("OR0140000"), 1); }},
         {"the denied mark", "1001", [&] { followup::saveDeniedMark(d, QStringLiteral("1001"), true, QStringLiteral("E001")); }},
         {"the refund", "2002B",
-         [&] { followup::saveRefund(d, QStringLiteral("2002B"), followup::RefundSave{true, march(9), {}, {}, {}, {}}); }},
+         [&] { followup::saveRefund(d, QStringLiteral("2002B"), followup::RefundSave{true, QDateTime(march(9), QTime(0, 0)), {}, {}, {}, {}}); }},
         {"the denial record", "3003D", [&] { followup::saveDenial(d, QStringLiteral("3003D"), denial); }},
         {"the denial letter printed", "1001",
          [&] { followup::markLetterPrinted(d, QStringLiteral("1001"), followup::Letter::Denied); }},

@@ -272,17 +272,20 @@ TEST_P(PaymentEntry, EditLoadsTheStoredPaymentAndChangesThatPaymentOnly)
     frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
                           QStringLiteral("APV-1"), QStringLiteral("2")});
     EXPECT_FALSE(w.cmdSearch->isEnabled());
-    EXPECT_EQ(split(w), (QStringList{"4900.00", "50.50", ".00", ".00", "100.00", "4850.50"}));
+    // The payment as stored, not worked out again from its split.
+    EXPECT_EQ(split(w), (QStringList{"4900.00", "50.50", ".00", ".00", "100.00", "4900.00"}));
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-2"));
     EXPECT_EQ(w.dtPayment->date(), QDate(2024, 3, 18));
     EXPECT_EQ(w.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("10000"))) << "its own claim left out";
     EXPECT_TRUE(w.cmdSave->isEnabled());
 
+    // The drugs 49.50 more: the payment moves by as much.
     w.txtDrugs->setText(QStringLiteral("100"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("4949.50"));
     expectUpdateAll("OR0150001", ui::Answer::Yes, "03/18/2024");
     w.cmdSave_Click();
     EXPECT_EQ(db().scalar("SELECT Amount FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2").toString(),
-              QStringLiteral("4900"));
+              QStringLiteral("4949.5"));
     EXPECT_EQ(db().scalar("SELECT drugamt FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2").toString(),
               QStringLiteral("100"));
     EXPECT_EQ(db().scalar("SELECT drugamt FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 1").toString(),

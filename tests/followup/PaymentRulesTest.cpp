@@ -143,14 +143,17 @@ TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
 TEST(PaymentRules, EntryOfOneClaimTaxAndNet)
 {
     // No package: 2% of the four groups when Enter leaves the O.R. fee box.
-    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1234.56"), false, {}), QStringLiteral("24.69"));
-    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("KLUV"), groups("1234.56"), false, {}), QStringLiteral("0.00"));
-    // A package: the doctors' payments count in the net and in the tax.
-    const Currency doctors = money("500");
-    EXPECT_EQ(entryNet(groups("1000"), true, doctors), money("1500"));
-    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1000"), true, doctors), QStringLiteral("30.00"));
-    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), true, doctors), money("1470"));
-    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), false, doctors), money("970"));
+    const Currency none = newBeyondSplit(false, money("500"));
+    EXPECT_EQ(none, Currency());
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1234.56"), none), QStringLiteral("24.69"));
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("KLUV"), groups("1234.56"), none), QStringLiteral("0.00"));
+    // A new payment of a package: the doctors' payments count in the net
+    // and in the tax.
+    const Currency doctors = newBeyondSplit(true, money("500"));
+    EXPECT_EQ(entryNet(groups("1000"), doctors), money("1500"));
+    EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1000"), doctors), QStringLiteral("30.00"));
+    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), doctors), money("1470"));
+    EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), none), money("970"));
     // QJ: the tax follows the groups as typed.
     EXPECT_EQ(entryTaxAsTyped(groups("1000")), QStringLiteral("20.00"));
     EXPECT_EQ(entryTaxAsTyped(groups("0.25")), QStringLiteral("0.01")) << "shown by the mask, not rounded first";
@@ -162,6 +165,64 @@ TEST(PaymentRules, EntryOfOneClaimTaxAndNet)
     EXPECT_TRUE(receiptLocksEntry(money("-0.004"), QStringLiteral("OR1")));
     EXPECT_TRUE(receiptLocksEntry(money("100"), QStringLiteral("  ")));
     EXPECT_FALSE(receiptLocksEntry(money("100"), QStringLiteral("OR1")));
+}
+
+// A stored payment shows and saves as entered: what its amount holds beyond
+// its split stays, whatever the claim's doctors were paid since, and a
+// change of the split moves it by as much.
+TEST(PaymentRules, AStoredPaymentKeepsWhatItCountedBeyondItsSplit)
+{
+    struct Case {
+        const char *what;
+        const char *amount;
+        Split shown, now;
+        const char *beyond, *net, *taxOnEnter;
+    };
+    const Case cases[] = {
+        {"stored as its split", "1337.70", groups("528.91", "470.74", "365.35", "0", "27.30"),
+         groups("528.91", "470.74", "365.35", "0", "27.30"), "0", "1337.70", "27.30"},
+        {"entered with 500 of doctors' payments", "1470", groups("1000", "0", "0", "0", "30"),
+         groups("1000", "0", "0", "0", "30"), "500", "1470", "30.00"},
+        {"its tax changed", "1470", groups("1000", "0", "0", "0", "30"), groups("1000", "0", "0", "0", "20"), "500",
+         "1480", "30.00"},
+        {"its room and board changed", "1337.70", groups("528.91", "470.74", "365.35", "0", "27.30"),
+         groups("600", "470.74", "365.35", "0", "27.30"), "0", "1408.79", "28.72"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Currency beyond = storedBeyondSplit(money(c.amount), c.shown);
+        EXPECT_EQ(beyond, money(c.beyond));
+        EXPECT_EQ(entryNet(c.now, beyond), money(c.net));
+        EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), c.now, beyond), QString::fromLatin1(c.taxOnEnter));
+    }
+}
+
+// Each amount the clerk left as it showed is saved as stored, with the
+// fraction of a centavo its box could not show; a changed one as typed.
+TEST(PaymentRules, AmountsLeftAsShownAreSavedAsStored)
+{
+    const PaymentAmounts stored{groups("528.905", "470.74", "365.35", "0", "27.3049"), money("1337.6951")};
+    const PaymentAmounts shown{groups("528.91", "470.74", "365.35", "0", "27.30"), money("1337.70")};
+    EXPECT_EQ(keptAmounts(shown, shown, stored), stored) << "nothing changed";
+    const PaymentAmounts typed{groups("600", "470.74", "365.35", "0", "27.30"), money("1408.79")};
+    EXPECT_EQ(keptAmounts(typed, shown, stored),
+              (PaymentAmounts{groups("600", "470.74", "365.35", "0", "27.3049"), money("1408.79")}));
+}
+
+TEST(PaymentRules, ADayThatStaysKeepsItsStoredTimeOfDay)
+{
+    const QDateTime stored(QDate(2024, 3, 5), QTime(14, 35, 27, 120));
+    EXPECT_EQ(savedDay(stored, QDate(2024, 3, 5)), stored);
+    EXPECT_EQ(savedDay(stored, QDate(2024, 3, 6)), QDateTime(QDate(2024, 3, 6), QTime(0, 0))) << "a day changed";
+    EXPECT_EQ(savedDay(QDateTime(), QDate(2024, 3, 6)), QDateTime(QDate(2024, 3, 6), QTime(0, 0))) << "none stored";
+    EXPECT_FALSE(savedDay(stored, QDate()).isValid()) << "the day taken away";
+    const QDateTime chosen(QDate(2024, 3, 6), QTime(9, 0));
+    EXPECT_EQ(savedDay(stored, chosen), chosen);
+    EXPECT_EQ(savedDay(stored, QDateTime(QDate(2024, 3, 5), QTime(9, 0))), stored);
+    // As the procedures read a day given as text.
+    EXPECT_EQ(dayText(stored), QStringLiteral("03/05/2024 14:35:27.120"));
+    EXPECT_EQ(fmt::readDate(dayText(stored)), stored);
+    EXPECT_EQ(dayText(QDateTime()), QString());
 }
 
 TEST(PaymentRules, EntryHospitalClaimBySiteDateAndPackage)

@@ -162,7 +162,7 @@ TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ? AND IDNum = ?",
                     {"Adm#: 1001 - Click for Denied as 1", "1001"}),
               1);
-    followup::saveRefund(db(), "1001", {true, march(20), money("500"), " V-1 ", "DM-2", money("120.5")});
+    followup::saveRefund(db(), "1001", {true, QDateTime(march(20), QTime(0, 0)), money("500"), " V-1 ", "DM-2", money("120.5")});
     followup::saveDeniedMark(db(), "1001", false, "E001");
     ASSERT_TRUE(record.LoadClaim("1001"));
     EXPECT_FALSE(record.IsDenied);
@@ -181,6 +181,63 @@ TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
     // A claim without a header has nothing to mark.
     EXPECT_THROW(followup::saveDeniedMark(db(), "9999", true, "E001"), db::DbError);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '9999'"), 0) << "nor a log row";
+}
+
+// The refund and the denial record given as the window showed them: only
+// the values the clerk changed are written, nothing when none; a mark that
+// turns to refunded takes the day shown.
+TEST_P(PaymentProcedures, RefundAndDenialRecordWriteOnlyWhatChanged)
+{
+    claim(db(), "1001");
+    const auto row = [this](const char *columns) {
+        const db::Recordset rs =
+            db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = '1001'").arg(QLatin1String(columns)));
+        QStringList out;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            out << (rs.valueAt(0, c).isNull() ? QStringLiteral("<null>") : db::Recordset::toText(rs.valueAt(0, c)));
+        return out.join(u'|');
+    };
+    const char *refundColumns = "isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded";
+    const followup::RefundSave never{false, QDateTime(march(25), QTime(0, 0)), {}, {}, {}, {}};
+    followup::saveRefund(db(), "1001", never, never);
+    EXPECT_EQ(row(refundColumns), QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>"));
+    followup::RefundSave marked = never;
+    marked.refunded = true;
+    marked.amount = money("500");
+    followup::saveRefund(db(), "1001", marked, never);
+    EXPECT_EQ(row("isRefunded, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded"),
+              QStringLiteral("1|500|<null>|<null>|<null>"));
+    EXPECT_EQ(db().query("SELECT RefundDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").dateTime("RefundDate"),
+              QDateTime(march(25), QTime(0, 0)));
+    followup::RefundSave voucher = marked;
+    voucher.voucherNum = QStringLiteral(" PCV-3 ");
+    followup::saveRefund(db(), "1001", voucher, marked);
+    EXPECT_EQ(row("isRefunded, TotalRefunded, VoucherNum, DebitMemo"), QStringLiteral("1|500|PCV-3|<null>"));
+
+    const char *denialColumns = "DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, ReasonDeniedMain";
+    db().execute("UPDATE Medicare.tbMedPatient SET DateDenied = ? WHERE IDNum = '1001'",
+                 {QDateTime(march(6), QTime(14, 35, 27))});
+    const auto before = row(denialColumns);
+    const followup::DenialRecord shown = *followup::loadDenial(db(), "1001");
+    EXPECT_EQ(shown.dateDenied, QStringLiteral("03/06/2024"));
+    followup::saveDenial(db(), "1001", shown, shown);
+    EXPECT_EQ(row(denialColumns), before) << "nothing changed: the empty reasons stay NULL, the day keeps its time";
+    followup::DenialRecord approved = shown;
+    approved.dateApproved = QStringLiteral("03/20/2024");
+    followup::saveDenial(db(), "1001", approved, shown);
+    const db::Recordset after = db().query("SELECT DateDenied, DateApproved, ReasonDenied, ReasonDeniedMain "
+                                           "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(after.dateTime("DateDenied"), QDateTime(march(6), QTime(14, 35, 27)));
+    EXPECT_EQ(after.dateTime("DateApproved"), QDateTime(march(20), QTime(0, 0)));
+    EXPECT_TRUE(after.isNull("ReasonDenied"));
+    EXPECT_TRUE(after.isNull("ReasonDeniedMain"));
+    // A reason the clerk empties is stored empty, as typed.
+    db().execute("UPDATE Medicare.tbMedPatient SET ReasonDeniedMain = 'LATE FILING' WHERE IDNum = '1001'");
+    const followup::DenialRecord withReason = *followup::loadDenial(db(), "1001");
+    followup::DenialRecord emptied = withReason;
+    emptied.reasonDeniedMain.clear();
+    followup::saveDenial(db(), "1001", emptied, withReason);
+    EXPECT_EQ(row("ReasonDeniedMain"), QString());
 }
 
 TEST_P(PaymentProcedures, DenialRecordKeepsItsDatesAndReasonsAsTyped)
@@ -222,7 +279,7 @@ protected:
         s.idNum = QStringLiteral(" 1001 ");
         s.orNumber = QString::fromLatin1(receipt);
         s.amount = money("9800");
-        s.datePaid = march(4);
+        s.datePaid = QDateTime(march(4), QTime(0, 0));
         s.split = {money("6000"), money("3000"), money("1000"), money("0"), money("200")};
         s.taxText = QStringLiteral("200.00");
         s.apvNum = QStringLiteral(" APV-9 ");
@@ -365,7 +422,7 @@ TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"/1/700/0"});
 
     followup::PaymentSave insert = newPayment("OR3");
-    insert.datePaid = march(6);
+    insert.datePaid = QDateTime(march(6), QTime(0, 0));
     insert.updateAllOfDay = true;
     ASSERT_EQ(save(insert).outcome, followup::SaveOutcome::Saved);
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR3/1/700/0"}) << "every payment of the day";
