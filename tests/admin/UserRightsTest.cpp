@@ -326,11 +326,14 @@ TEST_P(UserRights, APlainSaveKeepsWhatIsStoredAndTheItemsTheLoginUses)
         auto &again = open();
         choose(again, QLatin1String(employee));
         const ItemRights held = ItemRights::read(shared(), QLatin1String(employee));
-        for (ui::ListGrid *grid : again.groupGrids)
-            for (int r = 1; r < grid->rows(); ++r)
-                if (!grid->textMatrix(r, 1).isEmpty())
+        for (ui::ListGrid *grid : again.groupGrids) {
+            for (int r = 1; r < grid->rows(); ++r) {
+                if (!grid->textMatrix(r, 1).isEmpty()) {
                     EXPECT_EQ(grid->textMatrix(r, 3) == u"1", held.holdsRight(grid->textMatrix(r, 1)))
                         << grid->textMatrix(r, 1).toStdString();
+                }
+            }
+        }
         again.unload();
     }
     EXPECT_GT(usable(QStringLiteral("0802")).size(), 3) << "a login without rows uses what no row takes away";

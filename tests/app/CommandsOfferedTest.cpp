@@ -11,6 +11,7 @@
 #include "app/SplashWindow.h"
 #include "app/Startup.h"
 #include "common/ClaimLookups.h"
+#include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "demo/DemoAccounts.h"
@@ -261,7 +262,7 @@ QStringList offeredNow(MainWindow &w)
 }
 
 // The first row of the list shown that the test takes (0: none).
-int firstRow(MainWindow &w, const Place &at, const std::function<bool(const QString &claim)> &takes)
+int firstRow(MainWindow &w, const Place &at, std::function<bool(const QString &claim)> takes)
 {
     show(w, at);
     auto *grid = child<ui::ListGrid>(&w, ui::arrayName(QStringLiteral("flexMSHList"), at.tab));
@@ -286,7 +287,7 @@ int firstRow(MainWindow &w, const Place &at, const std::function<bool(const QStr
 // at the end runs, for the claim of the row shown.
 TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
 {
-    setLoginConnectionSettings(fresh().settings());
+    app::setLoginConnectionSettings(fresh().settings());
     const QString demoSite = globals().gSiteCode;
     const QString hovek = QString::fromLatin1(site::HOVEK);
     struct Walked {
@@ -379,11 +380,13 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
                 EXPECT_EQ(offered("mnuUserSetting"), login == u"0801") << "only a login with right code A";
                 // A list's claim commands only on that list.
                 const bool postedList = step.at.tab == 4;
-                for (const char *item : {"mnuPaymentEntry", "mnuPHICReceived", "mnuReason", "mnuMedicareClaim"})
-                    if (!postedList)
+                if (!postedList) {
+                    for (const char *item : {"mnuPaymentEntry", "mnuPHICReceived", "mnuReason", "mnuMedicareClaim"})
                         EXPECT_FALSE(offered(item)) << item;
-                if (step.at.tab <= 2)
+                }
+                if (step.at.tab <= 2) {
                     EXPECT_EQ(offered("mnuMedicareDataEntry"), site == QLatin1String(site::QJ));
+                }
                 if (site == hovek && step.at.tab <= 1) {
                     const QString claim = [&] {
                         show(w, step.at);
@@ -391,11 +394,13 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
                     }();
                     const bool before = step.at.tab == 1 &&
                                         fmt::readDate(mdlMembers::GetAdmissionDate(claim))->date() < mainwin::form1RuleStart();
-                    if (!before && !mdlMembers::HasForm1(claim))
+                    if (!before && !mdlMembers::HasForm1(claim)) {
                         EXPECT_FALSE(offered("mnuAutomaticComputation")) << "refused by the Form 1 rule: " << claim.toStdString();
-                    if (before)
+                    }
+                    if (before) {
                         EXPECT_EQ(offered("mnuAutomaticComputation"), login != u"0804" && login != u"0806")
                             << "a visit before the Form 1 rule: the login's right";
+                    }
                 }
             }
             // What is offered at the end runs, for the row's claim.

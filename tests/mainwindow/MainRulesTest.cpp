@@ -225,15 +225,15 @@ TEST(OfferedOptions, MatrixOfTabRightAndSite)
     };
     const Case cases[] = {
         //                         In-Patient         Out-Patient        Discharge          Computed           Posted
-        {"GRIPAX", true, {}, {"010011010010000", "010011010010000", "010011010010000", "110011010011100", "100100111111000"}},
+        {"GRIPAX", true, {}, {"010011010010000", "010011010010000", "010011010010000", "110011010011100", "100100111110000"}},
         {"GRIPAX", false, {}, {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000000000000000"}},
-        {"QJ", true, {}, {"110011010010000", "110011010010000", "110011010010000", "110011010011100", "100100111111000"}},
+        {"QJ", true, {}, {"110011010010000", "110011010010000", "110011010010000", "110011010011100", "100100111110000"}},
         {"QJ", false, {}, {"100000000000000", "100000000000000", "100000000000000", "000000000000000", "000000000000000"}},
         // HOVEK: a row that its Form 1 rule refuses, and one it passes, for
         // every login; where the rule does not decide, the login's right.
-        {"HOVEK", true, false, {"000011010010000", "000011010010000", "010011010010000", "110011010011100", "100100111111000"}},
+        {"HOVEK", true, false, {"000011010010000", "000011010010000", "010011010010000", "110011010011100", "100100111110000"}},
         {"HOVEK", false, true, {"010000000000000", "010000000000000", "000000000000000", "000000000000000", "000000000000000"}},
-        {"HOVEK", true, {}, {"010011010010000", "010011010010000", "010011010010000", "110011010011100", "100100111111000"}},
+        {"HOVEK", true, {}, {"010011010010000", "010011010010000", "010011010010000", "110011010011100", "100100111110000"}},
     };
     for (const Case &c : cases) {
         for (int t = 0; t < TabCount; ++t) {
@@ -340,7 +340,8 @@ TEST(OfferedOptions, HovekFormOneRuleDecidesWhereItApplies)
     EXPECT_FALSE(siteGrantsItem(at(0, "HOVEK", false), automatic));
     EXPECT_FALSE(siteGrantsItem(at(1, "HOVEK"), automatic)) << "an earlier visit: the login's right";
     EXPECT_FALSE(commandAllowed(at(1, "HOVEK"), automatic, holding({})));
-    EXPECT_FALSE(commandAllowed(at(0, "HOVEK", false), automatic, holding({}, true)));
+    EXPECT_EQ(offered(at(0, "HOVEK", false), holding({}, true)).mid(1, 1), QStringLiteral("0"))
+        << "a row the rule refuses, whatever the rights";
     EXPECT_FALSE(siteGrantsItem(at(0, "GRIPAX", true), automatic));
     EXPECT_TRUE(siteGrantsItem(at(2, "QJ"), QStringLiteral("mnuMedicareDataEntry")));
     EXPECT_FALSE(siteGrantsItem(at(3, "QJ"), QStringLiteral("mnuMedicareDataEntry")));

@@ -722,13 +722,18 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     trigger(w, "mnu_CourseWard");
     trigger(w, "mnuCF4Page1");
     EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=, PatientName=)"});
-    // Individual Tagging reads the Posted list from any tab.
+    // Individual Tagging acts on the Posted list only while it is shown:
+    // never on the claim chosen there before another list was shown.
     loadAndSelect(w, 0);
     trigger(w, "mnuPHICReceived");
     EXPECT_TRUE(nav_.take().isEmpty()) << "switched off away from the Posted tab";
     w.menuItems().setEnabled(QStringLiteral("mnuPHICReceived"), true);
     trigger(w, "mnuPHICReceived");
-    EXPECT_EQ(nav_.take(), QStringList{"frmPHICReceived(IdNum=1002)"});
+    EXPECT_TRUE(nav_.take().isEmpty()) << "not the Posted list's 1002 from the In-Patient list";
+    // Claim Form 3 likewise acts on the Computed list only while it is shown.
+    w.menuItems().setEnabled(QStringLiteral("mnuCF3MCP"), true);
+    trigger(w, "mnuCF3MCP");
+    EXPECT_TRUE(nav_.take().isEmpty());
     // Reason for Underpayment on an empty Posted list: the letter window without a claim.
     showTab(w, 4);
     indexed<QLineEdit>(w, "txtSearch", 4)->setText(QStringLiteral("NOBODY"));
