@@ -243,9 +243,11 @@ TEST_P(UserSettingTest, ARightByItsIdentifierIsTheOneTheLoaderGivesItsItem)
     for (const int status : {-1, 1, 0}) {
         SCOPED_TRACE(status);
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting"));
-        if (status >= 0)
+        if (status >= 0) {
             for (const menus::LoaderEntry &entry : menus::loaderEntries(menus::Loader::Rights))
                 rightRow(QStringLiteral("EMP001"), qPrintable(entry.id), status);
+            rightRow(QStringLiteral("EMP001"), "211", status);
+        }
         FakeWindows fresh;
         userSetting().setWindows(&fresh);
         userSetting().applyStandardSequence();
