@@ -118,11 +118,13 @@ public:
         Probe p;
         ChoosingUi chooser;
         RecordingNavigator navigator;
-        const QString claim = w.GetIDNUM().trimmed();
         static const QRegularExpression idNum(QStringLiteral("IdNum=([^,)]*)"));
         const auto choose = [&](const QString &what, const std::function<void()> &how) {
             p.offered.insert(what);
             chooser.messages.clear();
+            // The row shown as it is chosen: a computation saved takes its
+            // row off the list, and the next row is the one shown.
+            const QString claim = w.GetIDNUM().trimmed();
             how();
             if (chooser.messages.contains(kRefusal))
                 p.refusedOffered << what;
