@@ -30,8 +30,10 @@ std::optional<Doctor> loadDoctor(db::Database &db, const QString &code)
     d.name = rs.text(QStringLiteral("DocName"));
     d.specialization = rs.text(QStringLiteral("Specialization"));
     d.accreditationNo = rs.text(QStringLiteral("PHICNum"));
-    d.validFrom = dayOf(rs.text(QStringLiteral("PHICValidFrom")));
-    d.validTo = dayOf(rs.text(QStringLiteral("PHICValidTo")));
+    d.validFromText = rs.text(QStringLiteral("PHICValidFrom"));
+    d.validToText = rs.text(QStringLiteral("PHICValidTo"));
+    d.validFrom = dayOf(d.validFromText);
+    d.validTo = dayOf(d.validToText);
     return d;
 }
 
@@ -56,23 +58,48 @@ QString logRemarks(const QString &code, const QDate &from, const QDate &to, cons
         .arg(code, storedDate(from), storedDate(to), accreditationNo);
 }
 
-void save(db::Database &db, const QString &code, const QString &accreditationNo, const QDate &from, const QDate &to,
+Changes changes(const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to)
+{
+    Changes c;
+    if (accreditationNo.trimmed() != loaded.accreditationNo.trimmed())
+        c.accreditationNo = accreditationNo.trimmed();
+    if (from != loaded.validFrom)
+        c.validFrom = storedDate(from);
+    if (to != loaded.validTo)
+        c.validTo = storedDate(to);
+    return c;
+}
+
+bool save(db::Database &db, const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to,
           const QString &employeeCode)
 {
     if (const auto why = refusal(accreditationNo, from, to))
         throw db::DbError(*why);
-    const QString doctor = code.trimmed();
-    const QString number = accreditationNo.trimmed();
+    const Changes changed = changes(loaded, accreditationNo, from, to);
+    if (!changed.any())
+        return false;
+    const QString doctor = loaded.code.trimmed();
+    QStringList columns;
+    db::Params values;
+    for (const auto &[column, value] : {std::pair{"PHICValidFrom", changed.validFrom},
+                                       std::pair{"PHICExpireDate", changed.validTo},
+                                       std::pair{"PhilHealthNum", changed.accreditationNo}}) {
+        if (!value)
+            continue;
+        columns << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+        values.push_back(*value);
+    }
+    values.push_back(doctor);
     db::Transaction t(db);
-    if (db.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET PHICValidFrom = ?, PHICExpireDate = ?, "
-                                  "PhilHealthNum = ? WHERE DoctorID = ?"),
-                   {storedDate(from), storedDate(to), number, doctor}) == 0)
+    if (db.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET %1 WHERE DoctorID = ?").arg(columns.join(QStringLiteral(", "))),
+                   values) == 0)
         throw db::DbError(QStringLiteral("There is no doctor %1 in the build file").arg(doctor));
     db.execute(QStringLiteral("INSERT INTO Medicare.tbmedLogs_BuildfileDoctors (UserID, Remarks, TransDate) "
                               "VALUES (?, ?, %1)")
                    .arg(db.sql().now()),
-               {employeeCode, logRemarks(doctor, from, to, number)});
+               {employeeCode, logRemarks(doctor, from, to, accreditationNo.trimmed())});
     t.commit();
+    return true;
 }
 
 } // namespace cd::accreditation

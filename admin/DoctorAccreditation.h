@@ -33,6 +33,8 @@ struct Doctor {
     QString accreditationNo;
     QDate validFrom; // noDate() when none is stored or it is no date
     QDate validTo;
+    QString validFromText; // the days as stored
+    QString validToText;
 };
 std::optional<Doctor> loadDoctor(db::Database &db, const QString &code);
 
@@ -46,10 +48,23 @@ QString storedDate(const QDate &day);
 // "Dr. <code>; Validation Date <from> - <to>; AccrNo. <number>".
 QString logRemarks(const QString &code, const QDate &from, const QDate &to, const QString &accreditationNo);
 
-// Saves the three fields of the doctor and the log row (user, remark,
-// server time) in one transaction. Throws db::DbError when it fails (an
+// What a save writes of a doctor: each field the clerk changed from the
+// doctor as it loaded, as the build file keeps it (the number without the
+// blanks around it). A field left as it loaded is not written, so that its
+// stored text stays as it is ("01/01/2026" is not rewritten "1/1/2026").
+struct Changes {
+    std::optional<QString> accreditationNo;
+    std::optional<QString> validFrom;
+    std::optional<QString> validTo;
+    bool any() const { return accreditationNo || validFrom || validTo; }
+};
+Changes changes(const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to);
+
+// Saves what the clerk changed of the doctor as it loaded, and the log row
+// (user, remark, server time), in one transaction; nothing at all when
+// nothing changed (false then). Throws db::DbError when it fails (an
 // unknown doctor among others); nothing is written then.
-void save(db::Database &db, const QString &code, const QString &accreditationNo, const QDate &from, const QDate &to,
+bool save(db::Database &db, const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to,
           const QString &employeeCode);
 
 } // namespace cd::accreditation

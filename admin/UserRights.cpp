@@ -3,7 +3,6 @@
 #include "common/MenuTable.h"
 #include "platform/db/NameSearch.h"
 
-#include <QSet>
 
 namespace cd::rights {
 
@@ -64,12 +63,17 @@ int firstNameMatch(const QStringList &names, const QString &typed)
     return -1;
 }
 
+QString heldStatus(const ItemRights &held, const QString &menuId)
+{
+    return held.holdsRight(menuId.trimmed()) ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 std::vector<RightRow> savePlan(const std::vector<std::vector<GridRow>> &groups)
 {
     std::vector<RightRow> plan;
     for (const auto &rows : groups)
         for (const GridRow &row : rows) {
-            if (row.menuId.trimmed().isEmpty())
+            if (row.menuId.trimmed().isEmpty() || isGranted(row.status) == isGranted(row.loaded))
                 continue;
             plan.push_back({row.menuId.trimmed(), isGranted(row.status) ? 1 : 0});
         }
@@ -78,15 +82,10 @@ std::vector<RightRow> savePlan(const std::vector<std::vector<GridRow>> &groups)
 
 QStringList raisedRights(db::Database &db, const QString &employeeCode, const std::vector<RightRow> &plan)
 {
-    QSet<QString> held;
-    const db::Recordset rs = db.query(
-        QStringLiteral("SELECT MenuID FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND Status = 1"),
-        {employeeCode.trimmed()});
-    for (const db::Row &row : rs.rows())
-        held.insert(db::Recordset::toText(row[0]).trimmed());
+    const ItemRights held = ItemRights::read(db, employeeCode);
     QStringList raised;
     for (const RightRow &r : plan)
-        if (r.status == 1 && !held.contains(r.menuId) && !raised.contains(r.menuId))
+        if (r.status == 1 && !held.holdsRight(r.menuId) && !raised.contains(r.menuId))
             raised << r.menuId;
     return raised;
 }

@@ -8,6 +8,7 @@
 // Medic_SaveUserRights. A supervisor may grant and remove any right of
 // another employee; their own rights they may only lower, so that nobody
 // raises their own access.
+#include "common/UserSetting.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -58,18 +59,25 @@ struct RightRow {
     int status = 0; // 1 granted, 0 not
     friend bool operator==(const RightRow &, const RightRow &) = default;
 };
-// A group grid's rows as (menu code, status text), in grid order; rows
-// without a code (the blank row of an empty grid) are none.
+// The status the window shows for a right: "1" where the employee holds it
+// as the rights loader applies it (ItemRights::holdsRight), else "0".
+QString heldStatus(const ItemRights &held, const QString &menuId);
+
+// A group grid's rows as (menu code, status text, the status it showed when
+// it loaded), in grid order; rows without a code (the blank row of an empty
+// grid) are none.
 struct GridRow {
     QString menuId;
     QString status;
+    QString loaded;
 };
-// The save plan: every group in tab order, every row top to bottom, each
-// written as shown, changed or not.
+// The save plan: every group in tab order, every row top to bottom whose
+// status the clerk changed, as it shows now. A row left as it loaded is not
+// written: a Save with nothing changed writes nothing.
 std::vector<RightRow> savePlan(const std::vector<std::vector<GridRow>> &groups);
 
 // The rights a plan would grant the employee that the employee does not
-// hold now (their menu identifiers).
+// hold now, as the rights loader applies them (their menu identifiers).
 QStringList raisedRights(db::Database &db, const QString &employeeCode, const std::vector<RightRow> &plan);
 // Why a save may not run: the logged-in user granting themselves a right.
 // Nothing when it may.

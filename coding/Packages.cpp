@@ -233,6 +233,20 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
     db::Transaction t(db);
     if (!codeExists(db, e.kind, code))
         return {false, label + code + QStringLiteral(" does not exist in the database...")};
+    // The package takes the code's name only when the clerk changed it: a
+    // package that several codes share keeps its own name on a Save that
+    // leaves the name as it was.
+    const QString storedName =
+        db.scalar(icd ? QStringLiteral("SELECT CaseType FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
+                      : QStringLiteral("SELECT Description FROM Medicare.tbMed_Procedures WHERE RVSCode = ?"),
+                  {code})
+            .toString()
+            .trimmed();
+    const QVariant packageName =
+        name == storedName
+            ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                        {e.selectedPackageId.trimmed()})
+            : QVariant(name);
     // The code keeps the package it points to.
     if (icd)
         db.execute(QStringLiteral(
@@ -245,8 +259,8 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
         QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
                        "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, Status = ?, "
                        "canMultiple = ? WHERE PackageID = ?"),
-        {name, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR, e.active, e.canMultiple,
-         e.selectedPackageId.trimmed()});
+        {packageName, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR, e.active,
+         e.canMultiple, e.selectedPackageId.trimmed()});
     t.commit();
     return {true, label + code + QStringLiteral(" has been successfully updated...")};
 }

@@ -161,7 +161,9 @@ void UserSetting::Initialize_Menu()
 
 void UserSetting::Load_UserSetting()
 {
-    reached_.clear();
+    // The windows that hear it are those the menu procedures reached since
+    // the last rights applied, the baselines' included: a login without a
+    // row of its own still changed what their items show.
     try {
         applyRightsRows();
         rightsApplied();
@@ -249,6 +251,16 @@ ItemRights ItemRights::read()
     return read(globals().db(), employeeCode());
 }
 
+bool ItemRights::holdsRight(const QString &menuId) const
+{
+    if (!read_)
+        return false;
+    const menus::LoaderEntry *entry = menus::findEntry(Loader::Rights, menuId);
+    const bool needsGrant = !entry || !entry->reachesItem() || withdrawnUntilGranted(entry->window, entry->item);
+    const Rows rows = rows_.value(menuId);
+    return needsGrant ? rows.granted : !rows.taken;
+}
+
 bool ItemRights::holds(menus::MenuWindow window, const QString &item) const
 {
     const menus::MenuItem *m = menus::findItem(window, item);
@@ -257,10 +269,7 @@ bool ItemRights::holds(menus::MenuWindow window, const QString &item) const
     if (!read_)
         return false;
     for (; m; m = m->parent.isEmpty() ? nullptr : menus::findItem(window, m->parent)) {
-        if (m->rightsId.isEmpty())
-            continue;
-        const Rows rows = rows_.value(m->rightsId);
-        if (withdrawnUntilGranted(window, m->name) ? !rows.granted : rows.taken)
+        if (!m->rightsId.isEmpty() && !holdsRight(m->rightsId))
             return false;
     }
     return true;

@@ -49,7 +49,7 @@ private:
 
     menus::MenuWindows *windows_ = nullptr;
     QString statement_;
-    QList<menus::MenuWindow> reached_; // by the rights loader that runs
+    QList<menus::MenuWindow> reached_; // since the rights were last applied
 };
 
 // gUserSetting, created on first use.
@@ -72,6 +72,12 @@ public:
     // is refused only by a row that takes it away. An item the table lacks
     // throws std::logic_error.
     bool holds(menus::MenuWindow window, const QString &item) const;
+    // Whether the login holds the right with this identifier, as the rights
+    // loader applies it: a right of the rights baseline, or one that reaches
+    // no menu item (a command's own, such as Recompute), needs a row that
+    // grants it; any other is held unless a row takes it away. What the
+    // user rights window shows.
+    bool holdsRight(const QString &menuId) const;
 
 private:
     struct Rows {

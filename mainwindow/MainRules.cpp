@@ -155,50 +155,75 @@ bool isHighlighted(const QString &flagCell)
 // Options by tab and rights
 // ---------------------------------------------------------------------------
 
-std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QString &siteCode,
-                                      bool memberNumberEntered)
+QDate form1RuleStart()
 {
-    const bool posted = tab == Tab::Posted;
-    const bool firstThree = tab == Tab::InPatient || tab == Tab::OutPatient || tab == Tab::Discharge;
-    const bool dataEntry = firstThree ? siteCode == QLatin1String(site::QJ) : rights.dataEntry;
-    bool automatic = !posted && rights.automaticComputation;
-    if (tab == Tab::InPatient && siteCode == QLatin1String(site::HOVEK))
-        automatic = memberNumberEntered && rights.automaticComputation;
-    return {
-        {3, QStringLiteral("mnuMedicareDataEntry"), dataEntry},
+    return {2015, 4, 28};
+}
+
+bool form1RuleDecides(const QString &siteCode, Tab tab, const QDate &visitDay)
+{
+    if (siteCode != QLatin1String(site::HOVEK))
+        return false;
+    if (tab == Tab::InPatient)
+        return true;
+    return tab == Tab::OutPatient && !(visitDay.isValid() && visitDay < form1RuleStart());
+}
+
+bool siteGrantsItem(const Standing &at, const QString &item)
+{
+    if (item.isEmpty() || item != rights::itemGivenBySite(at.siteCode))
+        return false;
+    if (at.siteCode == QLatin1String(site::QJ))
+        return at.tab == Tab::InPatient || at.tab == Tab::OutPatient || at.tab == Tab::Discharge;
+    return at.row.form1Rule.value_or(false);
+}
+
+bool userSettingAsksPassword(const QString &siteCode)
+{
+    for (const char *s : {site::MELQ, site::TOZAVE, site::TXAV, site::ZORB})
+        if (siteCode == QLatin1String(s))
+            return true;
+    return false;
+}
+
+bool commandAllowed(const Standing &at, const QString &item, const LoginRights &login)
+{
+    if (siteGrantsItem(at, item))
+        return true;
+    if (!login.holds || !login.holds(item))
+        return false;
+    return item != QLatin1String("mnuUserSetting") || login.setsUsersRights || userSettingAsksPassword(at.siteCode);
+}
+
+std::vector<OptionSetting> offeredOptions(const Standing &at, const LoginRights &login)
+{
+    const bool posted = at.tab == Tab::Posted;
+    const bool firstThree = at.tab == Tab::InPatient || at.tab == Tab::OutPatient || at.tab == Tab::Discharge;
+    const bool computed = at.tab == Tab::Computed;
+    // Where the Form 1 rule decides, it decides alone: a row it refuses is
+    // refused to every login.
+    const bool automatic = at.row.form1Rule.value_or(!posted);
+    const auto once = [&at](const char *item) { return !at.row.printed.contains(QLatin1String(item)); };
+    std::vector<OptionSetting> settings = {
+        {3, QStringLiteral("mnuMedicareDataEntry"), !firstThree || at.siteCode == QLatin1String(site::QJ)},
         {4, QStringLiteral("mnuAutomaticComputation"), automatic},
         {5, QStringLiteral("mnuFeeAdjustment"), false},
-        {7, QStringLiteral("mnuPaymentEntry"), posted && rights.paymentEntry},
-        {9, QStringLiteral("mnuSOAComplete"), !posted && rights.soaComplete},
-        {10, QStringLiteral("mnuForm3"), !posted && rights.form3},
-        {11, QString(), posted},
-        {0, QStringLiteral("mnuMedicareClaim"), posted && rights.medicareClaim},
-        {12, QStringLiteral("mnuTransmittalReport"), rights.transmittalReport},
+        {7, QStringLiteral("mnuPaymentEntry"), posted},
+        {9, QStringLiteral("mnuSOAComplete"), !posted},
+        {10, QStringLiteral("mnuForm3"), !posted},
+        {0, QStringLiteral("mnuMedicareClaim"), posted},
+        {12, QStringLiteral("mnuTransmittalReport"), true},
+        {0, QStringLiteral("mnuReason"), posted},
+        {0, QStringLiteral("mnuPHICReceived"), posted},
+        {0, QStringLiteral("mnuForm1"), true},
+        {0, QStringLiteral("mnuCF3MCP"), computed && once("mnuCF3MCP")},
+        {0, QStringLiteral("mnuCF3NonMCP"), computed && once("mnuCF3NonMCP")},
+        {1, QString(), false},
+        {11, QString(), false},
     };
-}
-
-bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item)
-{
-    if (item.isEmpty() || item != rights::itemGivenBySite(siteCode))
-        return false;
-    if (siteCode == QLatin1String(site::QJ))
-        return tab == Tab::InPatient || tab == Tab::OutPatient || tab == Tab::Discharge;
-    return tab == Tab::InPatient || tab == Tab::OutPatient;
-}
-
-bool commandAllowed(Tab tab, const QString &siteCode, const QString &item, const ItemRights &rights)
-{
-    return siteGrantsItem(tab, siteCode, item) || rights.holds(menus::MenuWindow::Main, item);
-}
-
-std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights)
-{
-    const bool posted = tab == Tab::Posted;
-    return {
-        {0, QStringLiteral("mnuReason"), posted && rights.reason},
-        {0, QStringLiteral("mnuPHICReceived"), posted && rights.phicReceived},
-        {0, QStringLiteral("mnuForm1"), rights.form1},
-    };
+    for (OptionSetting &s : settings)
+        s.enabled = s.enabled && !s.menuItem.isEmpty() && commandAllowed(at, s.menuItem, login);
+    return settings;
 }
 
 const std::vector<ToolButton> &toolButtons()

@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -99,19 +101,6 @@ bool isHighlighted(const QString &flagCell);
 // Options by tab and rights
 // ---------------------------------------------------------------------------
 
-struct Rights {
-    bool dataEntry = false;
-    bool automaticComputation = false;
-    bool paymentEntry = false;
-    bool soaComplete = false;
-    bool form3 = false;
-    bool medicareClaim = false;
-    bool reason = false;
-    bool phicReceived = false;
-    bool form1 = false;
-    bool transmittalReport = false;
-};
-
 // One tool-bar button (0: none) and one menu item (empty: none), enabled or not.
 struct OptionSetting {
     int button = 0;
@@ -119,24 +108,74 @@ struct OptionSetting {
     bool enabled = false;
     friend bool operator==(const OptionSetting &, const OptionSetting &) = default;
 };
-// What EnableDisableOptions sets for a tab. At site HOVEK on the In-Patient
-// tab, Automatic Computation also needs the selected claim's Claim Form 1
-// member number (memberNumberEntered; ignored elsewhere).
-std::vector<OptionSetting> tabOptions(Tab tab, const Rights &rights, const QString &siteCode,
-                                      bool memberNumberEntered);
-// Whether a site's rule enables an item on a tab whatever the user's right,
-// so that its command runs on the item's enabled state alone: PhilHealth
-// Data Entry on the first three tabs at QJ, Automatic Computation by the
-// Claim Form 1 rule on the In-Patient and Out-Patient tabs at HOVEK.
-bool siteGrantsItem(Tab tab, const QString &siteCode, const QString &item);
-// Whether a login may run a main-window command on a tab: it holds the
-// item's right and its menus' (rights), or the site gives the item on the
-// tab. The one answer for both offering a command (its item, pop-up item,
-// tool button and key enabled) and running it.
-bool commandAllowed(Tab tab, const QString &siteCode, const QString &item, const ItemRights &rights);
-// What a tab change adds: Reason for Underpayment and Individual Tagging on
-// the Posted tab only, Claim Form 1 entry by its right on every tab.
-std::vector<OptionSetting> tabChangeOptions(Tab tab, const Rights &rights);
+
+// What the selected row of the list shown tells the offering of commands.
+struct SelectedRow {
+    // At HOVEK, where the row's Claim Form 1 decides the automatic
+    // computation for every login (form1RuleDecides): whether the row passes
+    // that rule. Nothing where the login's right decides.
+    std::optional<bool> form1Rule;
+    // The Claim Form 3 items printed since the row was chosen: each prints
+    // once for a choice of row.
+    QStringList printed;
+};
+
+// Where the window stands: the tab shown, its selected row, the site.
+struct Standing {
+    Tab tab = Tab::InPatient;
+    QString siteCode;
+    SelectedRow row;
+};
+
+// The login's rights as the window read them.
+struct LoginRights {
+    // Whether the login holds a main-window item's right and its menus'
+    // (ItemRights::holds); nothing is held without it.
+    std::function<bool(const QString &item)> holds;
+    // Whether its right codes open User Setting ("S" and "A").
+    bool setsUsersRights = false;
+};
+
+// The day from which HOVEK's Form 1 rule decides an out-patient visit.
+QDate form1RuleStart();
+// Whether HOVEK's Form 1 rule decides the automatic computation of the row:
+// on the In-Patient list, and on the Out-Patient list for a visit from
+// form1RuleStart() on (a day that cannot be read included); an earlier
+// visit, the other lists and the other sites go by the login's right.
+bool form1RuleDecides(const QString &siteCode, Tab tab, const QDate &visitDay);
+
+// Whether a site gives an item where the window stands, to every login
+// whatever its rights: PhilHealth Data Entry on the first three lists at
+// QJ; Automatic Computation at HOVEK where the Form 1 rule decides the row
+// and the row passes it.
+bool siteGrantsItem(const Standing &at, const QString &item);
+// At these sites User Setting asks for a password in place of the login's
+// right codes.
+bool userSettingAsksPassword(const QString &siteCode);
+// Whether a login may run a main-window command where the window stands: it
+// holds the item's right and its menus' (User Setting also by its codes, or
+// the site's password), or the site gives the item there. The one answer
+// for both offering a command (its item, pop-up item, tool button and key
+// enabled) and running it.
+bool commandAllowed(const Standing &at, const QString &item, const LoginRights &login);
+
+// The state of every item that the tab and the row decide, and of every
+// tool button, where the window stands: one computation, applied after
+// every event that changes its inputs (login, unlock, the rights read
+// again, a tab change, a row change). Each setting names a tool button
+// (0: none) and the menu item (empty: none) it stands for; the two take the
+// same state. By tab:
+//  - PhilHealth Data Entry (3): the Computed and Posted lists; at QJ every list;
+//  - Automatic Computation (4): every list but Posted; at HOVEK the Form 1 rule
+//    where it decides;
+//  - Payment Entry (7), Claim Form II, Reason for Underpayment and Individual
+//    Tagging: the Posted list;
+//  - SOA Complete (9), Form III and IV (10): every list but Posted;
+//  - Transmittal Report (12), PhilHealth Form 1 Entry: every list;
+//  - the two Claim Form 3 prints: the Computed list, once for a choice of row;
+//  - Fee Adjustment (5) and the buttons without a command (1, 11): none;
+// each only for a login whose rights allow it there (commandAllowed).
+std::vector<OptionSetting> offeredOptions(const Standing &at, const LoginRights &login);
 
 // The command each tool-bar button runs (empty for none), and the menu item
 // whose enabled state the command needs: a button never runs a command that

@@ -116,6 +116,7 @@ void frmBuildFilePHICDoc::chooseDoctor()
         const auto doctor = accreditation::loadDoctor(globals().db(), code);
         if (!doctor)
             return;
+        doctor_ = doctor;
         mskbPhicAccreNum->setText(doctor->accreditationNo);
         dpPHICValidEnd->setValue(doctor->validTo);
         dpPHICValidStart->setValue(doctor->validFrom);
@@ -135,10 +136,11 @@ void frmBuildFilePHICDoc::cmdSave_Click()
         ui::msgBox(*refusal, ui::Buttons::OK);
         return;
     }
+    if (!doctor_)
+        return;
     const auto &user = globals().gUser;
     if (!admin::guarded([&] {
-            accreditation::save(globals().db(), lblCode->text(), number, from, to,
-                                user ? user->employeecode : QString());
+            accreditation::save(globals().db(), *doctor_, number, from, to, user ? user->employeecode : QString());
         }))
         return;
     ui::msgBox(accreditation::kUpdated, ui::Buttons::OK);
@@ -156,6 +158,7 @@ void frmBuildFilePHICDoc::cmdCancel_Click()
 
 void frmBuildFilePHICDoc::ClearForm()
 {
+    doctor_.reset();
     lblName->setText(QString());
     lblCode->setText(QString());
     lblSpecialization->setText(QString());

@@ -1,10 +1,13 @@
 #pragma once
 // "Doctor's Philhealth Accreditation Build File" (frmBuildFilePHICDoc): a
 // doctor's accreditation number and validity dates, saved with a log row.
+#include "admin/DoctorAccreditation.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
+
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -41,6 +44,8 @@ protected:
 private:
     void LoadList(const QString &search, const QString &criterion);
     void ClearForm();
+    // The doctor chosen, as it loaded: a Save writes what the clerk changed of it.
+    std::optional<accreditation::Doctor> doctor_;
 };
 
 } // namespace cd

@@ -195,6 +195,10 @@ void frmUserSetting::chooseEmployee()
 void frmUserSetting::LoadMenus()
 {
     const auto &groups = rights::menuGroups();
+    // Each right shows as the employee holds it, a right without a row of
+    // its own included: what a Save writes back unchanged.
+    const ItemRights held = ItemRights::read(globals().db(), employee_);
+    loaded_.clear();
     for (size_t g = 0; g < groups.size(); ++g) {
         ui::ListGrid &grid = *groupGrids[g];
         const db::Recordset rs = globals().db().call(QStringLiteral("Medicare..Medic_GetUserMenu"),
@@ -204,6 +208,14 @@ void frmUserSetting::LoadMenus()
         grid.setEnabled(!rs.isEmpty());
         grid.bind(rs);
         admin::layOut(grid, 4, groups[g].header, rights::groupColumnWidths(groups[g]));
+        for (int r = 1; r < grid.rows(); ++r) {
+            const QString id = grid.textMatrix(r, 1);
+            if (id.isEmpty())
+                continue;
+            const QString status = rights::heldStatus(held, id);
+            grid.setTextMatrix(r, kStatusColumn, status);
+            loaded_.insert(id.trimmed(), status);
+        }
     }
     LoadGridImage();
 }
@@ -252,7 +264,8 @@ void frmUserSetting::cmdSave_Click()
     for (ui::ListGrid *grid : groupGrids) {
         std::vector<rights::GridRow> rows;
         for (int r = 1; r < grid->rows(); ++r)
-            rows.push_back({grid->textMatrix(r, 1), grid->textMatrix(r, kStatusColumn)});
+            rows.push_back({grid->textMatrix(r, 1), grid->textMatrix(r, kStatusColumn),
+                            loaded_.value(grid->textMatrix(r, 1).trimmed())});
         groups.push_back(std::move(rows));
     }
     const std::vector<rights::RightRow> plan = rights::savePlan(groups);

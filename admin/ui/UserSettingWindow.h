@@ -1,11 +1,12 @@
 #pragma once
 // "User Rights" (frmUserSetting): a supervisor picks an employee of the
-// departments "00" and "8", ticks or clears the employee's menu rights in
-// six groups and saves the whole set.
+// departments "00" and "8", sees the employee's menu rights in six groups as
+// the employee holds them, ticks or clears them and saves what changed.
 #include "admin/UserRights.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
+#include <QHash>
 #include <array>
 
 class QCheckBox;
@@ -55,6 +56,9 @@ private:
     void markRow(ui::ListGrid &grid, int row, const QString &status);
     std::array<bool, 6> selectAll_{};
     QString employee_;
+    // The status each right showed when the employee's rights loaded, by
+    // identifier: a Save writes only those the clerk changed.
+    QHash<QString, QString> loaded_;
 };
 
 } // namespace cd

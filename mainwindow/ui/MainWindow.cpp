@@ -341,6 +341,7 @@ void MainWindow::buildLists()
         guarded([this] {
             modTemp::SetGridColor(*flexMSHSubList);
             flexMSHList_GotFocus();
+            rowChosen();
         });
     });
     ui::onGotFocus(flexMSHSubList, [this] { modTemp::SetGridColor(*flexMSHSubList); });
@@ -425,14 +426,20 @@ bool MainWindow::itemEnabled(const QString &item) const
 
 bool MainWindow::offers(const QString &item) const
 {
-    return commandAllowed(tab(), globals().gSiteCode, item, rights_);
+    return commandAllowed(standing_, item, loginRights(rights_));
+}
+
+LoginRights MainWindow::loginRights(const ItemRights &rights) const
+{
+    return {[&rights](const QString &item) { return rights.holds(menus::MenuWindow::Main, item); }, setsUsersRights_};
 }
 
 bool MainWindow::itemAllowed(const QString &item)
 {
     // Asked again where the command runs: the rights table may have changed
     // since the window offered the item.
-    if (commandAllowed(tab(), globals().gSiteCode, item, ItemRights::read()))
+    const ItemRights now = ItemRights::read();
+    if (commandAllowed(standing_, item, loginRights(now)))
         return true;
     ui::msgBox(QStringLiteral("Access Denied!"), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
     return false;
@@ -442,12 +449,78 @@ void MainWindow::readRights()
 {
     // Nothing is offered to nobody, nor while the rights cannot be read.
     rights_ = {};
-    const auto offer = qScopeGuard([this] {
-        menus_->showGated();
-        showToolButtons();
-    });
-    if (globals().gUser)
-        rights_ = ItemRights::read();
+    setsUsersRights_ = false;
+    try {
+        if (const auto &user = globals().gUser) {
+            rights_ = ItemRights::read();
+            setsUsersRights_ = user->CheckUserSettings() && user->Have_Rights(QStringLiteral("A"));
+        }
+    } catch (...) {
+        standHere();
+        applyOffer();
+        throw;
+    }
+    offerCommands();
+}
+
+std::optional<bool> MainWindow::form1RuleOfRow()
+{
+    Globals &g = globals();
+    const Tab t = tab();
+    if (t != Tab::InPatient && t != Tab::OutPatient)
+        return std::nullopt;
+    ui::ListGrid *grid = list(currentTab());
+    QDate visitDay;
+    if (t == Tab::OutPatient && g.gSiteCode == QLatin1String(site::HOVEK)) {
+        // The day of the visit: today for the current registrations, the
+        // visit's own day for the past ones.
+        if (optCurrent->isChecked()) {
+            visitDay = g.gServerDate().date();
+        } else if (const auto read = fmt::readDate(mdlMembers::GetAdmissionDate(cell(grid, 1).trimmed()))) {
+            visitDay = read->date();
+        }
+    }
+    if (!form1RuleDecides(g.gSiteCode, t, visitDay))
+        return std::nullopt;
+    return passesForm1Rule(cell(grid, claimColumn(t)).trimmed());
+}
+
+bool MainWindow::passesForm1Rule(const QString &claim)
+{
+    if (!mdlMembers::HasForm1(claim))
+        return false;
+    const QString key = GetIDNUM();
+    return checkMemberNumberEntered(key) || mdlMembers::HasAccountPlan(key) || mdlMembers::HasDERevenue(key);
+}
+
+void MainWindow::standHere()
+{
+    standing_ = {tab(), globals().gSiteCode, {}};
+    standing_.row.printed = printedForRow_;
+    // A row whose Form 1 rule cannot be read is refused what the rule gives.
+    if (form1RuleDecides(standing_.siteCode, standing_.tab, {}))
+        standing_.row.form1Rule = false;
+}
+
+void MainWindow::applyOffer()
+{
+    for (const OptionSetting &s : offeredOptions(standing_, loginRights(rights_)))
+        setOption(s);
+    menus_->showGated();
+    showToolButtons();
+}
+
+void MainWindow::offerCommands()
+{
+    standHere();
+    const auto offer = qScopeGuard([this] { applyOffer(); });
+    standing_.row.form1Rule = form1RuleOfRow();
+}
+
+void MainWindow::rowChosen()
+{
+    printedForRow_.clear();
+    offerCommands();
 }
 
 void MainWindow::setToolButton(int position, bool enabled)
@@ -569,38 +642,10 @@ void MainWindow::formUnload()
 // Options by tab and rights
 // ---------------------------------------------------------------------------
 
-namespace {
-
-Rights currentRights()
-{
-    const Globals &g = globals();
-    Rights r;
-    r.dataEntry = g.gCanDataEntry;
-    r.automaticComputation = g.gCanAutomaticComputation;
-    r.paymentEntry = g.gCanPaymentEntry;
-    r.soaComplete = g.gCanSOAComplete;
-    r.form3 = g.gCanForm3;
-    r.medicareClaim = g.gCanMedicareClaim;
-    r.reason = g.gCanReason;
-    r.phicReceived = g.gCanPHICReceived;
-    r.form1 = g.gCanForm1;
-    r.transmittalReport = g.gCanTransmittalReport;
-    return r;
-}
-
-} // namespace
-
 void MainWindow::EnableDisableOptions(qint16 &mode)
 {
     if (mode < 0 || mode >= TabCount)
         return;
-    const Tab t = tabOf(mode);
-    const QString &site = globals().gSiteCode;
-    bool memberNumber = false;
-    if (t == Tab::InPatient && site == QLatin1String(site::HOVEK))
-        memberNumber = checkMemberNumberEntered(GetIDNUM());
-    for (const OptionSetting &s : tabOptions(t, currentRights(), site, memberNumber))
-        setOption(s);
     // The site's grants follow the tab; the rights are read again with it.
     readRights();
     lastOptionsTab_ = mode;
@@ -717,6 +762,8 @@ void MainWindow::LoadLists(int index)
         break;
     }
     modTemp::SetGridColor(*grid);
+    // The list's rows are new, and so is its selected row.
+    rowChosen();
 }
 
 bool MainWindow::autoSearch() const
@@ -770,8 +817,6 @@ void MainWindow::ssTabMed_Click()
         firstTabChange_ = false;
     else
         txtSearch[shown]->setFocus();
-    for (const OptionSetting &s : tabChangeOptions(tab(), currentRights()))
-        setOption(s);
     // A display reset: nothing is written for it.
     ui::Silently quiet{chkChemo, chkHemo, chkRT};
     for (QCheckBox *box : {chkChemo, chkHemo, chkRT})
@@ -851,56 +896,7 @@ void MainWindow::flexMSHList_GotFocus()
 void MainWindow::flexMSHList_Click(int)
 {
     flexMSHList_GotFocus();
-    Globals &g = globals();
-    const Tab t = tab();
-    ui::ListGrid *grid = list(currentTab());
-    const bool hovek = g.gSiteCode == QLatin1String(site::HOVEK);
-
-    QDateTime visitDay;
-    if (hovek && t == Tab::OutPatient) {
-        // The day of the visit: today for the current registrations, the
-        // visit's own day for the past ones.
-        if (optCurrent->isChecked()) {
-            visitDay = g.gServerDate();
-        } else {
-            const auto read = fmt::readDate(mdlMembers::GetAdmissionDate(cell(grid, 1).trimmed()));
-            if (!read)
-                return;
-            visitDay = QDateTime(read->date(), QTime(0, 0));
-        }
-    }
-    // Data Entry by the tab's rule, which the click never widens.
-    setToolButton(3, itemEnabled(QStringLiteral("mnuMedicareDataEntry")));
-
-    auto form1Rule = [this](const QString &c) {
-        bool enabled = false;
-        if (mdlMembers::HasForm1(c)) {
-            const QString key = GetIDNUM();
-            enabled = checkMemberNumberEntered(key) || mdlMembers::HasAccountPlan(key) || mdlMembers::HasDERevenue(key);
-        }
-        menus_->setEnabled(QStringLiteral("mnuAutomaticComputation"), enabled);
-        setToolButton(4, enabled);
-    };
-    if (!hovek) {
-        setToolButton(4, g.gCanAutomaticComputation);
-    } else if (t == Tab::InPatient) {
-        form1Rule(cell(grid, 4).trimmed());
-    } else if (t == Tab::OutPatient) {
-        const QDateTime formsRule(QDate(2015, 4, 28), QTime(0, 0));
-        if (visitDay < formsRule)
-            setToolButton(4, g.gCanAutomaticComputation);
-        else if (visitDay > formsRule)
-            form1Rule(cell(grid, 1).trimmed());
-    }
-    for (int b : {5, 7, 11})
-        setToolButton(b, false);
-    setToolButton(9, g.gCanSOAComplete);
-    setToolButton(10, g.gCanForm3);
-    setToolButton(12, g.gCanTransmittalReport);
-    if (t == Tab::Computed) {
-        menus_->setEnabled(QStringLiteral("mnuCF3NonMCP"), true);
-        menus_->setEnabled(QStringLiteral("mnuCF3MCP"), true);
-    }
+    rowChosen();
 }
 
 void MainWindow::flexMSHList_DblClick(int index)
@@ -939,6 +935,7 @@ void MainWindow::flexMSHList_EnterCell(int index)
     modTemp::SetGridColor(*grid);
     // The row the keys or the mouse moved to is the selection.
     flexMSHList_GotFocus();
+    rowChosen();
 }
 
 void MainWindow::LoadSubReceivableList(const QString &hospNum)

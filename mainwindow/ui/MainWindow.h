@@ -64,8 +64,9 @@ public:
     // The claim being worked on (gIDNum).
     QString IdNum() const;
     void setIdNum(const QString &idNum);
-    // Enables the tool-bar buttons and menu items for a tab (0 to 4) by the
-    // user's rights and the site.
+    // Offers the commands where the window stands (offerCommands), the
+    // login's rights read again; a mode that names no tab (0 to 4) changes
+    // nothing. The tab shown decides, whatever tab the mode names.
     void EnableDisableOptions(qint16 &mode);
     int lastOptionsTab() const { return lastOptionsTab_; }
     int currentTab() const;
@@ -148,6 +149,21 @@ private:
     bool offers(const QString &item) const;
     // Reads the user's rights again and offers the commands by them.
     void readRights();
+    // Offers the commands by the one computation (mainwin::offeredOptions)
+    // where the window stands now: the tab shown, its selected row, the
+    // site and the rights read last.
+    void offerCommands();
+    // Where the window stands without reading the row (its Form 1 rule
+    // refused), and the computation applied; neither reads the database.
+    void standHere();
+    void applyOffer();
+    // The selected row has changed (a click, a key, a list loaded, a row
+    // taken off): the commands follow it.
+    void rowChosen();
+    mainwin::LoginRights loginRights(const ItemRights &rights) const;
+    // HOVEK's Form 1 rule for the selected row, where it decides.
+    std::optional<bool> form1RuleOfRow();
+    bool passesForm1Rule(const QString &claim);
     void setOption(const mainwin::OptionSetting &setting);
     // A tool button's own state (the tab's and the row's rules); it shows
     // enabled only while the items whose command it runs do.
@@ -331,6 +347,9 @@ private:
     std::array<QAction *, 13> toolActions_{};
     std::array<bool, 13> buttonOwn_{};
     ItemRights rights_;
+    bool setsUsersRights_ = false;
+    mainwin::Standing standing_;
+    QStringList printedForRow_;
     QAction *hemoAction_ = nullptr;
     QAction *rtAction_ = nullptr;
     QAction *chemoAction_ = nullptr;

@@ -196,7 +196,7 @@ void MainWindow::runCommand(const QString &item)
                     return;
                 // Where the site gives the item on the list shown, the
                 // windows its command opens take the grant while it runs.
-                const rights::SiteGrant grant(siteGrantsItem(tab(), globals().gSiteCode, item) ? item : QString());
+                const rights::SiteGrant grant(siteGrantsItem(standing_, item) ? item : QString());
                 (this->*run)();
             });
         return;
@@ -225,7 +225,6 @@ void MainWindow::connectMenus()
         }
     }
     menus_->action(QStringLiteral("mnuAutoSearch"))->setCheckable(true);
-    menus_->setEnabled(QStringLiteral("mnuPHICReceived"), false);
 }
 
 // ---------------------------------------------------------------------------
@@ -311,6 +310,7 @@ void MainWindow::takeRowOff(RemoveFrom from)
         grid->clear();
         grid->setRows(2);
     }
+    rowChosen();
 }
 
 void MainWindow::mnuAutoSearch_Click()
@@ -437,7 +437,10 @@ void MainWindow::mnuF1Cancellation_Click() { nav::navigator().showWindow(QString
 
 void MainWindow::mnuPHICReceived_Click()
 {
-    const QString claim = cell(list(static_cast<int>(Tab::Posted)), 4);
+    // The claim chosen on the Posted list, and only while it is shown.
+    if (tab() != Tab::Posted)
+        return;
+    const QString claim = claimKey();
     if (!claim.isEmpty())
         nav::navigator().showClaimWindow(QStringLiteral("frmPHICReceived"), claim);
 }
@@ -537,7 +540,7 @@ void MainWindow::mnuPrinterSetup_Click() { ui::printerSetup(ui::programPrinter()
 
 void MainWindow::mnuUserSetting_Click()
 {
-    if (isSite(site::MELQ) || isSite(site::TOZAVE) || isSite(site::TXAV) || isSite(site::ZORB)) {
+    if (userSettingAsksPassword(globals().gSiteCode)) {
         if (nav::navigator().askPassword())
             nav::navigator().showUserSetting();
         else
@@ -836,6 +839,9 @@ void MainWindow::mnuCF4Page2_Click() { printCF4Page(2); }
 
 void MainWindow::printClaimForm3(QAction *item, int variant)
 {
+    // The claim chosen on the Computed list, and only while it is shown.
+    if (tab() != Tab::Computed)
+        return;
     ui::ListGrid *computed = list(static_cast<int>(Tab::Computed));
     const QString claim = cell(computed, 1).trimmed();
     if (!claim.isEmpty()) {
@@ -851,7 +857,9 @@ void MainWindow::printClaimForm3(QAction *item, int variant)
                                                        : QString());
         }
     }
-    menus_->setEnabled(item->objectName(), false);
+    // Once for a choice of row.
+    printedForRow_ << item->objectName();
+    offerCommands();
 }
 
 void MainWindow::mnuCF3MCP_Click() { printClaimForm3(menus_->action(QStringLiteral("mnuCF3MCP")), 3); }

@@ -7,6 +7,7 @@
 #include "admin/ui/DoctorAccreditationWindow.h"
 #include "admin/ui/SignatoryWindows.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/support/RowTexts.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -298,10 +299,50 @@ TEST_P(Signatories, DoctorsAccreditationSavedWithItsLog)
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_EQ(w.flxDocList->textMatrix(1, 1), "") << "a quote is text";
     refuseInserts("Medicare", "tbmedLogs_BuildfileDoctors", "UserID", "0801");
-    EXPECT_THROW(accreditation::save(shared(), "D200", "123456789012", QDate(2026, 1, 1), QDate(2026, 12, 31), "0801"),
+    const auto d200 = accreditation::loadDoctor(shared(), "D200");
+    ASSERT_TRUE(d200);
+    EXPECT_THROW(accreditation::save(shared(), *d200, "123456789012", QDate(2026, 1, 1), QDate(2026, 12, 31), "0801"),
                  db::DbError);
     EXPECT_TRUE(db().query("SELECT PhilHealthNum FROM Build_File.tbcoDoctor WHERE DoctorID = 'D200'").isNull(
         "PhilHealthNum"));
+}
+
+// A Save writes what the clerk changed of the doctor shown: a day left as
+// it was keeps its stored text, and a Save with nothing changed writes
+// neither the doctor nor a log row.
+TEST_P(Signatories, DoctorsAccreditationSavesOnlyWhatTheClerkChanged)
+{
+    db().execute("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, PhilHealthNum, PHICValidFrom, "
+                 "PHICExpireDate, PMCC) VALUES ('D300', 'REYES', 'ANA', ' 1234-5678901-2', '01/01/2026', '12/31/2026', 'IM')");
+    const auto doctor = [this] {
+        return test::rowTexts(db(), "SELECT PhilHealthNum, PHICValidFrom, PHICExpireDate FROM Build_File.tbcoDoctor "
+                                    "WHERE DoctorID = 'D300'");
+    };
+    const QStringList stored = doctor();
+    auto &w = ui::loaded<frmBuildFilePHICDoc>();
+    const auto choose = [&] {
+        w.flxDocList->setRow(1);
+        ui_.expectMessage(accreditation::kAskUpdate, ui::Answer::Yes);
+        emit w.flxDocList->cellDblClick();
+        ui_.verify();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+    };
+    choose();
+    EXPECT_EQ(w.dpPHICValidStart->value().date(), QDate(2026, 1, 1));
+    ui_.expectMessage(accreditation::kUpdated);
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(doctor(), stored) << "a plain Save keeps the stored text";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbmedLogs_BuildfileDoctors"), 0) << "and logs no change";
+
+    // Only the day changed is written, in the build file's form.
+    choose();
+    w.dpPHICValidEnd->setValue(QDate(2027, 6, 30));
+    ui_.expectMessage(accreditation::kUpdated);
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(doctor(), (QStringList{QStringLiteral(" 1234-5678901-2|01/01/2026|6/30/2027")}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbmedLogs_BuildfileDoctors"), 1);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(Signatories);

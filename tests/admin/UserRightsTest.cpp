@@ -6,8 +6,10 @@
 #include "common/UserSetting.h"
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/FakeMenuWindows.h"
+#include "tests/support/StoredRows.h"
 
 #include <QCheckBox>
+#include <QMap>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -35,18 +37,20 @@ TEST(UserRightsRules, DepartmentsHighlightsAndStatuses)
     }
 }
 
-TEST(UserRightsRules, SavePlanWritesEveryRowOfEveryGroupInTabOrder)
+TEST(UserRightsRules, SavePlanWritesTheRowsChangedInTabOrder)
 {
     const std::vector<std::vector<rights::GridRow>> groups{
-        {{"1", "1"}, {"20", "0"}},
+        {{"1", "1", "0"}, {"20", "0", "0"}, {"21", "1", "1"}},
         {},
-        {{"", ""}}, // an empty group's blank row
-        {{"124", "x"}, {" 125 ", "1"}},
+        {{"", "", ""}}, // an empty group's blank row
+        {{"124", "x", "1"}, {" 125 ", "1", "0"}, {"126", "0", "x"}},
         {},
-        {{"211", "1"}},
+        {{"211", "1", "0"}},
     };
-    const std::vector<rights::RightRow> expected{{"1", 1}, {"20", 0}, {"124", 0}, {"125", 1}, {"211", 1}};
+    const std::vector<rights::RightRow> expected{{"1", 1}, {"124", 0}, {"125", 1}, {"211", 1}};
     EXPECT_EQ(rights::savePlan(groups), expected);
+    // Nothing changed, nothing written.
+    EXPECT_TRUE(rights::savePlan({{{"1", "1", "1"}, {"20", "0", "0"}}}).empty());
 }
 
 TEST(UserRightsRules, GroupsOfTheTabs)
@@ -210,6 +214,13 @@ TEST_P(UserRights, ChoosingAnEmployeeShowsTheSixGroups)
     EXPECT_FALSE(w.sstUserSetting->isTabEnabled(1));
     choose(w, "0803");
     EXPECT_EQ(menus.textMatrix(gridRow(menus, "20"), 3), "0") << "the second employee's rights";
+    // A right without a row shows as the rights loader applies it: one the
+    // loader takes away until a row grants it (Reports, Purging, Recompute)
+    // unticked, any other (Options) ticked.
+    EXPECT_EQ(menus.textMatrix(gridRow(menus, "123"), 3), "1");
+    EXPECT_EQ(file.textMatrix(gridRow(file, "167"), 3), "0");
+    ui::ListGrid &buttons = *w.groupGrids[5];
+    EXPECT_EQ(buttons.textMatrix(gridRow(buttons, "211"), 3), "0");
 }
 
 TEST_P(UserRights, OnlyTheTwoDepartmentsReceiveRights)
@@ -224,10 +235,13 @@ TEST_P(UserRights, OnlyTheTwoDepartmentsReceiveRights)
     EXPECT_EQ(w.sstUserSetting->currentIndex(), 0);
 }
 
-TEST_P(UserRights, ClicksAndSelectAllPerTabThenEveryRowSaved)
+TEST_P(UserRights, ClicksAndSelectAllPerTabThenTheRowsChangedSaved)
 {
     auto &w = open();
     choose(w, "0802");
+    // What the window showed when the employee was chosen: the rights the
+    // employee holds without a row of their own.
+    const ItemRights before = ItemRights::read(shared(), "0802");
     ui::ListGrid &menus = *w.groupGrids[0];
     const int reports = gridRow(menus, "20");
     clickCheck(menus, 0, w, reports);
@@ -254,14 +268,75 @@ TEST_P(UserRights, ClicksAndSelectAllPerTabThenEveryRowSaved)
     EXPECT_EQ(menus.textMatrix(reports, 3), "0") << "clearing takes every row of the tab";
 
     clickCheck(menus, 0, w, gridRow(menus, "123"));
+    // The rows whose tick differs from what the window showed, as shown.
+    QMap<QString, QString> changed;
+    for (ui::ListGrid *grid : w.groupGrids)
+        for (int r = 1; r < grid->rows(); ++r)
+            if (!grid->textMatrix(r, 1).isEmpty() &&
+                rights::heldStatus(before, grid->textMatrix(r, 1)) != grid->textMatrix(r, 3))
+                changed.insert(grid->textMatrix(r, 1), grid->textMatrix(r, 3));
     w.cmdSave_Click();
     EXPECT_FALSE(w.isLoaded());
-    EXPECT_EQ(stored("0802", "123"), "1");
-    EXPECT_EQ(stored("0802", "20"), "0");
+    EXPECT_EQ(stored("0802", "123"), "none") << "shown held, cleared and ticked again: left as it was";
+    EXPECT_EQ(stored("0802", "20"), "none") << "ticked and cleared again";
     EXPECT_EQ(stored("0802", "211"), "1");
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'"),
-              count("SELECT COUNT(*) FROM Medicare.tbMedMenuCatalogue"))
-        << "every row of the six groups, changed or not";
+    QMap<QString, QString> written;
+    const db::Recordset rs =
+        db().query("SELECT MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'");
+    for (const db::Row &row : rs.rows())
+        written.insert(db::Recordset::toText(row[0]), db::Recordset::toText(row[1]));
+    EXPECT_EQ(written, changed) << "the rows changed, and only those";
+    ASSERT_FALSE(changed.isEmpty());
+}
+
+// A Save with nothing changed writes nothing, whatever rows the employee
+// has: none (every right as the loader applies it without a row), some, or
+// a row for every right of the catalogue; the items the employee may use
+// stay the same.
+TEST_P(UserRights, APlainSaveKeepsWhatIsStoredAndTheItemsTheLoginUses)
+{
+    grant("0803", "20");
+    grant("0803", "123", false);
+    grant("0803", "167");
+    grant("0803", "211");
+    const db::Recordset catalogue = db().query("SELECT MenuID FROM Medicare.tbMedMenuCatalogue ORDER BY SortOrder");
+    for (int r = 0; r < catalogue.recordCount(); ++r)
+        grant("0804", db::Recordset::toText(catalogue.valueAt(r, 0)), r % 3 != 0);
+    // The items of both windows the login may use, as the loader applies its rights.
+    const auto usable = [this](const QString &employee) {
+        const ItemRights held = ItemRights::read(shared(), employee);
+        QStringList items;
+        for (const menus::MenuWindow window : {menus::MenuWindow::Main, menus::MenuWindow::Reports})
+            for (const menus::MenuItem &item : menus::menuItems(window))
+                if (!item.separator && held.holds(window, item.name))
+                    items << menus::windowName(window) + u'.' + item.name;
+        return items;
+    };
+    for (const char *employee : {"0802", "0803", "0804"}) {
+        SCOPED_TRACE(employee);
+        const QStringList itemsBefore = usable(QLatin1String(employee));
+        const test::StoredRows before = test::storedRows(shared());
+        auto &w = open();
+        choose(w, QLatin1String(employee));
+        w.cmdSave_Click();
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_EQ(test::storedChanges(before, test::storedRows(shared())), QStringList());
+        EXPECT_EQ(usable(QLatin1String(employee)), itemsBefore);
+        // What the window shows is what the login holds.
+        auto &again = open();
+        choose(again, QLatin1String(employee));
+        const ItemRights held = ItemRights::read(shared(), QLatin1String(employee));
+        for (ui::ListGrid *grid : again.groupGrids) {
+            for (int r = 1; r < grid->rows(); ++r) {
+                if (!grid->textMatrix(r, 1).isEmpty()) {
+                    EXPECT_EQ(grid->textMatrix(r, 3) == u"1", held.holdsRight(grid->textMatrix(r, 1)))
+                        << grid->textMatrix(r, 1).toStdString();
+                }
+            }
+        }
+        again.unload();
+    }
+    EXPECT_GT(usable(QStringLiteral("0802")).size(), 3) << "a login without rows uses what no row takes away";
 }
 
 TEST_P(UserRights, OwnRightsMayBeLoweredNeverRaised)
@@ -295,6 +370,8 @@ TEST_P(UserRights, AFailingSaveSaysSoWritesNothingAndStaysOpen)
     choose(w, "0802");
     w.tabMenu->setCurrentIndex(1);
     w.chkSelect->setChecked(true);
+    w.tabMenu->setCurrentIndex(5);
+    w.chkSelect->setChecked(true);
     refuseInserts("Medicare", "tbMedUserSetting", "MenuID", "211"); // the last group's row
     ui_.expectMessage("The rights were not saved").withTitle("Message");
     w.cmdSave_Click();
@@ -308,6 +385,8 @@ TEST_P(UserRights, AGroupWithoutRowsShowsAnEmptyGridAndSavesNothingOfAnother)
     auto &w = open();
     choose(w, "0802");
     ASSERT_GT(w.groupGrids[4]->rows(), 2);
+    // The clerk ticks a logbook of the first employee, then chooses another.
+    clickCheck(*w.groupGrids[4], 4, w, 1);
     // The logbooks leave the catalogue before the next employee is chosen
     // (and come back afterwards: the rows are the schema's).
     const QString columns = QStringLiteral("MenuID, MenuGroup, MenuLevel, Description, SortOrder");
@@ -330,9 +409,12 @@ TEST_P(UserRights, AGroupWithoutRowsShowsAnEmptyGridAndSavesNothingOfAnother)
     EXPECT_EQ(grid.rows(), 2) << "the header and one blank row";
     EXPECT_TRUE(grid.textMatrix(1, 1).isEmpty());
     EXPECT_FALSE(grid.isEnabled());
+    clickCheck(*w.groupGrids[0], 0, w, gridRow(*w.groupGrids[0], "20"));
     w.cmdSave_Click();
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0803'"),
-              count("SELECT COUNT(*) FROM Medicare.tbMedMenuCatalogue")) << "no logbook row of the first employee";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0803'"), 1)
+        << "the row the clerk changed, no logbook row of the first employee";
+    EXPECT_EQ(stored("0803", "20"), "1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'"), 0);
 }
 
 TEST_P(UserRights, TheLoggedInUsersRightsApplyAgainAfterASave)

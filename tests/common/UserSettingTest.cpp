@@ -234,6 +234,57 @@ TEST_P(UserSettingTest, ItemRightsWhereACommandRunsAgreeWithTheLoadedMenus)
     EXPECT_FALSE(modTemp::HasItemRight(MenuWindow::Main, QStringLiteral("mnuPPFNew")));
 }
 
+// A right by its identifier, as the user rights window shows it, is the one
+// the loader gives its item: for a login without rows, with a row that
+// grants every right and with one that takes every right away. A right that
+// reaches no item (Recompute) needs a row that grants it.
+TEST_P(UserSettingTest, ARightByItsIdentifierIsTheOneTheLoaderGivesItsItem)
+{
+    for (const int status : {-1, 1, 0}) {
+        SCOPED_TRACE(status);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting"));
+        if (status >= 0) {
+            for (const menus::LoaderEntry &entry : menus::loaderEntries(menus::Loader::Rights))
+                rightRow(QStringLiteral("EMP001"), qPrintable(entry.id), status);
+            rightRow(QStringLiteral("EMP001"), "211", status);
+        }
+        FakeWindows fresh;
+        userSetting().setWindows(&fresh);
+        userSetting().applyStandardSequence();
+        const ItemRights held = ItemRights::read();
+        for (const menus::LoaderEntry &entry : menus::loaderEntries(menus::Loader::Rights)) {
+            if (!entry.reachesItem())
+                continue;
+            FakeHost &host = entry.window == MenuWindow::Main ? fresh.main : fresh.reports;
+            EXPECT_EQ(held.holdsRight(entry.id), host.isEnabled(entry.item)) << qPrintable(entry.id);
+            // The item names this identifier as its right.
+            EXPECT_EQ(menus::findItem(entry.window, entry.item)->rightsId, entry.id);
+        }
+        EXPECT_EQ(held.holdsRight(QStringLiteral("211")), status == 1);
+        userSetting().setWindows(&windows);
+    }
+    EXPECT_FALSE(ItemRights().holdsRight(QStringLiteral("123"))) << "rights not read hold nothing";
+}
+
+// The rights applied, the windows whose items the sequence set hear it,
+// also for a login without a row of its own: the baselines changed what
+// their items show.
+TEST_P(UserSettingTest, TheWindowsTheSequenceReachedHearTheRightsApplied)
+{
+    userSetting().applyStandardSequence();
+    const int main = windows.main.rightsHeard;
+    const int reports = windows.reports.rightsHeard;
+    EXPECT_GE(main, 1);
+    EXPECT_GE(reports, 1);
+    // The reports window's own load runs the four again, without a row.
+    userSetting().Initialize_MenuVisibility();
+    userSetting().Load_MenuSetting();
+    userSetting().Initialize_Menu();
+    userSetting().Load_UserSetting();
+    EXPECT_EQ(windows.main.rightsHeard, main + 1);
+    EXPECT_EQ(windows.reports.rightsHeard, reports + 1);
+}
+
 TEST_P(UserSettingTest, EmployeeCodesAndIdentifiersHoldingQuotesAreValuesOnly)
 {
     rightRow(QStringLiteral("O'NEIL"), "13", 1);

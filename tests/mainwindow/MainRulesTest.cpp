@@ -192,125 +192,189 @@ TEST(EntryChoice, TabsThatActBySite)
     }
 }
 
-TEST(TabOptions, MatrixOfTabRightAndSite)
+// The login's rights as a set of the items it holds (every item: all).
+LoginRights holding(const QStringList &items, bool all = false, bool setsUsersRights = false)
 {
-    // Expected enabled states of the buttons 3, 4, 5, 7, 9, 10, 11, the
-    // Claim Form 2 menu and button 12, per tab, for one set of rights at one site.
+    return {[items, all](const QString &item) { return all || items.contains(item); }, setsUsersRights};
+}
+
+// What the computation offers, one letter a setting (1 on, 0 off), in its
+// order: buttons 3, 4, 5, 7, 9, 10, Claim Form II, button 12, Reason for
+// Underpayment, Individual Tagging, Form 1 Entry, the two Claim Form 3
+// prints, buttons 1 and 11.
+QString offered(const Standing &at, const LoginRights &login)
+{
+    QString got;
+    for (const OptionSetting &s : offeredOptions(at, login))
+        got += s.enabled ? u'1' : u'0';
+    return got;
+}
+
+Standing at(int tab, const char *site, std::optional<bool> form1Rule = std::nullopt)
+{
+    return {tabOf(tab), QString::fromLatin1(site), {form1Rule, {}}};
+}
+
+TEST(OfferedOptions, MatrixOfTabRightAndSite)
+{
     struct Case {
         const char *site;
         bool allRights;
-        const char *expected[TabCount]; // one letter per setting: 1 on, 0 off
+        std::optional<bool> form1Rule; // HOVEK's rule on the In-Patient and Out-Patient rows
+        const char *expected[TabCount];
     };
     const Case cases[] = {
-        //             In-Patient   Out-Patient  Discharge    Computed     Posted
-        {"GRIPAX", true, {"010011001", "010011001", "010011001", "110011001", "100100111"}},
-        {"GRIPAX", false, {"000000000", "000000000", "000000000", "000000000", "000000100"}},
-        {"QJ", true, {"110011001", "110011001", "110011001", "110011001", "100100111"}},
-        {"QJ", false, {"100000000", "100000000", "100000000", "000000000", "000000100"}},
-        // HOVEK: no Claim Form 1 member number on the In-Patient tab.
-        {"HOVEK", true, {"000011001", "010011001", "010011001", "110011001", "100100111"}},
+        //                         In-Patient         Out-Patient        Discharge          Computed           Posted
+        {"GRIPAX", true, {}, {"010011010010000", "010011010010000", "010011010010000", "110011010011100", "100100111110000"}},
+        {"GRIPAX", false, {}, {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000000000000000"}},
+        {"QJ", true, {}, {"110011010010000", "110011010010000", "110011010010000", "110011010011100", "100100111110000"}},
+        {"QJ", false, {}, {"100000000000000", "100000000000000", "100000000000000", "000000000000000", "000000000000000"}},
+        // HOVEK: a row that its Form 1 rule refuses, and one it passes, for
+        // every login; where the rule does not decide, the login's right.
+        {"HOVEK", true, false, {"000011010010000", "000011010010000", "010011010010000", "110011010011100", "100100111110000"}},
+        {"HOVEK", false, true, {"010000000000000", "010000000000000", "000000000000000", "000000000000000", "000000000000000"}},
+        {"HOVEK", true, {}, {"010011010010000", "010011010010000", "010011010010000", "110011010011100", "100100111110000"}},
     };
-    Rights all;
-    all.dataEntry = all.automaticComputation = all.paymentEntry = all.soaComplete = all.form3 = all.medicareClaim =
-        all.reason = all.phicReceived = all.form1 = all.transmittalReport = true;
     for (const Case &c : cases) {
         for (int t = 0; t < TabCount; ++t) {
-            const auto settings = tabOptions(tabOf(t), c.allRights ? all : Rights{}, QString::fromLatin1(c.site), false);
-            QString got;
-            for (const OptionSetting &s : settings)
-                got += s.enabled ? u'1' : u'0';
-            EXPECT_EQ(got, QString::fromLatin1(c.expected[t])) << c.site << " rights " << c.allRights << " tab " << t;
+            // The window reads the rule on the first two lists only.
+            const auto rule = t <= 1 ? c.form1Rule : std::nullopt;
+            EXPECT_EQ(offered(at(t, c.site, rule), holding({}, c.allRights)), QString::fromLatin1(c.expected[t]))
+                << c.site << " rights " << c.allRights << " tab " << t;
         }
     }
 }
 
 // Each right alone: which settings it switches on, per tab, at an ordinary
-// site and at the two sites with their own rules. The letters follow the
-// order of the settings: buttons 3, 4, 5, 7, 9, 10, 11, the Claim Form 2
-// menu and button 12.
-TEST(TabOptions, EachRightAloneOnEachTabAndSite)
+// site and at the two sites with their own rules. A right counts with the
+// rights of the menus that hold its item.
+TEST(OfferedOptions, EachRightAloneOnEachTabAndSite)
 {
     struct Case {
-        bool Rights::*right;
-        const char *name;
+        QStringList held;
         const char *site;
         const char *expected[TabCount];
     };
-    //                                                          In-Patient   Out-Patient  Discharge    Computed     Posted
+    const QString dataEntry = QStringLiteral("mnuDataEntry");
+    const QString reports = QStringLiteral("mnuReports");
     const Case cases[] = {
-        {&Rights::dataEntry, "data entry", "GRIPAX", {"000000000", "000000000", "000000000", "100000000", "100000100"}},
-        {&Rights::dataEntry, "data entry", "QJ", {"100000000", "100000000", "100000000", "100000000", "100000100"}},
-        {&Rights::automaticComputation, "computation", "GRIPAX", {"010000000", "010000000", "010000000", "010000000", "000000100"}},
-        {&Rights::automaticComputation, "computation", "HOVEK", {"000000000", "010000000", "010000000", "010000000", "000000100"}},
-        {&Rights::paymentEntry, "payment", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000100100"}},
-        {&Rights::soaComplete, "statement", "GRIPAX", {"000010000", "000010000", "000010000", "000010000", "000000100"}},
-        {&Rights::form3, "form 3", "GRIPAX", {"000001000", "000001000", "000001000", "000001000", "000000100"}},
-        {&Rights::medicareClaim, "claim form 2", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000110"}},
-        {&Rights::transmittalReport, "transmittal", "GRIPAX", {"000000001", "000000001", "000000001", "000000001", "000000101"}},
-        {&Rights::transmittalReport, "transmittal", "QJ", {"100000001", "100000001", "100000001", "000000001", "000000101"}},
-        // Rights that the tab change applies, not this step.
-        {&Rights::reason, "reason", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000100"}},
-        {&Rights::phicReceived, "tagging", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000100"}},
-        {&Rights::form1, "form 1", "GRIPAX", {"000000000", "000000000", "000000000", "000000000", "000000100"}},
+        //                                                            In-Patient         Out-Patient        Discharge          Computed           Posted
+        {{dataEntry, "mnuMedicareDataEntry"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "100000000000000", "100000000000000"}},
+        {{dataEntry, "mnuMedicareDataEntry"}, "QJ", {"100000000000000", "100000000000000", "100000000000000", "100000000000000", "100000000000000"}},
+        {{"mnuMedicareDataEntry"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000000000000000"}},
+        {{dataEntry, "mnuAutomaticComputation"}, "GRIPAX", {"010000000000000", "010000000000000", "010000000000000", "010000000000000", "000000000000000"}},
+        {{dataEntry, "mnuPaymentEntry"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000100000000000"}},
+        {{reports, "mnuSOA", "mnuSOAComplete"}, "GRIPAX", {"000010000000000", "000010000000000", "000010000000000", "000010000000000", "000000000000000"}},
+        {{reports, "mnuForm3"}, "GRIPAX", {"000001000000000", "000001000000000", "000001000000000", "000001000000000", "000000000000000"}},
+        {{reports, "mnuMedicareClaim"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000000100000000"}},
+        {{reports, "mnuTransmittalReport"}, "GRIPAX", {"000000010000000", "000000010000000", "000000010000000", "000000010000000", "000000010000000"}},
+        {{reports, "mnuTransmittalReport"}, "QJ", {"100000010000000", "100000010000000", "100000010000000", "000000010000000", "000000010000000"}},
+        {{dataEntry, "mnuReason"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000000001000000"}},
+        {{dataEntry, "mnuPHICClaimReceived", "mnuPHICReceived"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "000000000000000", "000000000100000"}},
+        {{dataEntry, "mnuForm1"}, "GRIPAX", {"000000000010000", "000000000010000", "000000000010000", "000000000010000", "000000000010000"}},
+        {{reports, "mnuCF3", "mnuClaimForm3", "mnuCF3MCP"}, "GRIPAX", {"000000000000000", "000000000000000", "000000000000000", "000000000001000", "000000000000000"}},
     };
     for (const Case &c : cases) {
-        Rights r;
-        r.*(c.right) = true;
-        for (int t = 0; t < TabCount; ++t) {
-            QString got;
-            for (const OptionSetting &s : tabOptions(tabOf(t), r, QString::fromLatin1(c.site), false))
-                got += s.enabled ? u'1' : u'0';
-            EXPECT_EQ(got, QString::fromLatin1(c.expected[t])) << c.name << " at " << c.site << ", tab " << t;
-        }
+        // The login holds the item's right and its menus' as the lambda
+        // says; the computation asks the rights of each item it offers.
+        const LoginRights login{[&c](const QString &item) {
+                                    const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, item);
+                                    for (; m; m = m->parent.isEmpty() ? nullptr : menus::findItem(menus::MenuWindow::Main, m->parent))
+                                        if (!c.held.contains(m->name))
+                                            return false;
+                                    return true;
+                                },
+                                false};
+        for (int t = 0; t < TabCount; ++t)
+            EXPECT_EQ(offered(at(t, c.site), login), QString::fromLatin1(c.expected[t]))
+                << c.held.join(u' ').toStdString() << " at " << c.site << ", tab " << t;
     }
 }
 
-TEST(TabOptions, ButtonsAndItemsGoTogether)
+TEST(OfferedOptions, ButtonsAndItemsGoTogether)
 {
-    const auto settings = tabOptions(Tab::Posted, Rights{}, QStringLiteral("GRIPAX"), false);
+    const auto settings = offeredOptions(at(4, "GRIPAX"), holding({}));
     const std::vector<std::pair<int, QString>> pairs = {
         {3, QStringLiteral("mnuMedicareDataEntry")}, {4, QStringLiteral("mnuAutomaticComputation")},
         {5, QStringLiteral("mnuFeeAdjustment")},     {7, QStringLiteral("mnuPaymentEntry")},
         {9, QStringLiteral("mnuSOAComplete")},       {10, QStringLiteral("mnuForm3")},
-        {11, QString()},                             {0, QStringLiteral("mnuMedicareClaim")},
-        {12, QStringLiteral("mnuTransmittalReport")}};
+        {0, QStringLiteral("mnuMedicareClaim")},     {12, QStringLiteral("mnuTransmittalReport")},
+        {0, QStringLiteral("mnuReason")},            {0, QStringLiteral("mnuPHICReceived")},
+        {0, QStringLiteral("mnuForm1")},             {0, QStringLiteral("mnuCF3MCP")},
+        {0, QStringLiteral("mnuCF3NonMCP")},         {1, QString()},
+        {11, QString()}};
     ASSERT_EQ(settings.size(), pairs.size());
     for (size_t i = 0; i < pairs.size(); ++i) {
         EXPECT_EQ(settings[i].button, pairs[i].first);
         EXPECT_EQ(settings[i].menuItem, pairs[i].second);
     }
-}
-
-TEST(TabOptions, HovekInPatientFollowsTheMemberNumber)
-{
-    Rights r;
-    r.automaticComputation = true;
-    auto automatic = [](const std::vector<OptionSetting> &s) { return s[1].enabled; };
-    EXPECT_FALSE(automatic(tabOptions(Tab::InPatient, r, QStringLiteral("HOVEK"), false)));
-    EXPECT_TRUE(automatic(tabOptions(Tab::InPatient, r, QStringLiteral("HOVEK"), true)));
-    EXPECT_FALSE(automatic(tabOptions(Tab::InPatient, Rights{}, QStringLiteral("HOVEK"), true)));
-    // Other sites and tabs ignore it.
-    EXPECT_TRUE(automatic(tabOptions(Tab::InPatient, r, QStringLiteral("GRIPAX"), false)));
-    EXPECT_TRUE(automatic(tabOptions(Tab::OutPatient, r, QStringLiteral("HOVEK"), false)));
-}
-
-TEST(TabOptions, TabChangeItems)
-{
-    Rights r;
-    r.reason = r.phicReceived = r.form1 = true;
-    for (int t = 0; t < TabCount; ++t) {
-        const auto s = tabChangeOptions(tabOf(t), r);
-        ASSERT_EQ(s.size(), 3u);
-        EXPECT_EQ(s[0].menuItem, QStringLiteral("mnuReason"));
-        EXPECT_EQ(s[0].enabled, t == 4);
-        EXPECT_EQ(s[1].menuItem, QStringLiteral("mnuPHICReceived"));
-        EXPECT_EQ(s[1].enabled, t == 4);
-        EXPECT_TRUE(s[2].enabled);
+    // Every tool button with a command stands with its item.
+    for (const ToolButton &b : toolButtons()) {
+        if (b.command.isEmpty())
+            continue;
+        EXPECT_TRUE(std::any_of(settings.begin(), settings.end(), [&b](const OptionSetting &s) {
+            return s.button == b.position && s.menuItem == b.rightsItem;
+        })) << b.position;
     }
-    EXPECT_FALSE(tabChangeOptions(Tab::Posted, Rights{})[0].enabled);
 }
 
-TEST(TabOptions, ToolButtonsNeedTheirMenuItem)
+// HOVEK decides the computation of an In-Patient row, and of an
+// Out-Patient visit from 28 April 2015 on, by its Claim Form 1, for every
+// login; an earlier visit by the login's right.
+TEST(OfferedOptions, HovekFormOneRuleDecidesWhereItApplies)
+{
+    const QDate before(2015, 4, 27), first(2015, 4, 28), after(2020, 1, 1);
+    EXPECT_TRUE(form1RuleDecides(QStringLiteral("HOVEK"), Tab::InPatient, before));
+    EXPECT_FALSE(form1RuleDecides(QStringLiteral("HOVEK"), Tab::OutPatient, before));
+    EXPECT_TRUE(form1RuleDecides(QStringLiteral("HOVEK"), Tab::OutPatient, first));
+    EXPECT_TRUE(form1RuleDecides(QStringLiteral("HOVEK"), Tab::OutPatient, after));
+    EXPECT_TRUE(form1RuleDecides(QStringLiteral("HOVEK"), Tab::OutPatient, QDate()));
+    for (int t : {2, 3, 4})
+        EXPECT_FALSE(form1RuleDecides(QStringLiteral("HOVEK"), tabOf(t), after)) << t;
+    EXPECT_FALSE(form1RuleDecides(QStringLiteral("GRIPAX"), Tab::InPatient, after));
+    EXPECT_FALSE(form1RuleDecides(QStringLiteral("QJ"), Tab::OutPatient, after));
+
+    const QString automatic = QStringLiteral("mnuAutomaticComputation");
+    // The rule's answer is the site's grant, whatever the rights.
+    EXPECT_TRUE(siteGrantsItem(at(0, "HOVEK", true), automatic));
+    EXPECT_FALSE(siteGrantsItem(at(0, "HOVEK", false), automatic));
+    EXPECT_FALSE(siteGrantsItem(at(1, "HOVEK"), automatic)) << "an earlier visit: the login's right";
+    EXPECT_FALSE(commandAllowed(at(1, "HOVEK"), automatic, holding({})));
+    EXPECT_EQ(offered(at(0, "HOVEK", false), holding({}, true)).mid(1, 1), QStringLiteral("0"))
+        << "a row the rule refuses, whatever the rights";
+    EXPECT_FALSE(siteGrantsItem(at(0, "GRIPAX", true), automatic));
+    EXPECT_TRUE(siteGrantsItem(at(2, "QJ"), QStringLiteral("mnuMedicareDataEntry")));
+    EXPECT_FALSE(siteGrantsItem(at(3, "QJ"), QStringLiteral("mnuMedicareDataEntry")));
+}
+
+// The Claim Form 3 prints of the Computed list print once for a choice of
+// row: the item printed is greyed until another row is chosen.
+TEST(OfferedOptions, ClaimFormThreeOncePerRow)
+{
+    Standing computed = at(3, "GRIPAX");
+    EXPECT_EQ(offered(computed, holding({}, true)).mid(11, 2), QStringLiteral("11"));
+    computed.row.printed << QStringLiteral("mnuCF3MCP");
+    EXPECT_EQ(offered(computed, holding({}, true)).mid(11, 2), QStringLiteral("01"));
+}
+
+// User Setting is offered only to a login it opens for: its right codes,
+// or a site that asks a password instead.
+TEST(OfferedOptions, UserSettingOnlyForALoginItOpensFor)
+{
+    const QString item = QStringLiteral("mnuUserSetting");
+    EXPECT_FALSE(commandAllowed(at(0, "GRIPAX"), item, holding({}, true, false)));
+    EXPECT_TRUE(commandAllowed(at(0, "GRIPAX"), item, holding({}, true, true)));
+    EXPECT_FALSE(commandAllowed(at(0, "GRIPAX"), item, holding({}, false, true))) << "nor without the item's right";
+    for (const char *site : {"MELQ", "TOZAVE", "TXAV", "ZORB"}) {
+        EXPECT_TRUE(userSettingAsksPassword(QString::fromLatin1(site)));
+        EXPECT_TRUE(commandAllowed(at(0, site), item, holding({}, true, false))) << site;
+    }
+    EXPECT_FALSE(userSettingAsksPassword(QStringLiteral("QJ")));
+    // Any other item goes by its right alone.
+    EXPECT_TRUE(commandAllowed(at(0, "GRIPAX"), QStringLiteral("mnuLock"), holding({}, true, false)));
+}
+
+TEST(OfferedOptions, ToolButtonsNeedTheirMenuItem)
 {
     struct Case {
         int position;

@@ -151,7 +151,8 @@ TEST_P(Dispatch, EveryMenuItem)
         {"mnuSignatories", 0, {"frmSignatory()"}},
         {"mnuLock", 0, {}},
         {"mnuPrinterSetup", 0, {}},
-        {"mnuUserSetting", 0, {}, "Access Denied!"},
+        // Greyed for a user without the right codes that open it: nothing runs.
+        {"mnuUserSetting", 0, {}},
         {"mnuReportAndLogBooks", 0, {"frmReportList()"}},
     };
 
@@ -310,7 +311,7 @@ TEST_P(Dispatch, ToolBarRunsTheCommandsWithinTheRights)
 
     // Without the Data Entry right the Computed tab's Data Entry is off:
     // the row click does not switch button 3 on, and the button opens nothing.
-    globals().gCanDataEntry = false;
+    takeRight("mnuDataEntry");
     showTab(w, 0);
     loadAndSelect(w, 3);
     EXPECT_FALSE(toolButton(w, 3)->isEnabled());
@@ -422,8 +423,11 @@ TEST_P(Dispatch, ClaimForm3PrintsOncePerRowSelection)
 
 TEST_P(Dispatch, UserSettingBySite)
 {
-    MainWindow &w = window();
+    // This site asks a password in place of the right codes, which this
+    // user lacks: User Setting is offered.
     globals().gSiteCode = QStringLiteral("MELQ");
+    MainWindow &w = window();
+    ASSERT_TRUE(w.menuItems().action(QStringLiteral("mnuUserSetting"))->isEnabled());
     ui_.expectMessage(QStringLiteral("Access Denied")).withTitle(QStringLiteral("Message"))
         .withStyle(ui::Buttons::OK | ui::Icon::Information);
     trigger(w, "mnuUserSetting");
@@ -446,7 +450,8 @@ TEST_P(Dispatch, ACommandWhoseItemIsOffRunsNothingWhicheverWayItIsReached)
 {
     hospital();
     MainWindow &w = window();
-    globals().gCanReason = globals().gCanPHICReceived = globals().gCanForm1 = false;
+    for (const char *item : {"mnuReason", "mnuPHICReceived", "mnuForm1"})
+        takeRight(item);
     loadAndSelect(w, 4);
     ASSERT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
     const QStringList logged = logRemarks();
@@ -717,13 +722,18 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     trigger(w, "mnu_CourseWard");
     trigger(w, "mnuCF4Page1");
     EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=, PatientName=)"});
-    // Individual Tagging reads the Posted list from any tab.
+    // Individual Tagging acts on the Posted list only while it is shown:
+    // never on the claim chosen there before another list was shown.
     loadAndSelect(w, 0);
     trigger(w, "mnuPHICReceived");
     EXPECT_TRUE(nav_.take().isEmpty()) << "switched off away from the Posted tab";
     w.menuItems().setEnabled(QStringLiteral("mnuPHICReceived"), true);
     trigger(w, "mnuPHICReceived");
-    EXPECT_EQ(nav_.take(), QStringList{"frmPHICReceived(IdNum=1002)"});
+    EXPECT_TRUE(nav_.take().isEmpty()) << "not the Posted list's 1002 from the In-Patient list";
+    // Claim Form 3 likewise acts on the Computed list only while it is shown.
+    w.menuItems().setEnabled(QStringLiteral("mnuCF3MCP"), true);
+    trigger(w, "mnuCF3MCP");
+    EXPECT_TRUE(nav_.take().isEmpty());
     // Reason for Underpayment on an empty Posted list: the letter window without a claim.
     showTab(w, 4);
     indexed<QLineEdit>(w, "txtSearch", 4)->setText(QStringLiteral("NOBODY"));

@@ -65,6 +65,16 @@ protected:
             g.gCanMedicareClaim = g.gCanReason = g.gCanPHICReceived = g.gCanForm1 = g.gCanTransmittalReport = on;
     }
 
+    // The rights table takes an item's right away from the user; the
+    // window reads it with its next tab change or rights load.
+    void takeRight(const char *item)
+    {
+        const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, QLatin1String(item));
+        ASSERT_TRUE(m && !m->rightsId.isEmpty()) << item;
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedUserSetting SET Status = 0 WHERE EmployeeID = 'E001' AND MenuID = ?"),
+                     {m->rightsId});
+    }
+
     // The window, loaded.
     MainWindow &window()
     {

@@ -231,7 +231,8 @@ TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWritin
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
     EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuAutomaticComputation")));
-    EXPECT_TRUE(toolButton(w, 11)->isEnabled());
+    EXPECT_TRUE(toolButton(w, 7)->isEnabled()) << "Payment Entry's button with its item";
+    EXPECT_FALSE(toolButton(w, 11)->isEnabled()) << "a button without a command is never offered";
     EXPECT_EQ(w.lastOptionsTab(), 4);
     w.setCurrentTab(3);
     EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));

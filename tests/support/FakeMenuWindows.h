@@ -25,6 +25,9 @@ public:
     void setVisible(const QString &item, bool v) override { at(item).first = v; }
     bool isEnabled(const QString &item) const override { return at(item).second; }
     void setEnabled(const QString &item, bool e) override { at(item).second = e; }
+    // How often the rights loader said it applied a login's rights here.
+    void rightsApplied() override { ++rightsHeard; }
+    int rightsHeard = 0;
 
 private:
     std::pair<bool, bool> &at(const QString &item) const
