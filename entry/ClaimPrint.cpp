@@ -73,10 +73,10 @@ void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, const QString
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});
     if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates)
         return;
-    writeMemberUpdates(x, shown);
+    const NumbersStored stored = writeMemberUpdates(x, shown);
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry/CF2: Save ") + key + QStringLiteral(" Generate Report"), key);
-    writePatientAudit(x, shown);
+    writePatientAudit(x, shown, stored);
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmPHICType: ") +
                             shown.admittingType.txtMedDescription.trimmed() + QStringLiteral(", Update PHICType: ") +

@@ -45,22 +45,45 @@ QString withoutDashes(QString text)
     return text;
 }
 
-void storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber)
+namespace {
+
+// A number the window shows against the one the records hold, as stored:
+// blanks and dashes aside, a NULL as none.
+bool sameNumber(const QVariant &stored, const QString &shown)
 {
-    db.execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = ? WHERE hospnum = ?"),
-               {withoutDashes(ownNumber), hospNum});
+    return withoutDashes(stored.toString().trimmed()) == withoutDashes(shown.trimmed());
 }
 
-void storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber)
+// The number into the row of the key, unless it holds the same one: a number
+// left as shown is never written over itself, nor an empty box over a NULL.
+bool storeNumber(db::Database &db, const QString &table, const QString &column, const QString &keyColumn,
+                 const QString &key, const QString &number)
+{
+    const QVariant stored =
+        db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn), {key});
+    if (sameNumber(stored, number))
+        return false;
+    return db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, column, keyColumn),
+                      {withoutDashes(number), key}) > 0;
+}
+
+} // namespace
+
+bool storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber)
+{
+    return storeNumber(db, QStringLiteral("Patient_Data.tbMaster"), QStringLiteral("Own_PHICMemberNumber"),
+                       QStringLiteral("hospnum"), hospNum, ownNumber);
+}
+
+bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber)
 {
     // The number goes as text: an empty or lettered number is stored as it is.
     const QString stay = stayKey.trimmed();
-    db.execute(QStringLiteral("UPDATE %1 SET Used_PHICMemberNumber = ? WHERE IDNum = ?")
-                   .arg(isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient")
-                                                : QStringLiteral("Patient_Data.tbOutPatient")),
-               {withoutDashes(memberNumber), stay});
+    return storeNumber(db,
+                       isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient")
+                                               : QStringLiteral("Patient_Data.tbOutPatient"),
+                       QStringLiteral("Used_PHICMemberNumber"), QStringLiteral("IDNum"), stay, memberNumber);
 }
-
 
 std::optional<Refusal> entryRefusal(const EntryForm &f, const QString &siteCode)
 {
@@ -307,20 +330,22 @@ void writeHeaderCodes(const SaveContext &x, EntryForm &f)
                      {pbefValue(f.pbef), key});
 }
 
-void writeMemberUpdates(const SaveContext &x, const EntryForm &f)
+NumbersStored writeMemberUpdates(const SaveContext &x, const EntryForm &f)
 {
     const ClaimFields &c = f.claim;
     const QString memberNumber = c.txtMemNumber.trimmed();
     // Neither option chosen says nothing of the member's sex: the stored one stays.
     if (const QString sex = memberSexCode(f.optPat); !sex.isEmpty())
         x.db.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, sex});
-    storeOwnMemberNumber(x.db, c.txtPatInfo[1].trimmed(), c.txtPatInfo[10].trimmed());
-    storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber);
+    NumbersStored stored;
+    stored.own = storeOwnMemberNumber(x.db, c.txtPatInfo[1].trimmed(), c.txtPatInfo[10].trimmed());
+    stored.used = storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber);
     x.db.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
                                 "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
                                 "WHERE IDNum = ?"),
                  {f.special.txtNHSRegCardNo.trimmed(), hearingResult(f.special, Ear::Right),
                   hearingResult(f.special, Ear::Left), x.idNum.trimmed()});
+    return stored;
 }
 
 void writePatientDays(const SaveContext &x, const EntryForm &f)
@@ -336,7 +361,7 @@ void writePatientDays(const SaveContext &x, const EntryForm &f)
                  {n, x.idNum.trimmed()});
 }
 
-void writePatientAudit(const SaveContext &x, const EntryForm &f)
+void writePatientAudit(const SaveContext &x, const EntryForm &f, const NumbersStored &stored)
 {
     const ClaimFields &c = f.claim;
     const QString key = x.idNum.trimmed();
@@ -345,11 +370,18 @@ void writePatientAudit(const SaveContext &x, const EntryForm &f)
     auto audit = [&](const QString &remarks) {
         modTemp::InsertPatientInfoUpdate(x.db, hospNum, key, x.employeeCode, remarks, x.programVersion);
     };
-    audit(QStringLiteral("Update Own_PHICMemberNumber: ") + withoutDashes(c.txtPatInfo[10]));
-    audit(QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(c.txtMemNumber.trimmed()));
-    x.db.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
-                 {admDx, c.txtPatInfo[0].trimmed()});
-    audit(QStringLiteral("Update AdmDiagnosis: ") + admDx);
+    // Each row tells a value the save changed, never one written over itself.
+    if (stored.own)
+        audit(QStringLiteral("Update Own_PHICMemberNumber: ") + withoutDashes(c.txtPatInfo[10]));
+    if (stored.used)
+        audit(QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(c.txtMemNumber.trimmed()));
+    const QString stay = c.txtPatInfo[0].trimmed();
+    const QVariant history = x.db.scalar(
+        QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"), {stay});
+    if (history.toString().trimmed() != admDx &&
+        x.db.execute(QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = ? WHERE IDNum = ?"),
+                     {admDx, stay}) > 0)
+        audit(QStringLiteral("Update AdmDiagnosis: ") + admDx);
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmDiagnosis: ") + admDx,
                         key);
@@ -487,12 +519,12 @@ void SaveEntries(const SaveContext &x, EntryForm &f)
                      {composedDateTime(c.dtpDcr, c.dpDcrTime), key});
     writeQualityObjective(x, f);
     writeHeaderCodes(x, f);
-    writeMemberUpdates(x, f);
+    const NumbersStored stored = writeMemberUpdates(x, f);
     writePatientDays(x, f);
     writeTransmittalCategory(x, x.idNum, f);
     modTemp::InsertLogs(x.db, x.employeeCode, QStringLiteral("Data Entry: Updated ") + key + QStringLiteral(" Data"),
                         QString());
-    writePatientAudit(x, f);
+    writePatientAudit(x, f, stored);
 }
 
 } // namespace cd::entry

@@ -61,9 +61,11 @@ QString memberSexCode(int optPat);
 QString withoutDashes(QString text);
 // The patient's own PhilHealth number (hospital number) and the member
 // number a stay was claimed under (an admission for a key that reads as a
-// number, else a visit), both stored without their dashes.
-void storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber);
-void storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber);
+// number, else a visit), both stored without their dashes, and only where
+// the number differs from the stored one (blanks and dashes aside, a NULL
+// as none): true when it was written.
+bool storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber);
+bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber);
 QString pbefValue(const PbefOptions &pbef);
 
 // The parts of a claim that its computation saves too, as a window shows
@@ -183,14 +185,19 @@ void writeCaseRates(const SaveContext &context, EntryForm &form);
 // the RVS.
 void writeIllnessCodes(const SaveContext &context, const EntryForm &form);
 // The member's sex, the patient's own and used PhilHealth numbers (dashes
-// removed) and the newborn hearing screening.
-void writeMemberUpdates(const SaveContext &context, const EntryForm &form);
+// removed, each where it changed) and the newborn hearing screening; which
+// numbers it wrote.
+struct NumbersStored {
+    bool own = false;
+    bool used = false;
+};
+NumbersStored writeMemberUpdates(const SaveContext &context, const EntryForm &form);
 // The days of confinement, when the setting keeps them with the claim; a
 // text that is no whole number stops the save.
 void writePatientDays(const SaveContext &context, const EntryForm &form);
-// The audit rows of the two numbers, the admitting diagnosis with its own
-// row, and its activity row.
-void writePatientAudit(const SaveContext &context, const EntryForm &form);
+// The audit rows of the numbers writeMemberUpdates wrote, the admitting
+// diagnosis where it changed with its own row, and its activity row.
+void writePatientAudit(const SaveContext &context, const EntryForm &form, const NumbersStored &stored);
 // The membership type the claim form of the key holds, by its name in the
 // window's list of types (its position); none for a claim without one.
 QString storedMemberType(db::Database &db, const QString &key, const ComboBox &types);

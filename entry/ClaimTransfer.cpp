@@ -4,6 +4,7 @@
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/db/Database.h"
+#include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
 
@@ -89,7 +90,10 @@ void transferDoctors(const ClaimFields &f, ClaimRecord &claim, DoctorComponent &
                 d.DatePerformed = QDateTime(family.emptyDateWhenAdded, QTime(0, 0));
                 break;
             case DateUse::NoDate:
-                d.DatePerformed = QDateTime(rules.noDate, QTime(0, 0));
+                // The no-date a row holds (the zero date, 01/01/1900 or
+                // none, which show alike) stays; a date erased becomes none.
+                if (!fmt::standsForNoDate(d.DatePerformed.date()))
+                    d.DatePerformed = QDateTime(rules.noDate, QTime(0, 0));
                 break;
             case DateUse::Skip:
                 break;

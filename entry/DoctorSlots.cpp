@@ -67,13 +67,30 @@ int storedSlot(int row, const EntryRules &rules)
     return 0;
 }
 
+// The date of a slot whose cell shows none: the no-date the slot holds (the
+// zero date, 01/01/1900 or none, which show alike), else the column's.
+QVariant emptySlotDate(db::Database &db, const QString &admissionNo, int slot, const EntryRules &rules)
+{
+    const db::Recordset stored =
+        db.query(QStringLiteral("SELECT DatePerformed FROM Medicare.tbMedClaimDoctor WHERE IDNum = ? AND GridRow = ?"),
+                 {admissionNo.trimmed(), slot});
+    if (!stored.isEmpty()) {
+        const QDateTime held = stored.dateTime(QStringLiteral("DatePerformed"));
+        if (fmt::standsForNoDate(held.date()))
+            return held.isValid() ? QVariant(held.date()) : QVariant();
+    }
+    return rules.slotEmptyDate;
+}
+
 void saveSlots(db::Database &db, const QString &procedure, const QString &admissionNo, const Grid &g,
                const std::vector<int> &rows, const EntryRules &rules)
 {
     for (int row : rows) {
         const QString &dateCell = g.textMatrix(row, doc::DatePerformed);
-        QDate performed = rules.slotEmptyDate;
-        if (!dateCell.isEmpty()) {
+        QVariant performed;
+        if (dateCell.isEmpty()) {
+            performed = emptySlotDate(db, admissionNo, storedSlot(row, rules), rules);
+        } else {
             const auto read = fmt::readDate(dateCell);
             if (!read)
                 throw EntryError(QStringLiteral("The Date Performed of %1 is not a date: %2")

@@ -94,9 +94,11 @@ void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &geDoctor
 // the old schedule's fifth), or of the four cardiologists, filled or not,
 // with the slot it is stored in (doctor n of a role in row 4n-3 for a
 // physician, 4n-1 for a cardiologist, whatever the grid's layout): an empty
-// date as the column's slotEmptyDate, fees as the
+// date of a slot not stored yet as the column's slotEmptyDate, fees as the
 // numbers their cells begin with. A date cell that is not a date stops the
-// save with an EntryError naming the row. Runs in the caller's transaction.
+// save with an EntryError naming the row. A slot whose date cell is empty
+// keeps the no-date it holds (the zero date, 01/01/1900 or none, which show
+// alike). Runs in the caller's transaction.
 void SavePhysician(db::Database &db, const QString &admissionNo, const Grid &geDoctors, const EntryRules &rules);
 void SaveCardiologist(db::Database &db, const QString &admissionNo, const Grid &geDoctors, const EntryRules &rules);
 

@@ -125,6 +125,7 @@ void forEachField(EntryForm &f, V &&v)
     v(QStringLiteral("optPTBYes"), c.optPTBYes);
     v(QStringLiteral("optPTBNo"), c.optPTBNo);
     v(indexed("txtPatInfo", 7), c.txtPatInfo[7]);
+    v(indexed("txtPatInfo", 10), c.txtPatInfo[10]);
     v(QStringLiteral("txtMemNumber"), c.txtMemNumber);
     for (int i : {0, 7, 8, 1, 2, 3, 4})
         v(indexed("txtMember", i), c.txtMember[static_cast<size_t>(i)]);

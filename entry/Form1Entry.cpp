@@ -14,6 +14,7 @@
 #include "entry/ClaimSave.h"
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
+#include "entry/PackageAndMemberLoaders.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -177,6 +178,9 @@ void Form1Entry::LoadPatientInfo()
     txtMember[7] = rs.text(QStringLiteral("Patient Name"));
     txtMember[3] = rs.text(QStringLiteral("Confinement"));
     setHospNum(rs.text(QStringLiteral("HospNum")));
+    // The patient's own number as the records hold it: the save writes it
+    // only where the clerk changed it.
+    txtPxPIN = storedOwnMemberNumber(shared(), txtPatInfo[1]).value_or(QString());
     txtPatInfo[0] = rs.text(QStringLiteral("IdNum"));
     txtBirthdate = rs.text(QStringLiteral("BirthDate"));
     txtAge = rs.text(QStringLiteral("Age"));
@@ -673,20 +677,21 @@ bool Form1Entry::SaveForm1()
         db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
                    {txtAttdngDrCode.trimmed(), key});
     db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {txtEmplrNumber, key});
-    // An empty box leaves the patient's stored own number as it is.
-    if (!txtPxPIN.isEmpty())
-        storeOwnMemberNumber(db, hospNum, txtPxPIN);
-    storeUsedMemberNumber(db, key, txtMemNumber);
+    // An empty box leaves the patient's stored own number as it is; a
+    // number is written, and its audit row, only where it changed.
+    const bool ownStored = !txtPxPIN.isEmpty() && storeOwnMemberNumber(db, hospNum, txtPxPIN);
+    const bool usedStored = storeUsedMemberNumber(db, key, txtMemNumber);
     db.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, member, relationshipCode(optRelative)});
     db.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
                {withoutDashes(txtEmpContactNum), withoutDashes(txtEmplrNumber)});
     modTemp::InsertLogs(db, code, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Claim Form 1"), key);
-    if (!txtPxPIN.isEmpty())
+    if (ownStored)
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code, QStringLiteral("Update Own_PHICMemberNumber: ") + ownNumber,
                                          version);
-    modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
-                                     QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
-                                     version);
+    if (usedStored)
+        modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
+                                         QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
+                                         version);
     save.commit();
     typeShown_ = cmbType.listIndex;
     return true;

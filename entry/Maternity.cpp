@@ -138,7 +138,7 @@ void showMaternityRecord(const db::Recordset &rs, MaternityForm &f)
         if (!v.isValid())
             return;
         day = v.date();
-        time = QTime(v.time().hour(), v.time().minute());
+        time = QTime(v.time().hour(), v.time().minute(), v.time().second());
     };
     auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)).trimmed(); };
     auto raw = [&rs](const char *column) { return rs.text(QLatin1String(column)); };

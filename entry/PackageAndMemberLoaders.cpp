@@ -107,14 +107,21 @@ void LoadPatientBirthday(db::Database &db, const QString &admissionNo, QDateTime
     dpbdate5 = birth.value_or(QDateTime());
 }
 
+std::optional<QString> storedOwnMemberNumber(db::Database &db, const QString &hospitalNo)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE hospnum = ?"), {hospitalNo.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return rs.text(QStringLiteral("Own_PHICMemberNumber"));
+}
+
 void LoadPatientPIN(db::Database &db, const QString &hospitalNo, QString &txtPatInfo10,
                     QDateTime &dtpConsentDateSigned, const QDateTime &today)
 {
     dtpConsentDateSigned = today;
-    const db::Recordset rs = db.query(
-        QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster WHERE hospnum = ?"), {hospitalNo.trimmed()});
-    if (!rs.isEmpty())
-        txtPatInfo10 = rs.text(QStringLiteral("Own_PHICMemberNumber"));
+    if (const std::optional<QString> own = storedOwnMemberNumber(db, hospitalNo))
+        txtPatInfo10 = *own;
 }
 
 int GetSavedPatientDays(db::Database &db, const QString &idNum)

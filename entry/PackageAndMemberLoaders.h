@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cd {
 class MembershipTypes;
@@ -53,6 +54,9 @@ void LoadMemberType(db::Database &db, const QString &idNum, ComboBox &cmbType, M
 // The patient's birth date of the admission or visit into the picker; no
 // row or no birth date shows none.
 void LoadPatientBirthday(db::Database &db, const QString &admissionNo, QDateTime &dpbdate5);
+// The patient's own PhilHealth number stored for that hospital number, as it
+// is stored (a NULL as empty); none for a hospital number not on file.
+std::optional<QString> storedOwnMemberNumber(db::Database &db, const QString &hospitalNo);
 // Presets the consent date to today, then shows the patient's own PhilHealth
 // number of that hospital number (none leaves the box).
 void LoadPatientPIN(db::Database &db, const QString &hospitalNo, QString &txtPatInfo10,

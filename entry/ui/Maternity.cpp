@@ -58,6 +58,13 @@ void makeArray(std::array<QLineEdit *, N> &boxes, QWidget *parent, const char *n
         boxes[i] = textBox(parent, ui::arrayName(QLatin1String(name), static_cast<int>(i)));
 }
 
+// A time as the record holds it: the picker shows hours and minutes, and
+// keeps the seconds of a stored time, which a save writes back as they were.
+QTime wholeSeconds(const QTime &t)
+{
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
 int stateOf(const QCheckBox *box)
 {
     switch (box->checkState()) {
@@ -404,7 +411,7 @@ entry::MaternityForm frmMaternity::readForm() const
     f.txtBP = texts(txtBP);
     f.txtTemperature = texts(txtTemperature);
     f.dtpDeliveryDate = dtpDeliveryDate->date();
-    f.dtpDeliveryTime = QTime(dtpDeliveryTime->time().hour(), dtpDeliveryTime->time().minute());
+    f.dtpDeliveryTime = wholeSeconds(dtpDeliveryTime->time());
     f.txtObstetricIndex = txtObstetricIndex->text();
     f.txtAOGbyLMP = txtAOGbyLMP->text();
     f.txtDeliveryManner = txtDeliveryManner->text();
@@ -415,7 +422,7 @@ entry::MaternityForm frmMaternity::readForm() const
     f.txtAPGARScore = txtAPGARScore->text();
     f.dtpPostpartumDate = dtpPostpartumDate->date();
     f.dtpDcrDate = dtpDcrDate->date();
-    f.dtpDcrTime = QTime(dtpDcrTime->time().hour(), dtpDcrTime->time().minute());
+    f.dtpDcrTime = wholeSeconds(dtpDcrTime->time());
     f.chkPostPartum = states(chkPostPartum);
     f.txtPostPartumRemarks = texts(txtPostPartumRemarks);
     return f;

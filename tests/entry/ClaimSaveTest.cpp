@@ -322,15 +322,23 @@ TEST_P(ClaimSave, TheOldSchedulesPlan)
 TEST_P(ClaimSave, TheMemberNumberUsedGoesAsTextWhateverItHolds)
 {
     visit(QStringLiteral("2001B"), QStringLiteral("H1"), on(2024, 3, 2, 9));
-    for (const char *number : {"", "AB-12'; DROP TABLE Patient_Data.tbOutPatient; --"}) {
+    // An empty box over none stored writes nothing; a number emptied is
+    // stored empty.
+    const struct {
+        const char *number;
+        QVariant stored;
+    } saves[] = {{"", QVariant()},
+                 {"AB-12'; DROP TABLE Patient_Data.tbOutPatient; --",
+                  QStringLiteral("AB12'; DROP TABLE Patient_Data.tbOutPatient; ")},
+                 {"", QString()}};
+    for (const auto &k : saves) {
         EntryForm f = form(QStringLiteral("2001B"));
-        f.claim.txtMemNumber = QString::fromLatin1(number);
+        f.claim.txtMemNumber = QString::fromLatin1(k.number);
         save(f);
-        QString expected = QString::fromLatin1(number);
-        expected.remove(u'-');
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient "
                                              "WHERE IDNum = '2001B'")),
-                  QVariant(expected));
+                  k.stored)
+            << k.number;
     }
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient "
                                            "WHERE IDNum = '1001'")).isNull());
@@ -416,9 +424,15 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
     };
     EXPECT_GT(stops.stopAtEveryWrite(printSave, reload, logs), 30);
     EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("REYES"));
+    // Shown with numbers and an admitting diagnosis of their own, which it
+    // writes with their audit rows.
+    EntryForm shown = form();
+    shown.claim.txtPatInfo[10] = QStringLiteral("55-5555-555");
+    shown.claim.txtMemNumber = QStringLiteral("190599999999");
+    shown.claim.txtAdmDx = QStringLiteral("COUGH");
     auto afterPrint = [&] {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), form(), QStringLiteral("SSS"), true);
+        WriteAfterPrint(context(), shown, QStringLiteral("SSS"), true);
         unit.commit();
     };
     EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);

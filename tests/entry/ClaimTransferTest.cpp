@@ -290,10 +290,12 @@ TEST_P(ClaimTransfer, EachDoctorFamilysDateAndAmountRules)
     for (const Step &s : adding)
         EXPECT_EQ(dateOf(s.row), s.expected) << "adding, row " << s.row;
 
-    // The same record again: a physician's date not beginning with a digit
-    // keeps the old one; a date the clerk erased is none (01/01/1900) for
-    // every doctor.
-    const Step updating[] = {{1, "N/A", on(2024, 3, 5)}, {1, "", noDate},   {6, "", noDate},
+    // The same record again: a row left without a date keeps the no-date it
+    // holds, whichever; a physician's date not beginning with a digit keeps
+    // the old one; a date the clerk erased is none (01/01/1900) for every
+    // doctor.
+    const Step updating[] = {{8, "", zero}, {10, "", zero}, {5, "", noDate},
+                             {1, "N/A", on(2024, 3, 5)}, {1, "", noDate},   {6, "", noDate},
                              {2, "5/5/2024", on(2024, 5, 5)}, {16, "", noDate}, {4, "4/2/2024", on(2024, 4, 2)},
                              {2, "", noDate}};
     for (const Step &s : updating) {

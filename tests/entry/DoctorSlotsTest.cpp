@@ -396,6 +396,32 @@ TEST_P(DoctorSlots, TheOldSchedulesPhysiciansAreStoredAsTheirNumber)
     EXPECT_EQ(stored, QStringList({"9 P D03 03/04/2024", "13 P  12/30/1899", "17 P D05 12/30/1899"}));
 }
 
+// A slot whose date cell is empty keeps the no-date it holds, whichever
+// (they show alike); a slot that held a date, its cell emptied, takes the
+// column's.
+TEST_P(DoctorSlots, ASlotLeftWithoutADateKeepsTheNoDateItHolds)
+{
+    const EntryRules &old = entryRules(EntryWindow::OldSchedule);
+    const QString key = QStringLiteral("1001");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocType, DocCode, DatePerformed) "
+                                "VALUES ('1001', 9, 'P', 'D03', '1900-01-01 00:00:00'), "
+                                "('1001', 13, 'P', 'D04', NULL), ('1001', 17, 'P', 'D05', '2024-03-04 00:00:00')"));
+    Grid g(16, 8);
+    for (int row : {7, 10, 13})
+        g.setTextMatrix(row, doc::Code, QStringLiteral("D0%1").arg(row / 3 + 1));
+    SavePhysician(db(), key, g, old);
+    QStringList stored;
+    for (db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DatePerformed FROM Medicare.tbMedClaimDoctor "
+                                                      "WHERE IDNum = ? ORDER BY GridRow"),
+                                       {key});
+         !rs.eof(); rs.moveNext())
+        stored << QStringLiteral("%1 %2").arg(rs.integer(QStringLiteral("GridRow"))).arg(
+                      rs.isNull(QStringLiteral("DatePerformed"))
+                          ? QStringLiteral("none")
+                          : rs.dateTime(QStringLiteral("DatePerformed")).toString(QStringLiteral("MM/dd/yyyy")));
+    EXPECT_EQ(stored, QStringList({"9 01/01/1900", "13 none", "17 12/30/1899"}));
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorSlots);
 
 } // namespace

@@ -341,6 +341,35 @@ TEST_P(EntryWindow, ASavedClaimComesBackInTheWindow)
     EXPECT_EQ(w.dtpDcr->dateTime(), on(2024, 3, 5, 8));
 }
 
+// The patient's own PhilHealth number shows as the records hold it. Saves
+// that leave it, and the number used, write neither again nor an audit row
+// of either; a number changed is written once, with its row.
+TEST_P(EntryWindow, ThePatientsOwnNumberShowsAndIsWrittenOnlyWhenChanged)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '191004470960'"));
+    const auto own = [this] { return value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")); };
+    const auto audit = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT Remarks FROM Patient_Data.tbAdmPatientInfoUpdate ORDER BY Remarks"));
+    };
+    const QString used = QStringLiteral("Update Used_PHICMemberNumber: 190501234567");
+    for (int save = 1; save <= 2; ++save) {
+        frmEntryACR &w = opened(QStringLiteral("1001"));
+        EXPECT_EQ(w.txtPatInfo[10]->text(), QStringLiteral("191004470960")) << save;
+        w.cmdSave_Click();
+        ui.verify();
+        ASSERT_FALSE(ui::isInstantiated<frmEntryACR>());
+        EXPECT_EQ(own(), QVariant(QStringLiteral("191004470960"))) << save;
+        EXPECT_EQ(audit(), QStringList{used}) << save;
+    }
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    w.txtPatInfo[10]->setText(QStringLiteral("19-100447-0961"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(own(), QVariant(QStringLiteral("191004470961")));
+    EXPECT_EQ(audit(), (QStringList{QStringLiteral("Update Own_PHICMemberNumber: 191004470961"), used}));
+}
+
 TEST_P(EntryWindow, PrintHandsTheClaimToThePrinterAndWritesAfterIt)
 {
     admission(QStringLiteral("1001"));
@@ -368,7 +397,10 @@ TEST_P(EntryWindow, PrintHandsTheClaimToThePrinterAndWritesAfterIt)
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = "
                                    "'Data Entry/CF2: Save 1001 Generate Report'")).toInt(), 1);
-    EXPECT_EQ(count(QStringLiteral("Patient_Data.tbAdmPatientInfoUpdate")), 3);
+    // The audit tells the one value the print changed: the number used, stored
+    // for the first time.
+    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT Remarks FROM Patient_Data.tbAdmPatientInfoUpdate")),
+              QStringList{QStringLiteral("Update Used_PHICMemberNumber: 190501234567")});
     // Cancel of the frame only hides it; closing asks nothing now.
     w.cmdPrintClaim_Click();
     w.Command3_Click();

@@ -65,7 +65,7 @@ TEST_P(Form1, TheOpeningByTheSettingsAndTheClaimChosen)
     EXPECT_EQ(f.txtAge, QStringLiteral("44"));
     EXPECT_EQ(f.txtPatInfo[2], QStringLiteral("W-201"));
     EXPECT_EQ(f.txtMember[3], QStringLiteral("03/01/2024-"));
-    EXPECT_TRUE(f.txtPxPIN.isEmpty()); // no load fills it
+    EXPECT_EQ(f.txtPxPIN, QStringLiteral("010000000001")); // the patient's own number as stored
 }
 
 TEST_P(Form1, TheSavedFormShowsItsFieldsAndTheGridsFollowTheMemberNumber)
@@ -139,7 +139,7 @@ TEST_P(Form1, ThePatientSearchLoadsTheNewClaimAndKeepsNothingOfTheOldOne)
     globals().gForm1IdNum = QStringLiteral("5001B");
     f.afterSearch();
     EXPECT_EQ(f.txtPatInfo[0], QStringLiteral("5001B"));
-    EXPECT_TRUE(f.txtPxPIN.isEmpty());
+    EXPECT_EQ(f.txtPxPIN, QStringLiteral("010000000001")) << "the patient's number as stored, not the one typed";
     EXPECT_TRUE(f.txtEmpContactNum.isEmpty());
     EXPECT_TRUE(f.txtAttdngDrCode.isEmpty());
     EXPECT_TRUE(f.txtAttdngDr.isEmpty());
@@ -282,6 +282,7 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     g.gSiteCode = QStringLiteral("GRIPAX");
     g.settings.EnablePFPHICValidCF1 = false;
     Form1Entry visit = loaded(QStringLiteral("5001B"));
+    visit.txtPxPIN.clear();
     visit.setRelationship(0);
     visit.setMemNumber(QStringLiteral("190501234567"));
     visit.cmdCheckMDR_Click();
@@ -293,6 +294,41 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate WHERE IDNum = '5001B'")).toInt(),
               1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 1); // WQT only
+}
+
+// The patient's own number shows as the records hold it. A save that
+// leaves it and the member number used writes neither again, nor an audit
+// row of either; the same number typed with dashes is no change.
+TEST_P(Form1, ThePatientsNumbersAreWrittenAndToldOnlyWhenChanged)
+{
+    savedForm(QStringLiteral("1001"));
+    const auto audit = [this] {
+        QStringList rows;
+        for (db::Recordset rs = db().query(QStringLiteral("SELECT Remarks FROM Patient_Data.tbAdmPatientInfoUpdate "
+                                                          "ORDER BY Remarks"));
+             !rs.eof(); rs.moveNext())
+            rows << rs.text(0);
+        return rows;
+    };
+    const QString used = QStringLiteral("Update Used_PHICMemberNumber: 190501234567");
+    for (const char *typed : {"", "01-0000-0000-01"}) {
+        SCOPED_TRACE(typed);
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        EXPECT_EQ(f.txtPxPIN, QStringLiteral("010000000001"));
+        if (typed[0])
+            f.txtPxPIN = QString::fromLatin1(typed);
+        f.cmdCheckMDR_Click();
+        EXPECT_TRUE(f.closeRequested);
+        EXPECT_EQ(value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")).toString(),
+                  QStringLiteral("010000000001"));
+        EXPECT_EQ(audit(), QStringList{used}) << "the number used was stored by the first save only";
+    }
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    f.txtPxPIN = QStringLiteral("010000000002");
+    f.cmdCheckMDR_Click();
+    EXPECT_EQ(value(QStringLiteral("SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster")).toString(),
+              QStringLiteral("010000000002"));
+    EXPECT_EQ(audit(), (QStringList{QStringLiteral("Update Own_PHICMemberNumber: 010000000002"), used}));
 }
 
 // Two Claim Form 1 windows open on one claim at two workstations, the

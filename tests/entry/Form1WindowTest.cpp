@@ -15,6 +15,7 @@
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -308,6 +309,24 @@ TEST_P(Form1Window, TheMaternityWindowSavesAndAsksForItsForm)
     ui.verify();
     EXPECT_EQ(navigator.take(), QStringList{"frmView2(WhatReport=4, IdNum=1001)"});
     EXPECT_EQ(value(QStringLiteral("SELECT AOG FROM Medicare.tbMedMaternity")).toString(), QStringLiteral("9WKS;;;;;;;;;;"));
+}
+
+// The pickers show hours and minutes; a save with nothing changed writes
+// back the times stored, seconds and all.
+TEST_P(Form1Window, TheMaternityWindowsPlainSaveKeepsTheStoredTimes)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMaternity (IDNum, DeliveryDate, DCRDate) "
+                                "VALUES ('1001', '2024-03-08 06:56:19', '2024-03-09 10:15:42')"));
+    const QString times = QStringLiteral("SELECT DeliveryDate, DCRDate FROM Medicare.tbMedMaternity");
+    const QStringList stored = rowTexts(db(), times);
+    auto &w = ui::instance<frmMaternity>();
+    w.IdNum = QStringLiteral("1001");
+    w.load();
+    EXPECT_EQ(w.dtpDeliveryTime->text(), QStringLiteral("06:56 AM"));
+    ui.expectMessage(QStringLiteral("Saved successfully!"));
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(rowTexts(db(), times), stored);
 }
 
 TEST_P(Form1Window, AMaternityRecordThatCannotBeReadIsNotSavedOver)

@@ -34,7 +34,7 @@ MaternityForm filled()
         f.txtWeight[k] = f.txtCR[k] = f.txtRR[k] = f.txtTemperature[k] = i == 10 ? QStringLiteral("LAST") : QString();
     }
     f.dtpDeliveryDate = QDate(2024, 3, 8);
-    f.dtpDeliveryTime = QTime(14, 5);
+    f.dtpDeliveryTime = QTime(14, 5, 19);
     f.txtObstetricIndex = QStringLiteral("G2P2 (2-0-0-2)");
     f.txtAOGbyLMP = QStringLiteral("37 WEEKS");
     f.txtDeliveryManner = QStringLiteral("NSD");
@@ -75,7 +75,7 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(v[6], QStringLiteral("100000001"));
     EXPECT_EQ(v[9], QStringLiteral("1"));
     EXPECT_EQ(v[11], QStringLiteral("07/15/23;08/15/23;09/15/23;09/  /  ;;;;;;;"));
-    EXPECT_EQ(v[18], QStringLiteral("03/08/2024 14:05:00"));
+    EXPECT_EQ(v[18], QStringLiteral("03/08/2024 14:05:19"));
     EXPECT_EQ(v[28], QStringLiteral("03/09/2024 09:30:00"));
 
     const struct {
