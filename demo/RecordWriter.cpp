@@ -2,12 +2,14 @@
 #include "demo/CodeTables.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/components/DataComponent.h"
 
 #include <QRegularExpression>
 #include <QSet>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace cd::demo {
@@ -176,6 +178,22 @@ QString finalDiagnosis(const Confinement &c, bool withCodes, bool hypertensive)
                             : QString::fromUtf8(cond.finalDiagnosis));
     }
     return items.join(QStringLiteral("; "));
+}
+
+// The computation's "Hosp Claim" answer: 'N' for a claim the member files
+// himself.
+QString hospitalClaimFlag(const Confinement &c)
+{
+    return c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// The hospital's claim on the insurer that the bill of a computed claim
+// carries: what the computation's save posts.
+std::optional<Centavos> hospitalClaimOf(const Confinement &c)
+{
+    const std::optional<num::Currency> line =
+        hospitalClaimLine(hospitalClaimFlag(c), num::Currency::fromRaw(c.insurerHospital() * 100));
+    return line ? std::optional<Centavos>(line->raw() / 100) : std::nullopt;
 }
 
 QString operationType(double units)
@@ -573,10 +591,10 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         if (claimed && c.computed.isValid())
             compensableItems(c, lines, index);
         // The insurer's share of the charges, posted on the bill once computed.
-        if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
+        if (const std::optional<Centavos> share = claimed && c.computed.isValid() ? hospitalClaimOf(c) : std::nullopt) {
             bill_.add({c.idNum, QStringLiteral("SS"), QVariant(), slip(c, lines.size()), when(c.computed), decimal(1),
-                       money(c.insurerHospital())});
-            billed += c.insurerHospital();
+                       money(*share)});
+            billed += *share;
         }
         if (claimed)
             reviews(index, c, lines, posted);
@@ -624,10 +642,10 @@ void RecordWriter::confinement(size_t index, const Confinement &c)
         }
         if (claimed && c.computed.isValid())
             compensableItems(c, lines, index);
-        if (claimed && c.computed.isValid() && c.insurerHospital() > 0) {
+        if (const std::optional<Centavos> share = claimed && c.computed.isValid() ? hospitalClaimOf(c) : std::nullopt) {
             visitBill_.add({c.idNum, QStringLiteral("SS"), QVariant(), QVariant(), when(c.admitted), decimal(1),
-                            money(c.insurerHospital())});
-            billed += c.insurerHospital();
+                            money(*share)});
+            billed += *share;
         }
         paidAtTheCashier(c, paid, account, billed);
         if (cond && (cond->kind == CareKind::Cataract || cond->kind == CareKind::MinorSurgery))
@@ -819,7 +837,7 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     actual_.add({c.idNum, c.clerk,
                  caseRates && hasPackage ? QStringLiteral("O")
                                          : QString(QChar::fromLatin1(c.caseType ? c.caseType : cond.caseType)),
-                 c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N"), cond.rvs[0] ? text(cond.rvs) : QVariant(),
+                 hospitalClaimFlag(c), cond.rvs[0] ? text(cond.rvs) : QVariant(),
                  c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
                  c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
                  c.hospitalClaim && c.second >= 0 ? money(c.secondShare) : QVariant(), money(c.insRoom),

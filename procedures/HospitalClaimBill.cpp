@@ -23,17 +23,10 @@ const QString kComputations =
     QStringLiteral("SELECT IDNum, COALESCE(isPTB, '') AS isPTB, COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + "
                    "COALESCE(MedOthers, 0) + COALESCE(MedOR, 0) AS Share FROM Medicare.tbMedActual");
 
-// The line of the computation on the current row: the insurer's share when
-// the hospital files the claim and the share is above 0, else none ('N':
-// the member files the claim himself, and the hospital claims nothing).
+// The line of the computation on the current row.
 std::optional<num::Currency> lineOf(const db::Recordset &computation)
 {
-    if (computation.text(QStringLiteral("isPTB")).trimmed() == u"N")
-        return std::nullopt;
-    const num::Currency share = computation.money(QStringLiteral("Share"));
-    if (share <= num::Currency())
-        return std::nullopt;
-    return share;
+    return hospitalClaimLine(computation.text(QStringLiteral("isPTB")), computation.money(QStringLiteral("Share")));
 }
 
 QString insertLine(db::Database &db, const QString &bill)
@@ -51,11 +44,17 @@ void postHospitalClaim(db::Database &db, const QString &idNum)
     if (key.isEmpty() || bill.isEmpty())
         return;
     const QString revenue = QString::fromLatin1(kHospitalClaimRevenue);
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = ?").arg(bill), {key, revenue});
     const db::Recordset computed = db.query(kComputations + QStringLiteral(" WHERE IDNum = ?"), {key});
-    if (computed.isEmpty())
+    const std::optional<num::Currency> line = computed.isEmpty() ? std::nullopt : lineOf(computed);
+    // A line that agrees with the computation stays as it was posted, its
+    // slip and its date with it: a save that changed no share writes nothing
+    // on the bill.
+    const db::Recordset posted =
+        db.query(QStringLiteral("SELECT Amount FROM %1 WHERE IDNum = ? AND RevenueID = ?").arg(bill), {key, revenue});
+    if (line ? posted.recordCount() == 1 && posted.money(QStringLiteral("Amount")) == *line : posted.isEmpty())
         return;
-    if (const std::optional<num::Currency> line = lineOf(computed))
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ? AND RevenueID = ?").arg(bill), {key, revenue});
+    if (line)
         db.execute(insertLine(db, bill), {key, revenue, QVariant::fromValue(*line)});
 }
 

@@ -11,8 +11,8 @@ namespace cd::procedures {
 // stored computation: one line of the insurer's share of the hospital
 // charges (room and board, drugs, X-ray/laboratory/others, O.R.) when the
 // hospital files the claim and the share is above 0, and none otherwise
-// (no computation, a claim the member files himself). A line posted before
-// is replaced.
+// (no computation, a claim the member files himself). A line that agrees
+// stays as it was posted; one that does not is replaced.
 void postHospitalClaim(db::Database &db, const QString &idNum);
 
 // The line of every computed claim whose bill has none, by the same rule:

@@ -265,12 +265,20 @@ CLAIMSDESK_READING_PROCEDURE(Medic_ComputationInBilling)
                          {key, key});
 }
 
+// (claim, mark): the claim's late mark, dated when it is set or changes; a
+// mark stored as it stands keeps its date.
 CLAIMSDESK_PROCEDURE(Medic_UpdateLateSubmission)
 {
     const QString key = call.text(0).trimmed();
+    const int late = call.flag(1) ? 1 : 0;
+    const db::Recordset stored = call.db.query(
+        QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = ?"), {key});
+    if (stored.recordCount() == 1 && !stored.isNull(QStringLiteral("LateSubmission")) &&
+        stored.value(QStringLiteral("LateSubmission")).toInt() == late)
+        return {};
     call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedLateSubmission WHERE IDNum = ?"), {key});
     call.db.execute(QStringLiteral("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission) VALUES (?, ?)"),
-                    {key, call.flag(1) ? 1 : 0});
+                    {key, late});
     return {};
 }
 

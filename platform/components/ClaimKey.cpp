@@ -59,4 +59,11 @@ QString hospitalClaimBillOf(ClaimKind kind)
     return billLinesTableOf(kind != ClaimKind::Admission);
 }
 
+std::optional<num::Currency> hospitalClaimLine(const QString &isPTB, num::Currency share)
+{
+    if (isPTB.trimmed() == u"N" || share <= num::Currency())
+        return std::nullopt;
+    return share;
+}
+
 } // namespace cd

@@ -11,7 +11,10 @@
 //   AdmissionDate   admissions   visits       claim header  admissions
 //   PatientTable    in-patient   out-patient  out-patient   out-patient
 //   Billing         in-patient   out-patient  in-patient    in-patient
+#include "platform/num/Currency.h"
+
 #include <QString>
+#include <optional>
 
 namespace cd {
 
@@ -44,5 +47,10 @@ inline constexpr char kHospitalClaimRevenue[] = "SS";
 // visit's for any other key but a direct filing, whose claim is its claim
 // form's charges ("" then).
 QString hospitalClaimBillOf(ClaimKind kind);
+// The line of a computation, by its "Hosp Claim" answer (`isPTB`) and the
+// insurer's share of the hospital charges: the share when the hospital
+// files the claim and the share is above 0; none when the member files it
+// himself ('N': the hospital claims nothing) or there is no share.
+std::optional<num::Currency> hospitalClaimLine(const QString &isPTB, num::Currency share);
 
 } // namespace cd

@@ -32,6 +32,29 @@ TEST_P(ServiceClasses, LateSubmissionMarkTrimmedStoredAndRead)
     EXPECT_FALSE(late.ComputationInBilling(db(), "100"));
 }
 
+// The mark is dated when it is set or changes: stored again as it stands,
+// it keeps its row as it was.
+TEST_P(ServiceClasses, LateSubmissionMarkStoredAgainKeepsItsDate)
+{
+    auto &late = modTemp::gLateSubmission();
+    test::admission(db(), "100", "H", "2024-01-01 08:00", "2024-01-05 08:00");
+    const QString mark = QStringLiteral("SELECT LateSubmission, UpdatedOn FROM Medicare.tbMedLateSubmission WHERE IDNum = '100'");
+    const auto row = [&] {
+        const db::Recordset rs = db().query(mark);
+        return rs.isEmpty() ? QString() : rs.text(QStringLiteral("LateSubmission")) + u'|' + rs.text(QStringLiteral("UpdatedOn"));
+    };
+    late.UpdateLateSubmission(db(), "100", true);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedLateSubmission SET UpdatedOn = ?"),
+                 {QDateTime(QDate(2024, 1, 20), QTime(14, 5, 33))});
+    const QString set = row();
+    late.UpdateLateSubmission(db(), "100", true);
+    EXPECT_EQ(row(), set);
+    late.UpdateLateSubmission(db(), "100", false);
+    EXPECT_NE(row(), set);
+    EXPECT_FALSE(late.LateSubmissionInfo(db(), "100"));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLateSubmission")).toLongLong(), 1);
+}
+
 TEST_P(ServiceClasses, LateSubmissionErrorsTellWhereTheyFailed)
 {
     auto &late = modTemp::gLateSubmission();

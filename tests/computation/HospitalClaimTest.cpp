@@ -14,6 +14,7 @@
 #include "tests/support/ReportBands.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace cd;
 using namespace cd::test;
@@ -131,6 +132,36 @@ TEST_P(HospitalClaim, ThePaymentListWeighsThePaymentsAgainstTheComputedShare)
     }
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillOPDailyOut WHERE IDNum = '1001'")), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill WHERE IDNum = '5001B'")), 0);
+}
+
+// A save that leaves the share as it was leaves its line as billing posted
+// it, on its slip and at its date, an in-patient's and an out-patient's;
+// one that changes the share posts the new amount in its place.
+TEST_P(HospitalClaim, TheLineOfAnUnchangedShareStaysAsPosted)
+{
+    for (const auto &[id, first, second] : {std::tuple{"1001", "11", "12"}, std::tuple{"5001B", "14", "11"}}) {
+        SCOPED_TRACE(id);
+        const QString bill = QByteArray(id).endsWith('B') ? QStringLiteral("Billing.tbBillOPDailyOut")
+                                                          : QStringLiteral("Billing.tbBillDailyBill");
+        const QString line =
+            QStringLiteral("SELECT Amount, RefNum, TransDate FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill);
+        auto w = computed(id, first);
+        save(*w);
+        db().execute(QStringLiteral("UPDATE %1 SET RefNum = 'CS-0042', TransDate = ? WHERE IDNum = ? AND RevenueID = 'SS'")
+                         .arg(bill),
+                     {QDateTime(QDate(2024, 3, 14), QTime(10, 30, 15)), QString::fromLatin1(id)});
+        const QStringList posted = rowTexts(db(), line, {QString::fromLatin1(id)});
+        ASSERT_EQ(posted.size(), 1);
+
+        w = computed(id, first);
+        save(*w);
+        EXPECT_EQ(rowTexts(db(), line, {QString::fromLatin1(id)}), posted) << "saved again as it was";
+
+        w = computed(id, second);
+        save(*w);
+        EXPECT_EQ(claimLines(id), QStringList{fmt::numberText(storedShare(id).toDouble()) + QStringLiteral("|1")});
+        EXPECT_NE(rowTexts(db(), line, {QString::fromLatin1(id)}), posted) << "another share, another line";
+    }
 }
 
 // The hospital claims nothing of a claim the member files himself, and

@@ -493,8 +493,10 @@ TEST_P(DemoHospitalTest, PaymentsAndReceiptsInEveryStateThePaymentWindowsMeet)
     // Two payments of one claim of one amount under one receipt.
     atLeast(1, "SELECT COUNT(*) FROM Medicare.tbMedPayment a JOIN Medicare.tbMedPayment b ON b.IdNum = a.IdNum "
                "AND b.ORNumber = a.ORNumber AND b.Amount = a.Amount AND b.PaymentOrder > a.PaymentOrder");
-    // The bill carries the insurer's share of every paid claim of the hospital.
+    // The bill carries the insurer's share of every paid claim the hospital
+    // files (none of one the member files himself).
     EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT y.IdNum) FROM Medicare.tbMedPayment y WHERE y.IdNum NOT LIKE '%D' "
+                          "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual a WHERE a.IDNum = y.IdNum AND a.isPTB = 'N') "
                           "AND NOT EXISTS (SELECT 1 FROM Billing.tbBillDailyBill b WHERE b.IDNum = y.IdNum AND b.RevenueID = 'SS') "
                           "AND NOT EXISTS (SELECT 1 FROM Billing.tbBillOPDailyOut o WHERE o.IDNum = y.IdNum AND o.RevenueID = 'SS')"),
               0);
