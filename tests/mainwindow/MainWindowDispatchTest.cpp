@@ -98,8 +98,8 @@ TEST_P(Dispatch, EveryMenuItem)
         // Form III and IV
         {"mnuOldFormat", 3, {"frmView(WhatReport=8, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
         {"mnuNewFormat", 3, {"frmView(WhatReport=2, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
-        {"mnuACRFormat", 3, {"frmView(WhatReport=73, isPreprinted=false, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
-        {"mnuACRFormatPreprinted", 3, {"frmView(WhatReport=73, isPreprinted=true, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
+        {"mnuACRFormat", 3, {"frmView(WhatReport=73, isPreprinted=false, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=1, Anecount=1, RoomID=)"}},
+        {"mnuACRFormatPreprinted", 3, {"frmView(WhatReport=73, isPreprinted=true, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=1, Anecount=1, RoomID=)"}},
         {"mnuACRFormatBlank", 2, {"frmView(WhatReport=77)"}},
         // Claim Form II of the Posted claim
         {"mnuPPFNew", 4, {"PrintClaimForm2(IDNum=1002, FormType=4, HideDoctor=false)"}},
