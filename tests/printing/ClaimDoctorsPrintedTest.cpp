@@ -45,6 +45,7 @@ using Printed = std::multiset<std::pair<QString, QString>>;
 const std::vector<std::vector<const char *>> kClaims = {
     {"P"},
     {"S", "A"},
+    {"C", "P", "A", "S"},
     {"A", "P", "P2", "P3"},
     {"P", "S", "S2", "A", "A2", "C"},
     {"P", "P2", "P3", "P4", "P5", "S"},
