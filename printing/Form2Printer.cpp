@@ -45,8 +45,8 @@ struct SequenceRules {
     // All Case Rates forms get the confinement information.
     bool confinementInfo;
     // The tracking number from the New-schedule forms on (else on
-    // New-schedule forms only). The cardiologist prints from them on in
-    // both: every form of those claims has its place.
+    // New-schedule forms only). The cardiologist's block is filled on every
+    // form, in both.
     bool trackingFromForms;
     // The maternity forms (types 5 and 6) clear position 84 and mark 108.
     bool maternityParameters;
@@ -247,8 +247,9 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
                                                    : dates_.admittedFromForms() && !dates_.admittedFromAcr();
     if (rules_.confinementInfo && dates_.admittedFromAcr())
         FillConfinementInfo(db_, form, idNum_);
-    if (dates_.admittedFromForms())
-        FillForm2Cardiologist(c, form, state_, doctorNo, idNum_);
+    // The cardiologist's block wherever a form has one, "n/a" without a
+    // cardiologist (an older claim printed on a later form).
+    FillForm2Cardiologist(c, form, state_, doctorNo, idNum_);
     if (tracking) {
         if (rules_.maternityParameters && maternityForm())
             form.set(108, true);

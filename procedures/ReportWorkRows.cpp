@@ -189,27 +189,32 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimDoctors)
 // anesthesiologist of the numbers given, each counted in its role from 1 in
 // the claim's doctor order (a doctor whose tag names no role counted with
 // the physicians); the cardiologist is the one of the physician's number.
-// In the order the claim forms list a number's doctors, as
-// MedicRep_ClaimDoctors gives them. A number that is not a whole number
-// above 0 chooses none.
+// No number given (a print of the pages at once, as the computation window
+// prints them): every doctor with a fee, by number, then by role. In the
+// order the claim forms list a number's doctors, as MedicRep_ClaimDoctors
+// gives them. A number that is not a whole number above 0 chooses none.
 CLAIMSDESK_READING_PROCEDURE(MedicRep_AcrPageDoctors)
 {
+    const bool every = call.text(1).trimmed().isEmpty() && call.text(2).trimmed().isEmpty() &&
+                       call.text(3).trimmed().isEmpty();
     const auto number = [&call](int i) {
         const auto read = fmt::readNumber(call.text(i).trimmed());
         return read && *read >= 1 && *read == std::floor(*read) ? int(*read) : 0;
     };
     const int wanted[] = {number(1), number(2), number(1), number(3)}; // by doctors::Role
     int counted[4] = {};
-    std::vector<ClaimDoctor> page;
+    std::vector<std::pair<std::pair<int, int>, ClaimDoctor>> page; // (number in its role, role)
     for (ClaimDoctor &d : claimDoctors(call.db, call.text(0).trimmed(), true)) {
-        const auto role = static_cast<size_t>(doctors::roleOfTag(d.type));
-        if (++counted[role] == wanted[role])
-            page.push_back(std::move(d));
+        const int role = static_cast<int>(doctors::roleOfTag(d.type));
+        const int n = ++counted[role];
+        if (every || n == wanted[role])
+            page.push_back({{n, role}, std::move(d)});
     }
-    std::stable_sort(page.begin(), page.end(), [](const ClaimDoctor &a, const ClaimDoctor &b) {
-        return doctors::roleOfTag(a.type) < doctors::roleOfTag(b.type);
-    });
-    return listedDoctors(page);
+    std::stable_sort(page.begin(), page.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<ClaimDoctor> doctors;
+    for (auto &[place, d] : page)
+        doctors.push_back(std::move(d));
+    return listedDoctors(doctors);
 }
 
 // (IdNum, UserID): the user's work rows of the claim's doctors (the ones a

@@ -405,6 +405,9 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
                 }
                 EXPECT_EQ(printed, expected);
                 EXPECT_EQ(emptyPages, 0);
+                // Printed without positions, as the computation window
+                // prints it: every doctor at once.
+                EXPECT_EQ(listed(laidOut({{"WhatReport", 73}, {"IdNum", id}, {"UserID", user}})), expected);
             }
         }
     }
