@@ -18,7 +18,7 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
 #include "printing/ui/frmForm2.h"
-#include "tests/support/Clerk.h"
+#include "tests/printing/DemoClaimForms.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -72,7 +72,6 @@ public:
     void showForm(report::Report &report) override { shown.push_back({report.name(), report.render()}); }
     void showPrintDialog(const PrintDialogInputs &inputs) override
     {
-        dialogParts = inputs.formCount;
         auto &dialog = ui::instance<frmForm2>();
         dialog.setInputs(inputs, *this);
         dialog.load();
@@ -85,30 +84,13 @@ public:
     void printAcrFormat(const QString &) override {}
 
     std::vector<std::pair<QString, report::Document>> shown;
-    int dialogParts = 0;
 };
 
-class ClaimDoctorsPrintedTest : public test::ProgramTest {
+class ClaimDoctorsPrintedTest : public test::DemoClaimFormsTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
-        report::TemplateLocator::setRoot({});
-        demo::DemoOptions options;
-        options.seed = 7;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        ASSERT_TRUE(test::logInClerk(fresh(), User));
-        Globals &g = globals();
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        g.freezeServerDate(QDateTime(options.today, QTime(9, 0)));
-        // Only the forms themselves: no attachment after a Claim Form 2.
-        g.settings.isPart34onEntry = false;
-        g.settings.IsAllowSeparatePart45 = false;
-        g.settings.isAllowPrintPartV = false;
-        g.settings.isAllowPrintOutDiagnosis = false;
-        form2Options() = {};
+        DemoClaimFormsTest::SetUp();
         frmViewInputs().clear();
 
         // Doctors of the build file whose printed names no other one begins.
@@ -125,22 +107,6 @@ protected:
         }
         ASSERT_EQ(doctors_.size(), 6u);
         signatory_ = db().scalar(QStringLiteral("SELECT MIN(SignatoryID) FROM Medicare.tbMedSignatory")).toString();
-    }
-
-    // An in-patient claim admitted in [from, to) with its claim form, whose
-    // hospital-claim answer the print does not ask.
-    QString claimAdmitted(const QDate &from, const QDate &to)
-    {
-        const QString idNum = db().scalar(QStringLiteral("SELECT MIN(p.IDNum) FROM Medicare.tbMedPatient p "
-                                                         "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
-                                                         "JOIN Medicare.tbMedClaim c ON c.IDNum = p.IDNum "
-                                                         "JOIN Patient_Data.tbPatient t ON t.IDNum = p.IDNum "
-                                                         "WHERE p.AdmDate >= ? AND p.AdmDate < ?"),
-                                          {QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(0, 0))})
-                                  .toString();
-        EXPECT_FALSE(idNum.isEmpty()) << "no demo claim admitted from " << from.toString(Qt::ISODate).toStdString();
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'Y' WHERE IDNum = ?"), {idNum});
-        return idNum;
     }
 
     // The claim's doctors become the table's, in its computation, on its
