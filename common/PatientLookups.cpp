@@ -2,10 +2,13 @@
 
 #include "common/Globals.h"
 #include "common/Lookup.h"
+#include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace cd::modTemp {
@@ -188,9 +191,15 @@ void LoadRVSIllnessCode(db::Database &db, const QString &idNum)
 
 QString GetPhysicianCount(db::Database &db, const QString &idNum)
 {
-    return QString::number(lookup::integer(
-        db, QStringLiteral("SELECT COUNT(DocType) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocType = 'P'"),
-        {idNum}, QStringLiteral("Total")));
+    // Each role counted by the one rule of role tags: "P", "P2" and a tag
+    // of no role are physicians alike.
+    std::array<int, 4> byRole{};
+    db::Recordset rs = db.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                                               "AND ROUND(COALESCE(actualPF, 0), 2) <> 0"),
+                                {idNum});
+    for (; !rs.eof(); rs.moveNext())
+        ++byRole[static_cast<size_t>(doctors::roleOfTag(rs.text(QStringLiteral("DocType")).trimmed().toUpper()))];
+    return QString::number(*std::max_element(byRole.begin(), byRole.end()));
 }
 
 QString GetDiagnosisCount(db::Database &db, const QString &idNum)

@@ -89,6 +89,10 @@ void LoadRVSIllnessCode(const QString &idNum);
 
 // Counts as text: physicians, diagnoses, and doctor pages (doctors with a
 // fee, three to a page, unrounded: 4 doctors give "1.33333333333333").
+// The physician count is the pages of the claim's All Case Rates Parts III
+// and IV, which print the n-th doctor with a fee of each role on page n:
+// the most doctors with a fee that one role holds, by the one rule of role
+// tags (a tag of no role a physician's); "0" when none has a fee.
 QString GetPhysicianCount(db::Database &db, const QString &idNum);
 QString GetPhysicianCount(const QString &idNum);
 QString GetDiagnosisCount(db::Database &db, const QString &idNum);

@@ -436,10 +436,11 @@ int standardFormatNewType(const QDateTime &serverDate, const QDateTime &formsImp
 
 std::vector<AcrPage> acrPages(int physicianCount)
 {
+    // The page counts each role from 1: page n shows the n-th of each.
     const int pages = physicianCount > 1 ? physicianCount : 1;
     std::vector<AcrPage> result;
-    for (int p = 0; p < pages; ++p)
-        result.push_back({1 + 3 * p, 2 + 3 * p, 3 + 3 * p});
+    for (int n = 1; n <= pages; ++n)
+        result.push_back({n, n, n});
     return result;
 }
 

@@ -286,15 +286,17 @@ EntryWindow entryWindow(const QDate &admission, const QDateTime &acrImplementati
 // (server date compared as a date), else 3.
 int standardFormatNewType(const QDateTime &serverDate, const QDateTime &formsImplementationDate);
 
-// One page of the All Case Rates Parts 3 and 4: the three doctor positions.
+// One page of the All Case Rates Parts 3 and 4: the numbers of its
+// physician (and cardiologist), surgeon and anesthesiologist, each counted
+// in its role from 1.
 struct AcrPage {
     int doc;
     int sur;
     int ane;
     friend bool operator==(const AcrPage &, const AcrPage &) = default;
 };
-// One page per physician when there are more than one, positions growing by
-// three a page; otherwise one page with 1, 2, 3.
+// Page n for n from 1 to the count (GetPhysicianCount: the most doctors of
+// one role), at least one page: page n shows doctor n of each role.
 std::vector<AcrPage> acrPages(int physicianCount);
 // The physician count text as a number; anything not above 0 counts 0.
 int physicianCountOf(const QString &countText);

@@ -5,6 +5,7 @@
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
+#include "common/DoctorInfo.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/components/ClaimRecord.h"
@@ -43,9 +44,10 @@ struct SequenceRules {
     bool diagnosesAlways;
     // All Case Rates forms get the confinement information.
     bool confinementInfo;
-    // The cardiologist and the tracking number from the New-schedule forms
-    // on (else on New-schedule forms only).
-    bool cardiologistFromForms;
+    // The tracking number from the New-schedule forms on (else on
+    // New-schedule forms only). The cardiologist's block is filled on every
+    // form, in both.
+    bool trackingFromForms;
     // The maternity forms (types 5 and 6) clear position 84 and mark 108.
     bool maternityParameters;
     // The second text of the tracking-number switch only on printed forms.
@@ -72,7 +74,7 @@ struct SequenceRules {
 constexpr SequenceRules kPrint{.dialog = false,
                                .diagnosesAlways = false,
                                .confinementInfo = true,
-                               .cardiologistFromForms = false,
+                               .trackingFromForms = false,
                                .maternityParameters = true,
                                .optionsOnPrintedOnly = true,
                                .hospitalClaimAlways = false,
@@ -87,7 +89,7 @@ constexpr SequenceRules kPrint{.dialog = false,
 constexpr SequenceRules kDialogPart{.dialog = true,
                                     .diagnosesAlways = true,
                                     .confinementInfo = false,
-                                    .cardiologistFromForms = true,
+                                    .trackingFromForms = true,
                                     .maternityParameters = false,
                                     .optionsOnPrintedOnly = false,
                                     .hospitalClaimAlways = true,
@@ -241,12 +243,14 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
     const FillContext c = context();
 
     doctors(form, doctorNo);
-    const bool cardiologist = rules_.cardiologistFromForms ? dates_.admittedFromForms()
-                                                           : dates_.admittedFromForms() && !dates_.admittedFromAcr();
+    const bool tracking = rules_.trackingFromForms ? dates_.admittedFromForms()
+                                                   : dates_.admittedFromForms() && !dates_.admittedFromAcr();
     if (rules_.confinementInfo && dates_.admittedFromAcr())
         FillConfinementInfo(db_, form, idNum_);
-    if (cardiologist) {
-        FillForm2Cardiologist(c, form, state_, doctorNo, idNum_);
+    // The cardiologist's block wherever a form has one, "n/a" without a
+    // cardiologist (an older claim printed on a later form).
+    FillForm2Cardiologist(c, form, state_, doctorNo, idNum_);
+    if (tracking) {
         if (rules_.maternityParameters && maternityForm())
             form.set(108, true);
         trackingNumber(form);
@@ -408,6 +412,19 @@ int doctorCount(const ClaimRecord &claim, DoctorRole role)
     return 0;
 }
 
+int doctorParts(db::Database &db, const ClaimRecord &claim, const QString &idNum, const FormDates &dates)
+{
+    int parts = std::max({doctorCount(claim, DoctorRole::Physician), doctorCount(claim, DoctorRole::Surgeon),
+                          doctorCount(claim, DoctorRole::Anesthesiologist)});
+    if (dates.admittedFromForms()) {
+        clsCardiologist cardiologists;
+        cardiologists.IdNum = idNum;
+        if (cardiologists.LoadCardioInfo(db))
+            parts = std::max(parts, cardiologists.count());
+    }
+    return parts;
+}
+
 void PrintClaimForm2(Form2Screens &screens, const QString &idNum, int formType, bool hideDoctor,
                      const nav::Form2Values *values)
 {
@@ -421,20 +438,20 @@ void PrintClaimForm2(Form2Screens &screens, const QString &idNum, int formType, 
     if (!print.load())
         return;
     const FormDates &dates = print.dates();
-    int formCount = 0;
-    if (!dates.admittedFromAcr())
-        formCount = std::max({doctorCount(print.claim(), DoctorRole::Physician),
-                              doctorCount(print.claim(), DoctorRole::Surgeon),
-                              doctorCount(print.claim(), DoctorRole::Anesthesiologist)});
-    if (formCount > 1) {
+    const int formCount = doctorParts(globals().db(), print.claim(), idNum, dates);
+    if (!dates.admittedFromAcr() && formCount > 1) {
         screens.showPrintDialog({.idNum = idNum, .formCount = formCount, .preprinted = formType == 6, .hideDoctor = hideDoctor});
         return;
     }
-    const int pages = dates.admittedFromAcr() ? GetDiagnosisPageCount(globals().db(), idNum).toInt() : 1;
+    // An All Case Rates form's pages follow its diagnoses, four a page, and
+    // its doctors: page n carries the n-th doctor of each role.
+    const int pages = dates.admittedFromAcr()
+                          ? std::max(GetDiagnosisPageCount(globals().db(), idNum).toInt(), formCount)
+                          : 1;
     const QString templateName = form2Template(formType, dates);
     for (int page = 1; page <= pages; ++page)
         if (!templateName.isEmpty())
-            print.sheet(templateName, 1, QString::number(page));
+            print.sheet(templateName, dates.admittedFromAcr() ? page : 1, QString::number(page));
     print.afterSheets(QString::number(pages), values ? values->window : nullptr);
 }
 

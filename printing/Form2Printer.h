@@ -16,6 +16,7 @@
 // caller; what ran before stays done.
 #include "common/Navigator.h"
 #include "printing/Form2State.h"
+#include "printing/Form2Templates.h"
 
 #include <QString>
 #include <functional>
@@ -23,6 +24,9 @@
 
 namespace cd {
 class ClaimRecord;
+namespace db {
+class Database;
+}
 namespace report {
 class Report;
 }
@@ -69,7 +73,7 @@ Form2Options &form2Options();
 void PrintClaimForm2(Form2Screens &screens, const QString &idNum, int formType, bool hideDoctor,
                      const nav::Form2Values *values = nullptr);
 
-// One part of the print dialog: part n (1 to 4) prints doctor n of each role.
+// One part of the print dialog: part n (1 to 5) prints doctor n of each role.
 void PrintForm2Part(Form2Screens &screens, const QString &idNum, int part, bool preprinted, bool hideDoctor);
 
 // A blank form or a Part IV and V page (modTemp.PrintBlankForm2), form
@@ -78,5 +82,11 @@ void PrintBlankForm2(Form2Screens &screens, int formType);
 
 // The number of doctors a role lists: up to its last slot with a doctor.
 int doctorCount(const ClaimRecord &claim, DoctorRole role);
+// The forms a claim's doctors need, one doctor of each role a form: the
+// most doctors one role lists, the cardiologists counted for a claim
+// admitted from the New-schedule forms on (whose forms have their place).
+// A claim before the All Case Rates forms prints them part by part through
+// the print dialog; a later one as pages of its print.
+int doctorParts(db::Database &db, const ClaimRecord &claim, const QString &idNum, const FormDates &dates);
 
 } // namespace cd::printing

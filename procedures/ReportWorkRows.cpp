@@ -1,6 +1,8 @@
 // The server procedures that claim form pages and logbooks run before they
-// print: the extra data of a claim's Parts 3 and 4, the doctor rows of the
-// Claim Signature Form and their roles, the user's logbook of a period.
+// print: the extra data of a claim's Parts 3 and 4, the claim's doctors as
+// the forms that list them print them (in the claim's doctor order, each
+// with the role its tag names), the doctor rows of the Claim Signature Form,
+// the user's logbook of a period.
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -54,15 +57,65 @@ std::pair<int, int> placeOfRole(const QString &type)
     return tag ? std::pair{tag->number, static_cast<int>(tag->role)} : std::pair{INT_MAX, INT_MAX};
 }
 
-// A doctor's role as the Claim Signature Form prints it: the claim's first
-// physician is its attending physician; the others by the role the claim
-// forms give their tag, a tag of no role a physician's.
-QString signatureFormRole(const QString &type)
+// A doctor of the claim's computation, with its role tag as the forms read
+// it (trimmed, in capitals).
+struct ClaimDoctor {
+    QString type;
+    QString code;
+    db::Recordset values; // its row: the fees, the name and numbers of the doctor
+};
+
+// The doctors of the claim's computation (those with a fee, or all) in the
+// claim's doctor order: by their tags' places, then the order number the
+// clerk gave, then their rows on the claim.
+std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, bool withFeeOnly)
 {
-    const auto tag = doctors::readRoleTag(type);
-    if (tag && tag->role == doctors::Role::Physician && tag->number == 1)
-        return QStringLiteral("Attending physician");
-    return doctors::roleName(doctors::roleOfTag(type));
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
+                       "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
+                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode WHERE d.IDNum = ?") +
+            (withFeeOnly ? QStringLiteral(" AND ROUND(COALESCE(d.actualPF, 0), 2) <> 0") : QString()),
+        {idNum});
+    struct Sorted {
+        std::pair<int, int> place;
+        qint64 order; // the order number the clerk gave, else none
+        qint64 row;   // the doctor's row on the claim
+        ClaimDoctor doctor;
+    };
+    std::vector<Sorted> sorted;
+    for (const auto &row : rs.rows()) {
+        db::Recordset d(rs.columns(), {row});
+        const QString type = d.text(QStringLiteral("DocType")).trimmed().toUpper();
+        const auto rowNumber = fmt::readNumber(d.text(QStringLiteral("doccount")).trimmed());
+        sorted.push_back({placeOfRole(type),
+                          d.isNull(QStringLiteral("DocOrder")) ? LLONG_MAX : d.integer(QStringLiteral("DocOrder")),
+                          rowNumber ? qint64(*rowNumber) : LLONG_MAX,
+                          {type, d.text(QStringLiteral("DocCode")).trimmed(), d}});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const Sorted &a, const Sorted &b) {
+        return std::tie(a.place, a.order, a.row, a.doctor.code) < std::tie(b.place, b.order, b.row, b.doctor.code);
+    });
+    std::vector<ClaimDoctor> result;
+    for (Sorted &s : sorted)
+        result.push_back(std::move(s.doctor));
+    return result;
+}
+
+// The rows a list of doctors prints: each doctor's tag, the role the list
+// names it by, code, fees, name and accreditation number.
+db::Recordset listedDoctors(const std::vector<ClaimDoctor> &doctors)
+{
+    std::vector<db::Row> rows;
+    for (const ClaimDoctor &d : doctors) {
+        const db::Recordset &v = d.values;
+        rows.push_back({d.type, doctors::listedRoleName(d.type), d.code, v.value(QStringLiteral("actualPF")),
+                        v.value(QStringLiteral("MedicarePF")), v.text(QStringLiteral("LastName")),
+                        v.text(QStringLiteral("FirstName")), v.text(QStringLiteral("PhilHealthNum"))});
+    }
+    return db::Recordset({QStringLiteral("DocType"), QStringLiteral("Role"), QStringLiteral("DocCode"),
+                          QStringLiteral("actualPF"), QStringLiteral("MedicarePF"), QStringLiteral("LastName"),
+                          QStringLiteral("FirstName"), QStringLiteral("PhilHealthNum")},
+                         std::move(rows));
 }
 
 } // namespace
@@ -79,37 +132,13 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDocDumpTable)
     const QString idNum = call.text(0).trimmed();
     const QString user = call.text(1).trimmed();
     db.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpDoctors WHERE IDNum = ? AND UserID = ?"), {idNum, user});
-    const db::Recordset rs = db.query(
-        QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
-                       "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
-                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND ROUND(COALESCE(d.actualPF, 0), 2) <> 0"),
-        {idNum});
-    struct Doctor {
-        std::pair<int, int> place;
-        qint64 order;  // the order number the clerk gave, else none
-        qint64 row;    // the doctor's row on the claim
-        QString code;
-        db::Recordset values;
-    };
-    std::vector<Doctor> doctors;
-    for (const auto &row : rs.rows()) {
-        db::Recordset d(rs.columns(), {row});
-        const auto rowNumber = fmt::readNumber(d.text(QStringLiteral("doccount")).trimmed());
-        doctors.push_back({placeOfRole(d.text(QStringLiteral("DocType")).trimmed().toUpper()),
-                           d.isNull(QStringLiteral("DocOrder")) ? LLONG_MAX : d.integer(QStringLiteral("DocOrder")),
-                           rowNumber ? qint64(*rowNumber) : LLONG_MAX, d.text(QStringLiteral("DocCode")).trimmed(), d});
-    }
-    std::sort(doctors.begin(), doctors.end(), [](const Doctor &a, const Doctor &b) {
-        return std::tie(a.place, a.order, a.row, a.code) < std::tie(b.place, b.order, b.row, b.code);
-    });
     db::Statement insert = db.prepare(
         QStringLiteral("INSERT INTO Medicare.Medic_DumpDoctors (IDNum, UserID, DocType, Position, DocCode, DoctorName, "
                        "PHICNumber, ActualPF, MedicarePF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int position = 0;
-    for (const Doctor &doctor : doctors) {
+    for (const ClaimDoctor &doctor : claimDoctors(db, idNum, true)) {
         const db::Recordset &d = doctor.values;
-        insert.execute({idNum, user, d.text(QStringLiteral("DocType")).trimmed().toUpper(), ++position, doctor.code,
+        insert.execute({idNum, user, doctor.type, ++position, doctor.code,
                         shared::personName(d.text(QStringLiteral("LastName")), d.text(QStringLiteral("FirstName")),
                                            d.text(QStringLiteral("MiddleName"))),
                         d.text(QStringLiteral("PhilHealthNum")).trimmed(),
@@ -132,13 +161,80 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_SignatureFormDoctors)
     for (const db::Row &row : rs.rows()) {
         const db::Recordset d(rs.columns(), {row});
         const QString type = d.text(QStringLiteral("DocType"));
-        rows.push_back({type, signatureFormRole(type), d.text(QStringLiteral("DoctorName")),
+        rows.push_back({type, doctors::listedRoleName(type), d.text(QStringLiteral("DoctorName")),
                         d.text(QStringLiteral("PHICNumber")), QVariant::fromValue(d.money(QStringLiteral("ActualPF"))),
                         QVariant::fromValue(d.money(QStringLiteral("MedicarePF")))});
     }
     return db::Recordset({QStringLiteral("DocType"), QStringLiteral("Role"), QStringLiteral("DoctorName"),
                           QStringLiteral("PHICNumber"), QStringLiteral("ActualPF"), QStringLiteral("MedicarePF")},
                          std::move(rows));
+}
+
+// (IdNum, doctor code or ""): every doctor of the claim's computation, or
+// the one of the code, in the claim's doctor order, each with the Role a
+// list of the claim's doctors prints. The rows of DocType, Role, DocCode,
+// actualPF, MedicarePF, LastName, FirstName, PhilHealthNum.
+CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimDoctors)
+{
+    const QString code = call.text(1).trimmed();
+    std::vector<ClaimDoctor> all = claimDoctors(call.db, call.text(0).trimmed(), false);
+    if (!code.isEmpty())
+        std::erase_if(all, [&code](const ClaimDoctor &d) { return d.code != code; });
+    return listedDoctors(all);
+}
+
+// (IdNum, physician's number, surgeon's number, anesthesiologist's number):
+// the doctors with a fee on one page of the claim's All Case Rates Parts III
+// and IV: the physician, the cardiologist, the surgeon and the
+// anesthesiologist of the numbers given, each counted in its role from 1 in
+// the claim's doctor order (a doctor whose tag names no role counted with
+// the physicians); the cardiologist is the one of the physician's number.
+// No number given (a print of the pages at once, as the computation window
+// prints them): every doctor with a fee, by number, then by role. In the
+// order the claim forms list a number's doctors, as MedicRep_ClaimDoctors
+// gives them. A number that is not a whole number above 0 chooses none.
+CLAIMSDESK_READING_PROCEDURE(MedicRep_AcrPageDoctors)
+{
+    const bool every = call.text(1).trimmed().isEmpty() && call.text(2).trimmed().isEmpty() &&
+                       call.text(3).trimmed().isEmpty();
+    const auto number = [&call](int i) {
+        const auto read = fmt::readNumber(call.text(i).trimmed());
+        return read && *read >= 1 && *read == std::floor(*read) ? int(*read) : 0;
+    };
+    const int wanted[] = {number(1), number(2), number(1), number(3)}; // by doctors::Role
+    int counted[4] = {};
+    std::vector<std::pair<std::pair<int, int>, ClaimDoctor>> page; // (number in its role, role)
+    for (ClaimDoctor &d : claimDoctors(call.db, call.text(0).trimmed(), true)) {
+        const int role = static_cast<int>(doctors::roleOfTag(d.type));
+        const int n = ++counted[role];
+        if (every || n == wanted[role])
+            page.push_back({{n, role}, std::move(d)});
+    }
+    std::stable_sort(page.begin(), page.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<ClaimDoctor> doctors;
+    for (auto &[place, d] : page)
+        doctors.push_back(std::move(d));
+    return listedDoctors(doctors);
+}
+
+// (IdNum, UserID): the user's work rows of the claim's doctors (the ones a
+// computation window writes before its tentative Parts III and IV) in the
+// order of its grid, with the Role a list of the claim's doctors prints, as
+// MedicRep_ClaimDoctors gives them.
+CLAIMSDESK_READING_PROCEDURE(MedicRep_WorkDoctors)
+{
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT d.DocType, d.DocCode, d.actualPF, d.MedicarePF, t.LastName, t.FirstName, "
+                       "t.PhilHealthNum FROM Medicare.Medic_DumpActualDoctor d "
+                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
+                       "WHERE d.IDNum = ? AND d.UserID = ? ORDER BY d.OrderNum"),
+        {call.text(0).trimmed(), call.text(1).trimmed()});
+    std::vector<ClaimDoctor> doctors;
+    for (const auto &row : rs.rows()) {
+        db::Recordset d(rs.columns(), {row});
+        doctors.push_back({d.text(QStringLiteral("DocType")).trimmed().toUpper(), d.text(QStringLiteral("DocCode")).trimmed(), d});
+    }
+    return listedDoctors(doctors);
 }
 
 // (start date, end date, employee code): the user's logbook of the period,

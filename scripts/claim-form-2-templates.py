@@ -395,7 +395,9 @@ def old_form(f, variant):
     y = diagnoses_list(f, y + 3, 7 if variant != "standard" else 5, with_codes=variant != "standard")
     y = charges(f, y)
     y = hmo_discounts(f, y)
-    y = doctors(f, y, cardiologist=False, dates=True)
+    # The TB-DOTS form prints New-schedule claims too (the main window's
+    # standard new form): it has the cardiologist's place.
+    y = doctors(f, y, cardiologist=variant == "tbdots", dates=True)
     certification(f, y)
 
 
@@ -545,7 +547,7 @@ def acr_form(f):
     f.caption(110, y + 1, 40, "Second Case Rate")
     f.value(110, y + 4.5, 80, p(195), 9, "bold")
     y += 11
-    y = doctors(f, y, cardiologist=False, dates=True, physician_date=True)
+    y = doctors(f, y, cardiologist=True, dates=True, physician_date=True)
     certification(f, y)
 
 

@@ -41,4 +41,12 @@ QString roleName(Role role)
     return QStringLiteral("Physician");
 }
 
+QString listedRoleName(const QString &tag)
+{
+    const auto read = readRoleTag(tag);
+    if (read && read->role == Role::Physician && read->number == 1)
+        return QStringLiteral("Attending physician");
+    return roleName(roleOfTag(tag));
+}
+
 } // namespace cd::doctors

@@ -32,4 +32,9 @@ Role roleOfTag(const QString &tag);
 // "Anesthesiologist".
 QString roleName(Role role);
 
+// The role a list of the claim's doctors prints beside a doctor of the tag:
+// "Attending physician" for the claim's first physician ("P"), else the
+// name of the role the claim forms give the tag.
+QString listedRoleName(const QString &tag);
+
 } // namespace cd::doctors

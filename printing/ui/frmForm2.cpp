@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace cd {
 
 frmForm2::frmForm2()
@@ -21,8 +23,9 @@ frmForm2::frmForm2()
     chkHideDoctor = ui::make<QCheckBox>(this, QStringLiteral("chkHideDoctor"), QStringLiteral("Hide Doctor"));
     layout->addWidget(chkPrePrinted, 0, 0);
     layout->addWidget(chkHideDoctor, 0, 1);
-    const char *const captions[] = {"&1st Form", "&2nd Form ", "&3rd Form", "&4th Form"};
-    for (int i = 0; i < 4; ++i) {
+    // A part for each doctor a role of the claim form holds, up to its fifth.
+    const char *const captions[] = {"&1st Form", "&2nd Form ", "&3rd Form", "&4th Form", "&5th Form"};
+    for (int i = 0; i < int(std::size(captions)); ++i) {
         cmdPart[static_cast<size_t>(i)] =
             ui::make<QPushButton>(this, ui::arrayName("cmdPart", i), QString::fromLatin1(captions[i]));
         layout->addWidget(cmdPart[static_cast<size_t>(i)], 1 + i / 2, i % 2);
@@ -43,8 +46,8 @@ void frmForm2::formLoad()
 {
     chkPrePrinted->setChecked(inputs_.preprinted);
     chkHideDoctor->setChecked(inputs_.hideDoctor);
-    for (int i = 0; i < 4; ++i)
-        cmdPart[static_cast<size_t>(i)]->setEnabled(i < inputs_.formCount);
+    for (size_t i = 0; i < cmdPart.size(); ++i)
+        cmdPart[i]->setEnabled(int(i) < inputs_.formCount);
 }
 
 void frmForm2::cmdPart_Click(int index)

@@ -1,7 +1,8 @@
 #pragma once
 // "Form II Printing": Claim Form 2 of a claim admitted before the All Case
 // Rates forms whose doctors do not fit one form, printed part by part: part
-// n carries the n-th physician, surgeon and anesthesiologist. The print of
+// n carries the n-th physician, surgeon and anesthesiologist (and, on the
+// New-schedule forms, cardiologist), up to the fifth the claim form holds. The print of
 // the claim opens it instead of printing; it stays open after a part, so
 // that the clerk prints the others. A part that fails says why and leaves
 // the dialog open.
@@ -29,7 +30,7 @@ public:
 
     QCheckBox *chkPrePrinted = nullptr;
     QCheckBox *chkHideDoctor = nullptr;
-    std::array<QPushButton *, 4> cmdPart{};
+    std::array<QPushButton *, 5> cmdPart{};
     QPushButton *cmdClose = nullptr;
 
 protected:

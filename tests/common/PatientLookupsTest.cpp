@@ -61,6 +61,34 @@ TEST_P(PatientLookups, DefaultsWithNullColumns)
     EXPECT_EQ(globals().gClaimIllnessCode, QString());
 }
 
+// The pages of the All Case Rates Parts III and IV: the most doctors with a
+// fee of one role, each tag read by the one rule (a numbered tag and a
+// reader's count with their role's letter, a reader as a physician).
+TEST_P(PatientLookups, PhysicianCountIsTheLargestRoleOfDoctorsWithAFee)
+{
+    const struct {
+        const char *claim;
+        std::vector<std::pair<const char *, int>> doctors; // tag, fee
+        const char *count;
+    } cases[] = {
+        {"A1", {{"P", 1000}}, "1"},
+        {"A2", {{"A", 800}, {"P", 1000}, {"P2", 500}, {"P3", 400}}, "3"},
+        {"A3", {{"P", 1000}, {"S", 900}, {"S2", 700}, {"A", 600}, {"A2", 500}, {"C", 300}}, "2"},
+        {"A4", {{"C", 300}, {"C2", 300}, {"C3", 200}, {"P", 1000}}, "3"},
+        {"A5", {{"P", 1000}, {"RT", 300}, {"ECG", 200}, {"S", 900}}, "3"},
+        {"A6", {{"S", 900}, {"S2", 0}, {"P", 0}}, "1"},
+        {"A7", {{"P", 0}}, "0"},
+    };
+    for (const auto &c : cases) {
+        int row = 0;
+        for (const auto &[tag, fee] : c.doctors)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF) VALUES "
+                                        "(?, ?, ?, ?)"),
+                         {QString::fromLatin1(c.claim), QStringLiteral("D%1").arg(++row), QString::fromLatin1(tag), fee});
+        EXPECT_EQ(GetPhysicianCount(db(), QString::fromLatin1(c.claim)), QString::fromLatin1(c.count)) << c.claim;
+    }
+}
+
 TEST_P(PatientLookups, ClaimStateAndCounts)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isFiled, TransDate, PHICReceived, MemberType) VALUES "

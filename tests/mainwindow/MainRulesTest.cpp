@@ -523,9 +523,10 @@ TEST(Launchers, StandardFormatNewVariant)
 
 TEST(Launchers, AcrPagesByPhysicians)
 {
-    EXPECT_EQ(acrPages(0), (std::vector<AcrPage>{{1, 2, 3}}));
-    EXPECT_EQ(acrPages(1), (std::vector<AcrPage>{{1, 2, 3}}));
-    EXPECT_EQ(acrPages(3), (std::vector<AcrPage>{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}));
+    // Each role counted from 1 on every page: page n, doctor n of each.
+    EXPECT_EQ(acrPages(0), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(1), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(3), (std::vector<AcrPage>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
     EXPECT_EQ(physicianCountOf(QStringLiteral("3")), 3);
     EXPECT_EQ(physicianCountOf(QStringLiteral("-2")), 0);
     EXPECT_EQ(physicianCountOf(QString()), 0);

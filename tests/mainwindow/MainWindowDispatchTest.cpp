@@ -98,8 +98,8 @@ TEST_P(Dispatch, EveryMenuItem)
         // Form III and IV
         {"mnuOldFormat", 3, {"frmView(WhatReport=8, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
         {"mnuNewFormat", 3, {"frmView(WhatReport=2, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, RoomID=)"}},
-        {"mnuACRFormat", 3, {"frmView(WhatReport=73, isPreprinted=false, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
-        {"mnuACRFormatPreprinted", 3, {"frmView(WhatReport=73, isPreprinted=true, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=2, Anecount=3, RoomID=)"}},
+        {"mnuACRFormat", 3, {"frmView(WhatReport=73, isPreprinted=false, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=1, Anecount=1, RoomID=)"}},
+        {"mnuACRFormatPreprinted", 3, {"frmView(WhatReport=73, isPreprinted=true, ACRPart=Complete, UserID=E001, IdNum=1002, PatientName=Reyes, Lito, TotalDeduction=, TotalPF=, HospNum=H3, DocCount=1, SurCount=1, Anecount=1, RoomID=)"}},
         {"mnuACRFormatBlank", 2, {"frmView(WhatReport=77)"}},
         // Claim Form II of the Posted claim
         {"mnuPPFNew", 4, {"PrintClaimForm2(IDNum=1002, FormType=4, HideDoctor=false)"}},
@@ -388,21 +388,26 @@ TEST_P(Dispatch, ClaimForm2PadsTheDiagnosesAndRecordsThePrintingUser)
     EXPECT_TRUE(nav_.take().isEmpty());
 }
 
-TEST_P(Dispatch, AcrFormPrintsOnePagePerPhysician)
+// A page per doctor of the role that has the most with a fee (a second
+// physician's tag "P2" and a reader's counted as physicians), page n giving
+// each role's n-th doctor.
+TEST_P(Dispatch, AcrFormPrintsAPagePerDoctorOfItsLargestRole)
 {
     hospital();
-    for (const char *doctor : {"D1", "D2", "D3"})
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, MedicarePF) "
-                                    "VALUES ('1002', ?, 'P', 100)"),
-                     {QString::fromLatin1(doctor)});
+    const std::pair<const char *, const char *> doctors[] = {{"D1", "P"}, {"D2", "P2"}, {"D3", "RT"}, {"D4", "S"}};
+    for (const auto &[doctor, tag] : doctors)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
+                                    "VALUES ('1002', ?, ?, 500, 100)"),
+                     {QString::fromLatin1(doctor), QString::fromLatin1(tag)});
     MainWindow &w = window();
     loadAndSelect(w, 3);
     trigger(w, "mnuACRFormat");
     const QStringList pages = nav_.take();
     ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=300.00")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=4, SurCount=5, Anecount=6")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=7, SurCount=8, Anecount=9")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=400.00")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("DocCount=1, SurCount=1, Anecount=1")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=2, SurCount=2, Anecount=2")));
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=3, SurCount=3, Anecount=3")));
 }
 
 TEST_P(Dispatch, ClaimForm3PrintsOncePerRowSelection)

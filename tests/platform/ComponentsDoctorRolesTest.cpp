@@ -40,3 +40,20 @@ TEST(DoctorRoles, ATagNamesItsRoleAndNumberAnyOtherAPhysician)
     EXPECT_EQ(roleName(Role::Physician), QStringLiteral("Physician"));
     EXPECT_EQ(roleName(Role::Anesthesiologist), QStringLiteral("Anesthesiologist"));
 }
+
+// A list of the claim's doctors names the first physician its attending
+// physician, every other doctor by the role its tag names, a physician's
+// for a tag that names none: never "Other".
+TEST(DoctorRoles, AListNamesEachDoctorsRoleByItsTag)
+{
+    const struct {
+        const char *tag, *name;
+    } cases[] = {
+        {"P", "Attending physician"}, {"P2", "Physician"},      {"P3", "Physician"},
+        {"S", "Surgeon"},             {"S2", "Surgeon"},        {"C", "Cardiologist"},
+        {"C3", "Cardiologist"},       {"A", "Anesthesiologist"}, {"A2", "Anesthesiologist"},
+        {"RT", "Physician"},          {"ECG", "Physician"},     {"", "Physician"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(listedRoleName(QString::fromLatin1(c.tag)), QString::fromLatin1(c.name)) << c.tag;
+}

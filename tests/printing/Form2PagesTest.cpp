@@ -16,6 +16,7 @@
 #include "platform/report/TemplateLocator.h"
 #include "printing/Form2Printer.h"
 #include "tests/platform/ReportTextShown.h"
+#include "tests/printing/DemoClaimForms.h"
 #include "tests/printing/PrintedReport.h"
 #include "tests/support/BarcodeReading.h"
 #include "tests/support/ExportReading.h"
@@ -75,50 +76,12 @@ private:
     QString pdf_;
 };
 
-class Form2PagesTest : public test::ProgramTest {
+class Form2PagesTest : public test::DemoClaimFormsTest {
 protected:
     void SetUp() override
     {
-        ProgramTest::SetUp();
+        DemoClaimFormsTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
-        report::TemplateLocator::setRoot({});
-        demo::DemoOptions options;
-        options.seed = 7;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        // The clerk logs in after the demo is made, so that the claim record
-        // reads the demo hospital's identity.
-        ASSERT_TRUE(test::logInClerk(fresh(), QStringLiteral("E0001")));
-        Globals &g = globals();
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        g.freezeServerDate(QDateTime(options.today, QTime(9, 0)));
-        // The attachments after the form are the report viewer's.
-        g.settings.isPart34onEntry = false;
-        g.settings.IsAllowSeparatePart45 = false;
-        g.settings.isAllowPrintPartV = false;
-        g.settings.isAllowPrintOutDiagnosis = false;
-        form2Options() = {};
-    }
-
-    // An in-patient claim admitted in [from, to) with one doctor at most in
-    // each role (one form), its hospital-claim answer saved so that the
-    // print asks nothing.
-    QString claimAdmitted(const QDate &from, const QDate &to)
-    {
-        const QString idNum = db().scalar(QStringLiteral("SELECT MIN(p.IDNum) FROM Medicare.tbMedPatient p "
-                                                         "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
-                                                         "JOIN Medicare.tbMedClaim c ON c.IDNum = p.IDNum "
-                                                         "WHERE p.AdmDate >= ? AND p.AdmDate < ? AND p.IDNum NOT LIKE '%B' "
-                                                         "AND p.IDNum NOT LIKE '%D' AND NOT EXISTS (SELECT 1 "
-                                                         "FROM Medicare.tbMedClaimDoctor d WHERE d.IDNum = p.IDNum "
-                                                         "AND COALESCE(d.DocCode, '') <> '' GROUP BY d.DocType "
-                                                         "HAVING COUNT(*) > 1)"),
-                                          {QDateTime(from, QTime(0, 0)), QDateTime(to, QTime(0, 0))})
-                                  .toString();
-        EXPECT_FALSE(idNum.isEmpty()) << "no demo claim admitted from " << from.toString(Qt::ISODate).toStdString();
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'Y' WHERE IDNum = ?"), {idNum});
-        return idNum;
     }
 
     // The values a page of the claim must show; the claim key only where the

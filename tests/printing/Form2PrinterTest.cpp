@@ -144,7 +144,7 @@ TEST_P(Form2PrinterTest, AllCaseRatesPagesFourDiagnosesToAPage)
         EXPECT_EQ(s.text(85), QStringLiteral("Y"));
         EXPECT_EQ(s.text(110), QStringLiteral("R")) << "the confinement information";
         EXPECT_EQ(s.text(73), QString()) << "the confinement information clears the anesthesiologist's last field";
-        EXPECT_EQ(s.text(101), QStringLiteral("<unset>")) << "no cardiologist on these forms";
+        EXPECT_EQ(s.text(101), QStringLiteral("n/a")) << "the cardiologist's block, without one";
         EXPECT_EQ(s.text(109), QStringLiteral("<unset>"));
     }
     EXPECT_TRUE(navigator.requests.isEmpty());
@@ -268,13 +268,23 @@ TEST_P(Form2PrinterTest, SeveralDoctorsInOneRoleGoToTheDialog)
     print(key, 3);
     EXPECT_FALSE(screens.dialogs[1].preprinted);
     EXPECT_TRUE(navigator.requests.isEmpty()) << "nothing more of the print runs";
-    // All Case Rates claims print their pages whatever their doctors.
+    // All Case Rates claims print no dialog: their pages follow the doctors
+    // too, page n carrying doctor n of each role, the cardiologists counted.
     const QString acr = claim(QDate(2015, 6, 1), QStringLiteral("1002"));
     addDoctor(acr, QStringLiteral("S"), 1, QStringLiteral("D2"), 1, 1, 0);
     addDoctor(acr, QStringLiteral("S"), 2, QStringLiteral("D3"), 1, 1, 0);
+    addDoctor(acr, QStringLiteral("C"), 1, QStringLiteral("D6"), 1, 1, 0);
+    addDoctor(acr, QStringLiteral("C"), 2, QString(), 0, 0, 0);
+    addDoctor(acr, QStringLiteral("C"), 3, QStringLiteral("D7"), 1, 1, 0);
     print(acr, 3);
     EXPECT_EQ(screens.dialogs.size(), 2u);
-    EXPECT_EQ(screens.forms.size(), 1u);
+    ASSERT_EQ(screens.forms.size(), 3u);
+    const char *const shown[3][2] = {{"DR. D2", "DR. D6"}, {"DR. D3", "n/a"}, {"n/a", "DR. D7"}};
+    for (size_t page = 0; page < 3; ++page) {
+        EXPECT_EQ(screens.forms[page].text(196), QString::number(page + 1));
+        EXPECT_EQ(screens.forms[page].text(60), QLatin1String(shown[page][0])) << "the surgeon of page " << page + 1;
+        EXPECT_EQ(screens.forms[page].text(101), QLatin1String(shown[page][1])) << "the cardiologist of page " << page + 1;
+    }
 }
 
 TEST_P(Form2PrinterTest, TheDialogsPartsPrintTheNthDoctors)
@@ -307,7 +317,7 @@ TEST_P(Form2PrinterTest, TheDialogEnablesItsPartsAndPrintsByItsTicks)
     addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 300, 700);
     addDoctor(key, QStringLiteral("P"), 2, QStringLiteral("D4"), 800, 200, 600);
     auto &dialog = ui::instance<frmForm2>();
-    for (const auto &[parts, enabled] : {std::pair{2, 2}, std::pair{6, 4}, std::pair{0, 0}}) {
+    for (const auto &[parts, enabled] : {std::pair{2, 2}, std::pair{5, 5}, std::pair{6, 5}, std::pair{0, 0}}) {
         dialog.setInputs({key, parts, true, false}, screens);
         dialog.load();
         int on = 0;
