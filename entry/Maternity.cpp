@@ -14,11 +14,15 @@ namespace cd::entry {
 
 namespace {
 
-QString dayText(const QDate &d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+// No date goes as no text, which stores none.
+QString dayText(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
+// A date without its time is the day's start.
 QString dayAndTime(const QDate &d, const QTime &t)
 {
-    return dayText(d) + u' ' + t.toString(QStringLiteral("HH:mm:ss"));
+    if (!d.isValid())
+        return {};
+    return dayText(d) + u' ' + (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
 }
 
 template <size_t N>
@@ -102,7 +106,9 @@ std::array<QString, 31> maternityValues(const MaternityForm &f)
             flags(f.chkObstetric),
             flags(f.chkMedSurg),
             f.txtAdmDiagnosis.trimmed(),
-            f.optYesNo == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+            f.optYesNo == 0   ? QStringLiteral("1")
+            : f.optYesNo == 1 ? QStringLiteral("0")
+                              : QString(),
             dayText(f.dtpExpectedDeliveryDate),
             visitDates(f.txtVisitDate),
             list(f.txtAOG),
@@ -128,17 +134,12 @@ std::array<QString, 31> maternityValues(const MaternityForm &f)
 
 void showMaternityRecord(const db::Recordset &rs, MaternityForm &f)
 {
-    auto date = [&rs](const char *column, QDate &to) {
-        const QDateTime v = rs.dateTime(QLatin1String(column));
-        if (v.isValid())
-            to = v.date();
-    };
+    // A Null date shows none, and its time none.
+    auto date = [&rs](const char *column, QDate &to) { to = rs.dateTime(QLatin1String(column)).date(); };
     auto dateAndTime = [&rs](const char *column, QDate &day, QTime &time) {
         const QDateTime v = rs.dateTime(QLatin1String(column));
-        if (!v.isValid())
-            return;
         day = v.date();
-        time = QTime(v.time().hour(), v.time().minute(), v.time().second());
+        time = v.isValid() ? QTime(v.time().hour(), v.time().minute(), v.time().second()) : QTime();
     };
     auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)).trimmed(); };
     auto raw = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
@@ -149,7 +150,7 @@ void showMaternityRecord(const db::Recordset &rs, MaternityForm &f)
     date("MenstrualHistLMP", f.dtpLMPDate);
     f.txtMenarcheAge = text("MenarcheAge");
     f.txtAdmDiagnosis = text("AdmDiagnosis");
-    f.optYesNo = ticked(rs, "BenefitsAvailment") ? 0 : 1;
+    f.optYesNo = rs.isNull(QStringLiteral("BenefitsAvailment")) ? -1 : ticked(rs, "BenefitsAvailment") ? 0 : 1;
     date("ExpectedDeliveryDate", f.dtpExpectedDeliveryDate);
     dateAndTime("DeliveryDate", f.dtpDeliveryDate, f.dtpDeliveryTime);
     f.txtObstetricIndex = text("ObstetricIndex");

@@ -4,7 +4,8 @@
 // 31 values both ways: the texts the save sends (dates "MM/dd/yyyy", dates
 // with their time "MM/dd/yyyy hh:mm:ss", check boxes as state digits in
 // flag strings, the boxes of a row as a list joined by ";") and the
-// controls a stored record fills.
+// controls a stored record fills. A date or time not valid is none, and a
+// record's Null date or choice shows none, so that a save keeps it Null.
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -69,10 +70,12 @@ struct MaternityForm {
 // six dates today and the two times now (hours and minutes).
 MaternityForm newMaternityForm(const QDateTime &now);
 
-// The 31 texts the save sends, in the record's order.
+// The 31 texts the save sends, in the record's order: no date, and no
+// "Yes"/"No" choice, as a null text, which stores none.
 std::array<QString, 31> maternityValues(const MaternityForm &form);
 // Fills the form from a stored record's row: dates and times from the
-// columns, texts trimmed, a Null as empty; a flag string or a list shorter
+// columns, texts trimmed, a Null as empty (a Null date as no date and no
+// time, a Null choice as none); a flag string or a list shorter
 // than its boxes fills as many boxes as it has values and leaves the rest
 // as they were.
 void showMaternityRecord(const db::Recordset &row, MaternityForm &form);

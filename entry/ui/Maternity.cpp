@@ -37,10 +37,13 @@ QLineEdit *textBox(QWidget *parent, const QString &name)
     return t;
 }
 
+// The date pickers may hold no date: a record's date not on file shows
+// empty, and a save keeps it so.
 ui::DatePicker *datePicker(QWidget *parent, const QString &name)
 {
     auto *d = ui::make<ui::DatePicker>(parent, name);
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    d->setNoDateAllowed(true);
     return d;
 }
 
@@ -49,6 +52,11 @@ ui::DatePicker *timePicker(QWidget *parent, const QString &name)
     auto *d = ui::make<ui::DatePicker>(parent, name);
     d->setDisplayFormat(QStringLiteral("hh:mm AP"));
     return d;
+}
+
+QDate dateOf(const ui::DatePicker *picker)
+{
+    return picker->hasDate() ? picker->date() : QDate();
 }
 
 template <size_t N>
@@ -391,17 +399,17 @@ void frmMaternity::buildPostpartum()
 entry::MaternityForm frmMaternity::readForm() const
 {
     entry::MaternityForm f;
-    f.dtpPrenatalDate = dtpPrenatalDate->date();
+    f.dtpPrenatalDate = dateOf(dtpPrenatalDate);
     f.chkVitalSigns = stateOf(chkVitalSigns);
     f.chkAscertain = stateOf(chkAscertain);
-    f.dtpLMPDate = dtpLMPDate->date();
+    f.dtpLMPDate = dateOf(dtpLMPDate);
     f.txtMenarcheAge = txtMenarcheAge->text();
     f.txtObstetricHist = texts(txtObstetricHist);
     f.chkObstetric = states(chkObstetric);
     f.chkMedSurg = states(chkMedSurg);
     f.txtAdmDiagnosis = txtAdmDiagnosis->toPlainText();
     f.optYesNo = optYesNo[0]->isChecked() ? 0 : optYesNo[1]->isChecked() ? 1 : -1;
-    f.dtpExpectedDeliveryDate = dtpExpectedDeliveryDate->date();
+    f.dtpExpectedDeliveryDate = dateOf(dtpExpectedDeliveryDate);
     for (size_t i = 0; i < txtVisitDate.size(); ++i)
         f.txtVisitDate[i] = txtVisitDate[i]->text();
     f.txtAOG = texts(txtAOG);
@@ -410,7 +418,7 @@ entry::MaternityForm frmMaternity::readForm() const
     f.txtRR = texts(txtRR);
     f.txtBP = texts(txtBP);
     f.txtTemperature = texts(txtTemperature);
-    f.dtpDeliveryDate = dtpDeliveryDate->date();
+    f.dtpDeliveryDate = dateOf(dtpDeliveryDate);
     f.dtpDeliveryTime = wholeSeconds(dtpDeliveryTime->time());
     f.txtObstetricIndex = txtObstetricIndex->text();
     f.txtAOGbyLMP = txtAOGbyLMP->text();
@@ -420,8 +428,8 @@ entry::MaternityForm frmMaternity::readForm() const
     f.txtSex = txtSex->text();
     f.txtBirthWeight = txtBirthWeight->text();
     f.txtAPGARScore = txtAPGARScore->text();
-    f.dtpPostpartumDate = dtpPostpartumDate->date();
-    f.dtpDcrDate = dtpDcrDate->date();
+    f.dtpPostpartumDate = dateOf(dtpPostpartumDate);
+    f.dtpDcrDate = dateOf(dtpDcrDate);
     f.dtpDcrTime = wholeSeconds(dtpDcrTime->time());
     f.chkPostPartum = states(chkPostPartum);
     f.txtPostPartumRemarks = texts(txtPostPartumRemarks);
@@ -433,10 +441,18 @@ void frmMaternity::writeForm(const entry::MaternityForm &f)
     auto day = [](ui::DatePicker *picker, const QDate &d) {
         if (d.isValid())
             picker->setDate(d);
+        else
+            picker->clearDate();
     };
+    // The time of no date shows empty; a time picker holds only its day's
+    // times, so only then does its least value, midnight, stand for none.
+    // Left empty it reads as midnight, the day's start.
     auto time = [](ui::DatePicker *picker, const QTime &t) {
+        picker->setNoDateAllowed(!t.isValid());
         if (t.isValid())
             picker->setTime(t);
+        else
+            picker->clearDate();
     };
     day(dtpPrenatalDate, f.dtpPrenatalDate);
     setState(chkVitalSigns, f.chkVitalSigns);

@@ -1,9 +1,17 @@
 // The maternity care package record: the texts a save sends, a save read
 // back into every control on both engines, a stored record that is short
-// or holds Nulls, the key filter and the patient banner.
+// or holds Nulls, the window's plain Save over such a record, its printed
+// form, the key filter and the patient banner.
 #include "entry/Maternity.h"
+#include "entry/ui/Maternity.h"
 #include "platform/db/Recordset.h"
+#include "platform/report/Report.h"
+#include "platform/ui/DateControls.h"
 #include "tests/entry/Form1Fixture.h"
+#include "tests/support/StoredRows.h"
+
+#include <QRadioButton>
+#include <QRegularExpression>
 
 using namespace cd;
 using namespace cd::test;
@@ -59,7 +67,7 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(blank[5], QStringLiteral(";;;;;"));
     EXPECT_EQ(blank[6], QStringLiteral("000000000"));
     EXPECT_EQ(blank[7], QStringLiteral("00000000000"));
-    EXPECT_EQ(blank[9], QStringLiteral("0")); // no choice
+    EXPECT_TRUE(blank[9].isNull()); // no choice: no value
     EXPECT_EQ(blank[11], QStringLiteral(";;;;;;;;;;"));
     EXPECT_EQ(blank[12], QStringLiteral(";;;;;;;;;;"));
     EXPECT_EQ(blank[18], QStringLiteral("03/09/2024 14:05:00")); // the time of the picker, hours and minutes
@@ -77,6 +85,16 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(v[11], QStringLiteral("07/15/23;08/15/23;09/15/23;09/  /  ;;;;;;;"));
     EXPECT_EQ(v[18], QStringLiteral("03/08/2024 14:05:19"));
     EXPECT_EQ(v[28], QStringLiteral("03/09/2024 09:30:00"));
+
+    // No date goes as none; a date without its time as the day's start.
+    f.dtpLMPDate = f.dtpDcrDate = QDate();
+    f.dtpDeliveryTime = QTime();
+    f.optYesNo = 1;
+    const auto without = entry::maternityValues(f);
+    EXPECT_TRUE(without[3].isEmpty());
+    EXPECT_TRUE(without[28].isEmpty());
+    EXPECT_EQ(without[18], QStringLiteral("03/08/2024 00:00:00"));
+    EXPECT_EQ(without[9], QStringLiteral("0"));
 
     const struct {
         bool list;
@@ -112,7 +130,9 @@ TEST_P(Maternity, AStoredRecordLoadsAsFarAsItGoes)
     MaternityForm f = entry::newMaternityForm(on(2024, 3, 9, 14, 5));
     ASSERT_TRUE(entry::loadMaternity(db(), QStringLiteral("1001"), f));
     EXPECT_EQ(f.dtpPrenatalDate, QDate(2023, 8, 1));
-    EXPECT_EQ(f.dtpLMPDate, QDate(2024, 3, 9)); // a Null date leaves the picker
+    EXPECT_EQ(f.dtpLMPDate, QDate()); // a Null date shows none
+    EXPECT_EQ(f.dtpDeliveryDate, QDate());
+    EXPECT_EQ(f.dtpDeliveryTime, QTime()); // and no time
     EXPECT_EQ(f.chkVitalSigns, 1);
     EXPECT_EQ(f.txtMenarcheAge, QStringLiteral("12"));
     EXPECT_EQ(f.txtObstetricHist[0], QStringLiteral("3"));
@@ -120,7 +140,7 @@ TEST_P(Maternity, AStoredRecordLoadsAsFarAsItGoes)
     EXPECT_EQ(f.txtObstetricHist[2], QString());
     EXPECT_EQ(f.chkObstetric[1], 1);
     EXPECT_EQ(f.chkObstetric[2], 0);
-    EXPECT_EQ(f.optYesNo, 1); // Null counts as "No"
+    EXPECT_EQ(f.optYesNo, -1); // a Null choice shows none
     EXPECT_EQ(f.txtVisitDate[0], entry::kEmptyVisitDate);
     EXPECT_EQ(f.txtVisitDate[1], QStringLiteral("08/15/23"));
     EXPECT_EQ(f.txtVisitDate[2], entry::kEmptyVisitDate);
@@ -128,6 +148,122 @@ TEST_P(Maternity, AStoredRecordLoadsAsFarAsItGoes)
     EXPECT_EQ(f.txtAOG[10], QStringLiteral("K;L")); // the last box takes the rest
     EXPECT_EQ(f.chkPostPartum[0], 0);
     EXPECT_EQ(f.txtPostPartumRemarks[0], QString());
+}
+
+// A stored record's dates and choice, each Null or a value: the record
+// otherwise as the window saved it.
+struct StoredDates {
+    const char *what;
+    std::array<QVariant, 7> values; // the six dates, then the choice
+};
+
+const QVariant kNull;
+
+const StoredDates kStoredDates[] = {
+    {"no date and no choice", {kNull, kNull, kNull, kNull, kNull, kNull, kNull}},
+    {"some dates Null, No",
+     {QDateTime(QDate(2023, 8, 1), QTime(0, 0)), kNull, QDateTime(QDate(2024, 3, 27), QTime(0, 0)), kNull,
+      QDateTime(QDate(2024, 3, 15), QTime(0, 0)), QDateTime(QDate(2024, 3, 9), QTime(9, 30, 0)), QStringLiteral("0")}},
+    {"a delivery at midnight, a discharge with its seconds, Yes",
+     {kNull, QDateTime(QDate(2023, 6, 20), QTime(0, 0)), kNull, QDateTime(QDate(2024, 3, 8), QTime(0, 0)), kNull,
+      QDateTime(QDate(2024, 3, 9), QTime(10, 15, 42)), QStringLiteral("1")}},
+};
+
+class MaternityWindow : public Form1Test {
+protected:
+    void store(const StoredDates &c)
+    {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMaternity"));
+        entry::saveMaternity(db(), QStringLiteral("1001"), filled());
+        db::Params values(c.values.begin(), c.values.end());
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PrenatalDate = ?, MenstrualHistLMP = ?, "
+                                    "ExpectedDeliveryDate = ?, DeliveryDate = ?, PostpartumDate = ?, DCRDate = ?, "
+                                    "BenefitsAvailment = ?"),
+                     values);
+    }
+    frmMaternity &opened()
+    {
+        auto &w = ui::instance<frmMaternity>();
+        w.IdNum = QStringLiteral("1001");
+        w.load();
+        return w;
+    }
+    void save(frmMaternity &w)
+    {
+        ui.expectMessage(entry::kMaternitySaved);
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(navigator.take(), QStringList{"frmView2(WhatReport=4, IdNum=1001)"});
+    }
+};
+
+TEST_P(MaternityWindow, APlainSaveWritesBackWhatIsStored)
+{
+    for (const StoredDates &c : kStoredDates) {
+        SCOPED_TRACE(c.what);
+        store(c);
+        const StoredRows stored = storedRows(db());
+        frmMaternity &w = opened();
+        // What the record holds shows: a Null as an empty picker, no choice.
+        const ui::DatePicker *dates[] = {w.dtpPrenatalDate,  w.dtpLMPDate,        w.dtpExpectedDeliveryDate,
+                                         w.dtpDeliveryDate,  w.dtpPostpartumDate, w.dtpDcrDate};
+        for (size_t i = 0; i < std::size(dates); ++i) {
+            EXPECT_EQ(dates[i]->hasDate(), !c.values[i].isNull()) << dates[i]->objectName().toStdString();
+            EXPECT_EQ(dates[i]->text().trimmed().isEmpty(), c.values[i].isNull()) << dates[i]->objectName().toStdString();
+        }
+        EXPECT_EQ(w.dtpDeliveryTime->text().trimmed().isEmpty(), c.values[3].isNull());
+        EXPECT_EQ(w.dtpDcrTime->text().trimmed().isEmpty(), c.values[5].isNull());
+        EXPECT_EQ(w.optYesNo[0]->isChecked(), c.values[6] == QStringLiteral("1"));
+        EXPECT_EQ(w.optYesNo[1]->isChecked(), c.values[6] == QStringLiteral("0"));
+
+        save(w);
+        EXPECT_EQ(storedChanges(stored, storedRows(db())), QStringList());
+        w.cmdExit_Click();
+    }
+}
+
+TEST_P(MaternityWindow, WhatTheClerkSetsOnARecordWithoutDatesIsSaved)
+{
+    store(kStoredDates[0]);
+    frmMaternity &w = opened();
+    w.dtpLMPDate->setDate(QDate(2023, 6, 20));
+    w.dtpDeliveryDate->setDate(QDate(2024, 3, 8));
+    w.dtpDeliveryTime->setTime(QTime(14, 5));
+    w.dtpDcrDate->setDate(QDate(2024, 3, 9)); // its time left empty
+    w.optYesNo[1]->setChecked(true);
+    save(w);
+    const db::Recordset rs = db().query(QStringLiteral("SELECT * FROM Medicare.tbMedMaternity"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.dateTime(QStringLiteral("MenstrualHistLMP")), QDateTime(QDate(2023, 6, 20), QTime(0, 0)));
+    EXPECT_EQ(rs.dateTime(QStringLiteral("DeliveryDate")), QDateTime(QDate(2024, 3, 8), QTime(14, 5)));
+    EXPECT_EQ(rs.dateTime(QStringLiteral("DCRDate")), QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
+    EXPECT_EQ(rs.text(QStringLiteral("BenefitsAvailment")), QStringLiteral("0"));
+    for (const char *none : {"PrenatalDate", "ExpectedDeliveryDate", "PostpartumDate"})
+        EXPECT_TRUE(rs.isNull(QLatin1String(none))) << none;
+}
+
+// The printed form of a record with its dates, and of one without: the
+// dates it prints, and none where the record holds none.
+TEST_P(MaternityWindow, TheFormPrintsARecordWithoutDates)
+{
+    auto printedDates = [this] {
+        auto report = report::Report::open(QStringLiteral("\\Reports\\ClaimMaternity.rpt"));
+        report->setParameter(QStringLiteral("@IDNUM"), QStringLiteral("1001"));
+        report->logOn(db(), QStringLiteral("Medicare"));
+        const report::Document doc = report->render();
+        QStringList dates;
+        static const QRegularExpression date(QStringLiteral("^\\d\\d/\\d\\d/\\d{4}"));
+        for (const report::Page &page : doc.pages)
+            for (const report::Item &item : page.items)
+                if (date.match(item.text).hasMatch())
+                    dates << item.text;
+        dates.sort();
+        return dates;
+    };
+    store(kStoredDates[1]);
+    EXPECT_EQ(printedDates(), (QStringList{"03/09/2024 09:30 AM", "03/15/2024", "03/27/2024", "08/01/2023"}));
+    store(kStoredDates[0]);
+    EXPECT_EQ(printedDates(), QStringList());
 }
 
 TEST_P(Maternity, ThePatientBanner)
@@ -153,3 +289,4 @@ TEST_P(Maternity, ThePatientBanner)
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(Maternity);
+CLAIMSDESK_ON_BOTH_ENGINES(MaternityWindow);
