@@ -3,6 +3,7 @@
 // Claim Signature Form and their roles, the user's logbook of a period.
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
@@ -83,7 +84,8 @@ CLAIMSDESK_PROCEDURE(Medic_InsertDocDumpTable)
         QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
                        "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
                        "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND ROUND(COALESCE(d.actualPF, 0), 2) <> 0"),
+                       "WHERE d.IDNum = ? AND %1 <> 0")
+            .arg(db::centavos(QStringLiteral("COALESCE(d.actualPF, 0)"))),
         {idNum});
     struct Doctor {
         std::pair<int, int> place;
