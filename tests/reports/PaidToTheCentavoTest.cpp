@@ -37,14 +37,19 @@ protected:
         putCentavoClaims(db());
     }
 
-    // The keys among `keys` that the report's rows show, in their order.
-    QStringList shown(const char *name, const Parameters &parameters, const QStringList &keys)
+    // The texts of the report's detail rows.
+    QStringList detailRows(const char *name, const Parameters &parameters)
     {
         const auto r = report::Report::open(QString::fromLatin1(name));
         for (const auto &[parameter, value] : parameters)
             EXPECT_TRUE(r->setParameter(QString::fromLatin1(parameter), value)) << name << " " << parameter;
         r->logOn(db(), QStringLiteral("Medicare"));
-        const QStringList rows = bandTexts(r->render(), report::BandKind::Detail);
+        return bandTexts(r->render(), report::BandKind::Detail);
+    }
+    // The keys among `keys` that the report's rows show, in their order.
+    QStringList shown(const char *name, const Parameters &parameters, const QStringList &keys)
+    {
+        const QStringList rows = detailRows(name, parameters);
         QStringList out;
         for (const QString &key : keys)
             if (std::any_of(rows.begin(), rows.end(), [&key](const QString &row) { return row.contains(key); }))
@@ -102,6 +107,12 @@ TEST_P(PaidToTheCentavo, RefundableAndUnderpaidClaimsAreAtLeastACentavoOff)
               over);
     EXPECT_EQ(listedByClaim("\\Reports\\ReportRefundablePerCompany.rpt", "@ACCOUNTNUM", QStringLiteral("C"), period),
               QStringList());
+
+    // Half a centavo over shows as the centavo it counts for.
+    const QStringList half = detailRows("\\Reports\\ReportRefundablePerCompanyRefunded.rpt",
+                                        {{"@STARTDATE", kStart}, {"@ENDDATE", kEnd}, {"@ACCOUNTNUM", "C119409"}});
+    ASSERT_EQ(half.size(), 1);
+    EXPECT_TRUE(half.front().endsWith(QStringLiteral(" | 15,600.00 | 15,600.01 | 0.01"))) << half.front().toStdString();
 }
 
 TEST_P(PaidToTheCentavo, ATaxOrAnORShareOfAFractionOfACentavoIsNoneListed)
