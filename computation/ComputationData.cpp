@@ -132,7 +132,8 @@ int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &h
         db.scalar(QStringLiteral("SELECT COUNT(a.HospNum) FROM %1 a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
                                  "WHERE %2 > 0 AND a.HospNum = ? AND a.IDNum <> ? AND a.AdmDate < ? "
                                  "AND (%3 = ? OR %4 <= 90)")
-                      .arg(rules.staysTable, db::centavos(paid.join(QStringLiteral(" + "))), db.sql().year(QStringLiteral("a.AdmDate")),
+                      .arg(rules.staysTable, db::centavos(paid.join(QStringLiteral(" + "))),
+                           db.sql().year(QStringLiteral("a.AdmDate")),
                            db.sql().daysBetween(QStringLiteral("a.AdmDate"), db.sql().asDateTime(QStringLiteral("?")))),
                   {hospNum, ownKey.trimmed(), admitted, admitted.date().year(),
                    QDateTime(admitted.date(), QTime(0, 0))})

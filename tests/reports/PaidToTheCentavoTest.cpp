@@ -154,7 +154,7 @@ TEST(PaidToTheCentavoForm, EveryTemplateDecidesAmountsAsTheProgramDoes)
         // Each form, its amount taken whole to its matching parenthesis.
         for (qsizetype at = text.indexOf(head, 0, Qt::CaseInsensitive); at >= 0;
              at = text.indexOf(head, 0, Qt::CaseInsensitive)) {
-            qsizetype end = at + 6, depth = 1;
+            qsizetype end = at + 5, depth = 1; // at the first parenthesis
             while (depth > 0 && ++end < text.size())
                 depth += text[end] == u'(' ? 1 : text[end] == u')' ? -1 : 0;
             const QString form = text.mid(at, end - at + 1);
