@@ -4,6 +4,7 @@
 #include "common/Lookup.h"
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 
@@ -194,8 +195,8 @@ QString GetPhysicianCount(db::Database &db, const QString &idNum)
     // Each role counted by the one rule of role tags: "P", "P2" and a tag
     // of no role are physicians alike.
     std::array<int, 4> byRole{};
-    db::Recordset rs = db.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                                               "AND ROUND(COALESCE(actualPF, 0), 2) <> 0"),
+    db::Recordset rs = db.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND %1 <> 0")
+                                    .arg(db::centavos(QStringLiteral("COALESCE(actualPF, 0)"))),
                                 {idNum});
     for (; !rs.eof(); rs.moveNext())
         ++byRole[static_cast<size_t>(doctors::roleOfTag(rs.text(QStringLiteral("DocType")).trimmed().toUpper()))];

@@ -1,6 +1,7 @@
 #include "computation/ComputationData.h"
 
 #include "common/ClaimLookups.h"
+#include "platform/db/Dialect.h"
 #include "platform/fmt/Format.h"
 
 namespace cd::computation {
@@ -129,9 +130,10 @@ int paidStaysBefore(db::Database &db, const WindowRules &rules, const QString &h
         paid << QStringLiteral("COALESCE(c.%1, 0)").arg(c);
     return static_cast<int>(
         db.scalar(QStringLiteral("SELECT COUNT(a.HospNum) FROM %1 a JOIN Medicare.tbMedActual c ON c.IDNum = a.IDNum "
-                                 "WHERE ROUND(%2, 2) > 0 AND a.HospNum = ? AND a.IDNum <> ? AND a.AdmDate < ? "
+                                 "WHERE %2 > 0 AND a.HospNum = ? AND a.IDNum <> ? AND a.AdmDate < ? "
                                  "AND (%3 = ? OR %4 <= 90)")
-                      .arg(rules.staysTable, paid.join(QStringLiteral(" + ")), db.sql().year(QStringLiteral("a.AdmDate")),
+                      .arg(rules.staysTable, db::centavos(paid.join(QStringLiteral(" + "))),
+                           db.sql().year(QStringLiteral("a.AdmDate")),
                            db.sql().daysBetween(QStringLiteral("a.AdmDate"), db.sql().asDateTime(QStringLiteral("?")))),
                   {hospNum, ownKey.trimmed(), admitted, admitted.date().year(),
                    QDateTime(admitted.date(), QTime(0, 0))})

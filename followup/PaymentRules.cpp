@@ -43,6 +43,11 @@ QString amountLabel(Currency amount)
     return u' ' + fmt::formatAmount(amount, QStringLiteral("#########0.00"));
 }
 
+bool refundBeyondPaid(Currency refund, Currency paid)
+{
+    return num::compareToCentavo(refund, shown(amountLabel(paid))) > 0;
+}
+
 PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, Currency totalRefunded)
 {
     // The payments against the claim, to the centavo.

@@ -53,6 +53,11 @@ PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, C
 // An amount label of the payment windows: one blank, then "#########0.00".
 QString amountLabel(Currency amount);
 
+// A refund beyond what was paid: the refund against the total paid as its
+// label shows it, to the centavo. Payments of 15,600.005 show 15,600.01,
+// which is refunded whole; 15,600.02 is beyond.
+bool refundBeyondPaid(Currency refund, Currency paid);
+
 // ---- Payment entry by official receipt (batch) ---------------------------
 
 // The package or case rate of a claim's computation: its amount and the

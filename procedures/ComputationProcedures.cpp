@@ -3,6 +3,7 @@
 // patient's confinements, the claim's automatic relative value, the saved
 // case type, doctors' fees and credit memo, the tentative print's work row,
 // and the review of compensable items done again.
+#include "platform/db/Dialect.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/CaseRatePricing.h"
@@ -125,8 +126,8 @@ db::Recordset daysFromLatestPaid(db::ProcedureCall &call, const QString &table, 
     const db::Recordset earlier = call.db.query(
         QStringLiteral("SELECT COALESCE(p.DcrDate, p.AdmDate) AS LastDay FROM %1 p "
                        "JOIN Medicare.tbMedActual c ON c.IDNum = p.IDNum "
-                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? AND ROUND(%2, 2) > 0 ORDER BY p.AdmDate DESC")
-                .arg(table, paid.join(QStringLiteral(" + "))) +
+                       "WHERE p.HospNum = ? AND p.IDNum <> ? AND p.AdmDate < ? AND %2 > 0 ORDER BY p.AdmDate DESC")
+                .arg(table, db::centavos(paid.join(QStringLiteral(" + ")))) +
             call.db.sql().limit(1),
         {hospNum, idNum, admitted});
     if (earlier.isEmpty() || !admitted.isValid())

@@ -77,12 +77,14 @@ CLAIMSDESK_READING_PROCEDURE(Medic_PatientLoadForPurging)
                                         "FROM Medicare.tbMedPayment y WHERE y.IdNum = h.IDNum), 0)");
     const QString claimed = QStringLiteral("(COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
                                            "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0))");
+    const QString paidAtAll = db::centavos(paid) + QStringLiteral(" > 0");
+    const QString paidToClaim = db::centavos(paid + QStringLiteral(" - ") + claimed);
     QString condition;
     switch (type) {
     case 5: condition = QStringLiteral("TRIM(COALESCE(h.ForPurging, '')) = '1'"); break;
-    case 1: condition = QStringLiteral("ROUND(%1, 2) > 0 AND ROUND(%1 - %2, 2) = 0").arg(paid, claimed); break;
-    case 2: condition = QStringLiteral("ROUND(%1 - %2, 2) > 0").arg(paid, claimed); break;
-    case 3: condition = QStringLiteral("ROUND(%1, 2) > 0 AND ROUND(%1 - %2, 2) < 0").arg(paid, claimed); break;
+    case 1: condition = QStringLiteral("%1 AND %2 = 0").arg(paidAtAll, paidToClaim); break;
+    case 2: condition = paidToClaim + QStringLiteral(" > 0"); break;
+    case 3: condition = QStringLiteral("%1 AND %2 < 0").arg(paidAtAll, paidToClaim); break;
     case 4: condition = QStringLiteral("TRIM(COALESCE(h.ReasonDenied, '')) <> ''"); break;
     default: throw db::DbError(QStringLiteral("'%1' is no purge type").arg(call.text(2)));
     }

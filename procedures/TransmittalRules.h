@@ -13,6 +13,8 @@
 //                        (a claim without charges is in neither group)
 //   group 2 (surgical)   an operation, except member type 5 without package
 //   group 3              an operation of member type 5 without package
+#include "platform/db/Dialect.h"
+
 #include <QString>
 
 namespace cd::transmittal_rules {
@@ -24,9 +26,8 @@ inline QString orRecord()
 
 inline QString orCharge(const QString &comparison)
 {
-    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedClaim c WHERE c.IDNum = A.IDNum "
-                          "AND ROUND(c.ActualOR, 2) %1)")
-        .arg(comparison);
+    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedClaim c WHERE c.IDNum = A.IDNum AND %1 %2)")
+        .arg(db::centavos(QStringLiteral("c.ActualOR")), comparison);
 }
 
 inline QString operation()

@@ -572,9 +572,9 @@ void frmPaymentList::cmdSaveRefunded_Click()
         {{txtRefund, QStringLiteral("Amount Refunded")}, {txtDoctorRefunded, QStringLiteral("Doctor Refunded")}});
     if (!amounts)
         return;
-    // Nothing is refunded beyond what was paid, to the centavo.
-    if (num::compareToCentavo((*amounts)[0], MedicarePaymentAmount) > 0 ||
-        num::compareToCentavo((*amounts)[1], DoctorPaymentAmount) > 0) {
+    // Nothing is refunded beyond what was paid, as the totals show it.
+    if (followup::refundBeyondPaid((*amounts)[0], MedicarePaymentAmount) ||
+        followup::refundBeyondPaid((*amounts)[1], DoctorPaymentAmount)) {
         ui::msgBox(QStringLiteral("The amount refunded is more than what PhilHealth paid."),
                    ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;

@@ -112,4 +112,9 @@ QString containsPattern(const QString &typed)
     return u'%' + escapedLike(typed) + u'%';
 }
 
+QString centavos(const QString &amountExpr)
+{
+    return QStringLiteral("ROUND(ROUND((%1) * 10000) / 100)").arg(amountExpr);
+}
+
 } // namespace cd::db

@@ -56,4 +56,15 @@ private:
 QString beginsWithPattern(const QString &typed);
 QString containsPattern(const QString &typed);
 
+// An amount expression in whole centavos, a half away from zero, decided as
+// num::compareToCentavo decides: the amount in whole ten-thousandths first
+// (SQLite's floating sums and differences come out whole there: 15600.005 -
+// 15600 is 50), then the centavo. One text on both engines, which the
+// report templates write as it stands:
+//   ROUND(ROUND((amount) * 10000) / 100)
+// Compared with 0: centavos("paid - claim") > 0 is overpaid, = 0 paid to the
+// centavo. The amount is a money or decimal column's expression (on the
+// server an exact numeric, whose ROUND takes a half away from zero).
+QString centavos(const QString &amountExpr);
+
 } // namespace cd::db

@@ -73,9 +73,9 @@ private:
 };
 
 // Amounts decided to the centavo: a against b by their difference rounded to
-// two decimals, a half away from zero, as an amount is shown and as ROUND(x, 2)
-// gives it on both engines. A claim paid to the centavo is neither under- nor
-// overpaid, whatever fraction of a centavo its sums carry:
+// two decimals, a half away from zero, as an amount is shown and as the
+// statements decide it (db::centavos). A claim paid to the centavo is
+// neither under- nor overpaid, whatever fraction of a centavo its sums carry:
 // compareToCentavo(paid, claim) < 0 is underpaid. Exact comparisons stay
 // where a rule keeps an amount within another (a share within its charge).
 std::strong_ordering compareToCentavo(Currency a, Currency b);

@@ -443,6 +443,31 @@ TEST_P(PaymentList, ARefundOfWhatWasPaidToTheCentavoIsTaken)
     EXPECT_EQ(num::Currency::fromDouble(stored.number("TotalRefunded")).toDouble(), shown.toDouble());
 }
 
+// Payments of half a centavo over the claim show a total of a whole centavo
+// more, which is refunded whole; a centavo beyond it is refused.
+TEST_P(PaymentList, ARefundOfTheTotalAsShownIsTakenForHalfACentavo)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 4900.005 WHERE PaymentOrder = 2");
+    frmPaymentList &w = open();
+    ASSERT_EQ(w.lblDetails[1]->text(), QStringLiteral(" 10000.01"));
+    EXPECT_TRUE(w.optOver->isChecked());
+    w.cmdActivate_Click();
+    w.chkRefund->setChecked(true);
+    w.txtDoctorRefunded->setText(QStringLiteral("0"));
+    w.txtRefund->setText(QStringLiteral("10000.02"));
+    ui_.expectMessage("more than what PhilHealth paid").withTitle("MESSAGE");
+    w.cmdSaveRefunded_Click();
+    EXPECT_TRUE(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull());
+
+    w.txtRefund->setText(QStringLiteral("10000.01"));
+    w.cmdSaveRefunded_Click();
+    const db::Recordset stored =
+        db().query("SELECT isRefunded, TotalRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    EXPECT_EQ(stored.integer("isRefunded"), 1);
+    EXPECT_EQ(num::Currency::fromDouble(stored.number("TotalRefunded")), num::Currency::fromRaw(100000100));
+}
+
 TEST_P(PaymentList, LateClaimBlinksAndARefundedClaimOpensWithItsRefund)
 {
     db().execute("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission) VALUES ('1001', 1)");

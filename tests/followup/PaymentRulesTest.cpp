@@ -112,6 +112,26 @@ TEST(PaymentRules, ReceiptWithNothingLeftRefusesThePayment)
     EXPECT_TRUE(receiptUsedUp(money("0.004"), money("500"))) << "less than a centavo left";
 }
 
+// The refund against the total paid as the list shows it, to the centavo.
+TEST(PaymentRules, ARefundIsBeyondWhatWasPaidAsItsTotalShows)
+{
+    const struct {
+        const char *refund, *paid;
+        bool beyond;
+    } cases[] = {
+        {"15600.01", "15600.005", false}, // half a centavo shows as a whole one
+        {"15600.02", "15600.005", true},
+        {"15600.00", "15600.005", false},
+        {"15600.014", "15600.005", false}, // a refund of 15,600.01 as it shows
+        {"5899.99", "5899.994", false},
+        {"5900.00", "5899.994", true},     // paid shows 5,899.99
+        {"0", "0", false},
+        {"0.01", "0", true},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(refundBeyondPaid(money(c.refund), money(c.paid)), c.beyond) << c.refund << " of " << c.paid;
+}
+
 TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
 {
     auto type = [](QString text, int caret, const char *keys) {

@@ -4,9 +4,12 @@
 // 2,194.46 + 851.36 paid 5,488.00 and 112.00 tax (SQLite sums the claim to
 // 5,599.999999999999), and a claim of 5,488.00 + 112.00 paid in three
 // payments of those parts; besides, payments a fraction of a centavo off,
-// which the server's exact sums keep. Each claim is discharged in March
-// 2024, paid under one receipt, billed to a company of its own ("C" and its
-// key) and computed with a package.
+// which the server's exact sums keep, and half a centavo off, which is a
+// centavo as an amount shows it, though SQLite's floating difference
+// (15,288.005 + 312.00 - 15,600.00 is 0.00499999999919964) falls short of
+// it. Each claim is discharged in March 2024, paid under one receipt,
+// billed to a company of its own ("C" and its key) and computed with a
+// package.
 #include "tests/followup/PaymentFixtures.h"
 
 #include <QStringList>
@@ -44,6 +47,8 @@ inline const std::vector<CentavoClaim> &centavoClaims()
         {"a fraction of a centavo under", "119407", parts, {{"5487.996", "112.00"}}, PaidState::Full},
         {"paid, then taken back but for a fraction of a centavo", "119408", parts,
          {{"0.10", "0"}, {"0.20", "0"}, {"-0.296", "0"}}, PaidState::Under, false},
+        {"half a centavo over", "119409", {"15600.00", "0", "0"}, {{"15288.005", "312.00"}}, PaidState::Over},
+        {"half a centavo under", "119410", {"11400.00", "0", "0"}, {{"11399.995", "0"}}, PaidState::Under},
     };
     return claims;
 }
