@@ -317,6 +317,25 @@ TEST_P(MaternityWindow, TheFormPrintsARecordWithoutDates)
     EXPECT_EQ(printedDates(), QStringList());
 }
 
+// The printed form marks the "Yes"/"No" choice the record holds, and
+// neither when it holds none, as the window shows it.
+TEST_P(MaternityWindow, TheFormMarksTheChoiceOnRecord)
+{
+    const struct {
+        size_t stored;
+        const char *yes, *no;
+    } cases[] = {{0, "", ""}, {1, "", "X"}, {2, "X", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(kStoredRecords[c.stored].what);
+        store(kStoredRecords[c.stored]);
+        const db::Recordset form =
+            db().call(QStringLiteral("Medicare..MedicRep_MaternityCarePackage"), {QStringLiteral("1001")});
+        ASSERT_EQ(form.recordCount(), 1);
+        EXPECT_EQ(form.text(QStringLiteral("OrientationYes")), QLatin1String(c.yes));
+        EXPECT_EQ(form.text(QStringLiteral("OrientationNo")), QLatin1String(c.no));
+    }
+}
+
 TEST_P(Maternity, ThePatientBanner)
 {
     Globals &g = globals();
