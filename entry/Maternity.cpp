@@ -43,6 +43,13 @@ QString list(const std::array<QString, N> &boxes)
     return values.join(u';');
 }
 
+// A check box or row of them whose column was Null as loaded goes as none
+// while every box is still clear; a tick makes it digits again.
+QString flagsOrNone(bool nullAsLoaded, const QString &digits)
+{
+    return nullAsLoaded && digits.count(u'0') == digits.size() ? QString() : digits;
+}
+
 // The visit dates go as typed; an empty box goes as no date.
 QString visitDates(const std::array<QString, 11> &boxes)
 {
@@ -97,14 +104,15 @@ MaternityForm newMaternityForm(const QDateTime &now)
 
 std::array<QString, 31> maternityValues(const MaternityForm &f)
 {
+    const MaternityForm::NullColumns &null = f.nullAsLoaded;
     return {dayText(f.dtpPrenatalDate),
-            QString::number(f.chkVitalSigns),
-            QString::number(f.chkAscertain),
+            flagsOrNone(null.chkVitalSigns, QString::number(f.chkVitalSigns)),
+            flagsOrNone(null.chkAscertain, QString::number(f.chkAscertain)),
             dayText(f.dtpLMPDate),
             f.txtMenarcheAge.trimmed(),
             list(f.txtObstetricHist),
-            flags(f.chkObstetric),
-            flags(f.chkMedSurg),
+            flagsOrNone(null.chkObstetric, flags(f.chkObstetric)),
+            flagsOrNone(null.chkMedSurg, flags(f.chkMedSurg)),
             f.txtAdmDiagnosis.trimmed(),
             f.optYesNo == 0   ? QStringLiteral("1")
             : f.optYesNo == 1 ? QStringLiteral("0")
@@ -128,7 +136,7 @@ std::array<QString, 31> maternityValues(const MaternityForm &f)
             f.txtAPGARScore.trimmed(),
             dayText(f.dtpPostpartumDate),
             dayAndTime(f.dtpDcrDate, f.dtpDcrTime),
-            flags(f.chkPostPartum),
+            flagsOrNone(null.chkPostPartum, flags(f.chkPostPartum)),
             list(f.txtPostPartumRemarks)};
 }
 
@@ -143,6 +151,9 @@ void showMaternityRecord(const db::Recordset &rs, MaternityForm &f)
     };
     auto text = [&rs](const char *column) { return rs.text(QLatin1String(column)).trimmed(); };
     auto raw = [&rs](const char *column) { return rs.text(QLatin1String(column)); };
+    auto isNull = [&rs](const char *column) { return rs.isNull(QLatin1String(column)); };
+    f.nullAsLoaded = {isNull("PrenatalVitalSigns"), isNull("PrenatalAscertain"), isNull("ObstetricRisk"),
+                      isNull("MedSurgRisk"), isNull("PostpartumCare")};
 
     date("PrenatalDate", f.dtpPrenatalDate);
     f.chkVitalSigns = ticked(rs, "PrenatalVitalSigns") ? 1 : 0;

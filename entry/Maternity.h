@@ -5,7 +5,8 @@
 // with their time "MM/dd/yyyy hh:mm:ss", check boxes as state digits in
 // flag strings, the boxes of a row as a list joined by ";") and the
 // controls a stored record fills. A date or time not valid is none, and a
-// record's Null date or choice shows none, so that a save keeps it Null.
+// record's Null date or choice shows none, its Null check boxes clear, so
+// that a save keeps it Null.
 #include <QDate>
 #include <QString>
 #include <QTime>
@@ -63,6 +64,18 @@ struct MaternityForm {
     std::array<int, 7> chkPostPartum{};
     std::array<QString, 7> txtPostPartumRemarks;
 
+    // The check boxes whose column the stored record holds no value in
+    // (Null): they show clear, and while they stay clear a save keeps the
+    // column Null. A form without a stored record has none.
+    struct NullColumns {
+        bool chkVitalSigns = false;
+        bool chkAscertain = false;
+        bool chkObstetric = false;
+        bool chkMedSurg = false;
+        bool chkPostPartum = false;
+        bool operator==(const NullColumns &) const = default;
+    } nullAsLoaded;
+
     bool operator==(const MaternityForm &) const = default;
 };
 
@@ -70,12 +83,14 @@ struct MaternityForm {
 // six dates today and the two times now (hours and minutes).
 MaternityForm newMaternityForm(const QDateTime &now);
 
-// The 31 texts the save sends, in the record's order: no date, and no
-// "Yes"/"No" choice, as a null text, which stores none.
+// The 31 texts the save sends, in the record's order: no date, no
+// "Yes"/"No" choice, and a check box or row of them Null as loaded and
+// still clear, as a null text, which stores none.
 std::array<QString, 31> maternityValues(const MaternityForm &form);
 // Fills the form from a stored record's row: dates and times from the
 // columns, texts trimmed, a Null as empty (a Null date as no date and no
-// time, a Null choice as none); a flag string or a list shorter
+// time, a Null choice as none, a Null flag as clear boxes, remembered in
+// nullAsLoaded); a flag string or a list shorter
 // than its boxes fills as many boxes as it has values and leaves the rest
 // as they were.
 void showMaternityRecord(const db::Recordset &row, MaternityForm &form);

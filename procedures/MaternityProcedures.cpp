@@ -86,8 +86,8 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMaternity)
 
 // The maternity care package form of a claim: the patient, the member and
 // the record, the lists and flag strings spread over a column per box (a
-// ticked box "X"), for the form's template. No row for a claim without a
-// record.
+// ticked box "X"; the "Yes"/"No" choice none when the record holds none),
+// for the form's template. No row for a claim without a record.
 CLAIMSDESK_READING_PROCEDURE(MedicRep_MaternityCarePackage)
 {
     const QString key = call.text(0).trimmed();
@@ -141,8 +141,9 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_MaternityCarePackage)
         } else if (name == u"PrenatalVitalSigns" || name == u"PrenatalAscertain") {
             add(name, mark(!v.trimmed().isEmpty() && v.trimmed() != u"0"));
         } else if (name == u"BenefitsAvailment") {
+            // No choice on record marks neither, as the window shows it.
             add(QStringLiteral("OrientationYes"), mark(v.trimmed() == u"1"));
-            add(QStringLiteral("OrientationNo"), mark(v.trimmed() != u"1"));
+            add(QStringLiteral("OrientationNo"), mark(!r.isNull(name) && v.trimmed() != u"1"));
         } else {
             add(name, v);
         }

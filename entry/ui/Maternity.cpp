@@ -433,6 +433,7 @@ entry::MaternityForm frmMaternity::readForm() const
     f.dtpDcrTime = wholeSeconds(dtpDcrTime->time());
     f.chkPostPartum = states(chkPostPartum);
     f.txtPostPartumRemarks = texts(txtPostPartumRemarks);
+    f.nullAsLoaded = nullAsShown_;
     return f;
 }
 
@@ -493,6 +494,7 @@ void frmMaternity::writeForm(const entry::MaternityForm &f)
     time(dtpDcrTime, f.dtpDcrTime);
     setStates(chkPostPartum, f.chkPostPartum);
     setTexts(txtPostPartumRemarks, f.txtPostPartumRemarks);
+    nullAsShown_ = f.nullAsLoaded;
 }
 
 void frmMaternity::formLoad()

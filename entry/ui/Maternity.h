@@ -88,6 +88,10 @@ private:
     void buildPostpartum();
     // Upper case, and no ";" in the boxes of a list.
     void keys(QWidget *box, bool listBox);
+
+    // The check boxes the form shown last held no value for: read back with
+    // the boxes, so that a save keeps them Null while they stay clear.
+    entry::MaternityForm::NullColumns nullAsShown_;
 };
 
 // Opens the window on a claim, modally.

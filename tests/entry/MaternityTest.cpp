@@ -10,6 +10,7 @@
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/StoredRows.h"
 
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -96,6 +97,20 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(without[18], QStringLiteral("03/08/2024 00:00:00"));
     EXPECT_EQ(without[9], QStringLiteral("0"));
 
+    // A check box or row of them Null as loaded goes as none while it is
+    // clear; a tick sends it whole.
+    MaternityForm unset = entry::newMaternityForm(on(2024, 3, 9, 14, 5, 33));
+    unset.nullAsLoaded = {true, true, true, true, true};
+    const auto none = entry::maternityValues(unset);
+    for (size_t i : {1, 2, 6, 7, 29})
+        EXPECT_TRUE(none[i].isNull()) << i;
+    unset.chkAscertain = 1;
+    unset.chkMedSurg[10] = 2;
+    const auto ticked = entry::maternityValues(unset);
+    EXPECT_EQ(ticked[2], QStringLiteral("1"));
+    EXPECT_EQ(ticked[7], QStringLiteral("00000000002"));
+    EXPECT_TRUE(ticked[1].isNull());
+
     const struct {
         bool list;
         int key, becomes;
@@ -148,18 +163,26 @@ TEST_P(Maternity, AStoredRecordLoadsAsFarAsItGoes)
     EXPECT_EQ(f.txtAOG[10], QStringLiteral("K;L")); // the last box takes the rest
     EXPECT_EQ(f.chkPostPartum[0], 0);
     EXPECT_EQ(f.txtPostPartumRemarks[0], QString());
+    // The check boxes the record holds no value for.
+    EXPECT_EQ(f.nullAsLoaded, (MaternityForm::NullColumns{false, true, false, true, true}));
 }
-
-// A stored record's dates and choice, each Null or a value: the record
-// otherwise as the window saved it.
-struct StoredDates {
-    const char *what;
-    std::array<QVariant, 7> values; // the six dates, then the choice
-};
 
 const QVariant kNull;
 
-const StoredDates kStoredDates[] = {
+// The flag columns as the window saves filled(): PrenatalVitalSigns,
+// PrenatalAscertain, ObstetricRisk, MedSurgRisk, PostpartumCare.
+const std::array<QVariant, 5> kSavedFlags{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("100000001"),
+                                          QStringLiteral("00000000001"), QStringLiteral("1000001")};
+
+// A stored record's dates, choice and flags, each Null or a value: the
+// record otherwise as the window saved it.
+struct StoredRecord {
+    const char *what;
+    std::array<QVariant, 7> values; // the six dates, then the choice
+    std::array<QVariant, 5> flags = kSavedFlags;
+};
+
+const StoredRecord kStoredRecords[] = {
     {"no date and no choice", {kNull, kNull, kNull, kNull, kNull, kNull, kNull}},
     {"some dates Null, No",
      {QDateTime(QDate(2023, 8, 1), QTime(0, 0)), kNull, QDateTime(QDate(2024, 3, 27), QTime(0, 0)), kNull,
@@ -167,18 +190,26 @@ const StoredDates kStoredDates[] = {
     {"a delivery at midnight, a discharge with its seconds, Yes",
      {kNull, QDateTime(QDate(2023, 6, 20), QTime(0, 0)), kNull, QDateTime(QDate(2024, 3, 8), QTime(0, 0)), kNull,
       QDateTime(QDate(2024, 3, 9), QTime(10, 15, 42)), QStringLiteral("1")}},
+    {"no date, no choice, no check box and no row of them",
+     {kNull, kNull, kNull, kNull, kNull, kNull, kNull},
+     {kNull, kNull, kNull, kNull, kNull}},
+    {"some check boxes and rows Null, the others ticked and clear",
+     {QDateTime(QDate(2023, 8, 1), QTime(0, 0)), kNull, kNull, kNull, kNull, kNull, QStringLiteral("1")},
+     {kNull, QStringLiteral("0"), kNull, QStringLiteral("01000000000"), kNull}},
 };
 
 class MaternityWindow : public Form1Test {
 protected:
-    void store(const StoredDates &c)
+    void store(const StoredRecord &c)
     {
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMaternity"));
         entry::saveMaternity(db(), QStringLiteral("1001"), filled());
         db::Params values(c.values.begin(), c.values.end());
+        values.insert(values.end(), c.flags.begin(), c.flags.end());
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PrenatalDate = ?, MenstrualHistLMP = ?, "
                                     "ExpectedDeliveryDate = ?, DeliveryDate = ?, PostpartumDate = ?, DCRDate = ?, "
-                                    "BenefitsAvailment = ?"),
+                                    "BenefitsAvailment = ?, PrenatalVitalSigns = ?, PrenatalAscertain = ?, "
+                                    "ObstetricRisk = ?, MedSurgRisk = ?, PostpartumCare = ?"),
                      values);
     }
     frmMaternity &opened()
@@ -199,7 +230,7 @@ protected:
 
 TEST_P(MaternityWindow, APlainSaveWritesBackWhatIsStored)
 {
-    for (const StoredDates &c : kStoredDates) {
+    for (const StoredRecord &c : kStoredRecords) {
         SCOPED_TRACE(c.what);
         store(c);
         const StoredRows stored = storedRows(db());
@@ -215,6 +246,19 @@ TEST_P(MaternityWindow, APlainSaveWritesBackWhatIsStored)
         EXPECT_EQ(w.dtpDcrTime->text().trimmed().isEmpty(), c.values[5].isNull());
         EXPECT_EQ(w.optYesNo[0]->isChecked(), c.values[6] == QStringLiteral("1"));
         EXPECT_EQ(w.optYesNo[1]->isChecked(), c.values[6] == QStringLiteral("0"));
+        // A Null check box or row of them shows clear.
+        const std::vector<const QCheckBox *> boxes[] = {{w.chkVitalSigns},
+                                                        {w.chkAscertain},
+                                                        {w.chkObstetric.begin(), w.chkObstetric.end()},
+                                                        {w.chkMedSurg.begin(), w.chkMedSurg.end()},
+                                                        {w.chkPostPartum.begin(), w.chkPostPartum.end()}};
+        for (size_t i = 0; i < std::size(boxes); ++i) {
+            QString shown;
+            for (const QCheckBox *box : boxes[i])
+                shown += box->isChecked() ? u'1' : u'0';
+            EXPECT_EQ(shown, c.flags[i].isNull() ? QString(shown.size(), u'0') : c.flags[i].toString())
+                << boxes[i].front()->objectName().toStdString();
+        }
 
         save(w);
         EXPECT_EQ(storedChanges(stored, storedRows(db())), QStringList());
@@ -222,15 +266,19 @@ TEST_P(MaternityWindow, APlainSaveWritesBackWhatIsStored)
     }
 }
 
-TEST_P(MaternityWindow, WhatTheClerkSetsOnARecordWithoutDatesIsSaved)
+TEST_P(MaternityWindow, WhatTheClerkSetsOnARecordWithoutValuesIsSaved)
 {
-    store(kStoredDates[0]);
+    store(kStoredRecords[3]);
     frmMaternity &w = opened();
     w.dtpLMPDate->setDate(QDate(2023, 6, 20));
     w.dtpDeliveryDate->setDate(QDate(2024, 3, 8));
     w.dtpDeliveryTime->setTime(QTime(14, 5));
     w.dtpDcrDate->setDate(QDate(2024, 3, 9)); // its time left empty
     w.optYesNo[1]->setChecked(true);
+    w.chkVitalSigns->setChecked(true);
+    w.chkObstetric[2]->setChecked(true);
+    w.chkPostPartum[0]->setChecked(true); // ticked and cleared again: as it was
+    w.chkPostPartum[0]->setChecked(false);
     save(w);
     const db::Recordset rs = db().query(QStringLiteral("SELECT * FROM Medicare.tbMedMaternity"));
     ASSERT_EQ(rs.recordCount(), 1);
@@ -238,7 +286,10 @@ TEST_P(MaternityWindow, WhatTheClerkSetsOnARecordWithoutDatesIsSaved)
     EXPECT_EQ(rs.dateTime(QStringLiteral("DeliveryDate")), QDateTime(QDate(2024, 3, 8), QTime(14, 5)));
     EXPECT_EQ(rs.dateTime(QStringLiteral("DCRDate")), QDateTime(QDate(2024, 3, 9), QTime(0, 0)));
     EXPECT_EQ(rs.text(QStringLiteral("BenefitsAvailment")), QStringLiteral("0"));
-    for (const char *none : {"PrenatalDate", "ExpectedDeliveryDate", "PostpartumDate"})
+    EXPECT_EQ(rs.text(QStringLiteral("PrenatalVitalSigns")), QStringLiteral("1"));
+    EXPECT_EQ(rs.text(QStringLiteral("ObstetricRisk")), QStringLiteral("001000000")); // the row whole
+    for (const char *none : {"PrenatalDate", "ExpectedDeliveryDate", "PostpartumDate", "PrenatalAscertain", "MedSurgRisk",
+                             "PostpartumCare"})
         EXPECT_TRUE(rs.isNull(QLatin1String(none))) << none;
 }
 
@@ -260,10 +311,29 @@ TEST_P(MaternityWindow, TheFormPrintsARecordWithoutDates)
         dates.sort();
         return dates;
     };
-    store(kStoredDates[1]);
+    store(kStoredRecords[1]);
     EXPECT_EQ(printedDates(), (QStringList{"03/09/2024 09:30 AM", "03/15/2024", "03/27/2024", "08/01/2023"}));
-    store(kStoredDates[0]);
+    store(kStoredRecords[0]);
     EXPECT_EQ(printedDates(), QStringList());
+}
+
+// The printed form marks the "Yes"/"No" choice the record holds, and
+// neither when it holds none, as the window shows it.
+TEST_P(MaternityWindow, TheFormMarksTheChoiceOnRecord)
+{
+    const struct {
+        size_t stored;
+        const char *yes, *no;
+    } cases[] = {{0, "", ""}, {1, "", "X"}, {2, "X", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(kStoredRecords[c.stored].what);
+        store(kStoredRecords[c.stored]);
+        const db::Recordset form =
+            db().call(QStringLiteral("Medicare..MedicRep_MaternityCarePackage"), {QStringLiteral("1001")});
+        ASSERT_EQ(form.recordCount(), 1);
+        EXPECT_EQ(form.text(QStringLiteral("OrientationYes")), QLatin1String(c.yes));
+        EXPECT_EQ(form.text(QStringLiteral("OrientationNo")), QLatin1String(c.no));
+    }
 }
 
 TEST_P(Maternity, ThePatientBanner)
