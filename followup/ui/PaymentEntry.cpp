@@ -275,8 +275,6 @@ followup::Split frmPayment::split() const
 
 void frmPayment::groupChanged()
 {
-    if (loadingStored_)
-        return;
     if (siteIs(site::QJ))
         txtTax->setText(followup::entryTaxAsTyped(split())); // its change runs the totals
     sumORAmount();
@@ -291,8 +289,6 @@ Currency frmPayment::beyondSplit() const
 
 void frmPayment::sumORAmount()
 {
-    if (loadingStored_)
-        return;
     const Currency payment = followup::entryNet(split(), beyondSplit());
     txtEntry->setText(net(payment));
     txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
@@ -335,13 +331,12 @@ void frmPayment::loadPaymentDetails()
     {
         // The stored payment shows as it is: its amount is what the clerk
         // entered, not worked out again from its split.
-        loadingStored_ = true;
+        ui::Silently quiet{txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax};
         txtRoomBoard->setText(fmt::formatAmount(s.roomBoard, mask));
         txtDrugs->setText(fmt::formatAmount(s.drugs, mask));
         txtOthers->setText(fmt::formatAmount(s.others, mask));
         txtORAmt->setText(fmt::formatAmount(s.orFee, mask));
         txtTax->setText(fmt::formatAmount(s.tax, mask));
-        loadingStored_ = false;
     }
     txtAPVNum->setText(stored->apvNum);
     stored_ = stored;

@@ -115,7 +115,6 @@ private:
     // once loaded: what the clerk leaves as it showed is saved as stored.
     std::optional<followup::StoredPayment> stored_;
     followup::PaymentAmounts shown_;
-    bool loadingStored_ = false; // the stored amounts are being shown: no running totals
 };
 
 } // namespace cd

@@ -13,24 +13,35 @@ using namespace cd;
 
 namespace {
 
-class DemoUpgrade : public test::EngineTest {};
+class DemoUpgrade : public test::EngineTest {
+protected:
+    // The demo hospital of 300 admissions, and the hospital-claim lines of
+    // its bills.
+    QStringList demoLines()
+    {
+        demo::DemoOptions options;
+        options.seed = 7;
+        options.admissions = 300;
+        demo::generate(db(), options);
+        return lines();
+    }
+    QStringList lines()
+    {
+        return test::rowTexts(db(), QStringLiteral("SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' "
+                                                   "UNION ALL SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut "
+                                                   "WHERE RevenueID = 'SS' ORDER BY 1"));
+    }
+};
 
 TEST_P(DemoUpgrade, TheHospitalClaimStepAddsNoSecondLineToTheDemo)
 {
-    demo::DemoOptions options;
-    options.seed = 7;
-    options.admissions = 300;
-    demo::generate(db(), options);
-    const QString lines = QStringLiteral(
-        "SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' UNION ALL "
-        "SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS' ORDER BY 1");
-    const QStringList before = test::rowTexts(db(), lines);
+    const QStringList before = demoLines();
     ASSERT_GT(before.size(), 100);
 
     // The demo made by the version before the step, and started by this one.
     db().execute(QStringLiteral("DELETE FROM Billing.tbSchemaVersion WHERE Version = 5"));
     EXPECT_EQ(db::Schema::upgrade(db()), 1);
-    EXPECT_EQ(test::rowTexts(db(), lines), before);
+    EXPECT_EQ(lines(), before);
 }
 
 // The demo's bills carry the line of exactly the claims whose computation
@@ -38,14 +49,7 @@ TEST_P(DemoUpgrade, TheHospitalClaimStepAddsNoSecondLineToTheDemo)
 // a save of his computation would take away.
 TEST_P(DemoUpgrade, TheBillsCarryTheLinesTheComputationsPost)
 {
-    demo::DemoOptions options;
-    options.seed = 7;
-    options.admissions = 300;
-    demo::generate(db(), options);
-    const QString lines = QStringLiteral(
-        "SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' UNION ALL "
-        "SELECT IDNum, Amount FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS' ORDER BY 1");
-    const QStringList demo = test::rowTexts(db(), lines);
+    const QStringList demo = demoLines();
     ASSERT_GT(demo.size(), 100);
     ASSERT_GT(test::rowTexts(db(), QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE isPTB = 'N'")).size(), 0)
         << "claims the members file";
@@ -55,7 +59,7 @@ TEST_P(DemoUpgrade, TheBillsCarryTheLinesTheComputationsPost)
     db().execute(QStringLiteral("DELETE FROM Billing.tbBillOPDailyOut WHERE RevenueID = 'SS'"));
     db().execute(QStringLiteral("DELETE FROM Billing.tbSchemaVersion WHERE Version = 5"));
     EXPECT_EQ(db::Schema::upgrade(db()), 1);
-    EXPECT_EQ(test::rowTexts(db(), lines), demo);
+    EXPECT_EQ(lines(), demo);
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoUpgrade);

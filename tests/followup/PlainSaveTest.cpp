@@ -48,10 +48,11 @@ protected:
     }
 
     // The claims a statement names, at most `limit` of them.
-    QStringList claims(const QString &sql, int limit = 1000)
+    QStringList claims(const QString &sql, int limit = 1000) { return claims(sql, {}, limit); }
+    QStringList claims(const QString &sql, const db::Params &params, int limit = 1000)
     {
         QStringList out;
-        db::Recordset rs = db().query(sql);
+        db::Recordset rs = db().query(sql, params);
         for (; !rs.eof() && out.size() < limit; rs.moveNext())
             out << db::Recordset::toText(rs.value(0)).trimmed();
         return out;
@@ -167,7 +168,7 @@ TEST_P(PlainSave, BatchPaymentEntryKeepsEveryPayment)
         QStringLiteral("SELECT ORNumber FROM Medicare.tbMedPayment GROUP BY ORNumber HAVING COUNT(*) > 1 ORDER BY ORNumber"), 2);
     ASSERT_FALSE(receipts.isEmpty());
     const QStringList paid =
-        claims(QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE ORNumber = '%1'").arg(receipts.front()));
+        claims(QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE ORNumber = ?"), {receipts.front()});
     storeTimeOfDay(QStringLiteral("Medicare.tbMedPayment"), QStringLiteral("DatePaid"), QStringLiteral("IdNum"), paid);
     const StoredRows before = stored();
     for (const QString &receipt : receipts) {
