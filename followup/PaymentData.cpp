@@ -94,6 +94,29 @@ bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber
                           {idNum.trimmed(), typed, cashier});
 }
 
+Currency doctorsPaymentsCounted(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    std::vector<ReceiptPayment> payments;
+    db::Recordset rs = db.query(QStringLiteral("SELECT ORNumber, Amount, roomboardamt, drugamt, othersamt, oramt, Tax "
+                                               "FROM Medicare.tbMedPayment WHERE IdNum = ?"),
+                                {key});
+    for (; !rs.eof(); rs.moveNext()) {
+        auto m = [&rs](const char *column) { return rs.money(QLatin1String(column)); };
+        payments.push_back({rs.text(QStringLiteral("ORNumber")),
+                            m("Amount"),
+                            {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")}});
+    }
+    std::map<QString, Currency> doctors;
+    db::Recordset paid = db.query(QStringLiteral("SELECT OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
+                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? AND OrNumber IS NOT NULL "
+                                                 "GROUP BY OrNumber"),
+                                  {key});
+    for (; !paid.eof(); paid.moveNext())
+        doctors[paid.text(QStringLiteral("OrNumber")).trimmed()] += paid.money(QStringLiteral("Amount"));
+    return doctorsCounted(payments, doctors);
+}
+
 QStringList paidOn(db::Database &db, const QDate &day)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT DISTINCT IdNum FROM Medicare.tbMedPayment "

@@ -50,6 +50,9 @@ std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString
 // The claim already has a payment under the receipt (typed with its "OR"
 // in front or without).
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
+// What the claim's payments counted of its doctors' payments
+// (followup::doctorsCounted).
+Currency doctorsPaymentsCounted(db::Database &db, const QString &idNum);
 // The claims with a payment made on that day.
 QStringList paidOn(db::Database &db, const QDate &day);
 

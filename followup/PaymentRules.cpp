@@ -4,6 +4,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
+#include <algorithm>
 #include <map>
 
 namespace cd::followup {
@@ -151,14 +152,27 @@ std::optional<QString> entryHospitalClaim(const EntryClaimInputs &in)
     return u' ' + fmt::numberText(*in.packageAmount);
 }
 
-Currency newBeyondSplit(bool hasPackage, Currency doctorsPayments)
+Currency newBeyondSplit(bool hasPackage, Currency doctorsPayments, Currency counted)
 {
-    return hasPackage ? doctorsPayments : Currency();
+    return hasPackage ? std::max(doctorsPayments - counted, Currency()) : Currency();
 }
 
 Currency storedBeyondSplit(Currency storedAmount, const Split &shown)
 {
     return storedAmount - (shown.groups() - shown.tax);
+}
+
+Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt)
+{
+    std::map<QString, Currency> beyond;
+    for (const ReceiptPayment &p : payments)
+        beyond[p.receipt.trimmed()] += std::max(storedBeyondSplit(p.amount, p.split), Currency());
+    Currency counted;
+    for (const auto &[receipt, held] : beyond) {
+        const auto doctors = doctorsByReceipt.find(receipt);
+        counted += std::max(held, doctors == doctorsByReceipt.end() ? Currency() : doctors->second);
+    }
+    return counted;
 }
 
 Currency entryNet(const Split &split, Currency beyondSplit)

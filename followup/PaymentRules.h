@@ -14,7 +14,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace cd::followup {
 
@@ -120,11 +122,24 @@ qint64 wholeShare(double amount);
 
 // What a payment counts beyond its split over the four groups. A new
 // payment of a claim with a package counts the doctors' payments recorded
-// for the claim; a stored payment keeps what its amount held beyond its
-// split as it shows (the doctors' payments counted when it was entered,
-// or nothing), whatever the doctors were paid since.
-Currency newBeyondSplit(bool hasPackage, Currency doctorsPayments);
+// for the claim that none of its payments counted yet (`counted`), so that
+// each is counted once over all of them: the first payment counts every
+// one. A stored payment keeps what its amount held beyond its split as it
+// shows (the doctors' payments counted when it was entered, or nothing),
+// whatever the doctors were paid since.
+Currency newBeyondSplit(bool hasPackage, Currency doctorsPayments, Currency counted);
 Currency storedBeyondSplit(Currency storedAmount, const Split &shown);
+// A payment of the claim as stored, under its receipt.
+struct ReceiptPayment {
+    QString receipt;
+    Currency amount;
+    Split split;
+};
+// What the claim's payments counted of its doctors' payments, receipt by
+// receipt: the larger of what its payments under the receipt hold beyond
+// their splits (none below nothing) and the doctors' payments under it,
+// which were paid with them.
+Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt);
 // The net payment: the four groups less the tax, and what the payment
 // counts beyond them.
 Currency entryNet(const Split &split, Currency beyondSplit);

@@ -213,7 +213,7 @@ void frmPayment::formLoad()
         if (!claim.LoadClaim(in.IdNum))
             return;
         hasPackage_ = mdlMembers::HasPackage(db, in.IdNum);
-        doctorsPayments_ = Currency::fromDouble(modTemp::GetDoctorsPayment(db, in.IdNum));
+        readDoctorsPayments();
         const QString values[] = {
             claim.PatientName(), claim.HospNum,
             fmt::formatDate(claim.AdmissionDate, QStringLiteral("mm/dd/yyyy")) + u'-' +
@@ -284,7 +284,15 @@ Currency frmPayment::beyondSplit() const
 {
     if (stored_)
         return followup::storedBeyondSplit(stored_->amount, shown_.split);
-    return followup::newBeyondSplit(hasPackage_, doctorsPayments_);
+    return followup::newBeyondSplit(hasPackage_, doctorsPayments_, doctorsCounted_);
+}
+
+void frmPayment::readDoctorsPayments()
+{
+    db::Database &db = followup::sharedDb();
+    const QString key = inputs().IdNum.trimmed();
+    doctorsPayments_ = Currency::fromDouble(modTemp::GetDoctorsPayment(db, key));
+    doctorsCounted_ = followup::doctorsPaymentsCounted(db, key);
 }
 
 void frmPayment::sumORAmount()
@@ -514,7 +522,7 @@ void frmPayment::cmdDoctorsPayment_Click()
     nav::navigator().showDoctorListPatient(key, dtPayment->date(), txtPayment->text());
     // What the doctors received counts in the running totals.
     reportingFailure([&] {
-        doctorsPayments_ = Currency::fromDouble(modTemp::GetDoctorsPayment(followup::sharedDb(), key));
+        readDoctorsPayments();
         if (hasPackage_)
             sumORAmount();
     });

@@ -102,6 +102,9 @@ private:
     // A receipt typed or picked, found among the cashier's receipts.
     void receiptChosen(num::Currency receiptAmount);
     void hospitalClaim();
+    // The doctors' payments of the claim, and what its payments counted of
+    // them, read again.
+    void readDoctorsPayments();
 
     // What the payment counts beyond its split (followup::entryNet).
     num::Currency beyondSplit() const;
@@ -111,6 +114,7 @@ private:
     num::Currency orRemaining_;
     bool hasPackage_ = false;
     num::Currency doctorsPayments_;
+    num::Currency doctorsCounted_; // by the claim's payments stored
     // The payment edited as stored, and its amounts as the boxes showed them
     // once loaded: what the clerk leaves as it showed is saved as stored.
     std::optional<followup::StoredPayment> stored_;

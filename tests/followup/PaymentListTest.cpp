@@ -150,6 +150,62 @@ TEST_P(PaymentList, NewAndEditHandTheEntryThePaymentChosenByItsOrder)
     EXPECT_EQ(logs("Adm#: 1001 - Click New Payment Entry"), 1);
 }
 
+// A package claim whose doctors were paid: its later payment of the balance
+// the list shows counts no doctors' payment an earlier payment counted
+// (paid with it under its receipt, or held in its amount beyond its split),
+// and leaves the claim fully paid; what no payment counted yet it counts.
+TEST_P(PaymentList, PayingTheBalanceShownOfAPackageClaimLeavesItFullyPaid)
+{
+    struct Case {
+        const char *what;
+        const char *firstAmount, *firstTax;
+        const char *doctorsUnderFirst, *doctorsElsewhere;
+        const char *balance, *stored, *status;
+    };
+    const Case cases[] = {
+        {"the doctors paid with the first payment", "6860", "140", "2433.15", "0", " 572.82", "572.82", "Fully Paid"},
+        {"a doctor paid since under no payment's receipt", "6860", "140", "2433.15", "300", " 572.82", "872.82",
+         "Over Paid"},
+    };
+    packageRow(db(), "33", "10000", "3000");
+    cashierReceipt(db(), "OR0151030", "5000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        claim(db(), "1005", "SANTOS", "ROSA", QDate(2024, 3, 8));
+        computation(db(), "1005", "7000", "0", "0", "0", "33");
+        billedShare(db(), "1005", "7572.82");
+        payment(db(), "1005", "OR0151026", 1, c.firstAmount, c.firstTax, QDate(2024, 3, 18));
+        db().execute("UPDATE Medicare.tbMedPayment SET roomboardamt = 7000 WHERE IdNum = '1005'");
+        doctorPaid(db(), "1005", "D1", "2433.15", c.doctorsUnderFirst, QStringLiteral("OR0151026"));
+        doctorPaid(db(), "1005", "D2", "300", c.doctorsElsewhere);
+        frmPaymentList &w = open(QStringLiteral("1005"));
+        EXPECT_EQ(w.lblBalance->text(), QString::fromLatin1(c.balance));
+        ASSERT_TRUE(w.cmdNew->isEnabled());
+        ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+            entry.txtPayment->clear();
+            type(entry.txtPayment, QStringLiteral("OR0151030"));
+            pressEnter(entry.txtPayment);
+            entry.txtRoomBoard->setText(QStringLiteral("572.82"));
+            entry.txtTax->setText(QStringLiteral("0"));
+            entry.txtAPVNum->setText(QStringLiteral("APV-9"));
+            ui_.expectMessage("Do you want to update all payments with date 03/25/2024 to OR # OR0151030", ui::Answer::No);
+            entry.cmdSave_Click();
+        });
+        w.cmdNew_Click();
+        ui_.verify();
+        EXPECT_EQ(num::Currency::fromDouble(
+                      db().scalar("SELECT Amount FROM Medicare.tbMedPayment WHERE IdNum = '1005' AND ORNumber = 'OR0151030'")
+                          .toDouble()),
+                  *num::Currency::fromDecimalText(QString::fromLatin1(c.stored)));
+        const QRadioButton *status = w.optUnder->isChecked() ? w.optUnder : w.optFull->isChecked() ? w.optFull : w.optOver;
+        EXPECT_EQ(status->text(), QString::fromLatin1(c.status));
+        w.unload();
+        for (const char *table : {"Medicare.tbMedPatient", "Medicare.tbMedActual", "Billing.tbBillDailyBill",
+                                  "Medicare.tbMedPayment", "Medicare.tbMedDoctors"})
+            db().execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = '1005'").arg(QLatin1String(table)));
+    }
+}
+
 TEST_P(PaymentList, DeleteRemovesTheSelectedPaymentOnlyUnderApprovalAndPassword)
 {
     frmPaymentList &w = open();

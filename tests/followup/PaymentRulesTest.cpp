@@ -163,13 +163,13 @@ TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
 TEST(PaymentRules, EntryOfOneClaimTaxAndNet)
 {
     // No package: 2% of the four groups when Enter leaves the O.R. fee box.
-    const Currency none = newBeyondSplit(false, money("500"));
+    const Currency none = newBeyondSplit(false, money("500"), Currency());
     EXPECT_EQ(none, Currency());
     EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1234.56"), none), QStringLiteral("24.69"));
     EXPECT_EQ(entryTaxOnEnter(QStringLiteral("KLUV"), groups("1234.56"), none), QStringLiteral("0.00"));
     // A new payment of a package: the doctors' payments count in the net
     // and in the tax.
-    const Currency doctors = newBeyondSplit(true, money("500"));
+    const Currency doctors = newBeyondSplit(true, money("500"), Currency());
     EXPECT_EQ(entryNet(groups("1000"), doctors), money("1500"));
     EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), groups("1000"), doctors), QStringLiteral("30.00"));
     EXPECT_EQ(entryNet(groups("1000", "0", "0", "0", "30"), doctors), money("1470"));
@@ -215,6 +215,61 @@ TEST(PaymentRules, AStoredPaymentKeepsWhatItCountedBeyondItsSplit)
         EXPECT_EQ(entryNet(c.now, beyond), money(c.net));
         EXPECT_EQ(entryTaxOnEnter(QStringLiteral("DEMO"), c.now, beyond), QString::fromLatin1(c.taxOnEnter));
     }
+}
+
+// The doctors' payments of a package claim count once over all of its
+// payments: what its payments counted of them, receipt by receipt, is not
+// counted by a new one.
+TEST(PaymentRules, ANewPaymentCountsOnlyTheDoctorsPaymentsNoPaymentCounted)
+{
+    struct Case {
+        const char *what;
+        std::vector<ReceiptPayment> payments;
+        std::map<QString, Currency> doctorsByReceipt;
+        const char *doctors, *counted, *beyond;
+    };
+    const QString r1 = QStringLiteral("OR0151026"), r2 = QStringLiteral("OR0151027");
+    const Case cases[] = {
+        {"the first payment counts them all", {}, {{r1, money("2433.15")}}, "2433.15", "0", "2433.15"},
+        {"paid with an earlier payment, under its receipt",
+         {{r1, money("6860"), groups("7000", "0", "0", "0", "140")}},
+         {{r1, money("2433.15")}},
+         "2433.15",
+         "2433.15",
+         "0"},
+        {"counted in an earlier payment's amount (receipt written with blanks)",
+         {{QStringLiteral(" ") + r1, money("1470"), groups("1000", "0", "0", "0", "30")}},
+         {},
+         "500",
+         "500",
+         "0"},
+        {"paid since, under another receipt",
+         {{r1, money("1470"), groups("1000", "0", "0", "0", "30")}},
+         {{r2, money("300")}},
+         "800",
+         "500",
+         "300"},
+        {"two payments under one receipt with its doctors, counted once",
+         {{r1, money("900"), groups("1000", "0", "0", "0", "100")}, {r1, money("900"), groups("1000", "0", "0", "0", "100")}},
+         {{r1, money("400")}},
+         "400",
+         "400",
+         "0"},
+        {"a payment short of its split counts nothing",
+         {{r1, money("900"), groups("1000")}},
+         {},
+         "250.50",
+         "0",
+         "250.50"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Currency counted = doctorsCounted(c.payments, c.doctorsByReceipt);
+        EXPECT_EQ(counted, money(c.counted));
+        EXPECT_EQ(newBeyondSplit(true, money(c.doctors), counted), money(c.beyond));
+        EXPECT_EQ(newBeyondSplit(false, money(c.doctors), counted), Currency());
+    }
+    EXPECT_EQ(newBeyondSplit(true, money("100"), money("400")), Currency()) << "never below nothing";
 }
 
 // Each amount the clerk left as it showed is saved as stored, with the
