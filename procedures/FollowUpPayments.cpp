@@ -198,11 +198,12 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateAllPaymentsWithOR)
 }
 
 // (claim, mark 1 or 0, remark, user): the claim's denied mark, with the
-// remark and the user of the change.
+// remark; the user who denied it, none for a claim no longer denied.
 CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentDenied)
 {
+    const bool denied = call.flag(1);
     updateClaim(call, QStringLiteral("isDenied = ?, DeniedRemarks = ?, DeniedBy = ?"),
-                {call.flag(1) ? 1 : 0, call.text(2), call.text(3).trimmed()});
+                {denied ? 1 : 0, call.text(2), denied ? QVariant(call.text(3).trimmed()) : QVariant()});
     return {};
 }
 

@@ -328,6 +328,7 @@ void frmPaymentList::LoadList()
     lblBalance->setText(QString());
     for (QLabel *l : lblPFDetails)
         l->clear();
+    paid_ = {};
     ClaimRecord &claim = *globals().gClaim;
     if (claim.LoadClaim(IdNum)) {
         const auto &list = claim.Payments.List;
@@ -344,19 +345,24 @@ void frmPaymentList::LoadList()
         }
         lblDetails[0]->setText(amountLabel(BillingMedicareAmount));
         lblPFDetails[0]->setText(amountLabel(DoctorMedicareAmount));
-        lblBalance->setText(amountLabel(BillingMedicareAmount - MedicarePaymentAmount));
-        const followup::PaidView view =
-            followup::paidView(BillingMedicareAmount, MedicarePaymentAmount, hasPayments, dblTotalRefunded);
-        QRadioButton *status = view.status == followup::PaidStatus::Under ? optUnder
-                               : view.status == followup::PaidStatus::Full ? optFull
-                                                                          : optOver;
+        paid_ = followup::paidView(BillingMedicareAmount, MedicarePaymentAmount, hasPayments, dblTotalRefunded);
+        QRadioButton *status = paid_.status == followup::PaidStatus::Under ? optUnder
+                               : paid_.status == followup::PaidStatus::Full ? optFull
+                                                                           : optOver;
         status->setChecked(true);
-        lblBalanceCaption->setText(view.balanceCaption);
-        lblBalance->setText(view.balance);
+        lblBalanceCaption->setText(paid_.balanceCaption);
+        lblBalance->setText(paid_.balance);
     }
     if (lvPayment->topLevelItemCount() > 0)
         lvPayment->setCurrentItem(lvPayment->topLevelItem(0));
+    offerPaymentCommands();
+}
+
+void frmPaymentList::offerPaymentCommands()
+{
+    // Edit with a payment to edit; New as the status shown allows.
     cmdEdit->setEnabled(lvPayment->topLevelItemCount() > 0);
+    cmdNew->setEnabled(paid_.newAllowed);
 }
 
 void frmPaymentList::statusChanged()
@@ -369,9 +375,8 @@ void frmPaymentList::statusChanged()
 
 void frmPaymentList::balanceChanged()
 {
-    const num::Currency claim = num::Currency::fromDouble(fmt::leadingNumber(lblDetails[0]->text()));
-    const num::Currency paid = num::Currency::fromDouble(fmt::leadingNumber(lblDetails[1]->text()));
-    cmdNew->setEnabled(!(claim == paid && claim > num::Currency()));
+    // New follows the status the window shows, decided to the centavo.
+    cmdNew->setEnabled(paid_.newAllowed);
 }
 
 void frmPaymentList::TotalRefunded()
@@ -495,8 +500,12 @@ void frmPaymentList::chkDenied_Click()
         return;
     }
     denied_.saved();
-    cmdEdit->setEnabled(!denied);
-    cmdNew->setEnabled(!denied);
+    if (denied) {
+        cmdEdit->setEnabled(false);
+        cmdNew->setEnabled(false);
+    } else {
+        offerPaymentCommands();
+    }
     fraReason->setEnabled(denied);
 }
 
@@ -541,8 +550,7 @@ void frmPaymentList::chkRefund_Click()
         }
     } else {
         fraRefund->setEnabled(false);
-        cmdEdit->setEnabled(true);
-        cmdNew->setEnabled(true);
+        offerPaymentCommands();
     }
     blnSuppressRefundPanel_ = false;
 }

@@ -122,6 +122,8 @@ private:
     QString claimKey() const;
     void statusChanged();
     void balanceChanged();
+    // Edit and New offered as the list and its status allow.
+    void offerPaymentCommands();
     // The selected payment: its row, or nullptr.
     int selectedRow() const;
 
@@ -131,6 +133,8 @@ private:
     followup::RefundSave refundAsShown(num::Currency amount, num::Currency doctor) const;
     void keepRefundShown();
     followup::RefundSave refundShown_;
+    // The status the list shows, as last loaded.
+    followup::PaidView paid_;
     QDateTime storedRefundDay_; // of a refunded claim, as stored
 
     // The denied and refunded marks as the claim holds them.

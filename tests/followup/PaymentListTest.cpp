@@ -237,6 +237,82 @@ TEST_P(PaymentList, DeleteRemovesTheSelectedPaymentOnlyUnderApprovalAndPassword)
     w.cmdDelete_Click();
 }
 
+// Denied ticked and unticked: Edit is offered again only with a payment to
+// edit, New as the status shown allows; the claim no longer denied keeps
+// no one who denied it.
+TEST_P(PaymentList, DeniedTakenOffOffersWhatTheListOffersAndKeepsNoDenier)
+{
+    const struct {
+        const char *what;
+        QString idNum;
+        bool edit, fresh;
+    } cases[] = {
+        {"fully paid", QStringLiteral("1001"), true, false},
+        {"no payments", QStringLiteral("1002"), false, true},
+    };
+    claim(db(), "1002", "REYES", "ANA");
+    billedShare(db(), "1002", "5000");
+    globals().isAllowUserVerification = false;
+    const auto stored = [this](const QString &idNum) {
+        const db::Recordset rs =
+            db().query("SELECT isDenied, DeniedBy FROM Medicare.tbMedPatient WHERE IDNum = ?", {idNum});
+        return rs.text("isDenied") + u'|' + (rs.isNull("DeniedBy") ? QStringLiteral("<null>") : rs.text("DeniedBy"));
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmPaymentList &w = open(c.idNum);
+        const bool newOffered = w.cmdNew->isEnabled();
+        EXPECT_EQ(newOffered, c.fresh);
+        EXPECT_EQ(w.cmdEdit->isEnabled(), c.edit);
+        w.chkDenied->setChecked(true);
+        EXPECT_FALSE(w.cmdEdit->isEnabled());
+        EXPECT_FALSE(w.cmdNew->isEnabled());
+        EXPECT_EQ(stored(c.idNum), QStringLiteral("1|E001"));
+        w.chkDenied->setChecked(false);
+        EXPECT_EQ(w.cmdEdit->isEnabled(), c.edit) << "Edit only with a payment to edit";
+        EXPECT_EQ(w.cmdNew->isEnabled(), newOffered);
+        EXPECT_EQ(stored(c.idNum), QStringLiteral("0|<null>"));
+        // Refunded ticked and unticked offers the same.
+        w.cmdActivate_Click();
+        w.chkRefund->setChecked(true);
+        EXPECT_FALSE(w.cmdEdit->isEnabled());
+        w.chkRefund->setChecked(false);
+        EXPECT_EQ(w.cmdEdit->isEnabled(), c.edit);
+        EXPECT_EQ(w.cmdNew->isEnabled(), newOffered);
+        w.unload();
+    }
+}
+
+// Paid half a centavo short of the claim: both show 11200.00, the status is
+// Under Paid with its centavo of balance, and New is offered to pay it.
+TEST_P(PaymentList, HalfACentavoUnderOffersNewAsTheStatusShows)
+{
+    const struct {
+        const char *claim, *second;
+        const char *paid, *status, *balance;
+        bool newOffered;
+    } cases[] = {
+        {"11200", "5499.995", " 11200.00", "Under Paid", " 0.01", true},
+        {"11200", "5500", " 11200.00", "Fully Paid", " 0.00 ", false},
+        {"11200", "5500.005", " 11200.01", "Over Paid", " -0.01", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.second);
+        db().execute("UPDATE Billing.tbBillDailyBill SET Amount = ? WHERE IDNum = '1001'", {amount(c.claim)});
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = ? WHERE IdNum = '1001' AND PaymentOrder = 2",
+                     {amount(c.second)});
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5500 WHERE IdNum = '1001' AND PaymentOrder = 1");
+        frmPaymentList &w = open();
+        EXPECT_EQ(w.lblDetails[0]->text(), QStringLiteral(" 11200.00"));
+        EXPECT_EQ(w.lblDetails[1]->text(), QString::fromLatin1(c.paid));
+        const QRadioButton *status = w.optUnder->isChecked() ? w.optUnder : w.optFull->isChecked() ? w.optFull : w.optOver;
+        EXPECT_EQ(status->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(w.lblBalance->text(), QString::fromLatin1(c.balance));
+        EXPECT_EQ(w.cmdNew->isEnabled(), c.newOffered);
+        w.unload();
+    }
+}
+
 TEST_P(PaymentList, DeniedMarkIsWrittenOnlyWhenApprovedAndItsDetailsOpen)
 {
     frmPaymentList &w = open();
