@@ -49,6 +49,11 @@ bool refundBeyondPaid(Currency refund, Currency paid)
     return num::compareToCentavo(refund, shown(amountLabel(paid))) > 0;
 }
 
+QString refundBoxText(Currency amount)
+{
+    return fmt::formatAmount(amount, QStringLiteral("#######0.00"));
+}
+
 PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, Currency totalRefunded)
 {
     // The payments against the claim, to the centavo.

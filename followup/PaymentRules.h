@@ -59,6 +59,8 @@ QString amountLabel(Currency amount);
 // label shows it, to the centavo. Payments of 15,600.005 show 15,600.01,
 // which is refunded whole; 15,600.02 is beyond.
 bool refundBeyondPaid(Currency refund, Currency paid);
+// An amount of the refund panel as its box shows it: "#######0.00".
+QString refundBoxText(Currency amount);
 
 // ---- Payment entry by official receipt (batch) ---------------------------
 

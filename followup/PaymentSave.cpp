@@ -3,6 +3,7 @@
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
 #include "common/SaveTurns.h"
+#include "common/Lookup.h"
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
 #include "platform/db/DbError.h"
@@ -162,18 +163,53 @@ QVariant denialDay(const QString &text)
 
 } // namespace
 
+namespace {
+
+bool sameRefund(const RefundSave &a, const RefundSave &b)
+{
+    return a.refunded == b.refunded && a.refundDate == b.refundDate && a.amount == b.amount &&
+           a.voucherNum.trimmed() == b.voucherNum.trimmed() && a.debitMemo.trimmed() == b.debitMemo.trimmed() &&
+           a.doctor == b.doctor;
+}
+
+// Another day than the one stored, or a day where none is or none where one is.
+bool otherDay(const QDateTime &stored, const QDateTime &day)
+{
+    return stored.isValid() != day.isValid() || (stored.isValid() && stored.date() != day.date());
+}
+
+} // namespace
+
 void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r, const std::optional<RefundSave> &shown)
 {
+    if (shown && sameRefund(*shown, r))
+        return; // a plain Save
+    const QString key = idNum.trimmed();
+    // The record, read in the claim's turn, is what the window's refund is
+    // measured against: a value the window did not show is written over.
+    ClaimUnit save(db, key);
+    const auto row = lookup::firstRow(db,
+                                      QStringLiteral("SELECT isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, "
+                                                     "DoctorRefunded FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                      {key});
+    if (!row)
+        throw db::DbError(QStringLiteral("The claim %1 has no saved header.").arg(key));
+    const auto boxShows = [](Currency stored) {
+        return typedAmount(refundBoxText(stored)).value_or(stored);
+    };
+    const auto text = [&row](const char *column) { return row->text(QLatin1String(column)).trimmed(); };
     HeaderWrite write(!shown);
-    const bool markChanged = shown && shown->refunded != r.refunded;
-    write.set(markChanged, "isRefunded", r.refunded ? 1 : 0);
-    write.set((shown && shown->refundDate != r.refundDate) || (markChanged && r.refunded), "RefundDate",
+    write.set((row->integer(QStringLiteral("isRefunded")) == 1) != r.refunded, "isRefunded", r.refunded ? 1 : 0);
+    write.set(r.refunded && otherDay(row->dateTime(QStringLiteral("RefundDate")), r.refundDate), "RefundDate",
               r.refundDate.isValid() ? QVariant(r.refundDate) : QVariant());
-    write.set(shown && shown->amount != r.amount, "TotalRefunded", QVariant::fromValue(r.amount));
-    write.set(shown && shown->voucherNum.trimmed() != r.voucherNum.trimmed(), "VoucherNum", given(r.voucherNum.trimmed()));
-    write.set(shown && shown->debitMemo.trimmed() != r.debitMemo.trimmed(), "DebitMemo", given(r.debitMemo.trimmed()));
-    write.set(shown && shown->doctor != r.doctor, "DoctorRefunded", QVariant::fromValue(r.doctor));
-    write.run(db, idNum);
+    write.set(boxShows(row->money(QStringLiteral("TotalRefunded"))) != r.amount, "TotalRefunded",
+              QVariant::fromValue(r.amount));
+    write.set(text("VoucherNum") != r.voucherNum.trimmed(), "VoucherNum", given(r.voucherNum.trimmed()));
+    write.set(text("DebitMemo") != r.debitMemo.trimmed(), "DebitMemo", given(r.debitMemo.trimmed()));
+    write.set(boxShows(row->money(QStringLiteral("DoctorRefunded"))) != r.doctor, "DoctorRefunded",
+              QVariant::fromValue(r.doctor));
+    write.run(db, key);
+    save.commit();
 }
 
 std::optional<DenialRecord> loadDenial(db::Database &db, const QString &idNum)

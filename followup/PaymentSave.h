@@ -90,10 +90,13 @@ struct RefundSave {
     QString debitMemo;
     Currency doctor;
 };
-// Writes the values of the refund that differ from those of `shown`, the
-// refund as the window showed it, and nothing when none does; the day shown
-// goes with a mark that turns to refunded. Without `shown`, every value.
-// A claim without a saved header is an error.
+// Writes the refund as the window shows it where it differs from the
+// claim's record, once the clerk changed anything of what the window showed
+// (`shown`): nothing when nothing changed, whatever the record holds that
+// the window did not show. An amount that shows the record's (to the
+// centavo, as its box shows it) or a text that is the record's, trimmed,
+// keeps the record's; the day goes with a refunded mark, when it differs.
+// Without `shown`, every value. A claim without a saved header is an error.
 void saveRefund(db::Database &db, const QString &idNum, const RefundSave &refund,
                 const std::optional<RefundSave> &shown = std::nullopt);
 

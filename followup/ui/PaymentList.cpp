@@ -286,14 +286,13 @@ void frmPaymentList::formLoad()
             refunded_.show(claim.IsRefunded);
             if (claim.IsRefunded) {
                 dpRefund->setValue(claim.RefundDate);
-                TotalRefunded();
                 blnShowRefunded_ = true;
             } else {
                 const QDateTime now = globals().gServerDate();
                 dpRefund->setValue(now);
                 dpRefund->setMaximumDateTime(now);
-                txtRefund->setText(QStringLiteral("0.00"));
             }
+            showRefund(claim.IsRefunded);
             storedRefundDay_ = claim.IsRefunded ? claim.RefundDate : QDateTime();
             keepRefundShown();
             blnLateClaim_ = modTemp::gLateSubmission().LateSubmissionInfo(IdNum);
@@ -384,11 +383,31 @@ void frmPaymentList::TotalRefunded()
     const auto refund = followup::storedRefund(followup::sharedDb(), IdNum);
     if (!refund)
         return;
-    txtRefund->setText(fmt::formatAmount(refund->total, QStringLiteral("#######0.00")));
+    txtRefund->setText(followup::refundBoxText(refund->total));
     txtVoucherNum->setText(refund->voucherNum);
     txtDebitMemo->setText(refund->debitMemo);
-    txtDoctorRefunded->setText(fmt::formatAmount(refund->doctor, QStringLiteral("#######0.00")));
+    txtDoctorRefunded->setText(followup::refundBoxText(refund->doctor));
     dblTotalRefunded = refund->total;
+}
+
+void frmPaymentList::showRefund(bool refunded)
+{
+    untickedRefund_.clear();
+    if (refunded) {
+        TotalRefunded();
+        return;
+    }
+    // A claim not refunded shows no refund, whatever an earlier one left in
+    // its record; a Save that writes the refund writes these blanks.
+    blankRefund();
+    dblTotalRefunded = {};
+}
+
+void frmPaymentList::blankRefund()
+{
+    txtRefund->setText(QStringLiteral("0.00"));
+    for (QLineEdit *box : {txtVoucherNum, txtDebitMemo, txtDoctorRefunded})
+        box->clear();
 }
 
 int frmPaymentList::selectedRow() const
@@ -544,6 +563,11 @@ void frmPaymentList::chkRefund_Click()
         fraRefund->setEnabled(true);
         cmdEdit->setEnabled(false);
         cmdNew->setEnabled(false);
+        // Ticked again: the refund the boxes held before.
+        const QList<QLineEdit *> boxes{txtRefund, txtVoucherNum, txtDebitMemo, txtDoctorRefunded};
+        for (qsizetype i = 0; i < untickedRefund_.size(); ++i)
+            boxes[i]->setText(untickedRefund_[i]);
+        untickedRefund_.clear();
         if (!blnSuppressRefundPanel_) {
             picRefunded->show();
             txtVoucherNum->setFocus();
@@ -551,6 +575,10 @@ void frmPaymentList::chkRefund_Click()
     } else {
         fraRefund->setEnabled(false);
         offerPaymentCommands();
+        // Not refunded: the panel shows no refund, as for a claim never
+        // refunded, and a Save stores that; the values wait for a tick.
+        untickedRefund_ = {txtRefund->text(), txtVoucherNum->text(), txtDebitMemo->text(), txtDoctorRefunded->text()};
+        blankRefund();
     }
     blnSuppressRefundPanel_ = false;
 }
@@ -600,8 +628,8 @@ void frmPaymentList::cmdSaveRefunded_Click()
     picRefunded->hide();
     cmdSaveRefunded->setEnabled(false);
     storedRefundDay_ = saving.refundDate;
-    reportingFailure([this] {
-        TotalRefunded();
+    reportingFailure([&] {
+        showRefund(refunded);
         LoadList();
     });
     keepRefundShown();

@@ -17,6 +17,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -132,6 +133,11 @@ private:
     // refund's Save writes what the clerk changed of it.
     followup::RefundSave refundAsShown(num::Currency amount, num::Currency doctor) const;
     void keepRefundShown();
+    // The stored refund in the panel, or for a claim not refunded none.
+    void showRefund(bool refunded);
+    void blankRefund();
+    // The panel's boxes as they were when Refunded was unticked.
+    QStringList untickedRefund_;
     followup::RefundSave refundShown_;
     // The status the list shows, as last loaded.
     followup::PaidView paid_;

@@ -6,6 +6,7 @@
 #include "followup/ui/Denied.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PaymentList.h"
+#include "platform/fmt/Format.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
 #include "tests/followup/PaymentWindowFixture.h"
@@ -547,6 +548,82 @@ TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)
     EXPECT_FALSE(w.showRefunded());
     EXPECT_FALSE(w.lblRefunded->isVisibleTo(&w));
     EXPECT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 0);
+}
+
+// After a Save the claim holds the refund the window showed: a claim not
+// refunded shows none, so the refund of an earlier one left in its record
+// goes when the clerk ticks Refunded and types, or unticks it; ticked
+// again the panel holds what it held; what shows the record keeps it, to
+// the fraction of a centavo; a Save of nothing changed writes nothing.
+TEST_P(PaymentList, ASavedRefundHoldsWhatThePanelShowed)
+{
+    enum class Step { Untick, TickAndType, UntickAndTickAgain, NewVoucher, Nothing };
+    const struct {
+        const char *what;
+        int refunded;
+        const char *amount;
+        Step step;
+        const char *shown, *saved, *shownAgain;
+    } cases[] = {
+        {"refunded, unticked", 1, "0.02", Step::Untick, "0.00|||", "0|0|||0", "0.00|||"},
+        {"not refunded, ticked and typed", 0, "0.02", Step::TickAndType, "0.01|||", "1|0.01|||0", "0.01|||0.00"},
+        {"refunded, unticked and ticked again", 1, "0.02", Step::UntickAndTickAgain, "0.02|V-OLD|DM-OLD|0.01",
+         "1|0.02|V-OLD|DM-OLD|0.01", "0.02|V-OLD|DM-OLD|0.01"},
+        {"refunded, another voucher", 1, "0.025", Step::NewVoucher, "0.03|V-NEW|DM-OLD|0.01",
+         "1|0.025|V-NEW|DM-OLD|0.01", "0.03|V-NEW|DM-OLD|0.01"},
+        {"not refunded, nothing changed", 0, "0.02", Step::Nothing, "0.00|||", "0|0.02|V-OLD|DM-OLD|0.01", "0.00|||"},
+        {"refunded, nothing changed", 1, "0.025", Step::Nothing, "0.03|V-OLD|DM-OLD|0.01", "1|0.025|V-OLD|DM-OLD|0.01",
+         "0.03|V-OLD|DM-OLD|0.01"},
+    };
+    const auto panel = [](frmPaymentList &w) {
+        return QStringList{w.txtRefund->text(), w.txtVoucherNum->text(), w.txtDebitMemo->text(), w.txtDoctorRefunded->text()}
+            .join(u'|');
+    };
+    const auto stored = [this] {
+        const db::Recordset rs = db().query("SELECT isRefunded, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded "
+                                            "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        return QStringList{rs.text("isRefunded"), fmt::numberText(rs.money("TotalRefunded")), rs.text("VoucherNum"),
+                           rs.text("DebitMemo"), fmt::numberText(rs.money("DoctorRefunded"))}
+            .join(u'|');
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
+                     "VoucherNum = 'V-OLD', DebitMemo = 'DM-OLD', DoctorRefunded = 0.01 WHERE IDNum = '1001'",
+                     {c.refunded, QDateTime(QDate(2024, 3, 20), QTime(14, 35, 27)), amount(c.amount)});
+        frmPaymentList &w = open();
+        w.cmdActivate_Click();
+        switch (c.step) {
+        case Step::Untick:
+            w.chkRefund->setChecked(false);
+            break;
+        case Step::TickAndType:
+            w.chkRefund->setChecked(true);
+            w.txtRefund->setText(QStringLiteral("0.01"));
+            break;
+        case Step::UntickAndTickAgain:
+            w.chkRefund->setChecked(false);
+            w.chkRefund->setChecked(true);
+            break;
+        case Step::NewVoucher:
+            w.txtVoucherNum->setText(QStringLiteral("V-NEW"));
+            break;
+        case Step::Nothing:
+            break;
+        }
+        EXPECT_EQ(panel(w), QString::fromLatin1(c.shown));
+        w.cmdSaveRefunded_Click();
+        EXPECT_EQ(stored(), QString::fromLatin1(c.saved));
+        EXPECT_EQ(db().query("SELECT RefundDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").dateTime("RefundDate"),
+                  c.step == Step::TickAndType ? QDateTime(QDate(2024, 3, 25), QTime(0, 0))
+                                              : QDateTime(QDate(2024, 3, 20), QTime(14, 35, 27)))
+            << "the day of a mark that stays or goes off, as stored";
+        w.unload();
+        // Opened again, the window shows what was saved.
+        frmPaymentList &again = open();
+        EXPECT_EQ(panel(again), QString::fromLatin1(c.shownAgain));
+        again.unload();
+    }
 }
 
 // What was paid is refunded whole as it shows, to the centavo, whatever
