@@ -449,7 +449,7 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         lookUp(true);
         // The payment chosen, with its own amount and split.
         const auto stored = followup::storedPayment(followup::sharedDb(), claim, receipt(), order);
-        updatePaid_ = stored ? stored->datePaid : QDateTime();
+        updateStored_ = stored;
         flexMSHList->removeItem(row);
         LoadORAmount();
         for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtOthers, txtDrugs, txtORAmt, txtOutside, txtTax})
@@ -464,6 +464,8 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         txtORAmt->setText(fmt::numberText(stored->split.orFee));
         txtOutside->setText(fmt::numberText(stored->outside));
         txtTax->setText(fmt::numberText(stored->split.tax));
+        if (const auto shown = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry))
+            updateShown_ = {shown->split, shown->payment};
     });
 }
 
@@ -567,7 +569,13 @@ void frmPaymentBatchEntry::cmdSave_Click()
     const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry);
     if (!typed)
         return;
-    const Currency payment = typed->payment;
+    // The payment updated keeps what the clerk left as it showed, to the
+    // fraction of a centavo its boxes could not show.
+    const followup::StoredPayment *stored = updateMode() && updateStored_ ? &*updateStored_ : nullptr;
+    const followup::PaymentAmounts amounts =
+        stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
+               : followup::PaymentAmounts{typed->split, typed->payment};
+    const Currency payment = amounts.payment;
     const QString usedUp = QStringLiteral("You have already reached the maximum OR Amount!");
     if (followup::receiptUsedUp(Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())), payment)) {
         ui::msgBox(usedUp, ui::Buttons::OK);
@@ -585,8 +593,8 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.oldORNumber = updateMode() ? receipt() : QString(); // the payment's own receipt
     save.order = updateOrder_;
     save.amount = payment;
-    save.datePaid = followup::savedDay(updateMode() ? updatePaid_ : QDateTime(), dtPayment->date());
-    save.split = typed->split;
+    save.datePaid = followup::savedDay(stored ? stored->datePaid : QDateTime(), dtPayment->date());
+    save.split = amounts.split;
     save.taxText = txtTax->text();
     save.apvNum = txtAPVNum->text();
     save.user = followup::userCode();

@@ -6,12 +6,14 @@
 // is looked up, its payment proposed with the tax withheld, split over the
 // charge groups and saved under the receipt; a listed payment is changed
 // after a double-click (update mode), or deleted with the password.
+#include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
 #include "platform/ui/Windows.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -105,7 +107,11 @@ private:
     int paymentOrder_ = 0;
     // Update mode: the payment changed, by its order.
     int updateOrder_ = 0;
-    QDateTime updatePaid_; // the day of the payment updated, as stored
+    // The payment updated as stored, and its amounts as the boxes showed
+    // them once loaded: what the clerk leaves as it showed is saved as
+    // stored (followup::keptAmounts), its day with its time of day.
+    std::optional<followup::StoredPayment> updateStored_;
+    followup::PaymentAmounts updateShown_;
     bool updateMode_ = false;
 };
 

@@ -6,6 +6,7 @@
 // Deductions" look-up, and the report of the receipt printed through the
 // main viewer's load.
 #include "followup/ui/PaymentBatchEntry.h"
+#include "platform/fmt/Format.h"
 #include "platform/report/Export.h"
 #include "platform/report/Report.h"
 #include "platform/ui/DateControls.h"
@@ -275,6 +276,42 @@ TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToThe
     ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
     w.flexMSHList_DblClick();
     EXPECT_EQ(rows(w), QStringList{"||"});
+}
+
+// A listed payment updated keeps each amount the clerk left as it showed
+// with the fraction of a centavo its box could not show; a changed one is
+// saved as typed.
+TEST_P(BatchEntry, AnUpdatedPaymentKeepsTheAmountsLeftAsShown)
+{
+    const struct {
+        const char *what;
+        const char *payment; // typed over the amount shown; nullptr: left
+        const char *stored;
+    } cases[] = {
+        {"left as shown", nullptr, "3066.285/62.5775/1500.125"},
+        {"its payment typed", "3000", "3000/62.5775/1500.125"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        payment(db(), "1001", "OR0150001", 1, "3066.285", "62.5775", QDate(2024, 3, 25), "APV-7");
+        db().execute("UPDATE Medicare.tbMedPayment SET roomboardamt = 1500.125, drugamt = 1628.7375");
+        frmPaymentBatchEntry &w = accepted();
+        w.flexMSHList->setRow(1);
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes).withTitle("Message");
+        w.flexMSHList_DblClick();
+        ASSERT_EQ(w.txtEntry->text(), QStringLiteral("3066.29"));
+        if (c.payment)
+            w.txtEntry->setText(QString::fromLatin1(c.payment));
+        save(w);
+        const db::Recordset rs =
+            db().query("SELECT Amount, Tax, roomboardamt FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        EXPECT_EQ(QStringList({fmt::numberText(rs.money("Amount")), fmt::numberText(rs.money("Tax")),
+                               fmt::numberText(rs.money("roomboardamt"))})
+                      .join(u'/'),
+                  QString::fromLatin1(c.stored));
+        w.unload();
+    }
 }
 
 TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
