@@ -56,6 +56,10 @@ QLabel *sign(QWidget *parent, const QString &name, const QString &text)
     font.setBold(true);
     l->setFont(font);
     l->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    // It blinks in place: hidden, it keeps its room, so nothing else moves.
+    QSizePolicy policy = l->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    l->setSizePolicy(policy);
     l->hide();
     return l;
 }

@@ -14,6 +14,7 @@
 #include "tests/support/TickBox.h"
 #include "tests/support/WidgetFinder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace cd;
@@ -697,6 +699,47 @@ TEST_P(PaymentList, LateClaimBlinksAndARefundedClaimOpensWithItsRefund)
     EXPECT_FALSE(w.lblLate->isVisibleTo(&w));
     w.cmdClose_Click();
     EXPECT_EQ(logs("Close Payment Entry"), 1);
+}
+
+// "Late!" and "Refunded!" blink in place: whichever shows, every other
+// control of the window keeps its place and size, and the payment rows
+// stay under the mouse.
+TEST_P(PaymentList, TheSignsBlinkInPlaceAndNothingElseMoves)
+{
+    db().execute("INSERT INTO Medicare.tbMedLateSubmission (IDNum, LateSubmission) VALUES ('1001', 1)");
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 300 WHERE IDNum = '1001'",
+                 {QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
+    frmPaymentList &w = open();
+    w.Timer1->stop();
+    w.Timer2->stop();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const auto places = [&w] {
+        QApplication::processEvents();
+        QStringList out;
+        for (QWidget *child : w.findChildren<QWidget *>()) {
+            if (child == w.lblLate || child == w.lblRefunded || !child->isVisible())
+                continue;
+            const QRect r(child->mapTo(&w, QPoint(0, 0)), child->size());
+            out << child->objectName() + QStringLiteral(" %1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        }
+        out << QStringLiteral("window %1x%2").arg(w.width()).arg(w.height());
+        return out;
+    };
+    const QStringList before = places();
+    const QRect late = w.lblLate->geometry(), refunded = w.lblRefunded->geometry();
+    // Each of the four states of the two signs, twice over.
+    for (int tick = 0; tick < 8; ++tick) {
+        SCOPED_TRACE(tick);
+        w.Timer1_Timer();
+        if (tick % 2)
+            w.Timer2_Timer();
+        EXPECT_EQ(places(), before);
+        EXPECT_EQ(w.lblLate->geometry(), late);
+        EXPECT_EQ(w.lblRefunded->geometry(), refunded);
+    }
+    EXPECT_TRUE(w.lateClaim());
+    EXPECT_TRUE(w.showRefunded());
 }
 
 } // namespace
