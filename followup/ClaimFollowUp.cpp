@@ -55,6 +55,18 @@ void denyClaims(db::Database &db, const QString &kind, const QStringList &claims
 
 // ---- Returned to the hospital ------------------------------------------------
 
+std::optional<FiledStay> directFilingStay(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT LastName, FirstName, MiddleName, AdmDate, DcrDate "
+                                                     "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                      {idNum.trimmed()});
+    if (rs.isEmpty())
+        return std::nullopt;
+    return FiledStay{rs.text(QStringLiteral("LastName")), rs.text(QStringLiteral("FirstName")),
+                     rs.text(QStringLiteral("MiddleName")), rs.dateTime(QStringLiteral("AdmDate")),
+                     rs.dateTime(QStringLiteral("DcrDate"))};
+}
+
 std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT RTHDate, RTHRemarks FROM Medicare.tbMedPatient "

@@ -42,6 +42,13 @@ struct ReturnTag {
     QDateTime date; // invalid when the tag has none
     QString remarks;
 };
+// The patient and dates of a direct filing, which has no admission or
+// visit of its own: its claim header's; nothing without one.
+struct FiledStay {
+    QString lastName, firstName, middleName;
+    QDateTime admitted, discharged; // invalid when not set
+};
+std::optional<FiledStay> directFilingStay(db::Database &db, const QString &idNum);
 // The claim's tag; nothing while it is not tagged.
 std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum);
 // Tags the claim returned on that day with the remark (trimmed); a tag of

@@ -5,6 +5,7 @@
 #include "followup/ClaimFollowUp.h"
 #include "followup/ui/FollowUpUi.h"
 #include "followup/ui/FollowUpWindows.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/components/DataComponent.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
@@ -79,33 +80,56 @@ void frmDeferredClaims::formLoad()
 
 void frmDeferredClaims::LoadInfo()
 {
-    PatientComponent *patients = globals().gPatient.get();
-    if (!patients)
-        return;
     const QString key = IdNum.trimmed();
     bool digits = !key.isEmpty();
     for (QChar c : key)
         digits = digits && c.isDigit();
     followup::reportingFailure([&] {
+        db::Database &db = followup::sharedDb();
+        // An admission's banner, and a direct filing's from its claim
+        // header, which holds its patient and stay.
+        if (classifyClaimKey(key) == ClaimKind::DirectFiling) {
+            const auto filed = followup::directFilingStay(db, key);
+            if (!filed)
+                return;
+            const bool discharged = mdlMembers::IsValidDischargeDate(filed->discharged, filed->admitted, key);
+            showAdmission(filed->lastName, filed->firstName, filed->middleName, key, filed->admitted,
+                          discharged ? fmt::generalDate(filed->discharged) : QString());
+            return;
+        }
+        PatientComponent *patients = globals().gPatient.get();
+        if (!patients)
+            return;
         const std::optional<PatientStay> stay = digits ? patients->OpenAdmission(key) : patients->OpenOutPatient(key);
         if (!stay)
             return;
-        const QString day = stay->AdmissionDate.isValid() ? fmt::generalDate(stay->AdmissionDate.date()) : QString();
-        lblName->setText(u' ' + stay->LastName.trimmed() + QStringLiteral(", ") + stay->FirstName.trimmed() + u' ' +
-                         stay->MiddleName.trimmed());
         if (digits) {
-            if (!day.isEmpty())
-                lblAdmDate->setText(u' ' + day);
-            const QString discharged = mdlMembers::GetValidDischargeDate(followup::sharedDb(), key);
-            if (!discharged.isEmpty())
-                lblDcrDate->setText(u' ' + discharged);
-            lblIDNum->setText(u' ' + stay->IDNumber);
-        } else {
-            lblIDNum->setText(stay->IDNumber);
-            lblAdmDate->setText(day);
-            lblDcrDate->setText(day);
+            showAdmission(stay->LastName, stay->FirstName, stay->MiddleName, stay->IDNumber, stay->AdmissionDate,
+                          mdlMembers::GetValidDischargeDate(db, key));
+            return;
         }
+        const QString day = stay->AdmissionDate.isValid() ? fmt::generalDate(stay->AdmissionDate.date()) : QString();
+        lblName->setText(patientName(stay->LastName, stay->FirstName, stay->MiddleName));
+        lblIDNum->setText(stay->IDNumber);
+        lblAdmDate->setText(day);
+        lblDcrDate->setText(day);
     });
+}
+
+QString frmDeferredClaims::patientName(const QString &last, const QString &first, const QString &middle)
+{
+    return u' ' + last.trimmed() + QStringLiteral(", ") + first.trimmed() + u' ' + middle.trimmed();
+}
+
+void frmDeferredClaims::showAdmission(const QString &last, const QString &first, const QString &middle,
+                                      const QString &idNum, const QDateTime &admitted, const QString &discharged)
+{
+    lblName->setText(patientName(last, first, middle));
+    if (admitted.isValid())
+        lblAdmDate->setText(u' ' + fmt::generalDate(admitted.date()));
+    if (!discharged.isEmpty())
+        lblDcrDate->setText(u' ' + discharged);
+    lblIDNum->setText(u' ' + idNum);
 }
 
 void frmDeferredClaims::cmdSave_Click()

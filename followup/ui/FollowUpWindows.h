@@ -100,6 +100,11 @@ protected:
 
 private:
     void LoadInfo();
+    // The banner of an admission: a blank before each value, the day
+    // admitted and the discharge (as given) when set.
+    void showAdmission(const QString &last, const QString &first, const QString &middle, const QString &idNum,
+                       const QDateTime &admitted, const QString &discharged);
+    static QString patientName(const QString &last, const QString &first, const QString &middle);
 };
 
 // "Nearly Elapsed Patient": the claims of a membership type whose filing

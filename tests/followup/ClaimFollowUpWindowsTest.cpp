@@ -221,6 +221,31 @@ TEST_P(ReturnedTag, TagsAClaimAndShowsAndUpdatesAnEarlierTag)
     EXPECT_EQ(visit.lblDcrDate->text(), QStringLiteral("3/2/2024"));
 }
 
+// A direct filing has no admission or visit: its claim header gives its
+// patient and stay, shown as an admission's; a stay not yet discharged
+// shows no discharge.
+TEST_P(ReturnedTag, ADirectFilingShowsItsPatientAndDatesAsAnAdmissionDoes)
+{
+    claim(db(), "9001D", "GARCIA", "ROSA", march(8));
+    claim(db(), "9002D", "LIM", "ANG", march(8));
+    db().execute("UPDATE Medicare.tbMedPatient SET dcrdate = NULL WHERE IDNum = '9002D'");
+    const struct {
+        const char *idNum, *name, *shownId, *admitted, *discharged;
+    } cases[] = {
+        {"9001D", " GARCIA, ROSA S", " 9001D", " 3/1/2024", " 3/5/2024 10:00:00 AM"},
+        {"9002D", " LIM, ANG S", " 9002D", " 3/1/2024", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.idNum);
+        frmDeferredClaims &w = open(c.idNum);
+        EXPECT_EQ(w.lblName->text(), QString::fromLatin1(c.name));
+        EXPECT_EQ(w.lblIDNum->text(), QString::fromLatin1(c.shownId));
+        EXPECT_EQ(w.lblAdmDate->text(), QString::fromLatin1(c.admitted));
+        EXPECT_EQ(w.lblDcrDate->text(), QString::fromLatin1(c.discharged));
+        w.unload();
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 class NearlyElapsed : public FollowUpWindow {
