@@ -4,7 +4,6 @@
 #include "common/Lookup.h"
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Dialect.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 
@@ -195,8 +194,8 @@ QString GetPhysicianCount(db::Database &db, const QString &idNum)
     // Each role counted by the one rule of role tags: "P", "P2" and a tag
     // of no role are physicians alike.
     std::array<int, 4> byRole{};
-    db::Recordset rs = db.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND %1 <> 0")
-                                    .arg(db::centavos(QStringLiteral("COALESCE(actualPF, 0)"))),
+    db::Recordset rs = db.query(QStringLiteral("SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = ? AND ") +
+                                    doctors::hasFeeCondition(QStringLiteral("actualPF")),
                                 {idNum});
     for (; !rs.eof(); rs.moveNext())
         ++byRole[static_cast<size_t>(doctors::roleOfTag(rs.text(QStringLiteral("DocType")).trimmed().toUpper()))];
@@ -213,7 +212,9 @@ QString GetDiagnosisCount(db::Database &db, const QString &idNum)
 QString GetDoctorPages(db::Database &db, const QString &idNum)
 {
     const qint64 doctors = lookup::integer(
-        db, QStringLiteral("SELECT COUNT(IDNum) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(actualPF, 0) <> 0"),
+        db,
+        QStringLiteral("SELECT COUNT(IDNum) AS Total FROM Medicare.tbMedDoctors WHERE IDNum = ? AND ") +
+            doctors::hasFeeCondition(QStringLiteral("actualPF")),
         {idNum}, QStringLiteral("Total"));
     return fmt::numberText(static_cast<double>(doctors) / 3.0);
 }

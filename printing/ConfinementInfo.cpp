@@ -139,7 +139,6 @@ void FillConfinementInfo(db::Database &db, FormFields &form, const QString &idNu
         }
         }
     }
-    form.set(73, QString());
     // The time of death, for a patient who expired ("E", exactly).
     const QString disposition = valueOf(row, "PatientDisposition").toString();
     QString death = QStringLiteral("n/a");

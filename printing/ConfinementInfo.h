@@ -3,8 +3,10 @@
 // disposition and time of death, the referral, the accommodation, the
 // repetitive procedures and their dates, and the package entries, from the
 // claim's special considerations (Medic_GetConfinementInfo). It runs after
-// the doctor fillers, so its empty texts win at positions 73, 201 and 202.
-// A claim without special considerations leaves every position alone.
+// the doctor fillers, so its empty texts win at positions 201 and 202; it
+// leaves the doctor blocks alone (73 is the anesthesiologist's patient
+// share). A claim without special considerations leaves every position
+// alone.
 #include <QString>
 
 namespace cd::db {

@@ -10,12 +10,20 @@
 #include "platform/num/Currency.h"
 #include "printing/Form2Fields.h"
 
+#include <algorithm>
+
 namespace cd::printing {
 
 namespace {
 
 const QString kNotApplicable = QStringLiteral("n/a");
 const QString kSeeAttached = QStringLiteral("SEE ATTACHED");
+
+// The slot of the n-th of a role's printable doctors, 0 for none.
+int nthPrintable(const std::vector<int> &filled, int n)
+{
+    return n >= 1 && n <= int(filled.size()) ? filled[size_t(n - 1)] : 0;
+}
 
 // Where one role's block lies on the form, and how the role differs.
 struct Role {
@@ -71,18 +79,19 @@ void DoctorBlock::run()
         // The physician starts a page's doctors.
         s_.seeAttached = false;
         s_.phicPF = {};
+        s_.cardiologistPF = 0;
         s_.totalPHICPF = 0;
     }
     admitted_ = admissionDateOf(c_.db, claim_.IDNum.trimmed());
     const auto &doctors = role_.list(claim_);
-    const bool exists = doctors.Count() >= n_;
-    if (!exists || !isPrintableCode(doctors.Item(n_).DoctorCode)) {
+    const int slot = nthPrintable(printableSlots(doctors), n_);
+    if (slot == 0) {
         s_.rolePF(role_.role) = 0;
         s_.sumPHICPF();
         blank();
         return;
     }
-    printable(doctors.Item(n_));
+    printable(doctors.Item(slot));
 }
 
 void DoctorBlock::blank()
@@ -160,9 +169,9 @@ QString DoctorBlock::datePerformed(const ClaimRecord::DoctorRow &row)
         // A doctor number beyond this claim's physicians has no date.
         clsPhysician physicians;
         physicians.IdNum = claim_.IDNum;
-        if (!physicians.LoadPhysicianInfo(c_.db) || n_ > physicians.count())
-            return kNotApplicable;
-        return formDate(physicians.DatePeformed(n_));
+        physicians.LoadPhysicianInfo(c_.db);
+        const int slot = nthPrintable(printableSlots(physicians), n_);
+        return slot == 0 ? kNotApplicable : formDate(physicians.DatePeformed(slot));
     }
     case DoctorRole::Surgeon:
         return formDate(row.DatePerformed);
@@ -171,9 +180,8 @@ QString DoctorBlock::datePerformed(const ClaimRecord::DoctorRow &row)
         anesthesiologists.IdNum = claim_.IDNum;
         if (!anesthesiologists.LoadAnesInfo(c_.db))
             return formDate(row.DatePerformed); // the claim record's own row
-        if (n_ > anesthesiologists.count())
-            return kNotApplicable;
-        return formDate(anesthesiologists.DatePeformed(n_));
+        const int slot = nthPrintable(printableSlots(anesthesiologists), n_);
+        return slot == 0 ? kNotApplicable : formDate(anesthesiologists.DatePeformed(slot));
     }
     }
     return {};
@@ -215,7 +223,25 @@ QString formDate(const QDateTime &date)
 
 bool isPrintableCode(const QString &code)
 {
-    return !code.isEmpty() && code != QLatin1String("36M") && code != QLatin1String("37M");
+    return !code.trimmed().isEmpty() && code != QLatin1String("36M") && code != QLatin1String("37M");
+}
+
+std::vector<int> printableSlots(const ClaimRecord::DoctorCollection &doctors)
+{
+    std::vector<int> filled;
+    for (int k = 1; k <= doctors.Count(); ++k)
+        if (isPrintableCode(doctors.Item(k).DoctorCode))
+            filled.push_back(k);
+    return filled;
+}
+
+std::vector<int> printableSlots(const DoctorInfo &doctors)
+{
+    std::vector<int> filled;
+    for (int k = 1; k <= std::min(doctors.count(), DoctorInfo::kMaxDoctors); ++k)
+        if (isPrintableCode(doctors.DocCode(k)))
+            filled.push_back(k);
+    return filled;
 }
 
 void FillForm2Physician(const FillContext &context, FormFields &form, Form2State &state, const ClaimRecord &claim,
@@ -242,28 +268,29 @@ void FillForm2Cardiologist(const FillContext &context, FormFields &form, Form2St
     // A fresh load: nothing of an earlier claim's cardiologists prints.
     clsCardiologist cardiologists;
     cardiologists.IdNum = idNum;
-    const auto blank = [&form] {
+    cardiologists.LoadCardioInfo(context.db);
+    const int slot = nthPrintable(printableSlots(cardiologists), doctorNo);
+    state.cardiologistPF =
+        slot == 0 ? 0 : mdlMembers::GetDoctorPHICPF(context.db, idNum, cardiologists.DocCode(slot));
+    state.sumPHICPF();
+    if (slot == 0) {
         for (int p = 101; p <= 107; ++p)
             form.set(p, kNotApplicable);
-    };
-    if (!cardiologists.LoadCardioInfo(context.db) || doctorNo > cardiologists.count() ||
-        !isPrintableCode(cardiologists.DocCode(doctorNo))) {
-        blank();
         return;
     }
-    QString services = cardiologists.ServicePerformed(doctorNo);
+    QString services = cardiologists.ServicePerformed(slot);
     if (context.siteCode == QLatin1String(site::WQT) && services.trimmed().size() > 110) {
         state.seeAttached = true;
         services = kSeeAttached;
     }
     const QString mask = QStringLiteral("##,###,##0.00");
-    form.set(101, cardiologists.DocName(doctorNo));
-    form.set(102, cardiologists.PHICNumber(doctorNo));
+    form.set(101, cardiologists.DocName(slot));
+    form.set(102, cardiologists.PHICNumber(slot));
     form.set(103, services);
-    form.set(104, fmt::formatAmount(cardiologists.ActualPF(doctorNo), mask));
-    form.set(105, fmt::formatAmount(cardiologists.MedicarePF(doctorNo), mask));
-    form.set(106, fmt::formatAmount(cardiologists.PatientPF(doctorNo), mask));
-    form.set(107, formDate(cardiologists.DatePeformed(doctorNo)));
+    form.set(104, fmt::formatAmount(cardiologists.ActualPF(slot), mask));
+    form.set(105, fmt::formatAmount(cardiologists.MedicarePF(slot), mask));
+    form.set(106, fmt::formatAmount(cardiologists.PatientPF(slot), mask));
+    form.set(107, formDate(cardiologists.DatePeformed(slot)));
 }
 
 } // namespace cd::printing

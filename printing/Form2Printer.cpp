@@ -187,6 +187,7 @@ private:
     ClaimRecord *claim_ = nullptr;
     FormDates dates_;
     Form2State state_; // this claim's, for all its sheets
+    double sheetsPHICPF_ = 0; // the doctors' fee total over the sheets printed: Part V's
 };
 
 bool Sequence::load()
@@ -242,6 +243,7 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
     ReportFields form(*report);
     const FillContext c = context();
 
+    state_.cardiologistPlace = hasCardiologistPlace(templateName);
     doctors(form, doctorNo);
     const bool tracking = rules_.trackingFromForms ? dates_.admittedFromForms()
                                                    : dates_.admittedFromForms() && !dates_.admittedFromAcr();
@@ -280,6 +282,8 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
         form.set(196, sheetText);
         FillDiagnosisPage(db_, form, *claim_, idNum_, sheetText.toInt());
     }
+
+    sheetsPHICPF_ += state_.totalPHICPF;
 
     ClaimFormViewerInputs &viewer = claimFormViewerInputs();
     viewer.WhatReport = 1;
@@ -348,7 +352,7 @@ void Sequence::partV()
                    .set(QStringLiteral("MedicType"), medicType)
                    .set(QStringLiteral("Title"), g_.gHospitalClaim)
                    .set(QStringLiteral("IdNum"), idNum_)
-                   .set(QStringLiteral("TotalPF"), fmt::numberText(state_.totalPHICPF))
+                   .set(QStringLiteral("TotalPF"), fmt::numberText(sheetsPHICPF_))
                    .set(QStringLiteral("TotalDeduction"), fmt::numberText(state_.totalDeduction))
                    .set(QStringLiteral("WhatReport"), 37));
 }
@@ -406,21 +410,18 @@ int doctorCount(const ClaimRecord &claim, DoctorRole role)
     const ClaimRecord::DoctorCollection &list = role == DoctorRole::Physician ? claim.Doctors.Physicians
                                                 : role == DoctorRole::Surgeon ? claim.Doctors.Surgeons
                                                                               : claim.Doctors.Anesthesiologists;
-    for (int n = list.Count(); n >= 1; --n)
-        if (!list.Item(n).DoctorCode.trimmed().isEmpty())
-            return n;
-    return 0;
+    return int(printableSlots(list).size());
 }
 
-int doctorParts(db::Database &db, const ClaimRecord &claim, const QString &idNum, const FormDates &dates)
+int doctorParts(db::Database &db, const ClaimRecord &claim, const QString &idNum, const QString &templateName)
 {
     int parts = std::max({doctorCount(claim, DoctorRole::Physician), doctorCount(claim, DoctorRole::Surgeon),
                           doctorCount(claim, DoctorRole::Anesthesiologist)});
-    if (dates.admittedFromForms()) {
+    if (hasCardiologistPlace(templateName)) {
         clsCardiologist cardiologists;
         cardiologists.IdNum = idNum;
-        if (cardiologists.LoadCardioInfo(db))
-            parts = std::max(parts, cardiologists.count());
+        cardiologists.LoadCardioInfo(db);
+        parts = std::max(parts, int(printableSlots(cardiologists).size()));
     }
     return parts;
 }
@@ -438,20 +439,28 @@ void PrintClaimForm2(Form2Screens &screens, const QString &idNum, int formType, 
     if (!print.load())
         return;
     const FormDates &dates = print.dates();
-    const int formCount = doctorParts(globals().db(), print.claim(), idNum, dates);
-    if (!dates.admittedFromAcr() && formCount > 1) {
+    const QString templateName = form2Template(formType, dates);
+    // Before the All Case Rates forms the print dialog prints a claim's
+    // doctors part by part, on forms the dates choose. Where the form asked
+    // for has the cardiologist's block and the dialog's has none (an old
+    // claim on a later form), the parts are sheets of the form asked for, so
+    // that every cardiologist prints.
+    const QString dialogTemplate = form2DialogTemplate(formType == 6, dates);
+    const bool byDialog = !dates.admittedFromAcr() &&
+                          !(hasCardiologistPlace(templateName) && !hasCardiologistPlace(dialogTemplate));
+    const int formCount = doctorParts(globals().db(), print.claim(), idNum, byDialog ? dialogTemplate : templateName);
+    if (byDialog && formCount > 1) {
         screens.showPrintDialog({.idNum = idNum, .formCount = formCount, .preprinted = formType == 6, .hideDoctor = hideDoctor});
         return;
     }
-    // An All Case Rates form's pages follow its diagnoses, four a page, and
-    // its doctors: page n carries the n-th doctor of each role.
+    // Sheet n carries the n-th doctor of each role; an All Case Rates form's
+    // sheets follow its diagnoses too, four a sheet.
     const int pages = dates.admittedFromAcr()
                           ? std::max(GetDiagnosisPageCount(globals().db(), idNum).toInt(), formCount)
-                          : 1;
-    const QString templateName = form2Template(formType, dates);
+                          : std::max(1, formCount);
     for (int page = 1; page <= pages; ++page)
         if (!templateName.isEmpty())
-            print.sheet(templateName, dates.admittedFromAcr() ? page : 1, QString::number(page));
+            print.sheet(templateName, page, QString::number(page));
     print.afterSheets(QString::number(pages), values ? values->window : nullptr);
 }
 

@@ -80,13 +80,15 @@ void PrintForm2Part(Form2Screens &screens, const QString &idNum, int part, bool 
 // types 1 to 5; any other type shows nothing.
 void PrintBlankForm2(Form2Screens &screens, int formType);
 
-// The number of doctors a role lists: up to its last slot with a doctor.
+// The printable doctors of a physician's, surgeon's or anesthesiologist's
+// slots (an empty slot between two doctors counts none).
 int doctorCount(const ClaimRecord &claim, DoctorRole role);
-// The forms a claim's doctors need, one doctor of each role a form: the
-// most doctors one role lists, the cardiologists counted for a claim
-// admitted from the New-schedule forms on (whose forms have their place).
-// A claim before the All Case Rates forms prints them part by part through
-// the print dialog; a later one as pages of its print.
-int doctorParts(db::Database &db, const ClaimRecord &claim, const QString &idNum, const FormDates &dates);
+// The forms a claim's doctors need on a template, one doctor of each role a
+// form: the most printable doctors one role holds, the cardiologists
+// counted where the template has their block. A claim before the All Case
+// Rates forms prints them part by part through the print dialog, or as
+// sheets of the form asked for where only that form has the cardiologist's
+// block; a later one as sheets of its print.
+int doctorParts(db::Database &db, const ClaimRecord &claim, const QString &idNum, const QString &templateName);
 
 } // namespace cd::printing

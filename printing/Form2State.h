@@ -38,15 +38,21 @@ struct Form2State {
     // ---- left by the doctor fillers
     bool seeAttached = false; // a services text printed as "SEE ATTACHED"
     // The insurer's share of the fee of the doctor printed in each role (0
-    // for none), and their sum.
+    // for none), and their sum: the cardiologist's counts only where the
+    // form has the cardiologist's block (an old form has none).
     std::array<double, 3> phicPF{};
+    double cardiologistPF = 0;
     double totalPHICPF = 0;
+    bool cardiologistPlace = false; // set by the print for each sheet
     // Site TXAV, older admissions: the HMO share and 'FD' bill amount of the
     // doctor printed in each role.
     std::array<double, 3> doctorHMOAmount{}, doctorFDAmount{};
 
     double &rolePF(DoctorRole role) { return phicPF[static_cast<size_t>(role)]; }
-    void sumPHICPF() { totalPHICPF = phicPF[0] + phicPF[1] + phicPF[2]; }
+    void sumPHICPF()
+    {
+        totalPHICPF = phicPF[0] + phicPF[1] + phicPF[2] + (cardiologistPlace ? cardiologistPF : 0);
+    }
 };
 
 } // namespace cd::printing

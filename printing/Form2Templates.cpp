@@ -54,6 +54,19 @@ QString form2DialogTemplate(bool preprinted, const FormDates &d)
     return printedForm(d, "NewClaimWithICD.rpt");
 }
 
+bool hasCardiologistPlace(const QString &templateName)
+{
+    static const char *const withPlace[] = {"NewClaimForm2ACR.rpt",         "HOVEK\\NewClaimForm2ACR_PrePrinted.rpt",
+                                            "NewClaimForm2.rpt",            "NewClaimForm2_Preprinted.rpt",
+                                            "HOVEK\\NewClaimForm2_Preprinted.rpt", "NewClaimTBDots.rpt",
+                                            "NewClaimTBDotsPreprinted.rpt", "NewClaimForm2_2.rpt",
+                                            "NewClaimForm2_Preprinted_3.rpt", "NewClaimForm2_3.rpt"};
+    for (const char *name : withPlace)
+        if (templateName == rpt(name))
+            return true;
+    return false;
+}
+
 QString blankFormTemplate(int formType)
 {
     switch (formType) {

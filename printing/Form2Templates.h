@@ -31,6 +31,11 @@ QString form2Template(int formType, const FormDates &dates);
 // The print dialog's template: pre-printed or printed, by the dates alone.
 QString form2DialogTemplate(bool preprinted, const FormDates &dates);
 
+// Whether a Claim Form 2 template has the cardiologist's block: the
+// New-schedule, All Case Rates and TB-DOTS forms; the old forms (plain,
+// with ICD, maternity) have none.
+bool hasCardiologistPlace(const QString &templateName);
+
 // The blank forms and the Part IV and V pages: form types 1 to 5; an empty
 // text for any other type. Types 4 and 5 carry the signatory, the others
 // the hospital.

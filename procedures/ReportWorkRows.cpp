@@ -5,7 +5,6 @@
 // the user's logbook of a period.
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Dialect.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/SharedServicesSupport.h"
@@ -75,8 +74,7 @@ std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, bo
         QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
                        "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
                        "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode WHERE d.IDNum = ?") +
-            (withFeeOnly ? QStringLiteral(" AND %1 <> 0").arg(db::centavos(QStringLiteral("COALESCE(d.actualPF, 0)")))
-                         : QString()),
+            (withFeeOnly ? QStringLiteral(" AND ") + doctors::hasFeeCondition(QStringLiteral("d.actualPF")) : QString()),
         {idNum});
     struct Sorted {
         std::pair<int, int> place;

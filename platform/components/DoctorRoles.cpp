@@ -1,5 +1,7 @@
 #include "platform/components/DoctorRoles.h"
 
+#include "platform/db/Dialect.h"
+
 namespace cd::doctors {
 
 std::optional<RoleTag> readRoleTag(const QString &tag)
@@ -47,6 +49,11 @@ QString listedRoleName(const QString &tag)
     if (read && read->role == Role::Physician && read->number == 1)
         return QStringLiteral("Attending physician");
     return roleName(roleOfTag(tag));
+}
+
+QString hasFeeCondition(const QString &actualFee)
+{
+    return db::centavos(QStringLiteral("COALESCE(%1, 0)").arg(actualFee)) + QStringLiteral(" <> 0");
 }
 
 } // namespace cd::doctors

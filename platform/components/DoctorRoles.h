@@ -37,4 +37,10 @@ QString roleName(Role role);
 // name of the role the claim forms give the tag.
 QString listedRoleName(const QString &tag);
 
+// The condition a doctor row of the claim's computation meets when the
+// doctor has a fee: its actual fee (the column or expression given) is not
+// 0 to the centavo. The forms that list the doctors with a fee and the
+// counts of their pages all decide by it.
+QString hasFeeCondition(const QString &actualFee);
+
 } // namespace cd::doctors

@@ -228,6 +228,15 @@ TEST_P(Signatories, TheFormPrintsOnePageAViewerForEachThreeDoctors)
                            "DocCount1=4, DocCount2=5, DocCount3=6)"}))
         << "five doctors: three, then two";
 
+    // A fee below half a centavo is none, as the page's rows decide it: three
+    // doctors with a fee print on one page, no second page without a doctor.
+    doctorsWithFees("1003", 3);
+    db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, actualPF) VALUES ('1003', 'TINY', 0.004)");
+    form.TempIDNum = "1003";
+    form.cmdPrint_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=86, ReportType=2, SignatoryID= 7 , UserID=0801, IdNum=1003, "
+                                       "DocCount1=1, DocCount2=2, DocCount3=3)"});
+
     // No signatory, a type the viewer does not take, a claim without doctors.
     form.setSignatory("", "");
     form.ReportType = 9;

@@ -1,9 +1,11 @@
 // Every doctor of a claim on the forms that list doctors, on claims of the
-// demo hospital in each schedule given one to six doctors of mixed roles:
-// each form, rendered as a clerk prints it (every page, every part of the
-// print dialog), shows each doctor once, with the role its tag names, in
-// the role's place; no page goes out empty. The statement of account
-// prints each doctor's fee once. On both engines.
+// demo hospital in each schedule given one to six doctors of mixed roles
+// (gaps between a role's slots, more cardiologists than any other role, a
+// fee under half a centavo among them): each form, rendered as a clerk
+// prints it (every page, every part of the print dialog), shows each
+// doctor once, with the role its tag names, in the role's place, its fees
+// beside it; no page goes out empty. The statement of account prints each
+// doctor's fee once. On both engines.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "common/PatientLookups.h"
@@ -12,6 +14,7 @@
 #include "platform/components/DoctorRoles.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
+#include "printing/Form2Fill.h"
 #include "printing/Form2Printer.h"
 #include "printing/Form2Templates.h"
 #include "printing/MainViewer.h"
@@ -28,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 using namespace cd;
 using namespace cd::printing;
@@ -41,7 +45,8 @@ const QString User = QStringLiteral("E0001");
 using Printed = std::multiset<std::pair<QString, QString>>;
 
 // The claims the table gives doctors to: their role tags, in the order the
-// claim lists them.
+// claim lists them; a tag may carry the doctor's fee after a colon (else
+// 1,000.00, and 100.00 more for each doctor listed before it).
 const std::vector<std::vector<const char *>> kClaims = {
     {"P"},
     {"S", "A"},
@@ -50,7 +55,29 @@ const std::vector<std::vector<const char *>> kClaims = {
     {"P", "S", "S2", "A", "A2", "C"},
     {"P", "P2", "P3", "P4", "P5", "S"},
     {"C", "C2", "RT", "S", "A", "P"},
+    // No second physician's slot between the first and the third.
+    {"P", "P3", "S"},
+    // More cardiologists than any other role.
+    {"P", "C", "C2"},
+    // A fee under half a centavo is no fee.
+    {"P", "S", "A", "A2:0.004"},
 };
+
+// One doctor the table gives a claim: its name as the lists print it, its
+// role tag and its fee, of which the insurer pays three fifths.
+struct Given {
+    QString name, tag;
+    double fee = 0;
+    double phic() const { return fee * 3 / 5; }
+    double patient() const { return fee - phic(); }
+    bool hasFee() const { return std::abs(fee) >= 0.005; }
+};
+
+// An amount as the claim forms print it.
+QString amount(double value)
+{
+    return QLocale(QLocale::English).toString(value, 'f', 2);
+}
 
 QString placeName(Role role)
 {
@@ -63,6 +90,45 @@ QString tagsText(const std::vector<const char *> &tags)
     for (const char *tag : tags)
         list << QString::fromLatin1(tag);
     return list.join(u' ');
+}
+
+// Where each role's block lies on a Claim Form 2 template: the top of its
+// caption on the printed form (a pre-printed sheet's are its printed
+// twin's).
+std::vector<std::pair<double, Role>> rolePlaces(QString templateName)
+{
+    static const std::map<QString, QString> twins = {
+        {QStringLiteral("\\Reports\\NewClaimWithICD_PrePrinted.rpt"), QStringLiteral("\\Reports\\NewClaimWithICD.rpt")},
+        {QStringLiteral("\\Reports\\NewClaimForm2_Preprinted.rpt"), QStringLiteral("\\Reports\\NewClaimForm2.rpt")},
+        {QStringLiteral("\\Reports\\HOVEK\\NewClaimForm2ACR_PrePrinted.rpt"), QStringLiteral("\\Reports\\NewClaimForm2ACR.rpt")},
+        {QStringLiteral("\\Reports\\NewClaimTBDotsPreprinted.rpt"), QStringLiteral("\\Reports\\NewClaimTBDots.rpt")},
+        {QStringLiteral("\\Reports\\HOVEK\\NewClaimForm2_Preprinted.rpt"), QStringLiteral("\\Reports\\NewClaimForm2_2.rpt")},
+        {QStringLiteral("\\Reports\\NewClaimForm2_Preprinted_3.rpt"), QStringLiteral("\\Reports\\NewClaimForm2_3.rpt")},
+        {QStringLiteral("\\Reports\\NewClaimMaternity_Preprinted.rpt"), QStringLiteral("\\Reports\\NewClaimMaternity.rpt")},
+    };
+    if (twins.count(templateName))
+        templateName = twins.at(templateName);
+    static std::map<QString, std::vector<std::pair<double, Role>>> read;
+    if (const auto it = read.find(templateName); it != read.end())
+        return it->second;
+    static const std::pair<const char *, Role> captions[] = {{"Attending Physician", Role::Physician},
+                                                             {"Surgeon", Role::Surgeon},
+                                                             {"Cardiologist", Role::Cardiologist},
+                                                             {"Anesthesiologist", Role::Anesthesiologist}};
+    std::vector<std::pair<double, Role>> places;
+    const report::Document doc = report::Report::open(templateName)->render();
+    for (const report::Item &i : doc.pages.front().items)
+        for (const auto &[caption, role] : captions)
+            if (i.kind == report::Item::Text && i.text == QLatin1String(caption))
+                places.push_back({i.rect.top(), role});
+    std::sort(places.begin(), places.end());
+    return read[templateName] = places;
+}
+
+bool hasPlaceOf(const QString &templateName, Role role)
+{
+    const auto places = rolePlaces(templateName);
+    return std::any_of(places.begin(), places.end(), [role](const auto &p) { return p.second == role; });
 }
 
 // The sheets a Claim Form 2 print shows, laid out; the print dialog's parts
@@ -111,38 +177,39 @@ protected:
 
     // The claim's doctors become the table's, in its computation, on its
     // claim form (a role's n-th doctor in its n-th slot, a tag of no role in
-    // the physicians' next free one) and in the user's work rows; every one
-    // has a fee. Answers each doctor's name with its tag.
-    std::vector<std::pair<QString, QString>> giveDoctors(const QString &idNum, const std::vector<const char *> &tags)
+    // the physicians' next free one) and in the user's work rows.
+    std::vector<Given> giveDoctors(const QString &idNum, const std::vector<const char *> &tags)
     {
         for (const char *table : {"Medicare.tbMedDoctors", "Medicare.tbMedClaimDoctor", "Medicare.Medic_DumpActualDoctor"})
             db().execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {idNum});
-        std::vector<std::pair<QString, QString>> given;
-        int nextPhysician = 1;
-        for (const char *tag : tags)
-            if (const auto read = doctors::readRoleTag(QString::fromLatin1(tag)); read && read->role == Role::Physician)
-                nextPhysician = std::max(nextPhysician, read->number + 1);
+        std::vector<Given> given;
         for (size_t i = 0; i < tags.size(); ++i) {
-            const QString tag = QString::fromLatin1(tags[i]);
-            const auto &[code, name] = doctors_[i];
-            given.push_back({name, tag});
-            const auto read = doctors::readRoleTag(tag);
-            const Role role = doctors::roleOfTag(tag);
+            const QStringList spec = QString::fromLatin1(tags[i]).split(u':');
+            given.push_back({doctors_[i].second, spec[0], spec.size() > 1 ? spec[1].toDouble() : 1000 + 100 * double(i)});
+        }
+        int nextPhysician = 1;
+        for (const Given &g : given)
+            if (const auto read = doctors::readRoleTag(g.tag); read && read->role == Role::Physician)
+                nextPhysician = std::max(nextPhysician, read->number + 1);
+        for (size_t i = 0; i < given.size(); ++i) {
+            const Given &g = given[i];
+            const QString &code = doctors_[i].first;
+            const auto read = doctors::readRoleTag(g.tag);
+            const Role role = doctors::roleOfTag(g.tag);
             const int number = read ? read->number : nextPhysician++;
-            const int fee = 1000 + 100 * int(i);
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
                                         "MedicarePF) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {idNum, code, QString::number(i + 1), tag, fee, fee / 2});
+                         {idNum, code, QString::number(i + 1), g.tag, g.fee, g.phic()});
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocType, DocCode, "
                                         "DoctorName, ServicePerformed, DatePerformed, ActualPF, MedicarePF, PatientPF, "
                                         "DoctorNumber1, DoctorNumber2) VALUES (?, ?, ?, ?, ?, 'CONSULTATION', ?, ?, ?, ?, "
                                         "?, ?)"),
                          {idNum, 4 * (number - 1) + static_cast<int>(role) + 1, QString("PSCA").at(int(role)), code,
-                          name, QDateTime(QDate(2015, 6, 2), QTime(0, 0)), fee, fee / 2, fee / 2,
+                          g.name, QDateTime(QDate(2015, 6, 2), QTime(0, 0)), g.fee, g.phic(), g.patient(),
                           QStringLiteral("ACC-") + code, QStringLiteral("TIN-") + code});
             db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpActualDoctor (IDNum, UserID, OrderNum, DocCode, "
                                         "DocType, actualPF, MedicarePF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                         {idNum, User, int(i) + 1, code, tag, fee, fee / 2});
+                         {idNum, User, int(i) + 1, code, g.tag, g.fee, g.phic()});
         }
         return given;
     }
@@ -198,38 +265,13 @@ protected:
         return printed;
     }
 
-    // Where each role's block lies on a Claim Form 2 template: the top of
-    // its caption on the printed form (a pre-printed sheet's are its
-    // printed twin's).
-    std::vector<std::pair<double, Role>> rolePlaces(QString templateName)
-    {
-        static const std::map<QString, QString> twins = {
-            {QStringLiteral("\\Reports\\NewClaimWithICD_PrePrinted.rpt"), QStringLiteral("\\Reports\\NewClaimWithICD.rpt")},
-            {QStringLiteral("\\Reports\\NewClaimForm2_Preprinted.rpt"), QStringLiteral("\\Reports\\NewClaimForm2.rpt")},
-            {QStringLiteral("\\Reports\\HOVEK\\NewClaimForm2ACR_PrePrinted.rpt"),
-             QStringLiteral("\\Reports\\NewClaimForm2ACR.rpt")},
-            {QStringLiteral("\\Reports\\NewClaimTBDotsPreprinted.rpt"), QStringLiteral("\\Reports\\NewClaimTBDots.rpt")},
-        };
-        if (twins.count(templateName))
-            templateName = twins.at(templateName);
-        static const std::pair<const char *, Role> captions[] = {{"Attending Physician", Role::Physician},
-                                                                 {"Surgeon", Role::Surgeon},
-                                                                 {"Cardiologist", Role::Cardiologist},
-                                                                 {"Anesthesiologist", Role::Anesthesiologist}};
-        std::vector<std::pair<double, Role>> places;
-        const report::Document doc = report::Report::open(templateName)->render();
-        for (const report::Item &i : doc.pages.front().items)
-            for (const auto &[caption, role] : captions)
-                if (i.kind == report::Item::Text && i.text == QLatin1String(caption))
-                    places.push_back({i.rect.top(), role});
-        std::sort(places.begin(), places.end());
-        return places;
-    }
-
     // The doctors the sheets of a Claim Form 2 print, each with the role
     // whose block holds its name. Counts the sheets past the first `needed`
-    // (those the claim's diagnoses need) that print none.
-    Printed onClaimForms(const Sheets &sheets, int needed, int &emptySheets)
+    // (those the claim's diagnoses need) that print none. Each block's line
+    // prints, after the name and the services, the doctor's fee, the
+    // insurer's share and the patient's, or "n/a" in each box without a
+    // doctor.
+    Printed onClaimForms(const Sheets &sheets, const std::vector<Given> &given, int needed, int &emptySheets)
     {
         int sheet = 0;
         Printed printed;
@@ -251,9 +293,42 @@ protected:
                     printed.insert({named->second, role});
                     ++onSheet;
                 }
+            for (const auto &[top, role] : places) {
+                SCOPED_TRACE(QStringLiteral("sheet %1 (%2), %3's block").arg(sheet + 1).arg(name, placeName(role)).toStdString());
+                const QStringList line = blockLine(doc, top);
+                EXPECT_EQ(line.size(), 5) << line.join(u'|').toStdString();
+                if (line.size() != 5)
+                    continue;
+                const auto doctor = std::find_if(given.begin(), given.end(), [&](const Given &g) { return g.name == line[0]; });
+                const QStringList figures = line.mid(2);
+                if (doctor == given.end())
+                    EXPECT_EQ(line, QStringList(5, QStringLiteral("n/a")));
+                else
+                    EXPECT_EQ(figures, (QStringList{amount(doctor->fee), amount(doctor->phic()), amount(doctor->patient())}));
+            }
             emptySheets += ++sheet > needed && onSheet == 0;
         }
         return printed;
+    }
+
+    // The texts of a block's first line below its caption, left to right.
+    static QStringList blockLine(const report::Document &doc, double captionTop)
+    {
+        std::vector<const report::Item *> below;
+        for (const report::Item &i : doc.pages.front().items)
+            if (i.kind == report::Item::Text && i.rect.top() > captionTop + 1 && i.rect.top() - captionTop < 28)
+                below.push_back(&i);
+        if (below.empty())
+            return {};
+        const double first =
+            (*std::min_element(below.begin(), below.end(), [](auto *a, auto *b) { return a->rect.top() < b->rect.top(); }))
+                ->rect.top();
+        std::erase_if(below, [first](auto *i) { return std::abs(i->rect.top() - first) > 1; });
+        std::sort(below.begin(), below.end(), [](auto *a, auto *b) { return a->rect.left() < b->rect.left(); });
+        QStringList line;
+        for (const report::Item *i : below)
+            line << i->text.trimmed();
+        return line;
     }
 
     std::vector<std::pair<QString, QString>> doctors_; // code, name as the lists print it
@@ -280,9 +355,14 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
         ASSERT_FALSE(idNum.isEmpty());
         for (const auto &tags : kClaims) {
             const auto given = giveDoctors(idNum, tags);
-            Printed expected;
-            for (const auto &[name, tag] : given)
-                expected.insert({name, doctors::listedRoleName(tag)});
+            // The lists print every doctor, the signature form and the All
+            // Case Rates page those with a fee.
+            Printed expected, withFee;
+            for (const Given &g : given) {
+                expected.insert({g.name, doctors::listedRoleName(g.tag)});
+                if (g.hasFee())
+                    withFee.insert({g.name, doctors::listedRoleName(g.tag)});
+            }
             const QVariant id = idNum;
             const QVariant user = User;
             std::vector<std::pair<const char *, std::vector<std::pair<const char *, QVariant>>>> lists = {
@@ -310,12 +390,12 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
                 std::map<QString, int> lines;
                 for (const report::Page &page : doc.pages)
                     for (const report::Item &i : page.items)
-                        for (const auto &[name, tag] : given)
+                        for (const Given &g : given)
                             if (i.kind == report::Item::Text &&
-                                i.text.startsWith(QStringLiteral("Professional Fee - ") + name))
-                                ++lines[name];
-                for (const auto &[name, tag] : given)
-                    EXPECT_EQ(lines[name], 1) << name.toStdString();
+                                i.text.startsWith(QStringLiteral("Professional Fee - ") + g.name))
+                                ++lines[g.name];
+                for (const Given &g : given)
+                    EXPECT_EQ(lines[g.name], 1) << g.name.toStdString();
             }
 
             // The Claim Signature Form, three doctors a page.
@@ -324,7 +404,7 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
                                  .arg(QLatin1String(schedule), idNum, tagsText(tags))
                                  .toStdString());
                 const int pages = int(std::ceil(modTemp::GetDoctorPages(db(), idNum).toDouble() - 1e-9));
-                EXPECT_EQ(pages, (int(tags.size()) + 2) / 3);
+                EXPECT_EQ(pages, (int(withFee.size()) + 2) / 3);
                 Printed printed;
                 int emptyPages = 0;
                 for (int page = 0; page < pages; ++page) {
@@ -339,7 +419,7 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
                                                &emptyPages);
                     printed.insert(one.begin(), one.end());
                 }
-                EXPECT_EQ(printed, expected);
+                EXPECT_EQ(printed, withFee);
                 EXPECT_EQ(emptyPages, 0);
             }
 
@@ -349,8 +429,8 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
             if (QLatin1String(schedule) == QLatin1String("All Case Rates")) {
                 SCOPED_TRACE(QStringLiteral("claim %1 (%2): All Case Rates Form III and IV").arg(idNum, tagsText(tags)).toStdString());
                 std::map<Role, int> byRole;
-                for (const char *tag : tags)
-                    ++byRole[doctors::roleOfTag(QString::fromLatin1(tag))];
+                for (const Given &g : given)
+                    byRole[doctors::roleOfTag(g.tag)] += g.hasFee();
                 const int count = modTemp::GetPhysicianCount(db(), idNum).toInt();
                 EXPECT_EQ(count, std::max_element(byRole.begin(), byRole.end(), [](const auto &a, const auto &b) {
                                      return a.second < b.second;
@@ -369,11 +449,11 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
                     const Printed one = listed(doc, &emptyPages);
                     printed.insert(one.begin(), one.end());
                 }
-                EXPECT_EQ(printed, expected);
+                EXPECT_EQ(printed, withFee);
                 EXPECT_EQ(emptyPages, 0);
                 // Printed without positions, as the computation window
                 // prints it: every doctor at once.
-                EXPECT_EQ(listed(laidOut({{"WhatReport", 73}, {"IdNum", id}, {"UserID", user}})), expected);
+                EXPECT_EQ(listed(laidOut({{"WhatReport", 73}, {"IdNum", id}, {"UserID", user}})), withFee);
             }
         }
     }
@@ -382,51 +462,88 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
 
 // Claim Form 2 of each schedule in the layouts the main window and the
 // entry windows print: every doctor of the claim form once, in its role's
-// block, over the print dialog's parts (a claim before the All Case Rates
-// forms) or the pages of the print (a later one); no sheet without a doctor
-// beyond the first. An old form has no cardiologist's block: the old Parts
-// III and IV list the cardiologist (above).
+// block, with its fees, over the print dialog's parts or the sheets of the
+// print; no sheet without a doctor beyond those the diagnoses need. A
+// cardiologist prints wherever the form asked for has the cardiologist's
+// block, and no sheet prints on a form without the block where the form
+// asked for has it; the old forms have none (the old Parts III and IV list
+// the cardiologist, above).
 TEST_P(ClaimDoctorsPrintedTest, EveryClaimFormPrintsEachDoctorOnceInItsRolesPlace)
 {
     const struct {
         const char *schedule;
         QString idNum;
         std::vector<int> formTypes;
-        bool cardiologistPlace;
     } schedules[] = {
-        {"old", claimAdmitted(QDate(1990, 1, 1), demo::newScheduleStart()), {3, 4}, false},
-        {"New", claimAdmitted(demo::newScheduleStart(), demo::caseRatesStart()), {2, 3, 4, 6, 8}, true},
-        {"All Case Rates", claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1)), {2, 3, 4}, true},
+        {"old", claimAdmitted(QDate(1990, 1, 1), demo::newScheduleStart()), {1, 2, 3, 4, 7, 8, 9, 10, 11, 12}},
+        {"New", claimAdmitted(demo::newScheduleStart(), demo::caseRatesStart()), {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}},
+        {"All Case Rates", claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1)), {1, 2, 3, 4}},
     };
+    const Globals &g = globals();
     for (const auto &s : schedules) {
         ASSERT_FALSE(s.idNum.isEmpty());
+        const FormDates dates{.admitted = admissionDateOf(db(), s.idNum),
+                              .server = g.gServerDate(),
+                              .formsImplementation = g.settings.FormsImplementationDate,
+                              .acrImplementation = g.settings.ACRFormsImplementationDate};
         for (const auto &tags : kClaims) {
             const auto given = giveDoctors(s.idNum, tags);
-            Printed expected;
-            for (const auto &[name, tag] : given) {
-                const Role role = doctors::roleOfTag(tag);
-                if (role != Role::Cardiologist || s.cardiologistPlace)
-                    expected.insert({name, placeName(role)});
-            }
             for (const int formType : s.formTypes) {
                 SCOPED_TRACE(QStringLiteral("%1 claim %2 (%3), form type %4")
                                  .arg(QLatin1String(s.schedule), s.idNum, tagsText(tags))
                                  .arg(formType)
                                  .toStdString());
+                const bool cardiologistPlace = hasPlaceOf(form2Template(formType, dates), Role::Cardiologist);
+                Printed expected;
+                for (const Given &d : given) {
+                    const Role role = doctors::roleOfTag(d.tag);
+                    if (role != Role::Cardiologist || cardiologistPlace)
+                        expected.insert({d.name, placeName(role)});
+                }
                 Sheets sheets;
                 nav::Form2Values values;
-                values.prePrinted = formType == 4 || formType == 6 || formType == 8;
+                values.prePrinted = formType == 4 || formType == 6 || formType == 8 || formType == 9 || formType == 11;
                 PrintClaimForm2(sheets, s.idNum, formType, false, &values);
                 ASSERT_FALSE(sheets.shown.empty());
+                for (const auto &[name, doc] : sheets.shown)
+                    EXPECT_EQ(hasPlaceOf(name, Role::Cardiologist), cardiologistPlace) << name.toStdString();
                 const bool acr = QLatin1String(s.schedule) == QLatin1String("All Case Rates");
                 const int diagnosisPages = acr ? GetDiagnosisPageCount(db(), s.idNum).toInt() : 1;
                 int emptySheets = 0;
-                EXPECT_EQ(onClaimForms(sheets, diagnosisPages, emptySheets), expected);
+                EXPECT_EQ(onClaimForms(sheets, given, diagnosisPages, emptySheets), expected);
                 EXPECT_EQ(emptySheets, 0);
             }
         }
     }
     navigator_.take();
+}
+
+// The templates with the cardiologist's block are those the print counts
+// the cardiologists for.
+TEST(ClaimFormTemplates, TheCardiologistsPlaceIsWhereTheFormPrintsIt)
+{
+    report::TemplateLocator::setRoot({});
+    const FormDates dates[] = {
+        {QDate(2005, 1, 1), QDateTime(QDate(2008, 1, 1), QTime()), QDateTime(QDate(2009, 1, 1), QTime()),
+         QDateTime(QDate(2014, 1, 1), QTime())},
+        {QDate(2005, 1, 1), QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2009, 1, 1), QTime()),
+         QDateTime(QDate(2014, 1, 1), QTime())},
+        {QDate(2010, 1, 1), QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2009, 1, 1), QTime()),
+         QDateTime(QDate(2014, 1, 1), QTime())},
+        {QDate(2020, 1, 1), QDateTime(QDate(2024, 1, 1), QTime()), QDateTime(QDate(2009, 1, 1), QTime()),
+         QDateTime(QDate(2014, 1, 1), QTime())},
+    };
+    std::set<QString> names;
+    for (const FormDates &d : dates) {
+        for (int formType = 1; formType <= 12; ++formType)
+            names.insert(form2Template(formType, d));
+        names.insert(form2DialogTemplate(false, d));
+        names.insert(form2DialogTemplate(true, d));
+    }
+    EXPECT_EQ(names.size(), 15u);
+    for (const QString &name : names)
+        EXPECT_EQ(hasCardiologistPlace(name), hasPlaceOf(name, Role::Cardiologist)) << name.toStdString();
+    EXPECT_FALSE(hasCardiologistPlace(QString()));
 }
 
 } // namespace

@@ -329,7 +329,7 @@ TEST_P(Form2DoctorsTest, ConfinementInformation)
     EXPECT_EQ(f.text(147), QStringLiteral("I"));
     EXPECT_EQ(f.text(148), QStringLiteral("EAN"));
     EXPECT_EQ(f.text(149), QStringLiteral("LAB-9"));
-    EXPECT_EQ(f.text(73), QString());
+    EXPECT_EQ(f.text(73), QStringLiteral("from the anesthesiologist")) << "the doctor block's, left alone";
     EXPECT_EQ(f.text(29), QStringLiteral("02:35 PM"));
     EXPECT_EQ(f.text(201), QString());
     EXPECT_EQ(f.text(202), QString());

@@ -143,7 +143,7 @@ TEST_P(Form2PrinterTest, AllCaseRatesPagesFourDiagnosesToAPage)
         EXPECT_EQ(s.text(94), QStringLiteral("1"));
         EXPECT_EQ(s.text(85), QStringLiteral("Y"));
         EXPECT_EQ(s.text(110), QStringLiteral("R")) << "the confinement information";
-        EXPECT_EQ(s.text(73), QString()) << "the confinement information clears the anesthesiologist's last field";
+        EXPECT_EQ(s.text(73), QStringLiteral("n/a")) << "the anesthesiologist's patient share, as the block's others";
         EXPECT_EQ(s.text(101), QStringLiteral("n/a")) << "the cardiologist's block, without one";
         EXPECT_EQ(s.text(109), QStringLiteral("<unset>"));
     }
@@ -269,22 +269,99 @@ TEST_P(Form2PrinterTest, SeveralDoctorsInOneRoleGoToTheDialog)
     EXPECT_FALSE(screens.dialogs[1].preprinted);
     EXPECT_TRUE(navigator.requests.isEmpty()) << "nothing more of the print runs";
     // All Case Rates claims print no dialog: their pages follow the doctors
-    // too, page n carrying doctor n of each role, the cardiologists counted.
+    // too, page n carrying the n-th doctor of each role, the cardiologists
+    // counted; an empty slot between two cardiologists adds no page.
     const QString acr = claim(QDate(2015, 6, 1), QStringLiteral("1002"));
     addDoctor(acr, QStringLiteral("S"), 1, QStringLiteral("D2"), 1, 1, 0);
-    addDoctor(acr, QStringLiteral("S"), 2, QStringLiteral("D3"), 1, 1, 0);
     addDoctor(acr, QStringLiteral("C"), 1, QStringLiteral("D6"), 1, 1, 0);
     addDoctor(acr, QStringLiteral("C"), 2, QString(), 0, 0, 0);
     addDoctor(acr, QStringLiteral("C"), 3, QStringLiteral("D7"), 1, 1, 0);
+    addDoctor(acr, QStringLiteral("C"), 4, QStringLiteral("D8"), 1, 1, 0);
     print(acr, 3);
     EXPECT_EQ(screens.dialogs.size(), 2u);
     ASSERT_EQ(screens.forms.size(), 3u);
-    const char *const shown[3][2] = {{"DR. D2", "DR. D6"}, {"DR. D3", "n/a"}, {"n/a", "DR. D7"}};
+    const char *const shown[3][2] = {{"DR. D2", "DR. D6"}, {"n/a", "DR. D7"}, {"n/a", "DR. D8"}};
     for (size_t page = 0; page < 3; ++page) {
         EXPECT_EQ(screens.forms[page].text(196), QString::number(page + 1));
         EXPECT_EQ(screens.forms[page].text(60), QLatin1String(shown[page][0])) << "the surgeon of page " << page + 1;
         EXPECT_EQ(screens.forms[page].text(101), QLatin1String(shown[page][1])) << "the cardiologist of page " << page + 1;
     }
+}
+
+// The cardiologists print wherever the form asked for has their block, and
+// count for sheets and for Part V's total there alone: an old-schedule
+// claim on a later form prints a sheet for each of its cardiologists (the
+// dialog's old forms have no block for them); on an old form, and an All
+// Case Rates claim on the old standard form, they add no sheet. Empty slots
+// between doctors add no sheet nor dialog part.
+TEST_P(Form2PrinterTest, CardiologistsPrintWhereTheFormHasTheirBlock)
+{
+    globals().settings.isAllowPrintPartV = true;
+    const QString old = claim(QDate(2008, 6, 1));
+    addDoctor(old, QStringLiteral("P"), 1, QStringLiteral("D1"), 2000, 1200, 800);
+    addDoctor(old, QStringLiteral("C"), 1, QStringLiteral("D5"), 2000, 1200, 800);
+    addDoctor(old, QStringLiteral("C"), 2, QStringLiteral("D6"), 900, 500, 400);
+    const struct {
+        int formType;
+        const char *templateName;
+        std::vector<const char *> cardiologists; // on each sheet
+        const char *totalPF;
+    } cases[] = {
+        {2, "\\Reports\\NewClaimForm2ACR.rpt", {"DR. D5", "DR. D6"}, "2900"},
+        {7, "\\Reports\\NewClaimTBDots.rpt", {"DR. D5", "DR. D6"}, "2900"},
+        {12, "\\Reports\\NewClaimForm2_3.rpt", {"DR. D5", "DR. D6"}, "2900"},
+        {3, "\\Reports\\NewClaimWithICD.rpt", {"DR. D5"}, "1200"},
+        {1, "\\Reports\\NewClaim.rpt", {"DR. D5"}, "1200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.formType);
+        screens.forms.clear();
+        navigator.take();
+        print(old, c.formType);
+        EXPECT_TRUE(screens.dialogs.empty());
+        ASSERT_EQ(screens.forms.size(), c.cardiologists.size());
+        for (size_t sheet = 0; sheet < c.cardiologists.size(); ++sheet) {
+            const Shown &f = screens.forms[sheet];
+            EXPECT_EQ(f.templateName, QLatin1String(c.templateName));
+            EXPECT_EQ(f.text(101), QLatin1String(c.cardiologists[sheet]));
+            EXPECT_EQ(f.text(53), sheet == 0 ? QStringLiteral("DR. D1") : QStringLiteral("n/a"));
+            EXPECT_EQ(f.viewer.Index, QString::number(sheet + 1));
+        }
+        // Part V once, with the fees of every sheet's doctors the form prints.
+        const QStringList requests = navigator.take();
+        ASSERT_EQ(requests.size(), 1);
+        EXPECT_TRUE(requests[0].contains(QStringLiteral("TotalPF=%1,").arg(QLatin1String(c.totalPF)))) << qPrintable(requests[0]);
+    }
+
+    // An All Case Rates claim with more cardiologists than any other role:
+    // one sheet on the old standard form, which has no block for them.
+    const QString acr = claim(QDate(2015, 6, 1), QStringLiteral("1002"));
+    addDoctor(acr, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0);
+    addDoctor(acr, QStringLiteral("C"), 1, QStringLiteral("D5"), 1, 1, 0);
+    addDoctor(acr, QStringLiteral("C"), 2, QStringLiteral("D6"), 1, 1, 0);
+    screens.forms.clear();
+    print(acr, 1);
+    EXPECT_EQ(screens.forms.size(), 1u);
+    screens.forms.clear();
+    print(acr, 2);
+    EXPECT_EQ(screens.forms.size(), 2u);
+
+    // Physicians in slots 1 and 3: two sheets, two parts.
+    const QString gap = claim(QDate(2015, 6, 1), QStringLiteral("1003"));
+    addDoctor(gap, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0);
+    addDoctor(gap, QStringLiteral("P"), 3, QStringLiteral("D3"), 1, 1, 0);
+    screens.forms.clear();
+    print(gap, 3);
+    ASSERT_EQ(screens.forms.size(), 2u);
+    EXPECT_EQ(screens.forms[1].text(53), QStringLiteral("DR. D3"));
+    const QString oldGap = claim(QDate(2010, 6, 1), QStringLiteral("1004"));
+    addDoctor(oldGap, QStringLiteral("P"), 1, QStringLiteral("D1"), 1, 1, 0);
+    addDoctor(oldGap, QStringLiteral("P"), 2, QString(), 0, 0, 0);
+    addDoctor(oldGap, QStringLiteral("P"), 3, QStringLiteral("D3"), 1, 1, 0);
+    print(oldGap, 3);
+    ASSERT_EQ(screens.dialogs.size(), 1u);
+    EXPECT_EQ(screens.dialogs[0].formCount, 2);
+    navigator.take();
 }
 
 TEST_P(Form2PrinterTest, TheDialogsPartsPrintTheNthDoctors)
@@ -293,21 +370,25 @@ TEST_P(Form2PrinterTest, TheDialogsPartsPrintTheNthDoctors)
     globals().settings.isAllowPrintPartV = true;
     addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 1000, 300, 700);
     addDoctor(key, QStringLiteral("P"), 2, QStringLiteral("D4"), 800, 200, 600);
-    addDoctor(key, QStringLiteral("C"), 1, QString(), 0, 0, 0); // the entry saves its empty slots
+    // The entry saves its empty slots: the second cardiologist is the one
+    // of the third slot.
+    addDoctor(key, QStringLiteral("C"), 1, QString(), 0, 0, 0);
     addDoctor(key, QStringLiteral("C"), 2, QStringLiteral("D5"), 500, 100, 400);
+    addDoctor(key, QStringLiteral("C"), 3, QStringLiteral("D7"), 600, 150, 450);
     PrintForm2Part(screens, key, 2, true, true);
     ASSERT_EQ(screens.forms.size(), 1u);
     const Shown &s = screens.forms[0];
     EXPECT_EQ(s.templateName, QStringLiteral("\\Reports\\NewClaimForm2_Preprinted.rpt"));
     EXPECT_EQ(s.text(53), QStringLiteral("DR. D4"));
-    EXPECT_EQ(s.text(101), QStringLiteral("DR. D5"));
+    EXPECT_EQ(s.text(101), QStringLiteral("DR. D7"));
     EXPECT_EQ(s.text(94), QStringLiteral("2"));
     EXPECT_EQ(s.viewer.Index, QStringLiteral("2"));
     EXPECT_EQ(s.options, QStringLiteral("BooleanVar ShowTrackingNumber:=true")) << "the dialog gives both texts";
     EXPECT_TRUE(form2Options().prePrinted);
-    // Part V of a New-schedule claim, with the claim's total deduction.
+    // Part V of a New-schedule claim, with the claim's total deduction and
+    // the part's doctors' fees, its cardiologist's included.
     ASSERT_EQ(navigator.requests.size(), 1);
-    EXPECT_EQ(navigator.requests[0], QStringLiteral("frmView(MedicType=1, Title=Y, IdNum=1001, TotalPF=200, "
+    EXPECT_EQ(navigator.requests[0], QStringLiteral("frmView(MedicType=1, Title=Y, IdNum=1001, TotalPF=350, "
                                                     "TotalDeduction=3150, WhatReport=37)"));
 }
 

@@ -139,7 +139,8 @@ TEST_P(SignatureFormTest, ADoctorOfEachRoleOnTheFirstPageOfEveryLayout)
 // Seven doctors with a fee (and one without) listed on the claim in no
 // order: three pages, positions 1-3, 4-6 and 7-9 in the claim's doctor
 // order (by rank, then physician, surgeon, anesthesiologist), each doctor
-// on one page; the doctor without a fee on none.
+// on one page; the doctor without a fee on none. A fee is decided to the
+// centavo, alike for the pages and their rows: 0.004 is none, 0.005 one.
 TEST_P(SignatureFormTest, SevenDoctorsOnThreePagesInTheClaimsOrder)
 {
     std::vector<ClaimDoctor> listed;
@@ -147,23 +148,35 @@ TEST_P(SignatureFormTest, SevenDoctorsOnThreePagesInTheClaimsOrder)
     for (int i = 0; i < 8; ++i)
         listed.push_back({roles[i], i != 7, doctors_[size_t(i)].code, doctors_[size_t(i)].name});
     giveDoctors(listed);
-    EXPECT_NEAR(modTemp::GetDoctorPages(db(), claim_).toDouble() * 3, 7.0, 1e-9)
-        << "the pages are counted by the seven with a fee";
     const auto doctor = [&](const char *role) {
         return *std::find_if(listed.begin(), listed.end(),
                              [&](const ClaimDoctor &d) { return QLatin1String(d.role) == QLatin1String(role); });
     };
-    const std::vector<std::vector<ClaimDoctor>> expected = {
-        {doctor("P"), doctor("S"), doctor("A")},
-        {doctor("P2"), doctor("S2"), doctor("A2")},
-        {doctor("P3")},
-    };
-    for (int layout : {2, 5})
-        for (int k = 1; k <= 4; ++k) {
-            SCOPED_TRACE(QStringLiteral("layout %1, page %2").arg(layout).arg(k).toStdString());
-            expectDoctors(page(layout, 3 * k - 2, claim_), k <= 3 ? expected[size_t(k - 1)] : std::vector<ClaimDoctor>{},
-                          listed);
-        }
+    const struct {
+        QVariant lastFee; // of the eighth doctor, S3
+        bool counted;
+    } fees[] = {{QVariant(), false}, {0.004, false}, {-0.004, false}, {0.005, true}};
+    for (const auto &f : fees) {
+        SCOPED_TRACE(QStringLiteral("a fee of %1").arg(f.lastFee.toString()).toStdString());
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET actualPF = ? WHERE IDNum = ? AND DocType = 'S3'"),
+                     {f.lastFee, claim_});
+        const double withFee = f.counted ? 8 : 7;
+        EXPECT_NEAR(modTemp::GetDoctorPages(db(), claim_).toDouble() * 3, withFee, 1e-9)
+            << "the pages are counted by the doctors with a fee";
+        std::vector<std::vector<ClaimDoctor>> expected = {
+            {doctor("P"), doctor("S"), doctor("A")},
+            {doctor("P2"), doctor("S2"), doctor("A2")},
+            {doctor("P3")},
+        };
+        if (f.counted)
+            expected[2].push_back(doctor("S3"));
+        for (int layout : {2, 5})
+            for (int k = 1; k <= 4; ++k) {
+                SCOPED_TRACE(QStringLiteral("layout %1, page %2").arg(layout).arg(k).toStdString());
+                expectDoctors(page(layout, 3 * k - 2, claim_),
+                              k <= 3 ? expected[size_t(k - 1)] : std::vector<ClaimDoctor>{}, listed);
+            }
+    }
 }
 
 // Each doctor prints with the role the claim forms give its tag: the
