@@ -227,6 +227,17 @@ TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWritin
     w.setCurrentTab(4);
     EXPECT_FALSE(named<QCheckBox>(w, "chkHemo")->isChecked());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ishemodialysis FROM Patient_Data.tbOutPatient")).toInt(), 1);
+    // The Posted list, not loaded yet: what needs its claim waits for one;
+    // Reason for Underpayment opens without.
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
+    EXPECT_FALSE(toolButton(w, 7)->isEnabled());
+    master(db(), "H3", "Reyes", "Lito", "M");
+    admission(db(), "1002", "H3", "2010-05-05 08:00", "2010-05-08 10:00");
+    savedComputation(db(), "1002", "E001", now());
+    header(db(), "1002", "H3", "1", "2010-06-01");
+    w.LoadLists(4);
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
