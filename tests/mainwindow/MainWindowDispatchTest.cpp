@@ -321,12 +321,20 @@ TEST_P(Dispatch, ToolBarRunsTheCommandsWithinTheRights)
     EXPECT_TRUE(nav_.take().isEmpty());
     EXPECT_EQ(logRemarks().size(), logged) << "a refused command opens nothing and logs nothing";
 
-    // At QJ the first three tabs enter claims whatever the right.
+    // At QJ the first three tabs enter claims whatever the right, and the
+    // Data Entry menu that holds the item is offered with it, its other
+    // items not.
     globals().gSiteCode = QStringLiteral("QJ");
     loadAndSelect(w, 0);
     EXPECT_TRUE(toolButton(w, 3)->isEnabled());
+    EXPECT_TRUE(w.menuItems().action(QStringLiteral("mnuDataEntry"))->isEnabled());
+    EXPECT_TRUE(w.menuItems().action(QStringLiteral("mnuMedicareDataEntry"))->isEnabled());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuSlashing"))->isEnabled());
     w.tbMedicare_ButtonClick(3);
     EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
+    loadAndSelect(w, 3);
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuDataEntry"))->isEnabled());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuMedicareDataEntry"))->isEnabled());
 }
 
 TEST_P(Dispatch, StatementOfAccountOfTheToolBarLeavesNoWorkRows)
