@@ -83,8 +83,7 @@ void MenuBarItems::setVisible(const QString &item, bool visible)
     o.visible = visible;
     QAction *a = actions_.value(item);
     a->setVisible(visible);
-    if (visible)
-        showWithItems(item);
+    showWithItems(item);
 }
 
 bool MenuBarItems::isEnabled(const QString &item) const

@@ -21,8 +21,8 @@ namespace cd::menus {
 // A window may gate its items: an item then shows enabled (on the bar, in a
 // pop-up, for its shortcut key) only where its own state and the gate both
 // say so, while isEnabled keeps answering its own state. The gate may ask
-// whether an item's menu shows enabled: a change of a menu shows its items
-// again.
+// whether an item's menu is shown and shows enabled: a change of a menu
+// shows its items again.
 class MenuBarItems : public MenuHost {
 public:
     MenuBarItems(QMenuBar *bar, MenuWindow window);

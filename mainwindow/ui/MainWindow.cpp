@@ -427,10 +427,10 @@ bool MainWindow::itemEnabled(const QString &item) const
 
 bool MainWindow::offers(const QString &item) const
 {
-    // An item of a greyed menu cannot be chosen, nor run by its key: it is
-    // offered only with its menus.
+    // An item of a greyed or hidden menu cannot be chosen, nor run by its
+    // key: it is offered only with its menus.
     const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, item);
-    if (m && !m->parent.isEmpty() && !menus_->showsEnabled(m->parent))
+    if (m && !m->parent.isEmpty() && !(menus_->isVisible(m->parent) && menus_->showsEnabled(m->parent)))
         return false;
     return commandAllowed(standing_, item, loginRights(rights_));
 }

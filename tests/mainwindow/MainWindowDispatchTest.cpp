@@ -53,6 +53,8 @@ TEST_P(Dispatch, EveryMenuItem)
     hospital();
     db().execute(QStringLiteral("INSERT INTO Station.tbNurseSetup (Field, Value, Status) VALUES ('CF4RequireStart', '01/01/2013', 1)"));
     MainWindow &w = window();
+    // The unclaimed refunds menu shows by the hospital's switch.
+    w.menuItems().setVisible(QStringLiteral("mnuUnclaim"), true);
     QStringList locked;
     w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
 
