@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVersionNumber>
+#include <exception>
 
 namespace cd {
 
@@ -532,9 +533,18 @@ void MainWindow::offerQuietly()
 bool MainWindow::stillOffered(const std::function<bool()> &offered, const QString &what)
 {
     const bool before = offered();
-    offerCommands();
+    // A row that cannot be read refuses only what its records give: the
+    // commands that need none (Exit, Lock) still run.
+    std::exception_ptr unread;
+    try {
+        offerCommands();
+    } catch (...) {
+        unread = std::current_exception();
+    }
     if (offered())
         return true;
+    if (unread)
+        std::rethrow_exception(unread);
     if (before)
         ui::msgBox(QStringLiteral("%1 is no longer available for the selected claim.").arg(what),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));

@@ -538,6 +538,29 @@ TEST_P(Dispatch, ACommandRunsOnlyForAUserWhoHoldsItsRights)
     EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
 }
 
+// The row's records cannot be read as a command runs: a command that needs
+// them is refused with the reason, one that needs none still runs.
+TEST_P(Dispatch, ARowThatCannotBeReadRefusesOnlyWhatItsRecordsGive)
+{
+    hospital();
+    MainWindow &w = window();
+    QStringList locked;
+    w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
+    loadAndSelect(w, 3);
+    ASSERT_TRUE(w.menuItems().action(QStringLiteral("mnuNewFormat"))->isEnabled());
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActual RENAME TO tbMedActualAside"));
+    const QStringList logged = logRemarks();
+    ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+    trigger(w, "mnuNewFormat");
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuNewFormat"))->isEnabled());
+    trigger(w, "mnuLock");
+    EXPECT_EQ(locked, QStringList{"lock screen"});
+    EXPECT_EQ(logRemarks(), logged);
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualAside RENAME TO tbMedActual"));
+}
+
 // A window that only a guarded item opens is refused to a user without the
 // item's rights, whoever asks the navigator for it.
 TEST_P(Dispatch, TheNavigatorRefusesAGuardedWindowOpenedAnyOtherWay)
