@@ -168,8 +168,9 @@ private:
     // where the window stands now: the tab shown, its selected row, the
     // site and the rights read last.
     void offerCommands();
-    // Where the window stands without reading the row (its Form 1 rule
-    // refused), and the computation applied; neither reads the database.
+    // Where the window stands without reading the row's records (what they
+    // give refused: no computation, HOVEK's Form 1 rule refused), and the
+    // computation applied; neither reads the database.
     void standHere();
     void applyOffer();
     // The selected row has changed (a click, a key, a list loaded, a row
