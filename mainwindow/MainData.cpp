@@ -35,6 +35,11 @@ QString flagColumn(TherapyFlag flag)
 
 } // namespace
 
+bool hasComputation(db::Database &db, const QString &idNum)
+{
+    return !db.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum}).isEmpty();
+}
+
 bool memberNumberEntered(db::Database &db, const QString &idNum)
 {
     return !db.query(QStringLiteral("SELECT IDNum, MemberNumber FROM Medicare.tbMedForm1 "

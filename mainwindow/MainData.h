@@ -11,6 +11,10 @@
 
 namespace cd::mainwin {
 
+// Whether the claim has a computation: the row Form III and IV print from
+// (ClaimRecord's Computation.Load), looked up by the key as given.
+bool hasComputation(db::Database &db, const QString &idNum);
+
 // Whether the claim's Claim Form 1 carries a member number.
 bool memberNumberEntered(db::Database &db, const QString &idNum);
 

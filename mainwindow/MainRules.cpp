@@ -169,9 +169,24 @@ bool form1RuleDecides(const QString &siteCode, Tab tab, const QDate &visitDay)
     return tab == Tab::OutPatient && !(visitDay.isValid() && visitDay < form1RuleStart());
 }
 
+namespace {
+
+// Whether an item is one of the menus that hold another.
+bool holdsItem(const QString &menu, const QString &item)
+{
+    const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, item);
+    for (; m && !m->parent.isEmpty(); m = menus::findItem(menus::MenuWindow::Main, m->parent))
+        if (m->parent == menu)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool siteGrantsItem(const Standing &at, const QString &item)
 {
-    if (item.isEmpty() || item != rights::itemGivenBySite(at.siteCode))
+    const QString given = rights::itemGivenBySite(at.siteCode);
+    if (item.isEmpty() || given.isEmpty() || (item != given && !holdsItem(item, given)))
         return false;
     if (at.siteCode == QLatin1String(site::QJ))
         return at.tab == Tab::InPatient || at.tab == Tab::OutPatient || at.tab == Tab::Discharge;
@@ -198,28 +213,53 @@ bool commandAllowed(const Standing &at, const QString &item, const LoginRights &
 std::vector<OptionSetting> offeredOptions(const Standing &at, const LoginRights &login)
 {
     const bool posted = at.tab == Tab::Posted;
-    const bool firstThree = at.tab == Tab::InPatient || at.tab == Tab::OutPatient || at.tab == Tab::Discharge;
     const bool computed = at.tab == Tab::Computed;
+    const bool row = !at.row.claim.isEmpty();
     // Where the Form 1 rule decides, it decides alone: a row it refuses is
     // refused to every login.
-    const bool automatic = at.row.form1Rule.value_or(!posted);
+    const bool automatic = at.row.form1Rule.value_or(!posted) && row;
+    const bool formThree = !posted && at.row.computed;
     const auto once = [&at](const char *item) { return !at.row.printed.contains(QLatin1String(item)); };
     std::vector<OptionSetting> settings = {
-        {3, QStringLiteral("mnuMedicareDataEntry"), !firstThree || at.siteCode == QLatin1String(site::QJ)},
+        {3, QStringLiteral("mnuMedicareDataEntry"), dataEntryActs(at.tab, at.siteCode) && row},
         {4, QStringLiteral("mnuAutomaticComputation"), automatic},
         {5, QStringLiteral("mnuFeeAdjustment"), false},
-        {7, QStringLiteral("mnuPaymentEntry"), posted},
-        {9, QStringLiteral("mnuSOAComplete"), !posted},
+        {7, QStringLiteral("mnuPaymentEntry"), posted && row},
+        {9, QStringLiteral("mnuSOAComplete"), !posted && row},
         {10, QStringLiteral("mnuForm3"), !posted},
-        {0, QStringLiteral("mnuMedicareClaim"), posted},
+        {0, QStringLiteral("mnuMedicareClaim"), posted && row},
         {12, QStringLiteral("mnuTransmittalReport"), true},
         {0, QStringLiteral("mnuReason"), posted},
-        {0, QStringLiteral("mnuPHICReceived"), posted},
+        {0, QStringLiteral("mnuPHICReceived"), posted && row},
         {0, QStringLiteral("mnuForm1"), true},
-        {0, QStringLiteral("mnuCF3MCP"), computed && once("mnuCF3MCP")},
-        {0, QStringLiteral("mnuCF3NonMCP"), computed && once("mnuCF3NonMCP")},
+        {0, QStringLiteral("mnuCF3MCP"), computed && row && once("mnuCF3MCP")},
+        {0, QStringLiteral("mnuCF3NonMCP"), computed && row && once("mnuCF3NonMCP")},
         {1, QString(), false},
         {11, QString(), false},
+        // The menu holding the items the sites give (its own right, or the
+        // site's grant of an item it holds).
+        {0, QStringLiteral("mnuDataEntry"), true},
+        {0, QStringLiteral("mnuCF4Entry"), row},
+        {0, QStringLiteral("mnuMaternityEntry"), (computed || posted) && row},
+        {0, QStringLiteral("mnuSlashing"), row},
+        {0, QStringLiteral("mnuRTHClaims"), (computed || posted) && row},
+        {0, QStringLiteral("mnuViewResults"), row},
+        {0, QStringLiteral("mnuPHICSummaryVer1"), row},
+        {0, QStringLiteral("mnuPHICSummaryVer2"), row},
+        {0, QStringLiteral("mnuSOAMaternity"), row},
+        {0, QStringLiteral("mnuOldFormat"), formThree},
+        {0, QStringLiteral("mnuNewFormat"), formThree},
+        {0, QStringLiteral("mnuACRFormat"), formThree},
+        {0, QStringLiteral("mnuACRFormatPreprinted"), formThree},
+        {0, QStringLiteral("mnuPartVStandard"),
+         partVStandardPrint(at.row.admitted, at.formsFrom, at.siteCode) != PartVPrint::Nothing},
+        {0, QStringLiteral("mnuPartVBlank"), partVBlankPrint(at.serverNow, at.formsFrom, at.siteCode) != PartVPrint::Nothing},
+        {0, QStringLiteral("mnuHemoLedger"), row},
+        {0, QStringLiteral("mnuChemoLedger"), row},
+        {0, QStringLiteral("mnuRadioLedger"), row},
+        {0, QStringLiteral("mnuPatientXML"), row},
+        {0, QStringLiteral("mnuCF4Page1"), !posted && row},
+        {0, QStringLiteral("mnuCF4Page2"), !posted && row},
     };
     for (OptionSetting &s : settings)
         s.enabled = s.enabled && !s.menuItem.isEmpty() && commandAllowed(at, s.menuItem, login);
@@ -428,6 +468,23 @@ EntryWindow entryWindow(const QDate &admission, const QDateTime &acrImplementati
 // ---------------------------------------------------------------------------
 // Print launchers
 // ---------------------------------------------------------------------------
+
+PartVPrint partVStandardPrint(const std::optional<QDateTime> &admitted, const QDateTime &formsImplementationDate,
+                              const QString &siteCode)
+{
+    if (!admitted)
+        return PartVPrint::Nothing;
+    if (*admitted >= formsImplementationDate)
+        return PartVPrint::BlankPartsIVAndV;
+    return siteCode == QLatin1String(site::ZUNTA) ? PartVPrint::Nothing : PartVPrint::PartV;
+}
+
+PartVPrint partVBlankPrint(const QDateTime &serverDate, const QDateTime &formsImplementationDate, const QString &siteCode)
+{
+    if (serverDate >= formsImplementationDate)
+        return PartVPrint::BlankPartsIVAndV;
+    return siteCode == QLatin1String(site::ZUNTA) ? PartVPrint::Nothing : PartVPrint::PartV;
+}
 
 int standardFormatNewType(const QDateTime &serverDate, const QDateTime &formsImplementationDate)
 {

@@ -109,8 +109,17 @@ struct OptionSetting {
     friend bool operator==(const OptionSetting &, const OptionSetting &) = default;
 };
 
-// What the selected row of the list shown tells the offering of commands.
+// What the selected row of the list shown tells the offering of commands,
+// read from the claim's records as they stand when the window decides.
 struct SelectedRow {
+    // The claim of the row (on the Discharge tab, of the confinement chosen
+    // in its sub-list), trimmed; empty where the list shows none.
+    QString claim;
+    // The claim's admission (an out-patient visit's day); nothing where it
+    // cannot be read.
+    std::optional<QDateTime> admitted;
+    // Whether the claim has a computation, which Form III and IV print from.
+    bool computed = false;
     // At HOVEK, where the row's Claim Form 1 decides the automatic
     // computation for every login (form1RuleDecides): whether the row passes
     // that rule. Nothing where the login's right decides.
@@ -120,11 +129,15 @@ struct SelectedRow {
     QStringList printed;
 };
 
-// Where the window stands: the tab shown, its selected row, the site.
+// Where the window stands: the tab shown, its selected row, the site, and
+// the days the print launchers go by (the server's day and the forms
+// implementation date).
 struct Standing {
     Tab tab = Tab::InPatient;
     QString siteCode;
     SelectedRow row;
+    QDateTime serverNow;
+    QDateTime formsFrom;
 };
 
 // The login's rights as the window read them.
@@ -141,13 +154,14 @@ QDate form1RuleStart();
 // Whether HOVEK's Form 1 rule decides the automatic computation of the row:
 // on the In-Patient list, and on the Out-Patient list for a visit from
 // form1RuleStart() on (a day that cannot be read included); an earlier
-// visit, the other lists and the other sites go by the login's right.
+// visit, the other lists and the other sites go by the login's right. The
+// visit's day is its own, whichever registrations the list was loaded with.
 bool form1RuleDecides(const QString &siteCode, Tab tab, const QDate &visitDay);
 
 // Whether a site gives an item where the window stands, to every login
 // whatever its rights: PhilHealth Data Entry on the first three lists at
 // QJ; Automatic Computation at HOVEK where the Form 1 rule decides the row
-// and the row passes it.
+// and the row passes it. The menus that hold the item are given with it.
 bool siteGrantsItem(const Standing &at, const QString &item);
 // At these sites User Setting asks for a password in place of the login's
 // right codes.
@@ -162,19 +176,31 @@ bool commandAllowed(const Standing &at, const QString &item, const LoginRights &
 // The state of every item that the tab and the row decide, and of every
 // tool button, where the window stands: one computation, applied after
 // every event that changes its inputs (login, unlock, the rights read
-// again, a tab change, a row change). Each setting names a tool button
-// (0: none) and the menu item (empty: none) it stands for; the two take the
-// same state. By tab:
+// again, a tab change, a row change, the window or one of its menus
+// opened again) and decided again where a command runs. Each setting names
+// a tool button (0: none) and the menu item (empty: none) it stands for;
+// the two take the same state. A command is offered only where choosing it
+// does something. By tab:
 //  - PhilHealth Data Entry (3): the Computed and Posted lists; at QJ every list;
 //  - Automatic Computation (4): every list but Posted; at HOVEK the Form 1 rule
 //    where it decides;
 //  - Payment Entry (7), Claim Form II, Reason for Underpayment and Individual
 //    Tagging: the Posted list;
-//  - SOA Complete (9), Form III and IV (10): every list but Posted;
+//  - Maternity Data Entry and Returned to Hospital Claims: the Computed and
+//    Posted lists;
+//  - SOA Complete (9), Form III and IV (10), CF4 Page 1 and 2: every list but
+//    Posted;
 //  - Transmittal Report (12), PhilHealth Form 1 Entry: every list;
 //  - the two Claim Form 3 prints: the Computed list, once for a choice of row;
 //  - Fee Adjustment (5) and the buttons without a command (1, 11): none;
-// each only for a login whose rights allow it there (commandAllowed).
+// and by the row: every command that works on the row's claim needs one
+// (the statements, ledgers, Claim Form 4 entry and pages, Slashing, exam
+// results, the claim XML file, besides those above but Reason for
+// Underpayment, which opens without a claim); the four Form III and IV
+// prints of a claim (button 10 runs one) need its computation; Part V's
+// two launchers print only where partVPrint gives them something. The
+// Data Entry menu holds the items sites give, and is offered with them.
+// Each only for a login whose rights allow it there (commandAllowed).
 std::vector<OptionSetting> offeredOptions(const Standing &at, const LoginRights &login);
 
 // The command each tool-bar button runs (empty for none), and the menu item
@@ -281,6 +307,18 @@ EntryWindow entryWindow(const QDate &admission, const QDateTime &acrImplementati
 // ---------------------------------------------------------------------------
 // Print launchers
 // ---------------------------------------------------------------------------
+
+// What Part V of Claim Form 2 prints. "Standard Format": a claim admitted
+// from the forms implementation date gets the blank Parts IV and V, an
+// earlier one its own Part V but at site ZUNTA; a claim whose admission
+// cannot be read gets nothing. "Blank Form": from the forms implementation
+// date (the server's day) the blank Parts IV and V, before it the old blank
+// Part V but at site ZUNTA.
+enum class PartVPrint { Nothing, BlankPartsIVAndV, PartV };
+PartVPrint partVStandardPrint(const std::optional<QDateTime> &admitted, const QDateTime &formsImplementationDate,
+                              const QString &siteCode);
+PartVPrint partVBlankPrint(const QDateTime &serverDate, const QDateTime &formsImplementationDate,
+                           const QString &siteCode);
 
 // "&Standard Format (New)": variant 8 from the forms implementation date on
 // (server date compared as a date), else 3.

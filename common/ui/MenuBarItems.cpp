@@ -37,6 +37,8 @@ MenuBarItems::MenuBarItems(QMenuBar *bar, MenuWindow window) : window_(window)
             action->setShortcut(QKeySequence::fromString(item.shortcut, QKeySequence::PortableText));
         actions_.insert(item.name, action);
         own_.insert(item.name, Own{!item.hiddenInDesign, true});
+        if (!item.parent.isEmpty())
+            items_[item.parent] << item.name;
     }
 }
 
@@ -81,8 +83,7 @@ void MenuBarItems::setVisible(const QString &item, bool visible)
     o.visible = visible;
     QAction *a = actions_.value(item);
     a->setVisible(visible);
-    if (visible)
-        show(item, o.enabled);
+    showWithItems(item);
 }
 
 bool MenuBarItems::isEnabled(const QString &item) const
@@ -93,7 +94,14 @@ bool MenuBarItems::isEnabled(const QString &item) const
 void MenuBarItems::setEnabled(const QString &item, bool enabled)
 {
     own(item).enabled = enabled;
-    show(item, enabled);
+    showWithItems(item);
+}
+
+void MenuBarItems::showWithItems(const QString &item)
+{
+    show(item, own(item).enabled);
+    for (const QString &inside : items_.value(item))
+        showWithItems(inside);
 }
 
 void MenuBarItems::show(const QString &item, bool enabled)
@@ -115,8 +123,9 @@ void MenuBarItems::setGate(Gate gate, std::function<void()> whenRightsApplied)
 
 void MenuBarItems::showGated()
 {
-    for (auto it = own_.cbegin(); it != own_.cend(); ++it)
-        show(it.key(), it.value().enabled);
+    // Menus before their items, in the table's order.
+    for (const MenuItem &item : menuItems(window_))
+        show(item.name, own(item.name).enabled);
 }
 
 void MenuBarItems::rightsApplied()

@@ -20,7 +20,9 @@ namespace cd::menus {
 //
 // A window may gate its items: an item then shows enabled (on the bar, in a
 // pop-up, for its shortcut key) only where its own state and the gate both
-// say so, while isEnabled keeps answering its own state.
+// say so, while isEnabled keeps answering its own state. The gate may ask
+// whether an item's menu is shown and shows enabled: a change of a menu
+// shows its items again.
 class MenuBarItems : public MenuHost {
 public:
     MenuBarItems(QMenuBar *bar, MenuWindow window);
@@ -48,6 +50,9 @@ public:
 private:
     QAction *require(const QString &item) const;
     void show(const QString &item, bool enabled);
+    // Shows an item again by its own state and the gate, and the items of
+    // its menu after it.
+    void showWithItems(const QString &item);
     struct Own {
         bool visible = true;
         bool enabled = true;
@@ -59,6 +64,7 @@ private:
     QHash<QString, QAction *> actions_;
     QHash<QString, Own> own_;
     QHash<QString, QMenu *> menus_;
+    QHash<QString, QStringList> items_; // a menu's items, in order
     Gate gate_;
     std::function<void()> whenRightsApplied_;
 };

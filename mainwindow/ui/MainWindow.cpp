@@ -20,6 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/ScreenFit.h"
+#include "platform/ui/Waiting.h"
 #include "platform/ui/Ui.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVersionNumber>
+#include <exception>
 
 namespace cd {
 
@@ -426,6 +428,11 @@ bool MainWindow::itemEnabled(const QString &item) const
 
 bool MainWindow::offers(const QString &item) const
 {
+    // An item of a greyed or hidden menu cannot be chosen, nor run by its
+    // key: it is offered only with its menus.
+    const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, item);
+    if (m && !m->parent.isEmpty() && !(menus_->isVisible(m->parent) && menus_->showsEnabled(m->parent)))
+        return false;
     return commandAllowed(standing_, item, loginRights(rights_));
 }
 
@@ -463,26 +470,20 @@ void MainWindow::readRights()
     offerCommands();
 }
 
-std::optional<bool> MainWindow::form1RuleOfRow()
+void MainWindow::readRow()
 {
-    Globals &g = globals();
-    const Tab t = tab();
-    if (t != Tab::InPatient && t != Tab::OutPatient)
-        return std::nullopt;
-    ui::ListGrid *grid = list(currentTab());
-    QDate visitDay;
-    if (t == Tab::OutPatient && g.gSiteCode == QLatin1String(site::HOVEK)) {
-        // The day of the visit: today for the current registrations, the
-        // visit's own day for the past ones.
-        if (optCurrent->isChecked()) {
-            visitDay = g.gServerDate().date();
-        } else if (const auto read = fmt::readDate(mdlMembers::GetAdmissionDate(cell(grid, 1).trimmed()))) {
-            visitDay = read->date();
-        }
-    }
-    if (!form1RuleDecides(g.gSiteCode, t, visitDay))
-        return std::nullopt;
-    return passesForm1Rule(cell(grid, claimColumn(t)).trimmed());
+    SelectedRow &row = standing_.row;
+    if (row.claim.isEmpty())
+        return;
+    // The commands read the claim by the cell as it is.
+    const QString key = claimKey();
+    row.admitted = fmt::readDate(mdlMembers::GetAdmissionDate(row.claim));
+    row.computed = hasComputation(globals().db(), key);
+    // The visit's own day, whichever registrations the list was loaded with.
+    if (form1RuleDecides(standing_.siteCode, standing_.tab, row.admitted ? row.admitted->date() : QDate()))
+        row.form1Rule = passesForm1Rule(row.claim);
+    else
+        row.form1Rule = std::nullopt;
 }
 
 bool MainWindow::passesForm1Rule(const QString &claim)
@@ -495,7 +496,9 @@ bool MainWindow::passesForm1Rule(const QString &claim)
 
 void MainWindow::standHere()
 {
-    standing_ = {tab(), globals().gSiteCode, {}};
+    Globals &g = globals();
+    standing_ = {tab(), g.gSiteCode, {}, g.gServerDate(), g.settings.FormsImplementationDate};
+    standing_.row.claim = claimKey().trimmed();
     standing_.row.printed = printedForRow_;
     // A row whose Form 1 rule cannot be read is refused what the rule gives.
     if (form1RuleDecides(standing_.siteCode, standing_.tab, {}))
@@ -514,7 +517,38 @@ void MainWindow::offerCommands()
 {
     standHere();
     const auto offer = qScopeGuard([this] { applyOffer(); });
-    standing_.row.form1Rule = form1RuleOfRow();
+    readRow();
+}
+
+void MainWindow::offerQuietly()
+{
+    try {
+        offerCommands();
+    } catch (const std::exception &) {
+        // Offered as where the row's records cannot be read; the command
+        // chosen there says why.
+    }
+}
+
+bool MainWindow::stillOffered(const std::function<bool()> &offered, const QString &what)
+{
+    const bool before = offered();
+    // A row that cannot be read refuses only what its records give: the
+    // commands that need none (Exit, Lock) still run.
+    std::exception_ptr unread;
+    try {
+        offerCommands();
+    } catch (...) {
+        unread = std::current_exception();
+    }
+    if (offered())
+        return true;
+    if (unread)
+        std::rethrow_exception(unread);
+    if (before)
+        ui::msgBox(QStringLiteral("%1 is no longer available for the selected claim.").arg(what),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
+    return false;
 }
 
 void MainWindow::rowChosen()
@@ -529,10 +563,9 @@ void MainWindow::setToolButton(int position, bool enabled)
     showToolButton(position);
 }
 
-void MainWindow::showToolButton(int position)
+bool MainWindow::toolButtonRuns(int position) const
 {
-    // A button runs its command only while its items do (tbMedicare_ButtonClick):
-    // it is offered only then.
+    // A button runs its command only while its items do: it is offered only then.
     const ToolButton *button = toolButton(position);
     bool runs = buttonOwn_[static_cast<size_t>(position)];
     if (button && !button->command.isEmpty()) {
@@ -540,7 +573,12 @@ void MainWindow::showToolButton(int position)
         if (menus::findItem(menus::MenuWindow::Main, button->command))
             runs = runs && menus_->showsEnabled(button->command);
     }
-    toolButtonAction(position)->setEnabled(runs);
+    return runs;
+}
+
+void MainWindow::showToolButton(int position)
+{
+    toolButtonAction(position)->setEnabled(toolButtonRuns(position));
 }
 
 void MainWindow::showToolButtons()
@@ -598,9 +636,16 @@ void MainWindow::formLoad()
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivation_) {
-        repaint();
-        firstActivation_ = false;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (firstActivation_) {
+            repaint();
+            firstActivation_ = false;
+        }
+        // Back from another window (Claim Form 1 Entry is modeless, Form 1
+        // Cancellation a window of its own, a workstation may have saved
+        // meanwhile): what is offered follows the row's records as they are.
+        if (loadedFlag_ && !closing_)
+            ui::later(this, [this] { offerQuietly(); });
     }
     ui::Form<QMainWindow>::changeEvent(event);
 }
@@ -656,17 +701,19 @@ void MainWindow::tbMedicare_ButtonClick(int position)
     const ToolButton *button = toolButton(position);
     if (!button || button->command.isEmpty())
         return;
-    // A button runs its command only while the menu item that carries the
-    // user's right for it is enabled: the tool bar never goes around a right.
-    if (!itemEnabled(button->rightsItem))
-        return;
-    if (button->command == QLatin1String("PrintStatementOfAccounts"))
-        guarded([this, button] {
+    // A button runs its command only while it is offered, decided again from
+    // the row as it is now, and the menu items that carry the user's right
+    // for it are: the tool bar never goes around a right.
+    guarded([this, button, position] {
+        if (!stillOffered([this, position] { return toolButtonRuns(position); }, button->toolTip))
+            return;
+        if (button->command == QLatin1String("PrintStatementOfAccounts")) {
             if (itemAllowed(button->rightsItem))
                 PrintStatementOfAccounts();
-        });
-    else
-        runCommand(button->command);
+            return;
+        }
+        runOffered(commandOf(button->command));
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -1005,11 +1052,11 @@ bool MainWindow::writeClaim(const std::function<void()> &write)
 
 void MainWindow::mnuViewResults_Click()
 {
-    const QString c = claimKey();
-    if (!c.isEmpty())
-        mIDNum_ = c.trimmed();
-    if (cell(list(currentTab()), 1).isEmpty())
+    // The results of the row's claim; a row without one shows nothing.
+    const QString c = claimKey().trimmed();
+    if (c.isEmpty())
         return;
+    mIDNum_ = c;
     nav::navigator().showExamResults(mIDNum_, GetHospNum());
 }
 

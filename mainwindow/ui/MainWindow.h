@@ -92,9 +92,10 @@ public:
     };
     static const std::vector<MenuCommand> &menuCommands();
     // Runs an item's command as its menu item, shortcut, pop-up menu or tool
-    // bar button does: only while the item is enabled (the user's rights and
-    // the tab's options) and the user holds its rights, and a failure is
-    // told in a message box.
+    // bar button does: only while the item is offered where the window
+    // stands, decided again from the row's records as they are now (an item
+    // offered until then says that it no longer is), and the user holds its
+    // rights; a failure is told in a message box.
     void runCommand(const QString &item);
 
     // --- Lists ----------------------------------------------------------------
@@ -142,10 +143,24 @@ private:
     void guarded(const std::function<void()> &command);
     void report(const std::exception &e);
     bool itemEnabled(const QString &item) const;
+    // The command of an item of the dispatch table.
+    static const MenuCommand &commandOf(const QString &item);
+    // Runs an item's command where it is offered: for a user who holds its
+    // rights, with the site's grant where the site gives it.
+    void runOffered(const MenuCommand &command);
+    // Decides again what is offered where the window stands, and answers
+    // whether `offered` still holds; what was offered and no longer is, is
+    // told by its name.
+    bool stillOffered(const std::function<bool()> &offered, const QString &what);
+    // Decides again what is offered without a word: as the window or one
+    // of its menus opens. A row whose records cannot be read is refused
+    // what they give.
+    void offerQuietly();
     // Whether the user holds the rights of an item where its command runs;
     // a refusal is told.
     bool itemAllowed(const QString &item);
-    // The same answer by the rights read last: whether the item is offered.
+    // The same answer by the rights read last, for an item whose menus are
+    // offered: whether the item is offered.
     bool offers(const QString &item) const;
     // Reads the user's rights again and offers the commands by them.
     void readRights();
@@ -153,21 +168,24 @@ private:
     // where the window stands now: the tab shown, its selected row, the
     // site and the rights read last.
     void offerCommands();
-    // Where the window stands without reading the row (its Form 1 rule
-    // refused), and the computation applied; neither reads the database.
+    // Where the window stands without reading the row's records (what they
+    // give refused: no computation, HOVEK's Form 1 rule refused), and the
+    // computation applied; neither reads the database.
     void standHere();
     void applyOffer();
     // The selected row has changed (a click, a key, a list loaded, a row
     // taken off): the commands follow it.
     void rowChosen();
     mainwin::LoginRights loginRights(const ItemRights &rights) const;
-    // HOVEK's Form 1 rule for the selected row, where it decides.
-    std::optional<bool> form1RuleOfRow();
+    // Reads what the selected row's records tell the offer: the claim's
+    // admission, its computation and, where it decides, HOVEK's Form 1 rule.
+    void readRow();
     bool passesForm1Rule(const QString &claim);
     void setOption(const mainwin::OptionSetting &setting);
     // A tool button's own state (the tab's and the row's rules); it shows
     // enabled only while the items whose command it runs do.
     void setToolButton(int position, bool enabled);
+    bool toolButtonRuns(int position) const;
     void showToolButton(int position);
     void showToolButtons();
     void logAction(const QString &remark, const QString &idNum = {});

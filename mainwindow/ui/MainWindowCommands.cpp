@@ -15,6 +15,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/Waiting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,9 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <optional>
+#include <type_traits>
 
 namespace cd {
 
@@ -57,6 +60,69 @@ private:
 };
 
 bool isSite(const char *code) { return globals().gSiteCode == QLatin1String(code); }
+
+// The caption of a main-window item as the clerk reads it.
+QString captionOf(const QString &item)
+{
+    const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, item);
+    QString caption = m ? m->caption : item;
+    caption.remove(u'&');
+    return caption.trimmed();
+}
+
+// While it lives, every prompt (a message, a window, a file or printer
+// dialog) comes after the menus open on the screen have closed: a command
+// that a menu's opening started shows nothing over the menu.
+class MenusClosedFirst : public ui::Ui {
+public:
+    MenusClosedFirst() : previous_(ui::install(this)) {}
+    ~MenusClosedFirst() override { ui::install(previous_); }
+    MenusClosedFirst(const MenusClosedFirst &) = delete;
+    MenusClosedFirst &operator=(const MenusClosedFirst &) = delete;
+
+    ui::Answer message(const ui::MessageRequest &request) override
+    {
+        return outer([&](ui::Ui &ui) { return ui.message(request); });
+    }
+    int showModal(QDialog &dialog) override
+    {
+        return outer([&](ui::Ui &ui) { return ui.showModal(dialog); });
+    }
+    std::optional<QString> saveFileName(const ui::SaveFileRequest &request) override
+    {
+        return outer([&](ui::Ui &ui) { return ui.saveFileName(request); });
+    }
+    bool printerSetup(QPrinter &printer) override
+    {
+        return outer([&](ui::Ui &ui) { return ui.printerSetup(printer); });
+    }
+    void startCalculator() override
+    {
+        outer([](ui::Ui &ui) {
+            ui.startCalculator();
+            return 0;
+        });
+    }
+
+private:
+    // The prompt goes to the implementation this one stands in for, the
+    // menus closed.
+    template <class F>
+    std::invoke_result_t<F &, ui::Ui &> outer(F prompt)
+    {
+        for (int open = 0; open < 32; ++open) {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                break;
+            menu->close();
+        }
+        ui::install(previous_);
+        const auto back = qScopeGuard([this] { ui::install(this); });
+        return prompt(ui::current());
+    }
+
+    ui::Ui *previous_;
+};
 
 const HospitalSettings &settings() { return globals().settings; }
 
@@ -183,25 +249,36 @@ const std::vector<MainWindow::MenuCommand> &MainWindow::menuCommands()
     return table;
 }
 
+const MainWindow::MenuCommand &MainWindow::commandOf(const QString &item)
+{
+    for (const MenuCommand &c : menuCommands())
+        if (c.item == item)
+            return c;
+    throw std::logic_error(QStringLiteral("No command for %1").arg(item).toStdString());
+}
+
 void MainWindow::runCommand(const QString &item)
 {
-    for (const MenuCommand &c : menuCommands()) {
-        if (c.item != item)
-            continue;
-        // A right is checked where the command runs: an item switched off for
-        // this user or this tab runs nothing, whichever way it is reached.
-        if (c.run && menus_->isEnabled(item))
-            guarded([this, &item, run = c.run] {
-                if (!itemAllowed(item))
-                    return;
-                // Where the site gives the item on the list shown, the
-                // windows its command opens take the grant while it runs.
-                const rights::SiteGrant grant(siteGrantsItem(standing_, item) ? item : QString());
-                (this->*run)();
-            });
+    const MenuCommand &c = commandOf(item);
+    if (!c.run)
         return;
-    }
-    throw std::logic_error(QStringLiteral("No command for %1").arg(item).toStdString());
+    // A right is checked where the command runs: an item not offered to this
+    // user on this row runs nothing, whichever way it is reached. The row is
+    // read again first: another window may have changed its claim since.
+    guarded([this, &c] {
+        if (stillOffered([this, &c] { return menus_->showsEnabled(c.item); }, captionOf(c.item)))
+            runOffered(c);
+    });
+}
+
+void MainWindow::runOffered(const MenuCommand &command)
+{
+    if (!itemAllowed(command.item))
+        return;
+    // Where the site gives the item on the list shown, the windows its
+    // command opens take the grant while it runs.
+    const rights::SiteGrant grant(siteGrantsItem(standing_, command.item) ? command.item : QString());
+    (this->*command.run)();
 }
 
 void MainWindow::connectMenus()
@@ -216,14 +293,28 @@ void MainWindow::connectMenus()
             connect(a, &QAction::triggered, this, [this, item] { runCommand(item); });
             break;
         case When::Opened:
-            // Opening the submenu runs the command; its items keep their state.
+            // Opening the submenu runs the command; its items keep their
+            // state. It runs once the toolkit has done opening the menu, and
+            // whatever it shows comes after the open menus have closed: a
+            // message shown while a menu opens would close it under the
+            // toolkit's feet.
             if (QMenu *submenu = menus_->menu(item))
-                connect(submenu, &QMenu::aboutToShow, this, [this, item] { runCommand(item); });
+                connect(submenu, &QMenu::aboutToShow, this, [this, item] {
+                    ui::later(this, [this, item] {
+                        const MenusClosedFirst first;
+                        runCommand(item);
+                    });
+                });
             break;
         case When::Nothing:
             break;
         }
     }
+    // A menu of the bar, or the lists' pop-up, opening: its items follow the
+    // row's records as they are now (another window may have changed them).
+    for (const menus::MenuItem &m : menus::menuItems(menus::MenuWindow::Main))
+        if (QMenu *menu = m.parent.isEmpty() ? menus_->menu(m.name) : nullptr)
+            connect(menu, &QMenu::aboutToShow, this, [this] { ui::later(this, [this] { offerQuietly(); }); });
     menus_->action(QStringLiteral("mnuAutoSearch"))->setCheckable(true);
 }
 
@@ -916,10 +1007,11 @@ void MainWindow::mnuPartVStandard_Click()
     Globals &g = globals();
     const QString claim = claimKey().trimmed();
     g.gIDNum = claim;
-    const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(claim));
-    if (!admitted)
+    const PartVPrint print = partVStandardPrint(fmt::readDate(mdlMembers::GetAdmissionDate(claim)),
+                                                settings().FormsImplementationDate, globals().gSiteCode);
+    if (print == PartVPrint::Nothing)
         return;
-    if (*admitted >= settings().FormsImplementationDate) {
+    if (print == PartVPrint::BlankPartsIVAndV) {
         Busy busy(*status_, QStringLiteral("Generating Blank Part 4 And 5..."));
         if (settings().IsAllowSeparatePart45) {
             nav::ViewerInputs in;
@@ -930,8 +1022,6 @@ void MainWindow::mnuPartVStandard_Click()
         }
         return;
     }
-    if (claim.isEmpty() || isSite(site::ZUNTA))
-        return;
     nav::ViewerInputs in;
     in.set(QStringLiteral("MedicType"), QStringLiteral("2"))
         .set(QStringLiteral("Title"), GetPTB(claim))
@@ -943,14 +1033,16 @@ void MainWindow::mnuPartVStandard_Click()
 
 void MainWindow::mnuPartVBlank_Click()
 {
-    if (globals().gServerDate() >= settings().FormsImplementationDate) {
+    const PartVPrint print =
+        partVBlankPrint(globals().gServerDate(), settings().FormsImplementationDate, globals().gSiteCode);
+    if (print == PartVPrint::Nothing)
+        return;
+    if (print == PartVPrint::BlankPartsIVAndV) {
         nav::ViewerInputs in;
         in.set(QStringLiteral("WhatReport"), 3);
         nav::navigator().showViewer(nav::Viewer::frmView2, in, true);
         return;
     }
-    if (isSite(site::ZUNTA))
-        return;
     const QString claim = claimKey().trimmed();
     nav::ViewerInputs in;
     in.set(QStringLiteral("MedicType"), QStringLiteral("3"))

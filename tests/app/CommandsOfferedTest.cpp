@@ -29,6 +29,7 @@
 #include "StartedLogin.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,6 +56,7 @@ public:
     ui::Answer message(const ui::MessageRequest &request) override
     {
         messages << request.text;
+        ++prompts;
         return cancellingAnswer(request);
     }
     // The lock screen is unlocked by the login given, which the login dialog
@@ -62,6 +64,7 @@ public:
     // backed out of.
     int showModal(QDialog &dialog) override
     {
+        ++prompts;
         if (auto *lock = qobject_cast<app::SplashWindow *>(&dialog)) {
             lock->cmdExit->click();
             return QDialog::Accepted;
@@ -79,17 +82,39 @@ public:
         return QDialog::Rejected;
     }
     std::pair<QString, QString> unlockAs;
-    std::optional<QString> saveFileName(const ui::SaveFileRequest &) override { return std::nullopt; }
-    bool printerSetup(QPrinter &) override { return false; }
-    void startCalculator() override {}
+    std::optional<QString> saveFileName(const ui::SaveFileRequest &) override
+    {
+        ++prompts;
+        return std::nullopt;
+    }
+    bool printerSetup(QPrinter &) override
+    {
+        ++prompts;
+        return false;
+    }
+    void startCalculator() override { ++prompts; }
 
     QStringList messages;
+    int prompts = 0; // messages, windows and dialogs shown
 
 private:
     ui::Ui *previous_;
 };
 
 const QString kRefusal = QStringLiteral("Access Denied!");
+// What a command offered until it runs, and refused there, says.
+const QString kNoLonger = QStringLiteral(" is no longer available for the selected claim.");
+
+// The commands that act on the window itself: they open nothing and say
+// nothing. Opening Claim Form 4 checks the claim's admission, which speaks
+// only for an earlier one.
+bool actsOnTheWindow(const QString &item)
+{
+    for (const char *own : {"mnuRefresh", "mnuAutoSearch", "mnuLock", "mnuCF4"})
+        if (item == QLatin1String(own))
+            return true;
+    return false;
+}
 
 class CommandsOffered : public DemoProgramTest {
 public:
@@ -106,8 +131,9 @@ public:
 
     struct Probe {
         std::set<QString> offered;    // items and buttons ("tbMedicare(3)") shown enabled
-        QStringList refusedOffered;   // of those, the ones that said "Access Denied!"
+        QStringList refusedOffered;   // of those, the ones that said "Access Denied!" or no longer offered
         QStringList otherClaims;      // windows asked for a claim other than the row's
+        QStringList didNothing;       // of those, the ones that opened nothing and said nothing
     };
 
     // Chooses every command the window shows enabled on the list shown: the
@@ -122,13 +148,19 @@ public:
         const auto choose = [&](const QString &what, const std::function<void()> &how) {
             p.offered.insert(what);
             chooser.messages.clear();
+            chooser.prompts = 0;
             // The row shown as it is chosen: a computation saved takes its
             // row off the list, and the next row is the one shown.
             const QString claim = w.GetIDNUM().trimmed();
             how();
-            if (chooser.messages.contains(kRefusal))
+            if (chooser.messages.contains(kRefusal) ||
+                std::any_of(chooser.messages.begin(), chooser.messages.end(),
+                            [](const QString &m) { return m.endsWith(kNoLonger); }))
                 p.refusedOffered << what;
-            for (const QString &request : navigator.take()) {
+            const QStringList requests = navigator.take();
+            if (requests.isEmpty() && chooser.prompts == 0 && !actsOnTheWindow(what))
+                p.didNothing << what;
+            for (const QString &request : requests) {
                 const QString asked = idNum.match(request).captured(1).trimmed();
                 if (!asked.isEmpty() && asked != claim && asked != u"NEW")
                     p.otherClaims << what + QStringLiteral(": ") + request;
@@ -139,7 +171,10 @@ public:
             if (c.when == MainWindow::When::Nothing || !a->isEnabled())
                 continue;
             if (c.when == MainWindow::When::Opened)
-                choose(c.item, [&] { emit w.menuItems().menu(c.item)->aboutToShow(); });
+                choose(c.item, [&] {
+                    emit w.menuItems().menu(c.item)->aboutToShow();
+                    QCoreApplication::sendPostedEvents(); // it runs once the menu has opened
+                });
             else
                 choose(c.item, [a] { a->trigger(); });
         }
@@ -204,6 +239,18 @@ TEST_P(CommandsOffered, EveryCommandOfferedRunsForItsLogin)
         {"0803", true, 0, "mnuForm1", false},
         {"0803", true, 3, "mnuMaternityEntry", false},
         {"0803", true, 0, "mnu_SOACompleteVer1", true},
+        // Only where they do something: Maternity Data Entry and Returned to
+        // Hospital Claims on the Computed and Posted lists, the Claim Form 4
+        // pages away from the Posted list.
+        {"0801", false, 0, "mnuMaternityEntry", false},
+        {"0801", false, 1, "mnuRTHClaims", false},
+        {"0801", false, 2, "mnuMaternityEntry", false},
+        {"0801", false, 2, "mnuRTHClaims", false},
+        {"0801", false, 3, "mnuMaternityEntry", true},
+        {"0801", false, 4, "mnuRTHClaims", true},
+        {"0801", false, 0, "mnuCF4Page1", true},
+        {"0801", false, 4, "mnuCF4Page1", false},
+        {"0801", false, 4, "mnuCF4Page2", false},
     };
     for (const auto &l : logins) {
         const QString login = QString::fromLatin1(l.login);
@@ -221,17 +268,35 @@ TEST_P(CommandsOffered, EveryCommandOfferedRunsForItsLogin)
             const Probe p = probe(w);
             EXPECT_TRUE(p.refusedOffered.isEmpty()) << "offered, then refused: " << p.refusedOffered.join(u' ').toStdString();
             EXPECT_TRUE(p.otherClaims.isEmpty()) << p.otherClaims.join(u'\n').toStdString();
+            EXPECT_TRUE(p.didNothing.isEmpty()) << "offered, and nothing happens: " << p.didNothing.join(u' ').toStdString();
             for (const auto &e : expected) {
                 if (QLatin1String(e.login) == login && e.withoutDataEntryMenu == l.withoutDataEntryMenu && e.tab == tab) {
                     EXPECT_EQ(p.offered.count(QLatin1String(e.what)) == 1, e.offered) << e.what;
                 }
             }
         }
+        // Each list emptied by a search that finds nobody: what needs a row
+        // is greyed, and what is offered still does something.
+        for (int tab = 0; tab < mainwin::TabCount; ++tab) {
+            SCOPED_TRACE(QStringLiteral("%1 on the empty list of tab %2").arg(login).arg(tab).toStdString());
+            showList(w, tab);
+            child<QLineEdit>(&w, ui::arrayName(QStringLiteral("txtSearch"), tab))->setText(QStringLiteral("ZZZNOBODY"));
+            w.cmdSearch_Click(tab);
+            ASSERT_TRUE(w.GetIDNUM().isEmpty());
+            const Probe p = probe(w);
+            EXPECT_TRUE(p.refusedOffered.isEmpty()) << "offered, then refused: " << p.refusedOffered.join(u' ').toStdString();
+            EXPECT_TRUE(p.didNothing.isEmpty()) << "offered, and nothing happens: " << p.didNothing.join(u' ').toStdString();
+            for (const char *item : {"mnuMedicareDataEntry", "mnuAutomaticComputation", "mnuMaternityEntry", "tbMedicare(3)",
+                                     "tbMedicare(4)", "tbMedicare(9)", "tbMedicare(10)"})
+                EXPECT_EQ(p.offered.count(QLatin1String(item)), 0u) << item;
+            child<QLineEdit>(&w, ui::arrayName(QStringLiteral("txtSearch"), tab))->clear();
+        }
     }
 }
 
 // A list as the clerk shows it: the tab, on the Out-Patient list the past
-// registrations or the current ones, and the row chosen.
+// registrations or the current ones, and the row chosen; row 0: the
+// In-Patient tab as the login shows it, no list loaded yet.
 struct Place {
     int tab = 0;
     int row = 1;
@@ -239,15 +304,27 @@ struct Place {
     auto operator<=>(const Place &) const = default;
     QString text() const
     {
+        if (row == 0)
+            return QStringLiteral("no list loaded");
         return QStringLiteral("tab %1%2, row %3").arg(tab).arg(past ? QStringLiteral(" (past)") : QString()).arg(row);
     }
 };
 
 void show(MainWindow &w, const Place &at)
 {
+    if (at.row == 0)
+        return;
     if (at.tab == 1)
         child<QRadioButton>(&w, at.past ? QStringLiteral("optPast") : QStringLiteral("optCurrent"))->setChecked(true);
     showList(w, at.tab, at.row);
+}
+
+// Chooses a row of the list shown as the clerk clicks it, without loading
+// the list again.
+void click(MainWindow &w, int tab, int row)
+{
+    child<ui::ListGrid>(&w, ui::arrayName(QStringLiteral("flexMSHList"), tab))->setRow(row);
+    w.flexMSHList_Click(tab);
 }
 
 // Every item of the menu bar and every tool button the window shows enabled.
@@ -316,6 +393,7 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
             // either side of its first day.
             Place inPatient{0, 2}, posted{4, 1};
             std::vector<Place> hovekRows;
+            int oldPassing = 0, oldRefused = 0;
             if (site == hovek) {
                 const auto passes = [this](const QString &claim) {
                     return mdlMembers::HasForm1(claim) && mainwin::memberNumberEntered(db(), claim);
@@ -331,10 +409,17 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
                     return visitBefore(claim, false) && !mdlMembers::HasForm1(claim);
                 });
                 const int oldVisit = firstRow(w, pastVisits, [&](const QString &claim) { return visitBefore(claim, true); });
+                // Earlier visits that the rule would pass and refuse, were it
+                // to decide them.
+                oldPassing = firstRow(w, pastVisits, [&](const QString &claim) { return visitBefore(claim, true) && passes(claim); });
+                oldRefused = firstRow(w, pastVisits,
+                                      [&](const QString &claim) { return visitBefore(claim, true) && !mdlMembers::HasForm1(claim); });
                 ASSERT_GT(inPatient.row, 0);
                 ASSERT_GT(passing, 0);
                 ASSERT_GT(refusedVisit, 0);
                 ASSERT_GT(oldVisit, 0);
+                ASSERT_GT(oldPassing, 0);
+                ASSERT_GT(oldRefused, 0);
                 hovekRows = {{0, passing}, inPatient, {1, refusedVisit, true}, {1, oldVisit, true}};
                 show(w, {0, 1});
             }
@@ -343,7 +428,8 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
             const auto record = [&](const QString &event, const Place &at) {
                 walked.push_back({event, at, offeredNow(w)});
             };
-            record(QStringLiteral("login"), {0, 1});
+            // At HOVEK the rows were found on the lists, the In-Patient list shown last.
+            record(QStringLiteral("login"), site == hovek ? Place{0, 1} : Place{0, 0});
             show(w, posted);
             record(QStringLiteral("a row of the Posted list"), posted);
             show(w, inPatient);
@@ -363,6 +449,16 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
             for (const Place &at : hovekRows) {
                 show(w, at);
                 record(QStringLiteral("a row of HOVEK's walk"), at);
+            }
+            if (site == hovek) {
+                // Current ticked without a search: the past visits stay
+                // listed, and each row goes by its own day.
+                show(w, {1, 1, true});
+                child<QRadioButton>(&w, QStringLiteral("optCurrent"))->click();
+                for (const int row : {oldPassing, oldRefused, hovekRows[2].row}) {
+                    click(w, 1, row);
+                    record(QStringLiteral("a past visit chosen after Current was ticked"), {1, row, true});
+                }
             }
 
             for (const Walked &step : walked) {
@@ -387,9 +483,17 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
                         EXPECT_FALSE(offered(item)) << item;
                 }
                 if (step.at.tab <= 2) {
-                    EXPECT_EQ(offered("mnuMedicareDataEntry"), site == QLatin1String(site::QJ));
+                    EXPECT_EQ(offered("mnuMedicareDataEntry"), site == QLatin1String(site::QJ) && step.at.row > 0);
                 }
-                if (site == hovek && step.at.tab <= 1) {
+                // A menu holding an offered item is offered; an item of a
+                // greyed menu is not.
+                for (const QString &item : step.offered) {
+                    const menus::MenuItem *m = menus::findItem(menus::MenuWindow::Main, item);
+                    if (m && !m->parent.isEmpty()) {
+                        EXPECT_EQ(on.count(m->parent), 1u) << item.toStdString() << " in " << m->parent.toStdString();
+                    }
+                }
+                if (site == hovek && step.at.tab <= 1 && step.at.row > 0) {
                     const QString claim = [&] {
                         show(w, step.at);
                         return w.GetIDNUM().trimmed();
@@ -410,6 +514,7 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
             const Probe p = probe(w);
             EXPECT_TRUE(p.refusedOffered.isEmpty()) << "offered, then refused: " << p.refusedOffered.join(u' ').toStdString();
             EXPECT_TRUE(p.otherClaims.isEmpty()) << p.otherClaims.join(u'\n').toStdString();
+            EXPECT_TRUE(p.didNothing.isEmpty()) << "offered, and nothing happens: " << p.didNothing.join(u' ').toStdString();
 
             // A fresh start on each row offers the same.
             std::map<Place, QStringList> fresh;
@@ -423,6 +528,97 @@ TEST_P(CommandsOffered, WhatIsOfferedFollowsEveryEvent)
                                                         << step.at.text().toStdString();
             }
         }
+    }
+}
+
+// At HOVEK another window (Form 1 Cancellation, Claim Form 1 Entry, which
+// is modeless) deletes or enters the Claim Form 1 of the row chosen in the
+// main window: the automatic computation follows the row as it is, for a
+// login with its right and one without, once the main window is back or
+// its Data Entry menu opens, as a fresh window on the row offers it; chosen
+// before either, it is decided again, refused, says so, and opens and
+// writes nothing.
+TEST_P(CommandsOffered, WhatIsOfferedFollowsTheRowsClaimForm1AsAnotherWindowChangesIt)
+{
+    globals().gSiteCode = QString::fromLatin1(site::HOVEK);
+    const auto passes = [this](const QString &claim) {
+        return mdlMembers::HasForm1(claim) && mainwin::memberNumberEntered(db(), claim);
+    };
+    Place at{0, 1};
+    at.row = firstRow(startAs(fresh(), QStringLiteral("0801")), at, passes);
+    ASSERT_GT(at.row, 0);
+    const QString claim = [&] {
+        MainWindow &w = startAs(fresh(), QStringLiteral("0801"));
+        show(w, at);
+        return w.GetIDNUM().trimmed();
+    }();
+    const QString member = db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {claim}).toString();
+    const auto deleteForm1 = [&] { db().execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {claim}); };
+    const auto enterForm1 = [&] {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES (?, ?)"), {claim, member});
+    };
+    const auto written = [this] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs")).toInt() * 100000 +
+               db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_ChargesByCategory")).toInt();
+    };
+    const auto offeredOnTheRow = [&](const QString &login) {
+        MainWindow &again = startAs(fresh(), login);
+        show(again, at);
+        return offeredNow(again);
+    };
+    const auto computation = [](const QStringList &offered) {
+        return offered.contains(QStringLiteral("mnuAutomaticComputation")) && offered.contains(QStringLiteral("tbMedicare(4)"));
+    };
+
+    for (const char *loginCode : {"0801", "0806"}) {
+        const QString login = QString::fromLatin1(loginCode);
+        SCOPED_TRACE(login.toStdString());
+        // Deleted, and chosen before the main window heard of it.
+        {
+            MainWindow &w = startAs(fresh(), login);
+            show(w, at);
+            ASSERT_TRUE(computation(offeredNow(w)));
+            deleteForm1();
+            ChoosingUi clerk;
+            RecordingNavigator navigator;
+            const int before = written();
+            w.tbMedicare_ButtonClick(4);
+            EXPECT_EQ(clerk.messages, QStringList{"Automatic Computation" + kNoLonger});
+            EXPECT_TRUE(navigator.take().isEmpty()) << "opens nothing";
+            EXPECT_EQ(written(), before) << "no log row, no work rows";
+            const QStringList after = offeredNow(w);
+            EXPECT_FALSE(computation(after));
+            EXPECT_EQ(after, offeredOnTheRow(login));
+        }
+        // Entered again: offered once the main window is back from the other.
+        {
+            MainWindow &w = startAs(fresh(), login);
+            w.show();
+            show(w, at);
+            ASSERT_FALSE(computation(offeredNow(w)));
+            enterForm1();
+            QWidget other;
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QApplication::setActiveWindow(&w);
+            QCoreApplication::sendPostedEvents();
+            const QStringList after = offeredNow(w);
+            EXPECT_TRUE(computation(after)) << "without a click on the row";
+            EXPECT_EQ(after, offeredOnTheRow(login));
+        }
+        // Deleted again: no longer offered once the Data Entry menu opens.
+        {
+            MainWindow &w = startAs(fresh(), login);
+            show(w, at);
+            ASSERT_TRUE(computation(offeredNow(w)));
+            deleteForm1();
+            emit w.menuItems().menu(QStringLiteral("mnuDataEntry"))->aboutToShow();
+            QCoreApplication::sendPostedEvents();
+            const QStringList after = offeredNow(w);
+            EXPECT_FALSE(computation(after));
+            EXPECT_EQ(after, offeredOnTheRow(login));
+        }
+        enterForm1();
     }
 }
 

@@ -1,7 +1,11 @@
 // The main window's rules as tables: window choice by admission date, tab
 // and site; the options of each tab by right and site; list statements;
 // search texts; marks; the small rules of the launchers.
+#include "common/MenuTable.h"
 #include "mainwindow/MainRules.h"
+
+#include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -198,21 +202,45 @@ LoginRights holding(const QStringList &items, bool all = false, bool setsUsersRi
     return {[items, all](const QString &item) { return all || items.contains(item); }, setsUsersRights};
 }
 
-// What the computation offers, one letter a setting (1 on, 0 off), in its
-// order: buttons 3, 4, 5, 7, 9, 10, Claim Form II, button 12, Reason for
-// Underpayment, Individual Tagging, Form 1 Entry, the two Claim Form 3
-// prints, buttons 1 and 11.
-QString offered(const Standing &at, const LoginRights &login)
+// A setting's name: its menu item, or its tool button for one without.
+QString settingName(const OptionSetting &s)
 {
-    QString got;
+    return s.menuItem.isEmpty() ? QStringLiteral("button %1").arg(s.button) : s.menuItem;
+}
+
+// The settings the matrices read, in the computation's order: buttons 3,
+// 4, 5, 7, 9, 10, Claim Form II, button 12, Reason for Underpayment,
+// Individual Tagging, Form 1 Entry, the two Claim Form 3 prints, buttons 1
+// and 11.
+const QStringList kMatrix = {"mnuMedicareDataEntry", "mnuAutomaticComputation", "mnuFeeAdjustment", "mnuPaymentEntry",
+                             "mnuSOAComplete",       "mnuForm3",                "mnuMedicareClaim", "mnuTransmittalReport",
+                             "mnuReason",            "mnuPHICReceived",         "mnuForm1",         "mnuCF3MCP",
+                             "mnuCF3NonMCP",         "button 1",                "button 11"};
+
+// What the computation offers, one letter a setting (1 on, 0 off), for the
+// settings named.
+QString offered(const Standing &at, const LoginRights &login, const QStringList &names = kMatrix)
+{
+    std::map<QString, bool> on;
     for (const OptionSetting &s : offeredOptions(at, login))
-        got += s.enabled ? u'1' : u'0';
+        on[settingName(s)] = s.enabled;
+    QString got;
+    for (const QString &name : names) {
+        EXPECT_EQ(on.count(name), 1u) << name.toStdString();
+        got += on[name] ? u'1' : u'0';
+    }
     return got;
 }
 
+// Where the window stands on a row of a computed claim admitted in 2020.
 Standing at(int tab, const char *site, std::optional<bool> form1Rule = std::nullopt)
 {
-    return {tabOf(tab), QString::fromLatin1(site), {form1Rule, {}}};
+    Standing s{tabOf(tab), QString::fromLatin1(site), {}, day(2024, 6, 1), kForms};
+    s.row.claim = QStringLiteral("1001");
+    s.row.admitted = day(2020, 1, 1);
+    s.row.computed = true;
+    s.row.form1Rule = form1Rule;
+    return s;
 }
 
 TEST(OfferedOptions, MatrixOfTabRightAndSite)
@@ -294,20 +322,27 @@ TEST(OfferedOptions, EachRightAloneOnEachTabAndSite)
 TEST(OfferedOptions, ButtonsAndItemsGoTogether)
 {
     const auto settings = offeredOptions(at(4, "GRIPAX"), holding({}));
-    const std::vector<std::pair<int, QString>> pairs = {
-        {3, QStringLiteral("mnuMedicareDataEntry")}, {4, QStringLiteral("mnuAutomaticComputation")},
-        {5, QStringLiteral("mnuFeeAdjustment")},     {7, QStringLiteral("mnuPaymentEntry")},
-        {9, QStringLiteral("mnuSOAComplete")},       {10, QStringLiteral("mnuForm3")},
-        {0, QStringLiteral("mnuMedicareClaim")},     {12, QStringLiteral("mnuTransmittalReport")},
-        {0, QStringLiteral("mnuReason")},            {0, QStringLiteral("mnuPHICReceived")},
-        {0, QStringLiteral("mnuForm1")},             {0, QStringLiteral("mnuCF3MCP")},
-        {0, QStringLiteral("mnuCF3NonMCP")},         {1, QString()},
-        {11, QString()}};
-    ASSERT_EQ(settings.size(), pairs.size());
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        EXPECT_EQ(settings[i].button, pairs[i].first);
-        EXPECT_EQ(settings[i].menuItem, pairs[i].second);
+    std::map<int, QStringList> byButton;
+    std::set<QString> items;
+    for (const OptionSetting &s : settings) {
+        if (s.button > 0)
+            byButton[s.button] << s.menuItem;
+        if (!s.menuItem.isEmpty()) {
+            EXPECT_TRUE(items.insert(s.menuItem).second) << "one setting an item: " << s.menuItem.toStdString();
+        }
     }
+    const std::map<int, QStringList> expected = {
+        {1, {QString()}},
+        {3, {"mnuMedicareDataEntry"}},
+        {4, {"mnuAutomaticComputation"}},
+        {5, {"mnuFeeAdjustment"}},
+        {7, {"mnuPaymentEntry"}},
+        {9, {"mnuSOAComplete"}},
+        {10, {"mnuForm3"}},
+        {11, {QString()}},
+        {12, {"mnuTransmittalReport"}},
+    };
+    EXPECT_EQ(byButton, expected);
     // Every tool button with a command stands with its item.
     for (const ToolButton &b : toolButtons()) {
         if (b.command.isEmpty())
@@ -316,6 +351,103 @@ TEST(OfferedOptions, ButtonsAndItemsGoTogether)
             return s.button == b.position && s.menuItem == b.rightsItem;
         })) << b.position;
     }
+    // Every item is one of the menu tree.
+    for (const QString &item : items)
+        EXPECT_TRUE(menus::findItem(menus::MenuWindow::Main, item)) << item.toStdString();
+}
+
+// A command is offered only where choosing it does something: one that
+// works on the row's claim needs a row with one; the prints of Form III and
+// IV need the claim's computation; some need another list.
+TEST(OfferedOptions, ACommandNeedsWhatItWorksOn)
+{
+    enum Row { Empty, Uncomputed, Computed };
+    const QStringList items = {"mnuMedicareDataEntry", "mnuAutomaticComputation", "mnuMaternityEntry", "mnuRTHClaims",
+                               "mnuCF4Entry", "mnuSlashing", "mnuPaymentEntry", "mnuPHICReceived", "mnuReason",
+                               "mnuMedicareClaim", "mnuSOAComplete", "mnuPHICSummaryVer1", "mnuPHICSummaryVer2",
+                               "mnuSOAMaternity", "mnuForm3", "mnuOldFormat", "mnuNewFormat", "mnuACRFormat",
+                               "mnuACRFormatPreprinted", "mnuHemoLedger", "mnuChemoLedger", "mnuRadioLedger",
+                               "mnuViewResults", "mnuPatientXML", "mnuCF4Page1", "mnuCF4Page2", "mnuCF3MCP",
+                               "mnuCF3NonMCP", "mnuTransmittalReport", "mnuForm1"};
+    struct Case {
+        int tab;
+        Row row;
+        const char *expected; // one letter an item above
+    };
+    const Case cases[] = {
+        // In-Patient, Out-Patient and Discharge lists alike; Form III and IV
+        // holds its blank page, which needs no claim.
+        {0, Empty, "000000000000001000000000000011"},
+        {0, Uncomputed, "010011000011111000011111110011"},
+        {0, Computed, "010011000011111111111111110011"},
+        {1, Uncomputed, "010011000011111000011111110011"},
+        {2, Empty, "000000000000001000000000000011"},
+        {2, Computed, "010011000011111111111111110011"},
+        // Computed list
+        {3, Empty, "000000000000001000000000000011"},
+        {3, Computed, "111111000011111111111111111111"},
+        // Posted list: Reason for Underpayment opens without a claim
+        {4, Empty, "000000001000000000000000000011"},
+        {4, Computed, "101111111101110000011111000011"},
+    };
+    for (const Case &c : cases) {
+        Standing s = at(c.tab, "GRIPAX");
+        s.row.computed = c.row == Computed;
+        if (c.row == Empty) {
+            s.row.claim.clear();
+            s.row.admitted.reset();
+        }
+        EXPECT_EQ(offered(s, holding({}, true), items), QString::fromLatin1(c.expected)) << "tab " << c.tab << " row " << c.row;
+    }
+}
+
+// Part V of Claim Form 2 prints something only where its launcher has
+// something to print; the offer and the launcher go by the same answer.
+TEST(OfferedOptions, PartVWhereItPrints)
+{
+    using P = PartVPrint;
+    const std::optional<QDateTime> before = day(2010, 3, 14), on = kForms, none;
+    EXPECT_EQ(partVStandardPrint(on, kForms, QStringLiteral("GRIPAX")), P::BlankPartsIVAndV);
+    EXPECT_EQ(partVStandardPrint(on, kForms, QStringLiteral("ZUNTA")), P::BlankPartsIVAndV);
+    EXPECT_EQ(partVStandardPrint(before, kForms, QStringLiteral("GRIPAX")), P::PartV);
+    EXPECT_EQ(partVStandardPrint(before, kForms, QStringLiteral("ZUNTA")), P::Nothing);
+    EXPECT_EQ(partVStandardPrint(none, kForms, QStringLiteral("GRIPAX")), P::Nothing) << "an admission that cannot be read";
+    EXPECT_EQ(partVBlankPrint(kForms, kForms, QStringLiteral("ZUNTA")), P::BlankPartsIVAndV);
+    EXPECT_EQ(partVBlankPrint(*before, kForms, QStringLiteral("GRIPAX")), P::PartV);
+    EXPECT_EQ(partVBlankPrint(*before, kForms, QStringLiteral("ZUNTA")), P::Nothing);
+
+    const QStringList items = {"mnuPartVStandard", "mnuPartVBlank"};
+    Standing s = at(0, "ZUNTA");
+    EXPECT_EQ(offered(s, holding({}, true), items), QStringLiteral("11"));
+    s.row.admitted = before;
+    s.serverNow = *before;
+    EXPECT_EQ(offered(s, holding({}, true), items), QStringLiteral("00"));
+    s.siteCode = QStringLiteral("GRIPAX");
+    EXPECT_EQ(offered(s, holding({}, true), items), QStringLiteral("11"));
+    s.row.claim.clear();
+    s.row.admitted.reset();
+    EXPECT_EQ(offered(s, holding({}, true), items), QStringLiteral("01")) << "an empty list: the blank form alone";
+}
+
+// A site that gives an item to every login gives the menu that holds it:
+// the Data Entry menu is offered with the item, whatever the login's right
+// to the menu, and only where the item is given.
+TEST(OfferedOptions, ASiteGivesTheMenuOfTheItemItGives)
+{
+    const QString menu = QStringLiteral("mnuDataEntry");
+    EXPECT_TRUE(siteGrantsItem(at(0, "QJ"), menu));
+    EXPECT_FALSE(siteGrantsItem(at(3, "QJ"), menu));
+    EXPECT_TRUE(siteGrantsItem(at(0, "HOVEK", true), menu));
+    EXPECT_FALSE(siteGrantsItem(at(0, "HOVEK", false), menu));
+    EXPECT_FALSE(siteGrantsItem(at(0, "GRIPAX"), menu));
+    EXPECT_FALSE(siteGrantsItem(at(0, "QJ"), QStringLiteral("mnuReports"))) << "a menu that does not hold the item";
+    EXPECT_FALSE(siteGrantsItem(at(0, "QJ"), QStringLiteral("mnuSlashing"))) << "another item of the menu";
+    const QStringList items = {"mnuDataEntry", "mnuMedicareDataEntry", "mnuAutomaticComputation", "mnuSlashing"};
+    EXPECT_EQ(offered(at(0, "QJ"), holding({}), items), QStringLiteral("1100"));
+    EXPECT_EQ(offered(at(3, "QJ"), holding({}), items), QStringLiteral("0000"));
+    EXPECT_EQ(offered(at(1, "HOVEK", true), holding({}), items), QStringLiteral("1010"));
+    EXPECT_EQ(offered(at(1, "HOVEK", false), holding({}), items), QStringLiteral("0000"));
+    EXPECT_EQ(offered(at(1, "HOVEK", false), holding({}, true), items), QStringLiteral("1001"));
 }
 
 // HOVEK decides the computation of an In-Patient row, and of an

@@ -53,6 +53,8 @@ TEST_P(Dispatch, EveryMenuItem)
     hospital();
     db().execute(QStringLiteral("INSERT INTO Station.tbNurseSetup (Field, Value, Status) VALUES ('CF4RequireStart', '01/01/2013', 1)"));
     MainWindow &w = window();
+    // The unclaimed refunds menu shows by the hospital's switch.
+    w.menuItems().setVisible(QStringLiteral("mnuUnclaim"), true);
     QStringList locked;
     w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
 
@@ -168,9 +170,10 @@ TEST_P(Dispatch, EveryMenuItem)
             ui_.expectMessage(QString::fromLatin1(e.message));
         if (item == QLatin1String("mnuPrinterSetup"))
             ui_.expectPrinterSetup(false);
-        if (item == QLatin1String("mnuCF4"))
+        if (item == QLatin1String("mnuCF4")) {
             emit w.menuItems().menu(item)->aboutToShow();
-        else
+            QCoreApplication::sendPostedEvents(); // it runs once the menu has opened
+        } else
             trigger(w, e.item);
         ui_.verify();
         EXPECT_EQ(nav_.take(), e.requests) << e.item;
@@ -320,12 +323,20 @@ TEST_P(Dispatch, ToolBarRunsTheCommandsWithinTheRights)
     EXPECT_TRUE(nav_.take().isEmpty());
     EXPECT_EQ(logRemarks().size(), logged) << "a refused command opens nothing and logs nothing";
 
-    // At QJ the first three tabs enter claims whatever the right.
+    // At QJ the first three tabs enter claims whatever the right, and the
+    // Data Entry menu that holds the item is offered with it, its other
+    // items not.
     globals().gSiteCode = QStringLiteral("QJ");
     loadAndSelect(w, 0);
     EXPECT_TRUE(toolButton(w, 3)->isEnabled());
+    EXPECT_TRUE(w.menuItems().action(QStringLiteral("mnuDataEntry"))->isEnabled());
+    EXPECT_TRUE(w.menuItems().action(QStringLiteral("mnuMedicareDataEntry"))->isEnabled());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuSlashing"))->isEnabled());
     w.tbMedicare_ButtonClick(3);
     EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
+    loadAndSelect(w, 3);
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuDataEntry"))->isEnabled());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuMedicareDataEntry"))->isEnabled());
 }
 
 TEST_P(Dispatch, StatementOfAccountOfTheToolBarLeavesNoWorkRows)
@@ -465,15 +476,18 @@ TEST_P(Dispatch, ACommandWhoseItemIsOffRunsNothingWhicheverWayItIsReached)
     EXPECT_TRUE(nav_.take().isEmpty());
     EXPECT_EQ(logRemarks(), logged);
     // An item the hospital's rights table switched off for this user.
-    w.menuItems().setEnabled(QStringLiteral("mnuSlashing"), false);
-    w.runCommand(QStringLiteral("mnuSlashing"));
+    w.menuItems().setEnabled(QStringLiteral("mnuPurging"), false);
+    w.runCommand(QStringLiteral("mnuPurging"));
     EXPECT_TRUE(nav_.take().isEmpty());
     // The tool bar's Statement of Accounts follows its menu item too.
     loadAndSelect(w, 0);
-    w.menuItems().setEnabled(QStringLiteral("mnuSOAComplete"), false);
+    takeRight("mnuSOAComplete");
+    w.menuItems().rightsApplied();
+    EXPECT_FALSE(toolButton(w, 9)->isEnabled());
     toolButton(w, 9)->setEnabled(true);
     w.tbMedicare_ButtonClick(9);
     EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(logRemarks(), logged);
 }
 
 // The rights table is asked where a command runs: an item left enabled
@@ -522,6 +536,29 @@ TEST_P(Dispatch, ACommandRunsOnlyForAUserWhoHoldsItsRights)
     loadAndSelect(w, 0);
     trigger(w, "mnuMedicareDataEntry");
     EXPECT_EQ(nav_.take(), QStringList{"frmEntryACR(IdNum=1001)"});
+}
+
+// The row's records cannot be read as a command runs: a command that needs
+// them is refused with the reason, one that needs none still runs.
+TEST_P(Dispatch, ARowThatCannotBeReadRefusesOnlyWhatItsRecordsGive)
+{
+    hospital();
+    MainWindow &w = window();
+    QStringList locked;
+    w.setLockScreen([&locked] { locked << QStringLiteral("lock screen"); });
+    loadAndSelect(w, 3);
+    ASSERT_TRUE(w.menuItems().action(QStringLiteral("mnuNewFormat"))->isEnabled());
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActual RENAME TO tbMedActualAside"));
+    const QStringList logged = logRemarks();
+    ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+    trigger(w, "mnuNewFormat");
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuNewFormat"))->isEnabled());
+    trigger(w, "mnuLock");
+    EXPECT_EQ(locked, QStringList{"lock screen"});
+    EXPECT_EQ(logRemarks(), logged);
+    db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedActualAside RENAME TO tbMedActual"));
 }
 
 // A window that only a guarded item opens is refused to a user without the
@@ -590,12 +627,15 @@ TEST_P(Dispatch, ClaimForm4CheckByTheStartDate)
     };
     setStart("05/05/2012");
     emit cf4->aboutToShow();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(ui_.messages().isEmpty()) << "admitted on the start date";
     setStart("05/06/2012");
     ui_.expectMessage(QStringLiteral("CF4 is only available for patients admitted on 5/6/2012 onwards."))
         .withStyle(ui::Buttons::OK | ui::Icon::Information)
         .withProgramTitle();
     emit cf4->aboutToShow();
+    EXPECT_TRUE(ui_.messages().isEmpty()) << "nothing while the menu opens";
+    QCoreApplication::sendPostedEvents();
     ui_.verify();
     for (const char *page : {"mnuCF4Page1", "mnuCF4Page2", "mnu_CourseWard", "mnu_DrugsMeds"}) {
         EXPECT_TRUE(w.menuItems().isEnabled(QLatin1String(page))) << page;
@@ -659,6 +699,10 @@ TEST_P(Dispatch, PartsFourAndFiveUseTheSelectedRow)
         globals().settings.FormsImplementationDate = at(c.forms).toDateTime();
         globals().settings.IsAllowSeparatePart45 = c.separatePart45;
         globals().gSiteCode = QString::fromLatin1(c.site);
+        // Offered where it prints something, decided for the row as it is chosen.
+        loadAndSelect(w, 0);
+        EXPECT_EQ(w.menuItems().action(QLatin1String(c.item))->isEnabled(), !c.requests.isEmpty())
+            << c.item << " " << c.forms << " " << c.site;
         QString status;
         nav_.whileOpen = [&](const nav::WindowRequest &) { status = statusBar(w)->statusText(1); };
         trigger(w, c.item);
@@ -712,10 +756,17 @@ TEST_P(Dispatch, FormThreeAndFourBySiteAndPatientType)
     ASSERT_EQ(op.size(), 1);
     EXPECT_TRUE(op[0].endsWith(QStringLiteral("HospNum=H2, RoomID=OPD)"))) << qPrintable(op[0]);
 
-    // ACR Format - Blank: the blank page, whatever row or tab.
-    loadAndSelect(w, 4);
+    // ACR Format - Blank: the blank page, whatever row, on every list where
+    // Form III and IV is offered; on the Posted list the menu is greyed.
+    loadAndSelect(w, 0);
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+    loadAndSelect(w, 3);
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuNewFormat"))->isEnabled()) << "a row not computed";
     trigger(w, "mnuACRFormatBlank");
     EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=77)"});
+    loadAndSelect(w, 4);
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuForm3"))->isEnabled());
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuACRFormatBlank"))->isEnabled()) << "an item of a greyed menu";
 }
 
 TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
@@ -731,13 +782,10 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     // never on the claim chosen there before another list was shown.
     loadAndSelect(w, 0);
     trigger(w, "mnuPHICReceived");
+    w.runCommand(QStringLiteral("mnuPHICReceived"));
     EXPECT_TRUE(nav_.take().isEmpty()) << "switched off away from the Posted tab";
-    w.menuItems().setEnabled(QStringLiteral("mnuPHICReceived"), true);
-    trigger(w, "mnuPHICReceived");
-    EXPECT_TRUE(nav_.take().isEmpty()) << "not the Posted list's 1002 from the In-Patient list";
     // Claim Form 3 likewise acts on the Computed list only while it is shown.
-    w.menuItems().setEnabled(QStringLiteral("mnuCF3MCP"), true);
-    trigger(w, "mnuCF3MCP");
+    w.runCommand(QStringLiteral("mnuCF3MCP"));
     EXPECT_TRUE(nav_.take().isEmpty());
     // Reason for Underpayment on an empty Posted list: the letter window without a claim.
     showTab(w, 4);
@@ -745,10 +793,13 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     w.cmdSearch_Click(4);
     trigger(w, "mnuReason");
     EXPECT_EQ(nav_.take(), QStringList{"frmReason(IdNum=)"});
-    // Slashing with nothing selected still writes its activity row.
-    trigger(w, "mnuSlashing");
+    // Slashing needs a claim: with nothing selected it is greyed and
+    // writes no activity row.
+    const QStringList logged = logRemarks();
+    EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuSlashing"))->isEnabled());
+    w.runCommand(QStringLiteral("mnuSlashing"));
     EXPECT_TRUE(nav_.take().isEmpty());
-    EXPECT_TRUE(logRemarks().contains(QStringLiteral("Adm#:  - Open Slashing for Pharmacy|")));
+    EXPECT_EQ(logRemarks(), logged);
 }
 
 } // namespace

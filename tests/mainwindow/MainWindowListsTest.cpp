@@ -9,9 +9,11 @@
 #include "tests/support/HeldClaim.h"
 #include "tests/support/TickBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -227,6 +229,17 @@ TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWritin
     w.setCurrentTab(4);
     EXPECT_FALSE(named<QCheckBox>(w, "chkHemo")->isChecked());
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ishemodialysis FROM Patient_Data.tbOutPatient")).toInt(), 1);
+    // The Posted list, not loaded yet: what needs its claim waits for one;
+    // Reason for Underpayment opens without.
+    EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
+    EXPECT_FALSE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
+    EXPECT_FALSE(toolButton(w, 7)->isEnabled());
+    master(db(), "H3", "Reyes", "Lito", "M");
+    admission(db(), "1002", "H3", "2010-05-05 08:00", "2010-05-08 10:00");
+    savedComputation(db(), "1002", "E001", now());
+    header(db(), "1002", "H3", "1", "2010-06-01");
+    w.LoadLists(4);
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuReason")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPHICReceived")));
     EXPECT_TRUE(w.menuItems().isEnabled(QStringLiteral("mnuPaymentEntry")));
@@ -594,8 +607,9 @@ TEST_P(WindowLists, AfterARefusalTheNextClickOfAFlagBoxSavesIt)
     }
 }
 
-// Site HOVEK: an out-patient visit of the current registrations counts by
-// today; a past one by the day of the visit, against 28 April 2015.
+// Site HOVEK: an out-patient visit counts by its own day, against 28 April
+// 2015, whichever registrations the list was loaded with: ticking Current
+// without searching again leaves the past visits listed, each by its day.
 TEST_P(WindowLists, HovekOutPatientComputationByTheVisitDay)
 {
     master(db(), "H2", "Garcia", "Maria", "F", "2015-04-28");
@@ -613,17 +627,88 @@ TEST_P(WindowLists, HovekOutPatientComputationByTheVisitDay)
         listGrid(w, 1)->setRow(row);
         w.flexMSHList_Click(1);
     };
-    button4->setEnabled(false);
-    click(1); // before: the user's right
-    EXPECT_TRUE(button4->isEnabled());
-    click(2); // after, without Claim Form 1 data: off
-    EXPECT_FALSE(button4->isEnabled());
-    form1(db(), "5002B", QStringLiteral("M-2"));
-    click(2);
-    EXPECT_TRUE(button4->isEnabled());
-    button4->setEnabled(false);
-    click(3); // the day itself: left as it was
-    EXPECT_FALSE(button4->isEnabled());
+    for (const char *registrations : {"optPast", "optCurrent"}) {
+        SCOPED_TRACE(registrations);
+        named<QRadioButton>(w, registrations)->click(); // no search: the same visits stay listed
+        ASSERT_EQ(column(listGrid(w, 1), 1), (QStringList{"5001B", "5002B", "5003B"}));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1"));
+        click(1); // before: the user's right
+        EXPECT_TRUE(button4->isEnabled());
+        click(2); // after, without Claim Form 1 data: off
+        EXPECT_FALSE(button4->isEnabled());
+        form1(db(), "5002B", QStringLiteral("M-2"));
+        click(2);
+        EXPECT_TRUE(button4->isEnabled());
+        click(3); // the day itself: the rule, without Claim Form 1 data
+        EXPECT_FALSE(button4->isEnabled());
+    }
+}
+
+// Another window (Claim Form 1 Entry, modeless; Form 1 Cancellation; another
+// workstation) changes the Claim Form 1 of the selected row: what is
+// offered follows the row as it is when the window or one of its menus
+// opens again, and the command decides again as it runs; refused there, it
+// opens nothing and writes nothing, and says so.
+TEST_P(WindowLists, HovekComputationFollowsTheRowsClaimForm1AsItIsNow)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    admission(db(), "1001", "H1", "2026-11-20 08:00");
+    form1(db(), "1001", QStringLiteral("M-1"));
+    globals().gSiteCode = QStringLiteral("HOVEK");
+    MainWindow &w = window();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    loadAndSelect(w, 0);
+    QAction *item = w.menuItems().action(QStringLiteral("mnuAutomaticComputation"));
+    QAction *button4 = toolButton(w, 4);
+    ASSERT_TRUE(item->isEnabled());
+    ASSERT_TRUE(button4->isEnabled());
+    QWidget elsewhere; // another window of the program
+    elsewhere.show();
+    const auto backFromElsewhere = [&] {
+        QApplication::setActiveWindow(&elsewhere);
+        QApplication::setActiveWindow(&w);
+        QCoreApplication::sendPostedEvents();
+    };
+    const auto dataEntryOpened = [&] {
+        emit w.menuItems().menu(QStringLiteral("mnuDataEntry"))->aboutToShow();
+        QCoreApplication::sendPostedEvents();
+    };
+    const auto deleted = [this] { db().execute(QStringLiteral("DELETE FROM Medicare.tbMedForm1")); };
+    const auto entered = [this] { form1(db(), "1001", QStringLiteral("M-1")); };
+
+    // Refused where it runs, by the button and by the item.
+    const QStringList logged = logRemarks();
+    for (const std::function<void()> &choose : std::vector<std::function<void()>>{
+             [&] { w.tbMedicare_ButtonClick(4); }, [&] { item->trigger(); }}) {
+        deleted();
+        ui_.expectMessage(QStringLiteral(" is no longer available for the selected claim."))
+            .withTitle(QStringLiteral("Message"));
+        choose();
+        ui_.verify();
+        EXPECT_TRUE(nav_.take().isEmpty());
+        EXPECT_EQ(logRemarks(), logged) << "no log row";
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(button4->isEnabled());
+        entered();
+        backFromElsewhere();
+        EXPECT_TRUE(item->isEnabled()) << "offered again without a click on the row";
+        EXPECT_TRUE(button4->isEnabled());
+    }
+
+    // Offered as the row is when the window is back, or a menu opens.
+    for (const std::function<void()> &again : std::vector<std::function<void()>>{backFromElsewhere, dataEntryOpened}) {
+        deleted();
+        again();
+        EXPECT_FALSE(item->isEnabled());
+        EXPECT_FALSE(button4->isEnabled());
+        entered();
+        again();
+        EXPECT_TRUE(item->isEnabled());
+        EXPECT_TRUE(button4->isEnabled());
+    }
+    w.tbMedicare_ButtonClick(4);
+    EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=1001)"});
 }
 
 TEST_P(WindowLists, PostedListArgumentsFollowTheWindowsFilters)
