@@ -184,8 +184,8 @@ protected:
             db().execute(QStringLiteral("DELETE FROM %1 WHERE IDNum = ?").arg(QLatin1String(table)), {idNum});
         std::vector<Given> given;
         for (size_t i = 0; i < tags.size(); ++i) {
-            const QStringList spec = QString::fromLatin1(tags[i]).split(u':');
-            given.push_back({doctors_[i].second, spec[0], spec.size() > 1 ? spec[1].toDouble() : 1000 + 100 * double(i)});
+            const QStringList tag = QString::fromLatin1(tags[i]).split(u':');
+            given.push_back({doctors_[i].second, tag[0], tag.size() > 1 ? tag[1].toDouble() : 1000 + 100 * double(i)});
         }
         int nextPhysician = 1;
         for (const Given &g : given)
