@@ -2035,8 +2035,24 @@ void Simulation::addPanel(Random &rng, Confinement &c)
 
 void Simulation::addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader)
 {
-    const int d = doctorFor(rng, s, c.admitted.date());
+    int d = doctorFor(rng, s, c.admitted.date());
     if (d < 0)
+        return;
+    // A doctor serves a stay in one role (a reader may read several exams):
+    // one drawn again gives way to the next of the specialty the stay has
+    // not, so that the draws stay as they were.
+    const auto onTheStay = [&c](int k) {
+        return std::any_of(c.doctors.begin(), c.doctors.end(),
+                           [k](const DoctorPart &p) { return p.doctor == k && !p.reader; });
+    };
+    const int doctors = static_cast<int>(h_.doctors.size());
+    for (int k = d, tries = 0; !reader && onTheStay(d) && tries < doctors; ++tries) {
+        k = (k + 1) % doctors;
+        const Doctor &next = h_.doctors[static_cast<size_t>(k)];
+        if (next.specialty == s && next.fromYear <= c.admitted.date().year() && !onTheStay(k))
+            d = k;
+    }
+    if (!reader && onTheStay(d))
         return;
     DoctorPart part;
     part.doctor = d;
