@@ -2040,7 +2040,8 @@ void Simulation::addDoctor(Random &rng, Confinement &c, Specialty s, char role, 
         return;
     // A doctor serves a stay in one role (a reader may read several exams):
     // one drawn again gives way to the next of the specialty the stay has
-    // not, so that the draws stay as they were.
+    // not, so that the draws stay as they were; where the hospital had no
+    // other yet, he serves in two.
     const auto onTheStay = [&c](int k) {
         return std::any_of(c.doctors.begin(), c.doctors.end(),
                            [k](const DoctorPart &p) { return p.doctor == k && !p.reader; });
@@ -2052,8 +2053,6 @@ void Simulation::addDoctor(Random &rng, Confinement &c, Specialty s, char role, 
         if (next.specialty == s && next.fromYear <= c.admitted.date().year() && !onTheStay(k))
             d = k;
     }
-    if (!reader && onTheStay(d))
-        return;
     DoctorPart part;
     part.doctor = d;
     part.role = role;
