@@ -38,7 +38,7 @@ num::Currency proportionalSplit(CellGrid &grid, const std::vector<int> &rows, nu
     // Nothing to divide by: the grid stays as it is.
     if (total == num::Currency())
         return {};
-    const std::vector<num::Currency> parts = num::spreadByWeight(share <= total ? share : total, charges);
+    const std::vector<num::Currency> parts = num::splitShare(share, charges);
     num::Currency spread;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString part = fmt::formatAmount(parts[i], kCents);

@@ -5,7 +5,8 @@
 // this way, by every computation window on its own rows.
 //
 // The amount split is the share, or the rows' actual total when the share
-// is larger. It is spread in centavos (num::spreadByWeight): each row's part
+// is larger (num::splitShare, the rule the demo hospital's computations
+// follow too). It is spread in centavos (num::spreadByWeight): each row's part
 // is the amount times its charge over the total, to the centavo, and the
 // last row with a charge takes what is left, so that the parts add up to
 // the amount; no part is above its row's charge. Each part is written into

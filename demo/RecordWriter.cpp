@@ -4,6 +4,7 @@
 #include "demo/Writer.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/components/DataComponent.h"
+#include "platform/components/DoctorRoles.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -196,6 +197,20 @@ std::optional<Centavos> hospitalClaimOf(const Confinement &c)
     return line ? std::optional<Centavos>(line->raw() / 100) : std::nullopt;
 }
 
+// The role tag of each of the claim's doctors in the computation's grid:
+// "P", "P2", ... by role in their order, a reader's own ("RT", "ECG", ...).
+QStringList roleTags(const Confinement &c)
+{
+    QStringList tags;
+    std::map<char, int> ofRole;
+    for (const DoctorPart &d : c.doctors) {
+        const int k = ++ofRole[d.role];
+        tags << (d.reader ? QString::fromLatin1(d.reader)
+                          : QString(QChar::fromLatin1(d.role)) + (k > 1 ? QString::number(k) : QString()));
+    }
+    return tags;
+}
+
 QString operationType(double units)
 {
     if (units <= 0)
@@ -281,7 +296,8 @@ private:
     static QString cashierReceipt(const Confinement &c) { return QStringLiteral("OR-P%1").arg(c.idNum); }
     int consultations_ = 0;
     QVariant medicalRecordsProcedures(const Confinement &c, const Condition *cond);
-    void claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond);
+    void claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond,
+                          const QStringList &tags);
     void specialConsiderations(Random &rng, Random &xmlDraw, const Confinement &c, const Condition &cond);
     void claimXmlParts(Random &xmlDraw, const Confinement &c, const Condition &cond, Centavos examsOutside);
     void receipts();
@@ -758,6 +774,13 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
                    minor ? QVariant(QStringLiteral("Patient is a minor")) : QVariant(), day(c.computed.date())};
     }
 
+    // The computation's case: under a case rate the one its window chose,
+    // ordinary unless told otherwise; else the claim's. The claim form's
+    // case is the computation's, as the entry windows load a new claim.
+    const QString caseType = caseRates && hasPackage
+                                 ? QStringLiteral("O")
+                                 : QString(QChar::fromLatin1(c.caseType ? c.caseType : cond.caseType));
+
     db::Params header = {
         c.idNum, p.hospNum, when(c.admitted), when(c.discharged), QString::number(m.type),
         m.category.isNull() ? QStringLiteral("") : QString(m.category), number(c.days()), text(cond.icd),
@@ -788,8 +811,8 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     // The claim form's patient, member and case as the clerk entered them.
     const db::Params form = {p.lastName, p.firstName, p.middleName, p.street, p.barangay, text(p.town->zipCode),
                              text(p.town->province), QString(QChar::fromLatin1(p.sex)),
-                             QString::number(std::max(0, age)), relation, QStringLiteral("D"),
-                             QString(QChar::fromLatin1(c.caseType ? c.caseType : cond.caseType)), flag(!c.hospitalClaim),
+                             QString::number(std::max(0, age)), relation, QStringLiteral("D"), caseType,
+                             flag(!c.hospitalClaim),
                              m.number,
                              text(cond.admittingDiagnosis), c.clerk,
                              rng.chance(0.05) ? QVariant(QStringLiteral("Balance settled by the patient's family"))
@@ -832,12 +855,7 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         }
     }
 
-    // Under a case rate the computation keeps the case type its window
-    // chose, ordinary unless told otherwise.
-    actual_.add({c.idNum, c.clerk,
-                 caseRates && hasPackage ? QStringLiteral("O")
-                                         : QString(QChar::fromLatin1(c.caseType ? c.caseType : cond.caseType)),
-                 hospitalClaimFlag(c), cond.rvs[0] ? text(cond.rvs) : QVariant(),
+    actual_.add({c.idNum, c.clerk, caseType, hospitalClaimFlag(c), cond.rvs[0] ? text(cond.rvs) : QVariant(),
                  c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
                  c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
                  c.hospitalClaim && c.second >= 0 ? money(c.secondShare) : QVariant(), money(c.insRoom),
@@ -866,13 +884,10 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     // The order number of the first physician, surgeon and anesthesiologist
     // (1, 2, 3), as the clerk arranges them.
     QString ordered;
-    std::map<char, int> ofRole;
+    const QStringList tags = roleTags(c);
     for (const DoctorPart &d : c.doctors) {
         const Doctor &doc = h_.doctors[static_cast<size_t>(d.doctor)];
-        // The role tag of the computation's grid: "P", "P2", ... in order.
-        const int k = ++ofRole[d.role];
-        const QString tag = d.reader ? QString::fromLatin1(d.reader)
-                                     : QString(QChar::fromLatin1(d.role)) + (k > 1 ? QString::number(k) : QString());
+        const QString &tag = tags[count];
         actualDoctors_.add({c.idNum, doc.id, tag, number(count + 1)});
         professional += d.insurer;
         const qsizetype rank = QStringLiteral("PSA").indexOf(QChar::fromLatin1(d.role));
@@ -909,7 +924,7 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         creditMemos_.add({c.idNum, c.creditMemo, money(c.insRoom), money(c.insDrugs), money(c.insOthers), money(c.insOR),
                           c.clerk});
     if (entered) {
-        claimFormDoctors(rng, index, c, cond);
+        claimFormDoctors(rng, index, c, cond, tags);
         if (caseRates) {
             specialConsiderations(rng, xmlDraw, c, cond);
             claimXmlParts(xmlDraw, c, cond, examsOutside);
@@ -944,10 +959,9 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
     }
 }
 
-void RecordWriter::claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond)
+void RecordWriter::claimFormDoctors(Random &rng, size_t index, const Confinement &c, const Condition &cond,
+                                    const QStringList &tags)
 {
-    // Doctor n of a role in row 4n-3 (physician), 4n-2 (surgeon), 4n-1
-    // (cardiologist), 4n (anesthesiologist) of the claim form's grid.
     const QString stay = c.admitted.date().toString(QStringLiteral("MM/dd/yyyy")) + u'-' +
                          c.discharged.date().toString(QStringLiteral("MM/dd/yyyy"));
     const QDate noDate(1900, 1, 1);
@@ -963,40 +977,51 @@ void RecordWriter::claimFormDoctors(Random &rng, size_t index, const Confinement
     };
     std::vector<int> taken;
     int cardiologist = -1, physician = -1;
-    // The claim form's slot of each role takes its first doctor, the old
-    // schedule's form every doctor of the role up to its fifth; a reader
-    // has none.
+    // Each doctor of the computation takes the claim form's slot of his
+    // role and number, as the entry windows place them: the old schedule's
+    // forms up to the fifth of a role, the New and All Case Rates forms up
+    // to the fourth. A reader has none. The entry windows fill a slot with
+    // the doctor's fees; the clerk types the services and the dates.
     const bool oldForm = scheduleOn(c.admitted.date()) == Schedule::Old;
-    std::map<char, int> ofRole;
-    for (const DoctorPart &d : c.doctors) {
+    for (size_t i = 0; i < c.doctors.size(); ++i) {
+        const DoctorPart &d = c.doctors[i];
         taken.push_back(d.doctor);
-        if (d.reader)
+        const std::optional<doctors::RoleTag> tag = d.reader ? std::nullopt : doctors::readRoleTag(tags[static_cast<int>(i)]);
+        if (!tag || tag->number > (oldForm ? 5 : 4))
             continue;
-        const int n = ++ofRole[d.role];
-        if (n > (oldForm ? 5 : 1))
-            continue;
-        const int first = 4 * (n - 1);
-        switch (d.role) {
-        case 'P':
-            if (n == 1)
+        const int row = doctors::claimFormSlot(tag->role, tag->number);
+        switch (tag->role) {
+        case doctors::Role::Physician:
+            if (tag->number == 1)
                 physician = d.doctor;
-            slot(first + 1, 'P', d.doctor, d.actual, d.insurer, QStringLiteral("DAILY VISIT ") + stay, noDate);
+            slot(row, 'P', d.doctor, d.actual, d.insurer,
+                 tag->number == 1 ? QStringLiteral("DAILY VISIT ") + stay : stay, noDate);
             break;
-        case 'S':
-            slot(first + 2, 'S', d.doctor, d.actual, d.insurer, QString::fromUtf8(cond.operation), c.admitted.date());
+        case doctors::Role::Surgeon:
+            slot(row, 'S', d.doctor, d.actual, d.insurer, QString::fromUtf8(cond.operation), c.admitted.date());
             break;
-        case 'C':
-            if (n == 1)
+        case doctors::Role::Cardiologist:
+            if (tag->number == 1)
                 cardiologist = d.doctor;
-            slot(first + 3, 'C', d.doctor, d.actual, d.insurer, QStringLiteral("CARDIO-PULMONARY CLEARANCE"), noDate);
+            slot(row, 'C', d.doctor, d.actual, d.insurer, QStringLiteral("CARDIO-PULMONARY CLEARANCE"), noDate);
             break;
-        default:
-            slot(first + 4, 'A', d.doctor, d.actual, d.insurer, QStringLiteral("ANESTHESIA"), c.admitted.date());
+        case doctors::Role::Anesthesiologist:
+            slot(row, 'A', d.doctor, d.actual, d.insurer, QStringLiteral("ANESTHESIA"), c.admitted.date());
             break;
         }
     }
     // Some stays have doctors beside the computation's: physicians 2 to 4
     // who co-managed, a second cardiologist; their fees go to the patient.
+    // They are drawn for the rows that the first doctor of each role leaves
+    // (every doctor of the computation, on the old schedule's forms), and
+    // take those the computation's doctors leave, so that the stay's draws
+    // are the same whoever holds the slots.
+    std::set<int> drawnFor;
+    for (size_t i = 0; i < c.doctors.size(); ++i) {
+        const auto tag = c.doctors[i].reader ? std::nullopt : doctors::readRoleTag(tags[static_cast<int>(i)]);
+        if (tag && tag->number <= (oldForm ? 5 : 1))
+            drawnFor.insert(doctors::claimFormSlot(tag->role, tag->number));
+    }
     auto another = [&](std::initializer_list<Specialty> specialties) {
         const int n = static_cast<int>(h_.doctors.size());
         const int start = rng.between(0, n - 1);
@@ -1014,19 +1039,22 @@ void RecordWriter::claimFormDoctors(Random &rng, size_t index, const Confinement
     };
     const auto coManagement = [&](std::initializer_list<int> physicianRows) {
         for (int row : physicianRows) {
-            if (rows.count(row))
+            if (drawnFor.count(row))
                 continue;
             const int d = another({Specialty::InternalMedicine, Specialty::FamilyMedicine, Specialty::Nephrology,
                                    Specialty::Pediatrics});
-            if (d >= 0)
-                slot(row, 'P', d, Centavos(rng.between(1, 4)) * 50000, 0, QStringLiteral("CO-MANAGEMENT ") + stay, noDate);
+            if (d < 0)
+                continue;
+            const Centavos fee = Centavos(rng.between(1, 4)) * 50000;
+            if (!rows.count(row))
+                slot(row, 'P', d, fee, 0, QStringLiteral("CO-MANAGEMENT ") + stay, noDate);
         }
     };
     if (physician >= 0 && rng.chance(0.08))
         coManagement({5, 9, 13});
-    if (cardiologist >= 0 && rng.chance(0.3) && !rows.count(7)) {
+    if (cardiologist >= 0 && rng.chance(0.3) && !drawnFor.count(7)) {
         const int d = another({Specialty::Cardiology});
-        if (d >= 0)
+        if (d >= 0 && !rows.count(7))
             slot(7, 'C', d, Centavos(150000), 0, QStringLiteral("2D ECHO"), c.discharged.date());
     }
     // On every fifth old-schedule form the physicians fill their five

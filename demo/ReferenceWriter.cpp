@@ -5,6 +5,8 @@
 #include "demo/Writer.h"
 #include "platform/components/Encryption.h"
 
+#include <cmath>
+
 namespace cd::demo {
 
 namespace {
@@ -138,11 +140,16 @@ int writePackages(db::Database &db)
                       QStringLiteral("isAllowSecondCR"), QStringLiteral("IsAllowSlashing"), QStringLiteral("isZBenefit"),
                       QStringLiteral("Status")});
     for (const Package &p : packages()) {
-        // A second case rate pays half of its hospital and professional parts.
+        // A second case rate pays half of its hospital and professional
+        // parts: the table gives each half as a percentage of the whole
+        // rate, which is how the computations price a second case rate
+        // (whole numbers for the rates that may be second ones).
         const bool none = p.amount == 0;
+        const auto halfOf = [&p](int part) { return decimal(std::round(5000.0 * part / p.amount) / 100.0); };
         packs.add({text(p.id), text(p.name), p.type == ' ' ? QVariant() : QVariant(QString(QChar::fromLatin1(p.type))),
                    text(p.caseType), money(p.amount), money(p.pf), money(p.amount - p.pf), money(0), money(0), money(0),
-                   none ? QVariant() : decimal(50), none ? QVariant() : decimal(50), none ? QVariant() : number(50),
+                   none ? QVariant() : halfOf(p.amount - p.pf), none ? QVariant() : halfOf(p.pf),
+                   none ? QVariant() : number(50),
                    flag(p.multiple), flag(p.caseRate), flag(p.secondCaseRate), flag(false), flag(false), flag(p.active)});
     }
     packs.flush();

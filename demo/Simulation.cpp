@@ -7,6 +7,7 @@
 #include "demo/Model.h"
 
 #include "platform/db/DbError.h"
+#include "platform/num/Spread.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,6 +190,7 @@ private:
     void followPayments();
     void numberReceipts();
     void receiptsNotApplied();
+    void membersFileTheirOwn();
 
     DemoOptions options_;
     QDate today_;
@@ -1221,13 +1223,17 @@ void Simulation::computeClaim(Confinement &c)
     const std::vector<Centavos> actual = {c.room, c.drugs, c.others, c.operatingRoom};
     Centavos professional = 0; // the case rate's professional-fee part, when there is one
 
+    // A case rate's hospital share split over the charges as the
+    // computation windows split it.
     auto splitHospitalShare = [&](Centavos share) {
-        share = std::min(share, c.hospitalCharges());
-        const auto parts = proportional(share, actual);
-        c.insRoom = parts[0];
-        c.insDrugs = parts[1];
-        c.insOthers = parts[2];
-        c.insOR = parts[3];
+        std::vector<num::Currency> charges;
+        for (const Centavos a : actual)
+            charges.push_back(num::Currency::fromRaw(a * 100));
+        const auto parts = num::splitShare(num::Currency::fromRaw(share * 100), charges);
+        c.insRoom = parts[0].raw() / 100;
+        c.insDrugs = parts[1].raw() / 100;
+        c.insOthers = parts[2].raw() / 100;
+        c.insOR = parts[3].raw() / 100;
     };
 
     const Package *package = nullptr;
@@ -1338,7 +1344,11 @@ void Simulation::followClaim(Random &rng, Confinement &c, Plan::Force force)
         return;
     c.computed = computed;
     c.clerk = clerkOn(rng, computed.date());
-    c.hospitalClaim = !rng.chance(0.03);
+    // Now and then the member files his claim himself. The claims the
+    // windows must find returned, denied or near their deadline are the
+    // hospital's, which it sends.
+    c.hospitalClaim = !rng.chance(0.03) || force == Plan::Returned || force == Plan::Denied ||
+                      force == Plan::NearlyElapsed;
     computeClaim(c);
     if (force == Plan::AwaitingEntry || force == Plan::PaidBefore)
         return; // computed at discharge; its data entry comes next
@@ -1592,6 +1602,39 @@ void Simulation::receiptsNotApplied()
                         .arg(90000 + k, 5, 10, QChar(u'0'));
         r.amount = pesos(rng.between(20, 90) * 1000.0);
         h_.receipts.push_back(r);
+    }
+}
+
+// A claim the member files himself is one the hospital neither sends nor
+// is paid for: its computation stays, with its claim form entered for the
+// member, and what the history drew for its road after the computation is
+// taken back, once the transmittals and receipts are numbered, so that no
+// other claim's rows move. Its transmittal keeps its number without it; its
+// receipt holds only the other claims' payments.
+void Simulation::membersFileTheirOwn()
+{
+    for (Confinement &c : h_.confinements) {
+        if (!c.computed.isValid() || c.hospitalClaim)
+            continue;
+        for (size_t k = 0; k < c.payments.size(); ++k) {
+            const Payment &pay = c.payments[k];
+            Centavos taken = pay.total() - pay.tax;
+            if (k == 0)
+                for (const DoctorPart &d : c.doctors)
+                    taken += d.paid;
+            Receipt &r = h_.receipts[static_cast<size_t>(pay.receipt)];
+            // A receipt of this payment alone keeps its amount, which the
+            // clerk has still to apply.
+            if (r.amount > taken)
+                r.amount -= taken;
+        }
+        takeBack(c);
+        c.refiling = -1;
+        c.refiledReceived = QDate();
+        c.deniedOn = QDate();
+        c.refundedOn = QDate();
+        c.refunded = 0;
+        c.refundVoucher.clear();
     }
 }
 
@@ -1992,9 +2035,24 @@ void Simulation::addPanel(Random &rng, Confinement &c)
 
 void Simulation::addDoctor(Random &rng, Confinement &c, Specialty s, char role, const char *reader)
 {
-    const int d = doctorFor(rng, s, c.admitted.date());
+    int d = doctorFor(rng, s, c.admitted.date());
     if (d < 0)
         return;
+    // A doctor serves a stay in one role (a reader may read several exams):
+    // one drawn again gives way to the next of the specialty the stay has
+    // not, so that the draws stay as they were; where the hospital had no
+    // other yet, he serves in two.
+    const auto onTheStay = [&c](int k) {
+        return std::any_of(c.doctors.begin(), c.doctors.end(),
+                           [k](const DoctorPart &p) { return p.doctor == k && !p.reader; });
+    };
+    const int doctors = static_cast<int>(h_.doctors.size());
+    for (int k = d, tries = 0; !reader && onTheStay(d) && tries < doctors; ++tries) {
+        k = (k + 1) % doctors;
+        const Doctor &next = h_.doctors[static_cast<size_t>(k)];
+        if (next.specialty == s && next.fromYear <= c.admitted.date().year() && !onTheStay(k))
+            d = k;
+    }
     DoctorPart part;
     part.doctor = d;
     part.role = role;
@@ -2055,6 +2113,7 @@ Hospital Simulation::run()
     payings_.insert(payings_.end(), laterPayings_.begin(), laterPayings_.end());
     numberReceipts();
     receiptsNotApplied();
+    membersFileTheirOwn();
     abandonedOlderClaims();
     Random desk(std::uint64_t(options_.seed) * 0x9E3779B97F4A7C15ULL ^ 0x0DE5C0DE2011ULL);
     olderClaimsAtTheDesk(desk);

@@ -111,7 +111,7 @@ void SpreadPackageOverCharges(db::Database &db, const QString &packageId, Grid &
     }
     if (total == num::Currency())
         return;
-    const std::vector<num::Currency> claimed = num::spreadByWeight(total < share ? total : share, actual);
+    const std::vector<num::Currency> claimed = num::splitShare(share, actual);
     for (int row = 1; row <= 4; ++row)
         g.setTextMatrix(row, charges::Hospital,
                         fmt::formatAmount(claimed[static_cast<size_t>(row - 1)], QStringLiteral("########0.00")));

@@ -62,7 +62,7 @@ int storedSlot(int row, const EntryRules &rules)
         const std::vector<int> &rows = rowsOf(role, rules);
         const auto at = std::find(rows.begin(), rows.end(), row);
         if (at != rows.end())
-            return 4 * static_cast<int>(at - rows.begin()) + 1 + role;
+            return doctors::claimFormSlot(static_cast<doctors::Role>(role), static_cast<int>(at - rows.begin()) + 1);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/components/ClaimRecord.h"
 
+#include "platform/components/DoctorRoles.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/NameSearch.h"
@@ -213,11 +214,10 @@ QVariant dateOrNull(const QDateTime &at)
     return at.isValid() ? QVariant(at) : QVariant();
 }
 
-// The slots of the claim form's doctors grid: doctor n of a role in row
-// 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n (anesthesiologist).
+// The slot of the claim form's doctors grid of doctor n of a role.
 int slotRow(int roleOffset, int number)
 {
-    return 4 * number - 3 + roleOffset;
+    return doctors::claimFormSlot(static_cast<doctors::Role>(roleOffset), number);
 }
 
 constexpr int kPhysician = 0, kSurgeon = 1, kCardiologist = 2, kAnesthesiologist = 3;

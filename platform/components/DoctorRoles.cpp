@@ -28,6 +28,11 @@ Role roleOfTag(const QString &tag)
     return read ? read->role : Role::Physician;
 }
 
+int claimFormSlot(Role role, int number)
+{
+    return 4 * number - 3 + static_cast<int>(role);
+}
+
 QString roleName(Role role)
 {
     switch (role) {

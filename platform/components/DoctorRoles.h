@@ -28,6 +28,11 @@ std::optional<RoleTag> readRoleTag(const QString &tag);
 // physician's for any other tag.
 Role roleOfTag(const QString &tag);
 
+// The claim form's slot of doctor `number` of a role (the GridRow of its
+// doctors): row 4n-3 for a physician, 4n-2 a surgeon, 4n-1 a cardiologist,
+// 4n an anesthesiologist.
+int claimFormSlot(Role role, int number);
+
 // The role as the forms name it: "Physician", "Surgeon", "Cardiologist",
 // "Anesthesiologist".
 QString roleName(Role role);

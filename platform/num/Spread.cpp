@@ -78,4 +78,12 @@ std::vector<Currency> spreadByWeight(Currency amount, const std::vector<Currency
     return out;
 }
 
+std::vector<Currency> splitShare(Currency share, const std::vector<Currency> &charges)
+{
+    Currency total;
+    for (const Currency &c : charges)
+        total += c;
+    return spreadByWeight(share <= total ? share : total, charges);
+}
+
 } // namespace cd::num

@@ -19,4 +19,10 @@ namespace cd::num {
 // the centavos move to or from the rows before it, the nearest first.
 std::vector<Currency> spreadByWeight(Currency amount, const std::vector<Currency> &weights);
 
+// An insurer's share of a claim split over its charge categories, as the
+// computation windows and the claim form split a case rate's hospital share:
+// the share, or the charges' total where that is less, spread over the
+// charges (spreadByWeight). Charges adding up to 0 take nothing.
+std::vector<Currency> splitShare(Currency share, const std::vector<Currency> &charges);
+
 } // namespace cd::num

@@ -1044,14 +1044,15 @@ TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
         program_.showWindow(QStringLiteral("frmPaymentBatchEntry"));
     });
 
-    // The Transmittal Report window, a claim ready for transmittal added to
-    // its list after it opened: the window widens for the room the claim's
-    // names need rather than scroll its list sideways.
+    // The Transmittal Report window, a claim ready for transmittal (one the
+    // hospital files) added to its list after it opened: the window widens
+    // for the room the claim's names need rather than scroll its list
+    // sideways.
     const db::Recordset ready = db().query(QStringLiteral(
         "SELECT p.IDNum, p.MemberType FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
         "JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID WHERE k.CaseType IN ('1', '2') "
         "AND p.TransDate IS NULL AND COALESCE(p.TagTransmittal, 0) = 0 AND TRIM(COALESCE(p.MemberNumber, '')) <> '' "
-        "ORDER BY p.IDNum"));
+        "AND COALESCE(a.isPTB, 'Y') <> 'N' ORDER BY p.IDNum"));
     ASSERT_FALSE(ready.isEmpty());
     run(QStringLiteral("frmTransmittalReport with a claim"), [&] {
         ui_.inspect = [&](QWidget &window) {

@@ -148,11 +148,6 @@ TEST_P(PlainSave, AComputationSavedAsStoredWritesNothing)
         const char *stays;
         QDateTime from, until;
         QStringList kinds;
-        // The window holds Save of a stored computation until the clerk
-        // chooses its case rate again, which splits the share anew: what it
-        // stores first is its own split (a centavo may move between rows),
-        // and the bill's hospital claim, whose amount is the same, stays.
-        bool resplits = false;
     } windows[] = {
         {ComputationWindow::InPatientOld, "tbPatient", records, newSchedule,
          {hospitalClaim + both + entered, awaitingEntry, withDoctors}},
@@ -162,14 +157,15 @@ TEST_P(PlainSave, AComputationSavedAsStoredWritesNothing)
          {hospitalClaim + both + entered, awaitingEntry, withDoctors}},
         {ComputationWindow::OutPatientNew, "tbOutPatient", newSchedule, caseRates,
          {hospitalClaim + both + entered, awaitingEntry, withDoctors}},
+        // The All Case Rates windows hold Save of a stored computation until
+        // the clerk chooses its case rate again, which splits the share anew
+        // as it was stored: the first save writes no row's share anew.
         {ComputationWindow::InPatientACR, "tbPatient", caseRates, later,
          {caseRate + both + hospitalClaim + both + entered, caseRate + both + memberFiles,
-          caseRate + both + awaitingEntry, caseRate + both + withDoctors},
-         true},
+          caseRate + both + awaitingEntry, caseRate + both + withDoctors}},
         {ComputationWindow::OutPatientACR, "tbOutPatient", caseRates, later,
          {caseRate + both + hospitalClaim + both + entered, caseRate + both + memberFiles,
-          caseRate + both + withDoctors},
-         true},
+          caseRate + both + withDoctors}},
     };
     for (const auto &window : windows) {
         QSet<QString> saved;
@@ -183,9 +179,7 @@ TEST_P(PlainSave, AComputationSavedAsStoredWritesNothing)
             const StoredRows before = stored();
             saveAsStored(window.which, key);
             const StoredRows first = stored();
-            QStringList written = storedChanges(before, first);
-            if (window.resplits)
-                written = written.filter(QRegularExpression(QStringLiteral("^billing\\.")));
+            const QStringList written = storedChanges(before, first);
             EXPECT_EQ(lostOrReplaced(written), QStringList()) << "the first save, which wrote:\n"
                                                               << written.join(u'\n').toStdString();
             for (int save = 2; save <= 3; ++save) {
