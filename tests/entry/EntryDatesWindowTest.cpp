@@ -2,7 +2,9 @@
 // claim windows and direct filing refuse, on Save and on the print's save,
 // a discharge before the admission and an admission after the server's
 // today, naming the field and writing nothing; an admission today
-// discharged later that day is stored as shown.
+// discharged later that day is stored as shown. A stored admission and
+// discharge left as shown keep their milliseconds, which the pickers do not
+// show; one changed is stored as shown.
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/fmt/Format.h"
@@ -101,6 +103,69 @@ TEST_P(EntryWindow, EveryEntryWindowRefusesDatesThatRunBackwards)
             }
             ui::unloadAll();
         }
+    }
+}
+
+// Each entry window on a saved admission and a saved visit whose stored
+// admission and discharge carry milliseconds (the hospital's own dates
+// alike), the discharge also written on its own (switch 4): a Save with
+// the dates left as shown keeps them whole; a time changed is stored as
+// shown, to the second.
+TEST_P(EntryWindow, AStoredAdmissionAndDischargeKeepTheirMilliseconds)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('4', 1)"));
+    const QDateTime admitted(QDate(2024, 3, 1), QTime(8, 0, 0, 250));
+    const QDateTime discharged(QDate(2024, 3, 5), QTime(10, 15, 42, 500));
+    const auto stored = [this](const char *column) {
+        return value(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(column))).toDateTime();
+    };
+    // A visit's days are not counted from its dates: a day, for the days check.
+    const auto days = [](ClaimEntryWindow &w) -> ClaimEntryWindow & {
+        if (w.IdNum().endsWith(u'B'))
+            w.txtDays->setText(QStringLiteral("1"));
+        return w;
+    };
+    const struct {
+        const char *name;
+        std::function<ClaimEntryWindow &(const QString &)> open;
+    } windows[] = {
+        {"frmEntryACR", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmEntryACR>(key)); }},
+        {"frmEntry", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmEntry>(key)); }},
+        {"frmOldEntry", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmOldEntry>(key)); }},
+        {"frmDirect", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmDirect>(key)); }},
+    };
+    for (const char *key : {"1001", "2001B"}) {
+        const QString idNum = QString::fromLatin1(key);
+        admission(idNum);
+        const QString stay = idNum.endsWith(u'B') ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                   : QStringLiteral("Patient_Data.tbPatient");
+        for (const auto &window : windows) {
+            SCOPED_TRACE(std::string(window.name) + ", " + key);
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+            window.open(idNum).cmdSave_Click();
+            ui.verify();
+            ASSERT_FALSE(ui::isInstantiated<frmEntryACR>() || ui::isInstantiated<frmEntry>() ||
+                         ui::isInstantiated<frmOldEntry>() || ui::isInstantiated<frmDirect>());
+            for (const QString &table : {QStringLiteral("Medicare.tbMedPatient"), stay})
+                db().execute(QStringLiteral("UPDATE %1 SET AdmDate = ?, %2 = ? WHERE IDNum = ?")
+                                 .arg(table, table == stay ? QStringLiteral("DcrDate") : QStringLiteral("dcrdate")),
+                             {admitted, discharged, idNum});
+
+            for (int save = 1; save <= 2; ++save) {
+                window.open(idNum).cmdSave_Click();
+                ui.verify();
+                EXPECT_EQ(stored("AdmDate"), admitted) << save;
+                EXPECT_EQ(stored("dcrdate"), discharged) << save;
+            }
+            ClaimEntryWindow &w = window.open(idNum);
+            w.dpDcrTime->setTime(QTime(11, 0));
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_EQ(stored("AdmDate"), admitted);
+            EXPECT_EQ(stored("dcrdate"), QDateTime(discharged.date(), QTime(11, 0)));
+            ui::unloadAll();
+        }
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
     }
 }
 
