@@ -85,7 +85,9 @@ void transferDoctors(const ClaimFields &f, ClaimRecord &claim, DoctorComponent &
             d.ServicePerformed = cell(kServices);
             switch (dateUse(family, adding, cell(kDatePerformed))) {
             case DateUse::Read:
-                d.DatePerformed = *fmt::readDate(cell(kDatePerformed));
+                // A row still showing its stored day keeps the stored value
+                // whole (the grid shows the day alone).
+                d.DatePerformed = keptMoment(d.DatePerformed, *fmt::readDate(cell(kDatePerformed)), ShownTo::Day);
                 break;
             case DateUse::EmptyDate:
                 d.DatePerformed = QDateTime(family.emptyDateWhenAdded, QTime(0, 0));
@@ -242,7 +244,15 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Member.ZipCode = f.txtMember[3];
     claim.Member.Province = f.txtMember[4];
     claim.Member.Employer.EmployerNumber = f.txtEmplrNumber;
-    claim.Member.BirthDate = f.dtpBday;
+    // A birth date still on the member's stored day goes as none given, which
+    // the record takes as the stored value kept whole, with the time of day
+    // and milliseconds the picker does not show.
+    const db::Recordset member = db.query(
+        QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {f.txtMemNumber.trimmed()});
+    const QDateTime storedBirth = member.isEmpty() ? QDateTime() : member.dateTime(QStringLiteral("BirthDate"));
+    const QDateTime shownBirth = f.dtpBday.isValid() ? QDateTime(f.dtpBday, QTime(0, 0)) : QDateTime();
+    claim.Member.BirthDate =
+        storedBirth.isValid() && keptMoment(storedBirth, shownBirth, ShownTo::Day) == storedBirth ? QDate() : f.dtpBday;
     claim.Member.Employer.EmployerName = f.txtMember[5];
     claim.Member.Employer.EmployerAddress = f.txtMember[6];
 

@@ -15,6 +15,7 @@
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
 #include "entry/PackageAndMemberLoaders.h"
+#include "entry/StoredMoments.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -678,17 +679,21 @@ bool Form1Entry::SaveForm1()
     // The claim's turn first, as the claim form's and the computation's saves
     // take it, so that saves of one claim at once never wait crosswise.
     takeClaimTurn(db, key);
+    const db::Recordset stored = db.query(
+        QStringLiteral("SELECT MemberType, BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member});
     // A type the clerk left as shown keeps the one stored, which another
     // window's save may have changed since this one loaded it.
     QString type = QString::number(cmbType.listIndex + 1);
-    if (cmbType.listIndex == typeShown_) {
-        const QString stored =
-            db.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member})
-                .toString()
-                .trimmed();
-        if (!stored.isEmpty())
-            type = stored;
+    if (cmbType.listIndex == typeShown_ && !stored.isEmpty()) {
+        const QString storedType = stored.text(QStringLiteral("MemberType")).trimmed();
+        if (!storedType.isEmpty())
+            type = storedType;
     }
+    // A birth date still on the stored day is the stored value whole, with
+    // the time of day and milliseconds the picker does not show.
+    const QDateTime birth =
+        keptMoment(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate")),
+                   dtpBday.isValid() ? QDateTime(dtpBday, QTime(0, 0)) : QDateTime(), ShownTo::Day);
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});
@@ -696,7 +701,7 @@ bool Form1Entry::SaveForm1()
     db.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
             {member, type, txtMember[12].trimmed(), txtMember[5].trimmed(),
              txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
-             employer, dtpBday, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
+             employer, birth, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
              memberSexCode(optPat)});
     geList.save(db, member);
     if (g.settings.EnablePFPHICValidCF1)

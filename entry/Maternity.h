@@ -6,7 +6,7 @@
 // flag strings, the boxes of a row as a list joined by ";") and the
 // controls a stored record fills. A date or time not valid is none, and a
 // record's Null date or choice shows none, its Null check boxes clear, so
-// that a save keeps it Null.
+// that a save keeps it Null; a stored date still shown as stored goes whole.
 #include <QDate>
 #include <QDateTime>
 #include <QString>

@@ -360,6 +360,27 @@ TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
     }
 }
 
+// The birth date picker shows the day: a save that leaves it keeps the
+// member's stored birth date whole, a time of day and milliseconds with it;
+// another day is stored as shown.
+TEST_P(Form1, TheMembersStoredBirthDateIsKeptWholeWhileItsDayIsShown)
+{
+    savedForm(QStringLiteral("1001"));
+    const QDateTime stored(QDate(1975, 2, 3), QTime(8, 0, 0, 250));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = ?"), {stored});
+    const QString birth = QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember");
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(f.dtpBday, stored.date());
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(f.closeRequested);
+    EXPECT_EQ(value(birth).toDateTime(), stored);
+
+    Form1Entry g = loaded(QStringLiteral("1001"));
+    g.dtpBday = QDate(1975, 2, 4);
+    g.cmdCheckMDR_Click();
+    EXPECT_EQ(value(birth).toDateTime(), QDateTime(QDate(1975, 2, 4), QTime(0, 0)));
+}
+
 // The patient's own number shows as the records hold it. A save that
 // leaves it and the member number used writes neither again, nor an audit
 // row of either; the same number typed with dashes is no change.
