@@ -514,9 +514,10 @@ void SaveEntries(const SaveContext &x, EntryForm &f)
     saveClaimParts(x, f, Operation::Save);
 
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
+    // The discharge as the transfer above left it: the one shown, or the
+    // stored one whole.
     if (modTemp::GetSwitch(x.db, QStringLiteral("4")))
-        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET dcrdate = ? WHERE IDNum = ?"),
-                     {composedDateTime(c.dtpDcr, c.dpDcrTime), key});
+        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET dcrdate = ? WHERE IDNum = ?"), {c.dtpDcr, key});
     writeQualityObjective(x, f);
     writeHeaderCodes(x, f);
     const NumbersStored stored = writeMemberUpdates(x, f);

@@ -1,6 +1,7 @@
 #include "entry/ClaimTransfer.h"
 
 #include "entry/EntryError.h"
+#include "entry/StoredMoments.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/db/Database.h"
@@ -84,7 +85,9 @@ void transferDoctors(const ClaimFields &f, ClaimRecord &claim, DoctorComponent &
             d.ServicePerformed = cell(kServices);
             switch (dateUse(family, adding, cell(kDatePerformed))) {
             case DateUse::Read:
-                d.DatePerformed = *fmt::readDate(cell(kDatePerformed));
+                // A row still showing its stored day keeps the stored value
+                // whole (the grid shows the day alone).
+                d.DatePerformed = keptMoment(d.DatePerformed, *fmt::readDate(cell(kDatePerformed)), ShownTo::Day);
                 break;
             case DateUse::EmptyDate:
                 d.DatePerformed = QDateTime(family.emptyDateWhenAdded, QTime(0, 0));
@@ -177,6 +180,16 @@ bool dischargedBeforeAdmitted(const ClaimFields &f)
     return composedDateTime(f.dtpDcr, f.dpDcrTime) < composedDateTime(f.dtpAdm, f.dpAdmTime);
 }
 
+SavedStay savedStay(db::Database &db, const QString &idNum, const ClaimFields &f)
+{
+    const db::Recordset stored = db.query(
+        QStringLiteral("SELECT AdmDate, dcrdate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()});
+    const QDateTime admitted = stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("AdmDate"));
+    const QDateTime discharged = stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("dcrdate"));
+    return {keptMoment(admitted, composedDateTime(f.dtpAdm, f.dpAdmTime), ShownTo::Second),
+            keptMoment(discharged, composedDateTime(f.dtpDcr, f.dpDcrTime), ShownTo::Second)};
+}
+
 void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorComponent &doctor,
                   const TransferContext &context, const EntryRules &rules)
 {
@@ -188,17 +201,20 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.FirstName = f.txtPatInfo[8];
     claim.MiddleName = f.txtPatInfo[9];
     claim.Member.MemberPIN = f.txtMemNumber;
-    // The date and time shown, as the clerk typed them.
-    f.dtpAdm = composedDateTime(f.dtpAdm, f.dpAdmTime);
-    f.dtpDcr = composedDateTime(f.dtpDcr, f.dpDcrTime);
+    // The date and time shown, as the clerk typed them, or the stored ones
+    // whole while they show as stored.
+    const SavedStay stay = savedStay(db, context.idNum, f);
+    f.dtpAdm = stay.admitted;
+    f.dtpDcr = stay.discharged;
+    claim.AdmissionDate = f.dtpAdm;
     if (fmt::readNumber(claim.IDNum) && !rules.dischargeTextAlways) {
-        // An admission: the discharge in the general form, as gDischargeDate.
+        // An admission: the discharge in the general form, as gDischargeDate
+        // (the record keeps the stored one whole while the text is the one
+        // it loaded).
         claim.DischargeDate = fmt::generalDate(f.dtpDcr);
-        claim.AdmissionDate = f.dtpAdm;
     } else {
-        claim.AdmissionDate = composedDateTime(f.dtpAdm, f.dpAdmTime);
-        claim.DischargeDate =
-            composedDateTime(f.dtpDcr, f.dpDcrTime).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
+        claim.DischargeDate = f.dtpDcr.toString(f.dtpDcr.time().msec() ? QStringLiteral("MM/dd/yyyy HH:mm:ss.zzz")
+                                                                        : QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     }
     claim.Relationship = GetRelationship(f);
     // Neither condition chosen says nothing of the patient: the stored code stays.
@@ -228,7 +244,15 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Member.ZipCode = f.txtMember[3];
     claim.Member.Province = f.txtMember[4];
     claim.Member.Employer.EmployerNumber = f.txtEmplrNumber;
-    claim.Member.BirthDate = f.dtpBday;
+    // A birth date still on the member's stored day goes as none given, which
+    // the record takes as the stored value kept whole, with the time of day
+    // and milliseconds the picker does not show.
+    const db::Recordset member = db.query(
+        QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {f.txtMemNumber.trimmed()});
+    const QDateTime storedBirth = member.isEmpty() ? QDateTime() : member.dateTime(QStringLiteral("BirthDate"));
+    const QDateTime shownBirth = f.dtpBday.isValid() ? QDateTime(f.dtpBday, QTime(0, 0)) : QDateTime();
+    claim.Member.BirthDate =
+        storedBirth.isValid() && keptMoment(storedBirth, shownBirth, ShownTo::Day) == storedBirth ? QDate() : f.dtpBday;
     claim.Member.Employer.EmployerName = f.txtMember[5];
     claim.Member.Employer.EmployerAddress = f.txtMember[6];
 

@@ -70,8 +70,9 @@ struct TransferContext {
 
 // Copies the fields into the claim record (which keeps everything it does
 // not set) and writes the case type of the claim's computation. The
-// admission and discharge pickers take the times of their time pickers;
-// neither condition chosen keeps the record's.
+// admission and discharge pickers take the times of their time pickers, or
+// the stored values whole (savedStay); neither condition chosen keeps the
+// record's.
 //
 // Texts go as typed; amounts are the number each cell begins with (a cell
 // written with thousands separators reads whole, "1,250.00" is 1250). A
@@ -88,5 +89,14 @@ num::Currency chargeAmount(const Grid &charges, int row, int col);
 QDateTime composedDateTime(const QDateTime &datePicker, const QTime &timePicker);
 // The discharge shown, date and time, before the admission shown.
 bool dischargedBeforeAdmitted(const ClaimFields &f);
+
+// The admission and discharge a save of the claim writes: the dates and
+// times shown, or the claim's stored ones whole (milliseconds and all,
+// which the pickers do not show) while the pickers show them as stored.
+struct SavedStay {
+    QDateTime admitted;
+    QDateTime discharged;
+};
+SavedStay savedStay(db::Database &db, const QString &idNum, const ClaimFields &f);
 
 } // namespace cd::entry

@@ -3,6 +3,7 @@
 #include "common/DoctorInfo.h"
 #include "common/PatientLookups.h"
 #include "entry/EntryError.h"
+#include "entry/StoredMoments.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/Database.h"
@@ -11,6 +12,7 @@
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cd::entry {
 
@@ -67,18 +69,24 @@ int storedSlot(int row, const EntryRules &rules)
     return 0;
 }
 
-// The date of a slot whose cell shows none: the no-date the slot holds (the
-// zero date, 01/01/1900 or none, which show alike), else the column's.
-QVariant emptySlotDate(db::Database &db, const QString &admissionNo, int slot, const EntryRules &rules)
+// The Date Performed a slot holds (none without a row or a date).
+std::optional<QDateTime> storedSlotDate(db::Database &db, const QString &admissionNo, int slot)
 {
     const db::Recordset stored =
         db.query(QStringLiteral("SELECT DatePerformed FROM Medicare.tbMedClaimDoctor WHERE IDNum = ? AND GridRow = ?"),
                  {admissionNo.trimmed(), slot});
-    if (!stored.isEmpty()) {
-        const QDateTime held = stored.dateTime(QStringLiteral("DatePerformed"));
-        if (fmt::standsForNoDate(held.date()))
-            return held.isValid() ? QVariant(held.date()) : QVariant();
-    }
+    if (stored.isEmpty())
+        return std::nullopt;
+    return stored.dateTime(QStringLiteral("DatePerformed"));
+}
+
+// The date of a slot whose cell shows none: the no-date the slot holds (the
+// zero date, 01/01/1900 or none, which show alike), whole, else the
+// column's.
+QVariant emptySlotDate(const std::optional<QDateTime> &held, const EntryRules &rules)
+{
+    if (held && fmt::standsForNoDate(held->date()))
+        return held->isValid() ? QVariant(*held) : QVariant();
     return rules.slotEmptyDate;
 }
 
@@ -87,15 +95,18 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
 {
     for (int row : rows) {
         const QString &dateCell = g.textMatrix(row, doc::DatePerformed);
+        const std::optional<QDateTime> held = storedSlotDate(db, admissionNo, storedSlot(row, rules));
         QVariant performed;
         if (dateCell.isEmpty()) {
-            performed = emptySlotDate(db, admissionNo, storedSlot(row, rules), rules);
+            performed = emptySlotDate(held, rules);
         } else {
             const auto read = fmt::readDate(dateCell);
             if (!read)
                 throw EntryError(QStringLiteral("The Date Performed of %1 is not a date: %2")
                                      .arg(rules.doctorRowCaptions.value(row - 1).trimmed(), dateCell));
-            performed = read->date();
+            // The cell shows the day: still the stored one, the stored value
+            // goes whole.
+            performed = keptMoment(held.value_or(QDateTime()), QDateTime(read->date(), QTime(0, 0)), ShownTo::Day);
         }
         auto fee = [&](int col) {
             return QVariant::fromValue(num::Currency::fromDouble(fmt::leadingNumber(g.textMatrix(row, col))));

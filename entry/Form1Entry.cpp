@@ -15,6 +15,7 @@
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
 #include "entry/PackageAndMemberLoaders.h"
+#include "entry/StoredMoments.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -259,9 +260,8 @@ void Form1Entry::ClearEntryFields()
     for (int i : {12, 5, 8, 11, 10})
         txtMember[static_cast<size_t>(i)].clear();
     setZipCode(QString());
-    for (int i : {6, 14, 13})
-        txtMember[static_cast<size_t>(i)].clear();
-    txtEmplrNumber.clear();
+    txtMember[6].clear();
+    setEmplrNumber(QString());
     setMedCode(QString());
     txtMedDescription.clear();
     geList.grid = Grid(2, otherhospital::kCols);
@@ -369,10 +369,25 @@ QString Form1Entry::memberTypeCode() const
     return memberListTypeCode(cmbType.listIndex, globals().gMembershipType->MemberTypeCodes());
 }
 
+void Form1Entry::setEmplrNumber(const QString &text)
+{
+    txtEmplrNumber = text;
+    if (employerOpen())
+        return;
+    txtMember[14].clear();
+    txtMember[13].clear();
+    txtEmpContactNum.clear();
+}
+
+bool Form1Entry::employerOpen() const
+{
+    return !txtEmplrNumber.trimmed().isEmpty();
+}
+
 void Form1Entry::fillEmployer()
 {
     const auto &e = globals().gClaim->Member.Employer;
-    txtEmplrNumber = e.EmployerNumber;
+    setEmplrNumber(e.EmployerNumber);
     txtMember[14] = e.EmployerName;
     txtMember[13] = e.EmployerAddress;
 }
@@ -641,10 +656,22 @@ bool Form1Entry::SaveForm1()
                    QStringLiteral("MESSAGE"));
         return false;
     }
+    // The records keep an employer's name, address and contact number by
+    // its number: without one they would be dropped while the form says
+    // saved.
+    if (!employerOpen() && !(txtMember[14].trimmed().isEmpty() && txtMember[13].trimmed().isEmpty() &&
+                             txtEmpContactNum.trimmed().isEmpty())) {
+        focus = QStringLiteral("txtEmplrNumber");
+        ui::msgBox(kEmployerNumberNeeded, ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
     db::Database &db = shared();
     const QString key = txtPatInfo[0].trimmed();
     const QString hospNum = txtPatInfo[1].trimmed();
     const QString member = txtMemNumber.trimmed();
+    // The number as the employer's row keeps it: a blank typed around it
+    // would match no employer, and the contact number would go nowhere.
+    const QString employer = txtEmplrNumber.trimmed();
     const QString code = employeeCode();
     const QString version = QCoreApplication::applicationVersion();
     const QString ownNumber = withoutDashes(txtPxPIN);
@@ -652,17 +679,21 @@ bool Form1Entry::SaveForm1()
     // The claim's turn first, as the claim form's and the computation's saves
     // take it, so that saves of one claim at once never wait crosswise.
     takeClaimTurn(db, key);
+    const db::Recordset stored = db.query(
+        QStringLiteral("SELECT MemberType, BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member});
     // A type the clerk left as shown keeps the one stored, which another
     // window's save may have changed since this one loaded it.
     QString type = QString::number(cmbType.listIndex + 1);
-    if (cmbType.listIndex == typeShown_) {
-        const QString stored =
-            db.scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member})
-                .toString()
-                .trimmed();
-        if (!stored.isEmpty())
-            type = stored;
+    if (cmbType.listIndex == typeShown_ && !stored.isEmpty()) {
+        const QString storedType = stored.text(QStringLiteral("MemberType")).trimmed();
+        if (!storedType.isEmpty())
+            type = storedType;
     }
+    // A birth date still on the stored day is the stored value whole, with
+    // the time of day and milliseconds the picker does not show.
+    const QDateTime birth =
+        keptMoment(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate")),
+                   dtpBday.isValid() ? QDateTime(dtpBday, QTime(0, 0)) : QDateTime(), ShownTo::Day);
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});
@@ -670,20 +701,20 @@ bool Form1Entry::SaveForm1()
     db.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
             {member, type, txtMember[12].trimmed(), txtMember[5].trimmed(),
              txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
-             txtEmplrNumber.trimmed(), dtpBday, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
+             employer, birth, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
              memberSexCode(optPat)});
     geList.save(db, member);
     if (g.settings.EnablePFPHICValidCF1)
         db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
                    {txtAttdngDrCode.trimmed(), key});
-    db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {txtEmplrNumber, key});
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"), {employer, key});
     // An empty box leaves the patient's stored own number as it is; a
     // number is written, and its audit row, only where it changed.
     const bool ownStored = !txtPxPIN.isEmpty() && storeOwnMemberNumber(db, hospNum, txtPxPIN);
     const bool usedStored = storeUsedMemberNumber(db, key, txtMemNumber);
     db.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, member, relationshipCode(optRelative)});
     db.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
-               {withoutDashes(txtEmpContactNum), withoutDashes(txtEmplrNumber)});
+               {withoutDashes(txtEmpContactNum), withoutDashes(employer)});
     modTemp::InsertLogs(db, code, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Claim Form 1"), key);
     if (ownStored)
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code, QStringLiteral("Update Own_PHICMemberNumber: ") + ownNumber,

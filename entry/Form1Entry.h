@@ -63,6 +63,11 @@ QString relationshipCode(int optRelative);
 // entry window sets neither).
 void showClaimForm1();
 
+// The save's refusal of an employer's name, address or contact number
+// typed without the employer's number.
+inline const QString kEmployerNumberNeeded =
+    QStringLiteral("Employer # is required to save the employer's name, address and contact number.");
+
 class Form1Entry {
 public:
     Form1Entry();
@@ -149,6 +154,14 @@ public:
     void setMedCode(const QString &text);
     // An option turning on runs its click rule (optRelative_Click).
     void setRelationship(int option);
+    // The employer number box: emptied, it leaves no employer, and the
+    // employer's name, address and contact number are emptied with it.
+    void setEmplrNumber(const QString &text);
+    // Whether the employer's name, address and contact number are open to
+    // the clerk: only while the employer number box holds a number, as the
+    // records keep them by that number and a save could store them nowhere
+    // else.
+    bool employerOpen() const;
 
     // ---- Look-ups and keys ---------------------------------------------
     void cmdMemberList_Click();
@@ -180,7 +193,8 @@ public:
     // ---- Check, save and the other buttons --------------------------------
     void cmdCheckMDR_Click();
     // The save in one transaction; false when it did not run (approval
-    // refused, no member number). A failing statement throws and leaves
+    // refused, no member number, an employer's details without its number,
+    // which it could store nowhere). A failing statement throws and leaves
     // nothing written. The membership type is written where the clerk
     // changed it; else the member's stored type stays (a member without
     // one takes the type shown).

@@ -2,6 +2,7 @@
 
 #include "common/SaveTurns.h"
 #include "common/ConfinementDates.h"
+#include "entry/StoredMoments.h"
 #include "platform/components/PatientComponent.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/DateText.h"
@@ -17,12 +18,32 @@ namespace {
 // No date goes as no text, which stores none.
 QString dayText(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : QString(); }
 
-// A date without its time is the day's start.
-QString dayAndTime(const QDate &d, const QTime &t)
+// A moment as the procedure reads it back: "MM/dd/yyyy HH:mm:ss", with
+// its milliseconds where it has some; a date alone at the day's start
+// unless the column always takes its time.
+QString momentText(const QDateTime &v, bool withTime)
 {
-    if (!d.isValid())
+    if (!v.isValid())
         return {};
-    return dayText(d) + u' ' + (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("HH:mm:ss"));
+    const QTime t = v.time();
+    if (!withTime && t == QTime(0, 0))
+        return dayText(v.date());
+    return dayText(v.date()) + u' ' + t.toString(t.msec() ? QStringLiteral("HH:mm:ss.zzz") : QStringLiteral("HH:mm:ss"));
+}
+
+// A date picker's day; the stored value whole while it shows the stored day.
+QString dayValue(const QDateTime &stored, const QDate &d)
+{
+    return momentText(keptMoment(stored, d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(), ShownTo::Day), false);
+}
+
+// A date and its time picker, a date without its time the day's start; the
+// stored value whole while they show it to the second.
+QString dayAndTimeValue(const QDateTime &stored, const QDate &d, const QTime &t)
+{
+    const QDateTime shown =
+        d.isValid() ? QDateTime(d, t.isValid() ? QTime(t.hour(), t.minute(), t.second()) : QTime(0, 0)) : QDateTime();
+    return momentText(keptMoment(stored, shown, ShownTo::Second), true);
 }
 
 template <size_t N>
@@ -102,13 +123,13 @@ MaternityForm newMaternityForm(const QDateTime &now)
     return f;
 }
 
-std::array<QString, 31> maternityValues(const MaternityForm &f)
+std::array<QString, 31> maternityValues(const MaternityForm &f, const MaternityDates &stored)
 {
     const MaternityForm::NullColumns &null = f.nullAsLoaded;
-    return {dayText(f.dtpPrenatalDate),
+    return {dayValue(stored[0], f.dtpPrenatalDate),
             flagsOrNone(null.chkVitalSigns, QString::number(f.chkVitalSigns)),
             flagsOrNone(null.chkAscertain, QString::number(f.chkAscertain)),
-            dayText(f.dtpLMPDate),
+            dayValue(stored[1], f.dtpLMPDate),
             f.txtMenarcheAge.trimmed(),
             list(f.txtObstetricHist),
             flagsOrNone(null.chkObstetric, flags(f.chkObstetric)),
@@ -117,7 +138,7 @@ std::array<QString, 31> maternityValues(const MaternityForm &f)
             f.optYesNo == 0   ? QStringLiteral("1")
             : f.optYesNo == 1 ? QStringLiteral("0")
                               : QString(),
-            dayText(f.dtpExpectedDeliveryDate),
+            dayValue(stored[2], f.dtpExpectedDeliveryDate),
             visitDates(f.txtVisitDate),
             list(f.txtAOG),
             list(f.txtWeight),
@@ -125,7 +146,7 @@ std::array<QString, 31> maternityValues(const MaternityForm &f)
             list(f.txtRR),
             list(f.txtBP),
             list(f.txtTemperature),
-            dayAndTime(f.dtpDeliveryDate, f.dtpDeliveryTime),
+            dayAndTimeValue(stored[3], f.dtpDeliveryDate, f.dtpDeliveryTime),
             f.txtObstetricIndex.trimmed(),
             f.txtAOGbyLMP.trimmed(),
             f.txtDeliveryManner.trimmed(),
@@ -134,8 +155,8 @@ std::array<QString, 31> maternityValues(const MaternityForm &f)
             f.txtSex.trimmed(),
             f.txtBirthWeight.trimmed(),
             f.txtAPGARScore.trimmed(),
-            dayText(f.dtpPostpartumDate),
-            dayAndTime(f.dtpDcrDate, f.dtpDcrTime),
+            dayValue(stored[4], f.dtpPostpartumDate),
+            dayAndTimeValue(stored[5], f.dtpDcrDate, f.dtpDcrTime),
             flagsOrNone(null.chkPostPartum, flags(f.chkPostPartum)),
             list(f.txtPostPartumRemarks)};
 }
@@ -201,12 +222,26 @@ bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form)
     return true;
 }
 
+MaternityDates storedMaternityDates(db::Database &db, const QString &idNum)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT PrenatalDate, MenstrualHistLMP, ExpectedDeliveryDate, "
+                                                     "DeliveryDate, PostpartumDate, DCRDate FROM Medicare.tbMedMaternity "
+                                                     "WHERE IDNum = ?"),
+                                      {idNum.trimmed()});
+    MaternityDates dates;
+    if (rs.isEmpty())
+        return dates;
+    for (size_t i = 0; i < dates.size(); ++i)
+        dates[i] = rs.dateTime(rs.fieldName(static_cast<int>(i)));
+    return dates;
+}
+
 void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form)
 {
-    db::Params args{idNum};
-    for (const QString &v : maternityValues(form))
-        args.push_back(v);
     ClaimUnit save(db, idNum);
+    db::Params args{idNum};
+    for (const QString &v : maternityValues(form, storedMaternityDates(db, idNum)))
+        args.push_back(v);
     db.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
     save.commit();
 }

@@ -6,8 +6,9 @@
 // flag strings, the boxes of a row as a list joined by ";") and the
 // controls a stored record fills. A date or time not valid is none, and a
 // record's Null date or choice shows none, its Null check boxes clear, so
-// that a save keeps it Null.
+// that a save keeps it Null; a stored date still shown as stored goes whole.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <array>
@@ -83,10 +84,19 @@ struct MaternityForm {
 // six dates today and the two times now (hours and minutes).
 MaternityForm newMaternityForm(const QDateTime &now);
 
+// The record's six dates as stored: PrenatalDate, MenstrualHistLMP,
+// ExpectedDeliveryDate, DeliveryDate, PostpartumDate, DCRDate (none where
+// Null, or without a record).
+using MaternityDates = std::array<QDateTime, 6>;
+MaternityDates storedMaternityDates(db::Database &db, const QString &idNum);
+
 // The 31 texts the save sends, in the record's order: no date, no
 // "Yes"/"No" choice, and a check box or row of them Null as loaded and
-// still clear, as a null text, which stores none.
-std::array<QString, 31> maternityValues(const MaternityForm &form);
+// still clear, as a null text, which stores none. A date (and time) still
+// shown as stored goes as the stored value whole, its time of day and
+// milliseconds with it ("MM/dd/yyyy HH:mm:ss.zzz"), which the pickers do
+// not show.
+std::array<QString, 31> maternityValues(const MaternityForm &form, const MaternityDates &stored = {});
 // Fills the form from a stored record's row: dates and times from the
 // columns, texts trimmed, a Null as empty (a Null date as no date and no
 // time, a Null choice as none, a Null flag as clear boxes, remembered in
@@ -98,7 +108,7 @@ void showMaternityRecord(const db::Recordset &row, MaternityForm &form);
 // The claim's stored record into the form: false (the form unchanged) when
 // the claim has none.
 bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form);
-// Writes the claim's record whole (the key as given).
+// Writes the claim's record whole (the key as given), in the claim's turn.
 void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form);
 
 // A character typed into a box: upper case, except ";" in a box of a list

@@ -1,6 +1,7 @@
 #include "entry/SpecialConsiderations.h"
 
 #include "entry/EntryError.h"
+#include "entry/StoredMoments.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 
@@ -9,6 +10,11 @@ namespace cd::entry {
 namespace {
 
 const QDate kPickerStart(1900, 1, 1);
+
+// The package dates' columns, in the pickers' order.
+const char *const kAnimalBiteColumns[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                                          "ABPackageOthers"};
+const char *const kMcpColumns[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
 
 QString threeLetters(const std::array<bool, 3> &boxes, const char *checked, const char *cleared)
 {
@@ -150,13 +156,10 @@ void LoadConfinementInfo(db::Database &db, const QString &idNum, SpecialConsider
         for (int i = 0; i < 9; ++i)
             s.txtProcedures[static_cast<size_t>(i)] = text(dates[i]);
         s.txtZBenefit = text("ZBPCode");
-        const char *const animalBite[] = {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven",
-                                          "ABPackageRIG", "ABPackageOthers"};
-        for (int i = 0; i < 5; ++i)
-            s.dpABPackage[static_cast<size_t>(i)] = date(animalBite[i]);
-        const char *const mcp[] = {"MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird", "MCPPackageFourth"};
-        for (int i = 0; i < 4; ++i)
-            s.dpMCPPackage[static_cast<size_t>(i)] = date(mcp[i]);
+        for (size_t i = 0; i < s.dpABPackage.size(); ++i)
+            s.dpABPackage[i] = date(kAnimalBiteColumns[i]);
+        for (size_t i = 0; i < s.dpMCPPackage.size(); ++i)
+            s.dpMCPPackage[i] = date(kMcpColumns[i]);
         s.dpLMP = date("LMPPackage");
         s.txtLaboratoryNumber = text("LaboratoryNumber");
         s.txtFilterCardNo = text("NCPFilterCardNo");
@@ -194,6 +197,16 @@ void SaveConfinementInfo(db::Database &db, const QString &admissionNo, SpecialCo
                                     ? QString(QLatin1Char(dispositions[s.optDisposition]))
                                     : QStringLiteral("T");
     const QString phase = s.optTBDots == 0 ? QStringLiteral("I") : s.optTBDots == 1 ? QStringLiteral("M") : QString();
+    // A picker still showing its stored day sends the stored value whole,
+    // with the time of day and milliseconds the picker does not show.
+    const db::Recordset stored = db.query(QStringLiteral("SELECT * FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"),
+                                          {admissionNo.trimmed()});
+    auto day = [&stored](const char *column, const QDate &shown) -> QVariant {
+        if (!shown.isValid())
+            return shown;
+        const QDateTime was = stored.isEmpty() ? QDateTime() : stored.dateTime(QLatin1String(column));
+        return keptMoment(was, QDateTime(shown, QTime(0, 0)), ShownTo::Day);
+    };
 
     db::Params args{admissionNo,
                     flag(s.optReferred == 0),
@@ -207,15 +220,18 @@ void SaveConfinementInfo(db::Database &db, const QString &admissionNo, SpecialCo
     for (int i = 0; i < 8; ++i)
         args.push_back(s.txtProcedures[static_cast<size_t>(i)]);
     args.push_back(s.txtZBenefit);
-    for (const QDate &d : s.dpABPackage)
-        args.push_back(d);
-    for (const QDate &d : s.dpMCPPackage)
-        args.push_back(d);
+    for (size_t i = 0; i < s.dpABPackage.size(); ++i)
+        args.push_back(day(kAnimalBiteColumns[i], s.dpABPackage[i]));
+    for (size_t i = 0; i < s.dpMCPPackage.size(); ++i)
+        args.push_back(day(kMcpColumns[i], s.dpMCPPackage[i]));
     for (bool b : s.chkEssentialNBCare)
         args.push_back(flag(b));
-    args.insert(args.end(), {phase, newbornCareCode(s.chkNewbornCP), s.txtLaboratoryNumber, s.dpLMP,
-                             s.txtCataract[0], s.txtCataract[1], s.dtpCataractExpiryDate[0], s.txtCataract[2],
-                             s.dtpCataractExpiryDate[1], s.txtFilterCardNo, s.txtProcedures[8],
+    const QVariant lmp = day("LMPPackage", s.dpLMP);
+    const QVariant leftExpiry = day("LeftEyeIOLExpiryDate", s.dtpCataractExpiryDate[0]);
+    const QVariant rightExpiry = day("RightEyeIOLExpiryDate", s.dtpCataractExpiryDate[1]);
+    args.insert(args.end(), {phase, newbornCareCode(s.chkNewbornCP), s.txtLaboratoryNumber, lmp,
+                             s.txtCataract[0], s.txtCataract[1], leftExpiry, s.txtCataract[2],
+                             rightExpiry, s.txtFilterCardNo, s.txtProcedures[8],
                              flag(s.chkProcedure[8]), s.txtReferredIHCPAccreCode, s.txtNTPCardNo,
                              s.txtReferredHCIName});
     db.call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), args);

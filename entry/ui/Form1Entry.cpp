@@ -344,7 +344,7 @@ frmForm1Entry::frmForm1Entry()
     for (int i : {5, 8, 10, 11, 12, 13, 14, 15})
         onText(txtMember[static_cast<size_t>(i)], [this, i](const QString &t) { core_.txtMember[static_cast<size_t>(i)] = t; });
     onText(txtMember[9], [this](const QString &t) { step([&] { core_.setZipCode(t); }); });
-    onText(txtEmplrNumber, [this](const QString &t) { core_.txtEmplrNumber = t; });
+    onText(txtEmplrNumber, [this](const QString &t) { step([&] { core_.setEmplrNumber(t); }); });
     onText(txtEmpContactNum, [this](const QString &t) { core_.txtEmpContactNum = t; });
     onText(txtMedCode, [this](const QString &t) { step([&] { core_.setMedCode(t); }); });
     onText(txtAttdngDrCode, [this](const QString &t) { core_.txtAttdngDrCode = t; });
@@ -536,6 +536,8 @@ void frmForm1Entry::showValues()
     setText(txtPxPIN, c.txtPxPIN);
     fraMember->setEnabled(c.memberFramesEnabled);
     fraEmployer->setEnabled(c.memberFramesEnabled);
+    for (QLineEdit *box : {txtMember[14], txtMember[13], txtEmpContactNum})
+        box->setEnabled(c.employerOpen());
     for (size_t i = 0; i < txtMember.size(); ++i)
         if (txtMember[i])
             setText(txtMember[i], c.txtMember[i]);

@@ -2,12 +2,20 @@
 // claim windows and direct filing refuse, on Save and on the print's save,
 // a discharge before the admission and an admission after the server's
 // today, naming the field and writing nothing; an admission today
-// discharged later that day is stored as shown.
+// discharged later that day is stored as shown. A stored admission and
+// discharge left as shown keep their milliseconds, which the pickers do not
+// show; one changed is stored as shown. A stored day left as shown (the
+// member's birth date, the special considerations' dates, a doctor's date
+// performed) keeps its time of day and milliseconds.
+#include "entry/DoctorSlots.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/DateControls.h"
+#include "platform/ui/GridEntry.h"
 #include "tests/entry/EntryWindowFixture.h"
+#include "tests/support/RowTexts.h"
+#include "tests/support/StoredRows.h"
 
 #include <QLineEdit>
 #include <functional>
@@ -101,6 +109,165 @@ TEST_P(EntryWindow, EveryEntryWindowRefusesDatesThatRunBackwards)
             }
             ui::unloadAll();
         }
+    }
+}
+
+// Each entry window on a saved admission and a saved visit whose stored
+// admission and discharge carry milliseconds (the hospital's own dates
+// alike), the discharge also written on its own (switch 4): a Save with
+// the dates left as shown keeps them whole; a time changed is stored as
+// shown, to the second.
+TEST_P(EntryWindow, AStoredAdmissionAndDischargeKeepTheirMilliseconds)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('4', 1)"));
+    const QDateTime admitted(QDate(2024, 3, 1), QTime(8, 0, 0, 250));
+    const QDateTime discharged(QDate(2024, 3, 5), QTime(10, 15, 42, 500));
+    const auto stored = [this](const char *column) {
+        return value(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(column))).toDateTime();
+    };
+    // A visit's days are not counted from its dates: a day, for the days check.
+    const auto days = [](ClaimEntryWindow &w) -> ClaimEntryWindow & {
+        if (w.IdNum().endsWith(u'B'))
+            w.txtDays->setText(QStringLiteral("1"));
+        return w;
+    };
+    const struct {
+        const char *name;
+        std::function<ClaimEntryWindow &(const QString &)> open;
+    } windows[] = {
+        {"frmEntryACR", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmEntryACR>(key)); }},
+        {"frmEntry", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmEntry>(key)); }},
+        {"frmOldEntry", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmOldEntry>(key)); }},
+        {"frmDirect", [&](const QString &key) -> ClaimEntryWindow & { return days(openedAs<frmDirect>(key)); }},
+    };
+    for (const char *key : {"1001", "2001B"}) {
+        const QString idNum = QString::fromLatin1(key);
+        admission(idNum);
+        const QString stay = idNum.endsWith(u'B') ? QStringLiteral("Patient_Data.tbOutPatient")
+                                                   : QStringLiteral("Patient_Data.tbPatient");
+        for (const auto &window : windows) {
+            SCOPED_TRACE(std::string(window.name) + ", " + key);
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+            window.open(idNum).cmdSave_Click();
+            ui.verify();
+            ASSERT_FALSE(ui::isInstantiated<frmEntryACR>() || ui::isInstantiated<frmEntry>() ||
+                         ui::isInstantiated<frmOldEntry>() || ui::isInstantiated<frmDirect>());
+            for (const QString &table : {QStringLiteral("Medicare.tbMedPatient"), stay})
+                db().execute(QStringLiteral("UPDATE %1 SET AdmDate = ?, %2 = ? WHERE IDNum = ?")
+                                 .arg(table, table == stay ? QStringLiteral("DcrDate") : QStringLiteral("dcrdate")),
+                             {admitted, discharged, idNum});
+
+            for (int save = 1; save <= 2; ++save) {
+                window.open(idNum).cmdSave_Click();
+                ui.verify();
+                EXPECT_EQ(stored("AdmDate"), admitted) << save;
+                EXPECT_EQ(stored("dcrdate"), discharged) << save;
+            }
+            ClaimEntryWindow &w = window.open(idNum);
+            w.dpDcrTime->setTime(QTime(11, 0));
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_EQ(stored("AdmDate"), admitted);
+            EXPECT_EQ(stored("dcrdate"), QDateTime(discharged.date(), QTime(11, 0)));
+            ui::unloadAll();
+        }
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+    }
+}
+
+// Each entry window on a saved admission whose stored days carry a time of
+// day and milliseconds, which pickers and grid cells showing the day do not
+// show: the member's birth date, the special considerations' dates, the
+// doctors' dates performed (a doctor's and a no-date, in a slot the claim
+// record saves and in one saved on its own). Saves with the days left as
+// shown keep them whole; a date performed changed is stored as shown.
+TEST_P(EntryWindow, AStoredDayKeepsItsTimeOfDayAndMilliseconds)
+{
+    admission(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
+                                "('D01', 'SANTOS', 'ANA')"));
+    const QStringList tables = {QStringLiteral("medicare.tbmedmember"), QStringLiteral("medicare.tbmedconfinementinfo"),
+                                QStringLiteral("medicare.tbmedclaimdoctor")};
+    const auto rows = [&] {
+        const StoredRows all = storedRows(db());
+        QStringList out;
+        for (const QString &table : tables)
+            out << all.value(table);
+        return out;
+    };
+    // Each stored date of a column moved on by 8 hours and 250 milliseconds,
+    // on its day still.
+    const auto later = [this](const QString &table, const QString &column, const QString &keys) {
+        const db::Recordset rs = db().query(QStringLiteral("SELECT %1, %2 FROM %3").arg(keys, column, table));
+        const QStringList keyColumns = keys.split(QStringLiteral(", "));
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const QDateTime at = rs.valueAt(r, static_cast<int>(keyColumns.size())).toDateTime();
+            if (!at.isValid())
+                continue;
+            QStringList where;
+            db::Params params{at.addMSecs(8 * 3600 * 1000 + 250)};
+            for (int k = 0; k < keyColumns.size(); ++k) {
+                where << keyColumns[k] + QStringLiteral(" = ?");
+                params.push_back(rs.valueAt(r, k));
+            }
+            db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, where.join(QStringLiteral(" AND "))),
+                         params);
+        }
+    };
+    const struct {
+        const char *name;
+        std::function<ClaimEntryWindow &()> open;
+        QStringList changed; // the doctors' dates after the change
+    } windows[] = {
+        {"frmEntryACR", [this]() -> ClaimEntryWindow & { return openedAs<frmEntryACR>(QStringLiteral("1001")); },
+         {QStringLiteral("1|3/4/2024"), QStringLiteral("9|3/4/2024")}},
+        {"frmEntry", [this]() -> ClaimEntryWindow & { return openedAs<frmEntry>(QStringLiteral("1001")); },
+         {QStringLiteral("1|3/4/2024"), QStringLiteral("9|3/4/2024")}},
+        {"frmOldEntry", [this]() -> ClaimEntryWindow & { return openedAs<frmOldEntry>(QStringLiteral("1001")); },
+         {QStringLiteral("1|3/4/2024"), QStringLiteral("9|3/4/2024")}},
+        // Direct filing keeps no third physician.
+        {"frmDirect", [this]() -> ClaimEntryWindow & { return openedAs<frmDirect>(QStringLiteral("1001")); },
+         {QStringLiteral("1|3/4/2024")}},
+    };
+    for (const auto &window : windows) {
+        SCOPED_TRACE(window.name);
+        for (const char *table : {"Medicare.tbMedPatient", "Medicare.tbMedClaimDoctor", "Medicare.tbMedConfinementInfo"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = '1970-02-28 00:00:00'"));
+        window.open().cmdSave_Click();
+        ui.verify();
+        // Physician 1, whom the claim record saves, and physician 3, saved on
+        // his own where the window keeps him, with a date; the other slots
+        // hold the no-date.
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedClaimDoctor SET DocCode = 'D01', DoctorName = 'SANTOS, ANA', DatePerformed = ? "
+                                    "WHERE GridRow IN (1, 9)"),
+                     {QDateTime(QDate(2024, 3, 2), QTime(0, 0))});
+        later(QStringLiteral("Medicare.tbMedMember"), QStringLiteral("BirthDate"), QStringLiteral("MemberNumber"));
+        later(QStringLiteral("Medicare.tbMedClaimDoctor"), QStringLiteral("DatePerformed"), QStringLiteral("IDNum, GridRow"));
+        for (const char *column : {"ABPackageDayZero", "ABPackageDayThree", "ABPackageDaySeven", "ABPackageRIG",
+                                   "ABPackageOthers", "MCPPackageFirst", "MCPPackageSecond", "MCPPackageThird",
+                                   "MCPPackageFourth", "LMPPackage", "LeftEyeIOLExpiryDate", "RightEyeIOLExpiryDate"})
+            later(QStringLiteral("Medicare.tbMedConfinementInfo"), QLatin1String(column), QStringLiteral("IDNum"));
+        const QStringList stored = rows();
+        ASSERT_TRUE(stored.join(u'\n').contains(QStringLiteral("dateperformed=3/2/2024 8:00:00 AM +250 ms")));
+
+        for (int save = 1; save <= 2; ++save) {
+            window.open().cmdSave_Click();
+            ui.verify();
+            EXPECT_EQ(storedChanges({{QStringLiteral("rows"), stored}}, {{QStringLiteral("rows"), rows()}}),
+                      QStringList())
+                << save;
+        }
+        ClaimEntryWindow &w = window.open();
+        for (int row = 1; row < w.geDoctors->rows(); ++row)
+            if (w.geDoctors->textMatrix(row, entry::doc::DatePerformed) == u"03/02/2024")
+                w.geDoctors->setTextMatrix(row, entry::doc::DatePerformed, QStringLiteral("03/04/2024"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT GridRow, DatePerformed FROM Medicare.tbMedClaimDoctor "
+                                                "WHERE DocCode = 'D01' ORDER BY GridRow")),
+                  window.changed);
+        ui::unloadAll();
     }
 }
 

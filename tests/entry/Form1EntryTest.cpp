@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
+#include "tests/support/StoredRows.h"
 
 using namespace cd;
 using namespace cd::test;
@@ -294,6 +295,90 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbAdmPatientInfoUpdate WHERE IDNum = '5001B'")).toInt(),
               1);
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")).toInt(), 1); // WQT only
+}
+
+// The records keep an employer's name, address and contact number by the
+// employer's number. Emptying the number empties them and leaves the form
+// without an employer; a save of any of them without a number refuses and
+// writes nothing; a number typed with blanks around it is the employer's,
+// and the contact number typed is stored with it.
+TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
+{
+    savedForm(QStringLiteral("1001"));
+    const QString contact = QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer");
+    const QString formsEmployer = QStringLiteral("SELECT employernum FROM Medicare.tbMedForm1");
+    {
+        SCOPED_TRACE("typed without a number");
+        const struct {
+            const char *what, *number;
+            size_t box; // 14 name, 13 address, 0 the contact number
+        } cases[] = {{"a name", "", 14}, {"an address", "", 13}, {"a contact number", "", 0},
+                     {"a contact number, the number blank", "   ", 0}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            const StoredRows before = storedRows(db());
+            Form1Entry f = loaded(QStringLiteral("1001"));
+            f.txtEmplrNumber = QString::fromLatin1(c.number);
+            f.txtMember[14].clear();
+            f.txtMember[13].clear();
+            (c.box ? f.txtMember[c.box] : f.txtEmpContactNum) = QStringLiteral("032-555-0101");
+            ui.expectMessage(entry::kEmployerNumberNeeded).withTitle(QStringLiteral("MESSAGE"));
+            f.cmdCheckMDR_Click();
+            ui.verify();
+            EXPECT_FALSE(f.closeRequested);
+            EXPECT_EQ(f.focus, QStringLiteral("txtEmplrNumber"));
+            EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList());
+        }
+    }
+    {
+        SCOPED_TRACE("a number with blanks around it");
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        f.setEmplrNumber(QStringLiteral(" 01-2345678-9 "));
+        EXPECT_TRUE(f.employerOpen());
+        f.txtEmpContactNum = QStringLiteral("032-555-0101");
+        f.cmdCheckMDR_Click();
+        EXPECT_TRUE(f.closeRequested);
+        EXPECT_EQ(value(contact).toString(), QStringLiteral("0325550101"));
+        EXPECT_EQ(value(formsEmployer).toString(), QStringLiteral("01-2345678-9"));
+        const Form1Entry again = loaded(QStringLiteral("1001"));
+        EXPECT_EQ(again.txtMember[14], QStringLiteral("ACME TRADING"));
+        EXPECT_EQ(again.txtEmpContactNum, QStringLiteral("0325550101"));
+    }
+    {
+        SCOPED_TRACE("the number emptied");
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        f.setEmplrNumber(QString());
+        EXPECT_FALSE(f.employerOpen());
+        EXPECT_EQ(f.txtMember[14] + f.txtMember[13] + f.txtEmpContactNum, QString());
+        f.cmdCheckMDR_Click();
+        EXPECT_TRUE(f.closeRequested);
+        EXPECT_EQ(value(formsEmployer).toString(), QString());
+        EXPECT_EQ(value(contact).toString(), QStringLiteral("0325550101")) << "the employer's own row stays";
+        const Form1Entry again = loaded(QStringLiteral("1001"));
+        EXPECT_EQ(again.txtEmplrNumber, QString());
+        EXPECT_EQ(again.txtEmpContactNum, QString());
+    }
+}
+
+// The birth date picker shows the day: a save that leaves it keeps the
+// member's stored birth date whole, a time of day and milliseconds with it;
+// another day is stored as shown.
+TEST_P(Form1, TheMembersStoredBirthDateIsKeptWholeWhileItsDayIsShown)
+{
+    savedForm(QStringLiteral("1001"));
+    const QDateTime stored(QDate(1975, 2, 3), QTime(8, 0, 0, 250));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = ?"), {stored});
+    const QString birth = QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember");
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    EXPECT_EQ(f.dtpBday, stored.date());
+    f.cmdCheckMDR_Click();
+    EXPECT_TRUE(f.closeRequested);
+    EXPECT_EQ(value(birth).toDateTime(), stored);
+
+    Form1Entry g = loaded(QStringLiteral("1001"));
+    g.dtpBday = QDate(1975, 2, 4);
+    g.cmdCheckMDR_Click();
+    EXPECT_EQ(value(birth).toDateTime(), QDateTime(QDate(1975, 2, 4), QTime(0, 0)));
 }
 
 // The patient's own number shows as the records hold it. A save that

@@ -19,6 +19,7 @@
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +98,41 @@ TEST_P(Form1Window, TheControlsHandTheirChangesToTheCoreWithTheirRules)
     w.txtMemNumber->setFocus();
     QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), child<ui::DatePicker>(&w, QStringLiteral("dtpBday")));
+}
+
+// The employer's name, address and contact number are closed while the
+// employer number box is empty, as a save could store them nowhere; a
+// number opens them, and erasing it closes and empties them.
+TEST_P(Form1Window, AnEmployersDetailsAreOpenOnlyWithItsNumber)
+{
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    const std::array<QLineEdit *, 3> details{w.txtMember[14], w.txtMember[13], w.txtEmpContactNum};
+    auto open = [&] {
+        QString states;
+        for (const QLineEdit *box : details)
+            states += box->isEnabled() ? u'1' : u'0';
+        return states;
+    };
+    ASSERT_TRUE(w.fraEmployer->isEnabled());
+    EXPECT_EQ(w.txtEmplrNumber->text(), QString());
+    EXPECT_EQ(open(), QStringLiteral("000"));
+
+    w.txtEmplrNumber->setFocus();
+    QTest::keyClicks(w.txtEmplrNumber, QStringLiteral("01-2345678-9"));
+    EXPECT_EQ(open(), QStringLiteral("111"));
+    QTest::keyClick(w.txtEmplrNumber, Qt::Key_Return);
+    EXPECT_EQ(w.txtMember[14]->text(), QStringLiteral("ACME TRADING"));
+    QTest::keyClicks(w.txtEmpContactNum, QStringLiteral("032-555-0101"));
+    EXPECT_EQ(w.core().txtEmpContactNum, QStringLiteral("032-555-0101"));
+
+    w.txtEmplrNumber->selectAll();
+    QTest::keyClick(w.txtEmplrNumber, Qt::Key_Backspace);
+    EXPECT_EQ(open(), QStringLiteral("000"));
+    for (const QLineEdit *box : details)
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_EQ(w.core().txtEmpContactNum, QString());
 }
 
 TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)

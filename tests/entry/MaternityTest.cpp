@@ -111,6 +111,25 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(ticked[7], QStringLiteral("00000000002"));
     EXPECT_TRUE(ticked[1].isNull());
 
+    // A date (and time) still shown as stored goes as the stored value
+    // whole, its time of day and milliseconds with it; one changed goes as
+    // shown. The time pickers show the second, the date pickers the day.
+    const MaternityForm shown = filled();
+    entry::MaternityDates stored;
+    stored[0] = QDateTime(QDate(2023, 8, 1), QTime(8, 0, 0, 250));     // the day shown
+    stored[1] = QDateTime(QDate(2023, 6, 21), QTime(0, 0));           // another day
+    stored[3] = QDateTime(QDate(2024, 3, 8), QTime(14, 5, 19, 125));  // the moment shown
+    stored[5] = QDateTime(QDate(2024, 3, 9), QTime(9, 30, 1, 500));   // another second
+    const auto kept = entry::maternityValues(shown, stored);
+    EXPECT_EQ(kept[0], QStringLiteral("08/01/2023 08:00:00.250"));
+    EXPECT_EQ(kept[3], QStringLiteral("06/20/2023"));
+    EXPECT_EQ(kept[10], QStringLiteral("03/27/2024")); // none stored
+    EXPECT_EQ(kept[18], QStringLiteral("03/08/2024 14:05:19.125"));
+    EXPECT_EQ(kept[28], QStringLiteral("03/09/2024 09:30:00"));
+    MaternityForm erased = shown;
+    erased.dtpDeliveryDate = QDate();
+    EXPECT_TRUE(entry::maternityValues(erased, stored)[18].isEmpty()) << "a date erased stores none";
+
     const struct {
         bool list;
         int key, becomes;
@@ -196,6 +215,11 @@ const StoredRecord kStoredRecords[] = {
     {"some check boxes and rows Null, the others ticked and clear",
      {QDateTime(QDate(2023, 8, 1), QTime(0, 0)), kNull, kNull, kNull, kNull, kNull, QStringLiteral("1")},
      {kNull, QStringLiteral("0"), kNull, QStringLiteral("01000000000"), kNull}},
+    {"times with milliseconds, dates with a time of day",
+     {QDateTime(QDate(2023, 8, 1), QTime(8, 0, 0, 250)), QDateTime(QDate(2023, 6, 20), QTime(0, 0, 0, 5)),
+      QDateTime(QDate(2024, 3, 27), QTime(16, 20)), QDateTime(QDate(2024, 3, 8), QTime(6, 56, 19, 125)),
+      QDateTime(QDate(2024, 3, 15), QTime(9, 0)), QDateTime(QDate(2024, 3, 9), QTime(10, 15, 42, 500)),
+      QStringLiteral("1")}},
 };
 
 class MaternityWindow : public Form1Test {
@@ -230,6 +254,14 @@ protected:
 
 TEST_P(MaternityWindow, APlainSaveWritesBackWhatIsStored)
 {
+    {
+        SCOPED_TRACE("the comparison sees a millisecond");
+        store(kStoredRecords[5]);
+        const StoredRows stored = storedRows(db());
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET DCRDate = ?"),
+                     {QDateTime(QDate(2024, 3, 9), QTime(10, 15, 42))});
+        EXPECT_EQ(storedChanges(stored, storedRows(db())).size(), 2);
+    }
     for (const StoredRecord &c : kStoredRecords) {
         SCOPED_TRACE(c.what);
         store(c);

@@ -34,6 +34,21 @@ inline QStringList storedTables(db::Database &db)
     return tables;
 }
 
+// A stored value as text, as the program writes it, NULL as "<null>"; a
+// date-time to the millisecond: the general form leaves milliseconds out,
+// so they follow it ("3/9/2024 10:15:42 AM +500 ms"), and a save that drops
+// them shows as a change.
+inline QString storedText(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("<null>");
+    const QString text = db::Recordset::toText(v);
+    if (v.typeId() == QMetaType::QDateTime)
+        if (const int ms = v.toDateTime().time().msec(); ms != 0)
+            return text + QStringLiteral(" +%1 ms").arg(ms);
+    return text;
+}
+
 // Each table's rows, every column as text (NULL as "<null>"), named by
 // column so that a difference says which value moved.
 inline StoredRows storedRows(db::Database &db, const QSet<QString> &leftOut = {})
@@ -49,7 +64,7 @@ inline StoredRows storedRows(db::Database &db, const QSet<QString> &leftOut = {}
             QStringList cells;
             for (int c = 0; c < rs.fieldCount(); ++c) {
                 const QVariant v = rs.valueAt(r, c);
-                cells << rs.fieldName(c).toLower() + u'=' + (v.isNull() ? QStringLiteral("<null>") : db::Recordset::toText(v));
+                cells << rs.fieldName(c).toLower() + u'=' + storedText(v);
             }
             rows << cells.join(u'|');
         }

@@ -1,0 +1,15 @@
+#include "entry/StoredMoments.h"
+
+namespace cd::entry {
+
+QDateTime keptMoment(const QDateTime &stored, const QDateTime &shown, ShownTo precision)
+{
+    if (!stored.isValid() || !shown.isValid() || stored.date() != shown.date())
+        return shown;
+    if (precision == ShownTo::Day)
+        return stored;
+    const QTime s = stored.time(), w = shown.time();
+    return s.hour() == w.hour() && s.minute() == w.minute() && s.second() == w.second() ? stored : shown;
+}
+
+} // namespace cd::entry
