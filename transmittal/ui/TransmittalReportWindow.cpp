@@ -10,7 +10,6 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
-#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Ui.h"
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
@@ -301,9 +300,9 @@ void frmTransmittalReport::layOut()
     Frame5->hide();
     layout->addWidget(Frame5);
     // The claims come to the list after the window opens (staged, or the
-    // list of another date or type): the window widens for the room their
-    // columns need rather than scroll them sideways.
-    ui::widenWithLayout(*this);
+    // list of another date or type): the list scrolls sideways for the room
+    // their columns need, and the window holds its size, so Add stays under
+    // the clerk's mouse from one claim to the next.
 }
 
 int frmTransmittalReport::typeIndex() const
