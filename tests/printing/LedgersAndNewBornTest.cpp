@@ -5,7 +5,7 @@
 // newborn package (the claim's doctors and benefit). On both engines.
 #include "common/Globals.h"
 #include "platform/fmt/Format.h"
-#include "printing/ViewerRules.h"
+#include "tests/printing/LaidOutReport.h"
 #include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
@@ -32,18 +32,10 @@ protected:
     // The page laid out as the main viewer loads it for the inputs.
     report::Document laidOut(const Inputs &inputs)
     {
-        const printing::ViewerRules &rules = printing::viewerRules(nav::Viewer::frmView);
-        rules.inputs().clear();
+        nav::ViewerInputs given;
         for (const auto &[name, value] : inputs)
-            rules.inputs().set(QString::fromLatin1(name), value);
-        printing::ViewerLoad load(rules.inputs(), db());
-        try {
-            printing::loadReport(rules.catalogue(), load);
-        } catch (...) {
-            ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
-            return {};
-        }
-        return load.report->render();
+            given.set(QString::fromLatin1(name), value);
+        return test::laidOutReport(db(), nav::Viewer::frmView, given);
     }
 
     QStringList column(const QString &statement, const db::Params &params = {})

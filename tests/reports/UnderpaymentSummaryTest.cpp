@@ -3,8 +3,8 @@
 // number, whatever account they are on, and a page that names the
 // hospital once. On both engines.
 #include "common/Globals.h"
-#include "printing/ViewerRules.h"
 #include "reports/ReportDialogRules.h"
+#include "tests/printing/LaidOutReport.h"
 #include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
@@ -42,17 +42,7 @@ protected:
         EXPECT_FALSE(g.refusal);
         if (!g.run.viewer)
             return {};
-        const printing::ViewerRules &rules = printing::viewerRules(*g.run.viewer);
-        rules.inputs().clear();
-        rules.inputs().apply(viewerInputs(g.run));
-        printing::ViewerLoad load(rules.inputs(), db());
-        try {
-            printing::loadReport(rules.catalogue(), load);
-        } catch (...) {
-            ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
-            return {};
-        }
-        return load.report->render();
+        return test::laidOutReport(db(), *g.run.viewer, viewerInputs(g.run));
     }
 
     // Paid claims of one payment each, on accounts of no company: the
