@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -309,7 +310,8 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
 
 // Claims added one after another, with names wider than the list: the
 // window keeps its size and Add stays where it was, under the clerk's
-// mouse; the list scrolls sideways instead.
+// mouse; the list keeps its columns within its width, a name cut only
+// where the list is full.
 TEST_P(WindowsTest, TheReportWindowHoldsItsSizeAsClaimsAreAdded)
 {
     const QString longName = QStringLiteral("DELA CRUZ-VILLANUEVA Y BAUTISTA DE LOS SANTOS");
@@ -328,6 +330,7 @@ TEST_P(WindowsTest, TheReportWindowHoldsItsSizeAsClaimsAreAdded)
             QApplication::processEvents();
         EXPECT_EQ(w.size(), opened);
         EXPECT_EQ(w.cmdAdd->mapToGlobal(QPoint(0, 0)), add);
+        EXPECT_FALSE(w.flexMSHEntry->horizontalScrollBar()->isVisible());
     }
     EXPECT_EQ(staged(), 3);
     EXPECT_TRUE(w.flexMSHEntry->textMatrix(1, 2).startsWith(longName));
