@@ -445,7 +445,11 @@ Entry formPages(int number, std::vector<std::pair<const char *, const char *>> p
 
 // The hemodialysis, radiotherapy and chemotherapy ledger and patient list:
 // the report type names the service and writes its code into strtype.
-Entry serviceLedger(int number, const char *file, Params params)
+// `period` goes to the hemodialysis ledger and to the ledger without a type.
+// The radiotherapy and chemotherapy ledgers of a claim are asked for with
+// no period: they list every session of its patient, never a period an
+// earlier report left in the viewer.
+Entry serviceLedger(int number, const char *file, Params params, Params period = {})
 {
     Entry e{.number = number};
     static const char *const captions[] = {"HEMODIALYSIS PATIENT LEDGER", "RADIOTHERAPY PATIENT LEDGER",
@@ -458,8 +462,8 @@ Entry serviceLedger(int number, const char *file, Params params)
                               },
                               .templateName = rpt(file),
                               .header = true,
-                              .params = params});
-    e.variants.push_back({.templateName = rpt(file), .header = true, .params = params});
+                              .params = type == 1 ? params + period : params});
+    e.variants.push_back({.templateName = rpt(file), .header = true, .params = params + period});
     return e;
 }
 
@@ -483,9 +487,8 @@ void addClaimEntries(Catalogue &c)
     c.add(claimPage(23, "Report Document", "ReportReasonUnderpayment.rpt", {p("ADMNUMBER", in("IdNum"))}, false));
     c.add(partFive());
     c.add(claimPage(38, "FORM 3", "NewClaimForm3.rpt", claim));
-    c.add(serviceLedger(39, "MedicHemoReport.rpt",
-                        {p("@IDNUM", in("IdNum")), p("@TYPE", in("strtype")), p("@STARTDATE", in("StartDate")),
-                         p("@ENDDATE", in("EndDate"))}));
+    c.add(serviceLedger(39, "MedicHemoReport.rpt", {p("@IDNUM", in("IdNum")), p("@TYPE", in("strtype"))},
+                        {p("@STARTDATE", in("StartDate")), p("@ENDDATE", in("EndDate"))}));
     c.add(serviceLedger(40, "MedicHemoPatientReport.rpt", {p("@TYPE", in("strtype"))}));
     c.add(partialParts());
     c.add(claimPage(45, "Final Diagnosis", "NewClaimDiagnosis.rpt", claim));
@@ -524,8 +527,9 @@ void addClaimEntries(Catalogue &c)
                     {p("@IDNUM", in("IdNum")), p("@USERID", in("UserID")), p("PATIENTNAME", in("PatientName")),
                      p("IDNUM", in("IdNum"))},
                     false));
-    c.add(claimPage(72, "Form 3 and 4 New Born", "Part3And4NewBorn.rpt",
-                    {p("PATIENTNAME", in("PatientName")), p("IDNUM", in("IdNum"))}));
+    // The page reads its doctors, benefit and charges by the claim and the
+    // user, as every Parts 3 and 4 page of a claim does.
+    c.add(claimPage(72, "Form 3 and 4 New Born", "Part3And4NewBorn.rpt", prep::claimPartCommon()));
     c.add(acrParts());
     c.add(claimPage(77, "Form 3 and 4", "Part3And4ACR_Blank.rpt", {}, false));
     c.add(signatureForm());

@@ -392,7 +392,7 @@ void addListEntries(Catalogue &c)
     c.add(single(20, "DOH REPORT", rpt("MedicareYearlyClassification.rpt"), true,
                  period() + Params{p("PREPAREDBY", from::employeeName())}));
     c.add(single(22, "PHIC UNDERPAYMENT", rpt("UnpaidPHICUnderPayment.rpt"), true,
-                 Params{p("@ACCOUNTNUM", in("CompanyID"))} + period() +
+                 Params{p("@ACCOUNTNUM", in("CompanyID")), p("@HOSPNUM", in("HospNum"))} + period() +
                      Params{p("ADDRESS", from::companyAddress()), p("COMPANYNAME", in("Company")), p("USER", in("PrepareBy")),
                             p("COLLECTIONOFFICER", in("CheckedBy"))}));
     c.add(officialReceipts());

@@ -463,12 +463,21 @@ Generated singleDate(const QString &letter, const QDate &day, const QString &sit
 
 // ---------------------------------------------------------------- doctors
 
+QString noDoctorMessage()
+{
+    return QStringLiteral("Pls select a doctor.");
+}
+
 Generated doctorReport(int reportType, bool isReceivable, const DoctorChoices &c)
 {
     const QString from = periodText(c.start), to = periodText(c.end);
     if (reportType == 1 && !isReceivable) {
-        if (c.doctorCode.isEmpty())
-            return {};
+        // The report of one doctor: without one there is nothing to print.
+        if (c.doctorCode.trimmed().isEmpty()) {
+            Generated refused;
+            refused.refusal = Refusal{noDoctorMessage(), QStringLiteral("Message"), true, QStringLiteral("txtDoctorID")};
+            return refused;
+        }
         Generated r = viewer(Viewer::frmView);
         r.run.inputs.set(kWhat, 31).set(QStringLiteral("CompanyID"), c.doctorCode).set(QStringLiteral("StartDate"), from)
             .set(QStringLiteral("EndDate"), to);
@@ -548,7 +557,11 @@ Generated monthRange(int reportType, const QDate &picked, const QString &patient
 
 QString unpaidPatientTypeCode(UnpaidDialog dialog, int patientTypeIndex, bool viewAll)
 {
-    if (dialog == UnpaidDialog::Period && viewAll)
+    // The period's View All has codes of every membership type for both
+    // kinds, admissions and visits (4 to 6). Direct filings have none: "3"
+    // with the membership type "0" lists those of every type, as the year
+    // dialog sends it; "4" would list every kind of claim.
+    if (dialog == UnpaidDialog::Period && viewAll && patientTypeIndex != 3)
         return patientTypeIndex == 1 ? QStringLiteral("5") : patientTypeIndex == 2 ? QStringLiteral("6") : QStringLiteral("4");
     return QString::number(patientTypeIndex);
 }
@@ -681,7 +694,8 @@ Generated companyReport(int reportType, const CompanyChoices &c, const std::func
     }
     if (reportType == 2) {
         if (c.personal) {
-            if (c.hospitalNumber.isEmpty()) {
+            // Blanks name no patient: they would list every company.
+            if (c.hospitalNumber.trimmed().isEmpty()) {
                 // With "All" ticked the number's box is hidden: the focus
                 // stays where it is.
                 Generated refused;
@@ -689,10 +703,14 @@ Generated companyReport(int reportType, const CompanyChoices &c, const std::func
                                           c.all ? QString() : QStringLiteral("txtHospNum")};
                 return refused;
             }
-            r.run.inputs.set(QStringLiteral("Company"), QString()).set(QStringLiteral("CompanyID"), c.hospitalNumber);
+            // The patient's claims, whatever account they are on: the
+            // number is no company's account.
+            r.run.inputs.set(QStringLiteral("Company"), QString()).set(QStringLiteral("CompanyID"), QString())
+                .set(QStringLiteral("HospNum"), c.hospitalNumber.trimmed());
         } else {
             r.run.inputs.set(QStringLiteral("Company"), c.all ? QString() : companyName(c.companyEntry))
-                .set(QStringLiteral("CompanyID"), c.all ? QString() : companyAccount(c.companyEntry));
+                .set(QStringLiteral("CompanyID"), c.all ? QString() : companyAccount(c.companyEntry))
+                .set(QStringLiteral("HospNum"), QString());
         }
         r.run.inputs.set(QStringLiteral("PrepareBy"), preparer).set(QStringLiteral("CheckedBy"), checker)
             .set(QStringLiteral("StartDate"), from).set(QStringLiteral("EndDate"), to).set(kWhat, 22);

@@ -117,6 +117,8 @@ struct DoctorChoices {
     int memberTypeIndex = 0;
     QString memberTypeDescription;
 };
+// The per-doctor report without a doctor refuses with noDoctorMessage().
+QString noDoctorMessage();
 Generated doctorReport(int reportType, bool isReceivable, const DoctorChoices &c);
 
 // The yearly aging dialogs: frmReportByYear (by membership type) and its
@@ -175,7 +177,9 @@ QString companyAccount(const QString &entry);
 // `patientName` looks a hospital number's patient up (empty: no patient).
 // Without "All" or "Personal" a company must be picked: else Generate
 // refuses with noCompanyMessage(). "All" sends empty text as the company
-// and its account, which the underpayment report reads as every company.
+// and its account, which the underpayment report reads as every company;
+// "Personal" sends the hospital number alone (HospNum), the patient's
+// claims on any account.
 QString noCompanyMessage();
 Generated companyReport(int reportType, const CompanyChoices &c, const std::function<QString(QString)> &patientName);
 // The patient master's name of a hospital number ("LAST, FIRST MIDDLE"),

@@ -54,8 +54,9 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
         sql += QStringLiteral(" AND A.MemberType = ?");
         params.push_back(QString::number(in.MedicType + 1));
         // A claim without a PBEF choice stored is one without PBEF, as the
-        // claim lists read it.
-        if (!refiled && onOrAfterPbef(in.TransDate, b.pbefDate) && b.patientOption == 0) {
+        // claim lists read it. I.P. and O.P. narrow All, its PBEF choice
+        // kept; Package lists by package alone.
+        if (!refiled && onOrAfterPbef(in.TransDate, b.pbefDate) && b.patientOption != 3) {
             sql += QStringLiteral(" AND COALESCE(A.isPBEF, '0') = ?");
             params.push_back(QString::number(in.intPBEF));
         }

@@ -27,8 +27,8 @@ struct BatchList {
 };
 
 // The batch numbers of the date in the window's grouping, in number order.
-// The I.P. and O.P. lists are the All list narrowed to the batches that hold
-// admissions, or other claims.
+// The I.P. and O.P. lists are the All list (its PBEF choice included)
+// narrowed to the batches that hold admissions, or other claims.
 std::vector<QString> batchNumbers(db::Database &db, const BatchList &b);
 
 // The claims of the marked batch (an empty number: the claims of the date

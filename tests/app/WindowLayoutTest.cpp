@@ -1045,9 +1045,9 @@ TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
     });
 
     // The Transmittal Report window, a claim ready for transmittal (one the
-    // hospital files) added to its list after it opened: the window widens
-    // for the room the claim's names need rather than scroll its list
-    // sideways.
+    // hospital files) added to its list after it opened: the window holds its
+    // size (its Add stays under the clerk's mouse), its list keeps its columns
+    // within its width.
     const db::Recordset ready = db().query(QStringLiteral(
         "SELECT p.IDNum, p.MemberType FROM Medicare.tbMedPatient p JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
         "JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID WHERE k.CaseType IN ('1', '2') "
@@ -1059,13 +1059,13 @@ TEST_P(WindowLayoutOnDemo, EveryWindowShowsItsRowsWhole)
             auto *w = qobject_cast<frmTransmittalReport *>(&window);
             if (!w)
                 return;
-            const int opened = w->flexMSHEntry->width();
+            const QSize opened = w->size();
             w->cmbType->setCurrentIndex(ready.text(QStringLiteral("MemberType")).toInt() - 1);
             w->txtAdmNum->setText(ready.text(QStringLiteral("IDNum")));
             w->cmdAdd_Click();
             QApplication::processEvents();
             EXPECT_EQ(w->flexMSHEntry->textMatrix(1, 1), ready.text(QStringLiteral("IDNum")));
-            EXPECT_GT(w->flexMSHEntry->sizeHint().width(), opened) << "the claim needs more room than the list had";
+            EXPECT_EQ(w->size(), opened);
         };
         program_.showWindow(QStringLiteral("frmTransmittalReport"));
     });

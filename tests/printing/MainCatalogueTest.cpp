@@ -291,7 +291,7 @@ TEST_P(MainCatalogueTest, RefundsLedgerLetterAndReceipts)
          ledger.c_str(), true, "BILLING"},
         {"21 without a patient row", "DEMO", number(21, 1, {{"IdNum", "9999"}}), nullptr, nullptr, ""},
         {"22", "DEMO", number(22, 0), "PHIC UNDERPAYMENT", "\\Reports\\UnpaidPHICUnderPayment.rpt",
-         "@ACCOUNTNUM=C-1; @STARTDATE=03/01/2024; @ENDDATE=03/31/2024; ADDRESS=Calauan, Laguna; COMPANYNAME=ACME; USER=Ana; "
+         "@ACCOUNTNUM=C-1; @HOSPNUM=; @STARTDATE=03/01/2024; @ENDDATE=03/31/2024; ADDRESS=Calauan, Laguna; COMPANYNAME=ACME; USER=Ana; "
          "COLLECTIONOFFICER=Ben"},
         {"23", "DEMO", number(23, 0), "Report Document", "\\Reports\\ReportReasonUnderpayment.rpt", "ADMNUMBER=1001", false},
         {"24, 1", "DEMO", number(24, 1), "Medicare Refundable", "\\Reports\\RefundablePerOR.rpt",
@@ -423,7 +423,7 @@ TEST_P(MainCatalogueTest, LedgersClaimPagesAndTransmittalReports)
     check({
         {"38", "DEMO", number(38, 0), "FORM 3", "\\Reports\\NewClaimForm3.rpt", "@IDNUM=1001"},
         {"39, 2 writes its code", "DEMO", number(39, 2), "RADIOTHERAPY PATIENT LEDGER", "\\Reports\\MedicHemoReport.rpt",
-         "@IDNUM=1001; @TYPE=2; @STARTDATE=03/01/2024; @ENDDATE=03/31/2024"},
+         "@IDNUM=1001; @TYPE=2"},
     });
     EXPECT_EQ(frmViewInputs().text(QStringLiteral("strtype")), QStringLiteral("2")) << "kept after the load";
     check({
@@ -545,7 +545,8 @@ TEST_P(MainCatalogueTest, StatusReportsClaimFormThreeAndDailyReports)
          false},
         {"71", "DEMO", number(71, 0), "Monthly Classification of Medicare Claims", "\\Reports\\MedicareClaimsClassification.rpt",
          "@STRSTARTDATE=03/01/2024; @STRENDDATE=03/31/2024", false},
-        {"72", "DEMO", number(72, 0), "Form 3 and 4 New Born", "\\Reports\\Part3And4NewBorn.rpt", "PATIENTNAME=CRUZ; IDNUM=1001"},
+        {"72", "DEMO", number(72, 0), "Form 3 and 4 New Born", "\\Reports\\Part3And4NewBorn.rpt",
+         "@STRIDNUM=1001; @STRUSERID=U7; PATIENTNAME=CRUZ; IDNUM=1001; TOTALDEDUCTION=900.00; TOTALPF=100.00"},
     });
     // The statement of number 57 runs, then its patient row.
     check({{"57", "DEMO", number(57, 0), "Summarized Statement Of Accounts", "\\Reports\\SOA_Summarized_Columns_PHIC.rpt",

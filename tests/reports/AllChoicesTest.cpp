@@ -144,7 +144,8 @@ TEST_P(AllChoices, ViewAllOfThePaymentAndReceivableReportsListsEveryType)
 TEST_P(AllChoices, ViewAllOfTheUnpaidClaimsListsEveryType)
 {
     for (const UnpaidDialog dialog : {UnpaidDialog::Period, UnpaidDialog::Year}) {
-        for (const int patientType : {0, 1, 2}) {
+        // BOTH, INPATIENT, OUTPATIENT and DOS PATIENT.
+        for (const int patientType : {0, 1, 2, 3}) {
             SCOPED_TRACE(testing::Message() << (dialog == UnpaidDialog::Year ? "by year" : "by period") << ", patient type "
                                             << patientType);
             // "BOTH" with View All sends the period's "4"; singles "0".

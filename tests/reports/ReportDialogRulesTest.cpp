@@ -213,7 +213,7 @@ TEST(ReportDialogRules, DoctorReportsByMode)
     const std::string period = "StartDate=03/01/2024, EndDate=03/31/2024";
     check({
         {"per doctor", doctorReport(1, false, c), ("frmView(WhatReport=31, CompanyID=D9, " + period + ")").c_str()},
-        {"per doctor without a code", doctorReport(1, false, none), "nothing"},
+        {"per doctor without a code", doctorReport(1, false, none), "refused: Pls select a doctor. @txtDoctorID"},
         {"receivables, all types, both", doctorReport(1, true, all),
          "frmView(WhatReport=5, ReportType=11, PatientName=, StartDate=03/01/2024, Category=2, EndDate=03/31/2024, "
          "Agency=ALL, MedicType=0, CompanyID=D9)"},
@@ -280,7 +280,7 @@ TEST(ReportDialogRules, UnpaidClaimsTwinsDifferOnlyByTheirRows)
     };
     const Code codes[] = {{UnpaidDialog::Period, 0, false, "0"}, {UnpaidDialog::Period, 3, false, "3"},
                           {UnpaidDialog::Period, 0, true, "4"},  {UnpaidDialog::Period, 1, true, "5"},
-                          {UnpaidDialog::Period, 2, true, "6"},  {UnpaidDialog::Period, 3, true, "4"},
+                          {UnpaidDialog::Period, 2, true, "6"},  {UnpaidDialog::Period, 3, true, "3"},
                           {UnpaidDialog::Year, 2, true, "2"},    {UnpaidDialog::Year, 3, false, "3"}};
     for (const Code &c : codes)
         EXPECT_EQ(unpaidPatientTypeCode(c.dialog, c.position, c.viewAll), c.code) << c.position << c.viewAll;
@@ -328,6 +328,8 @@ TEST(ReportDialogRules, CompanyReportsAndEntries)
     noNumber.personal = true;
     CompanyChoices hidden = noNumber;
     hidden.all = true;
+    CompanyChoices blanks = noNumber;
+    blanks.hospitalNumber = QStringLiteral("   ");
     CompanyChoices nonePicked = c;
     nonePicked.companyEntry = QString();
     const std::string tail = "PrepareBy=Luz, CheckedBy=Jose, StartDate=03/01/2024, EndDate=03/31/2024";
@@ -340,12 +342,15 @@ TEST(ReportDialogRules, CompanyReportsAndEntries)
          ("frmView(Company=CRUZ, ANA REYES, CompanyID=H1 , " + tail + ", ReportType=1, WhatReport=18)").c_str()},
         {"1, no such patient", companyReport(1, unknown, known),
          "refused: Patient not found! Pls enter valid hospital number. @txtHospNum"},
-        {"2, all", companyReport(2, all, known), ("frmView(Company=, CompanyID=, " + tail + ", WhatReport=22)").c_str()},
+        {"2, all", companyReport(2, all, known),
+         ("frmView(Company=, CompanyID=, HospNum=, " + tail + ", WhatReport=22)").c_str()},
         {"2, one company", companyReport(2, c, known),
-         ("frmView(Company=RICE MILLS, CompanyID=C-0102, " + tail + ", WhatReport=22)").c_str()},
-        {"2, a patient's number", companyReport(2, unknown, known),
-         ("frmView(Company=, CompanyID=H2, " + tail + ", WhatReport=22)").c_str()},
+         ("frmView(Company=RICE MILLS, CompanyID=C-0102, HospNum=, " + tail + ", WhatReport=22)").c_str()},
+        // The patient's claims on any account: the number is no account.
+        {"2, a patient's number", companyReport(2, patient, known),
+         ("frmView(Company=, CompanyID=, HospNum=H1, " + tail + ", WhatReport=22)").c_str()},
         {"2, no number", companyReport(2, noNumber, known), "refused: Pls type hospital number. @txtHospNum"},
+        {"2, blanks name no patient", companyReport(2, blanks, known), "refused: Pls type hospital number. @txtHospNum"},
         {"2, no number, its box hidden", companyReport(2, hidden, known), "refused: Pls type hospital number."},
         {"1, no company picked", companyReport(1, nonePicked, known), "refused: Pls select a company. @cboCompany"},
         {"2, no company picked", companyReport(2, nonePicked, known), "refused: Pls select a company. @cboCompany"},

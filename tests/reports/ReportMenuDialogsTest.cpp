@@ -207,8 +207,12 @@ TEST_P(ReportMenuDialogs, DoctorPickerAndReceivables)
     auto &d = opened<frmReportRangeWithDoc>(QStringLiteral("frmReportRangeWithDoc"),
                                             {{QStringLiteral("DescriptionType"), 100}, {QStringLiteral("ReportType"), 1}});
     EXPECT_EQ(d.windowTitle(), "Doctors Report");
-    d.cmdGenerate->click(); // no doctor: nothing
+    // No doctor: a word, and nothing opens.
+    ui_.expectMessage(noDoctorMessage()).withTitle(QStringLiteral("Message"));
+    d.cmdGenerate->click();
+    ui_.verify();
     EXPECT_TRUE(navigator_.take().isEmpty());
+    EXPECT_EQ(d.focusWidget(), d.txtDoctorID);
     d.txtDoctorID->setText(QStringLiteral("D9"));
     QTest::keyClick(d.txtDoctorID, Qt::Key_Return);
     EXPECT_EQ(d.txtDoctor->text(), "SANTOS, ANA");
@@ -390,8 +394,8 @@ TEST_P(ReportMenuDialogs, CompanyDialogByReportType)
     EXPECT_FALSE(ui::isShown(under.chkPersonal));
     setPeriod(under, kFrom, kTo);
     under.cmdGenerate->click();
-    EXPECT_EQ(navigator_.take(), QStringList{"frmView(Company=, CompanyID=, PrepareBy=, CheckedBy=, StartDate=03/01/2024, "
-                                             "EndDate=03/31/2024, WhatReport=22)"});
+    EXPECT_EQ(navigator_.take(), QStringList{"frmView(Company=, CompanyID=, HospNum=, PrepareBy=, CheckedBy=, "
+                                             "StartDate=03/01/2024, EndDate=03/31/2024, WhatReport=22)"});
     // "All" unticked with no company picked: a message, no report.
     under.chkAll->click();
     EXPECT_TRUE(under.cboCompany->isEnabled());

@@ -4,6 +4,8 @@
 #include "transmittal/ForTransmittal.h"
 #include "transmittal/Lists.h"
 
+#include <algorithm>
+
 // The lists of the transmittal windows and the procedures behind them, on a
 // small hospital of claims.
 
@@ -259,6 +261,64 @@ TEST_P(ListsTest, TheBatchesOfADate)
     EXPECT_EQ(column(batch, 1), QStringList{QStringLiteral("1001")});
     EXPECT_EQ(column(batch, 3), QStringList{QStringLiteral("03/01/2024 - 03/05/2024")});
     EXPECT_EQ(column(unnumberedClaims(b).run(shared()), 1), QStringList{QStringLiteral("1002")});
+}
+
+// From the PBEF date at HOVEK and KSV the batches of All are those of the
+// PBEF choice; I.P. and O.P. narrow them to admissions and to visits, the
+// choice kept, so the two together are All.
+TEST_P(ListsTest, InAndOutPatientBatchesNarrowAllWithItsPbefChoice)
+{
+    const struct {
+        const char *id, *number;
+        QVariant pbef;
+    } claims[] = {
+        {"1001", "21", QStringLiteral("1")},      {"1002", "22", QStringLiteral("0")}, {"1003", "23", QVariant()},
+        {"3004B", "24", QStringLiteral("1")},     {"3005B", "25", QStringLiteral("2")},
+        {"1006", "26", QStringLiteral("2")},      {"3006B", "26", QStringLiteral("1")},
+    };
+    for (const auto &c : claims) {
+        const QString id = QString::fromLatin1(c.id);
+        addClaim({.idNum = id, .packageId = QStringLiteral("8")});
+        transmitted(id, kDay, QString::fromLatin1(c.number));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = ?, TransMemberType = 'E' WHERE IDNum = ?"),
+                     {c.pbef, id});
+    }
+    const auto sorted = [](std::vector<QString> v) {
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    };
+    const struct {
+        int pbef;
+        std::vector<QString> all, in, out;
+    } choices[] = {
+        {1, {"21", "24", "26"}, {"21"}, {"24", "26"}},
+        // No choice stored reads as No.
+        {0, {"22", "23"}, {"22", "23"}, {}},
+        {2, {"25", "26"}, {"26"}, {"25"}},
+    };
+    for (const char *site : {"HOVEK", "KSV"}) {
+        for (const auto &choice : choices) {
+            SCOPED_TRACE(testing::Message() << site << ", PBEF " << choice.pbef);
+            BatchList b;
+            b.site = QString::fromLatin1(site);
+            b.pbefDate = kDay;
+            b.inputs.TransDate = kDay;
+            b.inputs.TransMemType = QStringLiteral("E");
+            b.inputs.intPBEF = choice.pbef;
+            const auto listed = [&](int option) {
+                b.patientOption = option;
+                return sorted(batchNumbers(shared(), b));
+            };
+            const std::vector<QString> all = listed(0), in = listed(1), out = listed(2);
+            EXPECT_EQ(all, choice.all);
+            EXPECT_EQ(in, choice.in);
+            EXPECT_EQ(out, choice.out);
+            std::vector<QString> together = in;
+            together.insert(together.end(), out.begin(), out.end());
+            EXPECT_EQ(sorted(together), all);
+        }
+    }
 }
 
 TEST_P(ListsTest, BatchCallsBySite)

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
@@ -305,6 +306,34 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
         if (!w.flexMSHEntry->textMatrix(r, 1).isEmpty())
             listed << w.flexMSHEntry->textMatrix(r, 1).trimmed();
     EXPECT_EQ(listed, claims);
+}
+
+// Claims added one after another, with names wider than the list: the
+// window keeps its size and Add stays where it was, under the clerk's
+// mouse; the list keeps its columns within its width, a name cut only
+// where the list is full.
+TEST_P(WindowsTest, TheReportWindowHoldsItsSizeAsClaimsAreAdded)
+{
+    const QString longName = QStringLiteral("DELA CRUZ-VILLANUEVA Y BAUTISTA DE LOS SANTOS");
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id), longName);
+    auto &w = report();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    const QSize opened = w.size();
+    const QPoint add = w.cmdAdd->mapToGlobal(QPoint(0, 0));
+    for (const char *id : {"1001", "1002", "1003"}) {
+        SCOPED_TRACE(id);
+        typeAndAdd(w, QString::fromLatin1(id));
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(w.size(), opened);
+        EXPECT_EQ(w.cmdAdd->mapToGlobal(QPoint(0, 0)), add);
+        EXPECT_FALSE(w.flexMSHEntry->horizontalScrollBar()->isVisible());
+    }
+    EXPECT_EQ(staged(), 3);
+    EXPECT_TRUE(w.flexMSHEntry->textMatrix(1, 2).startsWith(longName));
 }
 
 // A claim of the older schedules added is listed at once, under the

@@ -10,7 +10,6 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
-#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Ui.h"
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
@@ -301,9 +300,9 @@ void frmTransmittalReport::layOut()
     Frame5->hide();
     layout->addWidget(Frame5);
     // The claims come to the list after the window opens (staged, or the
-    // list of another date or type): the window widens for the room their
-    // columns need rather than scroll them sideways.
-    ui::widenWithLayout(*this);
+    // list of another date or type): the list scrolls sideways for the room
+    // their columns need, and the window holds its size, so Add stays under
+    // the clerk's mouse from one claim to the next.
 }
 
 int frmTransmittalReport::typeIndex() const
@@ -473,7 +472,9 @@ void frmTransmittalReport::ClearGrid()
     flexMSHEntry->setFormatString(QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |<Case Type |<Tracking No."));
     flexMSHEntry->setCols(7);
     flexMSHEntry->setRows(2);
-    ui_support::tenthWidths(*flexMSHEntry, {1, 2, 7, 7, 0, 0, 0});
+    // The design's proportions, a tenth, two and seven each, within the
+    // list's width: the window holds its size as claims come.
+    ui_support::sharedWidths(*flexMSHEntry, {1, 2, 7, 7, 0, 0, 0});
     ui_support::numberRows(*flexMSHEntry);
 }
 
@@ -484,10 +485,8 @@ void frmTransmittalReport::ClearGridNew()
         QStringLiteral("># |<Adm. # |<Patient Name |<Member Name |< |<Confinement Date |< Claims"));
     flexMSHEntry->setCols(7);
     flexMSHEntry->setRows(2);
-    flexMSHEntry->setColumnLayout([](int width) {
-        const int tenth = width / 10;
-        return std::vector<int>{tenth, 2 * tenth, 7 * tenth, 7 * tenth, 0, 7 * tenth, width / 8};
-    });
+    // A tenth, two, seven each and an eighth, within the list's width.
+    ui_support::sharedWidths(*flexMSHEntry, {8, 16, 56, 56, 0, 56, 10});
     ui_support::numberRows(*flexMSHEntry);
 }
 

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
+#include <numeric>
 
 namespace cd::transmittal::ui_support {
 
@@ -81,6 +83,19 @@ void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths)
         std::vector<int> widths;
         for (int tenth : tenths)
             widths.push_back(tenth * (width / 10));
+        return widths;
+    });
+}
+
+void sharedWidths(cd::ui::GridBase &grid, const std::vector<int> &weights)
+{
+    const int total = std::accumulate(weights.begin(), weights.end(), 0);
+    grid.setColumnLayout([&grid, weights, total](int width) {
+        std::vector<int> widths;
+        for (int weight : weights)
+            widths.push_back(total > 0 ? int(qint64(width) * weight / total) : 0);
+        // A list bound later may bring more columns than the weights name.
+        widths.resize(std::max(widths.size(), std::size_t(std::max(grid.cols(), 0))), 0);
         return widths;
     });
 }

@@ -34,6 +34,11 @@ void numberRows(cd::ui::GridBase &grid, bool signPlace = false);
 // Column widths as multiples of a tenth of the grid's width, from column 0,
 // once the grid is laid out and as its width changes.
 void tenthWidths(cd::ui::GridBase &grid, const std::vector<int> &tenths);
+// Column widths in proportion to the weights, from column 0, that share out
+// the grid's width and never pass it, the columns past them hidden: a list
+// in a window that holds its size never scrolls sideways, and cuts a text
+// only where the grid is full.
+void sharedWidths(cd::ui::GridBase &grid, const std::vector<int> &weights);
 
 // The admission number box of a list: letters typed upper case, Enter adds,
 // and the add button (while it reads "&Add") works only with a number typed.
