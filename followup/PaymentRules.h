@@ -160,8 +160,8 @@ struct ClaimUnderReceipt {
 // What the receipt paid out for the claim, each centavo once: its payments'
 // amounts, and the doctors' payments beside them (doctorsBeside). A payment
 // left out (by its order) takes what it counted with it; a new payment of
-// the claim that counts `newPaymentBeyond` beyond its split holds as much of the doctors'
-// payments, which the receipt then pays in it.
+// the claim that counts `newPaymentBeyond` beyond its split holds as much
+// of the doctors' payments, which the receipt then pays in it.
 Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut = std::nullopt,
                         Currency newPaymentBeyond = {});
 // The net payment: the four groups less the tax, and what the payment
