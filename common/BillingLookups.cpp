@@ -58,31 +58,6 @@ bool LoadORAmount(db::Database &db, const QString &orNumber)
     return true;
 }
 
-double GetORAppliedAmount(db::Database &db, const QString &orNumber, const QString &idNum)
-{
-    // What the receipt has paid out: its claim payments as stored (each
-    // payment's Amount is already net of the tax withheld) and its payments
-    // to doctors. A claim's key leaves that claim's own rows out.
-    const QString number = orNumber.trimmed();
-    const QString key = idNum.trimmed();
-    QString claimRows = QStringLiteral("ORNumber = ?");
-    QString doctorRows = QStringLiteral("OrNumber = ?");
-    db::Params params{number};
-    if (!key.isEmpty()) {
-        claimRows += QStringLiteral(" AND NOT IdNum = ?");
-        doctorRows += QStringLiteral(" AND NOT IDNum = ?");
-        params.push_back(key);
-    }
-    db::Params all = params;
-    all.insert(all.end(), params.begin(), params.end());
-    return lookup::number(db,
-                          QStringLiteral("SELECT COALESCE(SUM(Amount), 0) + (SELECT COALESCE(SUM(Payment), 0) "
-                                         "FROM Medicare.tbMedDoctors WHERE %1) AS Amount "
-                                         "FROM Medicare.tbMedPayment WHERE %2")
-                              .arg(doctorRows, claimRows),
-                          all, QStringLiteral("Amount"));
-}
-
 double GetHMOAmount(db::Database &db, const QString &idNum, const QString &chargeType)
 {
     const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_GetHMOAmount"), {idNum.trimmed(), chargeType.trimmed()});
@@ -178,10 +153,6 @@ void LoadCF4RequireStartDate(db::Database &db)
 
 // On the shared connection.
 bool LoadORAmount(const QString &orNumber) { return LoadORAmount(globals().db(), orNumber); }
-double GetORAppliedAmount(const QString &orNumber, const QString &idNum)
-{
-    return GetORAppliedAmount(globals().db(), orNumber, idNum);
-}
 double GetHMOAmount(const QString &idNum, const QString &chargeType) { return GetHMOAmount(globals().db(), idNum, chargeType); }
 double GetDiscountAmount(const QString &idNum, const QString &chargeType)
 {

@@ -1,9 +1,10 @@
 #pragma once
 // What the hospital's other systems hold about a claim and about the
-// hospital: official receipts and how much of them payments use, HMO shares
-// and discounts, bill lines and account plans, company accounts, the
-// admitting diagnosis, the patient's full name, the operation date, the
-// printing clerk's initials and three hospital-wide values.
+// hospital: official receipts (what payments took of one is the payment
+// windows' own reading, followup::receiptApplied), HMO shares and
+// discounts, bill lines and account plans, company accounts, the admitting
+// diagnosis, the patient's full name, the operation date, the printing
+// clerk's initials and three hospital-wide values.
 //
 // Each lookup takes the database first; the overload without it runs on the
 // shared connection. Site rules compare gSiteCode. Failing statements pass
@@ -21,10 +22,6 @@ namespace cd::mdlMembers {
 // and gORAmount "0".
 bool LoadORAmount(db::Database &db, const QString &orNumber);
 bool LoadORAmount(const QString &orNumber);
-// How much of a receipt payments to claims and doctors use; with a claim
-// key, that claim's own payments are left out.
-double GetORAppliedAmount(db::Database &db, const QString &orNumber, const QString &idNum);
-double GetORAppliedAmount(const QString &orNumber, const QString &idNum);
 
 // HMO share and discount of one charge category ("1" to "4") of a claim.
 double GetHMOAmount(db::Database &db, const QString &idNum, const QString &chargeType);

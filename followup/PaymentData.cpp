@@ -1,6 +1,7 @@
 #include "followup/PaymentData.h"
 
 #include "platform/components/ClaimKey.h"
+#include "common/ClaimLookups.h"
 #include "common/Lookup.h"
 
 namespace cd::followup {
@@ -94,19 +95,30 @@ bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber
                           {idNum.trimmed(), typed, cashier});
 }
 
+namespace {
+
+const QString kReceiptPaymentColumns =
+    QStringLiteral("SELECT IdNum, ORNumber, PaymentOrder, Amount, roomboardamt, drugamt, othersamt, oramt, Tax "
+                   "FROM Medicare.tbMedPayment ");
+
+ReceiptPayment receiptPaymentOf(const db::Recordset &row)
+{
+    auto m = [&row](const char *column) { return row.money(QLatin1String(column)); };
+    return {row.text(QStringLiteral("ORNumber")),
+            m("Amount"),
+            {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
+            static_cast<int>(row.integer(QStringLiteral("PaymentOrder")))};
+}
+
+} // namespace
+
 Currency doctorsPaymentsCounted(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
     std::vector<ReceiptPayment> payments;
-    db::Recordset rs = db.query(QStringLiteral("SELECT ORNumber, Amount, roomboardamt, drugamt, othersamt, oramt, Tax "
-                                               "FROM Medicare.tbMedPayment WHERE IdNum = ?"),
-                                {key});
-    for (; !rs.eof(); rs.moveNext()) {
-        auto m = [&rs](const char *column) { return rs.money(QLatin1String(column)); };
-        payments.push_back({rs.text(QStringLiteral("ORNumber")),
-                            m("Amount"),
-                            {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")}});
-    }
+    for (db::Recordset rs = db.query(kReceiptPaymentColumns + QStringLiteral("WHERE IdNum = ?"), {key}); !rs.eof();
+         rs.moveNext())
+        payments.push_back(receiptPaymentOf(rs));
     std::map<QString, Currency> doctors;
     db::Recordset paid = db.query(QStringLiteral("SELECT OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
                                                  "FROM Medicare.tbMedDoctors WHERE IDNum = ? AND OrNumber IS NOT NULL "
@@ -190,17 +202,35 @@ db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const Q
                    {orNumber.trimmed(), day.toString(QStringLiteral("MM/dd/yyyy"))});
 }
 
-Currency receiptApplied(db::Database &db, const QString &orNumber, const QString &exceptIdNum, int exceptOrder)
+Currency receiptApplied(db::Database &db, const QString &orNumber, const ReceiptLeftOut &leftOut)
 {
-    // Payments as stored (net of the tax withheld) and the doctors' payments
-    // under the receipt, as the payment entry's balance counts them.
+    using Kind = ReceiptLeftOut::Kind;
     const QString receipt = orNumber.trimmed();
-    return lookup::money(db,
-                         QStringLiteral("SELECT COALESCE(SUM(COALESCE(Amount, 0)), 0) + (SELECT COALESCE(SUM(Payment), 0) "
-                                        "FROM Medicare.tbMedDoctors WHERE OrNumber = ?) AS Amount "
-                                        "FROM Medicare.tbMedPayment "
-                                        "WHERE ORNumber = ? AND NOT (IdNum = ? AND COALESCE(PaymentOrder, 0) = ?)"),
-                         {receipt, receipt, exceptIdNum.trimmed(), exceptOrder}, QStringLiteral("Amount"));
+    std::map<QString, ClaimUnderReceipt> claims;
+    for (db::Recordset rs = db.query(kReceiptPaymentColumns + QStringLiteral("WHERE ORNumber = ?"), {receipt}); !rs.eof();
+         rs.moveNext())
+        claims[rs.text(QStringLiteral("IdNum")).trimmed()].payments.push_back(receiptPaymentOf(rs));
+    db::Recordset doctors = db.query(QStringLiteral("SELECT IDNum, SUM(COALESCE(Payment, 0)) AS Amount "
+                                                    "FROM Medicare.tbMedDoctors WHERE OrNumber = ? GROUP BY IDNum"),
+                                     {receipt});
+    for (; !doctors.eof(); doctors.moveNext())
+        claims[doctors.text(QStringLiteral("IDNum")).trimmed()].doctors += doctors.money(QStringLiteral("Amount"));
+
+    const QString named = leftOut.kind == Kind::Nothing ? QString() : leftOut.idNum.trimmed();
+    Currency applied;
+    for (auto &[key, claim] : claims) {
+        const bool isNamed = !named.isEmpty() && key == named;
+        if (isNamed && leftOut.kind == Kind::Claim)
+            continue;
+        const Currency newBeyond = isNamed && leftOut.kind == Kind::HeldByNewPayment ? leftOut.beyondSplit : Currency();
+        // The claim's package decides only where its payments hold
+        // something that its doctors' payments under the receipt could be.
+        claim.hasPackage = claim.doctors > Currency() && heldBeyondSplits(claim.payments) + newBeyond > Currency() &&
+                           mdlMembers::HasPackage(db, key);
+        const auto orderLeftOut = isNamed && leftOut.kind == Kind::Payment ? std::optional(leftOut.order) : std::nullopt;
+        applied += receiptPaidOut(claim, orderLeftOut, newBeyond);
+    }
+    return applied;
 }
 
 } // namespace cd::followup

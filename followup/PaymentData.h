@@ -80,8 +80,30 @@ std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber
 // The receipt's payments as its list shows them (the claim first, the
 // amount fifth, the payment's order eighth).
 db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const QDate &day);
-// What the receipt's payments to claims (net of their tax) and to doctors
-// take of it, but the one claim payment named (a payment being changed).
-Currency receiptApplied(db::Database &db, const QString &orNumber, const QString &exceptIdNum = {}, int exceptOrder = 0);
+// What a reading of a receipt's balance leaves out of what the receipt has
+// paid out: nothing; every row of a claim under it (its payments and its
+// doctors' payments: a payment of the claim edited in the entry of one
+// claim); one payment of a claim by its order, with what it counted beyond
+// its split (a payment changed under the receipt); or the doctors' payments
+// of a claim that its new payment, counting `beyondSplit` beyond its split,
+// will hold, so that the receipt pays them in that payment only.
+struct ReceiptLeftOut {
+    enum class Kind { Nothing, Claim, Payment, HeldByNewPayment };
+    Kind kind = Kind::Nothing;
+    QString idNum;
+    int order = 0;
+    Currency beyondSplit;
+
+    static ReceiptLeftOut claim(const QString &idNum) { return {Kind::Claim, idNum, 0, {}}; }
+    static ReceiptLeftOut payment(const QString &idNum, int order) { return {Kind::Payment, idNum, order, {}}; }
+    static ReceiptLeftOut heldByNewPayment(const QString &idNum, Currency beyondSplit)
+    {
+        return {Kind::HeldByNewPayment, idNum, 0, beyondSplit};
+    }
+};
+// What the receipt has paid out, each centavo once: its payments to claims
+// (net of their tax) and its doctors' payments beside them, claim by claim
+// (followup::receiptPaidOut), but what is left out.
+Currency receiptApplied(db::Database &db, const QString &orNumber, const ReceiptLeftOut &leftOut = {});
 
 } // namespace cd::followup

@@ -167,17 +167,40 @@ Currency storedBeyondSplit(Currency storedAmount, const Split &shown)
     return storedAmount - (shown.groups() - shown.tax);
 }
 
+Currency heldBeyondSplits(const std::vector<ReceiptPayment> &payments)
+{
+    Currency held;
+    for (const ReceiptPayment &p : payments)
+        held += std::max(storedBeyondSplit(p.amount, p.split), Currency());
+    return held;
+}
+
+Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage)
+{
+    return hasPackage ? std::max(doctors - held, Currency()) : doctors;
+}
+
 Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt)
 {
-    std::map<QString, Currency> beyond;
+    std::map<QString, std::vector<ReceiptPayment>> byReceipt;
     for (const ReceiptPayment &p : payments)
-        beyond[p.receipt.trimmed()] += std::max(storedBeyondSplit(p.amount, p.split), Currency());
+        byReceipt[p.receipt.trimmed()].push_back(p);
     Currency counted;
-    for (const auto &[receipt, held] : beyond) {
+    for (const auto &[receipt, under] : byReceipt) {
         const auto doctors = doctorsByReceipt.find(receipt);
-        counted += std::max(held, doctors == doctorsByReceipt.end() ? Currency() : doctors->second);
+        const Currency held = heldBeyondSplits(under);
+        counted += held + doctorsBeside(doctors == doctorsByReceipt.end() ? Currency() : doctors->second, held, true);
     }
     return counted;
+}
+
+Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut, Currency newPaymentBeyond)
+{
+    Currency paid;
+    for (const ReceiptPayment &p : claim.payments)
+        if (p.order != orderLeftOut)
+            paid += p.amount;
+    return paid + doctorsBeside(claim.doctors, heldBeyondSplits(claim.payments) + newPaymentBeyond, claim.hasPackage);
 }
 
 Currency entryNet(const Split &split, Currency beyondSplit)

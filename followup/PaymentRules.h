@@ -136,12 +136,34 @@ struct ReceiptPayment {
     QString receipt;
     Currency amount;
     Split split;
+    int order = 0;
 };
+// What stored payments hold beyond their splits together, none of them
+// below nothing (storedBeyondSplit): the doctors' payments they counted.
+Currency heldBeyondSplits(const std::vector<ReceiptPayment> &payments);
+// A claim's doctors' payments under a receipt that its payments under the
+// receipt, holding `held` beyond their splits, did not count: the receipt
+// paid them beside those payments. Only a package claim's payment counts
+// doctors' payments.
+Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage);
 // What the claim's payments counted of its doctors' payments, receipt by
-// receipt: the larger of what its payments under the receipt hold beyond
-// their splits (none below nothing) and the doctors' payments under it,
-// which were paid with them.
+// receipt: what its payments under the receipt hold beyond their splits,
+// and the doctors' payments under it beside them, which were paid with
+// them (the larger of the two).
 Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt);
+// One claim's rows under a receipt: its payments and its doctors' payments.
+struct ClaimUnderReceipt {
+    std::vector<ReceiptPayment> payments;
+    Currency doctors;
+    bool hasPackage = false;
+};
+// What the receipt paid out for the claim, each centavo once: its payments'
+// amounts, and the doctors' payments beside them (doctorsBeside). A payment
+// left out (by its order) takes what it counted with it; a new payment of
+// the claim that counts `newPaymentBeyond` beyond its split holds as much
+// of the doctors' payments, which the receipt then pays in it.
+Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut = std::nullopt,
+                        Currency newPaymentBeyond = {});
 // The net payment: the four groups less the tax, and what the payment
 // counts beyond them.
 Currency entryNet(const Split &split, Currency beyondSplit);

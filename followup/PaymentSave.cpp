@@ -51,7 +51,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     if (s.receiptAmount) {
         const bool editing = s.mode == PaymentSave::Mode::Edit;
         const Currency remaining =
-            *s.receiptAmount - receiptApplied(db, receipt, editing ? key : QString(), editing ? s.order : 0);
+            *s.receiptAmount - receiptApplied(db, receipt, editing ? ReceiptLeftOut::payment(key, s.order) : ReceiptLeftOut{});
         if (receiptUsedUp(remaining, s.amount)) {
             result.outcome = SaveOutcome::ReceiptUsedUp;
             return result;

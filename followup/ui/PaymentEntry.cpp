@@ -310,10 +310,12 @@ void frmPayment::txtORAmt_Enter()
 
 void frmPayment::receiptBalance(Currency receiptAmount)
 {
+    // An edited payment's claim is left out whole; the doctors' payments a
+    // new payment counts are paid in it.
     const Inputs &in = inputs();
-    const double applied =
-        mdlMembers::GetORAppliedAmount(followup::sharedDb(), txtPayment->text(), newMode() ? QString() : in.IdNum);
-    txtORAmount->setText(net(receiptAmount - Currency::fromDouble(applied)));
+    const auto leftOut = newMode() ? followup::ReceiptLeftOut::heldByNewPayment(in.IdNum, beyondSplit())
+                                   : followup::ReceiptLeftOut::claim(in.IdNum);
+    txtORAmount->setText(net(receiptAmount - followup::receiptApplied(followup::sharedDb(), txtPayment->text(), leftOut)));
     orRemaining_ = boxAmount(txtORAmount);
     lockEntry(followup::receiptLocksEntry(orRemaining_, txtPayment->text()));
 }

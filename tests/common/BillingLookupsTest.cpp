@@ -58,23 +58,6 @@ TEST_P(BillingLookups, ReceiptAmountsByItsSite)
     }
 }
 
-TEST_P(BillingLookups, AppliedAmountOfAReceipt)
-{
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, Amount, Tax) VALUES ('A', 'OR9', 100, 5)"));
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, OrNumber, Payment) VALUES ('A', 'D', 'OR9', 20)"));
-    // The payment's Amount is already net of its tax: the tax is never taken
-    // off again, at any site, whether a claim is left out or not.
-    struct Case { const char *site; const char *key; double applied; };
-    const Case cases[] = {
-        {"", "", 120}, {site::YIR, "", 120}, {"", "A", 0}, {site::YIR, "A", 0}, {"", "B", 120}, {site::YIR, "B", 120},
-    };
-    for (const auto &c : cases) {
-        globals().gSiteCode = QString::fromLatin1(c.site);
-        EXPECT_DOUBLE_EQ(GetORAppliedAmount(db(), " OR9 ", QString::fromLatin1(c.key)), c.applied) << c.site << " " << c.key;
-    }
-    EXPECT_DOUBLE_EQ(GetORAppliedAmount(db(), "OR0", ""), 0.0);
-}
-
 TEST_P(BillingLookups, BillLinesAndAccountPlansByTheBillingRule)
 {
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID) VALUES ('1', 'DE'), ('2D', 'DE')"));
@@ -97,7 +80,6 @@ TEST_P(BillingLookups, DefaultsWithNullColumns)
 {
     globals().settings.AccountNum.clear();
     db().execute(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, IDNum, RevenueID) VALUES ('OR7', 'PHIC', 'CP')"));
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber) VALUES ('A', 'OR7')"));
     db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum) VALUES ('10')"));
     db().execute(QStringLiteral("INSERT INTO Password.tbPasswordMaster (EmployeeID) VALUES ('E1')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (MSSD) VALUES (NULL)"));
@@ -106,8 +88,6 @@ TEST_P(BillingLookups, DefaultsWithNullColumns)
     globals().gORAmount = QStringLiteral("stale");
     EXPECT_FALSE(LoadORAmount(db(), "7")) << "a receipt without an amount";
     EXPECT_EQ(globals().gORAmount, QStringLiteral("0"));
-    EXPECT_DOUBLE_EQ(GetORAppliedAmount(db(), "OR7", ""), 0.0);
-    EXPECT_DOUBLE_EQ(GetORAppliedAmount(db(), "OR7", "B"), 0.0);
     EXPECT_DOUBLE_EQ(GetHMOAmount(db(), "10", "1"), 0.0);
     EXPECT_DOUBLE_EQ(GetDiscountAmount(db(), "10", "1"), 0.0);
     EXPECT_EQ(GetAdmittingDiagnosis(db(), "10"), QString());

@@ -3,6 +3,7 @@
 // of today not applied yet and one partly applied.
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
+#include "followup/PaymentData.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PaymentList.h"
@@ -107,6 +108,23 @@ TEST_P(DemoPayments, ReceiptsOfTodayAndPartlyAppliedHaveSomethingLeft)
     EXPECT_GT(used.flexMSHList->rows(), 1);
     EXPECT_FALSE(used.flexMSHList->textMatrix(1, 1).isEmpty());
     EXPECT_GT(fmt::leadingNumber(used.txtORAmount->text()), 0);
+}
+
+// No demo payment counts a doctor's payment beyond its split: each receipt
+// has paid out its payments' amounts and its doctors' payments, as summed.
+TEST_P(DemoPayments, EachReceiptHasPaidOutItsPaymentsAndItsDoctorsPayments)
+{
+    ASSERT_GT(count(db(), "SELECT COUNT(DISTINCT d.OrNumber) FROM Medicare.tbMedDoctors d "
+                          "JOIN Medicare.tbMedPayment y ON y.ORNumber = d.OrNumber AND y.IdNum = d.IDNum"),
+              0)
+        << "receipts of claims' payments and their doctors' payments";
+    db::Recordset rs = db().query(
+        "SELECT r.ORNumber, (SELECT SUM(y.Amount) FROM Medicare.tbMedPayment y WHERE y.ORNumber = r.ORNumber) + "
+        "(SELECT COALESCE(SUM(d.Payment), 0) FROM Medicare.tbMedDoctors d WHERE d.OrNumber = r.ORNumber) AS Applied "
+        "FROM (SELECT DISTINCT ORNumber FROM Medicare.tbMedPayment) r");
+    ASSERT_GT(rs.recordCount(), 1);
+    for (; !rs.eof(); rs.moveNext())
+        EXPECT_EQ(followup::receiptApplied(db(), rs.text("ORNumber")), rs.money("Applied")) << rs.text("ORNumber").toStdString();
 }
 
 } // namespace

@@ -217,6 +217,73 @@ TEST_P(PaymentEntry, AReceiptUsedUpLocksTheBoxesUntilAnotherWithABalanceIsChosen
     EXPECT_TRUE(w.cmdAutoAllocate->isEnabled());
 }
 
+// A package claim's doctors paid under the payment's receipt ("View
+// Doctor") and counted in the payment's amount beyond its split: the
+// receipt's balance takes them once, whether they were recorded after the
+// receipt was typed or before the entry was opened, in a later payment as
+// in the edit of another claim's payment under the receipt. What the entry
+// shows left before its save is what the receipt shows after it.
+TEST_P(PaymentEntry, TheReceiptsBalanceTakesTheDoctorsAPackagePaymentCountedOnce)
+{
+    packageRow(db(), "31", "20000", "5000");
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = '31' WHERE IDNum = '1001'");
+    claim(db(), "1002", "REYES", "ANA");
+    claim(db(), "1003", "CRUZ", "PEDRO");
+    computation(db(), "1003", "500", "0", "0", "0", QStringLiteral("31"));
+    payment(db(), "1002", "OR0150001", 2, "1000", "0", QDate(2024, 3, 25));
+    const auto newPayment = [this](const char *idNum) -> frmPayment & {
+        return open({QString::fromLatin1(idNum), 1, QString(), 0, QDate(2024, 3, 25), QString(), QString()});
+    };
+    const auto saveIt = [this](frmPayment &w) {
+        w.txtAPVNum->setText(QStringLiteral("APV-1"));
+        expectUpdateAll("OR0150001");
+        w.cmdSave_Click();
+        ASSERT_FALSE(w.isLoaded());
+    };
+    const auto paid = [this](const char *idNum) {
+        return db().scalar("SELECT Amount FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = 'OR0150001'", {idNum})
+            .toString();
+    };
+
+    frmPayment &first = newPayment("1001");
+    receipt(first, QStringLiteral("OR0150001"));
+    EXPECT_EQ(first.txtORAmount->text(), QStringLiteral("9000.00"));
+    // The clerk records the doctors' payments under the receipt typed.
+    doctorPaid(db(), "1001", "D1", "2000", "433.15", QStringLiteral("OR0150001"));
+    doctorPaid(db(), "1001", "D2", "2000", "2000", QStringLiteral("OR0150001"));
+    first.cmdDoctorsPayment_Click();
+    nav_.take();
+    type(first.txtRoomBoard, QStringLiteral("4000"));
+    first.txtTax->setText(QStringLiteral("80"));
+    EXPECT_EQ(first.txtEntry->text(), QStringLiteral("6353.15")) << "4000 less 80, and the doctors' 2433.15";
+    EXPECT_EQ(first.txtORAmount->text(), QStringLiteral("2646.85"));
+    saveIt(first);
+    EXPECT_EQ(paid("1001"), QStringLiteral("6353.15"));
+
+    // Recorded before the entry of another package claim was opened.
+    doctorPaid(db(), "1003", "D3", "1000", "1000", QStringLiteral("OR0150001"));
+    frmPayment &second = newPayment("1003");
+    receipt(second, QStringLiteral("OR0150001"));
+    EXPECT_EQ(second.txtORAmount->text(), QStringLiteral("2646.85")) << "10000 less 1000 and 6353.15";
+    type(second.txtRoomBoard, QStringLiteral("500"));
+    EXPECT_EQ(second.txtEntry->text(), QStringLiteral("1500.00"));
+    EXPECT_EQ(second.txtORAmount->text(), QStringLiteral("1146.85"));
+    saveIt(second);
+    EXPECT_EQ(paid("1003"), QStringLiteral("1500"));
+
+    frmPayment &again = newPayment("1001");
+    ui_.expectMessage("OR # already exists.", ui::Answer::Yes);
+    receipt(again, QStringLiteral("OR0150001"));
+    EXPECT_EQ(again.txtORAmount->text(), QStringLiteral("1146.85"));
+    EXPECT_EQ(again.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("1146.85")));
+    EXPECT_FALSE(again.txtRoomBoard->isReadOnly());
+    again.unload();
+    // Another claim's payment edited: the package claims' rows as paid.
+    frmPayment &edit = open({QStringLiteral("1002"), 2, QStringLiteral("OR0150001"), 1000, QDate(2024, 3, 25),
+                             QStringLiteral("APV-1"), QStringLiteral("2")});
+    EXPECT_EQ(edit.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("2146.85")));
+}
+
 TEST_P(PaymentEntry, SaveChecksApprovalVoucherAndAmountsAndLogsEveryAttempt)
 {
     struct Case {

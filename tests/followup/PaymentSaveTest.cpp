@@ -105,7 +105,78 @@ TEST_P(PaymentProcedures, ReceiptListHasEveryPaymentOfTheReceiptWithItsClaimStat
                         "1002|O'NEIL, ANA S|03/01/2024-03/05/2024|03/06/2024|2000|3000|Under Paid|2",
                     }));
     EXPECT_EQ(followup::receiptApplied(db(), "OR0150001"), money("13300"));
-    EXPECT_EQ(followup::receiptApplied(db(), "OR0150001", "1002", 2), money("11300"));
+    EXPECT_EQ(followup::receiptApplied(db(), "OR0150001", followup::ReceiptLeftOut::payment("1002", 2)), money("11300"));
+}
+
+// What a receipt has paid out, claim by claim, each centavo once: a package
+// claim's payment that counted its doctors' payments under the receipt
+// beyond its split holds them; what no payment of the claim counted the
+// receipt paid beside its payments; a claim without a package counts none
+// in its payments. Each reading's exclusion: a claim's rows, one payment
+// (with what it counted), or the doctors' payments a new payment will hold.
+TEST_P(PaymentProcedures, AReceiptHasPaidEachCentavoOnceWhateverItsBalanceLeavesOut)
+{
+    auto paid = [this](const char *idNum, const char *receipt, int order, const char *net, const char *room,
+                       const char *tax) {
+        db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, Amount, Tax, roomboardamt) "
+                     "VALUES (?, ?, ?, ?, ?, ?)",
+                     {idNum, receipt, order, amount(net), amount(tax), room ? amount(room) : QVariant()});
+    };
+    const QString r = QStringLiteral("OR0150001");
+    // 6000 less 120, and the doctors' 500 under the receipt: 6380.
+    computation(db(), "1001", "6000", "0", "0", "0", QStringLiteral("31"));
+    paid("1001", "OR0150001", 1, "6380", "6000", "120");
+    doctorPaid(db(), "1001", "D1", "300", "300", r);
+    doctorPaid(db(), "1001", "D2", "200", "200", r);
+    paid("1001", "OR0150002", 2, "700", "700", "0"); // another receipt's
+    doctorPaid(db(), "1001", "D3", "900", "900", QStringLiteral("OR0150002"));
+    // 200 of its doctors' 500 counted; 300 paid beside: 1480.
+    computation(db(), "1002", "1000", "0", "0", "0", QStringLiteral("31"));
+    paid("1002", "OR0150001", 1, "1180", "1000", "20");
+    doctorPaid(db(), "1002", "D1", "500", "500", r);
+    // Without a split, and without a package: 100 and its doctor's 20.
+    paid("1003", "OR0150001", 1, "100", nullptr, "5");
+    doctorPaid(db(), "1003", "D1", "20", "20", r);
+    // Only a doctor paid under the receipt: 50.
+    doctorPaid(db(), "1004", "D1", "50", "50", r);
+    // 300 beyond its split that is no doctor's, without a package: 1500.
+    computation(db(), "1005", "1000", "0", "0", "0");
+    paid("1005", "OR0150001", 1, "1300", "1000", "0");
+    doctorPaid(db(), "1005", "D1", "200", "200", r);
+    // A package claim's doctors paid under the receipt before its payment: 400.
+    computation(db(), "1007", "1000", "0", "0", "0", QStringLiteral("31"));
+    doctorPaid(db(), "1007", "D1", "400", "400", r);
+    // A receipt of one claim's payment of 100, tax 5, and its doctor's 20.
+    paid("1008", "OR0150003", 1, "100", nullptr, "5");
+    doctorPaid(db(), "1008", "D1", "20", "20", QStringLiteral("OR0150003"));
+
+    using Left = followup::ReceiptLeftOut;
+    const struct {
+        const char *what;
+        const char *receipt;
+        Left leftOut;
+        const char *applied;
+    } cases[] = {
+        {"nothing left out", "OR0150001", {}, "9930"},
+        {"the receipt typed with blanks", " OR0150001 ", {}, "9930"},
+        {"a claim's rows", "OR0150001", Left::claim(" 1001 "), "3550"},
+        {"the rows of a claim without a payment", "OR0150001", Left::claim("1004"), "9880"},
+        {"a claim without rows under it", "OR0150001", Left::claim("9999"), "9930"},
+        {"a payment that held its doctors", "OR0150001", Left::payment("1001", 1), "3550"},
+        {"a payment that held some", "OR0150001", Left::payment("1002", 1), "8750"},
+        {"a payment without a package", "OR0150001", Left::payment("1003", 1), "9830"},
+        {"a payment of another order", "OR0150001", Left::payment("1001", 2), "9930"},
+        {"a new payment holding its doctors", "OR0150001", Left::heldByNewPayment("1007", money("400")), "9530"},
+        {"a new payment holding some", "OR0150001", Left::heldByNewPayment("1007", money("150")), "9780"},
+        {"a new payment holding none", "OR0150001", Left::heldByNewPayment("1007", Currency()), "9930"},
+        {"a new payment without a package", "OR0150001", Left::heldByNewPayment("1005", money("200")), "9930"},
+        {"one claim's receipt", "OR0150003", {}, "120"},
+        {"one claim's receipt, the claim left out", "OR0150003", Left::claim("1008"), "0"},
+        {"one claim's receipt, another left out", "OR0150003", Left::claim("1001"), "120"},
+        {"a receipt nothing paid", "OR0150009", {}, "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(followup::receiptApplied(db(), QString::fromLatin1(c.receipt), c.leftOut), money(c.applied)) << c.what;
 }
 
 TEST_P(PaymentProcedures, InsertTakesTheClaimsNextOrderAndTheIndexRefusesATakenOne)
@@ -356,6 +427,25 @@ TEST_P(PaymentSave, AReceiptWithNothingLeftTakesNoPayment)
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/4000/200"});
 }
 
+// A package claim's payment counted its doctors' payments, recorded under
+// its receipt, beyond its split: the receipt has paid them once, and has
+// what they took twice left for the next payment.
+TEST_P(PaymentSave, AReceiptHasPaidTheDoctorsAPackagePaymentCountedOnce)
+{
+    packageRow(db(), "31", "20000", "5000");
+    computation(db(), "1001", "6000", "3000", "1000", "0", QStringLiteral("31"));
+    doctorPaid(db(), "1001", "D1", "2500", "2433.15", QStringLiteral("OR0150001"));
+    followup::PaymentSave first = newPayment();
+    first.amount = money("12233.15"); // 10000 less 200, and the doctors' 2433.15
+    ASSERT_EQ(save(first).outcome, followup::SaveOutcome::Saved);
+
+    followup::PaymentSave next = newPayment();
+    next.idNum = QStringLiteral("1002");
+    next.receiptAmount = money("14666.30");
+    EXPECT_EQ(save(next).outcome, followup::SaveOutcome::Saved) << "2433.15 left";
+    EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/9800/200"});
+}
+
 // A payment is stored net of the tax withheld: the receipt gives the net
 // amount, the claim is paid the net amount and the tax. The receipt's
 // balance, the save's own check, the claim's total and the receipt's list
@@ -383,10 +473,11 @@ TEST_P(PaymentSave, ATaxedPaymentCountsItsTaxOnceWhereverItIsRead)
         db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, OrNumber, Payment) VALUES (?, 'D1', ?, 300)",
                      {key, receipt});
 
-        EXPECT_DOUBLE_EQ(mdlMembers::GetORAppliedAmount(db(), receipt, QString()), 10100) << k.site;
-        EXPECT_DOUBLE_EQ(mdlMembers::GetORAppliedAmount(db(), receipt, QStringLiteral("1003")), 10100) << k.site;
-        EXPECT_DOUBLE_EQ(mdlMembers::GetORAppliedAmount(db(), receipt, key), 0) << k.site;
+        using Left = followup::ReceiptLeftOut;
         EXPECT_EQ(followup::receiptApplied(db(), receipt), money("10100")) << k.site;
+        EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::claim(QStringLiteral("1003"))), money("10100")) << k.site;
+        EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::claim(key)), Currency()) << k.site;
+        EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::payment(key, 1)), money("300")) << k.site;
         EXPECT_DOUBLE_EQ(modTemp::GetPaymentTotal(db(), key), 10000) << k.site;
         const db::Recordset listed = followup::receiptPayments(db(), receipt, march(4));
         ASSERT_EQ(listed.recordCount(), 1) << k.site;
@@ -445,7 +536,8 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                        // the claim's lock
         "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
-        "AS Amount FROM Medicare.tbMedPayment WHERE ORNumber",                // what the receipt has left
+        "Tax FROM Medicare.tbMedPayment WHERE ORNumber",                      // what the receipt paid to claims
+        "FROM Medicare.tbMedDoctors WHERE OrNumber",                          // and to doctors
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
         "INSERT INTO Medicare.tbMedPayment",                                  // the payment
         "SET ORNumber = ? WHERE DatePaid",                                    // every payment of the day
