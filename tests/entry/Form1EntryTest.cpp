@@ -322,7 +322,7 @@ TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
             f.txtMember[14].clear();
             f.txtMember[13].clear();
             (c.box ? f.txtMember[c.box] : f.txtEmpContactNum) = QStringLiteral("032-555-0101");
-            ui.expectMessage(entry::kEmployerNumberNeeded).withTitle(QStringLiteral("MESSAGE"));
+            ui.expectMessage(kEmployerNumberNeeded).withTitle(QStringLiteral("MESSAGE"));
             f.cmdCheckMDR_Click();
             ui.verify();
             EXPECT_FALSE(f.closeRequested);
