@@ -388,12 +388,13 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
     };
     const QString stored = QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=");
 
-    enum How { Entered, Listed, ByMember, Typed };
+    enum How { Left, Entered, Listed, ByMember, Typed };
     const struct {
         const char *what;
         How how;
         const char *employer, *shown;
     } cases[] = {
+        {"the employer left as shown", Left, "01-2345678-9", "032-111-1111"},
         {"Enter on another's number", Entered, "02-0000000-2", "0322222222"},
         {"Enter on one without a contact", Entered, "03-0000000-3", ""},
         {"Enter on a number not on file", Entered, "09-9999999-9", ""},
@@ -409,6 +410,8 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
         Form1Entry f = loaded(QStringLiteral("1001"));
         ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("032-111-1111"));
         switch (c.how) {
+        case Left:
+            break;
         case Entered:
             f.setEmplrNumber(employer);
             f.employerNumberEntered();
