@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
 
 using namespace cd;
@@ -379,12 +380,10 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
     std::optional<QString> listed;
     globals().gEmployerList->Picker = [&](const PickRequest &) { return listed; };
     const auto contacts = [this] {
-        QStringList rows;
-        db::Recordset rs = db().query(
-            QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare.tbMedEmployer ORDER BY EmployerNum"));
-        for (; !rs.eof(); rs.moveNext())
-            rows << rs.text(QStringLiteral("EmployerNum")) + u'=' + rs.text(QStringLiteral("ContactNum"));
-        return rows.join(u' ');
+        return rowTexts(db(), QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare.tbMedEmployer "
+                                             "ORDER BY EmployerNum"))
+            .join(u' ')
+            .replace(u'|', u'=');
     };
     const QString stored = QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=");
 
