@@ -90,9 +90,10 @@ void selectSex(const QString &code, ClaimFields &c)
 }
 
 namespace {
-// A visit's member where the window fills fewer boxes: names, address and
-// employer, not the number, first or middle name, employer number or birth
-// date.
+// A visit's member where the window fills fewer boxes: last name, address
+// and employer, not the number, first or middle name or birth date. The
+// employer's name and address come with its number, by which a save keeps
+// them.
 void showVisitMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
 {
     c.txtMember[0] = m.LastName;
@@ -100,6 +101,7 @@ void showVisitMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
     c.txtMember[2] = m.Barangay;
     c.txtMember[3] = m.ZipCode;
     c.txtMember[4] = m.Province;
+    c.txtEmplrNumber = m.Employer.EmployerNumber;
     c.txtMember[5] = m.Employer.EmployerName;
     c.txtMember[6] = m.Employer.EmployerAddress;
 }
@@ -181,7 +183,7 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules 
 
     const QString pin = claim.Member.MemberPIN;
     if (!pin.isEmpty() && claim.Member.LoadMember(pin)) {
-        showMember(claim.Member, c, EmployerNumber::Shown);
+        showMember(claim.Member, c);
     } else {
         c.txtMemNumber.clear();
         clearMemberBoxes(f);
@@ -420,7 +422,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
         if (outPatient && !rules.visitMemberAllBoxes)
             showVisitMember(x.claim.Member, c);
         else
-            showMember(x.claim.Member, c, outPatient ? EmployerNumber::Kept : EmployerNumber::Shown);
+            showMember(x.claim.Member, c);
     } else {
         clearMemberBoxes(f);
     }

@@ -392,6 +392,10 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // Dates that run backwards are never stored, whichever window saves.
     if (const std::optional<QString> refusal = datesRefusal(f.claim, x.db.serverNow().date()))
         throw EntryError::refusal(*refusal);
+    // An employer's name or address without its number would be stored
+    // nowhere while the window says saved.
+    if (employerDetailsStranded(f.claim.txtEmplrNumber, {f.claim.txtMember[5], f.claim.txtMember[6]}))
+        throw EntryError::refusal(kEmployerNumberNeeded);
     // The claim's turn, before anything of it is written: a computation
     // saved since the window opened is not written over.
     const ChangedParts changed = changedParts(x, f);

@@ -146,7 +146,9 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // The claim record of the key, written as the claim form's next save: its
 // header counts one more save, by this clerk now, only while it holds the
 // count the window knows of. Dates that datesRefusal refuses, on the
-// server's date, refuse the save (EntryError) before anything else. Then it
+// server's date, refuse the save (EntryError) before anything else, and so
+// does an employer's name or address without the employer's number, which
+// the record could store nowhere (kEmployerNumberNeeded). Then it
 // takes the claim's turn with the computation's saves (common/SaveTurns.h).
 // A save of another window since, or of the computation since the window
 // opened where the clerk changed a computed part, refuses this one

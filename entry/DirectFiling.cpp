@@ -50,7 +50,7 @@ void loadStay(const LoadContext &x, const PatientStay &p, bool admission, EntryF
     c.txtPatInfo[7] = p.Age;
     c.cmbType.choose(mdlMembers::GetMemberType(x.db, x.idNum) - 1);
     if (!p.SSSGSIS.isEmpty() && x.claim.Member.LoadMember(p.SSSGSIS)) {
-        showMember(x.claim.Member, c, EmployerNumber::Shown);
+        showMember(x.claim.Member, c);
     } else {
         clearMemberBoxes(f);
     }

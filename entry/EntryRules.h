@@ -134,9 +134,9 @@ struct EntryRules {
     QStringList admissionTimeSites;
     QStringList admissionDischargeTimeSites;
     QStringList savedDischargeSites;
-    // A new visit's member fill writes every member box, else the names,
-    // address and employer alone (no number, first or middle name, employer
-    // number or birth date).
+    // A new visit's member fill writes every member box, else the last
+    // name, address and employer (with its number) alone (no member number,
+    // first or middle name or birth date).
     bool visitMemberAllBoxes;
     // A hemodialysis patient's new claim starts with "ESRD ON HD".
     bool hemodialysisDefault;

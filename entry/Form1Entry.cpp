@@ -3,6 +3,7 @@
 #include "common/ActivityLog.h"
 #include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
+#include "common/Lookup.h"
 #include "common/DoctorLookups.h"
 #include "common/Globals.h"
 #include "common/Navigator.h"
@@ -27,6 +28,22 @@ namespace cd::entry {
 namespace {
 
 db::Database &shared() { return globals().db(); }
+
+// The employer's row its contact number is read from and written to: the
+// one whose number has the typed number's digits, blanks and dashes aside.
+const QString kEmployerByDigits = QStringLiteral("REPLACE(EmployerNum, '-', '') = ?");
+QString employerDigits(const QString &employerNumber)
+{
+    return withoutDashes(employerNumber.trimmed());
+}
+
+QString storedContact(db::Database &db, const QString &employerNumber)
+{
+    return lookup::text(db,
+                        QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE %1 ORDER BY EmployerNum")
+                            .arg(kEmployerByDigits),
+                        {employerDigits(employerNumber)}, QStringLiteral("ContactNum"));
+}
 
 } // namespace
 
@@ -214,14 +231,16 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
     txtMember[11] = rs.text(QStringLiteral("Street"));
     txtMember[10] = rs.text(QStringLiteral("Barangay"));
     setZipCode(rs.text(QStringLiteral("ZipCode")));
+    // An employer only with its number: details without one would sit in
+    // closed boxes that every save refuses.
     txtEmplrNumber = rs.text(QStringLiteral("EmployerNum"));
-    txtMember[14] = rs.text(QStringLiteral("Employer Name"));
-    txtMember[13] = rs.text(QStringLiteral("Employer Address"));
+    txtMember[14] = employerOpen() ? rs.text(QStringLiteral("Employer Name")) : QString();
+    txtMember[13] = employerOpen() ? rs.text(QStringLiteral("Employer Address")) : QString();
     txtMember[15] = rs.isNull(QStringLiteral("Form1User")) ? userName() : rs.text(QStringLiteral("Form1User"));
     const QDateTime received = rs.dateTime(QStringLiteral("Form1date"));
     dtpReceived = received.isValid() ? received.date() : today();
     optPat = memberSexOption(rs.text(QStringLiteral("MemberSex")));
-    txtEmpContactNum = rs.text(QStringLiteral("ContactNum"));
+    showContact(rs.text(QStringLiteral("ContactNum")));
     if (!txtMemNumber.isEmpty())
         LoadRelationship();
 }
@@ -274,9 +293,9 @@ void Form1Entry::afterSearch()
 {
     const Globals &g = globals();
     ClearEntryFields();
-    // The number and contact of the claim shown before are not this claim's.
+    // The number of the claim shown before is not this claim's (its
+    // employer's contact number went with the employer).
     txtPxPIN.clear();
-    txtEmpContactNum.clear();
     if (g.gForm1Key.isEmpty())
         return;
     LoadPatientInfo();
@@ -372,16 +391,28 @@ QString Form1Entry::memberTypeCode() const
 void Form1Entry::setEmplrNumber(const QString &text)
 {
     txtEmplrNumber = text;
-    if (employerOpen())
+    if (!employerOpen()) {
+        txtMember[14].clear();
+        txtMember[13].clear();
+        showContact(QString());
         return;
-    txtMember[14].clear();
-    txtMember[13].clear();
-    txtEmpContactNum.clear();
+    }
+    // The contact box speaks for the employer shown: another employer's
+    // number brings that employer's own, never the one shown before.
+    if (employerDigits(text) != contactEmployer_)
+        showContact(storedContact(shared(), text));
 }
 
 bool Form1Entry::employerOpen() const
 {
-    return !txtEmplrNumber.trimmed().isEmpty();
+    return employerDetailsOpen(txtEmplrNumber);
+}
+
+void Form1Entry::showContact(const QString &stored)
+{
+    contactEmployer_ = employerOpen() ? employerDigits(txtEmplrNumber) : QString();
+    contactShown_ = employerOpen() ? stored : QString();
+    txtEmpContactNum = contactShown_;
 }
 
 void Form1Entry::fillEmployer()
@@ -659,8 +690,7 @@ bool Form1Entry::SaveForm1()
     // The records keep an employer's name, address and contact number by
     // its number: without one they would be dropped while the form says
     // saved.
-    if (!employerOpen() && !(txtMember[14].trimmed().isEmpty() && txtMember[13].trimmed().isEmpty() &&
-                             txtEmpContactNum.trimmed().isEmpty())) {
+    if (employerDetailsStranded(txtEmplrNumber, {txtMember[14], txtMember[13], txtEmpContactNum})) {
         focus = QStringLiteral("txtEmplrNumber");
         ui::msgBox(kEmployerNumberNeeded, ui::Icon::Information, QStringLiteral("MESSAGE"));
         return false;
@@ -713,8 +743,11 @@ bool Form1Entry::SaveForm1()
     const bool ownStored = !txtPxPIN.isEmpty() && storeOwnMemberNumber(db, hospNum, txtPxPIN);
     const bool usedStored = storeUsedMemberNumber(db, key, txtMemNumber);
     db.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, member, relationshipCode(optRelative)});
-    db.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE REPLACE(EmployerNum, '-', '') = ?"),
-               {withoutDashes(txtEmpContactNum), withoutDashes(employer)});
+    // Only a contact number the clerk changed for the employer shown is
+    // written; the one shown as stored stays as it is stored.
+    if (employerOpen() && txtEmpContactNum != contactShown_)
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = ? WHERE %1").arg(kEmployerByDigits),
+                   {withoutDashes(txtEmpContactNum), employerDigits(employer)});
     modTemp::InsertLogs(db, code, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Claim Form 1"), key);
     if (ownStored)
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code, QStringLiteral("Update Own_PHICMemberNumber: ") + ownNumber,
@@ -725,6 +758,7 @@ bool Form1Entry::SaveForm1()
                                          version);
     save.commit();
     typeShown_ = cmbType.listIndex;
+    contactShown_ = txtEmpContactNum;
     return true;
 }
 

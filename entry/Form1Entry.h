@@ -63,11 +63,6 @@ QString relationshipCode(int optRelative);
 // entry window sets neither).
 void showClaimForm1();
 
-// The save's refusal of an employer's name, address or contact number
-// typed without the employer's number.
-inline const QString kEmployerNumberNeeded =
-    QStringLiteral("Employer # is required to save the employer's name, address and contact number.");
-
 class Form1Entry {
 public:
     Form1Entry();
@@ -155,12 +150,16 @@ public:
     // An option turning on runs its click rule (optRelative_Click).
     void setRelationship(int option);
     // The employer number box: emptied, it leaves no employer, and the
-    // employer's name, address and contact number are emptied with it.
+    // employer's name, address and contact number are emptied with it. A
+    // number of another employer shows that employer's stored contact
+    // number (none when it has none or is not on file): the contact box
+    // always holds the contact of the employer shown, so that no employer's
+    // number reaches another's record.
     void setEmplrNumber(const QString &text);
     // Whether the employer's name, address and contact number are open to
     // the clerk: only while the employer number box holds a number, as the
     // records keep them by that number and a save could store them nowhere
-    // else.
+    // else (employerDetailsOpen).
     bool employerOpen() const;
 
     // ---- Look-ups and keys ---------------------------------------------
@@ -197,7 +196,8 @@ public:
     // which it could store nowhere). A failing statement throws and leaves
     // nothing written. The membership type is written where the clerk
     // changed it; else the member's stored type stays (a member without
-    // one takes the type shown).
+    // one takes the type shown). The employer's contact number is written
+    // only where the clerk changed the one shown for that employer.
     bool SaveForm1();
     void checkMemberData();
     void btnRefresh_Click();
@@ -214,6 +214,9 @@ private:
     bool approved(const QString &remarks) const;
     void fillMember();
     void fillEmployer();
+    // The contact box shows this stored contact number of the employer now
+    // in the number box (none without an employer).
+    void showContact(const QString &stored);
     QString employeeCode() const;
     QString userName() const;
     QDate today() const;
@@ -224,6 +227,11 @@ private:
     // save left it: a type still shown so is not the clerk's change, and the
     // save keeps the member's stored one.
     int typeShown_ = -1;
+    // The employer the contact box speaks for (its number as the contact
+    // is stored by: trimmed, without dashes) and the contact number shown
+    // for it as stored: a box still holding that is not the clerk's change.
+    QString contactEmployer_;
+    QString contactShown_;
 };
 
 } // namespace cd::entry

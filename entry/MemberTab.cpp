@@ -39,14 +39,14 @@ void fillMember(db::Database &db, const ClaimRecord::MemberObject &m, EntryForm 
 {
     ClaimFields &c = f.claim;
     const QString province = c.txtMember[4];
-    showMember(m, c, EmployerNumber::Shown);
+    showMember(m, c);
     c.txtMember[4] = zip.FindZip(m.ZipCode) ? zip.Province : province;
     f.optPat = memberSexOption(storedMemberSex(db, m.MemberPIN));
 }
 
 } // namespace
 
-void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber)
+void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
 {
     c.txtMemNumber = m.MemberPIN;
     c.txtMember[0] = m.LastName;
@@ -56,8 +56,7 @@ void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumb
     c.txtMember[2] = m.Barangay;
     c.txtMember[3] = m.ZipCode;
     c.txtMember[4] = m.Province;
-    if (employerNumber == EmployerNumber::Shown)
-        c.txtEmplrNumber = m.Employer.EmployerNumber;
+    c.txtEmplrNumber = m.Employer.EmployerNumber;
     c.txtMember[5] = m.Employer.EmployerName;
     c.txtMember[6] = m.Employer.EmployerAddress;
     c.dtpBday = m.BirthDate;
@@ -187,6 +186,15 @@ bool memberPicked(db::Database &db, EntryForm &f, const QStringList &memberTypeC
         return false;
     fillMember(db, claim.Member, f, zip);
     return true;
+}
+
+bool employerNumberChanged(const QString &number, QString &name, QString &address)
+{
+    if (employerDetailsOpen(number))
+        return true;
+    name.clear();
+    address.clear();
+    return false;
 }
 
 bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim)

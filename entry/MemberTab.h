@@ -56,9 +56,9 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
 
 // The member held by the claim record's member object into the member's
 // boxes (number, names, address with the member's province, birth date)
-// and his employer's (the employer's number only when it is shown).
-enum class EmployerNumber { Shown, Kept };
-void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c, EmployerNumber employerNumber);
+// and his employer's: number, name and address, the details always with
+// the number they are kept by.
+void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c);
 
 // A member not on file: his names, address, birth date and employer
 // (number, name and address) shown empty, so that no other member's reach
@@ -88,6 +88,10 @@ QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)
 
 // The employer of a number: number, name and address filled when found.
 bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim);
+// The employer's name and address boxes are open only while the employer
+// number box holds a number (employerDetailsOpen), as the records keep them
+// by it; a number emptied empties them.
+bool employerNumberChanged(const QString &number, QString &name, QString &address);
 // Enter in the employer number box: a number found fills the employer; one
 // not found empties the name and address; an empty box changes nothing.
 enum class Lookup { Empty, Found, NotFound };

@@ -185,6 +185,20 @@ void ClaimEntryWindow::connectMemberTab()
         provinceFollowsZipCode(txtMember[3], txtMember[4]);
 
     selectAllOnFocus(txtEmplrNumber);
+    // The employer's name and address are open only while there is a number
+    // to keep them by; emptying the number empties them.
+    const auto employerFollowsNumber = [this] {
+        QString name = txtMember[5]->text();
+        QString address = txtMember[6]->text();
+        const bool open = employerNumberChanged(txtEmplrNumber->text(), name, address);
+        for (const auto &[box, text] : {std::pair{txtMember[5], name}, {txtMember[6], address}}) {
+            if (box->text() != text)
+                box->setText(text);
+            box->setEnabled(open);
+        }
+    };
+    ui::onChange(txtEmplrNumber, employerFollowsNumber);
+    employerFollowsNumber();
     ui::onKeyPress(txtEmplrNumber, [this](int &key) {
         if (key == ui::keys::Enter)
             employerNumberEntered();

@@ -7,6 +7,8 @@
 #include "platform/db/Upsert.h"
 #include "platform/fmt/Format.h"
 
+#include <algorithm>
+
 namespace cd {
 
 namespace {
@@ -433,12 +435,26 @@ int ClaimRecord::PaymentsObject::insertPayment(db::Database &db, const QString &
     return order;
 }
 
+bool employerDetailsOpen(const QString &employerNumber)
+{
+    return !employerNumber.trimmed().isEmpty();
+}
+
+bool employerDetailsStranded(const QString &employerNumber, const QStringList &details)
+{
+    return !employerDetailsOpen(employerNumber) &&
+           std::any_of(details.begin(), details.end(), [](const QString &d) { return !d.trimmed().isEmpty(); });
+}
+
 void ClaimRecord::SaveClaim()
 {
     db::Database &d = db();
     const QString key = IDNum.trimmed();
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("The claim record holds no claim to save."));
+    const QString employer = Member.Employer.EmployerNumber.trimmed();
+    if (employerDetailsStranded(employer, {Member.Employer.EmployerName, Member.Employer.EmployerAddress}))
+        throw db::DbError(kEmployerNumberNeeded);
     db::Transaction save(d);
     const QDateTime discharged = DischargeDate == loadedDischargeText_ ? loadedDischarge_
                                  : DischargeDate.trimmed().isEmpty()
@@ -474,7 +490,6 @@ void ClaimRecord::SaveClaim()
     }
 
     if (!pin.isEmpty()) {
-        const QString employer = Member.Employer.EmployerNumber.trimmed();
         QStringList columns = {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
                                QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
                                QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum")};
@@ -487,11 +502,13 @@ void ClaimRecord::SaveClaim()
         }
         db::upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin}, columns,
                    values);
-        if (!employer.isEmpty())
-            db::upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
-                       {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
-                       {Member.Employer.EmployerName, Member.Employer.EmployerAddress});
     }
+    // The employer's row is its number's, whether or not a member is given:
+    // its name and address shown are never dropped for want of a member.
+    if (employerDetailsOpen(employer))
+        db::upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+                   {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
+                   {Member.Employer.EmployerName, Member.Employer.EmployerAddress});
 
     for (int i = 1; i <= Diagnoses.List.Count(); ++i) {
         const DiagnosisRow &r = Diagnoses.List.Item(i);

@@ -15,11 +15,22 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
 
 namespace cd {
+
+// The records keep an employer's name, address and contact number by the
+// employer's number: a number (blanks aside) opens them to the clerk;
+// without one a save would have nowhere to store them.
+bool employerDetailsOpen(const QString &employerNumber);
+// Details given (blanks aside) without the number they are kept by, which a
+// save would drop: every save refuses them (kEmployerNumberNeeded).
+bool employerDetailsStranded(const QString &employerNumber, const QStringList &details);
+inline const QString kEmployerNumberNeeded =
+    QStringLiteral("Employer # is required to save the employer's name, address and contact number.");
 
 class ClaimRecord : public DataComponent {
 public:
@@ -80,9 +91,11 @@ public:
     // diagnosis number, the charges table and the doctors' slots of
     // physicians 1 and 2, surgeons 1 to 4 and anesthesiologists 1 to 4.
     // Physicians 3 and 4 and the cardiologists keep what their own saves
-    // stored. Runs inside the caller's transaction when there is one, so a
+    // stored. The employer's row is written by its number, with or without a
+    // member. Runs inside the caller's transaction when there is one, so a
     // failure leaves the whole save unwritten. A record without a key is no
-    // claim to save (DbError).
+    // claim to save, and an employer's name or address without the
+    // employer's number could be stored nowhere (DbError, nothing written).
     void SaveClaim();
 
     QString IDNum; // the claim key

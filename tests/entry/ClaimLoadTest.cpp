@@ -559,7 +559,9 @@ TEST_P(ClaimLoad, ANewVisitStartsFromTheVisit)
     EXPECT_EQ(c.optCondition, 0);
     EXPECT_TRUE(c.optPatMale);
     EXPECT_EQ(c.txtMemNumber, QStringLiteral("3307654321"));
-    EXPECT_EQ(c.txtEmplrNumber, QStringLiteral("KEPT"));
+    // The member's employer comes whole, with the number a save keeps its
+    // name and address by, never beside the number shown before.
+    EXPECT_EQ(c.txtEmplrNumber, QStringLiteral("EMP-7"));
     EXPECT_EQ(c.txtMember[5], QStringLiteral("Rice Mill"));
     // A hemodialysis visit.
     EXPECT_EQ(c.txtAdmDx, QStringLiteral("ESRD ON HD"));
@@ -747,7 +749,7 @@ TEST_P(ClaimLoad, TheOldScheduleBesideTheOtherColumns)
         EXPECT_EQ(v.dpDcrTimeEnabled, c.timeEnabled);
         EXPECT_EQ(v.claim.txtMemNumber, QStringLiteral("KEPT"));
         EXPECT_EQ(v.claim.txtMember[7], QStringLiteral("KEPT"));
-        EXPECT_EQ(v.claim.txtEmplrNumber, QStringLiteral("KEPT"));
+        EXPECT_EQ(v.claim.txtEmplrNumber, QStringLiteral("EMP-7")) << "the employer with its number";
         EXPECT_EQ(v.claim.dtpBday, QDate(1960, 1, 1));
         EXPECT_EQ(v.claim.txtMember[0], QStringLiteral("BAUTISTA"));
         EXPECT_EQ(v.claim.txtMember[5], QStringLiteral("Rice Mill"));

@@ -21,6 +21,7 @@
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/WriteStops.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/StoredRows.h"
 #include "tests/support/TickBox.h"
 
 #include <QApplication>
@@ -222,6 +223,95 @@ TEST_P(EntryTabs, AMemberNotFoundTakesNoEarlierEmployerIntoTheSave)
     EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '190501234567'")),
               QVariant(QStringLiteral("E-77")))
         << "the earlier member keeps his";
+}
+
+// The records keep an employer's name and address by its number. In every
+// entry window the two boxes are closed while the number box is empty,
+// open with a number and are emptied with it; a save finding either
+// without a number refuses with a word and writes nothing, and with the
+// number it stores them and the member's employer.
+TEST_P(EntryTabs, AnEmployersDetailsAreOpenOnlyWithItsNumberAndNeverDropped)
+{
+    const auto closedOrOpen = [](ClaimEntryWindow &w) {
+        return QString(w.txtMember[5]->isEnabled() ? u'1' : u'0') + (w.txtMember[6]->isEnabled() ? u'1' : u'0');
+    };
+    const auto employerSaved = [&](ClaimEntryWindow &w, const QString &key) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        EXPECT_EQ(w.txtEmplrNumber->text(), QString()) << "the member has no employer";
+        EXPECT_EQ(closedOrOpen(w), QStringLiteral("00"));
+        w.txtEmplrNumber->setFocus();
+        QTest::keyClicks(w.txtEmplrNumber, QStringLiteral("E-55"));
+        EXPECT_EQ(closedOrOpen(w), QStringLiteral("11"));
+        QTest::keyClicks(w.txtMember[5], QStringLiteral("PIER FIVE"));
+        w.txtEmplrNumber->selectAll();
+        QTest::keyClick(w.txtEmplrNumber, Qt::Key_Backspace);
+        EXPECT_EQ(closedOrOpen(w), QStringLiteral("00"));
+        EXPECT_EQ(w.txtMember[5]->text() + w.txtMember[6]->text(), QString());
+
+        // An address somehow held without a number.
+        w.txtMember[6]->setText(QStringLiteral("PIER 5, MANILA"));
+        const StoredRows before = storedRows(db());
+        ui.expectMessage(kEmployerNumberNeeded).withTitle(QStringLiteral("MESSAGE"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList());
+
+        w.txtEmplrNumber->setText(QStringLiteral(" E-55"));
+        w.txtMember[5]->setText(QStringLiteral("PIER FIVE"));
+        w.txtMember[6]->setText(QStringLiteral("PIER 5, MANILA"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer "
+                                             "WHERE EmployerNum = 'E-55'"))
+                      .toString(),
+                  QStringLiteral("PIER FIVE|PIER 5, MANILA"));
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                       "'190501234567'")),
+                  QVariant(QStringLiteral("E-55")));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                      .toString(),
+                  QStringLiteral("190501234567"));
+        ui::unloadAll();
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = NULL"));
+    };
+    for (const char *key : {"1001", "1002", "1003", "1004"})
+        admission(QString::fromLatin1(key));
+    employerSaved(shown(QStringLiteral("1001")), QStringLiteral("1001"));
+    employerSaved(shown<frmEntry>(QStringLiteral("1002")), QStringLiteral("1002"));
+    employerSaved(shown<frmOldEntry>(QStringLiteral("1003")), QStringLiteral("1003"));
+    employerSaved(shown<frmDirect>(QStringLiteral("1004")), QStringLiteral("1004"));
+}
+
+// A new visit shows the member's employer with its number in every entry
+// window: its name and address never stand without the number a save keeps
+// them by, and a save leaves the member his employer.
+TEST_P(EntryTabs, ANewVisitShowsTheMembersEmployerWithItsNumber)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA')"));
+    const auto visited = [&](ClaimEntryWindow &w) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-77"));
+        EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("RICE MILL INC."));
+        EXPECT_TRUE(w.txtMember[5]->isEnabled() && w.txtMember[6]->isEnabled());
+        w.txtDays->setText(QStringLiteral("1"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                       "'190501234567'")),
+                  QVariant(QStringLiteral("E-77")));
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'")),
+                  QVariant(QStringLiteral("RICE MILL INC.")));
+        ui::unloadAll();
+    };
+    for (const char *key : {"3001B", "3002B", "3003B"})
+        admission(QString::fromLatin1(key));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
+    visited(shown(QStringLiteral("3001B")));
+    visited(shown<frmEntry>(QStringLiteral("3002B")));
+    visited(shown<frmOldEntry>(QStringLiteral("3003B")));
 }
 
 TEST_P(EntryTabs, TheListsOfMembersEmployersAndZipCodes)

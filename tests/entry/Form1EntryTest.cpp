@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
 
 using namespace cd;
@@ -322,7 +323,7 @@ TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
             f.txtMember[14].clear();
             f.txtMember[13].clear();
             (c.box ? f.txtMember[c.box] : f.txtEmpContactNum) = QStringLiteral("032-555-0101");
-            ui.expectMessage(entry::kEmployerNumberNeeded).withTitle(QStringLiteral("MESSAGE"));
+            ui.expectMessage(kEmployerNumberNeeded).withTitle(QStringLiteral("MESSAGE"));
             f.cmdCheckMDR_Click();
             ui.verify();
             EXPECT_FALSE(f.closeRequested);
@@ -358,6 +359,93 @@ TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
         EXPECT_EQ(again.txtEmplrNumber, QString());
         EXPECT_EQ(again.txtEmpContactNum, QString());
     }
+}
+
+// The contact box speaks for the employer shown. However another employer
+// comes (Enter on its number, the employer list, a member with his
+// employer, its number typed alone), the box shows that employer's stored
+// contact number, or none, never the one shown before; a save then writes
+// no employer's contact over another's, nor rewrites one shown as stored.
+// A contact number the clerk types for the employer shown is stored.
+TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE', '0322222222'), "
+                                "('03-0000000-3', 'GAMMA INC', 'TALISAY', NULL)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                                "ZipCode, EmployerNum) VALUES ('190509999999', '2', 'SY', 'LEA', '6000', "
+                                "'02-0000000-2')"));
+    std::optional<QString> listed;
+    globals().gEmployerList->Picker = [&](const PickRequest &) { return listed; };
+    const auto contacts = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare.tbMedEmployer "
+                                             "ORDER BY EmployerNum"))
+            .join(u' ')
+            .replace(u'|', u'=');
+    };
+    const QString stored = QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=");
+
+    enum How { Left, Entered, Listed, ByMember, Typed };
+    const struct {
+        const char *what;
+        How how;
+        const char *employer, *shown;
+    } cases[] = {
+        {"the employer left as shown", Left, "01-2345678-9", "032-111-1111"},
+        {"Enter on another's number", Entered, "02-0000000-2", "0322222222"},
+        {"Enter on one without a contact", Entered, "03-0000000-3", ""},
+        {"Enter on a number not on file", Entered, "09-9999999-9", ""},
+        {"the employer list", Listed, "02-0000000-2", "0322222222"},
+        {"the employer list, one without a contact", Listed, "03-0000000-3", ""},
+        {"a member with his employer", ByMember, "02-0000000-2", "0322222222"},
+        {"another's number typed", Typed, "03-0000000-3", ""},
+        {"another's number typed with blanks around it", Typed, " 02-0000000-2 ", "0322222222"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString employer = QString::fromLatin1(c.employer);
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("032-111-1111"));
+        switch (c.how) {
+        case Left:
+            break;
+        case Entered:
+            f.setEmplrNumber(employer);
+            f.employerNumberEntered();
+            break;
+        case Listed:
+            listed = employer;
+            f.cmdEmployerList_Click();
+            break;
+        case ByMember:
+            f.setMemNumber(QStringLiteral("190509999999"));
+            f.memberNumberEntered();
+            break;
+        case Typed:
+            f.setEmplrNumber(employer);
+            break;
+        }
+        EXPECT_EQ(f.txtEmplrNumber, employer);
+        EXPECT_EQ(f.txtEmpContactNum, QString::fromLatin1(c.shown));
+        f.cmdCheckMDR_Click();
+        ASSERT_TRUE(f.closeRequested);
+        EXPECT_EQ(contacts().remove(QStringLiteral(" 09-9999999-9=")), stored) << "a new employer's row has none";
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = '01-2345678-9'"));
+    }
+
+    // Typed for the employer shown, after another was shown: stored for it
+    // alone; the same number typed again with dashes keeps what was typed.
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    f.setEmplrNumber(QStringLiteral("03-0000000-3"));
+    f.txtEmpContactNum = QStringLiteral("032-333-3333");
+    f.setEmplrNumber(QStringLiteral("03-0000000-3 "));
+    EXPECT_EQ(f.txtEmpContactNum, QStringLiteral("032-333-3333"));
+    f.cmdCheckMDR_Click();
+    ASSERT_TRUE(f.closeRequested);
+    EXPECT_EQ(contacts().remove(QStringLiteral(" 09-9999999-9=")),
+              QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=0323333333"));
 }
 
 // The birth date picker shows the day: a save that leaves it keeps the

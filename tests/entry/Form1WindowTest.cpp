@@ -135,6 +135,38 @@ TEST_P(Form1Window, AnEmployersDetailsAreOpenOnlyWithItsNumber)
     EXPECT_EQ(w.core().txtEmpContactNum, QString());
 }
 
+// Another employer typed and entered: the contact box shows that
+// employer's own contact number, and the save leaves both employers' as
+// they are stored.
+TEST_P(Form1Window, TheContactBoxShowsTheEmployerChosensOwn)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE', '0322222222')"));
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    EXPECT_EQ(w.txtEmpContactNum->text(), QStringLiteral("032-111-1111"));
+
+    w.txtEmplrNumber->setFocus();
+    w.txtEmplrNumber->selectAll();
+    QTest::keyClicks(w.txtEmplrNumber, QStringLiteral("02-0000000-2"));
+    QTest::keyClick(w.txtEmplrNumber, Qt::Key_Return);
+    EXPECT_EQ(w.txtMember[14]->text(), QStringLiteral("BETA CORP"));
+    EXPECT_EQ(w.txtEmpContactNum->text(), QStringLiteral("0322222222"));
+    EXPECT_EQ(w.core().txtEmpContactNum, QStringLiteral("0322222222"));
+
+    w.cmdCheckMDR_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(value(QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE EmployerNum = '01-2345678-9'"))
+                  .toString(),
+              QStringLiteral("032-111-1111"));
+    EXPECT_EQ(value(QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE EmployerNum = '02-0000000-2'"))
+                  .toString(),
+              QStringLiteral("0322222222"));
+}
+
 TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
 {
     choose(QStringLiteral("1001"));

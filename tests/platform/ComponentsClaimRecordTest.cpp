@@ -426,6 +426,55 @@ TEST_P(ClaimRecordTest, MembersAndEmployersByTheirNumbers)
     EXPECT_TRUE(other.Member.LastName.isEmpty());
 }
 
+// The records keep an employer's name and address by the employer's
+// number: a save given them without one refuses and writes nothing, rather
+// than drop them; with a number they are stored, with or without a member.
+TEST_P(ClaimRecordTest, AnEmployersDetailsAreSavedByItsNumberOrRefused)
+{
+    const auto employers = [this] {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedEmployer")).toInt();
+    };
+    const struct {
+        const char *what, *number, *name, *address;
+    } refused[] = {{"a name", "", "RICE MILL", ""},
+                   {"an address", "", "", "BAY, LAGUNA"},
+                   {"a name, the number blank", "   ", "RICE MILL", ""}};
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.what);
+        fill(claim, QStringLiteral("1001"));
+        claim.Member.Employer.EmployerNumber = QString::fromLatin1(c.number);
+        claim.Member.Employer.EmployerName = QString::fromLatin1(c.name);
+        claim.Member.Employer.EmployerAddress = QString::fromLatin1(c.address);
+        try {
+            claim.SaveClaim();
+            ADD_FAILURE() << "saved";
+        } catch (const db::DbError &e) {
+            EXPECT_EQ(e.message(), kEmployerNumberNeeded);
+        }
+        EXPECT_EQ(count("tbMedPatient", QStringLiteral("1001")), 0);
+        EXPECT_EQ(employers(), 0);
+    }
+
+    // Neither: no employer, the member stored without one.
+    fill(claim, QStringLiteral("1001"));
+    claim.Member.Employer.EmployerNumber.clear();
+    claim.Member.Employer.EmployerName = QStringLiteral("  ");
+    claim.Member.Employer.EmployerAddress.clear();
+    claim.SaveClaim();
+    EXPECT_EQ(employers(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")).toString(), QString());
+
+    // A number without a member: the employer's row still takes them.
+    claim.Member.MemberPIN.clear();
+    claim.Member.Employer.EmployerNumber = QStringLiteral(" EMP-2 ");
+    claim.Member.Employer.EmployerName = QStringLiteral("BAY GARMENTS CO.");
+    claim.Member.Employer.EmployerAddress = QStringLiteral("BAY");
+    claim.SaveClaim();
+    ASSERT_TRUE(loaded.Member.Employer.LoadEmployer(QStringLiteral("EMP-2")));
+    EXPECT_EQ(loaded.Member.Employer.EmployerName, QStringLiteral("BAY GARMENTS CO."));
+    EXPECT_EQ(loaded.Member.Employer.EmployerAddress, QStringLiteral("BAY"));
+}
+
 TEST_P(ClaimRecordTest, ALoadedClaimSavedAgainLosesNothing)
 {
     // A visit with its discharge time, and the computation's charges without
