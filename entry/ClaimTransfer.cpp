@@ -1,7 +1,7 @@
 #include "entry/ClaimTransfer.h"
 
 #include "entry/EntryError.h"
-#include "entry/StoredMoments.h"
+#include "common/StoredMoments.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/db/Database.h"

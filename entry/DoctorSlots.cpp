@@ -3,7 +3,7 @@
 #include "common/DoctorInfo.h"
 #include "common/PatientLookups.h"
 #include "entry/EntryError.h"
-#include "entry/StoredMoments.h"
+#include "common/StoredMoments.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/Database.h"

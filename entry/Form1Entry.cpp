@@ -16,7 +16,7 @@
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
 #include "entry/PackageAndMemberLoaders.h"
-#include "entry/StoredMoments.h"
+#include "common/StoredMoments.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"

@@ -2,7 +2,7 @@
 
 #include "common/SaveTurns.h"
 #include "common/ConfinementDates.h"
-#include "entry/StoredMoments.h"
+#include "common/StoredMoments.h"
 #include "platform/components/PatientComponent.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/DateText.h"

@@ -1,7 +1,7 @@
 #include "entry/SpecialConsiderations.h"
 
 #include "entry/EntryError.h"
-#include "entry/StoredMoments.h"
+#include "common/StoredMoments.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 

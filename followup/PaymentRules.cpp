@@ -1,6 +1,7 @@
 #include "followup/PaymentRules.h"
 
 #include "common/Sites.h"
+#include "common/StoredMoments.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
@@ -314,7 +315,7 @@ QDateTime savedDay(const QDateTime &stored, const QDate &shown)
 
 QDateTime savedDay(const QDateTime &stored, const QDateTime &chosen)
 {
-    return stored.isValid() && chosen.isValid() && stored.date() == chosen.date() ? stored : chosen;
+    return keptMoment(stored, chosen, ShownTo::Day);
 }
 
 QString dayText(const QDateTime &day)

@@ -1,6 +1,6 @@
-#include "entry/StoredMoments.h"
+#include "common/StoredMoments.h"
 
-namespace cd::entry {
+namespace cd {
 
 QDateTime keptMoment(const QDateTime &stored, const QDateTime &shown, ShownTo precision)
 {
@@ -12,4 +12,4 @@ QDateTime keptMoment(const QDateTime &stored, const QDateTime &shown, ShownTo pr
     return s.hour() == w.hour() && s.minute() == w.minute() && s.second() == w.second() ? stored : shown;
 }
 
-} // namespace cd::entry
+} // namespace cd

@@ -6,7 +6,7 @@
 // show it as stored, and writes the value shown once the clerk changed it.
 #include <QDateTime>
 
-namespace cd::entry {
+namespace cd {
 
 enum class ShownTo { Day, Second };
 
@@ -14,4 +14,4 @@ enum class ShownTo { Day, Second };
 // `shown` (also when either is none).
 QDateTime keptMoment(const QDateTime &stored, const QDateTime &shown, ShownTo precision);
 
-} // namespace cd::entry
+} // namespace cd
