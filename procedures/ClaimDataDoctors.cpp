@@ -1,6 +1,7 @@
 // The claim data's procedures of doctors: the claim form's doctor slots
 // saved apart from the claim record, the doctors of one role as the forms
 // print them, and the doctors of the claim's computation in their order.
+#include "platform/components/DoctorRoles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -11,15 +12,6 @@
 namespace {
 
 using namespace cd;
-
-// The slots of the claim form's doctors: doctor n (1 to 5) of a role in
-// row 4n-3 (physician), 4n-2 (surgeon), 4n-1 (cardiologist), 4n
-// (anesthesiologist).
-QString roleOfRow(int row)
-{
-    static const char *const roles[] = {"P", "S", "C", "A"};
-    return QString::fromLatin1(roles[(row - 1) % 4]);
-}
 
 // Stores one slot of a claim by its grid row, filled or not, with the
 // doctor's name and numbers from the build file as they are today.
@@ -41,7 +33,7 @@ db::Recordset saveSlot(db::ProcedureCall &call, const char *procedure)
                                                                doctor.text(QStringLiteral("FirstName")),
                                                                doctor.text(QStringLiteral("MiddleName")));
     const QDateTime performed = call.dateTime(3);
-    const db::Params values{roleOfRow(static_cast<int>(row)), code, name, call.text(2),
+    const db::Params values{doctors::roleLetter(doctors::roleOfSlot(static_cast<int>(row))), code, name, call.text(2),
                             performed.isValid() ? QVariant(performed) : QVariant(),
                             QVariant::fromValue(call.money(4)), QVariant::fromValue(call.money(5)),
                             QVariant::fromValue(call.money(6)), doctor.isEmpty() ? QString() : doctor.text(QStringLiteral("PhilHealthNum")),

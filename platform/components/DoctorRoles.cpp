@@ -33,6 +33,16 @@ int claimFormSlot(Role role, int number)
     return 4 * number - 3 + static_cast<int>(role);
 }
 
+Role roleOfSlot(int slot)
+{
+    return static_cast<Role>((slot - 1) % 4);
+}
+
+QString roleLetter(Role role)
+{
+    return QString(QLatin1Char("PSCA"[static_cast<int>(role)]));
+}
+
 QString roleName(Role role)
 {
     switch (role) {

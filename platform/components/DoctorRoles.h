@@ -32,6 +32,9 @@ Role roleOfTag(const QString &tag);
 // doctors): row 4n-3 for a physician, 4n-2 a surgeon, 4n-1 a cardiologist,
 // 4n an anesthesiologist.
 int claimFormSlot(Role role, int number);
+// The role of a claim form's slot (from 1), and the letter its row stores.
+Role roleOfSlot(int slot);
+QString roleLetter(Role role);
 
 // The role as the forms name it: "Physician", "Surgeon", "Cardiologist",
 // "Anesthesiologist".

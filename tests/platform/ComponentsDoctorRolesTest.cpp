@@ -57,3 +57,22 @@ TEST(DoctorRoles, AListNamesEachDoctorsRoleByItsTag)
     for (const auto &c : cases)
         EXPECT_EQ(listedRoleName(QString::fromLatin1(c.tag)), QString::fromLatin1(c.name)) << c.tag;
 }
+
+// A slot of the claim form and the role and number that place a doctor there
+// answer each other, so the slot a save writes carries the role its doctor
+// is read back by.
+TEST(DoctorRoles, ASlotAndTheRoleThatFillsItAnswerEachOther)
+{
+    for (int number = 1; number <= 5; ++number) {
+        for (Role role : {Role::Physician, Role::Surgeon, Role::Cardiologist, Role::Anesthesiologist}) {
+            const int slot = claimFormSlot(role, number);
+            EXPECT_EQ(roleOfSlot(slot), role) << slot;
+            const QString tag = number == 1 ? roleLetter(role) : roleLetter(role) + QString::number(number);
+            const auto read = readRoleTag(tag);
+            ASSERT_TRUE(read.has_value()) << tag.toStdString();
+            EXPECT_EQ(claimFormSlot(read->role, read->number), slot) << tag.toStdString();
+        }
+    }
+    EXPECT_EQ(claimFormSlot(Role::Physician, 3), 9);
+    EXPECT_EQ(claimFormSlot(Role::Cardiologist, 4), 15);
+}
