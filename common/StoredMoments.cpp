@@ -12,4 +12,9 @@ QDateTime keptMoment(const QDateTime &stored, const QDateTime &shown, ShownTo pr
     return s.hour() == w.hour() && s.minute() == w.minute() && s.second() == w.second() ? stored : shown;
 }
 
+QDateTime keptDay(const QDateTime &stored, const QDate &shown)
+{
+    return keptMoment(stored, shown.isValid() ? QDateTime(shown, QTime(0, 0)) : QDateTime(), ShownTo::Day);
+}
+
 } // namespace cd

@@ -13,5 +13,9 @@ enum class ShownTo { Day, Second };
 // The stored value while `shown` equals it to the precision shown, else
 // `shown` (also when either is none).
 QDateTime keptMoment(const QDateTime &stored, const QDateTime &shown, ShownTo precision);
+// A day shown alone (a date picker's, a grid's date): the stored value
+// while it is the stored day, else the day shown at its start; none for
+// none.
+QDateTime keptDay(const QDateTime &stored, const QDate &shown);
 
 } // namespace cd

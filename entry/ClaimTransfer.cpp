@@ -250,9 +250,7 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     const db::Recordset member = db.query(
         QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {f.txtMemNumber.trimmed()});
     const QDateTime storedBirth = member.isEmpty() ? QDateTime() : member.dateTime(QStringLiteral("BirthDate"));
-    const QDateTime shownBirth = f.dtpBday.isValid() ? QDateTime(f.dtpBday, QTime(0, 0)) : QDateTime();
-    claim.Member.BirthDate =
-        storedBirth.isValid() && keptMoment(storedBirth, shownBirth, ShownTo::Day) == storedBirth ? QDate() : f.dtpBday;
+    claim.Member.BirthDate = storedBirth.isValid() && keptDay(storedBirth, f.dtpBday) == storedBirth ? QDate() : f.dtpBday;
     claim.Member.Employer.EmployerName = f.txtMember[5];
     claim.Member.Employer.EmployerAddress = f.txtMember[6];
 

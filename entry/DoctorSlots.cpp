@@ -106,7 +106,7 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
                                      .arg(rules.doctorRowCaptions.value(row - 1).trimmed(), dateCell));
             // The cell shows the day: still the stored one, the stored value
             // goes whole.
-            performed = keptMoment(held.value_or(QDateTime()), QDateTime(read->date(), QTime(0, 0)), ShownTo::Day);
+            performed = keptDay(held.value_or(QDateTime()), read->date());
         }
         auto fee = [&](int col) {
             return QVariant::fromValue(num::Currency::fromDouble(fmt::leadingNumber(g.textMatrix(row, col))));

@@ -721,9 +721,7 @@ bool Form1Entry::SaveForm1()
     }
     // A birth date still on the stored day is the stored value whole, with
     // the time of day and milliseconds the picker does not show.
-    const QDateTime birth =
-        keptMoment(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate")),
-                   dtpBday.isValid() ? QDateTime(dtpBday, QTime(0, 0)) : QDateTime(), ShownTo::Day);
+    const QDateTime birth = keptDay(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate")), dtpBday);
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});

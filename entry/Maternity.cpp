@@ -34,7 +34,7 @@ QString momentText(const QDateTime &v, bool withTime)
 // A date picker's day; the stored value whole while it shows the stored day.
 QString dayValue(const QDateTime &stored, const QDate &d)
 {
-    return momentText(keptMoment(stored, d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(), ShownTo::Day), false);
+    return momentText(keptDay(stored, d), false);
 }
 
 // A date and its time picker, a date without its time the day's start; the

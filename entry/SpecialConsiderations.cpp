@@ -205,7 +205,7 @@ void SaveConfinementInfo(db::Database &db, const QString &admissionNo, SpecialCo
         if (!shown.isValid())
             return shown;
         const QDateTime was = stored.isEmpty() ? QDateTime() : stored.dateTime(QLatin1String(column));
-        return keptMoment(was, QDateTime(shown, QTime(0, 0)), ShownTo::Day);
+        return keptDay(was, shown);
     };
 
     db::Params args{admissionNo,

@@ -310,7 +310,7 @@ db::Recordset receiptList(db::Database &db, const QString &site, const QDate &st
 
 QDateTime savedDay(const QDateTime &stored, const QDate &shown)
 {
-    return savedDay(stored, shown.isValid() ? QDateTime(shown, QTime(0, 0)) : QDateTime());
+    return keptDay(stored, shown);
 }
 
 QDateTime savedDay(const QDateTime &stored, const QDateTime &chosen)

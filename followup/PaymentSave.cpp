@@ -161,10 +161,6 @@ QVariant denialDay(const QString &text)
     return *day;
 }
 
-} // namespace
-
-namespace {
-
 bool sameRefund(const RefundSave &a, const RefundSave &b)
 {
     return a.refunded == b.refunded && a.refundDate == b.refundDate && a.amount == b.amount &&

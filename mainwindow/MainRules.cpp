@@ -472,11 +472,7 @@ EntryWindow entryWindow(const QDate &admission, const QDateTime &acrImplementati
 PartVPrint partVStandardPrint(const std::optional<QDateTime> &admitted, const QDateTime &formsImplementationDate,
                               const QString &siteCode)
 {
-    if (!admitted)
-        return PartVPrint::Nothing;
-    if (*admitted >= formsImplementationDate)
-        return PartVPrint::BlankPartsIVAndV;
-    return siteCode == QLatin1String(site::ZUNTA) ? PartVPrint::Nothing : PartVPrint::PartV;
+    return admitted ? partVBlankPrint(*admitted, formsImplementationDate, siteCode) : PartVPrint::Nothing;
 }
 
 PartVPrint partVBlankPrint(const QDateTime &serverDate, const QDateTime &formsImplementationDate, const QString &siteCode)

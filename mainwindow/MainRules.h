@@ -198,8 +198,9 @@ bool commandAllowed(const Standing &at, const QString &item, const LoginRights &
 // results, the claim XML file, besides those above but Reason for
 // Underpayment, which opens without a claim); the four Form III and IV
 // prints of a claim (button 10 runs one) need its computation; Part V's
-// two launchers print only where partVPrint gives them something. The
-// Data Entry menu holds the items sites give, and is offered with them.
+// two launchers print only where partVStandardPrint and partVBlankPrint give
+// them something. The Data Entry menu holds the items sites give, and is
+// offered with them.
 // Each only for a login whose rights allow it there (commandAllowed).
 std::vector<OptionSetting> offeredOptions(const Standing &at, const LoginRights &login);
 

@@ -300,9 +300,9 @@ void frmTransmittalReport::layOut()
     Frame5->hide();
     layout->addWidget(Frame5);
     // The claims come to the list after the window opens (staged, or the
-    // list of another date or type): the list scrolls sideways for the room
-    // their columns need, and the window holds its size, so Add stays under
-    // the clerk's mouse from one claim to the next.
+    // list of another date or type): the window holds its size, so Add stays
+    // under the clerk's mouse from one claim to the next, and the list keeps
+    // its columns within its width (ClearGrid).
 }
 
 int frmTransmittalReport::typeIndex() const
