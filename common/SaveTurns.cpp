@@ -1,6 +1,7 @@
 #include "common/SaveTurns.h"
 
 #include "common/PatientLookups.h"
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -111,6 +112,8 @@ QString savedMeanwhile(db::Database &db, const SaveMark &last)
 
 std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure)
 {
+    if (const auto *changed = dynamic_cast<const RecordChanged *>(&failure))
+        return changed->text();
     const auto *timeout = dynamic_cast<const db::LockTimeout *>(&failure);
     if (!timeout)
         return std::nullopt;

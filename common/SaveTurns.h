@@ -70,8 +70,10 @@ SaveMark computationSavesInTurn(db::Database &db, const QString &idNum, const QS
 // changes; nothing was saved."
 QString savedMeanwhile(db::Database &db, const SaveMark &last);
 
-// The refusal of a save that waited its bound for another workstation's
-// save (db::LockTimeout), saying what it waited for: the claim's rows on the
+// The refusal of a save that another workstation's save stopped: one that
+// changed the record since the window read it (RecordChanged,
+// common/RecordMark.h), or one that this save waited its bound for
+// (db::LockTimeout), saying what it waited for: the claim's rows on the
 // server ("This claim is being saved at another workstation. Try again in a
 // moment; nothing was saved."), the whole database on SQLite ("Another
 // workstation is saving; the database is busy. ..."). None for another

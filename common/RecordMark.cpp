@@ -1,0 +1,171 @@
+#include "common/RecordMark.h"
+
+#include "common/PatientLookups.h"
+#include "common/SaveTurns.h"
+#include "platform/fmt/Format.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace cd {
+
+namespace {
+
+// One value as a text that tells every stored value apart: its kind first,
+// a date-time to the millisecond, a number to its last digit.
+QString valueText(const QVariant &v)
+{
+    if (v.isNull())
+        return QStringLiteral("n");
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return QStringLiteral("d") + v.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDate:
+        return QStringLiteral("d") + v.toDate().toString(Qt::ISODate);
+    case QMetaType::Double:
+        return QStringLiteral("r") + QString::number(v.toDouble(), 'g', 17);
+    case QMetaType::Bool:
+        return QStringLiteral("i") + QString::number(v.toBool() ? 1 : 0);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return QStringLiteral("i") + QString::number(v.toLongLong());
+    default:
+        return QStringLiteral("t") + db::Recordset::toText(v);
+    }
+}
+
+QString statementOf(const RecordPart &part)
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+        .arg(part.columns.join(QStringLiteral(", ")), part.table, part.where);
+}
+
+} // namespace
+
+RecordMark RecordMark::ofClaim(const QString &stayKey)
+{
+    RecordMark mark;
+    mark.claim_ = true;
+    mark.stayKey_ = stayKey.trimmed();
+    return mark;
+}
+
+RecordMark RecordMark::ofRecord()
+{
+    return RecordMark();
+}
+
+RecordMark::Noted RecordMark::readPart(db::Database &db, const RecordPart &part, bool holding)
+{
+    RecordPart read = part;
+    // Who saved and when are read with the rest: their change is a save.
+    for (const QString &column : {part.savedBy, part.savedAt})
+        if (!column.isEmpty() && !read.columns.contains(column, Qt::CaseInsensitive))
+            read.columns << column;
+    const QString statement = statementOf(read);
+    Noted noted{read, {}, holding ? db.lockRows(statement, read.args) : db.query(statement, read.args)};
+    const int columns = noted.read.fieldCount();
+    for (int r = 0; r < noted.read.recordCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << valueText(noted.read.valueAt(r, c));
+        noted.rows.push_back(row);
+    }
+    // Rows come in no order the statement fixes.
+    std::sort(noted.rows.begin(), noted.rows.end());
+    return noted;
+}
+
+RecordMark &RecordMark::note(db::Database &db, RecordPart part)
+{
+    parts_.push_back(readPart(db, part, false));
+    return *this;
+}
+
+QVariant RecordMark::noted(int part, const QString &column) const
+{
+    const Noted &n = parts_.at(static_cast<size_t>(part));
+    if (n.read.isEmpty())
+        return {};
+    const int index = n.read.fieldIndex(column);
+    return index < 0 ? QVariant() : n.read.valueAt(0, index);
+}
+
+bool RecordMark::hadRow(int part) const
+{
+    return !parts_.at(static_cast<size_t>(part)).read.isEmpty();
+}
+
+QString RecordMark::refusal(db::Database &db, const Noted &now) const
+{
+    std::optional<SaveMark> last;
+    const RecordPart &part = now.part;
+    if (!now.read.isEmpty() && (!part.savedBy.isEmpty() || !part.savedAt.isEmpty())) {
+        SaveMark mark;
+        if (!part.savedBy.isEmpty())
+            mark.userId = now.read.valueAt(0, now.read.fieldIndex(part.savedBy)).toString();
+        if (!part.savedAt.isEmpty())
+            mark.at = now.read.valueAt(0, now.read.fieldIndex(part.savedAt)).toDateTime();
+        if (!mark.userId.trimmed().isEmpty())
+            last = mark;
+    }
+    if (claim_ && last)
+        return savedMeanwhile(db, *last);
+    const QString what = claim_ ? QStringLiteral("claim") : QStringLiteral("record");
+    const QString reopen = claim_ ? QStringLiteral("Reopen the claim") : QStringLiteral("Reopen the window");
+    QString text = QStringLiteral("This %1 was ").arg(what);
+    if (last) {
+        const QString code = last->userId.trimmed();
+        const QString name = modTemp::GetUserName(db, code).trimmed();
+        text += QStringLiteral("saved by ") + (name.isEmpty() ? code : name);
+        if (last->at.isValid())
+            text += QStringLiteral(" on ") + fmt::formatDate(last->at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"));
+    } else {
+        text += QStringLiteral("changed in another window or at another workstation");
+    }
+    return text + QStringLiteral(" after you opened it. ") + reopen +
+           QStringLiteral(" to see the changes; nothing was saved.");
+}
+
+void RecordMark::ensureUnchanged(db::Database &db) const
+{
+    for (const Noted &noted : parts_) {
+        const Noted now = readPart(db, noted.part, true);
+        if (now.rows != noted.rows)
+            throw RecordChanged(refusal(db, now));
+    }
+}
+
+RecordMark RecordMark::readAgain(db::Database &db) const
+{
+    RecordMark again = *this;
+    for (Noted &noted : again.parts_)
+        noted = readPart(db, noted.part, false);
+    return again;
+}
+
+bool RecordMark::run(db::Database &db, const std::function<bool()> &write)
+{
+    if (parts_.empty())
+        return write();
+    std::optional<ClaimUnit> claimUnit;
+    std::optional<db::Transaction> unit;
+    if (claim_)
+        claimUnit.emplace(db, stayKey_);
+    else
+        unit.emplace(db);
+    ensureUnchanged(db);
+    if (!write())
+        return false;
+    RecordMark written = readAgain(db);
+    if (claimUnit)
+        claimUnit->commit();
+    else
+        unit->commit();
+    *this = std::move(written);
+    return true;
+}
+
+} // namespace cd

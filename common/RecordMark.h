@@ -1,0 +1,119 @@
+#pragma once
+// A stored record as a window read it. Clerks at several workstations share
+// one database: a window left open must never write over a save it has not
+// seen. As it opens, before it reads what it shows, the window notes the
+// rows it edits (RecordMark); its save, inside its own unit of work, reads
+// them again and is refused, with nothing written, where another save
+// changed them since. A save that goes through notes the record as it
+// wrote it, so that the window's next save is measured against that.
+//
+// One mark serves every window that edits a stored record, as SaveMark
+// (common/SaveTurns.h) serves the claim form's and the computation's saves:
+// a window names the rows it edits as parts, each the columns of one table
+// that a condition picks, and leaves the rest to the mark.
+#include "platform/db/Database.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace cd {
+
+// A part of a record: `columns` of the rows of `table` that `where` picks,
+// its values bound (`args`). Each part is one table, so that a save can
+// hold its rows while it checks them. Where the table keeps who saved a
+// row last and when, `savedBy` and `savedAt` name those columns (they are
+// read with the others), and a refusal names them.
+struct RecordPart {
+    QString table;
+    QStringList columns;
+    QString where;
+    db::Params args;
+    QString savedBy = {};
+    QString savedAt = {};
+};
+
+// The refusal of a save whose record another save changed since the window
+// read it. Windows show it as they show every refusal of another
+// workstation's save (showClaimBeingSavedElsewhere).
+class RecordChanged : public std::runtime_error {
+public:
+    explicit RecordChanged(const QString &text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString &text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+class RecordMark {
+public:
+    // The record of a claim: its save takes the claim's turn (ClaimUnit), as
+    // every unit that writes a claim's rows does, and a refusal speaks of
+    // the claim.
+    static RecordMark ofClaim(const QString &stayKey);
+    // A record of the hospital's own (a user's rights, a doctor, the
+    // hospital's settings): its save holds the record's rows while it
+    // checks them.
+    static RecordMark ofRecord();
+
+    // Adds a part and reads it now. Note every part before the window reads
+    // what it shows: what changes in between is then refused, never missed.
+    RecordMark &note(db::Database &db, RecordPart part);
+    // Forgets every part (a window about to read another record).
+    void clear() { parts_.clear(); }
+    bool isEmpty() const { return parts_.empty(); }
+
+    // The value a part's column held when the window read it (a null value
+    // where the part had no row); the first row's where it has several.
+    QVariant noted(int part, const QString &column) const;
+    // Whether the part had a row when the window read it.
+    bool hadRow(int part) const;
+
+    // Inside the save's unit of work, once the claim's turn is taken: holds
+    // the record's rows and throws RecordChanged where any part reads
+    // otherwise than noted.
+    void ensureUnchanged(db::Database &db) const;
+    // The same record read again now (inside the save, after its writes):
+    // what the window knows once that save is committed.
+    RecordMark readAgain(db::Database &db) const;
+
+    // A window's save: one unit of work that takes the claim's turn (for a
+    // claim's record), refuses a record changed since it was noted, runs
+    // `write`, and commits, unless `write` answers false (a refusal of its
+    // own: nothing is written). Once committed, the mark holds the record
+    // as written. A mark without parts runs `write` as it is, in no unit
+    // of its own. Answers whether it committed.
+    template <typename Write>
+    bool save(db::Database &db, Write &&write)
+    {
+        return run(db, [&write]() -> bool {
+            if constexpr (std::is_same_v<decltype(write()), bool>) {
+                return write();
+            } else {
+                write();
+                return true;
+            }
+        });
+    }
+
+private:
+    struct Noted {
+        RecordPart part;
+        std::vector<QStringList> rows; // each value's text, rows in a fixed order
+        db::Recordset read;            // the rows as read, for noted()
+    };
+    bool run(db::Database &db, const std::function<bool()> &write);
+    static Noted readPart(db::Database &db, const RecordPart &part, bool holding);
+    QString refusal(db::Database &db, const Noted &now) const;
+
+    bool claim_ = false;
+    QString stayKey_;
+    std::vector<Noted> parts_;
+};
+
+} // namespace cd
