@@ -19,21 +19,23 @@ protected:
         other_ = fresh().openAnother();
     }
 
+    // Payment n of the claim, under receipt OR015018<6 + n>.
     static void pay(db::Database &at, int order, const QString &apv, double amount)
     {
         at.execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, APVNum, "
-                                  "Amount) VALUES ('1001', 'OR0150187', ?, ?, ?, ?)"),
-                   {order, QDateTime(QDate(2010, 10, 25), QTime(9, 30, 0, 500)), apv, amount});
+                                  "Amount) VALUES ('1001', ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("OR015018") + QString::number(6 + order), order,
+                    QDateTime(QDate(2010, 10, 25), QTime(9, 30, 0, 500)), apv, amount});
     }
 
-    // The payments of the claim, as Payment Entry edits one of them.
+    // The claim's payments under a receipt, as the payment list's entry edits them.
     static RecordPart payment(int order)
     {
         return {QStringLiteral("Medicare.tbMedPayment"),
-                {QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("APVNum"),
+                {QStringLiteral("PaymentOrder"), QStringLiteral("DatePaid"), QStringLiteral("APVNum"),
                  QStringLiteral("Amount")},
-                QStringLiteral("IdNum = ? AND PaymentOrder = ?"),
-                {QStringLiteral("1001"), order}};
+                QStringLiteral("IdNum = ? AND ORNumber = ?"),
+                {QStringLiteral("1001"), QStringLiteral("OR015018") + QString::number(6 + order)}};
     }
 
     QString apv(int order)
@@ -77,7 +79,8 @@ TEST_P(RecordMarkTest, ASaveOverAChangeItHasNotSeenIsRefusedAndWritesNothing)
         {"a millisecond",
          "UPDATE Medicare.tbMedPayment SET DatePaid = '2010-10-25 09:30:00.501' WHERE PaymentOrder = 1"},
         {"the row removed", "DELETE FROM Medicare.tbMedPayment WHERE PaymentOrder = 1"},
-        {"a row added", "INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder) VALUES ('1001', 'X', 1)"},
+        {"a row added",
+         "INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder) VALUES ('1001', 'OR0150187', 3)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +90,7 @@ TEST_P(RecordMarkTest, ASaveOverAChangeItHasNotSeenIsRefusedAndWritesNothing)
         // ...another workstation saves...
         other_->execute(QString::fromLatin1(c.statement));
         const QString theirs = other_->scalar(QStringLiteral("SELECT COUNT(*) || '|' || COALESCE(MAX(APVNum), '') FROM "
-                                                             "Medicare.tbMedPayment WHERE PaymentOrder = 1"))
+                                                             "Medicare.tbMedPayment WHERE ORNumber = 'OR0150187'"))
                                    .toString();
         // ...and the window saves what it holds.
         bool wrote = false;
@@ -104,7 +107,7 @@ TEST_P(RecordMarkTest, ASaveOverAChangeItHasNotSeenIsRefusedAndWritesNothing)
         }
         EXPECT_FALSE(wrote);
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) || '|' || COALESCE(MAX(APVNum), '') FROM "
-                                             "Medicare.tbMedPayment WHERE PaymentOrder = 1"))
+                                             "Medicare.tbMedPayment WHERE ORNumber = 'OR0150187'"))
                       .toString(),
                   theirs)
             << "the other save kept";
