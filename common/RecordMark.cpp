@@ -44,6 +44,14 @@ QString statementOf(const RecordPart &part)
 
 } // namespace
 
+RecordChanged RecordChanged::unnamed(bool ofClaim)
+{
+    return RecordChanged(QStringLiteral("This %1 was changed in another window or at another workstation after you "
+                                        "opened it. Reopen the %2 to see the changes; nothing was saved.")
+                             .arg(ofClaim ? QStringLiteral("claim") : QStringLiteral("record"),
+                                  ofClaim ? QStringLiteral("claim") : QStringLiteral("window")));
+}
+
 RecordMark RecordMark::ofClaim(const QString &stayKey)
 {
     RecordMark mark;
@@ -113,20 +121,14 @@ QString RecordMark::refusal(db::Database &db, const Noted &now) const
     }
     if (claim_ && last)
         return savedMeanwhile(db, *last);
-    const QString what = claim_ ? QStringLiteral("claim") : QStringLiteral("record");
-    const QString reopen = claim_ ? QStringLiteral("Reopen the claim") : QStringLiteral("Reopen the window");
-    QString text = QStringLiteral("This %1 was ").arg(what);
-    if (last) {
-        const QString code = last->userId.trimmed();
-        const QString name = modTemp::GetUserName(db, code).trimmed();
-        text += QStringLiteral("saved by ") + (name.isEmpty() ? code : name);
-        if (last->at.isValid())
-            text += QStringLiteral(" on ") + fmt::formatDate(last->at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"));
-    } else {
-        text += QStringLiteral("changed in another window or at another workstation");
-    }
-    return text + QStringLiteral(" after you opened it. ") + reopen +
-           QStringLiteral(" to see the changes; nothing was saved.");
+    if (!last)
+        return RecordChanged::unnamed(claim_).text();
+    const QString code = last->userId.trimmed();
+    const QString name = modTemp::GetUserName(db, code).trimmed();
+    QString text = QStringLiteral("This record was saved by ") + (name.isEmpty() ? code : name);
+    if (last->at.isValid())
+        text += QStringLiteral(" on ") + fmt::formatDate(last->at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"));
+    return text + QStringLiteral(" after you opened it. Reopen the window to see the changes; nothing was saved.");
 }
 
 void RecordMark::ensureUnchanged(db::Database &db) const

@@ -44,6 +44,11 @@ struct RecordPart {
 class RecordChanged : public std::runtime_error {
 public:
     explicit RecordChanged(const QString &text) : std::runtime_error(text.toStdString()), text_(text) {}
+    // The refusal where the records keep no name of who saved: "This claim
+    // (record) was changed in another window or at another workstation
+    // after you opened it. Reopen the claim (window) to see the changes;
+    // nothing was saved."
+    static RecordChanged unnamed(bool ofClaim);
     const QString &text() const { return text_; }
 
 private:
