@@ -167,28 +167,103 @@ QString sectionCode(db::Database &db, int tab, const QString &itemCode)
     return {};
 }
 
-void write(db::Database &db, int tab, const QString &itemCode, const Click &click, const QString &employeeCode,
-           std::optional<QChar> compensable)
+QStringList listedMarks(const db::Recordset &rows, int row)
+{
+    QStringList marks;
+    for (int c = M; c < M + kListedMarks; ++c)
+        marks << db::Recordset::toText(rows.valueAt(row, c));
+    return marks;
+}
+
+RecordPart itemPart(int tab, const QString &itemCode)
+{
+    return {QStringLiteral("Build_File.tbcoChargeItem"),
+            {QStringLiteral("Classification"), QStringLiteral("MedType"), QStringLiteral("Category")},
+            QStringLiteral("ListName = ? AND ItemID = ?"),
+            {tabs().at(size_t(tab)).list, itemCode}};
+}
+
+RecordPart compensablePart(const QString &itemCode)
+{
+    return {QStringLiteral("Build_File.tbcoOtherRevenue"),
+            {QStringLiteral("NM_Compensable")},
+            QStringLiteral("OtherRevenueID = ?"),
+            {itemCode}};
+}
+
+namespace {
+
+// A click measured against the item as its list showed it is refused in the
+// words of every save over a record changed since its window read it.
+const QString kChangedSinceListed = QStringLiteral(
+    "This record was changed in another window or at another workstation after you opened it. Reopen the window "
+    "to see the changes; nothing was saved.");
+
+// The marks of the item as the mark read it, as its list shows them: M to D,
+// then NC (empty where the mark holds no flag).
+QStringList markedAs(const RecordMark &mark, bool flagNoted)
+{
+    const QString x = QStringLiteral("X");
+    const auto is = [&mark](const char *column, const char *value) {
+        return mark.noted(0, QLatin1String(column)).toString() == QLatin1String(value);
+    };
+    QStringList marks;
+    marks << (is("Classification", "M") ? x : QString()) << (is("Classification", "N") ? x : QString());
+    for (const char *type : {"1", "2", "3", "4"})
+        marks << (is("MedType", type) ? x : QString());
+    for (const char *category : {"A", "B", "C", "D"})
+        marks << (is("Category", category) ? x : QString());
+    marks << (flagNoted && mark.noted(1, QStringLiteral("NM_Compensable")).toString() == u"Y" ? QStringLiteral("Y")
+                                                                                                : QString());
+    return marks;
+}
+
+} // namespace
+
+QStringList write(db::Database &db, int tab, const QString &itemCode, const QStringList &listed, const Click &click,
+                  const QString &employeeCode, std::optional<QChar> compensable)
 {
     const Tab &t = tabs().at(size_t(tab));
-    db::Transaction tr(db);
-    if (click.medicare) {
-        BuildFiles *component = globals().gBuildFiles.get();
-        BuildFiles::ItemList *list = component ? component->list(t.list) : nullptr;
-        if (!list)
-            throw db::DbError(QStringLiteral("The build files component is not connected"));
-        list->UpdateMed(itemCode, click.code);
-    } else {
-        db.call(t.nonMedicare, {itemCode, click.code});
-    }
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(db, itemPart(tab, itemCode));
     if (compensable)
-        db.execute(QStringLiteral("UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
-                   {QString(*compensable), itemCode});
-    if (!click.code.isEmpty())
-        db.call(QStringLiteral("Medicare..Medic_InsertBuildFileLog"),
-                {itemCode, sectionCode(db, tab, itemCode), employeeCode, logRemarks(click.code, click.medicare),
-                 t.logList});
-    tr.commit();
+        mark.note(db, compensablePart(itemCode));
+    // What the click writes stands as the list showed it, or another save
+    // changed it meanwhile.
+    const auto compared = [&compensable](QStringList marks) {
+        while (marks.size() < kListedMarks)
+            marks << QString();
+        if (!compensable)
+            marks[kListedMarks - 1].clear();
+        return marks;
+    };
+    if (compared(markedAs(mark, compensable.has_value())) != compared(listed))
+        throw RecordChanged(kChangedSinceListed);
+    mark.save(db, [&] {
+        db::Transaction tr(db);
+        if (click.medicare) {
+            BuildFiles *component = globals().gBuildFiles.get();
+            BuildFiles::ItemList *list = component ? component->list(t.list) : nullptr;
+            if (!list)
+                throw db::DbError(QStringLiteral("The build files component is not connected"));
+            list->UpdateMed(itemCode, click.code);
+        } else {
+            db.call(t.nonMedicare, {itemCode, click.code});
+        }
+        if (compensable)
+            db.execute(
+                QStringLiteral("UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = ? WHERE OtherRevenueID = ?"),
+                {QString(*compensable), itemCode});
+        if (!click.code.isEmpty())
+            db.call(QStringLiteral("Medicare..Medic_InsertBuildFileLog"),
+                    {itemCode, sectionCode(db, tab, itemCode), employeeCode, logRemarks(click.code, click.medicare),
+                     t.logList});
+        tr.commit();
+    });
+    QStringList written = markedAs(mark, compensable.has_value());
+    if (!compensable)
+        written[kListedMarks - 1] = listed.value(kListedMarks - 1);
+    return written;
 }
 
 db::Recordset load(db::Database &db, int tab, const QString &search)

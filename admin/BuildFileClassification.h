@@ -7,6 +7,7 @@
 // Two windows share these rules: the current one and the older one (shown
 // when the hospital's isAllowBuildFileNew is off), which has no category
 // "D" but a compensable flag "NC" that only one site uses.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -69,13 +70,27 @@ QString sectionCode(db::Database &db, int tab, const QString &itemCode);
 // be set).
 bool isEquipmentSection(db::Database &db, const QString &itemCode);
 
+// An item's marks as its list read them: M to D, then NC (the columns 2 to
+// 12 of a list's row, whichever the window shows).
+inline constexpr int kListedMarks = 11;
+QStringList listedMarks(const db::Recordset &rows, int row);
+
+// What a click writes of an item, noted as the click is made: its
+// classification in the tab's list, and the older window's compensable
+// flag where the click writes it.
+RecordPart itemPart(int tab, const QString &itemCode);
+RecordPart compensablePart(const QString &itemCode);
+
 // The write of a click on a tab, in one transaction: the item's
 // classification (Medicare through the build-file component, else the tab's
 // Non-Medicare procedure), then the older window's compensable flag when
 // compensable holds a value ('Y' or 'N'), then the log row when the click
-// gives a classification code.
-void write(db::Database &db, int tab, const QString &itemCode, const Click &click, const QString &employeeCode,
-           std::optional<QChar> compensable = std::nullopt);
+// gives a classification code. The click is measured against the item as
+// the list showed it (`listed`, its listedMarks): where another save changed
+// what the click writes since, it throws RecordChanged and writes nothing.
+// Answers the item's marks as written, what the list shows of it now.
+QStringList write(db::Database &db, int tab, const QString &itemCode, const QStringList &listed, const Click &click,
+                  const QString &employeeCode, std::optional<QChar> compensable = std::nullopt);
 
 // The rows of a tab for the search text: the component's Search, or the
 // tab's procedure.

@@ -70,14 +70,20 @@ Changes changes(const Doctor &loaded, const QString &accreditationNo, const QDat
     return c;
 }
 
-bool save(db::Database &db, const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to,
-          const QString &employeeCode)
+RecordPart doctorPart(const QString &code)
+{
+    return {QStringLiteral("Build_File.tbcoDoctor"),
+            {QStringLiteral("PhilHealthNum"), QStringLiteral("PHICValidFrom"), QStringLiteral("PHICExpireDate")},
+            QStringLiteral("DoctorID = ?"),
+            {code.trimmed()}};
+}
+
+bool save(db::Database &db, RecordMark &mark, const Doctor &loaded, const QString &accreditationNo, const QDate &from,
+          const QDate &to, const QString &employeeCode)
 {
     if (const auto why = refusal(accreditationNo, from, to))
         throw db::DbError(*why);
     const Changes changed = changes(loaded, accreditationNo, from, to);
-    if (!changed.any())
-        return false;
     const QString doctor = loaded.code.trimmed();
     QStringList columns;
     db::Params values;
@@ -90,16 +96,21 @@ bool save(db::Database &db, const Doctor &loaded, const QString &accreditationNo
         values.push_back(*value);
     }
     values.push_back(doctor);
-    db::Transaction t(db);
-    if (db.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET %1 WHERE DoctorID = ?").arg(columns.join(QStringLiteral(", "))),
-                   values) == 0)
-        throw db::DbError(QStringLiteral("There is no doctor %1 in the build file").arg(doctor));
-    db.execute(QStringLiteral("INSERT INTO Medicare.tbmedLogs_BuildfileDoctors (UserID, Remarks, TransDate) "
-                              "VALUES (?, ?, %1)")
-                   .arg(db.sql().now()),
-               {employeeCode, logRemarks(doctor, from, to, accreditationNo.trimmed())});
-    t.commit();
-    return true;
+    return mark.save(db, [&] {
+        if (!changed.any())
+            return false;
+        db::Transaction t(db);
+        if (db.execute(QStringLiteral("UPDATE Build_File.tbcoDoctor SET %1 WHERE DoctorID = ?")
+                           .arg(columns.join(QStringLiteral(", "))),
+                       values) == 0)
+            throw db::DbError(QStringLiteral("There is no doctor %1 in the build file").arg(doctor));
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbmedLogs_BuildfileDoctors (UserID, Remarks, TransDate) "
+                                  "VALUES (?, ?, %1)")
+                       .arg(db.sql().now()),
+                   {employeeCode, logRemarks(doctor, from, to, accreditationNo.trimmed())});
+        t.commit();
+        return true;
+    });
 }
 
 } // namespace cd::accreditation

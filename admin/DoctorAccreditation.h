@@ -6,6 +6,7 @@
 // The validity dates are stored as the build file keeps them: text in the
 // program's short form, month/day/year ("3/1/2024"), whatever the
 // machine's own date settings.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -60,11 +61,17 @@ struct Changes {
 };
 Changes changes(const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to);
 
+// The doctor's accreditation data as the window edits it: noted as the
+// doctor is chosen, before the window reads it.
+RecordPart doctorPart(const QString &code);
+
 // Saves what the clerk changed of the doctor as it loaded, and the log row
 // (user, remark, server time), in one transaction; nothing at all when
-// nothing changed (false then). Throws db::DbError when it fails (an
-// unknown doctor among others); nothing is written then.
-bool save(db::Database &db, const Doctor &loaded, const QString &accreditationNo, const QDate &from, const QDate &to,
-          const QString &employeeCode);
+// nothing changed (false then). The save is measured against the doctor as
+// the window read it (`mark`): where another save changed the data since,
+// it throws RecordChanged, changed or not here. Throws db::DbError when it
+// fails (an unknown doctor among others). Nothing is written when it throws.
+bool save(db::Database &db, RecordMark &mark, const Doctor &loaded, const QString &accreditationNo, const QDate &from,
+          const QDate &to, const QString &employeeCode);
 
 } // namespace cd::accreditation

@@ -12,6 +12,39 @@ const std::array<int, kFieldCount> &fieldLengths()
     return lengths;
 }
 
+RecordPart settingsPart()
+{
+    return {QStringLiteral("Medicare.tbMedHospital"),
+            {QStringLiteral("PCF"), QStringLiteral("AccountNum"), QStringLiteral("NewBornPackageID"),
+             QStringLiteral("Administrator"), QStringLiteral("AdminTitle"), QStringLiteral("FormsImplementationDate"),
+             QStringLiteral("BenefitsImplementationDate"), QStringLiteral("ActivatePhase1"),
+             QStringLiteral("ActivatePhase1_2"), QStringLiteral("isAllowShowReportDescription"),
+             QStringLiteral("MSSD")},
+            QStringLiteral("1 = 1"),
+            {}};
+}
+
+RecordPart identityPart()
+{
+    return {QStringLiteral("Patient_Data.tbHospitalInfo"),
+            {QStringLiteral("Company"), QStringLiteral("Address1"), QStringLiteral("AccreditationNo"),
+             QStringLiteral("Beds"), QStringLiteral("Category")},
+            QStringLiteral("1 = 1"),
+            {}};
+}
+
+std::array<QString, 5> loadIdentity(db::Database &db)
+{
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT Company, Address1, AccreditationNo, Beds, Category FROM Patient_Data.tbHospitalInfo") +
+        db.sql().limit(1));
+    std::array<QString, 5> identity;
+    if (!rs.isEmpty())
+        for (int i = 0; i < 5; ++i)
+            identity[size_t(i)] = rs.text(i);
+    return identity;
+}
+
 std::optional<Values> loadSettings(db::Database &db)
 {
     const db::Recordset rs = db.query(
@@ -76,13 +109,15 @@ db::Params saveArguments(const Values &form)
             withGraveAccents(f[MSSD])};
 }
 
-void save(db::Database &db, const Values &form)
+void save(db::Database &db, RecordMark &mark, const Values &form)
 {
     if (const auto refusal = pcfRefusal(form.fields[PCF]))
         throw db::DbError(*refusal);
-    db::Transaction t(db);
-    db.call(QStringLiteral("Medic_UpdateHospitalInfo"), saveArguments(form));
-    t.commit();
+    mark.save(db, [&] {
+        db::Transaction t(db);
+        db.call(QStringLiteral("Medic_UpdateHospitalInfo"), saveArguments(form));
+        t.commit();
+    });
 }
 
 void applyToProgram(db::Database &db, const Values &form)

@@ -3,6 +3,7 @@
 // row and of the claim record's hospital identity, the statement it saves
 // them with, the Beds buttons, and what the running program takes over
 // after a save.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -41,6 +42,15 @@ struct Values {
     bool reportDescription = false;
 };
 
+// What the window edits, noted as it opens, before it reads what it shows:
+// the settings it saves of the settings row, and the hospital's identity.
+RecordPart settingsPart();
+RecordPart identityPart();
+
+// The hospital's identity as stored (fields 0 to 4: name, address,
+// accreditation number, beds, category); empty texts without a row.
+std::array<QString, 5> loadIdentity(db::Database &db);
+
 // The settings the window shows, from the settings row: fields 5, 6, 9, 10,
 // 11 and 12, the two dates (invalid when the row has none) and the three
 // switches, each ticked only when stored as on (NULL is off, as start-up
@@ -58,9 +68,10 @@ std::optional<QString> pcfRefusal(const QString &pcfText);
 // The sixteen arguments of Medic_UpdateHospitalInfo, in its order.
 db::Params saveArguments(const Values &form);
 
-// Saves the form in one transaction. Throws db::DbError when the statement
-// fails; nothing is written then.
-void save(db::Database &db, const Values &form);
+// Saves the form in one transaction, measured against the record as the
+// window read it (`mark`). Throws RecordChanged where another save changed
+// it since, db::DbError when the statement fails; nothing is written then.
+void save(db::Database &db, RecordMark &mark, const Values &form);
 
 // After a save: the claim record's hospital object takes fields 0 to 4 as
 // typed, the program's PCF, administrator and title their new values, and

@@ -18,28 +18,54 @@ qint64 codeOf(const QString &cell)
     return digits == 0 ? 0 : text.left(digits).toLongLong();
 }
 
-void saveEntry(db::Database &db, Mode mode, const QString &name, const QString &officialCapacity, qint64 code)
+RecordPart listPart()
 {
-    db::Transaction t(db);
-    if (mode == Mode::Add)
-        db.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), officialCapacity.trimmed()});
-    else
-        db.call(QStringLiteral("Medic_SignatoryEdit"), {name.trimmed(), officialCapacity.trimmed(), QString::number(code)});
-    t.commit();
+    return {QStringLiteral("Medicare.tbMedSignatory"),
+            {QStringLiteral("SignatoryID"), QStringLiteral("SignatoryName"), QStringLiteral("OfficialCapacity"),
+             QStringLiteral("isActive")},
+            QStringLiteral("1 = 1"),
+            {}};
 }
 
-void remove(db::Database &db, qint64 code)
+RecordPart entryPart(qint64 code)
 {
-    db::Transaction t(db);
-    db.call(QStringLiteral("Medic_SignatoryDelete"), {QString::number(code)});
-    t.commit();
+    return {QStringLiteral("Medicare.tbMedSignatory"),
+            {QStringLiteral("SignatoryName"), QStringLiteral("OfficialCapacity")},
+            QStringLiteral("SignatoryID = ?"),
+            {code}};
 }
 
-void switchActive(db::Database &db, const QString &codeCell, const QString &name, const QString &officialCapacity)
+void saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name, const QString &officialCapacity,
+               qint64 code)
 {
-    db::Transaction t(db);
-    db.call(QStringLiteral("Medic_SignatoryUpdate"), {codeCell});
-    t.commit();
+    mark.save(db, [&] {
+        db::Transaction t(db);
+        if (mode == Mode::Add)
+            db.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), officialCapacity.trimmed()});
+        else
+            db.call(QStringLiteral("Medic_SignatoryEdit"),
+                    {name.trimmed(), officialCapacity.trimmed(), QString::number(code)});
+        t.commit();
+    });
+}
+
+void remove(db::Database &db, RecordMark &mark, qint64 code)
+{
+    mark.save(db, [&] {
+        db::Transaction t(db);
+        db.call(QStringLiteral("Medic_SignatoryDelete"), {QString::number(code)});
+        t.commit();
+    });
+}
+
+void switchActive(db::Database &db, RecordMark &mark, const QString &codeCell, const QString &name,
+                  const QString &officialCapacity)
+{
+    mark.save(db, [&] {
+        db::Transaction t(db);
+        db.call(QStringLiteral("Medic_SignatoryUpdate"), {codeCell});
+        t.commit();
+    });
     if (auto &claim = globals().gClaim) {
         claim->Signatory.SignatoryName = name.trimmed();
         claim->Signatory.OfficialCapacity = officialCapacity.trimmed();

@@ -3,6 +3,7 @@
 // switch of a signatory's active state (which makes it the signatory of the
 // run), the picker's search, and what the picker hands to the window that
 // opened it.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -11,19 +12,30 @@ namespace cd::signatories {
 
 db::Recordset loadList(db::Database &db);
 
+// What the windows edit, noted before they read what they show: every
+// signatory as the list shows them (its Delete and its active switch), and
+// one signatory's name and official capacity (the entry dialog's Edit).
+RecordPart listPart();
+RecordPart entryPart(qint64 code);
+
 // The code a grid cell holds: the number its trimmed text begins with, 0
 // when it begins with none.
 qint64 codeOf(const QString &cell);
 
+// Each write below is measured against the record as its window read it
+// (`mark`; none for a new signatory): where another save changed it since,
+// it throws RecordChanged and writes nothing.
 enum class Mode { Add = 1, Edit = 2 };
 // Saves the entry dialog's texts (without the blanks around them) in one
 // statement: a new signatory, or the one of that code.
-void saveEntry(db::Database &db, Mode mode, const QString &name, const QString &officialCapacity, qint64 code);
-void remove(db::Database &db, qint64 code);
+void saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name, const QString &officialCapacity,
+               qint64 code);
+void remove(db::Database &db, RecordMark &mark, qint64 code);
 // Switches the signatory's active state and makes it the current signatory
 // of the run (the claim record's Signatory: name, then official capacity,
 // without the blanks around them).
-void switchActive(db::Database &db, const QString &codeCell, const QString &name, const QString &officialCapacity);
+void switchActive(db::Database &db, RecordMark &mark, const QString &codeCell, const QString &name,
+                  const QString &officialCapacity);
 
 // The picker's rows for the typed text (without the blanks around it).
 db::Recordset search(db::Database &db, const QString &text);

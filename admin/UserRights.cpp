@@ -161,12 +161,22 @@ std::vector<CatalogueEntry> menuCatalogue()
     return out;
 }
 
-void saveRights(db::Database &db, const QString &employeeCode, const std::vector<RightRow> &plan)
+RecordPart rightsPart(const QString &employeeCode)
 {
-    db::Transaction t(db);
-    for (const RightRow &r : plan)
-        db.call(QStringLiteral("Medic_SaveUserRights"), {employeeCode.trimmed(), r.menuId, r.status});
-    t.commit();
+    return {QStringLiteral("Medicare.tbMedUserSetting"),
+            {QStringLiteral("MenuID"), QStringLiteral("Status")},
+            QStringLiteral("EmployeeID = ?"),
+            {employeeCode.trimmed()}};
+}
+
+void saveRights(db::Database &db, RecordMark &mark, const QString &employeeCode, const std::vector<RightRow> &plan)
+{
+    mark.save(db, [&] {
+        db::Transaction t(db);
+        for (const RightRow &r : plan)
+            db.call(QStringLiteral("Medic_SaveUserRights"), {employeeCode.trimmed(), r.menuId, r.status});
+        t.commit();
+    });
 }
 
 } // namespace cd::rights

@@ -8,6 +8,7 @@
 // Medic_SaveUserRights. A supervisor may grant and remove any right of
 // another employee; their own rights they may only lower, so that nobody
 // raises their own access.
+#include "common/RecordMark.h"
 #include "common/UserSetting.h"
 #include "platform/db/Database.h"
 
@@ -101,7 +102,14 @@ struct CatalogueEntry {
 };
 std::vector<CatalogueEntry> menuCatalogue();
 
-// Writes the plan for the employee in one transaction: every row or none.
-void saveRights(db::Database &db, const QString &employeeCode, const std::vector<RightRow> &plan);
+// The employee's rights as the window edits them (every right's row of the
+// employee): noted as the employee is chosen, before the grids read them.
+RecordPart rightsPart(const QString &employeeCode);
+
+// Writes the plan for the employee in one transaction, measured against the
+// rights as the window read them (`mark`): every row or none, and none at
+// all, RecordChanged thrown, where another save changed the employee's
+// rights since.
+void saveRights(db::Database &db, RecordMark &mark, const QString &employeeCode, const std::vector<RightRow> &plan);
 
 } // namespace cd::rights

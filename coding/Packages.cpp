@@ -170,7 +170,40 @@ QString insertWithNextPackageId(db::Database &db, const std::function<void(const
     }
 }
 
+RecordMark codeMark(db::Database &db, CodeKind kind, const QString &code)
+{
+    const bool icd = kind == CodeKind::ICD;
+    RecordMark mark = RecordMark::ofRecord();
+    if (icd)
+        mark.note(db, {QStringLiteral("Medicare.tbMed_MedicalCaseRates"),
+                       {QStringLiteral("Description"), QStringLiteral("CaseType"), QStringLiteral("PackageID")},
+                       QStringLiteral("ICDCode = ?"),
+                       {code.trimmed()}});
+    else
+        mark.note(db, {QStringLiteral("Medicare.tbMed_Procedures"),
+                       {QStringLiteral("Description"), QStringLiteral("PackageID")},
+                       QStringLiteral("RVSCode = ?"),
+                       {code.trimmed()}});
+    // The package the code points to now: another one pointed to by the time
+    // of the save is a change of the code's row.
+    if (mark.hadRow(0))
+        mark.note(db, {QStringLiteral("Medicare.tbMedPackage"),
+                       {QStringLiteral("Package"), QStringLiteral("Amount"), QStringLiteral("MedRoomBoard"),
+                        QStringLiteral("PF"), QStringLiteral("CaseRatePercentage"), QStringLiteral("HCIPercentage"),
+                        QStringLiteral("PFPercentage"), QStringLiteral("isAllowSecondCR"), QStringLiteral("Status"),
+                        QStringLiteral("canMultiple")},
+                       QStringLiteral("PackageID = ?"),
+                       {mark.noted(0, QStringLiteral("PackageID")).toString().trimmed()}});
+    return mark;
+}
+
 SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
+{
+    RecordMark nothingRead = RecordMark::ofRecord();
+    return saveCode(db, mode, e, nothingRead);
+}
+
+SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, RecordMark &mark)
 {
     const QString code = e.code.trimmed();
     if (code.isEmpty())
@@ -230,39 +263,45 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e)
         return {true, label + code + QStringLiteral(" has been successfully inserted...")};
     }
 
-    db::Transaction t(db);
-    if (!codeExists(db, e.kind, code))
-        return {false, label + code + QStringLiteral(" does not exist in the database...")};
-    // The package takes the code's name only when the clerk changed it: a
-    // package that several codes share keeps its own name on a Save that
-    // leaves the name as it was.
-    const QString storedName =
-        db.scalar(icd ? QStringLiteral("SELECT CaseType FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
-                      : QStringLiteral("SELECT Description FROM Medicare.tbMed_Procedures WHERE RVSCode = ?"),
-                  {code})
-            .toString()
-            .trimmed();
-    const QVariant packageName =
-        name == storedName
-            ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-                        {e.selectedPackageId.trimmed()})
-            : QVariant(name);
-    // The code keeps the package it points to.
-    if (icd)
-        db.execute(QStringLiteral(
-                       "UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? WHERE ICDCode = ?"),
-                   {e.description.trimmed(), e.caseType.trimmed(), code});
-    else
-        db.execute(QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE RVSCode = ?"),
-                   {e.description.trimmed(), code});
-    db.execute(
-        QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
-                       "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, Status = ?, "
-                       "canMultiple = ? WHERE PackageID = ?"),
-        {packageName, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR, e.active,
-         e.canMultiple, e.selectedPackageId.trimmed()});
-    t.commit();
-    return {true, label + code + QStringLiteral(" has been successfully updated...")};
+    SaveOutcome outcome;
+    mark.save(db, [&] {
+        db::Transaction t(db);
+        if (!codeExists(db, e.kind, code)) {
+            outcome = {false, label + code + QStringLiteral(" does not exist in the database...")};
+            return false;
+        }
+        // The package takes the code's name only when the clerk changed it: a
+        // package that several codes share keeps its own name on a Save that
+        // leaves the name as it was.
+        const QString storedName =
+            db.scalar(icd ? QStringLiteral("SELECT CaseType FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
+                          : QStringLiteral("SELECT Description FROM Medicare.tbMed_Procedures WHERE RVSCode = ?"),
+                      {code})
+                .toString()
+                .trimmed();
+        const QVariant packageName =
+            name == storedName
+                ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                            {e.selectedPackageId.trimmed()})
+                : QVariant(name);
+        // The code keeps the package it points to.
+        if (icd)
+            db.execute(QStringLiteral("UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? WHERE "
+                                      "ICDCode = ?"),
+                       {e.description.trimmed(), e.caseType.trimmed(), code});
+        else
+            db.execute(QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE RVSCode = ?"),
+                       {e.description.trimmed(), code});
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
+                                  "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, "
+                                  "Status = ?, canMultiple = ? WHERE PackageID = ?"),
+                   {packageName, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR,
+                    e.active, e.canMultiple, e.selectedPackageId.trimmed()});
+        t.commit();
+        outcome = {true, label + code + QStringLiteral(" has been successfully updated...")};
+        return true;
+    });
+    return outcome;
 }
 
 // ---------------------------------------------------------------------------
@@ -304,7 +343,18 @@ std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &p
     return p;
 }
 
-SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, const PackageEntry &e)
+RecordPart packageEntryPart(const QString &packageId)
+{
+    return {QStringLiteral("Medicare.tbMedPackage"),
+            {QStringLiteral("Package"), QStringLiteral("PF"), QStringLiteral("MedRoomBoard"), QStringLiteral("Amount"),
+             QStringLiteral("Status"), QStringLiteral("Type"), QStringLiteral("isAllowSlashing"),
+             QStringLiteral("isZBenefit"), QStringLiteral("isAllowSecondCR")},
+            QStringLiteral("PackageID = ?"),
+            {packageId}};
+}
+
+SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &currentPackageId,
+                             const PackageEntry &e)
 {
     const QString name = e.name.trimmed();
     if (name.isEmpty() || e.pf.trimmed().isEmpty() || e.hospital.trimmed().isEmpty() || !e.active || !e.surgical ||
@@ -328,13 +378,28 @@ SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, 
     if (!currentPackageId.isEmpty()) {
         db::Params params = values;
         params.push_back(currentPackageId);
-        // Another workstation may have deleted the package meanwhile.
-        if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, MedRoomBoard = ?, "
-                                      "Amount = ?, Status = ?, Type = ?, isAllowSlashing = ?, isZBenefit = ?, "
-                                      "isAllowSecondCR = ? WHERE PackageID = ?"),
-                       params) == 0)
-            return {false, QStringLiteral("Package %1 is no longer on file: nothing was saved.").arg(currentPackageId)};
-        return {true, e.name + QStringLiteral(" has been updated.")};
+        const SaveOutcome gone{
+            false, QStringLiteral("Package %1 is no longer on file: nothing was saved.").arg(currentPackageId)};
+        SaveOutcome outcome{true, e.name + QStringLiteral(" has been updated.")};
+        try {
+            mark.save(db, [&] {
+                if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, "
+                                              "MedRoomBoard = ?, Amount = ?, Status = ?, Type = ?, "
+                                              "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE "
+                                              "PackageID = ?"),
+                               params) == 0)
+                    outcome = gone;
+                return outcome.saved;
+            });
+        } catch (const RecordChanged &) {
+            // A package another workstation deleted meanwhile is told as such.
+            if (db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                         {currentPackageId})
+                    .isEmpty())
+                return gone;
+            throw;
+        }
+        return outcome;
     }
     insertWithNextPackageId(db, [&](const QString &packageId) {
         db::Params params = {packageId};

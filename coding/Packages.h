@@ -8,6 +8,7 @@
 // A new package takes the largest numeric ID plus 1, drawn inside the save
 // that writes it: the ID is the table's key, so two workstations adding at
 // once never share one (the later save draws again).
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -103,11 +104,19 @@ struct SaveOutcome {
     QString message; // the window shows it either way
 };
 
+// A code and the package it points to as an Edit saves them, noted before
+// the window reads them: the code's row, then its package's.
+RecordMark codeMark(db::Database &db, CodeKind kind, const QString &code);
+
 // Add: the code row, and a new package unless one was picked, in one
-// transaction. Edit: the code row and the package it was loaded with. The
-// amount and percentage boxes are read strictly first (an empty box is 0,
-// percentages whole numbers): a box that is not a number is refused before
-// anything is written.
+// transaction. Edit: the code row and the package it was loaded with,
+// measured against them as the window read them (`mark`, codeMark): where
+// another save changed them since, it throws RecordChanged and writes
+// nothing. The amount and percentage boxes are read strictly first (an
+// empty box is 0, percentages whole numbers): a box that is not a number is
+// refused before anything is written.
+SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &entry, RecordMark &mark);
+// The same for a new code (nothing read before).
 SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &entry);
 
 // ---------------------------------------------------------------------------
@@ -134,10 +143,16 @@ std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &p
 
 inline constexpr char kFillUpDetails[] = "Fill up all necessary details.";
 
-// Saves the entry: an update of the listed package, or a new package with
-// the next ID. An incomplete entry (name, fees, Status, Type and Allow
-// Slashing are required) or a fee that is not a number saves nothing. The
-// message is what the window's message label shows.
-SaveOutcome savePackageEntry(db::Database &db, const QString &currentPackageId, const PackageEntry &entry);
+// The package as the entry saves it, noted before the window reads it.
+RecordPart packageEntryPart(const QString &packageId);
+
+// Saves the entry: an update of the listed package, measured against it as
+// the window read it (`mark`: RecordChanged thrown, nothing written, where
+// another save changed it since), or a new package with the next ID. An
+// incomplete entry (name, fees, Status, Type and Allow Slashing are
+// required) or a fee that is not a number saves nothing. The message is what
+// the window's message label shows.
+SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &currentPackageId,
+                             const PackageEntry &entry);
 
 } // namespace cd::coding

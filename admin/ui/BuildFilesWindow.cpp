@@ -69,6 +69,7 @@ BuildFilesWindow::BuildFilesWindow(Variant variant) : variant_(variant)
         connect(grid, &ui::ListGrid::cellClick, this, [this, i] { CellClick(i); });
         connect(grid, &ui::ListGrid::enterCell, this, [grid] { modTemp::SetGridColor(*grid); });
     }
+    listed_.resize(tabs.size());
     chkAutoLoad = ui::make<QCheckBox>(this, QStringLiteral("chkAutoLoad"), QStringLiteral("Auto Search"));
     layout->addWidget(chkAutoLoad);
     ui::onClick(chkAutoLoad, [this] { cmdSearch[size_t(sstabBF->currentIndex())]->setEnabled(!chkAutoLoad->isChecked()); });
@@ -126,6 +127,7 @@ void BuildFilesWindow::LoadList(int tab)
         } else {
             grid.setEnabled(true);
             grid.bind(rs);
+            listed_[size_t(tab)] = {rs, {}};
             if (variant_ == Variant::Older)
                 for (int r = 1; r < grid.rows(); ++r)
                     grid.setTextMatrix(r, buildfiles::kColumns - 1, rs.rows()[size_t(r - 1)].value(12).toString());
@@ -140,6 +142,21 @@ void BuildFilesWindow::LoadList(int tab)
             grid.setCol(1);
         }
     });
+}
+
+QStringList BuildFilesWindow::knownMarks(int tab, int row, const QString &code) const
+{
+    const Listed &listed = listed_[size_t(tab)];
+    if (const auto written = listed.written.find(code); written != listed.written.end())
+        return *written;
+    // The grid's rows are the list's, in its order.
+    const db::Recordset &rows = listed.rows;
+    if (row - 1 < rows.recordCount() && db::Recordset::toText(rows.valueAt(row - 1, 0)) == code)
+        return buildfiles::listedMarks(rows, row - 1);
+    for (int r = 0; r < rows.recordCount(); ++r)
+        if (db::Recordset::toText(rows.valueAt(r, 0)) == code)
+            return buildfiles::listedMarks(rows, r);
+    return {};
 }
 
 void BuildFilesWindow::CellClick(int tab)
@@ -162,7 +179,9 @@ void BuildFilesWindow::CellClick(int tab)
         if (flagged && !click.medicare)
             compensable = click.marks[buildfiles::kColumns - 1] == u"Y" ? QChar(u'Y') : QChar(u'N');
         const auto &user = globals().gUser;
-        buildfiles::write(db, tab, code, click, user ? user->employeecode : QString(), compensable);
+        const QStringList known = knownMarks(tab, row, code);
+        listed_[size_t(tab)].written.insert(
+            code, buildfiles::write(db, tab, code, known, click, user ? user->employeecode : QString(), compensable));
     });
     modTemp::SetGridColor(grid);
 }

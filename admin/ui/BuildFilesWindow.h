@@ -8,6 +8,8 @@
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
+#include <QHash>
+#include <QStringList>
 #include <vector>
 
 class QCheckBox;
@@ -42,6 +44,16 @@ private:
     void tabChanged(int tab);
     bool compensableShown(int tab) const;
     buildfiles::Variant variant_;
+    // Each tab's items as its list read them, and the marks of those its own
+    // clicks wrote since (by code): a click on an item that another save
+    // changed since is refused.
+    struct Listed {
+        db::Recordset rows;
+        QHash<QString, QStringList> written;
+    };
+    std::vector<Listed> listed_;
+    // The marks of a tab's item as the window knows them stored.
+    QStringList knownMarks(int tab, int row, const QString &code) const;
 };
 
 class frmBuildFilesNew : public BuildFilesWindow {

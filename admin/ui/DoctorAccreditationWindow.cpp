@@ -113,10 +113,13 @@ void frmBuildFilePHICDoc::chooseDoctor()
     if (ui::msgBox(accreditation::kAskUpdate, ui::Buttons::YesNo, QStringLiteral("Message")) != ui::Answer::Yes)
         return;
     admin::guarded([&] {
+        RecordMark mark = RecordMark::ofRecord();
+        mark.note(globals().db(), accreditation::doctorPart(code));
         const auto doctor = accreditation::loadDoctor(globals().db(), code);
         if (!doctor)
             return;
         doctor_ = doctor;
+        mark_ = std::move(mark);
         mskbPhicAccreNum->setText(doctor->accreditationNo);
         dpPHICValidEnd->setValue(doctor->validTo);
         dpPHICValidStart->setValue(doctor->validFrom);
@@ -140,7 +143,8 @@ void frmBuildFilePHICDoc::cmdSave_Click()
         return;
     const auto &user = globals().gUser;
     if (!admin::guarded([&] {
-            accreditation::save(globals().db(), *doctor_, number, from, to, user ? user->employeecode : QString());
+            accreditation::save(globals().db(), mark_, *doctor_, number, from, to,
+                                user ? user->employeecode : QString());
         }))
         return;
     ui::msgBox(accreditation::kUpdated, ui::Buttons::OK);
@@ -159,6 +163,7 @@ void frmBuildFilePHICDoc::cmdCancel_Click()
 void frmBuildFilePHICDoc::ClearForm()
 {
     doctor_.reset();
+    mark_.clear();
     lblName->setText(QString());
     lblCode->setText(QString());
     lblSpecialization->setText(QString());

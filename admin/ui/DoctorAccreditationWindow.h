@@ -44,8 +44,10 @@ protected:
 private:
     void LoadList(const QString &search, const QString &criterion);
     void ClearForm();
-    // The doctor chosen, as it loaded: a Save writes what the clerk changed of it.
+    // The doctor chosen, as it loaded: a Save writes what the clerk changed of
+    // it, and is refused where another save changed it since.
     std::optional<accreditation::Doctor> doctor_;
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -2,6 +2,7 @@
 
 #include "admin/ui/AdminUi.h"
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
@@ -129,13 +130,15 @@ frmHospInfo::frmHospInfo()
 void frmHospInfo::formLoad()
 {
     Globals &g = globals();
+    // The identity shows as stored now, not as the program read it when it
+    // started: a Save writes back what the window showed.
+    mark_ = RecordMark::ofRecord();
     admin::guarded([&] {
-        if (!g.gClaim)
-            throw db::DbError(QStringLiteral("The claim record component is not connected"));
-        const auto &h = g.gClaim->Hospital;
-        const QString identity[] = {h.HospitalName, h.Address, h.AccreditationNo, h.Beds, h.Category};
+        mark_.note(g.db(), settingsPart());
+        mark_.note(g.db(), identityPart());
+        const auto identity = loadIdentity(g.db());
         for (int i = HospitalName; i <= Category; ++i)
-            txtHospInfo[size_t(i)]->setText(identity[i]);
+            txtHospInfo[size_t(i)]->setText(identity[size_t(i)]);
     });
     admin::guarded([&] {
         const auto stored = loadSettings(g.db());
@@ -250,6 +253,8 @@ void frmHospInfo::cmdSave_Click()
     if (!askSupervisorApproval(QStringLiteral("Update Hospital Info")))
         return;
     const auto failed = [](const std::exception &e) {
+        if (showClaimBeingSavedElsewhere(e))
+            return;
         const auto *dbError = dynamic_cast<const db::DbError *>(&e);
         ui::msgBox(QStringLiteral("frmHospInfo.cmdSave_Click: ") +
                        (dbError ? dbError->message() : QString::fromUtf8(e.what())),
@@ -257,7 +262,7 @@ void frmHospInfo::cmdSave_Click()
     };
     db::Database &db = globals().db();
     try {
-        save(db, f);
+        save(db, mark_, f);
     } catch (const std::exception &e) {
         failed(e); // nothing was written
         return;

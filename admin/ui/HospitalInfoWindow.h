@@ -51,6 +51,9 @@ protected:
 
 private:
     bool searchRequested_ = false;
+    // The record as the window read it: a Save over another one made since
+    // is refused.
+    RecordMark mark_;
     ListPatients packages_;
 };
 

@@ -66,6 +66,8 @@ void frmSignatory::formLoad()
 void frmSignatory::SignatoryList()
 {
     admin::guarded([this] {
+        mark_ = RecordMark::ofRecord();
+        mark_.note(globals().db(), signatories::listPart());
         const db::Recordset rs = signatories::loadList(globals().db());
         flexMSHList->bind(rs);
         flexMSHList->setEnabled(!rs.isEmpty());
@@ -134,7 +136,7 @@ void frmSignatory::cmdDelete_Click()
     if (ui::msgBox(signatories::kAskDelete, ui::Buttons::YesNo | ui::Icon::Question) != ui::Answer::Yes)
         return;
     if (admin::guarded([&] {
-            signatories::remove(globals().db(), signatories::codeOf(flexMSHList->textMatrix(row, 3)));
+            signatories::remove(globals().db(), mark_, signatories::codeOf(flexMSHList->textMatrix(row, 3)));
         }))
         SignatoryList();
 }
@@ -145,8 +147,8 @@ void frmSignatory::switchActive()
     if (row < 0)
         return;
     if (admin::guarded([&] {
-            signatories::switchActive(globals().db(), flexMSHList->textMatrix(row, 3), flexMSHList->textMatrix(row, 0),
-                                      flexMSHList->textMatrix(row, 1));
+            signatories::switchActive(globals().db(), mark_, flexMSHList->textMatrix(row, 3),
+                                      flexMSHList->textMatrix(row, 0), flexMSHList->textMatrix(row, 1));
         }))
         SignatoryList();
 }
@@ -179,13 +181,24 @@ frmEntrySignatory::frmEntrySignatory()
 void frmEntrySignatory::formLoad()
 {
     Updated = false;
+    mark_ = RecordMark::ofRecord();
     if (Mode == signatories::Mode::Add) {
         setWindowTitle(QStringLiteral("Add Signatory"));
-    } else {
-        setWindowTitle(QStringLiteral("Edit Signatory"));
-        txtSignatory[0]->setText(SignatoryName);
-        txtSignatory[1]->setText(OfficialCapacity);
+        return;
     }
+    setWindowTitle(QStringLiteral("Edit Signatory"));
+    // The signatory shows as stored now, which its Save is measured against;
+    // one no longer on file shows as the list had it.
+    QString name = SignatoryName, capacity = OfficialCapacity;
+    admin::guarded([&] {
+        mark_.note(globals().db(), signatories::entryPart(code));
+        if (mark_.hadRow(0)) {
+            name = mark_.noted(0, QStringLiteral("SignatoryName")).toString();
+            capacity = mark_.noted(0, QStringLiteral("OfficialCapacity")).toString();
+        }
+    });
+    txtSignatory[0]->setText(name);
+    txtSignatory[1]->setText(capacity);
 }
 
 void frmEntrySignatory::cmdSave_Click()
@@ -193,7 +206,8 @@ void frmEntrySignatory::cmdSave_Click()
     if (!askSupervisorApproval(QStringLiteral("Save Signatory")))
         return;
     if (!admin::guarded([this] {
-            signatories::saveEntry(globals().db(), Mode, txtSignatory[0]->text(), txtSignatory[1]->text(), code);
+            signatories::saveEntry(globals().db(), mark_, Mode, txtSignatory[0]->text(), txtSignatory[1]->text(),
+                                   code);
         }))
         return;
     Updated = true;

@@ -39,6 +39,9 @@ private:
     // says so.
     int currentRow() const;
     int chosenRow() const;
+    // The signatories as the list shows them: a Delete or a switch over
+    // another save made since is refused.
+    RecordMark mark_;
 };
 
 class frmEntrySignatory : public ui::Dialog {
@@ -62,6 +65,10 @@ public:
 
 protected:
     void formLoad() override;
+
+private:
+    // The signatory edited, as the dialog read it (none when adding).
+    RecordMark mark_;
 };
 
 class frmSignatoryList : public ui::Dialog {

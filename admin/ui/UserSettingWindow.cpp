@@ -195,6 +195,8 @@ void frmUserSetting::chooseEmployee()
 void frmUserSetting::LoadMenus()
 {
     const auto &groups = rights::menuGroups();
+    mark_ = RecordMark::ofRecord();
+    mark_.note(globals().db(), rights::rightsPart(employee_));
     // Each right shows as the employee holds it, a right without a row of
     // its own included: what a Save writes back unchanged.
     const ItemRights held = ItemRights::read(globals().db(), employee_);
@@ -278,7 +280,7 @@ void frmUserSetting::cmdSave_Click()
             return;
         }
         try {
-            rights::saveRights(g.db(), employee_, plan);
+            rights::saveRights(g.db(), mark_, employee_, plan);
         } catch (const db::DbError &e) {
             ui::msgBox(QStringLiteral("The rights were not saved: ") + e.message(),
                        ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));

@@ -59,6 +59,9 @@ private:
     // The status each right showed when the employee's rights loaded, by
     // identifier: a Save writes only those the clerk changed.
     QHash<QString, QString> loaded_;
+    // The employee's rights as they loaded: a Save over another one made
+    // since is refused.
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -153,6 +153,8 @@ void frmBuildCaseRate::flxPackage_DblClick()
         return;
     lblMessage->clear();
     coding::reportingFailure([&] {
+        RecordMark mark = RecordMark::ofRecord();
+        mark.note(globals().db(), coding::packageEntryPart(id));
         const auto p = coding::loadPackageEntry(globals().db(), id);
         if (!p) {
             txtCaseRate->clear();
@@ -169,12 +171,14 @@ void frmBuildCaseRate::flxPackage_DblClick()
             coding::choose(optAllowSecondCR[0], optAllowSecondCR[1], p->allowSecondCR);
         }
         CurrentPackageID = id;
+        mark_ = std::move(mark);
     });
 }
 
 void frmBuildCaseRate::ClearEntry()
 {
     CurrentPackageID.clear();
+    mark_.clear();
     txtCaseRate->clear();
     txtPF->clear();
     txtHospital->clear();
@@ -195,7 +199,8 @@ void frmBuildCaseRate::cmdAdd_Click()
     e.zBenefit = answer(optZBenefit);
     e.allowSecondCR = answer(optAllowSecondCR);
     coding::SaveOutcome outcome;
-    if (!coding::reportingFailure([&] { outcome = coding::savePackageEntry(globals().db(), CurrentPackageID, e); }))
+    if (!coding::reportingFailure(
+            [&] { outcome = coding::savePackageEntry(globals().db(), mark_, CurrentPackageID, e); }))
         return;
     lblMessage->setText(outcome.message);
     // What the clerk typed stays until it is saved.

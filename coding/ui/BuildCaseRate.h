@@ -2,6 +2,7 @@
 // The older package maintenance (frmBuildCaseRate, "Build File Case Rates"):
 // packages alone, listed, loaded by a double click and changed, or typed
 // new. The saves are in coding/Packages.h.
+#include "common/RecordMark.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
@@ -48,6 +49,9 @@ protected:
 
 private:
     void showList(const db::Recordset &rows, int cols, const QString &header, std::initializer_list<int> widths);
+    // The package loaded, as it loaded: a Save over another one made since
+    // is refused.
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -229,10 +229,13 @@ void frmBuildICD::txtCode_Change()
 
 void frmBuildICD::LoadCode(const QString &code)
 {
+    mark_.clear();
     coding::reportingFailure(
         [&] {
-            const auto row =
-                coding::loadCode(globals().db(), isIcd() ? coding::CodeKind::ICD : coding::CodeKind::RVS, code);
+            const coding::CodeKind kind = isIcd() ? coding::CodeKind::ICD : coding::CodeKind::RVS;
+            if (EntryMode == QLatin1String("E"))
+                mark_ = coding::codeMark(globals().db(), kind, code);
+            const auto row = coding::loadCode(globals().db(), kind, code);
             if (!row) {
                 txtDescription->clear();
                 txtCaseType->clear();
@@ -319,6 +322,7 @@ void frmBuildICD::clearEntry()
     clearPackage();
     // What was picked or loaded belongs to the code that was on screen.
     SelectedPackageID.clear();
+    mark_.clear();
 }
 
 void frmBuildICD::cmdTodo_Click(int index)
@@ -366,8 +370,8 @@ void frmBuildICD::save()
     e.selectedPackageId = SelectedPackageID;
     coding::SaveOutcome outcome;
     try {
-        outcome = coding::saveCode(globals().db(),
-                                   EntryMode == QLatin1String("A") ? coding::CodeSave::Add : coding::CodeSave::Edit, e);
+        outcome = EntryMode == QLatin1String("A") ? coding::saveCode(globals().db(), coding::CodeSave::Add, e)
+                                                  : coding::saveCode(globals().db(), coding::CodeSave::Edit, e, mark_);
     } catch (const std::exception &ex) {
         tell(coding::failureText(ex));
         return;

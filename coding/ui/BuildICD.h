@@ -3,6 +3,7 @@
 // ICD and RVS case-rate codes are looked up (View), added with a new or an
 // existing package (Add) or edited together with their package (Edit). The
 // saves are in coding/Packages.h; a save needs the right of the Options menu.
+#include "common/RecordMark.h"
 #include "platform/ui/Windows.h"
 
 #include <array>
@@ -65,6 +66,9 @@ private:
     void save();
     void clearEntry();
     bool isIcd() const;
+    // The code on screen and its package as Edit loaded them: a Save over
+    // another one made since is refused.
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -233,11 +233,12 @@ TEST_P(HospitalInfo, APcfThatIsNoNumberIsRefusedBeforeAnything)
 
 TEST_P(HospitalInfo, AFailedSaveSaysWhereAndKeepsEverything)
 {
+    db().execute("DELETE FROM Patient_Data.tbHospitalInfo");
     auto &w = ui::loaded<frmHospInfo>();
+    EXPECT_EQ(field(w, HospitalName)->text(), "") << "the identity as stored";
     field(w, HospitalName)->setText("NEW NAME");
     field(w, PCF)->setText("50");
-    db().execute("DELETE FROM Patient_Data.tbHospitalInfo");
-    ui_.expectMessage("frmHospInfo.cmdSave_Click");
+    ui_.expectMessage("frmHospInfo.cmdSave_Click: The hospital has no identity row to update");
     w.cmdSave_Click();
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(globals().gClaim->Hospital.HospitalName, "BAYANIHAN GENERAL");

@@ -308,10 +308,13 @@ TEST_P(Signatories, DoctorsAccreditationSavedWithItsLog)
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_EQ(w.flxDocList->textMatrix(1, 1), "") << "a quote is text";
     refuseInserts("Medicare", "tbmedLogs_BuildfileDoctors", "UserID", "0801");
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(shared(), accreditation::doctorPart("D200"));
     const auto d200 = accreditation::loadDoctor(shared(), "D200");
     ASSERT_TRUE(d200);
-    EXPECT_THROW(accreditation::save(shared(), *d200, "123456789012", QDate(2026, 1, 1), QDate(2026, 12, 31), "0801"),
-                 db::DbError);
+    EXPECT_THROW(
+        accreditation::save(shared(), mark, *d200, "123456789012", QDate(2026, 1, 1), QDate(2026, 12, 31), "0801"),
+        db::DbError);
     EXPECT_TRUE(db().query("SELECT PhilHealthNum FROM Build_File.tbcoDoctor WHERE DoctorID = 'D200'").isNull(
         "PhilHealthNum"));
 }

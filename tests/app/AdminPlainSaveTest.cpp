@@ -6,6 +6,7 @@
 #include "admin/ui/HospitalInfoWindow.h"
 #include "admin/ui/SignatoryWindows.h"
 #include "admin/ui/UserSettingWindow.h"
+#include "coding/ui/BuildCaseRate.h"
 #include "coding/ui/BuildICD.h"
 #include "computation/ui/CompensableWindows.h"
 #include "common/Globals.h"
@@ -18,6 +19,7 @@
 
 #include "StartedLogin.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -119,6 +121,19 @@ TEST_P(AdminPlainSave, EachAdministrationWindowSavedUnchangedWritesNothing)
                      w.txtCode->setText(db::Recordset::toText(codes.valueAt(r, 0)));
                      w.cmdTodo_Click(0);
                  }
+             }
+             w.unload();
+         }},
+        {"the older package window",
+         [](AdminPlainSave &) {
+             auto &w = ui::loaded<frmBuildCaseRate>();
+             ASSERT_GT(w.flxPackage->rows(), 1);
+             for (int row = 1; row < std::min(w.flxPackage->rows(), 8); ++row) {
+                 w.flxPackage->setRow(row);
+                 w.flxPackage_DblClick();
+                 w.cmdAdd_Click();
+                 EXPECT_TRUE(w.lblMessage->text().endsWith(QStringLiteral(" has been updated.")))
+                     << w.lblMessage->text().toStdString();
              }
              w.unload();
          }},
