@@ -193,12 +193,6 @@ RecordPart compensablePart(const QString &itemCode)
 
 namespace {
 
-// A click measured against the item as its list showed it is refused in the
-// words of every save over a record changed since its window read it.
-const QString kChangedSinceListed = QStringLiteral(
-    "This record was changed in another window or at another workstation after you opened it. Reopen the window "
-    "to see the changes; nothing was saved.");
-
 // The marks of the item as the mark read it, as its list shows them: M to D,
 // then NC (empty where the mark holds no flag).
 QStringList markedAs(const RecordMark &mark, bool flagNoted)
@@ -238,7 +232,7 @@ QStringList write(db::Database &db, int tab, const QString &itemCode, const QStr
         return marks;
     };
     if (compared(markedAs(mark, compensable.has_value())) != compared(listed))
-        throw RecordChanged(kChangedSinceListed);
+        throw RecordChanged::unnamed(false); // in the words of every such refusal
     mark.save(db, [&] {
         db::Transaction tr(db);
         if (click.medicare) {

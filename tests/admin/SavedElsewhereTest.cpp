@@ -11,11 +11,7 @@
 #include "coding/ui/BuildICD.h"
 #include "common/Sites.h"
 #include "tests/admin/AdminFixture.h"
-// The fixture's Clerk.h names its own OtherWorkstation (a clerk logged in
-// elsewhere); this one is a bare connection.
-#define OtherWorkstation OtherConnection
 #include "tests/support/SavedElsewhere.h"
-#undef OtherWorkstation
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,7 +35,7 @@ protected:
     void SetUp() override
     {
         AdminTest::SetUp();
-        other_ = std::make_unique<test::OtherConnection>(fresh());
+        other_ = std::make_unique<test::OtherWorkstation>(fresh());
     }
 
     // The records of every window as the program found them when it started.
@@ -109,7 +105,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<test::OtherConnection> other_;
+    std::unique_ptr<test::OtherWorkstation> other_;
 };
 
 using Step = std::function<void(SavedElsewhere &)>;
