@@ -366,7 +366,8 @@ TEST_P(PaymentEntry, EditLoadsTheStoredPaymentAndChangesThatPaymentOnly)
 
 // The receipt's balance is one figure whether the entry is new or edits a
 // payment of the claim under the receipt: the claim's other payments under
-// it count, the edited one as it stands on screen.
+// it count, the edited one as it stands on screen, and a doctor paid under
+// it from the entry ("View Doctor") once paid.
 TEST_P(PaymentEntry, TheReceiptsBalanceIsOneFigureInNewAndEditMode)
 {
     payment(db(), "1001", "OR0150001", 1, "3000", "0", QDate(2024, 3, 18));
@@ -377,7 +378,15 @@ TEST_P(PaymentEntry, TheReceiptsBalanceIsOneFigureInNewAndEditMode)
     ui_.expectMessage("OR # already exists.", ui::Answer::Yes);
     receipt(added, QStringLiteral("OR0150001"));
     EXPECT_EQ(added.txtORAmount->text(), QStringLiteral("4000.00")) << "10000 less 3000, 2000 and 1000";
+    type(added.txtRoomBoard, QStringLiteral("1000"));
+    EXPECT_EQ(added.txtORAmount->text(), QStringLiteral("3000.00"));
+    doctorPaid(db(), "1001", "D1", "300", "300", QStringLiteral("OR0150001"));
+    added.cmdDoctorsPayment_Click();
+    nav_.take();
+    EXPECT_EQ(added.txtEntry->text(), QStringLiteral("1000.00")) << "no package: the doctor is paid beside";
+    EXPECT_EQ(added.txtORAmount->text(), QStringLiteral("2700.00"));
     added.unload();
+    db().execute("DELETE FROM Medicare.tbMedDoctors");
     for (const int order : {1, 2}) {
         SCOPED_TRACE(order);
         frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), order == 1 ? 3000.0 : 2000.0,
@@ -504,6 +513,17 @@ TEST_P(PaymentEntry, AnEditOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
         }
         opener_.loads = 0;
     }
+    // A list read before the other save hands the entry the day it showed:
+    // the entry shows the day stored, and keeps it.
+    const QDateTime theirDay(QDate(2024, 3, 19), QTime(14, 5));
+    db().execute("UPDATE Medicare.tbMedPayment SET DatePaid = ? WHERE IdNum = '1001'", {theirDay});
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 5000, QDate(2024, 3, 18),
+                          QStringLiteral("2010-10-00999"), QStringLiteral("1")});
+    EXPECT_EQ(w.dtPayment->date(), theirDay.date());
+    expectUpdateAll("OR0150001", ui::Answer::No, "03/19/2024");
+    w.cmdSave_Click();
+    EXPECT_EQ(db().query("SELECT DatePaid FROM Medicare.tbMedPayment WHERE IdNum = '1001'").dateTime("DatePaid"),
+              theirDay);
 }
 
 TEST_P(PaymentEntry, TaxAndNetBySiteAndPackage)
