@@ -112,21 +112,24 @@ ReceiptPayment receiptPaymentOf(const db::Recordset &row)
 
 } // namespace
 
-Currency doctorsPaymentsCounted(db::Database &db, const QString &idNum)
+ClaimDoctorsPaid claimDoctorsPaid(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
-    std::vector<ReceiptPayment> payments;
+    ClaimDoctorsPaid claim;
     for (db::Recordset rs = db.query(kReceiptPaymentColumns + QStringLiteral("WHERE IdNum = ?"), {key}); !rs.eof();
          rs.moveNext())
-        payments.push_back(receiptPaymentOf(rs));
-    std::map<QString, Currency> doctors;
+        claim.payments.push_back(receiptPaymentOf(rs));
     db::Recordset paid = db.query(QStringLiteral("SELECT OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
-                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? AND OrNumber IS NOT NULL "
-                                                 "GROUP BY OrNumber"),
+                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? GROUP BY OrNumber"),
                                   {key});
-    for (; !paid.eof(); paid.moveNext())
-        doctors[paid.text(QStringLiteral("OrNumber")).trimmed()] += paid.money(QStringLiteral("Amount"));
-    return doctorsCounted(payments, doctors);
+    for (; !paid.eof(); paid.moveNext()) {
+        const Currency amount = paid.money(QStringLiteral("Amount"));
+        claim.doctors += amount;
+        const QVariant receipt = paid.value(QStringLiteral("OrNumber"));
+        if (!receipt.isNull())
+            claim.doctorsByReceipt[paid.text(QStringLiteral("OrNumber")).trimmed()] += amount;
+    }
+    return claim;
 }
 
 QStringList paidOn(db::Database &db, const QDate &day)
@@ -220,8 +223,6 @@ Currency receiptApplied(db::Database &db, const QString &orNumber, const Receipt
     Currency applied;
     for (auto &[key, claim] : claims) {
         const bool isNamed = !named.isEmpty() && key == named;
-        if (isNamed && leftOut.kind == Kind::Claim)
-            continue;
         const Currency newBeyond = isNamed && leftOut.kind == Kind::HeldByNewPayment ? leftOut.beyondSplit : Currency();
         // The claim's package decides only where its payments hold
         // something that its doctors' payments under the receipt could be.

@@ -50,9 +50,9 @@ std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString
 // The claim already has a payment under the receipt (typed with its "OR"
 // in front or without).
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
-// What the claim's payments counted of its doctors' payments
-// (followup::doctorsCounted).
-Currency doctorsPaymentsCounted(db::Database &db, const QString &idNum);
+// The claim's payments and its doctors' payments, as a payment of it counts
+// them (followup::doctorsToCount).
+ClaimDoctorsPaid claimDoctorsPaid(db::Database &db, const QString &idNum);
 // The claims with a payment made on that day.
 QStringList paidOn(db::Database &db, const QDate &day);
 
@@ -81,20 +81,19 @@ std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber
 // amount fifth, the payment's order eighth).
 db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const QDate &day);
 // What a reading of a receipt's balance leaves out of what the receipt has
-// paid out: nothing; every row of a claim under it (its payments and its
-// doctors' payments: a payment of the claim edited in the entry of one
-// claim); one payment of a claim by its order, with what it counted beyond
-// its split (a payment changed under the receipt); or the doctors' payments
-// of a claim that its new payment, counting `beyondSplit` beyond its split,
-// will hold, so that the receipt pays them in that payment only.
+// paid out: nothing; one payment of a claim by its order, with what it
+// counted beyond its split (a payment changed under the receipt); or the
+// doctors' payments of a claim that its payment coming under the receipt
+// (a new one, or one moved from another receipt), counting `beyondSplit`
+// beyond its split, will hold, so that the receipt pays them in that
+// payment only.
 struct ReceiptLeftOut {
-    enum class Kind { Nothing, Claim, Payment, HeldByNewPayment };
+    enum class Kind { Nothing, Payment, HeldByNewPayment };
     Kind kind = Kind::Nothing;
     QString idNum;
     int order = 0;
     Currency beyondSplit;
 
-    static ReceiptLeftOut claim(const QString &idNum) { return {Kind::Claim, idNum, 0, {}}; }
     static ReceiptLeftOut payment(const QString &idNum, int order) { return {Kind::Payment, idNum, order, {}}; }
     static ReceiptLeftOut heldByNewPayment(const QString &idNum, Currency beyondSplit)
     {
@@ -103,7 +102,9 @@ struct ReceiptLeftOut {
 };
 // What the receipt has paid out, each centavo once: its payments to claims
 // (net of their tax) and its doctors' payments beside them, claim by claim
-// (followup::receiptPaidOut), but what is left out.
+// (followup::receiptPaidOut), but what is left out. Every box that shows a
+// receipt's balance, and every save's check against it, is the receipt's
+// amount less this.
 Currency receiptApplied(db::Database &db, const QString &orNumber, const ReceiptLeftOut &leftOut = {});
 
 } // namespace cd::followup

@@ -181,18 +181,35 @@ Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage)
     return hasPackage ? std::max(doctors - held, Currency()) : doctors;
 }
 
-Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt)
+Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt,
+                        const QString &receipt)
 {
     std::map<QString, std::vector<ReceiptPayment>> byReceipt;
     for (const ReceiptPayment &p : payments)
         byReceipt[p.receipt.trimmed()].push_back(p);
     Currency counted;
-    for (const auto &[receipt, under] : byReceipt) {
-        const auto doctors = doctorsByReceipt.find(receipt);
-        const Currency held = heldBeyondSplits(under);
+    for (const auto &[under, payments] : byReceipt) {
+        const auto doctors = doctorsByReceipt.find(under);
+        const Currency held = heldBeyondSplits(payments);
         counted += held + doctorsBeside(doctors == doctorsByReceipt.end() ? Currency() : doctors->second, held, true);
     }
+    // A receipt without a payment of the claim paid its doctors beside.
+    for (const auto &[under, doctors] : doctorsByReceipt) {
+        const QString key = under.trimmed();
+        if (!key.isEmpty() && key != receipt.trimmed() && !byReceipt.contains(key))
+            counted += doctors;
+    }
     return counted;
+}
+
+Currency doctorsToCount(const ClaimDoctorsPaid &paid, bool hasPackage, const QString &receipt,
+                        std::optional<int> orderLeftOut)
+{
+    std::vector<ReceiptPayment> others;
+    for (const ReceiptPayment &p : paid.payments)
+        if (p.order != orderLeftOut)
+            others.push_back(p);
+    return newBeyondSplit(hasPackage, paid.doctors, doctorsCounted(others, paid.doctorsByReceipt, receipt));
 }
 
 Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut, Currency newPaymentBeyond)

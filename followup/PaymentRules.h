@@ -146,11 +146,29 @@ Currency heldBeyondSplits(const std::vector<ReceiptPayment> &payments);
 // paid them beside those payments. Only a package claim's payment counts
 // doctors' payments.
 Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage);
-// What the claim's payments counted of its doctors' payments, receipt by
-// receipt: what its payments under the receipt hold beyond their splits,
-// and the doctors' payments under it beside them, which were paid with
-// them (the larger of the two).
-Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt);
+// What of the claim's doctors' payments is paid already, for a payment
+// under `receipt`: under each receipt the claim has payments under, what
+// those payments hold beyond their splits and the doctors' payments under
+// it beside them, which were paid with them (the larger of the two); and
+// the doctors' payments under any other receipt than `receipt`, which that
+// receipt paid beside the claim's payments. Those under `receipt` itself,
+// where the claim has no payment yet, and those under no receipt are left
+// for the payment to count.
+Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt,
+                        const QString &receipt);
+// A claim's stored payments and its doctors' payments: in all, and under
+// each receipt (trimmed).
+struct ClaimDoctorsPaid {
+    std::vector<ReceiptPayment> payments;
+    std::map<QString, Currency> doctorsByReceipt;
+    Currency doctors;
+};
+// What a payment of the claim under `receipt` counts beyond its split: the
+// doctors' payments that nothing counted yet (newBeyondSplit of
+// doctorsCounted), the payment of the order left out (a stored payment
+// moved to that receipt) not among what counted them.
+Currency doctorsToCount(const ClaimDoctorsPaid &paid, bool hasPackage, const QString &receipt,
+                        std::optional<int> orderLeftOut = std::nullopt);
 // One claim's rows under a receipt: its payments and its doctors' payments.
 struct ClaimUnderReceipt {
     std::vector<ReceiptPayment> payments;

@@ -29,7 +29,7 @@ QString dateText(const QDate &day)
 
 } // namespace
 
-SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &s)
+SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &s, RecordMark *mark)
 {
     const QString key = s.idNum.trimmed();
     const QString receipt = s.orNumber.trimmed();
@@ -42,6 +42,8 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     if (s.mode == PaymentSave::Mode::Insert && s.updateAllOfDay)
         claims += paidOn(db, s.datePaid.date());
     ClaimUnit save(db, claims);
+    if (mark)
+        mark->ensureUnchanged(db);
 
     SaveResult result;
     if (s.mode == PaymentSave::Mode::Insert && !s.allowSameReceipt && receiptUsed(db, key, receipt)) {
@@ -88,8 +90,52 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         result.outcome = SaveOutcome::SplitFailed;
         return result;
     }
+    std::optional<RecordMark> written;
+    if (mark)
+        written = mark->readAgain(db);
     save.commit();
+    if (mark)
+        *mark = std::move(*written);
     return result;
+}
+
+RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
+{
+    const QStringList columns{QStringLiteral("ORNumber"), QStringLiteral("DatePaid"),     QStringLiteral("APVNum"),
+                              QStringLiteral("Amount"),   QStringLiteral("Tax"),          QStringLiteral("roomboardamt"),
+                              QStringLiteral("drugamt"),  QStringLiteral("othersamt"),    QStringLiteral("oramt")};
+    const QString table = QStringLiteral("Medicare.tbMedPayment");
+    if (order > 0)
+        return {table, columns, QStringLiteral("IdNum = ? AND PaymentOrder = ?"), {idNum.trimmed(), order}};
+    return {table, columns, QStringLiteral("IdNum = ? AND ORNumber = ?"), {idNum.trimmed(), orNumber.trimmed()}};
+}
+
+namespace {
+
+RecordPart headerPart(const QString &idNum, QStringList columns)
+{
+    return {QStringLiteral("Medicare.tbMedPatient"), std::move(columns), QStringLiteral("IDNum = ?"), {idNum.trimmed()}};
+}
+
+} // namespace
+
+RecordPart deniedMarkPart(const QString &idNum)
+{
+    return headerPart(idNum, {QStringLiteral("isDenied"), QStringLiteral("DeniedRemarks"), QStringLiteral("DeniedBy")});
+}
+
+RecordPart refundPart(const QString &idNum)
+{
+    return headerPart(idNum, {QStringLiteral("isRefunded"), QStringLiteral("RefundDate"), QStringLiteral("TotalRefunded"),
+                              QStringLiteral("VoucherNum"), QStringLiteral("DebitMemo"),
+                              QStringLiteral("DoctorRefunded")});
+}
+
+RecordPart denialPart(const QString &idNum)
+{
+    return headerPart(idNum, {QStringLiteral("DateDenied"), QStringLiteral("ReasonDenied"),
+                              QStringLiteral("DateAppealMain"), QStringLiteral("DateApproved"),
+                              QStringLiteral("DateDeniedMain"), QStringLiteral("ReasonDeniedMain")});
 }
 
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)

@@ -13,6 +13,7 @@
 // the charge groups, the tax and the voucher number. A step that fails
 // rolls every step back. A unique index on the claim and the order backs
 // the turn.
+#include "common/RecordMark.h"
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
@@ -74,7 +75,22 @@ struct SaveResult {
 
 // The claim record adds a new payment (on the same connection as db).
 // Failures other than the outcomes pass to the caller, nothing written.
-SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &save);
+// With the mark of the payment changed (paymentPart), noted as its window
+// read it, the save is refused (cd::RecordChanged) where another save
+// changed the payment since; once committed the mark holds it as written.
+SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &save, RecordMark *mark = nullptr);
+
+// The rows each payment window edits, as the window notes them when it
+// reads the record (cd::RecordMark), each the columns its save writes.
+// A stored payment of the claim: by its order, or where it has none, the
+// claim's payments under the receipt.
+RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
+// The claim's denied mark.
+RecordPart deniedMarkPart(const QString &idNum);
+// The claim's refunded mark and its refund.
+RecordPart refundPart(const QString &idNum);
+// The claim's denial record.
+RecordPart denialPart(const QString &idNum);
 
 // Removes the claim's payment of that order under the receipt.
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);

@@ -128,9 +128,13 @@ void frmDenied::formLoad()
     txtReasonForDenial->clear();
     txtReasonDenied->clear();
     shown_.reset();
-    // A record that cannot be read keeps the window from opening.
+    mark_.clear();
+    // A record that cannot be read keeps the window from opening; it is
+    // noted before it is read.
     std::optional<followup::DenialRecord> record;
     try {
+        mark_ = RecordMark::ofClaim(IdNum);
+        mark_.note(followup::sharedDb(), followup::denialPart(IdNum));
         record = followup::loadDenial(followup::sharedDb(), IdNum);
     } catch (const db::DbError &e) {
         throw ServiceError(QStringLiteral("frmDenied.LoadInfo"), e);
@@ -181,12 +185,14 @@ bool frmDenied::save(bool printing)
     const followup::DenialRecord record = shownRecord();
     const bool saved = followup::reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
-        ClaimUnit write(db, key);
-        followup::saveDenial(db, key, record, shown_); // what the clerk changed of it
-        if (printing)
-            followup::markLetterPrinted(db, key,
-                                        rth ? followup::Letter::ReturnedToHospital : followup::Letter::Denied);
-        write.commit();
+        mark_.save(db, [&] {
+            ClaimUnit write(db, key);
+            followup::saveDenial(db, key, record, shown_); // what the clerk changed of it
+            if (printing)
+                followup::markLetterPrinted(db, key,
+                                            rth ? followup::Letter::ReturnedToHospital : followup::Letter::Denied);
+            write.commit();
+        });
     });
     if (saved)
         unload();

@@ -63,6 +63,9 @@ private:
     // clerk changed of it.
     followup::DenialRecord shownRecord() const;
     std::optional<followup::DenialRecord> shown_;
+    // The record as the window read it: a save is refused where another
+    // save changed it since.
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -301,13 +301,13 @@ void frmPaymentBatchEntry::ComputeTotal()
 
 void frmPaymentBatchEntry::LoadORAmount()
 {
-    Currency applied;
-    for (int r = 1; r < flexMSHList->rows(); ++r)
-        if (!flexMSHList->textMatrix(r, kClaimColumn).trimmed().isEmpty())
-            applied += Currency::fromDouble(fmt::leadingNumber(flexMSHList->textMatrix(r, kAmountColumn)));
-    txtORAmount->setText(
-        fmt::formatAmount(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)) - applied,
-                          QStringLiteral("#######0.00")));
+    // What the save checks against: the payments of every claim and day
+    // under the receipt, and the doctors' payments beside them.
+    const auto leftOut = updateOrder_ > 0 ? followup::ReceiptLeftOut::payment(updateClaim_, updateOrder_)
+                                          : followup::ReceiptLeftOut{};
+    const Currency applied =
+        receipt().isEmpty() ? Currency() : followup::receiptApplied(followup::sharedDb(), receipt(), leftOut);
+    txtORAmount->setText(fmt::formatAmount(receiptAmount_ - applied, QStringLiteral("#######0.00")));
 }
 
 void frmPaymentBatchEntry::refreshReceipt()
@@ -325,6 +325,7 @@ void frmPaymentBatchEntry::leaveUpdateMode()
         return;
     updateOrder_ = 0;
     updateMode_ = false;
+    mark_.clear();
     cmdSave->setText(QStringLiteral("Save"));
     refreshReceipt();
 }
@@ -441,8 +442,12 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     reportingFailure([&] {
         leaveUpdateMode();
         const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+        // The payment is noted before anything of it is read.
+        mark_ = RecordMark::ofClaim(claim);
+        mark_.note(followup::sharedDb(), followup::paymentPart(claim, receipt(), order));
         updateMode_ = true;
         updateOrder_ = order;
+        updateClaim_ = claim.trimmed();
         cmdSave->setText(QStringLiteral("Update"));
         txtSearch->setText(claim);
         txtSearch->setFocus();
@@ -489,6 +494,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
     reportingFailure([this] {
         updateOrder_ = 0;
+        mark_.clear();
         if (updateMode_) {
             updateMode_ = false;
             cmdSave->setText(QStringLiteral("Save"));
@@ -503,6 +509,9 @@ void frmPaymentBatchEntry::cmdDoc_Click()
     modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Doctor Payment by Batch"),
                         key);
     nav::navigator().showDoctorListPatient(key, dtPayment->date(), txtPayment->text());
+    // What the doctors were paid under the receipt accepted is gone from it.
+    if (Frame1->isEnabled())
+        reportingFailure([this] { LoadORAmount(); });
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click()
@@ -541,7 +550,7 @@ void frmPaymentBatchEntry::ComputeTotalEntry()
     if (!typed)
         return;
     txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, typed->split, lblPayment[0]->text()));
-    LoadORAmount();
+    reportingFailure([this] { LoadORAmount(); });
 }
 
 void frmPaymentBatchEntry::txtEntry_KeyPress(int &keyAscii)
@@ -601,7 +610,11 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.receiptAmount = receiptAmount_;
     save.logRemarks = QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Payment By Batch");
     followup::SaveResult result;
-    if (!reportingFailure(lblStatus, [&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
+    // An update is refused where another save changed the payment since
+    // it was taken out of the list; the window keeps what the clerk typed.
+    if (!reportingFailure(lblStatus, [&] {
+            result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
+        }))
         return;
     switch (result.outcome) {
     case followup::SaveOutcome::ReceiptUsed:
@@ -618,6 +631,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     }
     paymentOrder_ = result.order;
     updateOrder_ = 0;
+    mark_.clear();
     if (updateMode_) {
         updateMode_ = false;
         cmdSave->setText(QStringLiteral("Save"));

@@ -6,6 +6,7 @@
 // is looked up, its payment proposed with the tax withheld, split over the
 // charge groups and saved under the receipt; a listed payment is changed
 // after a double-click (update mode), or deleted with the password.
+#include "common/RecordMark.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
 #include "platform/ui/Windows.h"
@@ -48,6 +49,9 @@ public:
     bool ValidateOR(const QString &orNumber);
     bool LoadORListPayments(const QString &orNumber);
     void ComputeTotal();
+    // What the receipt has left: its amount less what it paid out
+    // (followup::receiptApplied), the payment taken out for an update left
+    // out.
     void LoadORAmount();
     // Enter in the admission number box.
     void txtSearch_Enter();
@@ -113,6 +117,10 @@ private:
     std::optional<followup::StoredPayment> updateStored_;
     followup::PaymentAmounts updateShown_;
     bool updateMode_ = false;
+    QString updateClaim_; // the claim of the payment updated
+    // The payment updated, as the window read it: its save is refused where
+    // another save changed it since.
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -206,9 +206,17 @@ void frmPayment::formLoad()
     allowSameOR_ = false;
     stored_.reset();
     shown_ = {};
+    receiptAmount_.reset();
+    beyondShown_.reset();
+    mark_.clear();
     cmdAutoAllocate->setEnabled(false);
     reportingFailure([&] {
         db::Database &db = followup::sharedDb();
+        // The payment edited is noted before anything of it is read.
+        if (!newMode()) {
+            mark_ = RecordMark::ofClaim(in.IdNum);
+            mark_.note(db, followup::paymentPart(in.IdNum, in.ORNumber, in.PaymentOrder.toInt()));
+        }
         ClaimRecord &claim = *globals().gClaim;
         if (!claim.LoadClaim(in.IdNum))
             return;
@@ -229,10 +237,12 @@ void frmPayment::formLoad()
                 receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
             loadPaymentDetails();
         }
-        // A payment dated after today still shows its day.
-        if (in.DatePaid.isValid() && in.DatePaid > dtPayment->maximumDate())
-            dtPayment->setMaximumDate(in.DatePaid);
-        dtPayment->setValue(in.DatePaid);
+        // The payment edited shows its day as stored; a payment dated after
+        // today still shows it.
+        const QDate day = stored_ ? stored_->datePaid.date() : in.DatePaid;
+        if (day.isValid() && day > dtPayment->maximumDate())
+            dtPayment->setMaximumDate(day);
+        dtPayment->setValue(day);
         hospitalClaim();
         lblPayment[1]->setText(followup::amountLabel(
             Currency::fromDouble(claim.Payments.TotalPayments(true))));
@@ -280,24 +290,32 @@ void frmPayment::groupChanged()
     sumORAmount();
 }
 
+bool frmPayment::underStoredReceipt() const
+{
+    return !newMode() && txtPayment->text().trimmed() == inputs().ORNumber.trimmed();
+}
+
 Currency frmPayment::beyondSplit() const
 {
-    if (stored_)
+    // A stored payment keeps what it counted while it stays under its
+    // receipt; a package claim's payment moved to another receipt counts
+    // afresh, as a new one there: the doctors paid under its old receipt
+    // are that receipt's.
+    if (stored_ && (!hasPackage_ || underStoredReceipt()))
         return followup::storedBeyondSplit(stored_->amount, shown_.split);
-    return followup::newBeyondSplit(hasPackage_, doctorsPayments_, doctorsCounted_);
+    return followup::doctorsToCount(doctorsPaid_, hasPackage_, txtPayment->text(),
+                                    stored_ ? std::optional(stored_->order) : std::nullopt);
 }
 
 void frmPayment::readDoctorsPayments()
 {
-    db::Database &db = followup::sharedDb();
-    const QString key = inputs().IdNum.trimmed();
-    doctorsPayments_ = Currency::fromDouble(modTemp::GetDoctorsPayment(db, key));
-    doctorsCounted_ = followup::doctorsPaymentsCounted(db, key);
+    doctorsPaid_ = followup::claimDoctorsPaid(followup::sharedDb(), inputs().IdNum);
 }
 
 void frmPayment::sumORAmount()
 {
-    const Currency payment = followup::entryNet(split(), beyondSplit());
+    beyondShown_ = beyondSplit();
+    const Currency payment = followup::entryNet(split(), *beyondShown_);
     txtEntry->setText(net(payment));
     txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
     cmdSave->setEnabled(boxAmount(txtEntry) > Currency() && !txtPayment->text().isEmpty());
@@ -310,14 +328,22 @@ void frmPayment::txtORAmt_Enter()
 
 void frmPayment::receiptBalance(Currency receiptAmount)
 {
-    // An edited payment's claim is left out whole; the doctors' payments a
-    // new payment counts are paid in it.
+    receiptAmount_ = receiptAmount;
+    // What the receipt paid out besides the payment on screen: the payment
+    // edited under it is left out with what it counted; the doctors'
+    // payments that a payment coming under it counts are paid in it.
     const Inputs &in = inputs();
-    const auto leftOut = newMode() ? followup::ReceiptLeftOut::heldByNewPayment(in.IdNum, beyondSplit())
-                                   : followup::ReceiptLeftOut::claim(in.IdNum);
+    const Currency beyond = beyondSplit();
+    const auto leftOut = underStoredReceipt()
+                             ? followup::ReceiptLeftOut::payment(in.IdNum, in.PaymentOrder.toInt())
+                             : followup::ReceiptLeftOut::heldByNewPayment(in.IdNum, beyond);
     txtORAmount->setText(net(receiptAmount - followup::receiptApplied(followup::sharedDb(), txtPayment->text(), leftOut)));
     orRemaining_ = boxAmount(txtORAmount);
     lockEntry(followup::receiptLocksEntry(orRemaining_, txtPayment->text()));
+    // The receipt decides what of the doctors' payments the payment counts:
+    // an amount shown follows it.
+    if (beyondShown_ && beyond != *beyondShown_)
+        sumORAmount();
 }
 
 void frmPayment::lockEntry(bool locked)
@@ -492,8 +518,10 @@ void frmPayment::cmdSave_Click()
         save.allowSameReceipt = allowSameOR_;
         save.updateAllOfDay = newMode() && updateAll;
         followup::SaveResult result;
-        if (!reportingFailure(lblStatus, [&] { result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save); }))
-            return;
+        if (!reportingFailure(lblStatus, [&] {
+                result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
+            }))
+            return; // a save refused keeps the window and what the clerk typed
         if (result.outcome == followup::SaveOutcome::ReceiptUsed) {
             txtPayment->setFocus();
             return;
@@ -522,9 +550,15 @@ void frmPayment::cmdDoctorsPayment_Click()
     modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Doctors Payment"),
                         key);
     nav::navigator().showDoctorListPatient(key, dtPayment->date(), txtPayment->text());
-    // What the doctors received counts in the running totals.
+    // What the doctors received counts in the running totals, and in what
+    // the receipt has left.
     reportingFailure([&] {
         readDoctorsPayments();
+        if (receiptAmount_) {
+            receiptBalance(*receiptAmount_);
+            if (!txtEntry->text().isEmpty())
+                txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
+        }
         if (hasPackage_)
             sumORAmount();
     });

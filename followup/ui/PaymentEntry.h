@@ -6,6 +6,7 @@
 // its hospital claim, its payments so far and what is left of the receipt.
 // The payment list of the claim opens it, new (EntryMode 1) or to edit a
 // payment (2), and is reloaded by it after a save.
+#include "common/RecordMark.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
 #include "platform/ui/Windows.h"
@@ -89,8 +90,11 @@ protected:
 private:
     bool newMode() const { return inputs().EntryMode == 1; }
     followup::Split split() const;
-    // The receipt's balance: its amount less what payments took of it.
+    // The receipt's balance: its amount less what it paid out besides the
+    // payment on screen (followup::receiptApplied).
     void receiptBalance(num::Currency receiptAmount);
+    // The payment edited stays under its stored receipt.
+    bool underStoredReceipt() const;
     void lockEntry(bool locked);
     // Running totals after a change of a split box.
     void sumORAmount();
@@ -102,19 +106,25 @@ private:
     // A receipt typed or picked, found among the cashier's receipts.
     void receiptChosen(num::Currency receiptAmount);
     void hospitalClaim();
-    // The doctors' payments of the claim, and what its payments counted of
-    // them, read again.
+    // The doctors' payments of the claim, and its payments stored, read
+    // again.
     void readDoctorsPayments();
 
-    // What the payment counts beyond its split (followup::entryNet).
+    // What the payment counts beyond its split (followup::entryNet), under
+    // the receipt on screen.
     num::Currency beyondSplit() const;
 
     followup::PaymentListTarget *opener_ = nullptr;
     bool allowSameOR_ = false;
     num::Currency orRemaining_;
+    std::optional<num::Currency> receiptAmount_; // of the receipt chosen last
     bool hasPackage_ = false;
-    num::Currency doctorsPayments_;
-    num::Currency doctorsCounted_; // by the claim's payments stored
+    followup::ClaimDoctorsPaid doctorsPaid_;
+    // What the payment box holds beyond the split, once worked out.
+    std::optional<num::Currency> beyondShown_;
+    // The payment edited, as the window read it: its save is refused where
+    // another save changed it since.
+    RecordMark mark_;
     // The payment edited as stored, and its amounts as the boxes showed them
     // once loaded: what the clerk leaves as it showed is saved as stored.
     std::optional<followup::StoredPayment> stored_;

@@ -267,7 +267,15 @@ void frmPaymentList::formLoad()
         lblDateOfClaim->hide();
         lblPatInfo[5]->hide();
     }
+    deniedMark_.clear();
+    refundMark_.clear();
     reportingFailure([this] {
+        // The marks and the refund are noted before anything of them is read.
+        db::Database &db = followup::sharedDb();
+        deniedMark_ = RecordMark::ofClaim(IdNum);
+        deniedMark_.note(db, followup::deniedMarkPart(IdNum));
+        refundMark_ = RecordMark::ofClaim(IdNum);
+        refundMark_.note(db, followup::refundPart(IdNum));
         ClaimRecord &claim = *globals().gClaim;
         if (claim.LoadClaim(IdNum)) {
             readTotals();
@@ -516,7 +524,8 @@ void frmPaymentList::chkDenied_Click()
         return;
     }
     if (!reportingFailure(lblStatus, [&] {
-            followup::saveDeniedMark(followup::sharedDb(), claimKey(), denied, followup::userCode());
+            db::Database &db = followup::sharedDb();
+            deniedMark_.save(db, [&] { followup::saveDeniedMark(db, claimKey(), denied, followup::userCode()); });
         })) {
         // Not written: the mark stays as stored.
         denied_.refused();
@@ -622,7 +631,8 @@ void frmPaymentList::cmdSaveRefunded_Click()
     const bool refunded = chkRefund->isChecked();
     const followup::RefundSave saving = refundAsShown((*amounts)[0], (*amounts)[1]);
     const bool saved = reportingFailure(lblStatus, [&] {
-        followup::saveRefund(followup::sharedDb(), claimKey(), saving, refundShown_);
+        db::Database &db = followup::sharedDb();
+        refundMark_.save(db, [&] { followup::saveRefund(db, claimKey(), saving, refundShown_); });
     });
     if (!saved)
         return;

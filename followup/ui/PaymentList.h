@@ -146,6 +146,11 @@ private:
     // The denied and refunded marks as the claim holds them.
     ui::StoredMark denied_;
     ui::StoredMark refunded_;
+    // The denied mark, and the refunded mark with the refund, as the window
+    // read them: a save of either is refused where another save changed it
+    // since.
+    RecordMark deniedMark_;
+    RecordMark refundMark_;
     bool blnLateClaim_ = false;
     bool blnSuppressRefundPanel_ = false;
     bool blnShowRefunded_ = false;

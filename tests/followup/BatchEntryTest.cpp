@@ -1,10 +1,11 @@
 // The entry of one official receipt's payments over many claims: the
-// receipt's check and its payments with what is left of it, a claim looked
-// up with its proposed tax and payment and saved, a receipt used or used up,
-// a listed payment changed in update mode (or given back to the list when
-// not saved), deletion by order, the payment box's keys, the "No
-// Deductions" look-up, and the report of the receipt printed through the
-// main viewer's load.
+// receipt's check and its payments with what is left of it (its doctors'
+// payments too), a claim looked up with its proposed tax and payment and
+// saved, a receipt used or used up, a listed payment changed in update mode
+// (or given back to the list when not saved, and refused over another
+// workstation's save it has not seen), deletion by order, the payment box's
+// keys, the "No Deductions" look-up, and the report of the receipt printed
+// through the main viewer's load.
 #include "followup/ui/PaymentBatchEntry.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/Export.h"
@@ -14,8 +15,10 @@
 #include "printing/MainViewer.h"
 #include "printing/ReportCatalogue.h"
 #include "printing/ViewerInputs.h"
+#include "followup/PaymentData.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/ExportReading.h"
+#include "tests/support/SavedElsewhere.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -310,6 +313,101 @@ TEST_P(BatchEntry, AnUpdatedPaymentKeepsTheAmountsLeftAsShown)
                                fmt::numberText(rs.money("roomboardamt"))})
                       .join(u'/'),
                   QString::fromLatin1(c.stored));
+        w.unload();
+    }
+}
+
+// "OR Amount" is what the receipt has left as its save checks it: less its
+// payments of every claim and day, and the doctors' payments under it; a
+// payment taken out for an update is left out with what it counted. What
+// the box offers is what the save takes.
+TEST_P(BatchEntry, TheOrAmountIsWhatTheReceiptHasLeftAfterItsPaymentsAndItsDoctors)
+{
+    cashierReceipt(db(), "OR0150003", "10000", QDateTime(QDate(2024, 3, 25), QTime(9, 10)));
+    payment(db(), "1002", "OR0150003", 1, "9500", "0", QDate(2024, 3, 25));
+    doctorPaid(db(), "1002", "D1", "500", "500", QStringLiteral("OR0150003"));
+    frmPaymentBatchEntry &w = accepted("OR0150003");
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("0.00")) << "10000 less 9500 and the doctor's 500";
+    EXPECT_EQ(num::Currency::fromDouble(10000) - followup::receiptApplied(db(), QStringLiteral("OR0150003")),
+              num::Currency()) << "as the save reads it";
+    lookUp(w, "1001");
+    w.txtEntry->setText(QStringLiteral("100"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    ui_.expectMessage("You have already reached the maximum OR Amount!").withProgramTitle();
+    w.cmdSave_Click();
+    EXPECT_TRUE(paymentsOf("1001").isEmpty());
+
+    // The claim's payment taken out for an update: what it leaves.
+    w.flexMSHList->setRow(1);
+    ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+    w.flexMSHList_DblClick();
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("9500.00"));
+    w.txtEntry->setText(QStringLiteral("9000"));
+    save(w);
+    EXPECT_EQ(paymentsOf("1002"), QStringList{"OR0150003/1/9000/0/0/APV-1"});
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("500.00"));
+
+    // A doctor paid under the receipt from the window.
+    w.txtSearch->setText(QStringLiteral("1001"));
+    doctorPaid(db(), "1001", "D2", "200", "200", QStringLiteral("OR0150003"));
+    w.cmdDoc_Click();
+    nav_.take();
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("300.00"));
+}
+
+// An update is measured against the payment as the window took it out of
+// the list: another workstation's save since (its voucher number, as its
+// own entry writes it) is refused with a word, whatever the clerk changed,
+// nothing written and the update kept on screen; a payment taken out after
+// that save saves.
+TEST_P(BatchEntry, AnUpdateOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
+{
+    const struct {
+        const char *what;
+        bool takenOutBefore;
+        const char *entry; // typed; nullptr: nothing changed
+        const char *stored;
+    } cases[] = {
+        {"saved unchanged", true, nullptr, "APV-9/21952"},
+        {"its payment changed", true, "20000", "APV-9/21952"},
+        {"taken out after the other save", false, "20000", "APV-9/20000"},
+    };
+    const auto stored = [this] {
+        const db::Recordset rs = db().query("SELECT APVNum, Amount FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        return rs.text("APVNum") + u'/' + rs.text("Amount");
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        payment(db(), "1001", "OR0150001", 1, "21952", "448", QDate(2024, 3, 25), "APV-7");
+        OtherWorkstation other(fresh());
+        const auto theirs = [&other] {
+            other.save("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-9' WHERE IdNum = '1001' AND PaymentOrder = 1");
+        };
+        frmPaymentBatchEntry &w = accepted();
+        if (!c.takenOutBefore)
+            theirs();
+        w.flexMSHList->setRow(1);
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        if (c.takenOutBefore)
+            theirs();
+        if (c.entry)
+            w.txtEntry->setText(QString::fromLatin1(c.entry));
+        ui_.expectMessage("Are you sure?", ui::Answer::Yes);
+        if (c.takenOutBefore)
+            expectRefusedAsChangedElsewhere(ui_);
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(stored(), QString::fromLatin1(c.stored));
+        if (c.takenOutBefore) {
+            EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update")) << "the update stays on screen";
+            EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
+            EXPECT_EQ(w.txtEntry->text(), c.entry ? QString::fromLatin1(c.entry) : QStringLiteral("21952.00"));
+            EXPECT_EQ(logs("Adm#: 1001 - Click Save Payment By Batch"), 0);
+        } else {
+            EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
+        }
         w.unload();
     }
 }

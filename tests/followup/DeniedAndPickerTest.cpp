@@ -1,5 +1,6 @@
 // The denial window (the record shown, the dates checked in their order,
-// the save, the letter marked and opened only when the save wrote) and the
+// the save, the letter marked and opened only when the save wrote, a save
+// refused over another workstation's save it has not seen) and the
 // receipt picker (the site's receipts of the period, the period's checks, a
 // period typed, a period without receipts, the pick).
 #include "followup/PaymentSave.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/ListGrid.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/SavedElsewhere.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +113,63 @@ TEST_P(Denied, PrintSavesMarksTheLetterAndOpensItOnlyWhenTheSaveWrote)
         EXPECT_EQ(nav_.take(), QStringList{QString::fromLatin1(c.request)});
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(c.column))).toInt(), 1);
         EXPECT_EQ(record().at(1), QStringLiteral("DOUBLE CLAIM"));
+    }
+}
+
+// Save and Print are measured against the record as the window read it:
+// another workstation's save since (the reason, as its own denial window
+// writes it) is refused with a word, whatever the clerk changed; nothing is
+// written, no letter marked or opened, and the window keeps what the clerk
+// typed. A window opened after that save saves.
+TEST_P(Denied, ASaveOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
+{
+    const struct {
+        const char *what;
+        bool print;
+        bool openedBefore;
+        const char *approved; // typed; nullptr: nothing changed
+        const char *stored;   // the reason and the day approved
+    } cases[] = {
+        {"Save, unchanged", false, true, nullptr, "LATE FILING (A)|"},
+        {"Save, another day changed", false, true, "07/01/2024", "LATE FILING (A)|"},
+        {"Save, opened after", false, false, "07/01/2024", "LATE FILING (A)|07/01/2024"},
+        {"Print, unchanged", true, true, nullptr, "LATE FILING (A)|"},
+        {"Print, another day changed", true, true, "07/01/2024", "LATE FILING (A)|"},
+        {"Print, opened after", true, false, "07/01/2024", "LATE FILING (A)|07/01/2024"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("UPDATE Medicare.tbMedPatient SET ReasonDenied = 'LATE FILING', DateApproved = NULL, "
+                     "isLetterPrintedRTH = NULL WHERE IDNum = '1001'");
+        OtherWorkstation other(fresh());
+        const auto theirs = [&other] {
+            other.save("UPDATE Medicare.tbMedPatient SET ReasonDenied = 'LATE FILING (A)' WHERE IDNum = '1001'");
+        };
+        if (!c.openedBefore)
+            theirs();
+        frmDenied &w = open();
+        if (c.openedBefore)
+            theirs();
+        if (c.approved)
+            w.dtApproved->setText(QString::fromLatin1(c.approved));
+        if (c.openedBefore)
+            expectRefusedAsChangedElsewhere(ui_);
+        if (c.print)
+            w.Command1_Click();
+        else
+            w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(QStringList({record().at(1), record().at(3)}).join(u'|'), QString::fromLatin1(c.stored));
+        const bool marked =
+            db().scalar("SELECT isLetterPrintedRTH FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt() == 1;
+        EXPECT_EQ(marked, c.print && !c.openedBefore);
+        EXPECT_EQ(nav_.take().size(), c.print && !c.openedBefore ? 1 : 0);
+        EXPECT_EQ(w.isLoaded(), c.openedBefore);
+        if (c.openedBefore) {
+            EXPECT_EQ(w.txtReasonForDenial->text(), QStringLiteral("LATE FILING"));
+            EXPECT_EQ(w.dtApproved->text(), c.approved ? QString::fromLatin1(c.approved) : QStringLiteral("  /  /    "));
+            w.unload();
+        }
     }
 }
 

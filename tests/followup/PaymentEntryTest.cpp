@@ -1,8 +1,9 @@
 // The payment entry of one claim: the receipt typed or picked with its used
 // receipt test and balance, the automatic split and the tax by site and
 // package, the boxes locked by a receipt used up, the save's checks and
-// writes, edit mode, and a failing split that leaves the window and only
-// the attempt's log row.
+// writes, edit mode (refused over another workstation's save it has not
+// seen), the doctors' payments counted once over the claim's receipts, and
+// a failing split that leaves the window and only the attempt's log row.
 #include "followup/PaymentSave.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
@@ -10,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/DateControls.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/SavedElsewhere.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QLabel>
@@ -343,7 +345,8 @@ TEST_P(PaymentEntry, EditLoadsTheStoredPaymentAndChangesThatPaymentOnly)
     EXPECT_EQ(split(w), (QStringList{"4900.00", "50.50", ".00", ".00", "100.00", "4900.00"}));
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-2"));
     EXPECT_EQ(w.dtPayment->date(), QDate(2024, 3, 18));
-    EXPECT_EQ(w.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("10000"))) << "its own claim left out";
+    EXPECT_EQ(w.ORRemaining(), *num::Currency::fromDecimalText(QStringLiteral("5100"))) << "its own payment left out";
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("200.00"));
     EXPECT_TRUE(w.cmdSave->isEnabled());
 
     // The drugs 49.50 more: the payment moves by as much.
@@ -359,6 +362,168 @@ TEST_P(PaymentEntry, EditLoadsTheStoredPaymentAndChangesThatPaymentOnly)
               QStringLiteral("0"));
     EXPECT_EQ(db().scalar("SELECT ORNumber FROM Medicare.tbMedPayment WHERE IdNum = '1002'").toString(),
               QStringLiteral("OR0150002")) << "no move of the day's payments in an edit";
+}
+
+// The receipt's balance is one figure whether the entry is new or edits a
+// payment of the claim under the receipt: the claim's other payments under
+// it count, the edited one as it stands on screen, and a doctor paid under
+// it from the entry ("View Doctor") once paid.
+TEST_P(PaymentEntry, TheReceiptsBalanceIsOneFigureInNewAndEditMode)
+{
+    payment(db(), "1001", "OR0150001", 1, "3000", "0", QDate(2024, 3, 18));
+    payment(db(), "1001", "OR0150001", 2, "2000", "0", QDate(2024, 3, 18));
+    claim(db(), "1003", "REYES", "ANA");
+    payment(db(), "1003", "OR0150001", 1, "1000", "0", QDate(2024, 3, 18));
+    frmPayment &added = open();
+    ui_.expectMessage("OR # already exists.", ui::Answer::Yes);
+    receipt(added, QStringLiteral("OR0150001"));
+    EXPECT_EQ(added.txtORAmount->text(), QStringLiteral("4000.00")) << "10000 less 3000, 2000 and 1000";
+    type(added.txtRoomBoard, QStringLiteral("1000"));
+    EXPECT_EQ(added.txtORAmount->text(), QStringLiteral("3000.00"));
+    doctorPaid(db(), "1001", "D1", "300", "300", QStringLiteral("OR0150001"));
+    added.cmdDoctorsPayment_Click();
+    nav_.take();
+    EXPECT_EQ(added.txtEntry->text(), QStringLiteral("1000.00")) << "no package: the doctor is paid beside";
+    EXPECT_EQ(added.txtORAmount->text(), QStringLiteral("2700.00"));
+    added.unload();
+    db().execute("DELETE FROM Medicare.tbMedDoctors");
+    for (const int order : {1, 2}) {
+        SCOPED_TRACE(order);
+        frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), order == 1 ? 3000.0 : 2000.0,
+                              QDate(2024, 3, 18), QStringLiteral("APV-1"), QString::number(order)});
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("4000.00"));
+        // A change of the payment moves the balance by as much.
+        w.txtRoomBoard->setText(order == 1 ? QStringLiteral("2500") : QStringLiteral("1500"));
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("4500.00"));
+        w.unload();
+    }
+}
+
+// A package claim's doctor paid under one receipt is paid by that receipt:
+// a payment of the claim under another receipt, new or moved there, does
+// not count it again. The two receipts together pay the split and the
+// doctor, once.
+TEST_P(PaymentEntry, ADoctorsPaymentIsCountedOnceOverTheClaimsReceipts)
+{
+    packageRow(db(), "31", "20000", "5000");
+    db().execute("UPDATE Medicare.tbMedActual SET PackageID = '31' WHERE IDNum = '1001'");
+    cashierReceipt(db(), "OR0150003", "10000", QDateTime(QDate(2024, 3, 25), QTime(9, 10)));
+    const auto paidOut = [this] {
+        return followup::receiptApplied(db(), QStringLiteral("OR0150001")) +
+               followup::receiptApplied(db(), QStringLiteral("OR0150003"));
+    };
+    const auto stored = [this] {
+        const db::Recordset rs = db().query("SELECT ORNumber, Amount FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        return rs.text("ORNumber") + u'/' + rs.text("Amount");
+    };
+    const auto money = [](const char *text) { return *num::Currency::fromDecimalText(QString::fromLatin1(text)); };
+
+    // A new payment: the doctor paid under the receipt first typed, then
+    // the receipt changed.
+    frmPayment &w = open();
+    receipt(w, QStringLiteral("OR0150001"));
+    doctorPaid(db(), "1001", "D1", "1000", "1000", QStringLiteral("OR0150001"));
+    w.cmdDoctorsPayment_Click();
+    nav_.take();
+    type(w.txtRoomBoard, QStringLiteral("5000"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("6000.00")) << "the doctor paid under its own receipt";
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("4000.00"));
+    receipt(w, QStringLiteral("OR0150003"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("5000.00")) << "the doctor is the other receipt's";
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("5000.00"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    expectUpdateAll("OR0150003");
+    w.cmdSave_Click();
+    ASSERT_FALSE(w.isLoaded());
+    EXPECT_EQ(stored(), QStringLiteral("OR0150003/5000"));
+    EXPECT_EQ(paidOut(), money("6000")) << "the split and the doctor, each once";
+
+    // A stored payment that counted the doctor under its receipt, moved to
+    // another receipt.
+    db().execute("UPDATE Medicare.tbMedPayment SET ORNumber = 'OR0150001', Amount = 6000 WHERE IdNum = '1001'");
+    EXPECT_EQ(paidOut(), money("6000"));
+    frmPayment &moved = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 6000, QDate(2024, 3, 25),
+                              QStringLiteral("APV-1"), QStringLiteral("1")});
+    EXPECT_EQ(moved.txtEntry->text(), QStringLiteral("6000.00"));
+    receipt(moved, QStringLiteral("OR0150003"));
+    EXPECT_EQ(moved.txtEntry->text(), QStringLiteral("5000.00"));
+    EXPECT_EQ(moved.txtORAmount->text(), QStringLiteral("5000.00"));
+    expectUpdateAll("OR0150003");
+    moved.cmdSave_Click();
+    ASSERT_FALSE(moved.isLoaded());
+    EXPECT_EQ(stored(), QStringLiteral("OR0150003/5000"));
+    EXPECT_EQ(paidOut(), money("6000"));
+}
+
+// Edit mode's save is measured against the payment as the window read it:
+// another workstation's save since (the voucher number changed, as its own
+// Payment Entry writes it) is refused with a word, whatever the clerk
+// changed, nothing written and the window kept; a window opened after it
+// saves.
+TEST_P(PaymentEntry, AnEditOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
+{
+    const struct {
+        const char *what;
+        bool openedBefore;
+        const char *drugs; // typed; nullptr: nothing changed
+    } cases[] = {
+        {"saved unchanged", true, nullptr},
+        {"another box changed", true, "100"},
+        {"opened after the other save", false, "100"},
+    };
+    const auto row = [this] {
+        const db::Recordset rs =
+            db().query("SELECT APVNum, drugamt FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 1");
+        return rs.text("APVNum") + u'/' + rs.text("drugamt");
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18), "2010-10-00303");
+        OtherWorkstation other(fresh());
+        const auto theirs = [&other] {
+            other.save("UPDATE Medicare.tbMedPayment SET APVNum = '2010-10-00999' WHERE IdNum = '1001' AND "
+                       "PaymentOrder = 1");
+        };
+        if (!c.openedBefore)
+            theirs();
+        frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
+                              QStringLiteral("2010-10-00303"), QStringLiteral("1")});
+        if (c.openedBefore)
+            theirs();
+        if (c.drugs)
+            w.txtDrugs->setText(QString::fromLatin1(c.drugs));
+        const qint64 attempts = logs("Adm#: 1001 - Save Payment Entry");
+        expectUpdateAll("OR0150001", ui::Answer::No, "03/18/2024");
+        if (c.openedBefore)
+            expectRefusedAsChangedElsewhere(ui_);
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), attempts + 1) << "the attempt";
+        if (c.openedBefore) {
+            EXPECT_EQ(row(), QStringLiteral("2010-10-00999/0")) << "theirs kept, nothing of this window's";
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("2010-10-00303"));
+            EXPECT_EQ(w.txtDrugs->text(), c.drugs ? QString::fromLatin1(c.drugs) : QStringLiteral(".00"));
+            EXPECT_EQ(opener_.loads, 0);
+            w.unload();
+        } else {
+            EXPECT_EQ(row(), QStringLiteral("2010-10-00999/100"));
+            EXPECT_FALSE(w.isLoaded());
+        }
+        opener_.loads = 0;
+    }
+    // A list read before the other save hands the entry the day it showed:
+    // the entry shows the day stored, and keeps it.
+    const QDateTime theirDay(QDate(2024, 3, 19), QTime(14, 5));
+    db().execute("UPDATE Medicare.tbMedPayment SET DatePaid = ? WHERE IdNum = '1001'", {theirDay});
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 5000, QDate(2024, 3, 18),
+                          QStringLiteral("2010-10-00999"), QStringLiteral("1")});
+    EXPECT_EQ(w.dtPayment->date(), theirDay.date());
+    expectUpdateAll("OR0150001", ui::Answer::No, "03/19/2024");
+    w.cmdSave_Click();
+    EXPECT_EQ(db().query("SELECT DatePaid FROM Medicare.tbMedPayment WHERE IdNum = '1001'").dateTime("DatePaid"),
+              theirDay);
 }
 
 TEST_P(PaymentEntry, TaxAndNetBySiteAndPackage)

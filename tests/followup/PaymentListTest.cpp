@@ -2,7 +2,8 @@
 // stored marks (asking and writing nothing); New and Edit handing the
 // payment entry the payment chosen, by its order; Delete by order under its
 // approval and password; the denied mark and its details; the refund; the
-// signs that blink.
+// marks and the refund refused over another workstation's save they have
+// not seen; the signs that blink.
 #include "followup/ui/Denied.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PaymentList.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Events.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/SavedElsewhere.h"
 #include "tests/support/TickBox.h"
 #include "tests/support/WidgetFinder.h"
 
@@ -491,6 +493,86 @@ TEST_P(PaymentList, ARefusedMarkShowsTheMarkTheClaimHoldsNow)
         globals().db().setLockWait(bound);
         EXPECT_EQ(w.chkDenied->isChecked(), c.deniedShown);
         EXPECT_EQ(w.chkRefund->isChecked(), c.refundedShown);
+        w.unload();
+    }
+}
+
+// The refund panel's Save (of a refunded claim, or after Activate and a
+// tick of Refunded) and the Denied mark are measured against the claim's
+// record as the list read it: another workstation's save since of what they
+// write is refused with a word, whatever the clerk changed, and nothing is
+// written; the panel keeps what the clerk typed, the Denied box shows the
+// mark stored. A list opened after that save saves.
+TEST_P(PaymentList, AMarkOrRefundOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
+{
+    enum class Path { RefundPanel, ActivateAndTick, Denied };
+    const struct {
+        const char *what;
+        Path path;
+        bool openedBefore;
+        bool clerkChanges;
+        const char *stored; // isRefunded|VoucherNum|DebitMemo|isDenied|DeniedBy
+    } cases[] = {
+        {"refund panel, saved unchanged", Path::RefundPanel, true, false, "1|V-A|DM-OLD|0|"},
+        {"refund panel, the debit memo changed", Path::RefundPanel, true, true, "1|V-A|DM-OLD|0|"},
+        {"refund panel, opened after", Path::RefundPanel, false, true, "1|V-A|DM-B|0|"},
+        {"Activate, saved unchanged", Path::ActivateAndTick, true, false, "1|V-A||0|"},
+        {"Activate, Refunded ticked and typed", Path::ActivateAndTick, true, true, "1|V-A||0|"},
+        {"Activate, opened after", Path::ActivateAndTick, false, true, "1|V-A|DM-B|0|"},
+        {"Denied ticked", Path::Denied, true, true, "0|||1|0801"},
+        {"Denied, opened after", Path::Denied, false, true, "0|||0|"},
+    };
+    const auto stored = [this] {
+        const db::Recordset rs = db().query("SELECT isRefunded, VoucherNum, DebitMemo, isDenied, DeniedBy "
+                                            "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        return QStringList{rs.text("isRefunded"), rs.text("VoucherNum"), rs.text("DebitMemo"), rs.text("isDenied"),
+                           rs.text("DeniedBy")}
+            .join(u'|');
+    };
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool refunded = c.path == Path::RefundPanel;
+        db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 0, DeniedBy = NULL, isRefunded = ?, RefundDate = ?, "
+                     "TotalRefunded = ?, VoucherNum = ?, DebitMemo = ?, DoctorRefunded = 0 WHERE IDNum = '1001'",
+                     {refunded ? 1 : 0, refunded ? QVariant(QDateTime(QDate(2024, 3, 20), QTime(0, 0))) : QVariant(),
+                      amount(refunded ? "100" : "0"), refunded ? QStringLiteral("V-OLD") : QString(),
+                      refunded ? QStringLiteral("DM-OLD") : QString()});
+        OtherWorkstation other(fresh());
+        // What the other workstation's own list saved.
+        const auto theirs = [&] {
+            if (c.path == Path::Denied)
+                other.save("UPDATE Medicare.tbMedPatient SET isDenied = 1, DeniedBy = '0801' WHERE IDNum = '1001'");
+            else
+                other.save("UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 100, "
+                           "VoucherNum = 'V-A' WHERE IDNum = '1001'",
+                           {QDateTime(QDate(2024, 3, 22), QTime(0, 0))});
+        };
+        if (!c.openedBefore)
+            theirs();
+        frmPaymentList &w = open();
+        if (c.openedBefore)
+            theirs();
+        if (c.openedBefore)
+            expectRefusedAsChangedElsewhere(ui_);
+        if (c.path == Path::Denied) {
+            w.chkDenied->setChecked(!w.chkDenied->isChecked());
+            ui_.verify();
+            EXPECT_EQ(w.chkDenied->isChecked(), c.openedBefore) << "the mark as stored, or as saved";
+        } else {
+            w.cmdActivate_Click();
+            if (c.clerkChanges) {
+                w.chkRefund->setChecked(true);
+                w.txtDebitMemo->setText(QStringLiteral("DM-B"));
+            }
+            w.cmdSaveRefunded_Click();
+            ui_.verify();
+            EXPECT_EQ(w.cmdSaveRefunded->isEnabled(), c.openedBefore) << "the panel kept after a refusal";
+            if (c.openedBefore && c.clerkChanges) {
+                EXPECT_EQ(w.txtDebitMemo->text(), QStringLiteral("DM-B"));
+            }
+        }
+        EXPECT_EQ(stored(), QString::fromLatin1(c.stored));
         w.unload();
     }
 }

@@ -218,58 +218,108 @@ TEST(PaymentRules, AStoredPaymentKeepsWhatItCountedBeyondItsSplit)
 }
 
 // The doctors' payments of a package claim count once over all of its
-// payments: what its payments counted of them, receipt by receipt, is not
-// counted by a new one.
-TEST(PaymentRules, ANewPaymentCountsOnlyTheDoctorsPaymentsNoPaymentCounted)
+// payments and receipts: what its payments counted of them, receipt by
+// receipt, is not counted by a new one, nor what a receipt without a
+// payment of the claim paid beside; those under the new payment's own
+// receipt and those under none are its to count.
+TEST(PaymentRules, ANewPaymentCountsOnlyTheDoctorsPaymentsNoPaymentOrReceiptCounted)
 {
     struct Case {
         const char *what;
         std::vector<ReceiptPayment> payments;
         std::map<QString, Currency> doctorsByReceipt;
+        QString receipt; // the new payment's
         const char *doctors, *counted, *beyond;
     };
     const QString r1 = QStringLiteral("OR0151026"), r2 = QStringLiteral("OR0151027");
     const Case cases[] = {
-        {"the first payment counts them all", {}, {{r1, money("2433.15")}}, "2433.15", "0", "2433.15"},
+        {"the first payment counts them all", {}, {{r1, money("2433.15")}}, r1, "2433.15", "0", "2433.15"},
+        {"the first payment counts those under no receipt", {}, {}, r2, "500", "0", "500"},
         {"paid with an earlier payment, under its receipt",
          {{r1, money("6860"), groups("7000", "0", "0", "0", "140")}},
          {{r1, money("2433.15")}},
+         r1,
          "2433.15",
          "2433.15",
          "0"},
         {"counted in an earlier payment's amount (receipt written with blanks)",
          {{QStringLiteral(" ") + r1, money("1470"), groups("1000", "0", "0", "0", "30")}},
          {},
+         r2,
          "500",
          "500",
          "0"},
-        {"paid since, under another receipt",
+        {"paid since, under the new payment's receipt",
          {{r1, money("1470"), groups("1000", "0", "0", "0", "30")}},
          {{r2, money("300")}},
+         QStringLiteral(" ") + r2,
          "800",
          "500",
          "300"},
+        {"paid since, under another receipt, which paid them",
+         {{r1, money("1470"), groups("1000", "0", "0", "0", "30")}},
+         {{r2, money("300")}},
+         r1,
+         "800",
+         "800",
+         "0"},
+        {"paid under a receipt without a payment of the claim, which paid them",
+         {},
+         {{r1, money("1000")}},
+         r2,
+         "1000",
+         "1000",
+         "0"},
         {"two payments under one receipt with its doctors, counted once",
          {{r1, money("900"), groups("1000", "0", "0", "0", "100")}, {r1, money("900"), groups("1000", "0", "0", "0", "100")}},
          {{r1, money("400")}},
+         r1,
          "400",
          "400",
          "0"},
         {"a payment short of its split counts nothing",
          {{r1, money("900"), groups("1000")}},
          {},
+         r1,
          "250.50",
          "0",
          "250.50"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const Currency counted = doctorsCounted(c.payments, c.doctorsByReceipt);
+        const Currency counted = doctorsCounted(c.payments, c.doctorsByReceipt, c.receipt);
         EXPECT_EQ(counted, money(c.counted));
         EXPECT_EQ(newBeyondSplit(true, money(c.doctors), counted), money(c.beyond));
         EXPECT_EQ(newBeyondSplit(false, money(c.doctors), counted), Currency());
+        const ClaimDoctorsPaid paid{c.payments, c.doctorsByReceipt, money(c.doctors)};
+        EXPECT_EQ(doctorsToCount(paid, true, c.receipt), money(c.beyond));
+        EXPECT_EQ(doctorsToCount(paid, false, c.receipt), Currency());
     }
     EXPECT_EQ(newBeyondSplit(true, money("100"), money("400")), Currency()) << "never below nothing";
+}
+
+// A stored package payment that counted its receipt's doctors, moved to
+// another receipt, counts afresh there: the doctors stay its old receipt's.
+// Those under no receipt it keeps counting.
+TEST(PaymentRules, AStoredPaymentMovedToAnotherReceiptCountsAsANewOneThere)
+{
+    const QString r1 = QStringLiteral("OR0151026"), r2 = QStringLiteral("OR0151027");
+    const std::vector<ReceiptPayment> payments{{r1, money("6000"), groups("5000"), 1}};
+    const struct {
+        const char *what;
+        std::map<QString, Currency> doctorsByReceipt;
+        const char *doctors;
+        QString receipt;
+        const char *beyond;
+    } cases[] = {
+        {"moved away from its receipt's doctors", {{r1, money("1000")}}, "1000", r2, "0"},
+        {"counted afresh under its own receipt", {{r1, money("1000")}}, "1000", r1, "1000"},
+        {"holding doctors under no receipt", {}, "1000", r2, "1000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(doctorsToCount({payments, c.doctorsByReceipt, money(c.doctors)}, true, c.receipt, 1), money(c.beyond));
+    }
 }
 
 // Each amount the clerk left as it showed is saved as stored, with the

@@ -112,8 +112,8 @@ TEST_P(PaymentProcedures, ReceiptListHasEveryPaymentOfTheReceiptWithItsClaimStat
 // claim's payment that counted its doctors' payments under the receipt
 // beyond its split holds them; what no payment of the claim counted the
 // receipt paid beside its payments; a claim without a package counts none
-// in its payments. Each reading's exclusion: a claim's rows, one payment
-// (with what it counted), or the doctors' payments a new payment will hold.
+// in its payments. Each reading's exclusion: one payment (with what it
+// counted), or the doctors' payments a new payment will hold.
 TEST_P(PaymentProcedures, AReceiptHasPaidEachCentavoOnceWhateverItsBalanceLeavesOut)
 {
     auto paid = [this](const char *idNum, const char *receipt, int order, const char *net, const char *room,
@@ -159,10 +159,7 @@ TEST_P(PaymentProcedures, AReceiptHasPaidEachCentavoOnceWhateverItsBalanceLeaves
     } cases[] = {
         {"nothing left out", "OR0150001", {}, "9930"},
         {"the receipt typed with blanks", " OR0150001 ", {}, "9930"},
-        {"a claim's rows", "OR0150001", Left::claim(" 1001 "), "3550"},
-        {"the rows of a claim without a payment", "OR0150001", Left::claim("1004"), "9880"},
-        {"a claim without rows under it", "OR0150001", Left::claim("9999"), "9930"},
-        {"a payment that held its doctors", "OR0150001", Left::payment("1001", 1), "3550"},
+        {"a payment that held its doctors", "OR0150001", Left::payment(" 1001 ", 1), "3550"},
         {"a payment that held some", "OR0150001", Left::payment("1002", 1), "8750"},
         {"a payment without a package", "OR0150001", Left::payment("1003", 1), "9830"},
         {"a payment of another order", "OR0150001", Left::payment("1001", 2), "9930"},
@@ -171,8 +168,6 @@ TEST_P(PaymentProcedures, AReceiptHasPaidEachCentavoOnceWhateverItsBalanceLeaves
         {"a new payment holding none", "OR0150001", Left::heldByNewPayment("1007", Currency()), "9930"},
         {"a new payment without a package", "OR0150001", Left::heldByNewPayment("1005", money("200")), "9930"},
         {"one claim's receipt", "OR0150003", {}, "120"},
-        {"one claim's receipt, the claim left out", "OR0150003", Left::claim("1008"), "0"},
-        {"one claim's receipt, another left out", "OR0150003", Left::claim("1001"), "120"},
         {"a receipt nothing paid", "OR0150009", {}, "0"},
     };
     for (const auto &c : cases)
@@ -475,8 +470,8 @@ TEST_P(PaymentSave, ATaxedPaymentCountsItsTaxOnceWhereverItIsRead)
 
         using Left = followup::ReceiptLeftOut;
         EXPECT_EQ(followup::receiptApplied(db(), receipt), money("10100")) << k.site;
-        EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::claim(QStringLiteral("1003"))), money("10100")) << k.site;
-        EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::claim(key)), Currency()) << k.site;
+        EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::payment(QStringLiteral("1003"), 1)), money("10100"))
+            << k.site;
         EXPECT_EQ(followup::receiptApplied(db(), receipt, Left::payment(key, 1)), money("300")) << k.site;
         EXPECT_DOUBLE_EQ(modTemp::GetPaymentTotal(db(), key), 10000) << k.site;
         const db::Recordset listed = followup::receiptPayments(db(), receipt, march(4));
