@@ -6,7 +6,21 @@
 #include "platform/components/ClaimKey.h"
 #include "platform/db/DbError.h"
 
+#include <utility>
+#include <vector>
+
 namespace cd::followup {
+
+bool saveClaimRecord(db::Database &db, RecordMark &mark, const QString &idNum, const std::function<bool()> &write)
+{
+    if (!mark.isEmpty())
+        return mark.save(db, write);
+    ClaimUnit save(db, idNum);
+    if (!write())
+        return false;
+    save.commit();
+    return true;
+}
 
 // ---- Batch denial ----------------------------------------------------------
 
@@ -77,16 +91,29 @@ std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum)
     return ReturnTag{rs.dateTime(QStringLiteral("RTHDate")), rs.text(QStringLiteral("RTHRemarks"))};
 }
 
-void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned, const QString &remarks)
+RecordMark noteReturnTag(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
-    ClaimUnit tag(db, key);
-    const auto stored = returnTag(db, key);
-    if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
-                                  "WHERE IDNum = ?"),
-                   {savedDay(stored ? stored->date : QDateTime(), returned), remarks.trimmed(), key}) == 0)
-        throw db::DbError(QStringLiteral("The claim %1 has no saved header; it was not tagged.").arg(key));
-    tag.commit();
+    RecordMark mark = RecordMark::ofClaim(key);
+    mark.note(db, {QStringLiteral("Medicare.tbMedPatient"),
+                   {QStringLiteral("isTagRTH"), QStringLiteral("RTHDate"), QStringLiteral("RTHRemarks")},
+                   QStringLiteral("IDNum = ?"),
+                   {key}});
+    return mark;
+}
+
+void saveReturnTag(db::Database &db, RecordMark &mark, const QString &idNum, const QDate &returned,
+                   const QString &remarks)
+{
+    const QString key = idNum.trimmed();
+    saveClaimRecord(db, mark, key, [&] {
+        const auto stored = returnTag(db, key);
+        if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
+                                      "WHERE IDNum = ?"),
+                       {savedDay(stored ? stored->date : QDateTime(), returned), remarks.trimmed(), key}) == 0)
+            throw db::DbError(QStringLiteral("The claim %1 has no saved header; it was not tagged.").arg(key));
+        return true;
+    });
 }
 
 // ---- Nearly elapsed claims -------------------------------------------------------
@@ -140,21 +167,53 @@ bool writeReceived(db::Database &db, const QString &key, const QDateTime &when)
 
 } // namespace
 
-bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when)
+RecordMark noteReceived(db::Database &db, const QString &idNum)
 {
-    ClaimUnit save(db, idNum);
-    if (!writeReceived(db, idNum.trimmed(), when))
-        return false;
-    save.commit();
-    return true;
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    // The refiled mark decides which day is written.
+    mark.note(db, {QStringLiteral("Medicare.tbMedPatient"),
+                   {QStringLiteral("TagRefiled"), QStringLiteral("PHICReceived"), QStringLiteral("PHICRefiledReceived")},
+                   QStringLiteral("IDNum = ?"),
+                   {key}});
+    return mark;
 }
 
-void saveReceivedBatch(db::Database &db, const QStringList &claims, const QDateTime &when)
+bool saveReceived(db::Database &db, RecordMark &mark, const QString &idNum, const QDateTime &when)
+{
+    const QString key = idNum.trimmed();
+    return saveClaimRecord(db, mark, key, [&] { return writeReceived(db, key, when); });
+}
+
+void saveReceivedBatch(db::Database &db, ReceivedMarks &marks, const QStringList &claims, const QDateTime &when)
 {
     ClaimUnit save(db, claims);
+    std::vector<std::pair<RecordMark *, RecordMark>> written;
+    for (const QString &claim : claims) {
+        const QString key = claim.trimmed();
+        const auto mark = marks.find(key);
+        if (mark == marks.end())
+            continue;
+        try {
+            mark->second.ensureUnchanged(db);
+        } catch (const RecordChanged &) {
+            // The batch names the claim: the clerk lists the day again.
+            throw RecordChanged(QStringLiteral("The claim %1 was changed in another window or at another workstation "
+                                               "after the list was read. Search again to see the changes; nothing "
+                                               "was saved.")
+                                    .arg(key));
+        }
+    }
     for (const QString &claim : claims)
         writeReceived(db, claim.trimmed(), when);
+    for (const QString &claim : claims) {
+        const auto mark = marks.find(claim.trimmed());
+        if (mark != marks.end())
+            written.emplace_back(&mark->second, mark->second.readAgain(db));
+    }
     save.commit();
+    for (auto &[mark, after] : written)
+        *mark = std::move(after);
 }
 
 // ---- Claim Form 1 cancellation ----------------------------------------------------------

@@ -6,15 +6,27 @@
 // the cancellation of a claim's Claim Form 1. Each write is one
 // transaction in the turns of its claims (common/SaveTurns.h), taken first
 // and by key: a batch or a claim's rows are written whole or not at all.
+// A window's write is measured against the claim's rows as the window read
+// them (RecordMark): another save since refuses it, with nothing written.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <optional>
 
 namespace cd::followup {
+
+// A window's write of a claim's rows, measured against them as the window
+// read them (RecordMark::save): refused with RecordChanged, nothing written,
+// where another save changed them since. A mark with nothing noted writes
+// in the claim's turn as the rows stand. `write` answers false to write
+// nothing; so does this.
+bool saveClaimRecord(db::Database &db, RecordMark &mark, const QString &idNum, const std::function<bool()> &write);
 
 // ---- Batch denial of old unpaid claims -----------------------------------
 
@@ -51,10 +63,14 @@ struct FiledStay {
 std::optional<FiledStay> directFilingStay(db::Database &db, const QString &idNum);
 // The claim's tag; nothing while it is not tagged.
 std::optional<ReturnTag> returnTag(db::Database &db, const QString &idNum);
+// The claim's tag as the window is about to read it: noted before it shows.
+RecordMark noteReturnTag(db::Database &db, const QString &idNum);
 // Tags the claim returned on that day with the remark (trimmed); a tag of
 // that day keeps its stored time of day. A claim without a saved header is
-// an error.
-void saveReturnTag(db::Database &db, const QString &idNum, const QDate &returned, const QString &remarks);
+// an error; a tag saved since `mark` was noted is refused (RecordChanged),
+// and nothing is written. Once saved, `mark` holds the tag as written.
+void saveReturnTag(db::Database &db, RecordMark &mark, const QString &idNum, const QDate &returned,
+                   const QString &remarks);
 
 // ---- Nearly elapsed claims ----------------------------------------------
 
@@ -72,14 +88,24 @@ struct Received {
     QDateTime refiledReceived;
 };
 Received received(db::Database &db, const QString &idNum);
+// The claim's receipt (its refiled mark and both days) as a window is about
+// to read it: noted before it shows.
+RecordMark noteReceived(db::Database &db, const QString &idNum);
 // Writes the day of the receipt: of the refiling for a refiled claim (the
 // date alone), else of the first filing (with its time when given); a day
 // the claim holds already keeps its stored time of day. False when the
-// claim has no saved header (nothing is written).
-bool saveReceived(db::Database &db, const QString &idNum, const QDateTime &when);
+// claim has no saved header (nothing is written). A receipt saved since
+// `mark` was noted is refused (RecordChanged), and nothing is written.
+bool saveReceived(db::Database &db, RecordMark &mark, const QString &idNum, const QDateTime &when);
+// The receipts of the claims a list shows, each noted (noteReceived) before
+// the list that shows it was read; by claim key.
+using ReceivedMarks = std::map<QString, RecordMark>;
 // The same for a batch, in one transaction; a claim without a header is
-// passed over.
-void saveReceivedBatch(db::Database &db, const QStringList &claims, const QDateTime &when);
+// passed over. Where the receipt of a claim of the batch was saved since
+// its mark was noted, the batch is refused (RecordChanged, naming the
+// claim) and nothing is written; a claim without a mark is written as it
+// stands. Once saved, the claims' marks hold their receipts as written.
+void saveReceivedBatch(db::Database &db, ReceivedMarks &marks, const QStringList &claims, const QDateTime &when);
 
 // ---- Claim Form 1 cancellation -------------------------------------------
 

@@ -1,7 +1,7 @@
 #include "followup/PettyCash.h"
 
 #include "common/AdditionalClass.h"
-#include "common/SaveTurns.h"
+#include "followup/ClaimFollowUp.h"
 #include "followup/PaymentRules.h"
 #include "platform/fmt/Format.h"
 
@@ -39,14 +39,28 @@ std::optional<Voucher> savedVoucher(db::Database &db, const QString &idNum)
                    rs.text(QStringLiteral("paymentfor")), rs.text(QStringLiteral("Entry"))};
 }
 
-void saveVoucher(db::Database &db, const QString &idNum, const Voucher &v)
+RecordMark noteVoucher(db::Database &db, const QString &idNum)
 {
-    ClaimUnit save(db, idNum);
-    // A day the voucher holds already keeps its stored time of day.
-    const db::Recordset stored = db.call(QStringLiteral("medicare.dbo.Medic_GetPettycash"), {idNum.trimmed()});
-    const QDateTime paid = savedDay(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("DatePaid")), v.datePaid);
-    modTemp::gAdditional().InsertPettycash(db, idNum, v.orNumber, dayText(paid), v.paymentFor, v.entry);
-    save.commit();
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    mark.note(db, {QStringLiteral("Medicare.tbMedPettyCash"),
+                   {QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("PaymentFor"),
+                    QStringLiteral("Entry")},
+                   QStringLiteral("IDNum = ?"),
+                   {key}});
+    return mark;
+}
+
+void saveVoucher(db::Database &db, RecordMark &mark, const QString &idNum, const Voucher &v)
+{
+    saveClaimRecord(db, mark, idNum.trimmed(), [&] {
+        // A day the voucher holds already keeps its stored time of day.
+        const db::Recordset stored = db.call(QStringLiteral("medicare.dbo.Medic_GetPettycash"), {idNum.trimmed()});
+        const QDateTime paid =
+            savedDay(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("DatePaid")), v.datePaid);
+        modTemp::gAdditional().InsertPettycash(db, idNum, v.orNumber, dayText(paid), v.paymentFor, v.entry);
+        return true;
+    });
 }
 
 } // namespace cd::followup::pettycash

@@ -2,6 +2,7 @@
 // The petty cash voucher of a refund to a patient (frmPettyCash), without a
 // screen: the membership type's name it shows, the amount refundable, the
 // voucher saved before and the save of one.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 #include "platform/num/Currency.h"
 
@@ -29,8 +30,13 @@ struct Voucher {
 };
 // The voucher saved for the claim; nothing when it has none.
 std::optional<Voucher> savedVoucher(db::Database &db, const QString &idNum);
+// The claim's voucher as the window is about to read it: noted before it
+// shows.
+RecordMark noteVoucher(db::Database &db, const QString &idNum);
 // Saves the claim's voucher in place of the one it had; a day it held
-// already keeps its stored time of day.
-void saveVoucher(db::Database &db, const QString &idNum, const Voucher &voucher);
+// already keeps its stored time of day. A voucher saved since `mark` was
+// noted is refused (RecordChanged), and nothing is written; once saved,
+// `mark` holds the voucher as written.
+void saveVoucher(db::Database &db, RecordMark &mark, const QString &idNum, const Voucher &voucher);
 
 } // namespace cd::followup::pettycash

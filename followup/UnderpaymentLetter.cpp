@@ -1,6 +1,6 @@
 #include "followup/UnderpaymentLetter.h"
 
-#include "common/SaveTurns.h"
+#include "followup/ClaimFollowUp.h"
 
 namespace cd::followup::letter {
 
@@ -47,12 +47,22 @@ std::optional<QString> formatDocument(db::Database &db, const QString &code)
     return rs.text(QStringLiteral("Document"));
 }
 
-bool saveFormat(db::Database &db, const QString &code, const QString &document)
+RecordMark noteFormat(db::Database &db, const QString &code)
+{
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(db, {QStringLiteral("Medicare.tbMedDefaultDocument"), {QStringLiteral("Document")},
+                   QStringLiteral("code = ?"), {code}});
+    return mark;
+}
+
+bool saveFormat(db::Database &db, RecordMark &mark, const QString &code, const QString &document)
 {
     if (code.isEmpty())
         return false;
-    return db.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
-                      {document, code}) > 0;
+    return mark.save(db, [&] {
+        return db.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
+                          {document, code}) > 0;
+    });
 }
 
 std::optional<QString> savedLetter(db::Database &db, const QString &idNum)
@@ -64,11 +74,22 @@ std::optional<QString> savedLetter(db::Database &db, const QString &idNum)
     return rs.text(QStringLiteral("Document"));
 }
 
-void saveLetter(db::Database &db, const QString &idNum, const QString &document, const QString &userCode)
+RecordMark noteLetter(db::Database &db, const QString &idNum)
 {
-    ClaimUnit save(db, idNum);
-    db.call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"), {idNum.trimmed(), document, userCode});
-    save.commit();
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    mark.note(db, {QStringLiteral("Medicare.tbMedLetterOfUnderpaid"), {QStringLiteral("Document")},
+                   QStringLiteral("Idnum = ?"), {key}});
+    return mark;
+}
+
+void saveLetter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &document,
+                const QString &userCode)
+{
+    saveClaimRecord(db, mark, idNum.trimmed(), [&] {
+        db.call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"), {idNum.trimmed(), document, userCode});
+        return true;
+    });
 }
 
 } // namespace cd::followup::letter

@@ -3,6 +3,7 @@
 // a screen: the claim's paid status as the window shows it, the letter
 // formats (templates) and the claim's saved letter. A letter is kept whole,
 // as the editor's content in HTML, in both tables.
+#include "common/RecordMark.h"
 #include "followup/PaymentRules.h"
 #include "platform/db/Database.h"
 
@@ -40,13 +41,24 @@ QString formatItem(const Format &format);
 QString formatCode(const QString &boxText);
 // The content of the format of that code; nothing when there is none.
 std::optional<QString> formatDocument(db::Database &db, const QString &code);
+// The format of that code as the window is about to read it (a record of
+// the hospital's, not of the claim): noted before it shows.
+RecordMark noteFormat(db::Database &db, const QString &code);
 // Writes the content over the format of that code; false when no format has
-// that code (nothing is written).
-bool saveFormat(db::Database &db, const QString &code, const QString &document);
+// that code (nothing is written). A format saved since `mark` was noted is
+// refused (RecordChanged), and nothing is written; once saved, `mark` holds
+// the format as written.
+bool saveFormat(db::Database &db, RecordMark &mark, const QString &code, const QString &document);
 
 // The claim's saved letter; nothing when it has none.
 std::optional<QString> savedLetter(db::Database &db, const QString &idNum);
-// Saves the claim's letter in place of the one it had.
-void saveLetter(db::Database &db, const QString &idNum, const QString &document, const QString &userCode);
+// The claim's letter as the window is about to read it: noted before it
+// shows.
+RecordMark noteLetter(db::Database &db, const QString &idNum);
+// Saves the claim's letter in place of the one it had. A letter saved since
+// `mark` was noted is refused (RecordChanged), and nothing is written; once
+// saved, `mark` holds the letter as written.
+void saveLetter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &document,
+                const QString &userCode);
 
 } // namespace cd::followup::letter

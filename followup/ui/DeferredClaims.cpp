@@ -66,6 +66,10 @@ frmDeferredClaims::frmDeferredClaims()
 
 void frmDeferredClaims::formLoad()
 {
+    // The tag is noted before it is read: a save elsewhere from here on is
+    // one the window has not seen.
+    mark_.clear();
+    followup::reportingFailure([this] { mark_ = followup::noteReturnTag(followup::sharedDb(), IdNum); });
     dtpRTH->setValue(followup::today());
     LoadInfo();
     followup::reportingFailure([this] {
@@ -136,7 +140,7 @@ void frmDeferredClaims::cmdSave_Click()
 {
     if (askSupervisorApproval(QStringLiteral("Save - Deferred Claims"))) {
         const bool saved = followup::reportingFailure(lblStatus, [this] {
-            followup::saveReturnTag(followup::sharedDb(), IdNum, dtpRTH->date(), txtRTHRemarks->text());
+            followup::saveReturnTag(followup::sharedDb(), mark_, IdNum, dtpRTH->date(), txtRTHRemarks->text());
         });
         if (!saved)
             return;

@@ -4,6 +4,8 @@
 // elapsed claims, the insurer's receipt of one claim and of a batch, and
 // the cancellation of a Claim Form 1. Each is a thin window over the rules
 // of followup/ClaimFollowUp and followup/FollowUpLists.
+#include "common/RecordMark.h"
+#include "followup/ClaimFollowUp.h"
 #include "platform/ui/Windows.h"
 
 #include <QDateTime>
@@ -83,7 +85,8 @@ public:
 
     QString IdNum;
 
-    // Tags the claim after the approval, and closes.
+    // Tags the claim after the approval, and closes; a tag saved elsewhere
+    // since the window opened is refused, and the window stays as typed.
     void cmdSave_Click();
 
     QLabel *lblName = nullptr;
@@ -105,6 +108,8 @@ private:
     void showAdmission(const QString &last, const QString &first, const QString &middle, const QString &idNum,
                        const QDateTime &admitted, const QString &discharged);
     static QString patientName(const QString &last, const QString &first, const QString &middle);
+
+    RecordMark mark_; // the tag as the window read it
 };
 
 // "Nearly Elapsed Patient": the claims of a membership type whose filing
@@ -153,7 +158,8 @@ public:
 
     QString IdNum;
 
-    // Writes the day chosen after the approval; the window stays open.
+    // Writes the day chosen after the approval; the window stays open. A
+    // receipt saved elsewhere since the window opened is refused.
     void cmdSave_Click();
     bool refiledLayout() const { return refiled_; }
 
@@ -170,6 +176,7 @@ protected:
 
 private:
     bool refiled_ = false;
+    RecordMark mark_; // the receipt as the window read it
 };
 
 // "Un/Transmitted Claims": the claims of a period that were transmitted and
@@ -192,7 +199,8 @@ public:
     void chkSelectAll_Click();
     void chkShow_Click();
     // Writes the receipt's day into every marked claim, then lists the day
-    // again.
+    // again. Where a marked claim's receipt was saved elsewhere since it was
+    // listed, nothing is written and the list stays as it is.
     void cmdSave_Click();
     bool marked(int row) const;
 
@@ -233,6 +241,8 @@ private:
     void showReceived();
     void findName(ui::ListGrid &grid, int col, const QString &typed);
     void listTagging();
+
+    followup::ReceivedMarks marks_; // the receipts of the claims listed, as read
 };
 
 // "CANCELLATION OF PHILHEALTH": the claims with a Claim Form 1, each

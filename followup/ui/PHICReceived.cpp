@@ -71,6 +71,11 @@ frmPHICReceived::frmPHICReceived()
 
 void frmPHICReceived::formLoad()
 {
+    // The receipt is noted before it is read: a save elsewhere from here on
+    // is one the window has not seen.
+    mark_.clear();
+    refiled_ = false;
+    followup::reportingFailure([this] { mark_ = followup::noteReceived(followup::sharedDb(), IdNum); });
     followup::reportingFailure([this] {
         ClaimRecord &claim = *globals().gClaim;
         if (!claim.LoadClaim(IdNum))
@@ -103,10 +108,11 @@ void frmPHICReceived::cmdSave_Click()
     if (!askSupervisorApproval(QStringLiteral("Save PHIC Received")))
         return;
     bool saved = false;
+    // The day of the filing the window shows: a refiled mark changed since
+    // it opened refuses the save.
+    const QDateTime when = refiled_ ? dtpRefiledDateReceived->value() : dtpDateReceived->value();
     if (!followup::reportingFailure(lblStatus, [&] {
-            const followup::Received r = followup::received(followup::sharedDb(), IdNum);
-            const QDateTime when = r.refiled ? dtpRefiledDateReceived->value() : dtpDateReceived->value();
-            saved = followup::saveReceived(followup::sharedDb(), IdNum, QDateTime(when.date(), QTime(0, 0)));
+            saved = followup::saveReceived(followup::sharedDb(), mark_, IdNum, QDateTime(when.date(), QTime(0, 0)));
         }))
         return;
     if (!saved)

@@ -150,6 +150,10 @@ void frmPettyCash::LoadList()
         ClaimRecord &claim = *globals().gClaim;
         if (!claim.LoadClaim(IdNum))
             return;
+        // The voucher is noted before it is read: a save elsewhere from here
+        // on is one the window has not seen.
+        db::Database &db = followup::sharedDb();
+        mark_ = followup::pettycash::noteVoucher(db, claim.IDNum);
         // A claim's voucher starts empty: nothing of the claim shown before
         // goes with it.
         for (QLineEdit *box : {txtOR, txtPaymentFor, txtEntry, txtRefund})
@@ -166,7 +170,6 @@ void frmPettyCash::LoadList()
         txtName->setText(b.patientName);
         lblPatInfo[1]->setText(u' ' + b.confinement);
         lblPatInfo[2]->setText(QStringLiteral(" (") + type + QStringLiteral(") ") + b.memberPIN);
-        db::Database &db = followup::sharedDb();
         txtRefund->setText(followup::pettycash::refundText(followup::pettycash::refundable(db, loaded_)));
         if (const auto voucher = followup::pettycash::savedVoucher(db, loaded_)) {
             txtDateofPayment->setText(voucher->datePaid.isValid() ? voucher->datePaid.toString(QStringLiteral("MM/dd/yyyy"))
@@ -200,17 +203,20 @@ bool frmPettyCash::cmdSave_Click()
         }
         paid = day->date();
     }
+    const QString payFor = txtPaymentFor->text();
+    const QString entry = txtEntry->text();
+    if (!followup::reportingFailure(lblStatus, [&] {
+            followup::pettycash::saveVoucher(followup::sharedDb(), mark_, loaded_, {paid, txtOR->text(), payFor, entry});
+        }))
+        return false;
     patient_ = txtName->text();
-    payFor_ = txtPaymentFor->text();
+    payFor_ = payFor;
     dateNow_ = dateText;
     amount_ = refund->front().toDouble();
-    entry_ = txtEntry->text();
+    entry_ = entry;
     datePrint_ = fmt::formatDate(dtDateNow->date(), QStringLiteral("mm/dd/yyyy"));
     orAndDate_ = txtOR->text().trimmed();
-    return followup::reportingFailure(lblStatus, [&] {
-        followup::pettycash::saveVoucher(followup::sharedDb(), loaded_,
-                                         {paid, txtOR->text(), payFor_, entry_});
-    });
+    return true;
 }
 
 void frmPettyCash::cmdSavePrint_Click()

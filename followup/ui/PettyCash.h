@@ -5,6 +5,7 @@
 // the voucher saved before; the voucher is saved, or saved and printed
 // (report 30 of the second viewer, which reads the voucher from this
 // window).
+#include "common/RecordMark.h"
 #include "printing/ReportDialogValues.h"
 #include "platform/ui/Windows.h"
 
@@ -38,7 +39,8 @@ public:
     // voucher boxes emptied first.
     void LoadList();
     // Saves the voucher of the claim loaded; false when nothing was saved
-    // (no claim, a box refused, a failure).
+    // (no claim, a box refused, a failure, a voucher saved elsewhere since
+    // the claim was loaded).
     bool cmdSave_Click();
     void cmdSavePrint_Click();
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     QString loaded_; // the claim the window shows; "" none
+    RecordMark mark_; // its voucher as the window read it
     QString patient_, payFor_, dateNow_, entry_, orAndDate_, datePrint_;
     double amount_ = 0;
 };

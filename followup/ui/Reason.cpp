@@ -118,6 +118,12 @@ frmReason::frmReason()
 void frmReason::formLoad()
 {
     shownDocument_.reset();
+    // The letter is noted before it is read: a save elsewhere from here on
+    // is one the window has not seen. So is a format, as it is shown.
+    letterMark_.clear();
+    formatMark_.clear();
+    formatCode_.clear();
+    followup::reportingFailure([this] { letterMark_ = followup::letter::noteLetter(followup::sharedDb(), IdNum); });
     followup::reportingFailure([this] {
         ClaimRecord &claim = *globals().gClaim;
         found_ = claim.LoadClaim(IdNum);
@@ -186,7 +192,10 @@ void frmReason::LoadDefaultDocument()
         const QString code = followup::letter::formatCode(cboFormat->currentText());
         if (code.isEmpty())
             return;
-        if (const auto document = followup::letter::formatDocument(followup::sharedDb(), code))
+        db::Database &db = followup::sharedDb();
+        formatMark_ = followup::letter::noteFormat(db, code);
+        formatCode_ = code;
+        if (const auto document = followup::letter::formatDocument(db, code))
             showDocument(*document);
     });
 }
@@ -206,9 +215,15 @@ void frmReason::LoadCombo()
 void frmReason::cmdNewFormat_Click()
 {
     const QString code = followup::letter::formatCode(cboFormat->currentText());
+    // The box names the format last shown; one it never showed is written
+    // as it stands.
+    if (code != formatCode_) {
+        formatMark_.clear();
+        formatCode_ = code;
+    }
     bool saved = false;
     if (!followup::reportingFailure(
-            [&] { saved = followup::letter::saveFormat(followup::sharedDb(), code, documentToSave()); }))
+            [&] { saved = followup::letter::saveFormat(followup::sharedDb(), formatMark_, code, documentToSave()); }))
         return;
     if (saved)
         ui::msgBox(QStringLiteral("Data successfuly saved."), ui::Buttons::OK | ui::Icon::Information,
@@ -223,7 +238,8 @@ void frmReason::cmdNew_Click()
     if (!found_)
         return;
     if (!followup::reportingFailure(lblStatus, [this] {
-            followup::letter::saveLetter(followup::sharedDb(), IdNum, documentToSave(), followup::userCode());
+            followup::letter::saveLetter(followup::sharedDb(), letterMark_, IdNum, documentToSave(),
+                                         followup::userCode());
         }))
         return;
     nav::ViewerInputs inputs;

@@ -4,6 +4,7 @@
 // claim against the payments with the paid status, and the letter, started
 // from a stored format, written in a rich-text editor, saved for the claim
 // and printed (report 23). A format can be written over with the letter.
+#include "common/RecordMark.h"
 #include "platform/ui/Windows.h"
 
 #include <QString>
@@ -38,8 +39,11 @@ public:
     void LoadDefaultDocument();
     void LoadCombo();
 
+    // Writes the letter over the format the box names; a format saved
+    // elsewhere since it was shown is refused.
     void cmdNewFormat_Click();
-    // Saves the letter and prints it; nothing is printed when the save failed.
+    // Saves the letter and prints it; nothing is printed when the save failed
+    // or was refused (a letter saved elsewhere since the window opened).
     void cmdNew_Click();
 
     QLabel *lblPatInfo[6] = {};
@@ -65,6 +69,10 @@ private:
     QString documentToSave() const;
 
     bool found_ = false;
+    // The letter as the window read it, and the format last shown (its code).
+    RecordMark letterMark_;
+    RecordMark formatMark_;
+    QString formatCode_;
     // The markup shown, and the editor's document of it.
     std::optional<std::pair<QString, QString>> shownDocument_;
 };

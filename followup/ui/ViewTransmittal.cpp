@@ -243,9 +243,24 @@ void frmViewTransmittal::cmdSearch2_Click()
 
 void frmViewTransmittal::listTagging()
 {
-    const db::Recordset rs =
-        followup::claimsTransmitted(followup::sharedDb(), TransmittedView::Received, dtpDate3->date(), dtpDate3->date(),
-                                    followup::typePosition(cmbMedType3->currentIndex()));
+    db::Database &db = followup::sharedDb();
+    const auto read = [&] {
+        return followup::claimsTransmitted(db, TransmittedView::Received, dtpDate3->date(), dtpDate3->date(),
+                                           followup::typePosition(cmbMedType3->currentIndex()));
+    };
+    // Each claim's receipt is noted before the list that shows it is read:
+    // the day's claims are found, noted, and the list shown read after.
+    marks_.clear();
+    const auto noteListed = [&](const db::Recordset &rs) {
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const QString claim = db::Recordset::toText(rs.valueAt(r, rs.fieldIndex(QStringLiteral("AdmNum")))).trimmed();
+            if (!claim.isEmpty() && !marks_.contains(claim))
+                marks_.emplace(claim, followup::noteReceived(db, claim));
+        }
+    };
+    noteListed(read());
+    const db::Recordset rs = read();
+    noteListed(rs);
     // A day without claims empties the list, so that nothing of another day
     // is marked and saved under this one.
     bindList(*grdPHICReceived, rs, kReceivedHeader, kReceivedWidths);
@@ -336,7 +351,7 @@ void frmViewTransmittal::cmdSave_Click()
         if (marked(r) && CompleteRow(r))
             claims << grdPHICReceived->textMatrix(r, kClaimCol).trimmed();
     followup::reportingFailure(lblStatus, [&] {
-        followup::saveReceivedBatch(followup::sharedDb(), claims, dtpReceived->value());
+        followup::saveReceivedBatch(followup::sharedDb(), marks_, claims, dtpReceived->value());
         listTagging();
     });
 }

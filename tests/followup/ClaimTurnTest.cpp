@@ -105,22 +105,36 @@ TEST_P(FollowUpClaimTurn, EveryWriteWaitsInTheTurnOfTheClaimHeld)
                                   QStringLiteral("2022 Downwards"), QStringLiteral("E001"));
          }},
         {"the returned tag", "1001",
-         [&] { followup::saveReturnTag(d, QStringLiteral("1001"), march(12), QStringLiteral("Lacking papers")); }},
+         [&] {
+             RecordMark mark = followup::noteReturnTag(d, QStringLiteral("1001"));
+             followup::saveReturnTag(d, mark, QStringLiteral("1001"), march(12), QStringLiteral("Lacking papers"));
+         }},
         {"Parts 3 and 4 prepared", "1001", [&] { followup::preparePart34(d, QStringLiteral("1001"), QStringLiteral("E001")); }},
         {"the insurer's receipt of a claim", "2002B",
-         [&] { followup::saveReceived(d, QStringLiteral("2002B"), QDateTime(march(8), QTime(9, 0))); }},
+         [&] {
+             RecordMark mark = followup::noteReceived(d, QStringLiteral("2002B"));
+             followup::saveReceived(d, mark, QStringLiteral("2002B"), QDateTime(march(8), QTime(9, 0)));
+         }},
         {"the insurer's receipt of a batch", "3003D",
          [&] {
-             followup::saveReceivedBatch(d, {QStringLiteral("3003D"), QStringLiteral("1001")},
-                                         QDateTime(march(8), QTime(9, 0)));
+             const QStringList batch{QStringLiteral("3003D"), QStringLiteral("1001")};
+             followup::ReceivedMarks marks;
+             for (const QString &claim : batch)
+                 marks.emplace(claim, followup::noteReceived(d, claim));
+             followup::saveReceivedBatch(d, marks, batch, QDateTime(march(8), QTime(9, 0)));
          }},
         {"Claim Form 1 cancelled", "1001",
          [&] { followup::cancelForm1(d, QStringLiteral("DEMO"), QStringLiteral("1001"), QStringLiteral("Wrong"), QStringLiteral("E001")); }},
         {"the underpayment letter", "1001",
-         [&] { followup::letter::saveLetter(d, QStringLiteral("1001"), QStringLiteral("<p>Dear</p>"), QStringLiteral("E001")); }},
+         [&] {
+             RecordMark mark = followup::letter::noteLetter(d, QStringLiteral("1001"));
+             followup::letter::saveLetter(d, mark, QStringLiteral("1001"), QStringLiteral("<p>Dear</p>"),
+                                          QStringLiteral("E001"));
+         }},
         {"the petty cash voucher", "2002B",
          [&] {
-             followup::pettycash::saveVoucher(d, QStringLiteral("2002B"),
+             RecordMark mark = followup::pettycash::noteVoucher(d, QStringLiteral("2002B"));
+             followup::pettycash::saveVoucher(d, mark, QStringLiteral("2002B"),
                                               {march(9), QStringLiteral("OR1"), QStringLiteral("Refund"), QStringLiteral("E")});
          }},
     };

@@ -349,17 +349,28 @@ TEST_P(SentClaimProcedures, TheInsurersReceiptOfAClaimAndOfABatchByItsRefiledMar
         return QStringList{r.refiled ? "refiled" : "first", r.received.toString(QStringLiteral("MM/dd/yyyy hh:mm")),
                            r.refiledReceived.toString(QStringLiteral("MM/dd/yyyy hh:mm"))};
     };
+    const auto saveOne = [&](const char *id, const QDateTime &when) {
+        RecordMark mark = followup::noteReceived(db(), QString::fromLatin1(id));
+        return followup::saveReceived(db(), mark, QString::fromLatin1(id), when);
+    };
+    const auto listed = [&](const QStringList &claims) {
+        followup::ReceivedMarks marks;
+        for (const QString &claim : claims)
+            marks.emplace(claim, followup::noteReceived(db(), claim));
+        return marks;
+    };
     // One claim: the date alone, in the column of its filing.
-    EXPECT_TRUE(followup::saveReceived(db(), QStringLiteral("3002"), QDateTime(march(15), QTime(0, 0))));
-    EXPECT_TRUE(followup::saveReceived(db(), QStringLiteral("3003"), QDateTime(march(16), QTime(0, 0))));
+    EXPECT_TRUE(saveOne("3002", QDateTime(march(15), QTime(0, 0))));
+    EXPECT_TRUE(saveOne("3003", QDateTime(march(16), QTime(0, 0))));
     EXPECT_EQ(received("3002"), (QStringList{"first", "03/15/2024 00:00", ""}));
     EXPECT_EQ(received("3003"), (QStringList{"refiled", "02/05/2024 00:00", "03/16/2024 00:00"}));
     // A claim not on file says so and writes nothing.
-    EXPECT_FALSE(followup::saveReceived(db(), QStringLiteral("9999"), QDateTime(march(15), QTime(0, 0))));
+    EXPECT_FALSE(saveOne("9999", QDateTime(march(15), QTime(0, 0))));
 
     // A batch: a first filing's day with its time, a refiling's as a date.
-    followup::saveReceivedBatch(db(), {QStringLiteral("3001"), QStringLiteral("3003"), QStringLiteral("9999")},
-                                QDateTime(march(20), QTime(14, 5)));
+    const QStringList batch{QStringLiteral("3001"), QStringLiteral("3003"), QStringLiteral("9999")};
+    followup::ReceivedMarks marks = listed(batch);
+    followup::saveReceivedBatch(db(), marks, batch, QDateTime(march(20), QTime(14, 5)));
     EXPECT_EQ(received("3001"), (QStringList{"first", "03/20/2024 14:05", ""}));
     EXPECT_EQ(received("3003"), (QStringList{"refiled", "02/05/2024 00:00", "03/20/2024 00:00"}));
     // A failure midway writes none of the batch.
@@ -367,11 +378,31 @@ TEST_P(SentClaimProcedures, TheInsurersReceiptOfAClaimAndOfABatchByItsRefiledMar
         if (sql.contains(QLatin1String("SET PHICReceived")) && params.back() == QStringLiteral("3002"))
             throw db::DbError(QStringLiteral("The server refused the statement."));
     });
-    EXPECT_THROW(followup::saveReceivedBatch(db(), {QStringLiteral("3001"), QStringLiteral("3002")},
-                                             QDateTime(march(25), QTime(8, 0))),
-                 db::DbError);
+    const QStringList failing{QStringLiteral("3001"), QStringLiteral("3002")};
+    marks = listed(failing);
+    EXPECT_THROW(followup::saveReceivedBatch(db(), marks, failing, QDateTime(march(25), QTime(8, 0))), db::DbError);
     db().setTrace({});
     EXPECT_EQ(received("3001"), (QStringList{"first", "03/20/2024 14:05", ""}));
+
+    // Listed, then another workstation saves a receipt: a claim of the list
+    // left out of the batch is no matter, one in it refuses the whole batch.
+    marks = listed({QStringLiteral("3001"), QStringLiteral("3002"), QStringLiteral("3003")});
+    const auto other = fresh().openAnother();
+    other->execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = '3002'"),
+                   {QDateTime(march(21), QTime(0, 0))});
+    followup::saveReceivedBatch(db(), marks, {QStringLiteral("3001")}, QDateTime(march(22), QTime(8, 0)));
+    EXPECT_EQ(received("3001"), (QStringList{"first", "03/22/2024 08:00", ""}));
+    try {
+        followup::saveReceivedBatch(db(), marks, {QStringLiteral("3001"), QStringLiteral("3002")},
+                                    QDateTime(march(23), QTime(8, 0)));
+        ADD_FAILURE() << "saved over the other save";
+    } catch (const RecordChanged &refused) {
+        EXPECT_EQ(refused.text(), QStringLiteral("The claim 3002 was changed in another window or at another "
+                                                 "workstation after the list was read. Search again to see the "
+                                                 "changes; nothing was saved."));
+    }
+    EXPECT_EQ(received("3001"), (QStringList{"first", "03/22/2024 08:00", ""})) << "nothing of the batch written";
+    EXPECT_EQ(received("3002"), (QStringList{"first", "03/21/2024 00:00", ""}));
 }
 
 TEST_P(SentClaimProcedures, StatusOfThePeriodsClaims)
@@ -455,17 +486,23 @@ TEST_P(SentClaimProcedures, ClaimFormsOneAreCancelledAndRestoredWithWhoAndWhen)
 TEST_P(SentClaimProcedures, ReturnedTagVoucherAndLetter)
 {
     EXPECT_FALSE(followup::returnTag(db(), QStringLiteral("3001")));
-    followup::saveReturnTag(db(), QStringLiteral("3001"), march(20), QStringLiteral("  Lacking the doctor's signature  "));
+    RecordMark tagMark = followup::noteReturnTag(db(), QStringLiteral("3001"));
+    followup::saveReturnTag(db(), tagMark, QStringLiteral("3001"), march(20),
+                            QStringLiteral("  Lacking the doctor's signature  "));
     const auto tag = followup::returnTag(db(), QStringLiteral("3001"));
     ASSERT_TRUE(tag);
     EXPECT_EQ(tag->date, QDateTime(march(20), QTime(0, 0)));
     EXPECT_EQ(tag->remarks, QStringLiteral("Lacking the doctor's signature"));
-    EXPECT_THROW(followup::saveReturnTag(db(), QStringLiteral("9999"), march(20), QString()), db::DbError);
+    RecordMark missing = followup::noteReturnTag(db(), QStringLiteral("9999"));
+    EXPECT_THROW(followup::saveReturnTag(db(), missing, QStringLiteral("9999"), march(20), QString()), db::DbError);
 
     // The petty cash voucher: a new one replaces the claim's.
     EXPECT_FALSE(followup::pettycash::savedVoucher(db(), QStringLiteral("3001")));
-    followup::pettycash::saveVoucher(db(), QStringLiteral("3001"), {march(22), "OR 5521", "Refund's excess", "Cash"});
-    followup::pettycash::saveVoucher(db(), QStringLiteral("3001"), {march(23), "OR 5522", "Refund", "Cash in bank"});
+    RecordMark voucherMark = followup::pettycash::noteVoucher(db(), QStringLiteral("3001"));
+    followup::pettycash::saveVoucher(db(), voucherMark, QStringLiteral("3001"),
+                                     {march(22), "OR 5521", "Refund's excess", "Cash"});
+    followup::pettycash::saveVoucher(db(), voucherMark, QStringLiteral("3001"),
+                                     {march(23), "OR 5522", "Refund", "Cash in bank"});
     const auto voucher = followup::pettycash::savedVoucher(db(), QStringLiteral("3001"));
     ASSERT_TRUE(voucher);
     EXPECT_EQ(voucher->datePaid, march(23));
@@ -475,8 +512,9 @@ TEST_P(SentClaimProcedures, ReturnedTagVoucherAndLetter)
 
     // The letter, quotes and all, replaces the claim's.
     const QString letter = QStringLiteral("<p>Dear Mr. Reyes:</p><p>The insurer's payment of ₱600.00 was \"short\".</p>");
-    followup::letter::saveLetter(db(), QStringLiteral("3001"), QStringLiteral("first"), QStringLiteral("E001"));
-    followup::letter::saveLetter(db(), QStringLiteral("3001 "), letter, QStringLiteral("E001"));
+    RecordMark letterMark = followup::letter::noteLetter(db(), QStringLiteral("3001"));
+    followup::letter::saveLetter(db(), letterMark, QStringLiteral("3001"), QStringLiteral("first"), QStringLiteral("E001"));
+    followup::letter::saveLetter(db(), letterMark, QStringLiteral("3001 "), letter, QStringLiteral("E001"));
     EXPECT_EQ(followup::letter::savedLetter(db(), QStringLiteral("3001")), letter);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLetterOfUnderpaid")).toInt(), 1);
 }

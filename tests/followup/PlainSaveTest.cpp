@@ -2,10 +2,10 @@
 // hospital's claims: the payment entry from the payment list (package
 // claims and the rest), the entry by receipt, the payment list's refund
 // (claims refunded and never refunded), the insurer's receipt of one claim
-// and by batch, the returned-to-hospital tag, the petty cash voucher, the
-// underpayment letter and the denial record. Each leaves every stored
-// column of the seven databases as it was, stored times of day included;
-// only the activity log is written.
+// and by batch, the returned-to-hospital tag, the petty cash voucher (Save,
+// Save & Print), the underpayment letter and its formats, and the denial
+// record. Each leaves every stored column of the seven databases as it was,
+// stored times of day included; only the activity log is written.
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
 #include "followup/PaymentData.h"
@@ -24,6 +24,7 @@
 #include "tests/support/StoredRows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -274,6 +275,9 @@ TEST_P(PlainSave, PettyCashKeepsTheVoucher)
         w.cmdSearch_Click();
         ASSERT_EQ(w.IdNum, claim);
         EXPECT_TRUE(w.cmdSave_Click());
+        // Save & Print after it: the window's own save is one it knows.
+        w.cmdSavePrint_Click();
+        EXPECT_EQ(nav_.take().size(), 1);
     }
     expectUnchanged(before, QStringLiteral("Petty Cash"));
 }
@@ -297,6 +301,25 @@ TEST_P(PlainSave, ReasonForUnderpaymentKeepsTheLetterAsStored)
         shown.unload();
     }
     expectUnchanged(before, QStringLiteral("Reason for Underpayment"));
+}
+
+// Each stored format shown and saved again as the clerk left it.
+TEST_P(PlainSave, ReasonForUnderpaymentKeepsEachFormatAsStored)
+{
+    const QStringList letters =
+        claims(QStringLiteral("SELECT Idnum FROM Medicare.tbMedLetterOfUnderpaid ORDER BY Idnum"), 1);
+    ASSERT_FALSE(letters.isEmpty());
+    const StoredRows before = stored();
+    auto &w = ui::instance<frmReason>();
+    w.IdNum = letters.front();
+    frmReason &shown = ui::loaded<frmReason>();
+    ASSERT_GT(shown.cboFormat->count(), 0);
+    for (int i = 0; i < shown.cboFormat->count(); ++i) {
+        shown.cboFormat->setCurrentIndex(i);
+        ui_.expectMessage("Data successfuly saved.").withTitle("Message");
+        shown.cmdNewFormat_Click();
+    }
+    expectUnchanged(before, QStringLiteral("Save New Format"));
 }
 
 // Denial records held whole, in part (reasons NULL) and not at all.
