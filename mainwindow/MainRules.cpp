@@ -487,10 +487,12 @@ int standardFormatNewType(const QDateTime &serverDate, const QDateTime &formsImp
     return serverDate >= formsImplementationDate ? 8 : 3;
 }
 
-std::vector<AcrPage> acrPages(int physicianCount)
+std::vector<AcrPage> acrPages(int physicianCount, const std::optional<QDateTime> &admitted,
+                              const QDateTime &acrImplementationDate)
 {
     // The page counts each role from 1: page n shows the n-th of each.
-    const int pages = physicianCount > 1 ? physicianCount : 1;
+    const bool caseRates = admitted && admitted->date() >= acrImplementationDate.date();
+    const int pages = caseRates && physicianCount > 1 ? physicianCount : 1;
     std::vector<AcrPage> result;
     for (int n = 1; n <= pages; ++n)
         result.push_back({n, n, n});

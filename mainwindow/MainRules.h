@@ -334,9 +334,15 @@ struct AcrPage {
     int ane;
     friend bool operator==(const AcrPage &, const AcrPage &) = default;
 };
-// Page n for n from 1 to the count (GetPhysicianCount: the most doctors of
-// one role), at least one page: page n shows doctor n of each role.
-std::vector<AcrPage> acrPages(int physicianCount);
+// The pages "ACR Format" opens for a claim. An All Case Rates claim (admitted
+// on or after the All Case Rates date, compared as dates) gets page n for n
+// from 1 to the count (GetPhysicianCount: the most doctors with a fee of one
+// role), at least one page: page n shows doctor n of each role. A claim of an
+// earlier schedule, or one whose admission cannot be read, gets its
+// schedule's Parts III and IV once: that page lists every doctor whatever
+// the positions.
+std::vector<AcrPage> acrPages(int physicianCount, const std::optional<QDateTime> &admitted,
+                              const QDateTime &acrImplementationDate);
 // The physician count text as a number; anything not above 0 counts 0.
 int physicianCountOf(const QString &countText);
 

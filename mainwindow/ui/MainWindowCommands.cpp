@@ -788,7 +788,8 @@ void MainWindow::printACRForm34(const QString &claim, const QString &name, bool 
         return;
     busy.say(QStringLiteral("Generating Report"));
     const PartsTotals totals = partsTotals(globals().db(), claim);
-    for (const AcrPage &page : acrPages(physicians)) {
+    const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(claim));
+    for (const AcrPage &page : acrPages(physicians, admitted, settings().ACRFormsImplementationDate)) {
         nav::ViewerInputs in;
         in.set(QStringLiteral("WhatReport"), 73)
             .set(QStringLiteral("isPreprinted"), preprinted)

@@ -655,10 +655,19 @@ TEST(Launchers, StandardFormatNewVariant)
 
 TEST(Launchers, AcrPagesByPhysicians)
 {
-    // Each role counted from 1 on every page: page n, doctor n of each.
-    EXPECT_EQ(acrPages(0), (std::vector<AcrPage>{{1, 1, 1}}));
-    EXPECT_EQ(acrPages(1), (std::vector<AcrPage>{{1, 1, 1}}));
-    EXPECT_EQ(acrPages(3), (std::vector<AcrPage>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
+    // Each role counted from 1 on every page: page n, doctor n of each, for
+    // a claim admitted from the All Case Rates date (a time that day
+    // included).
+    const QDateTime acr(QDate(2011, 9, 1), QTime(0, 0));
+    const std::optional<QDateTime> caseRates = acr.addSecs(3600);
+    EXPECT_EQ(acrPages(0, caseRates, acr), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(1, caseRates, acr), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(3, caseRates, acr), (std::vector<AcrPage>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
+    EXPECT_EQ(acrPages(3, acr, acr.addSecs(3600)).size(), 3u) << "the day is compared, not the time";
+    // A claim of an earlier schedule prints its one page listing every
+    // doctor, however many; so does a claim whose admission cannot be read.
+    EXPECT_EQ(acrPages(3, acr.addDays(-1), acr), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(3, std::nullopt, acr), (std::vector<AcrPage>{{1, 1, 1}}));
     EXPECT_EQ(physicianCountOf(QStringLiteral("3")), 3);
     EXPECT_EQ(physicianCountOf(QStringLiteral("-2")), 0);
     EXPECT_EQ(physicianCountOf(QString()), 0);

@@ -411,14 +411,29 @@ TEST_P(Dispatch, AcrFormPrintsAPagePerDoctorOfItsLargestRole)
                                     "VALUES ('1002', ?, ?, 500, 100)"),
                      {QString::fromLatin1(doctor), QString::fromLatin1(tag)});
     MainWindow &w = window();
-    loadAndSelect(w, 3);
-    trigger(w, "mnuACRFormat");
-    const QStringList pages = nav_.take();
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=400.00")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("DocCount=1, SurCount=1, Anecount=1")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=2, SurCount=2, Anecount=2")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=3, SurCount=3, Anecount=3")));
+    for (const char *item : {"mnuACRFormat", "mnuACRFormatPreprinted"}) {
+        SCOPED_TRACE(item);
+        // Admitted in the New schedule.
+        loadAndSelect(w, 3);
+        nav_.take();
+        trigger(w, item);
+        QStringList pages = nav_.take();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("IdNum=1002")));
+
+        // The same claim admitted on the All Case Rates date.
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = '1002'"),
+                     {QDateTime(QDate(2011, 9, 1), QTime(8, 0))});
+        trigger(w, item);
+        pages = nav_.take();
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=400.00")));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("DocCount=1, SurCount=1, Anecount=1")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=2, SurCount=2, Anecount=2")));
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=3, SurCount=3, Anecount=3")));
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = '1002'"),
+                     {QDateTime(QDate(2010, 5, 5), QTime(8, 0))});
+    }
 }
 
 TEST_P(Dispatch, ClaimForm3PrintsOncePerRowSelection)
