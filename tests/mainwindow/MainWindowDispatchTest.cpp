@@ -789,10 +789,14 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     hospital();
     MainWindow &w = window();
     loadAndSelect(w, 4);
-    // Family A opens for an empty claim on the Posted tab; the Claim Form 4 pages do not.
-    trigger(w, "mnu_CourseWard");
-    trigger(w, "mnuCF4Page1");
-    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=, PatientName=)"});
+    // The pages of the row's claim print none from the Posted tab: they are
+    // greyed there, and chosen anyway open nothing.
+    for (const char *page : {"mnu_CF1_Complete", "mnu_CourseWard", "mnu_DrugsMeds", "mnuClaimForm3_NewPCR",
+                             "mnuClaimForm3_NewMCP", "mnu_CSFComplete", "mnuCF4Page1"}) {
+        EXPECT_FALSE(w.menuItems().action(QLatin1String(page))->isEnabled()) << page;
+        w.runCommand(QLatin1String(page));
+    }
+    EXPECT_TRUE(nav_.take().isEmpty());
     // Individual Tagging acts on the Posted list only while it is shown:
     // never on the claim chosen there before another list was shown.
     loadAndSelect(w, 0);
