@@ -392,16 +392,23 @@ TEST_P(Dispatch, ClaimForm2PadsTheDiagnosesAndRecordsThePrintingUser)
     EXPECT_EQ(globals().gClaim->Diagnoses.List.Item(3).DiagID, 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1002'")).toString(),
               QStringLiteral("E001"));
-    // A claim the component does not find prints nothing.
+    // A claim deleted at another workstation since the list was loaded:
+    // each Claim Form II item says so and prints nothing.
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'"));
     nav_.take();
-    trigger(w, "mnuStandardForm2");
-    EXPECT_TRUE(nav_.take().isEmpty());
+    for (const char *item : {"mnuPPFNew", "mnuSFNew", "mnuMaternity", "mnuPPFormOld", "mnuStandardForm2"}) {
+        SCOPED_TRACE(item);
+        ui_.expectMessage(QStringLiteral("The claim 1002 is no longer on file: nothing was printed."));
+        trigger(w, item);
+        ui_.verify();
+        EXPECT_TRUE(nav_.take().isEmpty());
+    }
 }
 
-// A page per doctor of the role that has the most with a fee (a second
-// physician's tag "P2" and a reader's counted as physicians), page n giving
-// each role's n-th doctor.
+// An All Case Rates claim: a page per doctor of the role that has the most
+// with a fee (a second physician's tag "P2" and a reader's counted as
+// physicians), page n giving each role's n-th doctor. A claim of an earlier
+// schedule: its one page, which lists every doctor.
 TEST_P(Dispatch, AcrFormPrintsAPagePerDoctorOfItsLargestRole)
 {
     hospital();
