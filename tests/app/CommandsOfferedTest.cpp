@@ -255,7 +255,7 @@ TEST_P(CommandsOffered, EveryCommandOfferedRunsForItsLogin)
         // list prints none of them, but Part 4 and 5.
         {"0801", false, 0, "mnu_CF1_Complete", true},
         {"0801", false, 4, "mnu_CF1_Complete", false},
-        {"0801", false, 1, "mnuClaimForm3_NewPCR", true},
+        {"0801", false, 0, "mnuClaimForm3_NewPCR", true},
         {"0801", false, 4, "mnuClaimForm3_NewMCP", false},
         {"0801", false, 3, "mnu_CSFComplete", true},
         {"0801", false, 4, "mnu_CSFComplete", false},
