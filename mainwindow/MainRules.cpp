@@ -260,6 +260,14 @@ std::vector<OptionSetting> offeredOptions(const Standing &at, const LoginRights 
         {0, QStringLiteral("mnuPatientXML"), row},
         {0, QStringLiteral("mnuCF4Page1"), !posted && row},
         {0, QStringLiteral("mnuCF4Page2"), !posted && row},
+        // The pages of the row's claim; on the Posted list these print none.
+        {0, QStringLiteral("mnu_CF1_Complete"), !posted && row},
+        {0, QStringLiteral("mnuClaimForm3_NewPCR"), !posted && row},
+        {0, QStringLiteral("mnuClaimForm3_NewMCP"), !posted && row},
+        {0, QStringLiteral("mnu_CSFComplete"), !posted && row},
+        {0, QStringLiteral("mnu_CourseWard"), !posted && row},
+        {0, QStringLiteral("mnu_DrugsMeds"), !posted && row},
+        {0, QStringLiteral("mnuPart4and5"), row},
     };
     for (OptionSetting &s : settings)
         s.enabled = s.enabled && !s.menuItem.isEmpty() && commandAllowed(at, s.menuItem, login);
@@ -487,10 +495,12 @@ int standardFormatNewType(const QDateTime &serverDate, const QDateTime &formsImp
     return serverDate >= formsImplementationDate ? 8 : 3;
 }
 
-std::vector<AcrPage> acrPages(int physicianCount)
+std::vector<AcrPage> acrPages(int physicianCount, const std::optional<QDateTime> &admitted,
+                              const QDateTime &acrImplementationDate)
 {
     // The page counts each role from 1: page n shows the n-th of each.
-    const int pages = physicianCount > 1 ? physicianCount : 1;
+    const bool caseRates = admitted && admitted->date() >= acrImplementationDate.date();
+    const int pages = caseRates && physicianCount > 1 ? physicianCount : 1;
     std::vector<AcrPage> result;
     for (int n = 1; n <= pages; ++n)
         result.push_back({n, n, n});

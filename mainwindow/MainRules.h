@@ -188,15 +188,17 @@ bool commandAllowed(const Standing &at, const QString &item, const LoginRights &
 //    Tagging: the Posted list;
 //  - Maternity Data Entry and Returned to Hospital Claims: the Computed and
 //    Posted lists;
-//  - SOA Complete (9), Form III and IV (10), CF4 Page 1 and 2: every list but
-//    Posted;
+//  - SOA Complete (9), Form III and IV (10), CF4 Page 1 and 2, and the
+//    complete Claim Form I, Claim Form 3 (Rev 2013) parts, complete Claim
+//    Signature Form and Claim Form 4's IV and V (which print no claim from
+//    the Posted list): every list but Posted;
 //  - Transmittal Report (12), PhilHealth Form 1 Entry: every list;
 //  - the two Claim Form 3 prints: the Computed list, once for a choice of row;
 //  - Fee Adjustment (5) and the buttons without a command (1, 11): none;
 // and by the row: every command that works on the row's claim needs one
-// (the statements, ledgers, Claim Form 4 entry and pages, Slashing, exam
-// results, the claim XML file, besides those above but Reason for
-// Underpayment, which opens without a claim); the four Form III and IV
+// (the statements, ledgers, Claim Form 4 entry and pages, the claim's pages
+// above, Part 4 and 5, Slashing, exam results, the claim XML file, besides
+// those above but Reason for Underpayment, which opens without a claim); the four Form III and IV
 // prints of a claim (button 10 runs one) need its computation; Part V's
 // two launchers print only where partVStandardPrint and partVBlankPrint give
 // them something. The Data Entry menu holds the items sites give, and is
@@ -334,9 +336,15 @@ struct AcrPage {
     int ane;
     friend bool operator==(const AcrPage &, const AcrPage &) = default;
 };
-// Page n for n from 1 to the count (GetPhysicianCount: the most doctors of
-// one role), at least one page: page n shows doctor n of each role.
-std::vector<AcrPage> acrPages(int physicianCount);
+// The pages "ACR Format" opens for a claim. An All Case Rates claim (admitted
+// on or after the All Case Rates date, compared as dates) gets page n for n
+// from 1 to the count (GetPhysicianCount: the most doctors with a fee of one
+// role), at least one page: page n shows doctor n of each role. A claim of an
+// earlier schedule, or one whose admission cannot be read, gets its
+// schedule's Parts III and IV once: that page lists every doctor whatever
+// the positions.
+std::vector<AcrPage> acrPages(int physicianCount, const std::optional<QDateTime> &admitted,
+                              const QDateTime &acrImplementationDate);
 // The physician count text as a number; anything not above 0 counts 0.
 int physicianCountOf(const QString &countText);
 

@@ -977,8 +977,13 @@ void MainWindow::deleteDirectFiling(const QString &key)
 void MainWindow::flexMSHList_EnterCell(int index)
 {
     ui::ListGrid *grid = list(index);
-    if (index == static_cast<int>(Tab::Discharge))
-        LoadSubReceivableList(grid->textMatrix(grid->row(), DischargeHospNumColumn));
+    if (index == static_cast<int>(Tab::Discharge)) {
+        // A list not loaded yet, or without rows, has no patient to choose.
+        const QString hospNum = cell(grid, DischargeHospNumColumn);
+        if (hospNum.isEmpty())
+            return;
+        LoadSubReceivableList(hospNum);
+    }
     modTemp::SetGridColor(*grid);
     // The row the keys or the mouse moved to is the selection.
     flexMSHList_GotFocus();

@@ -659,8 +659,14 @@ void MainWindow::printClaimForm2(int formType, const QString &status)
     Globals &g = globals();
     ui::ListGrid *posted = list(static_cast<int>(Tab::Posted));
     const QString claim = cell(posted, 4);
-    if (!g.gClaim || !g.gClaim->LoadClaim(claim))
+    if (!g.gClaim)
         return;
+    if (!g.gClaim->LoadClaim(claim)) {
+        // Deleted at another workstation since the list was loaded.
+        ui::msgBox(QStringLiteral("The claim %1 is no longer on file: nothing was printed.").arg(claim.trimmed()),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
+        return;
+    }
     auto &diagnoses = g.gClaim->Diagnoses.List;
     for (int i = 1; i <= 5; ++i)
         if (i > diagnoses.Count())
@@ -788,7 +794,8 @@ void MainWindow::printACRForm34(const QString &claim, const QString &name, bool 
         return;
     busy.say(QStringLiteral("Generating Report"));
     const PartsTotals totals = partsTotals(globals().db(), claim);
-    for (const AcrPage &page : acrPages(physicians)) {
+    const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(claim));
+    for (const AcrPage &page : acrPages(physicians, admitted, settings().ACRFormsImplementationDate)) {
         nav::ViewerInputs in;
         in.set(QStringLiteral("WhatReport"), 73)
             .set(QStringLiteral("isPreprinted"), preprinted)

@@ -98,29 +98,6 @@ public:
     }
 };
 
-// Widens its window to the width its layout asks whenever the layout is
-// asked again.
-class LayoutWidth : public QObject {
-public:
-    explicit LayoutWidth(QWidget *window) : QObject(window) { window->installEventFilter(this); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::LayoutRequest)
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (!window->isVisible() || sizedByState(*window))
-            return false;
-        const int width = std::min({window->sizeHint().width(), largestWindowSize(window).width(),
-                                    window->maximumWidth()});
-        if (width > window->width()) {
-            window->resize(width, window->height());
-            keepInside(*window);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 QMargins frameOf(const QWidget &window)
@@ -190,11 +167,6 @@ void fitHeightToLayout(QWidget &window)
         window.resize(window.width(), height);
     if (window.isVisible())
         keepInside(window);
-}
-
-void widenWithLayout(QWidget &window)
-{
-    new LayoutWidth(&window);
 }
 
 QWidget *scrolling(QWidget *page)

@@ -37,13 +37,6 @@ void placeTopCentre(QWidget &window);
 // hidden), at most largestWindowSize(); its width stays.
 void fitHeightToLayout(QWidget &window);
 
-// Keeps a showing window as wide as its layout asks, up to
-// largestWindowSize(): when a control comes to need more room after the
-// window opened (a grid given rows whose texts its columns must show), the
-// window widens, its frame kept inside the screen. It never narrows the
-// window, nor touches one the clerk maximized.
-void widenWithLayout(QWidget &window);
-
 // A page filling `window` inside a scroll area: the window lays its controls
 // out on the page (a layout made on it; controls placed by position give the
 // page their extent as its minimum size), and the page scrolls when the

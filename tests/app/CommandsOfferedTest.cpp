@@ -251,6 +251,17 @@ TEST_P(CommandsOffered, EveryCommandOfferedRunsForItsLogin)
         {"0801", false, 0, "mnuCF4Page1", true},
         {"0801", false, 4, "mnuCF4Page1", false},
         {"0801", false, 4, "mnuCF4Page2", false},
+        // The pages of the row's claim: on a list with a claim; the Posted
+        // list prints none of them, but Part 4 and 5.
+        {"0801", false, 0, "mnu_CF1_Complete", true},
+        {"0801", false, 4, "mnu_CF1_Complete", false},
+        {"0801", false, 0, "mnuClaimForm3_NewPCR", true},
+        {"0801", false, 4, "mnuClaimForm3_NewMCP", false},
+        {"0801", false, 3, "mnu_CSFComplete", true},
+        {"0801", false, 4, "mnu_CSFComplete", false},
+        {"0801", false, 2, "mnu_CourseWard", true},
+        {"0801", false, 4, "mnu_DrugsMeds", false},
+        {"0801", false, 4, "mnuPart4and5", true},
     };
     for (const auto &l : logins) {
         const QString login = QString::fromLatin1(l.login);
@@ -287,7 +298,9 @@ TEST_P(CommandsOffered, EveryCommandOfferedRunsForItsLogin)
             EXPECT_TRUE(p.refusedOffered.isEmpty()) << "offered, then refused: " << p.refusedOffered.join(u' ').toStdString();
             EXPECT_TRUE(p.didNothing.isEmpty()) << "offered, and nothing happens: " << p.didNothing.join(u' ').toStdString();
             for (const char *item : {"mnuMedicareDataEntry", "mnuAutomaticComputation", "mnuMaternityEntry", "tbMedicare(3)",
-                                     "tbMedicare(4)", "tbMedicare(9)", "tbMedicare(10)"})
+                                     "tbMedicare(4)", "tbMedicare(9)", "tbMedicare(10)", "mnu_CF1_Complete", "mnuPart4and5",
+                                     "mnuClaimForm3_NewPCR", "mnuClaimForm3_NewMCP", "mnu_CSFComplete", "mnu_CourseWard",
+                                     "mnu_DrugsMeds"})
                 EXPECT_EQ(p.offered.count(QLatin1String(item)), 0u) << item;
             child<QLineEdit>(&w, ui::arrayName(QStringLiteral("txtSearch"), tab))->clear();
         }

@@ -1,10 +1,14 @@
+#include "common/MenuTable.h"
 #include "common/UserSetting.h"
 #include "demo/DemoAccounts.h"
 #include "platform/components/Accounts.h"
 #include "platform/components/CurrentUser.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace cd;
 
@@ -67,6 +71,36 @@ TEST_P(DemoAccountsTest, EveryDemoLoginLogsInWithItsRights)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Status FROM Medicare.tbMedMenu WHERE MenuID = ?"), {QStringLiteral("210")})
                   .toInt(),
               0);
+}
+
+// The README's table of logins names "Medicare Receivable" (of the Reports
+// menu, without a right of its own) in the row of each clerk's login the
+// demo offers it to, itself or as the whole Reports menu, and in no other;
+// the supervisor's row names every menu.
+TEST_P(DemoAccountsTest, TheReadmeNamesMedicareReceivableWhereTheDemoOffersIt)
+{
+    ASSERT_GT(demo::writeDemoAccounts(db(), demo::staff()), 0);
+    QFile readme(QDir(QString::fromUtf8(CLAIMSDESK_SOURCE_DIR)).filePath(QStringLiteral("README.md")));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(readme.readAll()).split(u'\n');
+    int offered = 0;
+    for (const demo::DemoLogin &login : demo::demoLogins()) {
+        const auto row = std::find_if(lines.begin(), lines.end(), [&login](const QString &line) {
+            return line.startsWith(QStringLiteral("| %1 |").arg(login.employeeId));
+        });
+        ASSERT_NE(row, lines.end()) << login.employeeId.toStdString();
+        const bool holds = ItemRights::read(db(), login.employeeId).holds(menus::MenuWindow::Main, QStringLiteral("mnuReceivable"));
+        offered += holds;
+        if (login.employeeId == u"0801") {
+            EXPECT_TRUE(holds);
+            EXPECT_TRUE(row->contains(QStringLiteral("every menu and command")));
+            continue;
+        }
+        const bool named =
+            row->contains(QStringLiteral("Medicare Receivable")) || row->contains(QStringLiteral("the whole Reports menu"));
+        EXPECT_EQ(named, holds) << row->toStdString();
+    }
+    EXPECT_GT(offered, 1) << "the demo offers it to a clerk";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoAccountsTest);

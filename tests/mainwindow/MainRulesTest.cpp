@@ -368,7 +368,9 @@ TEST(OfferedOptions, ACommandNeedsWhatItWorksOn)
                                "mnuSOAMaternity", "mnuForm3", "mnuOldFormat", "mnuNewFormat", "mnuACRFormat",
                                "mnuACRFormatPreprinted", "mnuHemoLedger", "mnuChemoLedger", "mnuRadioLedger",
                                "mnuViewResults", "mnuPatientXML", "mnuCF4Page1", "mnuCF4Page2", "mnuCF3MCP",
-                               "mnuCF3NonMCP", "mnuTransmittalReport", "mnuForm1"};
+                               "mnuCF3NonMCP", "mnuTransmittalReport", "mnuForm1", "mnu_CF1_Complete",
+                               "mnuClaimForm3_NewPCR", "mnuClaimForm3_NewMCP", "mnu_CSFComplete", "mnu_CourseWard",
+                               "mnu_DrugsMeds", "mnuPart4and5"};
     struct Case {
         int tab;
         Row row;
@@ -377,18 +379,19 @@ TEST(OfferedOptions, ACommandNeedsWhatItWorksOn)
     const Case cases[] = {
         // In-Patient, Out-Patient and Discharge lists alike; Form III and IV
         // holds its blank page, which needs no claim.
-        {0, Empty, "000000000000001000000000000011"},
-        {0, Uncomputed, "010011000011111000011111110011"},
-        {0, Computed, "010011000011111111111111110011"},
-        {1, Uncomputed, "010011000011111000011111110011"},
-        {2, Empty, "000000000000001000000000000011"},
-        {2, Computed, "010011000011111111111111110011"},
+        {0, Empty, "0000000000000010000000000000110000000"},
+        {0, Uncomputed, "0100110000111110000111111100111111111"},
+        {0, Computed, "0100110000111111111111111100111111111"},
+        {1, Uncomputed, "0100110000111110000111111100111111111"},
+        {2, Empty, "0000000000000010000000000000110000000"},
+        {2, Computed, "0100110000111111111111111100111111111"},
         // Computed list
-        {3, Empty, "000000000000001000000000000011"},
-        {3, Computed, "111111000011111111111111111111"},
-        // Posted list: Reason for Underpayment opens without a claim
-        {4, Empty, "000000001000000000000000000011"},
-        {4, Computed, "101111111101110000011111000011"},
+        {3, Empty, "0000000000000010000000000000110000000"},
+        {3, Computed, "1111110000111111111111111111111111111"},
+        // Posted list: Reason for Underpayment opens without a claim; the
+        // claim's pages print none of its claims, Part 4 and 5 its row's
+        {4, Empty, "0000000010000000000000000000110000000"},
+        {4, Computed, "1011111111011100000111110000110000001"},
     };
     for (const Case &c : cases) {
         Standing s = at(c.tab, "GRIPAX");
@@ -655,10 +658,19 @@ TEST(Launchers, StandardFormatNewVariant)
 
 TEST(Launchers, AcrPagesByPhysicians)
 {
-    // Each role counted from 1 on every page: page n, doctor n of each.
-    EXPECT_EQ(acrPages(0), (std::vector<AcrPage>{{1, 1, 1}}));
-    EXPECT_EQ(acrPages(1), (std::vector<AcrPage>{{1, 1, 1}}));
-    EXPECT_EQ(acrPages(3), (std::vector<AcrPage>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
+    // Each role counted from 1 on every page: page n, doctor n of each, for
+    // a claim admitted from the All Case Rates date (a time that day
+    // included).
+    const QDateTime acr(QDate(2011, 9, 1), QTime(0, 0));
+    const std::optional<QDateTime> caseRates = acr.addSecs(3600);
+    EXPECT_EQ(acrPages(0, caseRates, acr), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(1, caseRates, acr), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(3, caseRates, acr), (std::vector<AcrPage>{{1, 1, 1}, {2, 2, 2}, {3, 3, 3}}));
+    EXPECT_EQ(acrPages(3, acr, acr.addSecs(3600)).size(), 3u) << "the day is compared, not the time";
+    // A claim of an earlier schedule prints its one page listing every
+    // doctor, however many; so does a claim whose admission cannot be read.
+    EXPECT_EQ(acrPages(3, acr.addDays(-1), acr), (std::vector<AcrPage>{{1, 1, 1}}));
+    EXPECT_EQ(acrPages(3, std::nullopt, acr), (std::vector<AcrPage>{{1, 1, 1}}));
     EXPECT_EQ(physicianCountOf(QStringLiteral("3")), 3);
     EXPECT_EQ(physicianCountOf(QStringLiteral("-2")), 0);
     EXPECT_EQ(physicianCountOf(QString()), 0);

@@ -392,16 +392,23 @@ TEST_P(Dispatch, ClaimForm2PadsTheDiagnosesAndRecordsThePrintingUser)
     EXPECT_EQ(globals().gClaim->Diagnoses.List.Item(3).DiagID, 3);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1002'")).toString(),
               QStringLiteral("E001"));
-    // A claim the component does not find prints nothing.
+    // A claim deleted at another workstation since the list was loaded:
+    // each Claim Form II item says so and prints nothing.
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1002'"));
     nav_.take();
-    trigger(w, "mnuStandardForm2");
-    EXPECT_TRUE(nav_.take().isEmpty());
+    for (const char *item : {"mnuPPFNew", "mnuSFNew", "mnuMaternity", "mnuPPFormOld", "mnuStandardForm2"}) {
+        SCOPED_TRACE(item);
+        ui_.expectMessage(QStringLiteral("The claim 1002 is no longer on file: nothing was printed."));
+        trigger(w, item);
+        ui_.verify();
+        EXPECT_TRUE(nav_.take().isEmpty());
+    }
 }
 
-// A page per doctor of the role that has the most with a fee (a second
-// physician's tag "P2" and a reader's counted as physicians), page n giving
-// each role's n-th doctor.
+// An All Case Rates claim: a page per doctor of the role that has the most
+// with a fee (a second physician's tag "P2" and a reader's counted as
+// physicians), page n giving each role's n-th doctor. A claim of an earlier
+// schedule: its one page, which lists every doctor.
 TEST_P(Dispatch, AcrFormPrintsAPagePerDoctorOfItsLargestRole)
 {
     hospital();
@@ -411,14 +418,29 @@ TEST_P(Dispatch, AcrFormPrintsAPagePerDoctorOfItsLargestRole)
                                     "VALUES ('1002', ?, ?, 500, 100)"),
                      {QString::fromLatin1(doctor), QString::fromLatin1(tag)});
     MainWindow &w = window();
-    loadAndSelect(w, 3);
-    trigger(w, "mnuACRFormat");
-    const QStringList pages = nav_.take();
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=400.00")));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("DocCount=1, SurCount=1, Anecount=1")));
-    EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=2, SurCount=2, Anecount=2")));
-    EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=3, SurCount=3, Anecount=3")));
+    for (const char *item : {"mnuACRFormat", "mnuACRFormatPreprinted"}) {
+        SCOPED_TRACE(item);
+        // Admitted in the New schedule.
+        loadAndSelect(w, 3);
+        nav_.take();
+        trigger(w, item);
+        QStringList pages = nav_.take();
+        ASSERT_EQ(pages.size(), 1);
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("IdNum=1002")));
+
+        // The same claim admitted on the All Case Rates date.
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = '1002'"),
+                     {QDateTime(QDate(2011, 9, 1), QTime(8, 0))});
+        trigger(w, item);
+        pages = nav_.take();
+        ASSERT_EQ(pages.size(), 3);
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("TotalPF=400.00")));
+        EXPECT_TRUE(pages[0].contains(QStringLiteral("DocCount=1, SurCount=1, Anecount=1")));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("DocCount=2, SurCount=2, Anecount=2")));
+        EXPECT_TRUE(pages[2].contains(QStringLiteral("DocCount=3, SurCount=3, Anecount=3")));
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET AdmDate = ? WHERE IDNum = '1002'"),
+                     {QDateTime(QDate(2010, 5, 5), QTime(8, 0))});
+    }
 }
 
 TEST_P(Dispatch, ClaimForm3PrintsOncePerRowSelection)
@@ -774,10 +796,14 @@ TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)
     hospital();
     MainWindow &w = window();
     loadAndSelect(w, 4);
-    // Family A opens for an empty claim on the Posted tab; the Claim Form 4 pages do not.
-    trigger(w, "mnu_CourseWard");
-    trigger(w, "mnuCF4Page1");
-    EXPECT_EQ(nav_.take(), QStringList{"frmView(WhatReport=90, ReportType=3, UserID=, IdNum=, PatientName=)"});
+    // The pages of the row's claim print none from the Posted tab: they are
+    // greyed there, and chosen anyway open nothing.
+    for (const char *page : {"mnu_CF1_Complete", "mnu_CourseWard", "mnu_DrugsMeds", "mnuClaimForm3_NewPCR",
+                             "mnuClaimForm3_NewMCP", "mnu_CSFComplete", "mnuCF4Page1"}) {
+        EXPECT_FALSE(w.menuItems().action(QLatin1String(page))->isEnabled()) << page;
+        w.runCommand(QLatin1String(page));
+    }
+    EXPECT_TRUE(nav_.take().isEmpty());
     // Individual Tagging acts on the Posted list only while it is shown:
     // never on the claim chosen there before another list was shown.
     loadAndSelect(w, 0);

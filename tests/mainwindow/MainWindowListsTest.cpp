@@ -133,6 +133,38 @@ TEST_P(WindowLists, EmptyListsKeepTheirHeaderAndOneBlankRow)
     EXPECT_TRUE(subList(w)->textMatrix(0, 0).startsWith(QStringLiteral("Patient Name")));
 }
 
+// Moving the current cell of the Discharge list before it is loaded, or on
+// a list without rows, chooses nothing and says nothing; on a row it shows
+// that patient's confinements.
+TEST_P(WindowLists, TheDischargeListWithoutRowsChoosesNothing)
+{
+    master(db(), "H3", "Reyes", "Lito", "M");
+    admission(db(), "1002", "H3", "2010-05-05 08:00", "2010-05-08 10:00");
+    MainWindow &w = window();
+    w.show();
+    showTab(w, 2);
+    ui::ListGrid *grid = listGrid(w, 2);
+    const int subListRows = subList(w)->rows();
+    emit grid->enterCell();
+    EXPECT_EQ(subList(w)->rows(), subListRows) << "the list not loaded yet";
+    EXPECT_TRUE(w.mIDNum().isEmpty());
+
+    indexed<QLineEdit>(w, "txtSearch", 2)->setText(QStringLiteral("ZZZNOBODY"));
+    w.cmdSearch_Click(2);
+    emit grid->enterCell();
+    EXPECT_EQ(subList(w)->rows(), 2) << "an empty list";
+    EXPECT_EQ(subList(w)->textMatrix(1, 3), QString());
+    EXPECT_TRUE(w.mIDNum().isEmpty());
+
+    indexed<QLineEdit>(w, "txtSearch", 2)->clear();
+    w.cmdSearch_Click(2);
+    subList(w)->clear();
+    emit grid->enterCell();
+    EXPECT_EQ(subList(w)->textMatrix(1, 3), QStringLiteral("1002"));
+    EXPECT_EQ(w.mIDNum(), QStringLiteral("1002"));
+    EXPECT_TRUE(nav_.take().isEmpty());
+}
+
 TEST_P(WindowLists, SearchBoxesTypeCapitalsAndTakeQuotesAsText)
 {
     master(db(), "H1", "O'Brien", "Ana", "F");

@@ -321,42 +321,6 @@ TEST(UiListGrid, ColumnsShowTheirCaptionsAndScrollSidewaysOnlyWhereTheyHideSomet
     EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
 }
 
-// A window that widens with its layout gives its grid the room the texts
-// written after it opened need, up to the screen, and never narrows: the
-// grid asks, the window gives.
-TEST(UiListGrid, AWindowWidensForTheRoomItsGridAsksAfterItOpened)
-{
-    ShownGrid shown(200);
-    ui::ListGrid &grid = *shown.grid;
-    grid.setFormatString("<Adm. # |<Patient Name |<Member Name");
-    ui::widenWithLayout(shown.window);
-    shown.show(200);
-    const int opened = shown.window.width();
-    const QString name = QStringLiteral("DELA CRUZ-VILLANUEVA, MARIA CONCEPCION BAUTISTA");
-    const auto write = [&](const QString &patient, const QString &member) {
-        grid.setRows(2);
-        grid.setTextMatrix(1, 0, QStringLiteral("100286"));
-        grid.setTextMatrix(1, 1, patient);
-        grid.setTextMatrix(1, 2, member);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    write(name, name);
-    EXPECT_GT(shown.window.width(), opened);
-    EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
-    for (int c = 0; c < 3; ++c)
-        EXPECT_GE(grid.columnWidth(c), textsPixels(grid, c)) << c;
-    const int widened = shown.window.width();
-    // Shorter texts: the window keeps its width.
-    write(QStringLiteral("CRUZ, ANA"), QStringLiteral("CRUZ, JOSE"));
-    EXPECT_EQ(shown.window.width(), widened);
-    // Texts wider than the screen: the window as wide as the screen lets it,
-    // its grid full.
-    write(name + u' ' + name + u' ' + name, name + u' ' + name + u' ' + name);
-    EXPECT_EQ(shown.window.width(), ui::largestWindowSize(&shown.window).width());
-    EXPECT_EQ(shown.used(), grid.viewport()->width());
-}
-
 // The columns share out the whole grid, whatever their widths: the room
 // left goes to them in proportion (the fixed column keeps its width); a
 // column set narrower than its texts gets what they need, first from the

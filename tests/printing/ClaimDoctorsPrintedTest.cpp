@@ -21,17 +21,28 @@
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
 #include "printing/ui/frmForm2.h"
+#include "mainwindow/MainRules.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ListGrid.h"
+#include "platform/ui/Windows.h"
+#include "tests/support/Clerk.h"
 #include "tests/printing/DemoClaimForms.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace cd;
 using namespace cd::printing;
@@ -152,6 +163,32 @@ public:
     std::vector<std::pair<QString, report::Document>> shown;
 };
 
+// The report viewers a window opens, each laid out as it opens.
+class PagesShown : public nav::Navigator {
+public:
+    explicit PagesShown(std::function<report::Document(const nav::WindowRequest &)> layOut)
+        : layOut_(std::move(layOut)), previous_(nav::installNavigator(this))
+    {
+    }
+    ~PagesShown() override { nav::installNavigator(previous_); }
+    PagesShown(const PagesShown &) = delete;
+    PagesShown &operator=(const PagesShown &) = delete;
+
+    std::vector<report::Document> take() { return std::exchange(shown_, {}); }
+
+protected:
+    nav::WindowResult open(const nav::WindowRequest &request) override
+    {
+        shown_.push_back(layOut_(request));
+        return {};
+    }
+
+private:
+    std::function<report::Document(const nav::WindowRequest &)> layOut_;
+    nav::Navigator *previous_;
+    std::vector<report::Document> shown_;
+};
+
 class ClaimDoctorsPrintedTest : public test::DemoClaimFormsTest {
 protected:
     void SetUp() override
@@ -173,6 +210,11 @@ protected:
         }
         ASSERT_EQ(doctors_.size(), 6u);
         signatory_ = db().scalar(QStringLiteral("SELECT MIN(SignatoryID) FROM Medicare.tbMedSignatory")).toString();
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        DemoClaimFormsTest::TearDown();
     }
 
     // The claim's doctors become the table's, in its computation, on its
@@ -217,11 +259,18 @@ protected:
     // A report number of the main viewer as a window opens it, laid out.
     report::Document laidOut(const std::vector<std::pair<const char *, QVariant>> &inputs)
     {
+        QList<nav::Input> given;
+        for (const auto &[name, value] : inputs)
+            given.push_back({QString::fromLatin1(name), value});
+        return laidOutAsGiven(given);
+    }
+    report::Document laidOutAsGiven(const QList<nav::Input> &inputs)
+    {
         const ViewerRules &rules = viewerRules(nav::Viewer::frmView);
         ViewerInputState &in = rules.inputs();
         in.clear();
-        for (const auto &[name, value] : inputs)
-            in.set(QString::fromLatin1(name), value);
+        for (const nav::Input &input : inputs)
+            in.set(input.name, input.value);
         ViewerLoad load(in, db());
         try {
             loadReport(rules.catalogue(), load);
@@ -329,6 +378,25 @@ protected:
         for (const report::Item *i : below)
             line << i->text.trimmed();
         return line;
+    }
+
+    // The claim's row chosen on the main window's Computed list (every
+    // claim computed, in-patients shown), found by its number.
+    static void chooseComputed(MainWindow &w, const QString &idNum)
+    {
+        const int computed = static_cast<int>(mainwin::Tab::Computed);
+        w.setCurrentTab(computed);
+        test::child<QCheckBox>(&w, QStringLiteral("chkRecent"))->setChecked(false);
+        test::child<QLineEdit>(&w, ui::arrayName(QStringLiteral("txtSearch"), computed))->setText(idNum);
+        w.LoadLists(computed);
+        auto *grid = test::child<ui::ListGrid>(&w, ui::arrayName(QStringLiteral("flexMSHList"), computed));
+        for (int row = 1; row < grid->rows(); ++row)
+            if (grid->textMatrix(row, mainwin::claimColumn(mainwin::Tab::Computed)).trimmed() == idNum) {
+                grid->setRow(row);
+                w.flexMSHList_Click(computed);
+                return;
+            }
+        ADD_FAILURE() << "claim " << idNum.toStdString() << " is not on the Computed list";
     }
 
     std::vector<std::pair<QString, QString>> doctors_; // code, name as the lists print it
@@ -454,6 +522,88 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
                 // Printed without positions, as the computation window
                 // prints it: every doctor at once.
                 EXPECT_EQ(listed(laidOut({{"WhatReport", 73}, {"IdNum", id}, {"UserID", user}})), withFee);
+            }
+        }
+    }
+    navigator_.take();
+}
+
+// The main window's Form III and IV items, chosen on a claim of each
+// schedule on the Computed list as the clerk chooses them: every page they
+// open, laid out. Over an item's pages each doctor prints once, in its role:
+// the old Parts III and IV list every doctor, the All Case Rates page those
+// with a fee, one page per doctor of the largest role, none without one; the
+// New schedule's Parts II and III list none (its doctors are on Claim Form
+// 2), on one page.
+TEST_P(ClaimDoctorsPrintedTest, EveryFormThreeAndFourItemOfTheMainWindowPrintsEachDoctorOnce)
+{
+    Globals &g = globals();
+    g.gMembershipType = std::make_unique<MembershipTypes>();
+    ASSERT_TRUE(g.gMembershipType->InitConnection(test::sharedConnection()));
+    test::grantMenuRights(db(), {User});
+    g.gCanForm3 = true;
+    PagesShown shown([this](const nav::WindowRequest &request) {
+        EXPECT_EQ(request.window, QStringLiteral("frmView")) << request.describe().toStdString();
+        return laidOutAsGiven(request.inputs);
+    });
+    MainWindow &w = ui::instance<MainWindow>();
+    w.load();
+    const struct {
+        const char *schedule;
+        QString idNum;
+    } schedules[] = {
+        {"old", claimAdmitted(QDate(1990, 1, 1), demo::newScheduleStart())},
+        {"New", claimAdmitted(demo::newScheduleStart(), demo::caseRatesStart())},
+        {"All Case Rates", claimAdmitted(demo::caseRatesStart(), QDate(2100, 1, 1))},
+    };
+    for (const auto &[schedule, idNum] : schedules) {
+        ASSERT_FALSE(idNum.isEmpty());
+        chooseComputed(w, idNum);
+        const bool old = QLatin1String(schedule) == QLatin1String("old");
+        const bool caseRates = QLatin1String(schedule) == QLatin1String("All Case Rates");
+        for (const auto &tags : kClaims) {
+            const auto given = giveDoctors(idNum, tags);
+            Printed every, withFee;
+            std::map<Role, int> byRole;
+            for (const Given &d : given) {
+                every.insert({d.name, doctors::listedRoleName(d.tag)});
+                if (d.hasFee())
+                    withFee.insert({d.name, doctors::listedRoleName(d.tag)});
+                byRole[doctors::roleOfTag(d.tag)] += d.hasFee();
+            }
+            const int largestRole = std::max_element(byRole.begin(), byRole.end(), [](const auto &a, const auto &b) {
+                                        return a.second < b.second;
+                                    })->second;
+            const struct {
+                const char *item;
+                Printed expected;
+                int pages;
+            } items[] = {
+                {"mnuOldFormat", every, 1},
+                {"mnuNewFormat", old ? every : Printed{}, 1},
+                {"mnuACRFormat", old ? every : caseRates ? withFee : Printed{}, caseRates ? std::max(largestRole, 1) : 1},
+                {"mnuACRFormatPreprinted", old ? every : caseRates ? withFee : Printed{},
+                 caseRates ? std::max(largestRole, 1) : 1},
+            };
+            for (const auto &item : items) {
+                SCOPED_TRACE(QStringLiteral("%1 claim %2 (%3): %4")
+                                 .arg(QLatin1String(schedule), idNum, tagsText(tags), QLatin1String(item.item))
+                                 .toStdString());
+                ASSERT_TRUE(w.menuItems().action(QLatin1String(item.item))->isEnabled());
+                w.menuItems().action(QLatin1String(item.item))->trigger();
+                const std::vector<report::Document> pages = shown.take();
+                EXPECT_EQ(int(pages.size()), item.pages);
+                Printed printed;
+                int emptyPages = 0;
+                for (const report::Document &doc : pages) {
+                    EXPECT_EQ(doc.pageCount(), 1);
+                    const Printed one = listed(doc, &emptyPages);
+                    printed.insert(one.begin(), one.end());
+                }
+                EXPECT_EQ(printed, item.expected);
+                if (!item.expected.empty()) {
+                    EXPECT_EQ(emptyPages, 0);
+                }
             }
         }
     }
