@@ -182,22 +182,6 @@ QString finalDiagnosis(const Confinement &c, bool withCodes, bool hypertensive)
     return items.join(QStringLiteral("; "));
 }
 
-// The computation's "Hosp Claim" answer: 'N' for a claim the member files
-// himself.
-QString hospitalClaimFlag(const Confinement &c)
-{
-    return c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
-// The hospital's claim on the insurer that the bill of a computed claim
-// carries: what the computation's save posts.
-std::optional<Centavos> hospitalClaimOf(const Confinement &c)
-{
-    const std::optional<num::Currency> line =
-        hospitalClaimLine(hospitalClaimFlag(c), num::Currency::fromRaw(c.insurerHospital() * 100));
-    return line ? std::optional<Centavos>(line->raw() / 100) : std::nullopt;
-}
-
 // The role tag of each of the claim's doctors in the computation's grid:
 // "P", "P2", ... by role in their order, a reader's own ("RT", "ECG", ...).
 QStringList roleTags(const Confinement &c)

@@ -1,15 +1,16 @@
 // The demo hospital's records as the program's own rules would write them:
 // over a whole demo, what each record holds is compared with what the
 // program decides from it, through the deciders themselves (the payment
-// list's status, the status procedures of the reports and the purge, the
-// computation windows' split and cataract answer, the entry windows' doctor
-// placement).
+// list's status and refund, the status procedures of the reports and the
+// purge, the computation windows' split and cataract answer, the entry
+// windows' doctor placement).
 #include "common/AmountLookups.h"
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "computation/Split.h"
 #include "computation/WindowRules.h"
 #include "demo/DemoHospital.h"
+#include "demo/Model.h"
 #include "entry/DoctorSlots.h"
 #include "entry/EntryRules.h"
 #include "followup/PaymentData.h"
@@ -269,6 +270,54 @@ TEST_P(DemoRulesTest, EachCataractFlagIsItsWindows)
     EXPECT_GT(flags[false], 100);
     EXPECT_GE(caseRateFlags[true], 1) << "a cataract case rate among them";
     EXPECT_GE(flags[true] - caseRateFlags[true], 1) << "a New schedule cataract package among them";
+}
+
+// A claim refunded gave back what the payment list showed it had to: its
+// payments beyond the claim, which leaves the list's refund at 0.00.
+TEST_P(DemoRulesTest, EachRefundIsWhatThePaymentListShowed)
+{
+    const QStringList refunded =
+        keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE isRefunded = ? ORDER BY IDNum"), {true});
+    ASSERT_GE(refunded.size(), 1);
+    for (const QString &key : refunded) {
+        SCOPED_TRACE(key.toStdString());
+        const Currency claim = followup::listHospitalClaim(db(), key);
+        const Currency paid = Currency::fromDouble(modTemp::GetPaymentTotal(db(), key));
+        const std::optional<followup::Refund> refund = followup::storedRefund(db(), key);
+        ASSERT_TRUE(refund.has_value());
+        const followup::PaidView before = followup::paidView(claim, paid, true, Currency());
+        EXPECT_EQ(before.status, followup::PaidStatus::Over);
+        EXPECT_EQ(before.balance, followup::amountLabel(-refund->total)) << "the refund the list showed";
+        EXPECT_EQ(followup::paidView(claim, paid, true, refund->total).balance, followup::amountLabel(Currency()));
+        EXPECT_FALSE(followup::refundBeyondPaid(refund->total, paid));
+    }
+}
+
+// Over the whole history of the default demo, in memory (the records hold
+// what it holds): each claim refunded gave back what the payment list
+// showed it had to, against the hospital claim its bill carries; among them
+// claims the insurer paid under their claim first, then more.
+TEST(DemoHistory, EachRefundOfTheDefaultDemoIsWhatThePaymentListShowed)
+{
+    const demo::Hospital h = demo::simulate(demo::DemoOptions());
+    int refunds = 0, underPaidFirst = 0;
+    for (const demo::Confinement &c : h.confinements) {
+        if (!c.refundedOn.isValid())
+            continue;
+        SCOPED_TRACE(c.idNum.toStdString());
+        ASSERT_FALSE(c.payments.empty());
+        demo::Centavos paid = 0;
+        for (const demo::Payment &p : c.payments)
+            paid += p.total();
+        const Currency claim = Currency::fromRaw(demo::hospitalClaimOf(c).value_or(0) * 100);
+        const followup::PaidView shown = followup::paidView(claim, Currency::fromRaw(paid * 100), true, Currency());
+        EXPECT_EQ(shown.status, followup::PaidStatus::Over);
+        EXPECT_EQ(shown.balance, followup::amountLabel(-Currency::fromRaw(c.refunded * 100))) << "the refund";
+        ++refunds;
+        underPaidFirst += c.payments.front().total() < c.insurerHospital();
+    }
+    EXPECT_GE(refunds, 10);
+    EXPECT_GE(underPaidFirst, 1);
 }
 
 // The claim form's case is its computation's, as the entry windows load a
