@@ -20,6 +20,7 @@
 #include "computation/OldScheduleCeilings.h"
 #include "computation/Review.h"
 #include "computation/Split.h"
+#include "platform/components/CaseRateList.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
@@ -53,7 +54,6 @@ constexpr int kNinetyDayOnlyHeight = 9645;
 constexpr int kNinetyDayWithHbpsHeight = 10995;
 constexpr int kHbpsShownHeight = 10650;
 constexpr int kHbpsTop = 8760;
-constexpr int kCataractPosition = 6;
 
 // A text read as a Boolean, as the lists hold their flags.
 std::optional<bool> truth(const QString &text)
@@ -853,6 +853,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     ++picks_;
     CaseRateRow &row = rows[static_cast<size_t>(index)];
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
+    const QString before = row.packageId.text;
     row.packageId.setText(fmt::numberText(fmt::leadingNumber(package) + 1));
     // The row's list shows the case rate applied, as a pick from it does.
     row.package.setPosition(row.packageId.position);
@@ -879,7 +880,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     if (index != 0)
         return;
     if (rules_.cataractFromLookup)
-        selectCataract(rows[0].packageId.position == kCataractPosition ? 0 : 1);
+        cataractOfFirstCaseRate(before);
     enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
 }
 
@@ -955,8 +956,17 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
     }
     if (k != 0)
         return;
-    selectCataract(rows[0].packageId.position == kCataractPosition ? 0 : 1);
+    cataractOfFirstCaseRate(before);
     enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
+}
+
+void CaseRateComputation::cataractOfFirstCaseRate(const QString &before)
+{
+    // The case rate the row held chosen again leaves the option as it
+    // stands: a stored computation keeps its stored answer, or the clerk's.
+    if (rows[0].packageId.text == before)
+        return;
+    selectCataract(caseRates::cataractAt(rows[0].packageId.position) ? 0 : 1);
 }
 
 void CaseRateComputation::lookupClosed(int k, bool picked, const QString &icdRvsCode)

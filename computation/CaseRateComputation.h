@@ -417,6 +417,9 @@ private:
     void showTotals();
     bool admittedAfterBenefits(const QString &admissionDate) const;
     void caseRateButtons();
+    // After a pick of the first case rate, the row holding `before` until
+    // then: the cataract option by its place in the list.
+    void cataractOfFirstCaseRate(const QString &before);
     void caseTypeClicked();
     void operationClicked();
     void optPTB_Click();

@@ -1,5 +1,7 @@
 #include "demo/Catalogue.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace cd::demo {
@@ -21,9 +23,11 @@ const std::vector<Package> &packages()
 {
     // Case rates in the insurer's published form: the whole rate and its
     // professional-fee part; the hospital's part is the rest. Package IDs up
-    // to 30 are the New schedule's packages, case rates start at 31. The New
-    // schedule's computation lists its packages by number after "1" and
-    // takes the seventh for the cataract package: it stays seventh.
+    // to 30 are the New schedule's packages, case rates start at 31. The
+    // computations list their packages by number and take the seventh of
+    // their first list for the cataract's: the New schedule's cataract
+    // package stays seventh after "1", and so does the cataract case rate
+    // among the case rates offered.
     static const std::vector<Package> list = {
         // id, name, type, case type, amount, PF, case rate, second, per session
         {"1", "NONE", ' ', "0", 0, 0, true, false, false},
@@ -38,7 +42,7 @@ const std::vector<Package> &packages()
         {"33", "DENGUE I (DENGUE FEVER)", 'M', "1", 10000, 3000, true, false, false},
         {"34", "DENGUE II (DENGUE HEMORRHAGIC FEVER)", 'M', "1", 16000, 4800, true, false, false},
         {"35", "ACUTE GASTROENTERITIS", 'M', "1", 6000, 1800, true, false, false},
-        {"36", "TYPHOID FEVER", 'M', "1", 14000, 4200, true, false, false},
+        {"36", "CATARACT SURGERY", 'S', "2", 16000, 6400, true, false, false},
         {"37", "ESSENTIAL HYPERTENSION", 'M', "1", 9000, 2700, true, true, false},
         {"38", "BRONCHIAL ASTHMA", 'M', "1", 9000, 2700, true, false, false},
         {"39", "CEREBRAL INFARCTION (CVA I)", 'M', "1", 28000, 8400, true, false, false},
@@ -59,7 +63,7 @@ const std::vector<Package> &packages()
         {"58", "MASTECTOMY", 'S', "2", 22000, 7700, true, false, false},
         {"59", "NEWBORN CARE PACKAGE", 'M', "1", 1750, 0, true, false, false},
         {"60", "HEMODIALYSIS", 'S', "2", 2600, 350, true, false, true},
-        {"61", "CATARACT SURGERY", 'S', "2", 16000, 6400, true, false, false},
+        {"61", "TYPHOID FEVER", 'M', "1", 14000, 4200, true, false, false},
         {"62", "TB-DOTS PACKAGE", 'M', "1", 4000, 0, true, false, false},
         {"63", "ANIMAL BITE PACKAGE", 'M', "1", 3000, 0, true, false, false},
         {"64", "INCISION AND DRAINAGE", 'S', "2", 3000, 1050, true, false, false},
@@ -79,6 +83,26 @@ const Package *findPackage(const char *id)
         if (std::strcmp(p.id, id) == 0)
             return &p;
     return nullptr;
+}
+
+int firstListPosition(const QString &packageId, Schedule schedule, bool visit)
+{
+    if (schedule == Schedule::Old)
+        return -1;
+    std::vector<const Package *> listed;
+    for (const Package &p : packages()) {
+        const bool none = std::strcmp(p.id, "1") == 0;
+        const bool offered = schedule == Schedule::CaseRates ? p.active && p.caseRate
+                                                             : none || (p.active && (visit || !p.caseRate));
+        if (offered)
+            listed.push_back(&p);
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Package *a, const Package *b) { return std::atoi(a->id) < std::atoi(b->id); });
+    for (size_t i = 0; i < listed.size(); ++i)
+        if (packageId == QLatin1String(listed[i]->id))
+            return static_cast<int>(i);
+    return -1;
 }
 
 const std::vector<Condition> &conditions()
@@ -105,7 +129,7 @@ const std::vector<Condition> &conditions()
          K::Medical, 2, 4, 0, 80, 0, 9, 9, 10, "35", nullptr, S::InternalMedicine, S::None, false, 0.0, 0.10,
          2500, 7000, 1500, 4500, 0, 0},
         {"TYPH", "TYPHOID FEVER", "t/c Typhoid fever", "A01.0", "", "", 'O', false, K::Medical,
-         4, 8, 5, 60, 0, 3, 3, 3, "36", nullptr, S::InternalMedicine, S::None, false, 0.0, 0.02,
+         4, 8, 5, 60, 0, 3, 3, 3, "61", nullptr, S::InternalMedicine, S::None, false, 0.0, 0.02,
          5000, 14000, 3000, 7000, 0, 0},
         {"HPN", "ESSENTIAL HYPERTENSION, UNCONTROLLED", "Hypertensive urgency", "I10", "", "", 'O', false, K::Medical,
          2, 4, 40, 90, 0, 5, 5, 6, "37", nullptr, S::InternalMedicine, S::None, false, 0.35, 0.30,
@@ -171,7 +195,7 @@ const std::vector<Condition> &conditions()
          1.0, 800, 2000, 2500, 4500, 0, 0},
         {"CAT", "SENILE CATARACT", "Senile cataract", "H25.9", "66984",
          "EXTRACAPSULAR CATARACT EXTRACTION WITH INTRAOCULAR LENS", 'O', true, K::Cataract, 0, 0, 50, 90, 0,
-         1, 1, 1.2, "61", "7", S::None, S::Ophthalmology, false, 0.0, 0.2, 3000, 6000, 6000, 12000, 8000, 14000},
+         1, 1, 1.2, "36", "7", S::None, S::Ophthalmology, false, 0.0, 0.2, 3000, 6000, 6000, 12000, 8000, 14000},
         {"TBD", "PULMONARY TUBERCULOSIS, SPUTUM POSITIVE", "For TB-DOTS", "A15.0", "", "", 'O', true, K::TBDots,
          0, 0, 15, 80, 0, 1, 1, 1, "62", "4", S::FamilyMedicine, S::None, false, 0.0, 0.0, 500, 1500, 300, 900, 0, 0},
         {"ABP", "DOG BITE, CATEGORY II, FOR POST-EXPOSURE PROPHYLAXIS", "Dog bite, category II", "Z24.2", "", "", 'O',

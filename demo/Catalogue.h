@@ -66,6 +66,12 @@ struct Condition {
 
 const std::vector<Package> &packages();
 const Package *findPackage(const char *id);
+// The place of a package, from 0, in the first list of its computation
+// window, which orders its packages by number from "1" (none): under All
+// Case Rates the case rates offered; under the New schedule the packages
+// offered that are no case rates, or for a visit every package offered.
+// -1 when the list has none of that ID; none under the old schedule.
+int firstListPosition(const QString &packageId, Schedule schedule, bool visit);
 const std::vector<Condition> &conditions();
 // Conditions that may be claimed as a second case rate beside another.
 const std::vector<int> &secondaryConditions();

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd::demo {
@@ -176,6 +177,13 @@ struct Confinement {
     Centavos insurerHospital() const { return insRoom + insDrugs + insOthers + insOR; }
     int days() const;
 };
+
+// The computation's "Hosp Claim" answer: 'N' for a claim the member files
+// himself.
+QString hospitalClaimFlag(const Confinement &c);
+// The hospital's claim on the insurer that the bill of a computed claim
+// carries: what the computation's save posts, and the payment list reads.
+std::optional<Centavos> hospitalClaimOf(const Confinement &c);
 
 struct Hospital {
     QDate today;

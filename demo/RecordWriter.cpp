@@ -2,6 +2,7 @@
 #include "demo/CodeTables.h"
 #include "demo/Values.h"
 #include "demo/Writer.h"
+#include "platform/components/CaseRateList.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/components/DataComponent.h"
 #include "platform/components/DoctorRoles.h"
@@ -179,22 +180,6 @@ QString finalDiagnosis(const Confinement &c, bool withCodes, bool hypertensive)
                             : QString::fromUtf8(cond.finalDiagnosis));
     }
     return items.join(QStringLiteral("; "));
-}
-
-// The computation's "Hosp Claim" answer: 'N' for a claim the member files
-// himself.
-QString hospitalClaimFlag(const Confinement &c)
-{
-    return c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
-// The hospital's claim on the insurer that the bill of a computed claim
-// carries: what the computation's save posts.
-std::optional<Centavos> hospitalClaimOf(const Confinement &c)
-{
-    const std::optional<num::Currency> line =
-        hospitalClaimLine(hospitalClaimFlag(c), num::Currency::fromRaw(c.insurerHospital() * 100));
-    return line ? std::optional<Centavos>(line->raw() / 100) : std::nullopt;
 }
 
 // The role tag of each of the claim's doctors in the computation's grid:
@@ -855,12 +840,20 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         }
     }
 
+    // The cataract flag: a case-rate window's answer for the place of the
+    // first case rate (package) in its list; the old schedule's window asks
+    // the clerk, who answers for a cataract operation.
+    const Schedule schedule = scheduleOn(c.admitted.date());
+    const bool cataract =
+        schedule == Schedule::Old || c.kind == Confinement::DirectFiling
+            ? cond.kind == CareKind::Cataract
+            : cd::caseRates::cataractAt(firstListPosition(c.packageId, schedule, c.kind == Confinement::Visit));
     actual_.add({c.idNum, c.clerk, caseType, hospitalClaimFlag(c), cond.rvs[0] ? text(cond.rvs) : QVariant(),
                  c.packageId, c.secondPackageId, optional(firstCode), optional(secondCode), number(1), number(1),
                  c.hospitalClaim && hasPackage ? money(c.firstShare) : QVariant(),
                  c.hospitalClaim && c.second >= 0 ? money(c.secondShare) : QVariant(), money(c.insRoom),
                  money(c.insDrugs), money(c.insOthers), money(c.insOR), money(c.outside), money(examsOutside),
-                 optional(operationType(units)), flag(cond.kind == CareKind::Cataract), flag(false),
+                 optional(operationType(units)), flag(cataract), flag(false),
                  sent ? number(1) : QVariant(),
                  entered && caseRates ? QVariant(rng.chance(0.3) ? QStringLiteral("MBC") : QStringLiteral("ABC")) : QVariant(),
                  entered && caseRates ? QVariant(QStringLiteral("ABC")) : QVariant()});

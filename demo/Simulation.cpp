@@ -6,6 +6,7 @@
 #include "demo/DemoHospital.h"
 #include "demo/Model.h"
 
+#include "platform/components/ClaimKey.h"
 #include "platform/db/DbError.h"
 #include "platform/num/Spread.h"
 
@@ -22,6 +23,18 @@ int Confinement::days() const
     if (!discharged.isValid())
         return 0;
     return std::max<qint64>(1, admitted.date().daysTo(discharged.date()));
+}
+
+QString hospitalClaimFlag(const Confinement &c)
+{
+    return c.hospitalClaim ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+std::optional<Centavos> hospitalClaimOf(const Confinement &c)
+{
+    const std::optional<num::Currency> line =
+        hospitalClaimLine(hospitalClaimFlag(c), num::Currency::fromRaw(c.insurerHospital() * 100));
+    return line ? std::optional<Centavos>(line->raw() / 100) : std::nullopt;
 }
 
 namespace {
@@ -1542,7 +1555,8 @@ void Simulation::followPayments()
     // What the payment windows meet now and then, drawn apart so that the
     // rest of the history stays what the seed gives: a payment recorded as
     // two of one amount under one receipt, and an insurer that paid more
-    // than the claim, half of them refunded since.
+    // than the claim, half of them refunded since (what was paid beyond the
+    // claim; an extra payment that left the claim under paid is not).
     Random rng = root_.fork(9);
     const std::vector<Paying> paid = payings_;
     for (const Paying &p : paid) {
@@ -1576,9 +1590,19 @@ void Simulation::followPayments()
             payings_.push_back({day, p.confinement, 1});
             const QDate refunded = day.addDays(rng.between(10, 40));
             if (rng.chance(0.5) && refunded <= today_) {
-                c.refundedOn = refunded;
-                c.refunded = extra;
-                c.refundVoucher = QStringLiteral("PCV-%1").arg(p.confinement, 6, 10, QChar(u'0'));
+                // What the payment list shows to refund: the payments beyond
+                // the claim, none when they do not go beyond it.
+                Centavos paidToClaim = 0;
+                for (const Payment &pay : c.payments)
+                    paidToClaim += pay.total();
+                const std::optional<num::Currency> due =
+                    refundDue(num::Currency::fromRaw(hospitalClaimOf(c).value_or(0) * 100),
+                              num::Currency::fromRaw(paidToClaim * 100), num::Currency());
+                if (due) {
+                    c.refundedOn = refunded;
+                    c.refunded = due->raw() / 100;
+                    c.refundVoucher = QStringLiteral("PCV-%1").arg(p.confinement, 6, 10, QChar(u'0'));
+                }
             }
         }
     }

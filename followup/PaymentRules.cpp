@@ -2,6 +2,7 @@
 
 #include "common/Sites.h"
 #include "common/StoredMoments.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
@@ -58,20 +59,22 @@ QString refundBoxText(Currency amount)
 PaidView paidView(Currency hospitalClaim, Currency payments, bool hasPayments, Currency totalRefunded)
 {
     // The payments against the claim, to the centavo.
-    const auto paidToClaim = num::compareToCentavo(hasPayments ? payments : Currency(), hospitalClaim);
+    const Currency paid = hasPayments ? payments : Currency();
+    const auto paidToClaim = num::compareToCentavo(paid, hospitalClaim);
     PaidView v;
-    if (paidToClaim < 0) {
+    if (const std::optional<Currency> due = refundDue(hospitalClaim, paid, totalRefunded)) {
+        // What is left to refund, shown as the balance below 0.
+        v.status = PaidStatus::Over;
+        v.balanceCaption = QStringLiteral("Refund");
+        v.balance = amountLabel(-*due);
+    } else if (paidToClaim < 0) {
         v.status = PaidStatus::Under;
         v.balanceCaption = QStringLiteral("Balance");
         v.balance = amountLabel(hospitalClaim - payments);
-    } else if (paidToClaim == 0) {
+    } else {
         v.status = PaidStatus::Full;
         v.balanceCaption = QStringLiteral("Balance");
         v.balance = QStringLiteral(" 0.00 ");
-    } else {
-        v.status = PaidStatus::Over;
-        v.balanceCaption = QStringLiteral("Refund");
-        v.balance = amountLabel(hospitalClaim - payments + totalRefunded);
     }
     v.newAllowed = !(paidToClaim == 0 && num::compareToCentavo(hospitalClaim, Currency()) > 0);
     return v;

@@ -66,4 +66,11 @@ std::optional<num::Currency> hospitalClaimLine(const QString &isPTB, num::Curren
     return share;
 }
 
+std::optional<num::Currency> refundDue(num::Currency hospitalClaim, num::Currency payments, num::Currency refunded)
+{
+    if (num::compareToCentavo(payments, hospitalClaim) <= 0)
+        return std::nullopt;
+    return payments - hospitalClaim - refunded;
+}
+
 } // namespace cd

@@ -53,4 +53,10 @@ QString hospitalClaimBillOf(ClaimKind kind);
 // himself ('N': the hospital claims nothing) or there is no share.
 std::optional<num::Currency> hospitalClaimLine(const QString &isPTB, num::Currency share);
 
+// What an over paid claim has to give back, as the payment list shows it
+// under "Refund": the payments beyond the hospital claim, less what was
+// refunded of them already; none while the payments, to the centavo, do not
+// go beyond the claim.
+std::optional<num::Currency> refundDue(num::Currency hospitalClaim, num::Currency payments, num::Currency refunded);
+
 } // namespace cd

@@ -1,18 +1,21 @@
 // The demo hospital's records as the program's own rules would write them:
 // over a whole demo, what each record holds is compared with what the
 // program decides from it, through the deciders themselves (the payment
-// list's status, the status procedures of the reports and the purge, the
-// computation windows' split, the entry windows' doctor placement).
+// list's status and refund, the status procedures of the reports and the
+// purge, the computation windows' split and cataract answer, the entry
+// windows' doctor placement).
 #include "common/AmountLookups.h"
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "computation/Split.h"
 #include "computation/WindowRules.h"
 #include "demo/DemoHospital.h"
+#include "demo/Model.h"
 #include "entry/DoctorSlots.h"
 #include "entry/EntryRules.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
+#include "platform/components/CaseRateList.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
@@ -212,6 +215,109 @@ TEST_P(DemoRulesTest, EachCaseRateIsSplitAsItsWindowSplitsIt)
     EXPECT_GT(split, 50);
     EXPECT_GE(withSecond, 1) << "a second case rate among them";
     EXPECT_GE(newPackages, 1) << "a New schedule package among them";
+}
+
+// Each computation of a case-rate window stores the cataract answer its
+// window gives the first case rate (under the New schedule, the package) by
+// its place in the list the window loads, so that choosing it again changes
+// nothing; and the entry at the cataract's place of each list is a
+// cataract's.
+TEST_P(DemoRulesTest, EachCataractFlagIsItsWindows)
+{
+    const QDateTime newSchedule = setting("FormsImplementationDate");
+    const QDateTime caseRates = setting("ACRFormsImplementationDate");
+    using computation::ComputationWindow;
+    std::map<ComputationWindow, QStringList> lists;
+    for (const ComputationWindow which : {ComputationWindow::InPatientACR, ComputationWindow::OutPatientACR,
+                                          ComputationWindow::InPatientNew, ComputationWindow::OutPatientNew}) {
+        const computation::WindowRules &rules = computation::rulesOf(which);
+        QStringList &ids = lists[which];
+        QStringList names;
+        for (const computation::PackageEntry &e : rules.packages.newSchedule
+                                                      ? computation::packageList(db(), rules.packages.listsCaseRates)
+                                                      : computation::caseRateList(db(), 0)) {
+            ids << e.packageId;
+            names << e.package;
+        }
+        ASSERT_GT(names.size(), cd::caseRates::kCataractPosition) << rules.window.toStdString();
+        EXPECT_TRUE(names[cd::caseRates::kCataractPosition].contains(QStringLiteral("CATARACT")))
+            << rules.window.toStdString() << ": " << names[cd::caseRates::kCataractPosition].toStdString();
+    }
+    const db::Recordset rs = db().query(QStringLiteral(
+        "SELECT a.IDNum, a.PackageID, a.isCataract, COALESCE(s.AdmDate, o.AdmDate) AS AdmDate FROM Medicare.tbMedActual a "
+        "LEFT JOIN Patient_Data.tbPatient s ON s.IDNum = a.IDNum LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = a.IDNum "
+        "WHERE s.IDNum IS NOT NULL OR o.IDNum IS NOT NULL ORDER BY a.IDNum"));
+    std::map<bool, int> flags, caseRateFlags;
+    for (const db::Row &row : rs.rows()) {
+        const db::Recordset one(rs.columns(), {row});
+        const QString key = one.text(QStringLiteral("IDNum")).trimmed();
+        const QDateTime admitted = one.dateTime(QStringLiteral("AdmDate"));
+        if (admitted < newSchedule)
+            continue; // the old schedule's window asks the clerk
+        SCOPED_TRACE(key.toStdString());
+        const bool visit = key.endsWith(u'B');
+        const bool acr = admitted >= caseRates;
+        computation::ComboText first;
+        first.list = lists[acr ? (visit ? ComputationWindow::OutPatientACR : ComputationWindow::InPatientACR)
+                               : (visit ? ComputationWindow::OutPatientNew : ComputationWindow::InPatientNew)];
+        first.setText(one.text(QStringLiteral("PackageID")));
+        const bool cataract = cd::caseRates::cataractAt(first.position);
+        EXPECT_EQ(one.flag(QStringLiteral("isCataract")), cataract) << "case rate " << first.text.toStdString();
+        ++flags[cataract];
+        if (acr)
+            ++caseRateFlags[cataract];
+    }
+    EXPECT_GT(flags[false], 100);
+    EXPECT_GE(caseRateFlags[true], 1) << "a cataract case rate among them";
+    EXPECT_GE(flags[true] - caseRateFlags[true], 1) << "a New schedule cataract package among them";
+}
+
+// A claim refunded gave back what the payment list showed it had to: its
+// payments beyond the claim, which leaves the list's refund at 0.00.
+TEST_P(DemoRulesTest, EachRefundIsWhatThePaymentListShowed)
+{
+    const QStringList refunded =
+        keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE isRefunded = ? ORDER BY IDNum"), {true});
+    ASSERT_GE(refunded.size(), 1);
+    for (const QString &key : refunded) {
+        SCOPED_TRACE(key.toStdString());
+        const Currency claim = followup::listHospitalClaim(db(), key);
+        const Currency paid = Currency::fromDouble(modTemp::GetPaymentTotal(db(), key));
+        const std::optional<followup::Refund> refund = followup::storedRefund(db(), key);
+        ASSERT_TRUE(refund.has_value());
+        const followup::PaidView before = followup::paidView(claim, paid, true, Currency());
+        EXPECT_EQ(before.status, followup::PaidStatus::Over);
+        EXPECT_EQ(before.balance, followup::amountLabel(-refund->total)) << "the refund the list showed";
+        EXPECT_EQ(followup::paidView(claim, paid, true, refund->total).balance, followup::amountLabel(Currency()));
+        EXPECT_FALSE(followup::refundBeyondPaid(refund->total, paid));
+    }
+}
+
+// Over the whole history of the default demo, in memory (the records hold
+// what it holds): each claim refunded gave back what the payment list
+// showed it had to, against the hospital claim its bill carries; among them
+// claims the insurer paid under their claim first, then more.
+TEST(DemoHistory, EachRefundOfTheDefaultDemoIsWhatThePaymentListShowed)
+{
+    const demo::Hospital h = demo::simulate(demo::DemoOptions());
+    int refunds = 0, underPaidFirst = 0;
+    for (const demo::Confinement &c : h.confinements) {
+        if (!c.refundedOn.isValid())
+            continue;
+        SCOPED_TRACE(c.idNum.toStdString());
+        ASSERT_FALSE(c.payments.empty());
+        demo::Centavos paid = 0;
+        for (const demo::Payment &p : c.payments)
+            paid += p.total();
+        const Currency claim = Currency::fromRaw(demo::hospitalClaimOf(c).value_or(0) * 100);
+        const followup::PaidView shown = followup::paidView(claim, Currency::fromRaw(paid * 100), true, Currency());
+        EXPECT_EQ(shown.status, followup::PaidStatus::Over);
+        EXPECT_EQ(shown.balance, followup::amountLabel(-Currency::fromRaw(c.refunded * 100))) << "the refund";
+        ++refunds;
+        underPaidFirst += c.payments.front().total() < c.insurerHospital();
+    }
+    EXPECT_GE(refunds, 10);
+    EXPECT_GE(underPaidFirst, 1);
 }
 
 // The claim form's case is its computation's, as the entry windows load a
