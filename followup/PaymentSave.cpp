@@ -99,15 +99,31 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     return result;
 }
 
+namespace {
+
+const QString kPayments = QStringLiteral("Medicare.tbMedPayment");
+
+QStringList paymentColumns()
+{
+    return {QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("APVNum"),
+            QStringLiteral("Amount"),   QStringLiteral("Tax"),      QStringLiteral("roomboardamt"),
+            QStringLiteral("drugamt"),  QStringLiteral("othersamt"), QStringLiteral("oramt")};
+}
+
+} // namespace
+
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
 {
-    const QStringList columns{QStringLiteral("ORNumber"), QStringLiteral("DatePaid"),     QStringLiteral("APVNum"),
-                              QStringLiteral("Amount"),   QStringLiteral("Tax"),          QStringLiteral("roomboardamt"),
-                              QStringLiteral("drugamt"),  QStringLiteral("othersamt"),    QStringLiteral("oramt")};
-    const QString table = QStringLiteral("Medicare.tbMedPayment");
     if (order > 0)
-        return {table, columns, QStringLiteral("IdNum = ? AND PaymentOrder = ?"), {idNum.trimmed(), order}};
-    return {table, columns, QStringLiteral("IdNum = ? AND ORNumber = ?"), {idNum.trimmed(), orNumber.trimmed()}};
+        return {kPayments, paymentColumns(), QStringLiteral("IdNum = ? AND PaymentOrder = ?"), {idNum.trimmed(), order}};
+    return {kPayments, paymentColumns(), QStringLiteral("IdNum = ? AND ORNumber = ?"),
+            {idNum.trimmed(), orNumber.trimmed()}};
+}
+
+RecordPart claimPaymentsPart(const QString &idNum)
+{
+    return {kPayments, paymentColumns() << QStringLiteral("PaymentOrder"), QStringLiteral("IdNum = ?"),
+            {idNum.trimmed()}};
 }
 
 namespace {

@@ -85,6 +85,8 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
 // A stored payment of the claim: by its order, or where it has none, the
 // claim's payments under the receipt.
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
+// Every payment of the claim, as its payment list shows them.
+RecordPart claimPaymentsPart(const QString &idNum);
 // The claim's denied mark.
 RecordPart deniedMarkPart(const QString &idNum);
 // The claim's refunded mark and its refund.

@@ -340,6 +340,8 @@ void frmPaymentList::LoadList()
     for (QLabel *l : lblPFDetails)
         l->clear();
     paid_ = {};
+    paymentsMark_ = RecordMark::ofClaim(IdNum);
+    paymentsMark_.note(followup::sharedDb(), followup::claimPaymentsPart(IdNum));
     ClaimRecord &claim = *globals().gClaim;
     if (claim.LoadClaim(IdNum)) {
         const auto &list = claim.Payments.List;
@@ -497,11 +499,11 @@ void frmPaymentList::cmdDelete_Click()
     const QString key = IdNum.trimmed();
     reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
-        ClaimUnit remove(db, key);
-        followup::deletePayment(db, key, receipt, order);
-        modTemp::InsertLogs(db, followup::userCode(),
-                            QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
-        remove.commit();
+        paymentsMark_.save(db, [&] {
+            followup::deletePayment(db, key, receipt, order);
+            modTemp::InsertLogs(db, followup::userCode(),
+                                QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
+        });
     });
     reportingFailure([this] {
         readTotals();

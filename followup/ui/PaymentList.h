@@ -151,6 +151,9 @@ private:
     // since.
     RecordMark deniedMark_;
     RecordMark refundMark_;
+    // The claim's payments as the list shows them: a deletion over a
+    // payment changed since is refused.
+    RecordMark paymentsMark_;
     bool blnLateClaim_ = false;
     bool blnSuppressRefundPanel_ = false;
     bool blnShowRefunded_ = false;

@@ -242,6 +242,29 @@ TEST_P(PaymentList, DeleteRemovesTheSelectedPaymentOnlyUnderApprovalAndPassword)
     w.cmdDelete_Click();
 }
 
+// A payment another workstation changed after the list was read is not
+// deleted over that change: the list, read again, shows it, and a deletion
+// from there goes through.
+TEST_P(PaymentList, ADeletionOverAPaymentChangedSinceTheListWasReadIsRefused)
+{
+    frmPaymentList &w = open();
+    OtherWorkstation other(fresh());
+    other.save("UPDATE Medicare.tbMedPayment SET APVNum = '2010-10-00999' WHERE IdNum = '1001' AND PaymentOrder = 2");
+    globals().isAllowUserVerification = false;
+    select(w, 1);
+    expectPassword(true);
+    expectRefusedAsChangedElsewhere(ui_);
+    w.cmdDelete_Click();
+    ui_.verify();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE APVNum = '2010-10-00999'"), 1);
+    EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 0);
+    select(w, 1);
+    expectPassword(true);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
+    EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
+}
+
 // Denied ticked and unticked: Edit is offered again only with a payment to
 // edit, New as the status shown allows; the claim no longer denied keeps
 // no one who denied it.
