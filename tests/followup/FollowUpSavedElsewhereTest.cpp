@@ -105,6 +105,30 @@ TEST_P(FollowUpSavedElsewhere, AWindowOpenedBeforeAnotherSaveIsRefusedAndOneOpen
         auto &w = ui::instance<frmViewTransmittal>();
         return static_cast<int>(columnOf(*w.grdPHICReceived, 1).indexOf(claim)) + 1;
     };
+    // The voucher by either of its saves.
+    const auto pettyCash = [this](const char *what, auto press) {
+        return Way{what,
+                   false,
+                   [](const QString &claim, const QString &) {
+                       auto &w = ui::loaded<frmPettyCash>();
+                       w.txtSearch->setText(claim);
+                       w.cmdSearch_Click();
+                   },
+                   "UPDATE Medicare.tbMedPettyCash SET PaymentFor = 'Refund of the doctor''s excess' WHERE IDNum = ?",
+                   [] { ui::instance<frmPettyCash>().txtEntry->setText(QStringLiteral("Cash in bank")); },
+                   [press](const QString &) { (ui::instance<frmPettyCash>().*press)(); },
+                   [this](const QString &key) {
+                       return text(QStringLiteral("SELECT PaymentFor FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), key);
+                   },
+                   [this](const QString &key) {
+                       return text(QStringLiteral("SELECT Entry FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), key);
+                   },
+                   QStringLiteral("Refund of the doctor's excess"),
+                   QStringLiteral("Cash in bank"),
+                   false,
+                   {},
+                   []() -> ui::Dialog & { return ui::instance<frmPettyCash>(); }};
+    };
     const Way ways[] = {
         {"PHIC Received of one claim (Individual Tagging)",
          false,
@@ -165,48 +189,8 @@ TEST_P(FollowUpSavedElsewhere, AWindowOpenedBeforeAnotherSaveIsRefusedAndOneOpen
          []() -> ui::Dialog & { return ui::instance<frmDeferredClaims>(); },
          {},
          true},
-        {"Petty Cash, Save",
-         false,
-         [](const QString &claim, const QString &) {
-             auto &w = ui::loaded<frmPettyCash>();
-             w.txtSearch->setText(claim);
-             w.cmdSearch_Click();
-         },
-         "UPDATE Medicare.tbMedPettyCash SET PaymentFor = 'Refund of the doctor''s excess' WHERE IDNum = ?",
-         [] { ui::instance<frmPettyCash>().txtEntry->setText(QStringLiteral("Cash in bank")); },
-         [](const QString &) { ui::instance<frmPettyCash>().cmdSave_Click(); },
-         [this](const QString &key) {
-             return text(QStringLiteral("SELECT PaymentFor FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), key);
-         },
-         [this](const QString &key) {
-             return text(QStringLiteral("SELECT Entry FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), key);
-         },
-         QStringLiteral("Refund of the doctor's excess"),
-         QStringLiteral("Cash in bank"),
-         false,
-         {},
-         []() -> ui::Dialog & { return ui::instance<frmPettyCash>(); }},
-        {"Petty Cash, Save & Print",
-         false,
-         [](const QString &claim, const QString &) {
-             auto &w = ui::loaded<frmPettyCash>();
-             w.txtSearch->setText(claim);
-             w.cmdSearch_Click();
-         },
-         "UPDATE Medicare.tbMedPettyCash SET PaymentFor = 'Refund of the doctor''s excess' WHERE IDNum = ?",
-         [] { ui::instance<frmPettyCash>().txtEntry->setText(QStringLiteral("Cash in bank")); },
-         [](const QString &) { ui::instance<frmPettyCash>().cmdSavePrint_Click(); },
-         [this](const QString &key) {
-             return text(QStringLiteral("SELECT PaymentFor FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), key);
-         },
-         [this](const QString &key) {
-             return text(QStringLiteral("SELECT Entry FROM Medicare.tbMedPettyCash WHERE IDNum = ?"), key);
-         },
-         QStringLiteral("Refund of the doctor's excess"),
-         QStringLiteral("Cash in bank"),
-         false,
-         {},
-         []() -> ui::Dialog & { return ui::instance<frmPettyCash>(); }},
+        pettyCash("Petty Cash, Save", &frmPettyCash::cmdSave_Click),
+        pettyCash("Petty Cash, Save & Print", &frmPettyCash::cmdSavePrint_Click),
         {"Reason for Underpayment, Print & Save",
          false,
          [](const QString &claim, const QString &) { openClaim<frmReason>(claim); },
