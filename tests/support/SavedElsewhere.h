@@ -1,16 +1,17 @@
 #pragma once
-// Another workstation saving the record a window of this one has open: its
-// own connection, whose statements each commit at once as its window's save
-// would. A window opened before such a save and saved after it must be
-// refused with a word and leave the other save as it stands; one opened
-// after it has seen it, and saves.
+// Another workstation saving the record a window of this one has open
+// (OtherWorkstation, tests/support/Clerk.h): its own connection, whose
+// statements each commit at once as its window's save would, or its own
+// windows run under its login. A window opened before such a save and saved
+// after it must be refused with a word and leave the other save as it
+// stands; one opened after it has seen it, and saves.
 #include "platform/db/Database.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QString>
 #include <QVariant>
-#include <memory>
 
 namespace cd::test {
 
@@ -22,23 +23,6 @@ inline const QString kClaimChangedElsewhere = QStringLiteral(
 inline const QString kRecordChangedElsewhere = QStringLiteral(
     "This record was changed in another window or at another workstation after you opened it. Reopen the window "
     "to see the changes; nothing was saved.");
-
-class OtherWorkstation {
-public:
-    explicit OtherWorkstation(FreshDatabase &fresh) : db_(fresh.openAnother()) {}
-    // One save of the other workstation's window: written and committed.
-    void save(const QString &statement, const db::Params &params = {})
-    {
-        db::Transaction unit(*db_);
-        db_->execute(statement, params);
-        unit.commit();
-    }
-    QVariant read(const QString &statement, const db::Params &params = {}) { return db_->scalar(statement, params); }
-    db::Database &db() { return *db_; }
-
-private:
-    std::unique_ptr<db::Database> db_;
-};
 
 // The refusal as the windows show it: titled "MESSAGE", the exclamation icon.
 inline void expectRefusedAsChangedElsewhere(ScriptedUi &ui, const QString &text = kClaimChangedElsewhere)
