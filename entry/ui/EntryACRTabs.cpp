@@ -257,9 +257,10 @@ void ClaimEntryWindow::memberNumberEntered(bool moveFocus)
     memberLookedUp_ = number;
     bool found = false;
     try {
+        const MemberNotes notes = lookupNotes();
         step([&](EntryForm &f) {
             found = memberEntered(g.db(), number, f, component(g.gClaim, "claim record"),
-                                  component(g.gZipCode, "zip code"));
+                                  component(g.gZipCode, "zip code"), &notes);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);
@@ -281,9 +282,10 @@ void ClaimEntryWindow::cmdMemberList_Click()
     bool found = false;
     try {
         const QStringList codes = component(g.gMembershipType, "membership type").MemberTypeCodes();
+        const MemberNotes notes = lookupNotes();
         step([&](EntryForm &f) {
             found = memberPicked(g.db(), f, codes, component(g.gMemberList, "member list"),
-                                 component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"));
+                                 component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"), &notes);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);
@@ -362,7 +364,10 @@ void ClaimEntryWindow::employerNumberEntered()
 {
     Lookup answer = Lookup::Empty;
     try {
-        step([&](EntryForm &f) { answer = entry::employerNumberEntered(f.claim, component(globals().gClaim, "claim record")); });
+        const MemberNotes notes = lookupNotes();
+        step([&](EntryForm &f) {
+            answer = entry::employerNumberEntered(f.claim, component(globals().gClaim, "claim record"), &notes);
+        });
     } catch (const std::exception &e) {
         handlerFailed(e);
         return;
@@ -378,9 +383,10 @@ void ClaimEntryWindow::cmdEmployerList_Click()
 {
     bool found = false;
     try {
+        const MemberNotes notes = lookupNotes();
         step([&](EntryForm &f) {
             found = employerPicked(f.claim, component(globals().gEmployerList, "employer list"),
-                                   component(globals().gClaim, "claim record"));
+                                   component(globals().gClaim, "claim record"), &notes);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);
