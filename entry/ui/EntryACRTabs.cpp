@@ -191,6 +191,9 @@ void ClaimEntryWindow::connectMemberTab()
         QString name = txtMember[5]->text();
         QString address = txtMember[6]->text();
         const bool open = employerNumberChanged(txtEmplrNumber->text(), name, address);
+        // Emptied with the number, they show no employer's details.
+        if (!open)
+            employerShown_ = {};
         for (const auto &[box, text] : {std::pair{txtMember[5], name}, {txtMember[6], address}}) {
             if (box->text() != text)
                 box->setText(text);

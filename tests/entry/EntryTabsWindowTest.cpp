@@ -332,11 +332,14 @@ TEST_P(EntryTabs, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
                                 "'CALAMBA, LAGUNA')"));
     const QString employers = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
                                              "Medicare.tbMedEmployer ORDER BY EmployerNum");
-    const auto saved = [&](ClaimEntryWindow &w) {
+    const auto saved = [&](ClaimEntryWindow &w, bool emptiedFirst) {
         SCOPED_TRACE(w.objectName().toStdString());
         const QStringList stored = rowTexts(db(), employers);
         EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("RICE MILL INC."));
-        // Typed alone: the boxes still show RICE MILL's details.
+        // Typed alone: the boxes still show RICE MILL's details, or none
+        // once the number was emptied.
+        if (emptiedFirst)
+            w.txtEmplrNumber->clear();
         w.txtEmplrNumber->setText(QStringLiteral("E-88"));
         w.cmdSave_Click();
         ui.verify();
@@ -358,17 +361,21 @@ TEST_P(EntryTabs, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-99'"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
     };
-    for (const char *key : {"1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008"})
-        admission(QString::fromLatin1(key));
+    for (int key = 1001; key <= 1012; ++key)
+        admission(QString::number(key));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
-    saved(shown(QStringLiteral("1001")));
-    saved(shown<frmEntry>(QStringLiteral("1002")));
-    saved(shown<frmOldEntry>(QStringLiteral("1003")));
-    saved(shown<frmDirect>(QStringLiteral("1004")));
-    typedForANewOne(shown(QStringLiteral("1005")));
-    typedForANewOne(shown<frmEntry>(QStringLiteral("1006")));
-    typedForANewOne(shown<frmOldEntry>(QStringLiteral("1007")));
-    typedForANewOne(shown<frmDirect>(QStringLiteral("1008")));
+    for (const bool emptiedFirst : {false, true}) {
+        SCOPED_TRACE(emptiedFirst ? "the number emptied, then another's typed" : "another's number typed");
+        const int k = emptiedFirst ? 1005 : 1001;
+        saved(shown(QString::number(k)), emptiedFirst);
+        saved(shown<frmEntry>(QString::number(k + 1)), emptiedFirst);
+        saved(shown<frmOldEntry>(QString::number(k + 2)), emptiedFirst);
+        saved(shown<frmDirect>(QString::number(k + 3)), emptiedFirst);
+    }
+    typedForANewOne(shown(QStringLiteral("1009")));
+    typedForANewOne(shown<frmEntry>(QStringLiteral("1010")));
+    typedForANewOne(shown<frmOldEntry>(QStringLiteral("1011")));
+    typedForANewOne(shown<frmDirect>(QStringLiteral("1012")));
 }
 
 // A new visit shows the member's employer with its number in every entry

@@ -384,6 +384,7 @@ TEST_P(Form1, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
         QString after;
     } cases[] = {
         {"another's number typed alone", "02-0000000-2", false, nullptr, stored},
+        {"the number emptied, then another's typed", "02-0000000-2", false, nullptr, stored},
         {"a number not on file, entered, a name typed", "09-9999999-9", true, "NEW MILL",
          stored + QStringLiteral(" 09-9999999-9|NEW MILL|")},
         {"the name of the employer shown changed", "01-2345678-9", false, "ACME TRADING CORP.",
@@ -393,6 +394,8 @@ TEST_P(Form1, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
         SCOPED_TRACE(c.what);
         Form1Entry f = loaded(QStringLiteral("1001"));
         ASSERT_EQ(f.txtMember[14], QStringLiteral("ACME TRADING"));
+        if (QString::fromLatin1(c.what).contains(u"emptied"))
+            f.setEmplrNumber(QString());
         f.setEmplrNumber(QString::fromLatin1(c.number));
         if (c.entered)
             f.employerNumberEntered();
