@@ -104,6 +104,7 @@ void showVisitMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
     c.txtEmplrNumber = m.Employer.EmployerNumber;
     c.txtMember[5] = m.Employer.EmployerName;
     c.txtMember[6] = m.Employer.EmployerAddress;
+    c.employerShown = {c.txtMember[5], c.txtMember[6]};
 }
 
 void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)

@@ -68,6 +68,10 @@ void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, const QString
     // save of the claim takes it, so that this and a computation's save at
     // once never wait for each other's rows.
     takeClaimTurn(x.db, key);
+    // The member's rows as the window read them (its print's save moved
+    // them on): another window's save of them since is not written over.
+    if (x.mark)
+        x.mark->ensureUnchanged(x.db);
     // Marked printed only now that the printer returned.
     if (markPrinted)
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});

@@ -43,7 +43,9 @@ inline const QString kUnprintedListQuestion = QStringLiteral("Do you want to del
 // printed when the clerk said so, then (All Case Rates) the member's sex
 // and numbers, the hearing screening, the log and audit rows; the log names
 // the membership type the print's save left (SaveForPrint's answer, none
-// for a claim without one). Runs in the caller's transaction.
+// for a claim without one). A save of the member's rows since the print's
+// save (SaveContext::mark) refuses them (RecordChanged). Runs in the
+// caller's transaction.
 void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, const QString &memberType, bool markPrinted);
 
 } // namespace cd::entry

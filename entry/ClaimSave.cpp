@@ -400,6 +400,13 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // saved since the window opened is not written over.
     const ChangedParts changed = changedParts(x, f);
     const SaveMark computed = computationSavesInTurn(x.db, key, key);
+    // Another save of the claim form since is told by who made it, before
+    // the member's rows as the window read them: another window's save of
+    // them since (Claim Form 1's) is not written over either.
+    if (const SaveMark form = claimFormSaves(x.db, key); form.saves != x.formSaves)
+        throw EntryError::refusal(savedMeanwhile(x.db, form));
+    if (x.mark)
+        x.mark->ensureUnchanged(x.db);
     if (x.opened && changed.any() && computed != x.opened->computation)
         throw EntryError::refusal(savedMeanwhile(x.db, computed));
     if (const std::optional<QString> refusal = caseRateRefusal(x, f, changed, storedCaseRates(x.db, key)))
@@ -468,6 +475,89 @@ void writeQualityObjective(const SaveContext &x, const EntryForm &f)
 }
 
 } // namespace
+
+RecordPart memberPart(const QString &memberNumber, bool withSex)
+{
+    QStringList columns = {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+                           QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
+                           QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum"),
+                           QStringLiteral("BirthDate")};
+    if (withSex)
+        columns << QStringLiteral("MemberSex");
+    return {QStringLiteral("Medicare.tbMedMember"), columns, QStringLiteral("MemberNumber = ?"),
+            {memberNumber.trimmed()}};
+}
+
+RecordPart employerPart(const QString &employerNumber, bool withContact)
+{
+    QStringList columns = {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")};
+    if (withContact)
+        columns << QStringLiteral("ContactNum");
+    return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("EmployerNum = ?"),
+            {employerKey(employerNumber)}};
+}
+
+RecordPart ownNumberPart(const QString &hospNum)
+{
+    return {QStringLiteral("Patient_Data.tbMaster"), {QStringLiteral("Own_PHICMemberNumber")},
+            QStringLiteral("hospnum = ?"), {hospNum.trimmed()}};
+}
+
+RecordPart usedNumberPart(const QString &stayKey)
+{
+    const QString stay = stayKey.trimmed();
+    return {isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient") : QStringLiteral("Patient_Data.tbOutPatient"),
+            {QStringLiteral("Used_PHICMemberNumber")}, QStringLiteral("IDNum = ?"), {stay}};
+}
+
+void MemberNotes::member(const QString &memberNumber) const
+{
+    const QString number = memberNumber.trimmed();
+    if (!mark || !db || number.isEmpty())
+        return;
+    mark->note(*db, memberPart(number, memberSex));
+    // Read after the member's row was noted: an employer changed in between
+    // changed that row too, which the save then refuses.
+    employer(db->scalar(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number})
+                 .toString());
+}
+
+void MemberNotes::employer(const QString &employerNumber) const
+{
+    if (mark && db && employerDetailsOpen(employerNumber))
+        mark->note(*db, employerPart(employerNumber, employerContact));
+}
+
+MemberNotes memberNotes(RecordMark &mark, db::Database &db, const EntryRules &rules)
+{
+    return {&mark, &db, rules.savePlan == EntryRules::SavePlan::AllCaseRates, false};
+}
+
+RecordMark openingMark(db::Database &db, const EntryRules &rules, const QString &key)
+{
+    const QString stay = key.trimmed();
+    RecordMark mark = RecordMark::ofClaim(stay);
+    if (stay.isEmpty())
+        return mark;
+    // The member and patient the load shows: the saved claim's, else the
+    // stay's patient's.
+    db::Recordset claim = db.query(
+        QStringLiteral("SELECT HospNum, MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), {stay});
+    if (claim.isEmpty())
+        claim = db.query(QStringLiteral("SELECT s.HospNum, m.SSSGSIS AS MemberNumber FROM (SELECT HospNum FROM "
+                                        "Patient_Data.tbPatient WHERE IDNum = ? UNION ALL SELECT HospNum FROM "
+                                        "Patient_Data.tbOutPatient WHERE IDNum = ?) s LEFT JOIN Patient_Data.tbMaster m "
+                                        "ON m.hospnum = s.HospNum"),
+                         {stay, stay});
+    if (claim.isEmpty())
+        return mark;
+    memberNotes(mark, db, rules).member(claim.text(QStringLiteral("MemberNumber")));
+    if (rules.savePlan == EntryRules::SavePlan::AllCaseRates) {
+        mark.note(db, ownNumberPart(claim.text(QStringLiteral("HospNum"))));
+        mark.note(db, usedNumberPart(stay));
+    }
+    return mark;
+}
 
 QString storedMemberType(db::Database &db, const QString &key, const ComboBox &types)
 {

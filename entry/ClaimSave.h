@@ -2,6 +2,7 @@
 // Saving the claim from the entry window: the checks of the clerk's entries
 // in their order, and the writes of the save in theirs, which run inside the
 // caller's transaction so that a save stopped anywhere leaves nothing of it.
+#include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "entry/EntryForm.h"
 #include "platform/num/Currency.h"
@@ -116,7 +117,48 @@ struct SaveContext {
     // Where given, the computation's saves as the save found them in the
     // claim's turn: the parts the window shows after it are theirs.
     SaveMark *computationFound = nullptr;
+    // The rows of the member the window noted as it opened (openingMark):
+    // checked in the claim's turn before anything is written, so that a
+    // save of them the window has not seen (Claim Form 1's) refuses this
+    // one (RecordChanged). The caller reads them again before it commits
+    // and keeps that as the window's mark. None: nothing is checked.
+    const RecordMark *mark = nullptr;
 };
+
+// The rows of the member that the entry windows' saves write besides the
+// claim form's own, whose saves the form's count guards. Claim Form 1
+// writes them too, and notes them likewise. The member's row (his sex
+// where the save writes it), his employer's name and address (and contact
+// number, which Claim Form 1 writes), the patient's own PhilHealth number
+// and the number a stay was claimed under.
+RecordPart memberPart(const QString &memberNumber, bool withSex);
+RecordPart employerPart(const QString &employerNumber, bool withContact);
+RecordPart ownNumberPart(const QString &hospNum);
+RecordPart usedNumberPart(const QString &stayKey);
+
+// Notes into a window's mark, before the window reads them, the rows of a
+// member and his employer it is about to show: as it opens, and as a
+// look-up shows another member or employer. A number that is none notes
+// nothing; without a mark nothing is noted.
+struct MemberNotes {
+    RecordMark *mark = nullptr;
+    db::Database *db = nullptr;
+    bool memberSex = false;
+    bool employerContact = false;
+    // The member's row, then his employer's: the one the member's row
+    // names as it was noted.
+    void member(const QString &memberNumber) const;
+    void employer(const QString &employerNumber) const;
+};
+// An entry window's notes, by its plan: the All Case Rates save writes the
+// member's sex.
+MemberNotes memberNotes(RecordMark &mark, db::Database &db, const EntryRules &rules);
+
+// The mark of an entry window opening the claim of the key, taken before it
+// reads anything of the claim: the member of the claim's header (of its
+// stay's patient for a claim not saved yet) with his employer, and with the
+// All Case Rates plan the patient's numbers.
+RecordMark openingMark(db::Database &db, const EntryRules &rules, const QString &key);
 
 // Which of the computed parts a save writes: a case rate (package and code,
 // the New schedule's package alone), the membership type or the charges
@@ -150,7 +192,9 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // does an employer's name or address without the employer's number, which
 // the record could store nowhere (kEmployerNumberNeeded). Then it
 // takes the claim's turn with the computation's saves (common/SaveTurns.h).
-// A save of another window since, or of the computation since the window
+// A save of the member's rows the window noted (SaveContext::mark) since
+// it read them refuses this one (RecordChanged, nothing written); so does
+// a save of another window since, or of the computation since the window
 // opened where the clerk changed a computed part, refuses this one
 // (EntryError, naming that save; the caller's transaction writes nothing);
 // so does a case rate changed on a claim whose computation is saved

@@ -253,6 +253,10 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Member.BirthDate = storedBirth.isValid() && keptDay(storedBirth, f.dtpBday) == storedBirth ? QDate() : f.dtpBday;
     claim.Member.Employer.EmployerName = f.txtMember[5];
     claim.Member.Employer.EmployerAddress = f.txtMember[6];
+    // A name or address left as the records showed it is not the clerk's:
+    // the employer's stored one stays, whatever employer the number names.
+    claim.Member.Employer.KeepStoredName = f.txtMember[5] == f.employerShown[0];
+    claim.Member.Employer.KeepStoredAddress = f.txtMember[6] == f.employerShown[1];
 
     // Every grid row, empty ones too; no row of the list is removed.
     auto &list = claim.Diagnoses.List;

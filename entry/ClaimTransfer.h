@@ -45,6 +45,11 @@ struct ClaimFields {
     // 6 employer's address, 7 first name, 8 middle name.
     std::array<QString, 9> txtMember;
     QString txtEmplrNumber;
+    // The employer's name and address as the window last filled txtMember
+    // 5 and 6 from the records (none for a number not on file): no
+    // control's, the window keeps them. Boxes still showing them are not
+    // the clerk's change, and the save leaves the employer's stored ones.
+    std::array<QString, 2> employerShown;
     QDate dtpBday;
     QString txtAdmDx;
     Grid geDx{30, 9};

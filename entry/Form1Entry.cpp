@@ -113,6 +113,70 @@ void showClaimForm1()
     nav::navigator().showForm1EntryModal();
 }
 
+RecordPart form1Part(const QString &idNum, bool attendingDoctor)
+{
+    QStringList columns = {QStringLiteral("MemberNumber"), QStringLiteral("employernum")};
+    if (attendingDoctor)
+        columns << QStringLiteral("doctorid");
+    return {QStringLiteral("Medicare.tbMedForm1"), columns, QStringLiteral("IDNum = ?"), {idNum.trimmed()}};
+}
+
+RecordPart relationshipPart(const QString &idNum)
+{
+    return {QStringLiteral("Medicare.tbMedRelationship"), {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")},
+            QStringLiteral("IDNum = ?"), {idNum.trimmed()}};
+}
+
+RecordPart otherHospitalsPart(const QString &memberNumber)
+{
+    return {QStringLiteral("Medicare.tbPHICOtherHospital"),
+            {QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"),
+             QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee"),
+             QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee")},
+            QStringLiteral("MemberNumber = ?"),
+            {memberNumber.trimmed()}};
+}
+
+namespace {
+
+// Claim Form 1 writes the member's sex and his employer's contact number.
+MemberNotes form1Notes(RecordMark &mark, db::Database &db)
+{
+    return {&mark, &db, true, true};
+}
+
+} // namespace
+
+RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor)
+{
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    if (key.isEmpty())
+        return mark;
+    const QString hospNum =
+        db.scalar(QStringLiteral("SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ? UNION ALL "
+                                 "SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?"),
+                  {key, key})
+            .toString();
+    mark.note(db, form1Part(key, attendingDoctor));
+    mark.note(db, relationshipPart(key));
+    mark.note(db, ownNumberPart(hospNum));
+    mark.note(db, usedNumberPart(key));
+    // The numbers of the member and employer the load shows, read once the
+    // form is noted: its own, else the patient's latest form of another stay.
+    const db::Recordset shown = db.call(QStringLiteral("Medicare..Medic_GetForm1"), {key, hospNum});
+    if (shown.isEmpty())
+        return mark;
+    const QString member = shown.text(QStringLiteral("MemberNumber"));
+    // The member's employer, and the form's own where it names one.
+    form1Notes(mark, db).member(member);
+    form1Notes(mark, db).employer(
+        db.scalar(QStringLiteral("SELECT employernum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}).toString());
+    if (!member.trimmed().isEmpty())
+        mark.note(db, otherHospitalsPart(member));
+    return mark;
+}
+
 // ---------------------------------------------------------------------------
 // Opening and loading
 // ---------------------------------------------------------------------------
@@ -165,6 +229,9 @@ void Form1Entry::Form_Load()
         cmdCheckMDREnabled = true;
     }
     LoadMemberInfo();
+    // Before anything of the claim is read: a save of its rows from here on
+    // refuses this window's.
+    mark_ = g.gForm1Key.isEmpty() ? RecordMark() : form1Mark(shared(), g.gForm1IdNum, g.settings.EnablePFPHICValidCF1);
     if (!g.gForm1Key.isEmpty()) {
         LoadPatientInfo();
         loadMemberInformation(g.gForm1IdNum.trimmed(), txtPatInfo[1].trimmed());
@@ -236,6 +303,7 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
     txtEmplrNumber = rs.text(QStringLiteral("EmployerNum"));
     txtMember[14] = employerOpen() ? rs.text(QStringLiteral("Employer Name")) : QString();
     txtMember[13] = employerOpen() ? rs.text(QStringLiteral("Employer Address")) : QString();
+    employerFilled();
     txtMember[15] = rs.isNull(QStringLiteral("Form1User")) ? userName() : rs.text(QStringLiteral("Form1User"));
     const QDateTime received = rs.dateTime(QStringLiteral("Form1date"));
     dtpReceived = received.isValid() ? received.date() : today();
@@ -296,8 +364,10 @@ void Form1Entry::afterSearch()
     // The number of the claim shown before is not this claim's (its
     // employer's contact number went with the employer).
     txtPxPIN.clear();
+    mark_ = RecordMark();
     if (g.gForm1Key.isEmpty())
         return;
+    mark_ = form1Mark(shared(), g.gForm1IdNum, g.settings.EnablePFPHICValidCF1);
     LoadPatientInfo();
     loadMemberInformation(g.gForm1IdNum.trimmed(), txtPatInfo[1].trimmed());
     LoadRelationship();
@@ -394,6 +464,7 @@ void Form1Entry::setEmplrNumber(const QString &text)
     if (!employerOpen()) {
         txtMember[14].clear();
         txtMember[13].clear();
+        employerFilled();
         showContact(QString());
         return;
     }
@@ -421,6 +492,19 @@ void Form1Entry::fillEmployer()
     setEmplrNumber(e.EmployerNumber);
     txtMember[14] = e.EmployerName;
     txtMember[13] = e.EmployerAddress;
+    employerFilled();
+}
+
+void Form1Entry::noteMember(const QString &memberNumber)
+{
+    form1Notes(mark_, shared()).member(memberNumber);
+    if (!memberNumber.trimmed().isEmpty())
+        mark_.note(shared(), otherHospitalsPart(memberNumber));
+}
+
+void Form1Entry::noteEmployer(const QString &employerNumber)
+{
+    form1Notes(mark_, shared()).employer(employerNumber);
 }
 
 void Form1Entry::fillMember()
@@ -448,12 +532,14 @@ void Form1Entry::cmdMemberList_Click()
         focus = QStringLiteral("cmdMemberList");
         return;
     }
+    noteMember(chosen);
     if (globals().gClaim->Member.LoadMember(chosen))
         fillMember();
 }
 
 void Form1Entry::memberNumberEntered()
 {
+    noteMember(txtMemNumber);
     if (globals().gClaim->Member.LoadMember(txtMemNumber)) {
         fillMember();
         focus = QStringLiteral("txtEmplrNumber");
@@ -469,6 +555,7 @@ void Form1Entry::cmdEmployerList_Click()
         focus = QStringLiteral("cmdEmployerList");
         return;
     }
+    noteEmployer(chosen);
     if (globals().gClaim->Member.Employer.LoadEmployer(chosen))
         fillEmployer();
 }
@@ -477,12 +564,15 @@ void Form1Entry::employerNumberEntered()
 {
     if (txtEmplrNumber.isEmpty())
         return;
+    noteEmployer(txtEmplrNumber);
     if (globals().gClaim->Member.Employer.LoadEmployer(txtEmplrNumber)) {
         fillEmployer();
         focus = QStringLiteral("txtMember(13)");
     } else {
+        // A number not on file: its boxes show the none it holds.
         txtMember[14].clear();
         txtMember[13].clear();
+        employerFilled();
         focus = QStringLiteral("txtMember(14)");
     }
 }
@@ -699,9 +789,15 @@ bool Form1Entry::SaveForm1()
     const QString key = txtPatInfo[0].trimmed();
     const QString hospNum = txtPatInfo[1].trimmed();
     const QString member = txtMemNumber.trimmed();
-    // The number as the employer's row keeps it: a blank typed around it
-    // would match no employer, and the contact number would go nowhere.
-    const QString employer = txtEmplrNumber.trimmed();
+    // The number as the employer's row keeps it and the look-up reads it: a
+    // blank typed around it would match no employer, and the contact number
+    // would go nowhere.
+    const QString employer = employerKey(txtEmplrNumber);
+    // A name or address still as the records held it is not the clerk's
+    // change: given as none, the stored one stays.
+    const auto detail = [](const QString &box, const QString &shown) {
+        return box.trimmed() == shown.trimmed() ? QVariant() : QVariant(box.trimmed());
+    };
     const QString code = employeeCode();
     const QString version = QCoreApplication::applicationVersion();
     const QString ownNumber = withoutDashes(txtPxPIN);
@@ -709,6 +805,9 @@ bool Form1Entry::SaveForm1()
     // The claim's turn first, as the claim form's and the computation's saves
     // take it, so that saves of one claim at once never wait crosswise.
     takeClaimTurn(db, key);
+    // The rows as the window read them: a save of them since is not written
+    // over.
+    mark_.ensureUnchanged(db);
     const db::Recordset stored = db.query(
         QStringLiteral("SELECT MemberType, BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member});
     // A type the clerk left as shown keeps the one stored, which another
@@ -729,8 +828,8 @@ bool Form1Entry::SaveForm1()
     db.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
             {member, type, txtMember[12].trimmed(), txtMember[5].trimmed(),
              txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
-             employer, birth, txtMember[14].trimmed(), txtMember[13].trimmed(), hospNum,
-             memberSexCode(optPat)});
+             employer, birth, detail(txtMember[14], employerShown_[0]), detail(txtMember[13], employerShown_[1]),
+             hospNum, memberSexCode(optPat)});
     geList.save(db, member);
     if (g.settings.EnablePFPHICValidCF1)
         db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
@@ -754,9 +853,12 @@ bool Form1Entry::SaveForm1()
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
                                          QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
                                          version);
+    RecordMark written = mark_.readAgain(db);
     save.commit();
+    mark_ = std::move(written);
     typeShown_ = cmbType.listIndex;
     contactShown_ = txtEmpContactNum;
+    employerFilled();
     return true;
 }
 
@@ -815,7 +917,8 @@ void Form1Entry::cmdCancel_Click()
 
 void Form1Entry::cmdDelete_Click()
 {
-    geList.deleteCurrent(shared(), txtMemNumber);
+    // The member's other hospitals are among the rows the window read.
+    mark_.save(shared(), [this] { geList.deleteCurrent(shared(), txtMemNumber); });
 }
 
 } // namespace cd::entry

@@ -19,6 +19,7 @@
 // must ask a supervisor it calls approve (the window's approval dialog).
 // Failures of the database or a component reach the caller as exceptions;
 // the checks and refusals show their own messages.
+#include "common/RecordMark.h"
 #include "entry/Grid.h"
 #include "entry/OtherHospitals.h"
 #include "platform/db/Recordset.h"
@@ -57,6 +58,22 @@ int form1TypedKey(const QString &box, int keyAscii);
 // The relationship codes the save writes: "S", "C", "P", or "" for "SELF"
 // or none.
 QString relationshipCode(int optRelative);
+
+// The rows Claim Form 1's save writes, as parts of its mark (common/
+// RecordMark.h): the claim's form (its member, employer and attending
+// doctor), the patient's relationship to the member, and a member's
+// confinements in other hospitals. The member, his employer and the
+// patient's numbers are the entry windows' parts (entry/ClaimSave.h), which
+// both windows' saves write.
+RecordPart form1Part(const QString &idNum, bool attendingDoctor);
+RecordPart relationshipPart(const QString &idNum);
+RecordPart otherHospitalsPart(const QString &memberNumber);
+// The mark of the window opening the claim of the key, taken before it
+// reads anything of the claim: its form (with the attending doctor where the
+// save writes him) and relationship, the patient's numbers, the member it
+// shows (the form's, else the patient's latest of another stay) with his
+// other hospitals, and his employer and the form's.
+RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor);
 
 // The claim entry windows' Claim Form 1 handler: the window modal over the
 // entry window, on the claim gForm1Key and gForm1IdNum still name (the
@@ -194,10 +211,14 @@ public:
     // The save in one transaction; false when it did not run (approval
     // refused, no member number, an employer's details without its number,
     // which it could store nowhere). A failing statement throws and leaves
-    // nothing written. The membership type is written where the clerk
-    // changed it; else the member's stored type stays (a member without
-    // one takes the type shown). The employer's contact number is written
-    // only where the clerk changed the one shown for that employer.
+    // nothing written. So does a save, since the window read them, of the
+    // rows it writes (form1Mark; an entry window's save of the member):
+    // RecordChanged, the window keeping what the clerk typed. The
+    // membership type is written where the clerk changed it; else the
+    // member's stored type stays (a member without one takes the type
+    // shown). The employer's name, address and contact number are written
+    // only where the clerk changed the ones shown as the records held them;
+    // the member's and employer's rows take only what differs from them.
     bool SaveForm1();
     void checkMemberData();
     void btnRefresh_Click();
@@ -208,6 +229,8 @@ public:
     // The other-hospital grid's keys and buttons, on the member shown.
     void geListEnterText(const QString &typed) { geList.enterText(typed); }
     bool geListEnterPeriod(const QString &typed) { return geList.enterPeriod(typed); }
+    // Deletes the grid's row of the member shown, measured as the save is
+    // against the rows the window read.
     void cmdDelete_Click();
 
 private:
@@ -232,6 +255,19 @@ private:
     // for it as stored: a box still holding that is not the clerk's change.
     QString contactEmployer_;
     QString contactShown_;
+    // The employer's name and address as the window last filled them from
+    // the records (none for a number not on file): boxes still showing them
+    // are not the clerk's change, and the save leaves the stored ones.
+    std::array<QString, 2> employerShown_;
+    void employerFilled() { employerShown_ = {txtMember[14], txtMember[13]}; }
+    // The rows the save writes as the window read them (form1Mark, then the
+    // rows of a member or employer a look-up shows), moved on by each save
+    // that goes through.
+    RecordMark mark_;
+    // Notes a member's rows (his employer's and other hospitals with them),
+    // or an employer's, before a look-up reads them.
+    void noteMember(const QString &memberNumber);
+    void noteEmployer(const QString &employerNumber);
 };
 
 } // namespace cd::entry

@@ -1,6 +1,5 @@
 #include "entry/Maternity.h"
 
-#include "common/SaveTurns.h"
 #include "common/ConfinementDates.h"
 #include "common/StoredMoments.h"
 #include "platform/components/PatientComponent.h"
@@ -236,14 +235,34 @@ MaternityDates storedMaternityDates(db::Database &db, const QString &idNum)
     return dates;
 }
 
-void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form)
+RecordMark maternityMark(db::Database &db, const QString &idNum)
 {
-    ClaimUnit save(db, idNum);
-    db::Params args{idNum};
-    for (const QString &v : maternityValues(form, storedMaternityDates(db, idNum)))
-        args.push_back(v);
-    db.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
-    save.commit();
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    static const QStringList columns = {
+        QStringLiteral("PrenatalDate"),     QStringLiteral("PrenatalVitalSigns"),   QStringLiteral("PrenatalAscertain"),
+        QStringLiteral("MenstrualHistLMP"), QStringLiteral("MenarcheAge"),          QStringLiteral("ObstetricHist"),
+        QStringLiteral("ObstetricRisk"),    QStringLiteral("MedSurgRisk"),          QStringLiteral("AdmDiagnosis"),
+        QStringLiteral("BenefitsAvailment"), QStringLiteral("ExpectedDeliveryDate"), QStringLiteral("VisitDate"),
+        QStringLiteral("AOG"),              QStringLiteral("Weight"),               QStringLiteral("CR"),
+        QStringLiteral("RR"),               QStringLiteral("BP"),                   QStringLiteral("Temperature"),
+        QStringLiteral("DeliveryDate"),     QStringLiteral("ObstetricIndex"),       QStringLiteral("AOGbyLMP"),
+        QStringLiteral("DeliveryManner"),   QStringLiteral("Presentation"),         QStringLiteral("FetalOutcome"),
+        QStringLiteral("Sex"),              QStringLiteral("BirthWeight"),          QStringLiteral("APGARScore"),
+        QStringLiteral("PostpartumDate"),   QStringLiteral("DCRDate"),              QStringLiteral("PostpartumCare"),
+        QStringLiteral("PospartumRemarks")};
+    mark.note(db, {QStringLiteral("Medicare.tbMedMaternity"), columns, QStringLiteral("IDNum = ?"), {key}});
+    return mark;
+}
+
+void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form, RecordMark &mark)
+{
+    mark.save(db, [&] {
+        db::Params args{idNum};
+        for (const QString &v : maternityValues(form, storedMaternityDates(db, idNum)))
+            args.push_back(v);
+        db.call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+    });
 }
 
 int maternityTypedKey(bool listBox, int keyAscii)

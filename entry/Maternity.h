@@ -7,6 +7,8 @@
 // controls a stored record fills. A date or time not valid is none, and a
 // record's Null date or choice shows none, its Null check boxes clear, so
 // that a save keeps it Null; a stored date still shown as stored goes whole.
+#include "common/RecordMark.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -108,8 +110,15 @@ void showMaternityRecord(const db::Recordset &row, MaternityForm &form);
 // The claim's stored record into the form: false (the form unchanged) when
 // the claim has none.
 bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form);
-// Writes the claim's record whole (the key as given), in the claim's turn.
-void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form);
+// The claim's record as the window is about to read it, every column the
+// save writes: noted before the window loads it.
+RecordMark maternityMark(db::Database &db, const QString &idNum);
+// Writes the claim's record whole (the key as given), in the claim's turn,
+// measured against the record as the window read it (`mark`): a save of it
+// since, or a record made since where there was none, refuses this one
+// (RecordChanged) with nothing written. Once written, the mark holds the
+// record as saved.
+void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &form, RecordMark &mark);
 
 // A character typed into a box: upper case, except ";" in a box of a list
 // (the obstetric history, the follow-up rows, the postpartum remarks),

@@ -3,6 +3,7 @@
 #include "common/Lookup.h"
 #include "common/Sites.h"
 #include "entry/ClaimCategories.h"
+#include "entry/ClaimSave.h"
 #include "entry/EntryError.h"
 #include "entry/SpecialConsiderations.h"
 #include "platform/components/ClaimRecord.h"
@@ -31,6 +32,7 @@ void fillEmployer(const ClaimRecord::EmployerObject &e, ClaimFields &c)
     c.txtEmplrNumber = e.EmployerNumber;
     c.txtMember[5] = e.EmployerName;
     c.txtMember[6] = e.EmployerAddress;
+    c.employerShown = {c.txtMember[5], c.txtMember[6]};
 }
 
 // A member looked up: his province is the one of his zip code, when found;
@@ -59,6 +61,7 @@ void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
     c.txtEmplrNumber = m.Employer.EmployerNumber;
     c.txtMember[5] = m.Employer.EmployerName;
     c.txtMember[6] = m.Employer.EmployerAddress;
+    c.employerShown = {c.txtMember[5], c.txtMember[6]};
     c.dtpBday = m.BirthDate;
 }
 
@@ -144,6 +147,7 @@ void clearMemberBoxes(EntryForm &f)
     c.txtEmplrNumber.clear();
     c.txtMember[5].clear();
     c.txtMember[6].clear();
+    c.employerShown = {};
 }
 
 int memberSexOption(const QString &code)
@@ -159,8 +163,11 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber)
         .trimmed();
 }
 
-bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip)
+bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
+                   const MemberNotes *notes)
 {
+    if (notes)
+        notes->member(number);
     if (claim.Member.LoadMember(number)) {
         fillMember(db, claim.Member, f, zip);
         return true;
@@ -179,10 +186,14 @@ QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)
 }
 
 bool memberPicked(db::Database &db, EntryForm &f, const QStringList &memberTypeCodes, MemberList &list,
-                  ClaimRecord &claim, ZipCodeComponent &zip)
+                  ClaimRecord &claim, ZipCodeComponent &zip, const MemberNotes *notes)
 {
     const QString chosen = list.ShowList(QString(), memberListTypeCode(f.claim.cmbType.listIndex, memberTypeCodes));
-    if (chosen.isEmpty() || !claim.Member.LoadMember(chosen))
+    if (chosen.isEmpty())
+        return false;
+    if (notes)
+        notes->member(chosen);
+    if (!claim.Member.LoadMember(chosen))
         return false;
     fillMember(db, claim.Member, f, zip);
     return true;
@@ -197,29 +208,33 @@ bool employerNumberChanged(const QString &number, QString &name, QString &addres
     return false;
 }
 
-bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim)
+bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes)
 {
+    if (notes)
+        notes->employer(number);
     if (!claim.Member.Employer.LoadEmployer(number))
         return false;
     fillEmployer(claim.Member.Employer, c);
     return true;
 }
 
-Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim)
+Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes)
 {
     if (c.txtEmplrNumber.isEmpty())
         return Lookup::Empty;
-    if (employerEntered(c.txtEmplrNumber, c, claim))
+    if (employerEntered(c.txtEmplrNumber, c, claim, notes))
         return Lookup::Found;
+    // A number not on file: its boxes show the none it holds.
     c.txtMember[5].clear();
     c.txtMember[6].clear();
+    c.employerShown = {};
     return Lookup::NotFound;
 }
 
-bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim)
+bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim, const MemberNotes *notes)
 {
     const QString chosen = list.ShowList();
-    return !chosen.isEmpty() && employerEntered(chosen, c, claim);
+    return !chosen.isEmpty() && employerEntered(chosen, c, claim, notes);
 }
 
 void membershipTypeChosen(const QString &siteCode, const QString &cmbTypeText, TransmittalCategory &frame)

@@ -23,6 +23,8 @@ class Database;
 
 namespace cd::entry {
 
+struct MemberNotes;
+
 // What a character typed into a box of the patient frame or the member tab
 // becomes, by the box's name ("txtPatInfo(5)", "txtMember(3)",
 // "txtMemNumber", "txtEmplrNumber", "cmbType"): itself, in upper case, or
@@ -57,7 +59,8 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
 // The member held by the claim record's member object into the member's
 // boxes (number, names, address with the member's province, birth date)
 // and his employer's: number, name and address, the details always with
-// the number they are kept by.
+// the number they are kept by, and shown as the records hold them
+// (ClaimFields::employerShown).
 void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c);
 
 // A member not on file: his names, address, birth date and employer
@@ -76,18 +79,22 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber);
 // member's zip code when found, birth date, employer, the stored sex's
 // option) and true; when not, false, and unless the patient is the member
 // ("Self", whose boxes show the patient) the member's boxes are emptied.
-bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip);
+// Each look-up notes first, where given, the rows it is about to read into
+// the window's mark (entry/ClaimSave.h).
+bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
+                   const MemberNotes *notes = nullptr);
 // The member list of the membership type chosen in cmbType (every type when
 // none is): the member chosen and found is filled as above. True when one
 // was chosen and found.
 bool memberPicked(db::Database &db, EntryForm &f, const QStringList &memberTypeCodes, MemberList &list,
-                  ClaimRecord &claim, ZipCodeComponent &zip);
+                  ClaimRecord &claim, ZipCodeComponent &zip, const MemberNotes *notes = nullptr);
 // The membership type code the member list filters by: the code of the
 // type chosen in cmbType, "" for none.
 QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes);
 
-// The employer of a number: number, name and address filled when found.
-bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim);
+// The employer of a number, read as every save reads it (employerKey):
+// number, name and address filled when found.
+bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes = nullptr);
 // The employer's name and address boxes are open only while the employer
 // number box holds a number (employerDetailsOpen), as the records keep them
 // by it; a number emptied empties them.
@@ -95,9 +102,9 @@ bool employerNumberChanged(const QString &number, QString &name, QString &addres
 // Enter in the employer number box: a number found fills the employer; one
 // not found empties the name and address; an empty box changes nothing.
 enum class Lookup { Empty, Found, NotFound };
-Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim);
+Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes = nullptr);
 // The employer list: the employer chosen and found is filled.
-bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim);
+bool employerPicked(ClaimFields &c, EmployerList &list, ClaimRecord &claim, const MemberNotes *notes = nullptr);
 
 // A membership type chosen in cmbType: at site KSV the transmittal frame
 // shows for "SSS" and "GSIS" with the type's caption; elsewhere nothing.

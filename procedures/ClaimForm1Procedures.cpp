@@ -117,9 +117,13 @@ CLAIMSDESK_PROCEDURE(Medic_InsertUpdateForm1)
 // membership type (position in the type list), last, first and middle
 // name, street, barangay, zip code, employer number, birth date, employer
 // name, employer address, the patient's hospital number, sex ("M" or
-// "F"; empty keeps the stored sex). The member's province is the one of his zip code, when the zip
-// codes know it. An employer number makes (or changes) the employer's row;
-// its contact number stays as it is.
+// "F"; empty keeps the stored sex). The member's province is the one of his
+// zip code, when the zip codes know it. An employer number makes (or
+// changes) the employer's row; a name or address given as none (NULL)
+// keeps the stored one, and its contact number stays as it is. Each row
+// takes only the values that differ from the stored ones, a NULL and an
+// empty text alike (db::writeChanged): a form saved as it was shown writes
+// nothing of either.
 CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
 {
     const QString member = call.text(0).trimmed();
@@ -142,12 +146,19 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
         columns << QStringLiteral("MemberSex");
         values.push_back(sex);
     }
-    db::upsert(call.db, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {member}, columns,
-               values);
-    if (!employer.isEmpty())
-        db::upsert(call.db, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
-                   {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
-                   {call.text(10).trimmed(), call.text(11).trimmed()});
+    db::writeChanged(call.db, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {member},
+                     columns, values);
+    if (employer.isEmpty())
+        return {};
+    QStringList details;
+    db::Params given;
+    for (const auto &[arg, column] : {std::pair{10, "EmployerName"}, {11, "EmployerAddress"}})
+        if (call.has(arg)) {
+            details << QLatin1String(column);
+            given.push_back(call.text(arg).trimmed());
+        }
+    db::writeChanged(call.db, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+                     details, given);
     return {};
 }
 

@@ -140,8 +140,9 @@ std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
             db::Transaction unit(db);
             const SaveContext context = saveContextFor(IdNum());
             const QString key = SaveDirectFiling(context, f, what);
+            RecordMark written = markAfterSave(db);
             unit.commit();
-            savedWith(context, f);
+            savedWith(context, f, std::move(written));
             // The key drawn for a new claim is the window's from now on.
             setIdNum(key);
             const EntryForm before = readForm();

@@ -873,6 +873,7 @@ EntryForm ClaimEntryWindow::readForm() const
     const Controls controls(controlsByName_);
     forEachField(f, Reader{controls});
     f.blnICDFromText = blnICDFromText_;
+    f.claim.employerShown = employerShown_;
     return f;
 }
 
@@ -892,6 +893,7 @@ void ClaimEntryWindow::writeChanges(const EntryForm &before, EntryForm &after)
     }
     writingForm_ = wasWriting;
     blnICDFromText_ = after.blnICDFromText;
+    employerShown_ = after.claim.employerShown;
 }
 
 void ClaimEntryWindow::step(const std::function<void(EntryForm &)> &body)
@@ -916,6 +918,9 @@ void ClaimEntryWindow::formLoad()
     // changes what it saves too.
     opened_.reset();
     computedCharges_ = false;
+    employerShown_ = {};
+    // So is a save of the member's rows, which Claim Form 1 writes too.
+    mark_ = openingMark(g.db(), rules_, IdNum());
     formSaves_ = claimFormSaves(g.db(), IdNum()).saves;
     const SaveMark computation = computationSaves(g.db(), IdNum());
     const auto steps = openingSteps();
@@ -1205,7 +1210,7 @@ void ClaimEntryWindow::refuse(const Refusal &r)
 namespace {
 
 SaveContext saveContext(const EntryRules &rules, const QString &idNum, qint64 formSaves,
-                        const std::optional<OpenedParts> &opened)
+                        const std::optional<OpenedParts> &opened, const RecordMark &mark)
 {
     Globals &g = globals();
     return SaveContext{g.db(),
@@ -1220,7 +1225,9 @@ SaveContext saveContext(const EntryRules &rules, const QString &idNum, qint64 fo
                        g.settings.IsAllowEditPatientDays,
                        g.settings.IsPBEFImplementationdate,
                        formSaves,
-                       opened};
+                       opened,
+                       nullptr,
+                       &mark};
 }
 
 // Runs writes in one transaction; when they fail nothing of them stays, and
@@ -1241,14 +1248,20 @@ std::exception_ptr inOneTransaction(const std::function<void(db::Database &)> &w
 
 } // namespace
 
-SaveContext ClaimEntryWindow::saveContextFor(const QString &idNum) const
+MemberNotes ClaimEntryWindow::lookupNotes()
 {
-    return saveContext(rules_, idNum, formSaves_, opened_);
+    return memberNotes(mark_, globals().db(), rules_);
 }
 
-void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &saved)
+SaveContext ClaimEntryWindow::saveContextFor(const QString &idNum) const
+{
+    return saveContext(rules_, idNum, formSaves_, opened_, mark_);
+}
+
+void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &saved, RecordMark written)
 {
     formSaves_ = context.formSaves + 1;
+    mark_ = std::move(written);
     // What the save wrote is what the window knows as stored from now on;
     // the computation's saves stay as the window found them on opening, as
     // it shows the computation's parts as they were then. The charges it
@@ -1257,6 +1270,8 @@ void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &sa
         opened_->shown = computedParts(saved);
         opened_->computedCharges = false;
     }
+    // The employer's name and address saved are the records' now.
+    employerShown_ = {saved.claim.txtMember[5], saved.claim.txtMember[6]};
 }
 
 void ClaimEntryWindow::cmdSave_Click()
@@ -1286,9 +1301,13 @@ void ClaimEntryWindow::cmdSave_Click()
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
         const SaveContext context = saveContextFor(IdNum());
-        failed = inOneTransaction([&](db::Database &) { SaveEntries(context, f); });
+        RecordMark written;
+        failed = inOneTransaction([&](db::Database &db) {
+            SaveEntries(context, f);
+            written = markAfterSave(db);
+        });
         if (!failed)
-            savedWith(context, f);
+            savedWith(context, f, std::move(written));
     }
     if (failed) {
         showFailure(failed);
@@ -1340,8 +1359,11 @@ void ClaimEntryWindow::cmdPrint_Click()
 
     EntryForm saved = shown;
     QString memberType;
-    if (const std::exception_ptr failed =
-            inOneTransaction([&](db::Database &) { memberType = SaveForPrint(context, saved); })) {
+    RecordMark written;
+    if (const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
+            memberType = SaveForPrint(context, saved);
+            written = markAfterSave(db);
+        })) {
         fail(failed);
         return;
     }
@@ -1349,7 +1371,7 @@ void ClaimEntryWindow::cmdPrint_Click()
     // the clerk left it.
     if (const qsizetype type = saved.claim.cmbType.list.indexOf(memberType.trimmed()); type >= 0)
         saved.claim.cmbType.choose(static_cast<int>(type));
-    savedWith(context, saved);
+    savedWith(context, saved, std::move(written));
     isSaved_ = true;
     // The window shows what the save wrote or kept where it differs from the
     // screen: the computation's parts as the save found them.
@@ -1389,9 +1411,17 @@ void ClaimEntryWindow::cmdPrint_Click()
         fail(std::current_exception());
         return;
     }
-    if (const std::exception_ptr failed =
-            inOneTransaction([&](db::Database &) { WriteAfterPrint(context, shown, memberType, markPrinted); }))
+    // The writes after the print are measured against the member's rows as
+    // the print's save left them.
+    const SaveContext printed = saveContextFor(key);
+    if (const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
+            WriteAfterPrint(printed, shown, memberType, markPrinted);
+            written = markAfterSave(db);
+        })) {
         fail(failed);
+        return;
+    }
+    mark_ = std::move(written);
 }
 
 void ClaimEntryWindow::closeAfterFailedOpening()

@@ -191,6 +191,9 @@ void ClaimEntryWindow::connectMemberTab()
         QString name = txtMember[5]->text();
         QString address = txtMember[6]->text();
         const bool open = employerNumberChanged(txtEmplrNumber->text(), name, address);
+        // Emptied with the number, they show no employer's details.
+        if (!open)
+            employerShown_ = {};
         for (const auto &[box, text] : {std::pair{txtMember[5], name}, {txtMember[6], address}}) {
             if (box->text() != text)
                 box->setText(text);
@@ -257,9 +260,10 @@ void ClaimEntryWindow::memberNumberEntered(bool moveFocus)
     memberLookedUp_ = number;
     bool found = false;
     try {
+        const MemberNotes notes = lookupNotes();
         step([&](EntryForm &f) {
             found = memberEntered(g.db(), number, f, component(g.gClaim, "claim record"),
-                                  component(g.gZipCode, "zip code"));
+                                  component(g.gZipCode, "zip code"), &notes);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);
@@ -281,9 +285,10 @@ void ClaimEntryWindow::cmdMemberList_Click()
     bool found = false;
     try {
         const QStringList codes = component(g.gMembershipType, "membership type").MemberTypeCodes();
+        const MemberNotes notes = lookupNotes();
         step([&](EntryForm &f) {
             found = memberPicked(g.db(), f, codes, component(g.gMemberList, "member list"),
-                                 component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"));
+                                 component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"), &notes);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);
@@ -362,7 +367,10 @@ void ClaimEntryWindow::employerNumberEntered()
 {
     Lookup answer = Lookup::Empty;
     try {
-        step([&](EntryForm &f) { answer = entry::employerNumberEntered(f.claim, component(globals().gClaim, "claim record")); });
+        const MemberNotes notes = lookupNotes();
+        step([&](EntryForm &f) {
+            answer = entry::employerNumberEntered(f.claim, component(globals().gClaim, "claim record"), &notes);
+        });
     } catch (const std::exception &e) {
         handlerFailed(e);
         return;
@@ -378,9 +386,10 @@ void ClaimEntryWindow::cmdEmployerList_Click()
 {
     bool found = false;
     try {
+        const MemberNotes notes = lookupNotes();
         step([&](EntryForm &f) {
             found = employerPicked(f.claim, component(globals().gEmployerList, "employer list"),
-                                   component(globals().gClaim, "claim record"));
+                                   component(globals().gClaim, "claim record"), &notes);
         });
     } catch (const std::exception &e) {
         handlerFailed(e);

@@ -511,6 +511,9 @@ void frmMaternity::formLoad()
     entry::MaternityForm form = entry::newMaternityForm(g.gServerDate().isValid() ? g.gServerDate()
                                                                                   : QDateTime::currentDateTime());
     try {
+        // Before the record is read: a save of it from here on refuses this
+        // window's.
+        mark_ = entry::maternityMark(db, IdNum);
         entry::loadMaternity(db, IdNum, form);
     } catch (const std::exception &e) {
         // A record that cannot be read is not saved over with today's values.
@@ -526,9 +529,12 @@ void frmMaternity::cmdSave_Click()
         return;
     try {
         const WaitLine waiting(lblStatus);
-        entry::saveMaternity(globals().db(), IdNum, readForm());
+        entry::saveMaternity(globals().db(), IdNum, readForm(), mark_);
     } catch (const std::exception &e) {
-        ui::msgBox(failureText(e), ui::Buttons::OK, QStringLiteral("ERROR"));
+        // Another window's save since this one opened: refused in its words,
+        // the window keeping what the clerk typed.
+        if (!showClaimBeingSavedElsewhere(e))
+            ui::msgBox(failureText(e), ui::Buttons::OK, QStringLiteral("ERROR"));
         return;
     }
     ui::msgBox(entry::kMaternitySaved, ui::Buttons::OK);

@@ -92,6 +92,8 @@ private:
     // The check boxes the form shown last held no value for: read back with
     // the boxes, so that a save keeps them Null while they stay clear.
     entry::MaternityForm::NullColumns nullAsShown_;
+    // The record as the window read it (then as its last save wrote it).
+    RecordMark mark_;
 };
 
 // Opens the window on a claim, modally.

@@ -266,6 +266,8 @@ void ClaimRecord::clearClaim()
     Member.Employer.EmployerNumber.clear();
     Member.Employer.EmployerName.clear();
     Member.Employer.EmployerAddress.clear();
+    Member.Employer.KeepStoredName = false;
+    Member.Employer.KeepStoredAddress = false;
     Diagnoses.AdmittingDiagnosis.clear();
     Diagnoses.List.clear();
     Doctors.Physicians.clear();
@@ -435,9 +437,14 @@ int ClaimRecord::PaymentsObject::insertPayment(db::Database &db, const QString &
     return order;
 }
 
+QString employerKey(const QString &typed)
+{
+    return typed.trimmed();
+}
+
 bool employerDetailsOpen(const QString &employerNumber)
 {
-    return !employerNumber.trimmed().isEmpty();
+    return !employerKey(employerNumber).isEmpty();
 }
 
 bool employerDetailsStranded(const QString &employerNumber, const QStringList &details)
@@ -452,7 +459,7 @@ void ClaimRecord::SaveClaim()
     const QString key = IDNum.trimmed();
     if (key.isEmpty())
         throw db::DbError(QStringLiteral("The claim record holds no claim to save."));
-    const QString employer = Member.Employer.EmployerNumber.trimmed();
+    const QString employer = employerKey(Member.Employer.EmployerNumber);
     if (employerDetailsStranded(employer, {Member.Employer.EmployerName, Member.Employer.EmployerAddress}))
         throw db::DbError(kEmployerNumberNeeded);
     db::Transaction save(d);
@@ -500,15 +507,25 @@ void ClaimRecord::SaveClaim()
             columns << QStringLiteral("BirthDate");
             values.push_back(Member.BirthDate);
         }
-        db::upsert(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin}, columns,
-                   values);
+        db::writeChanged(d, QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberNumber")}, {pin}, columns,
+                         values);
     }
     // The employer's row is its number's, whether or not a member is given:
-    // its name and address shown are never dropped for want of a member.
-    if (employerDetailsOpen(employer))
-        db::upsert(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
-                   {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")},
-                   {Member.Employer.EmployerName, Member.Employer.EmployerAddress});
+    // its name and address changed are never dropped for want of a member.
+    if (employerDetailsOpen(employer)) {
+        QStringList columns;
+        db::Params values;
+        if (!Member.Employer.KeepStoredName) {
+            columns << QStringLiteral("EmployerName");
+            values.push_back(Member.Employer.EmployerName);
+        }
+        if (!Member.Employer.KeepStoredAddress) {
+            columns << QStringLiteral("EmployerAddress");
+            values.push_back(Member.Employer.EmployerAddress);
+        }
+        db::writeChanged(d, QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerNum")}, {employer},
+                         columns, values);
+    }
 
     for (int i = 1; i <= Diagnoses.List.Count(); ++i) {
         const DiagnosisRow &r = Diagnoses.List.Item(i);
@@ -590,9 +607,12 @@ bool ClaimRecord::MemberObject::LoadMember(const QString &memberPIN)
 
 bool ClaimRecord::EmployerObject::LoadEmployer(const QString &employerNumber)
 {
+    const QString key = employerKey(employerNumber);
+    if (key.isEmpty())
+        return false;
     const db::Recordset e = owner_.db().query(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress "
                                                              "FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                                              {employerNumber});
+                                              {key});
     if (e.isEmpty())
         return false;
     EmployerNumber = e.text(QStringLiteral("EmployerNum"));

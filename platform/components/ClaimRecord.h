@@ -26,6 +26,9 @@ namespace cd {
 // employer's number: a number (blanks aside) opens them to the clerk;
 // without one a save would have nowhere to store them.
 bool employerDetailsOpen(const QString &employerNumber);
+// The number an employer is kept by, as the look-up and every save read the
+// number typed: blanks around it aside.
+QString employerKey(const QString &typed);
 // Details given (blanks aside) without the number they are kept by, which a
 // save would drop: every save refuses them (kEmployerNumberNeeded).
 bool employerDetailsStranded(const QString &employerNumber, const QStringList &details);
@@ -92,7 +95,9 @@ public:
     // physicians 1 and 2, surgeons 1 to 4 and anesthesiologists 1 to 4.
     // Physicians 3 and 4 and the cardiologists keep what their own saves
     // stored. The employer's row is written by its number, with or without a
-    // member. Runs inside the caller's transaction when there is one, so a
+    // member. The member's and the employer's rows take only the values
+    // that differ from the stored ones (db::writeChanged): a claim saved as
+    // it was loaded writes nothing of either. Runs inside the caller's transaction when there is one, so a
     // failure leaves the whole save unwritten. A record without a key is no
     // claim to save, and an employer's name or address without the
     // employer's number could be stored nowhere (DbError, nothing written).
@@ -130,12 +135,19 @@ public:
     class EmployerObject {
     public:
         explicit EmployerObject(ClaimRecord &owner) : owner_(owner) {}
-        // Fills the three members from the employer of that number; false
-        // (members unchanged) when there is none.
+        // Fills the three members from the employer of that number, read as
+        // the save reads it (employerKey); false (members unchanged) when
+        // there is none.
         bool LoadEmployer(const QString &employerNumber);
         QString EmployerNumber;
         QString EmployerName;
         QString EmployerAddress;
+        // The name or address shown as the records held them, which the
+        // clerk did not change: the save leaves the stored one as it is, so
+        // that a name shown for another employer, or boxes a look-up left
+        // empty, never reach this employer's row.
+        bool KeepStoredName = false;
+        bool KeepStoredAddress = false;
 
     private:
         ClaimRecord &owner_;

@@ -17,4 +17,13 @@ namespace cd::db {
 void upsert(Database &db, const QString &table, const QStringList &keyColumns, const Params &keys,
             const QStringList &columns = {}, const Params &values = {});
 
+// The same write, of what differs alone: in the row that holds the key, the
+// columns whose stored value differs from the one given; the row added, as
+// upsert adds it, when there is none. A NULL and an empty text are alike, so
+// that an empty box never writes '' over NULL nor NULL over ''; a date-time
+// differs to the millisecond (a date given is the day's start). Answers
+// whether it wrote.
+bool writeChanged(Database &db, const QString &table, const QStringList &keyColumns, const Params &keys,
+                  const QStringList &columns, const Params &values);
+
 } // namespace cd::db

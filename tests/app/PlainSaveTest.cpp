@@ -12,7 +12,10 @@
 // count, who saved it and when, its encoder); the case type the entry copies
 // onto the claim's computation; the blank rows a first Save stores for the
 // empty rows of its grids; and an empty text where the records held NULL
-// (or back), which reads alike.
+// (or back), which reads alike, except in the member's and his employer's
+// rows, of which a plain Save writes nothing at all. An entry window and
+// Claim Form 1 saved in turn on one claim leave its member's employer
+// number NULL or empty as it was.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "entry/ui/DirectFiling.h"
@@ -51,6 +54,11 @@ const QMap<QString, QSet<QString>> kSetBySave = {
     {QStringLiteral("medicare.tbmedactual"), {QStringLiteral("casetype")}},
 };
 
+// The member's and his employer's rows, which both the entry windows and
+// Claim Form 1 write: a plain Save of either writes nothing of them, not
+// even an empty text over NULL.
+const QSet<QString> kNullKept = {QStringLiteral("medicare.tbmedmember"), QStringLiteral("medicare.tbmedemployer")};
+
 // The grids whose empty rows a first Save stores as blank rows, with the
 // columns that name a row.
 const QMap<QString, QSet<QString>> kGridRows = {
@@ -82,19 +90,20 @@ QString valueOf(const QString &cell)
     return cell.section(u'=', 1);
 }
 
-// A reading as a plain Save must leave it: NULL as an empty text, the
-// columns a Save sets left out.
+// A reading as a plain Save must leave it: NULL as an empty text (but in
+// the member's and employer's rows), the columns a Save sets left out.
 StoredRows comparable(const StoredRows &rows)
 {
     StoredRows out;
     for (auto it = rows.begin(); it != rows.end(); ++it) {
         const QSet<QString> skipped = kSetBySave.value(it.key());
+        const bool nullKept = kNullKept.contains(it.key());
         QStringList kept;
         for (const QString &row : it.value()) {
             QStringList cells;
             for (const QString &cell : cellsOf(row))
                 if (!skipped.contains(columnOf(cell)))
-                    cells << (valueOf(cell) == u"<null>" ? columnOf(cell) + u'=' : cell);
+                    cells << (valueOf(cell) == u"<null>" && !nullKept ? columnOf(cell) + u'=' : cell);
             kept << cells.join(u'|');
         }
         kept.sort();
@@ -155,6 +164,27 @@ protected:
     {
         ui::unloadAll();
         ProgramTest::TearDown();
+    }
+
+    // Claims of the All Case Rates schedule whose Claim Form 1 names the
+    // claim's member, their members' employer numbers (and their forms')
+    // made NULL on one and empty on the other.
+    QStringList sharedMembers(const QDateTime &allCaseRates)
+    {
+        const QStringList found =
+            keys(QStringLiteral("SELECT p.IDNum FROM Medicare.tbMedPatient p JOIN Medicare.tbMedForm1 f ON f.IDNum = "
+                                "p.IDNum AND f.MemberNumber = p.MemberNumber JOIN Patient_Data.tbPatient s ON s.IDNum "
+                                "= p.IDNum WHERE p.AdmDate >= ? AND p.MemberNumber <> '' ORDER BY p.IDNum LIMIT 2"),
+                 {allCaseRates});
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const QVariant none = i == 0 ? QVariant() : QVariant(QString());
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = ? WHERE MemberNumber = "
+                                        "(SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?)"),
+                         {none, found[i]});
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = ? WHERE IDNum = ?"),
+                         {none, found[i]});
+        }
+        return found;
     }
 
     QStringList keys(const QString &statement, const db::Params &params = {})
@@ -256,6 +286,11 @@ TEST_P(PlainSave, EveryWindowThatSavesAClaimWritesBackWhatIsStored)
          form1Save()},
         {"maternity records",
          keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedMaternity ORDER BY IDNum LIMIT 3")), maternitySave()},
+        {"the entry window, then Claim Form 1, on one claim", sharedMembers(acr),
+         [entry = entrySave<frmEntryACR>(), form1 = form1Save()](const QString &key) {
+             entry(key);
+             form1(key);
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);

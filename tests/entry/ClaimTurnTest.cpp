@@ -49,7 +49,11 @@ TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
         {"the filed mark of a direct filing", "900001D", [&] { entry::writeFiledFlag(d, QStringLiteral("900001D"), true); }},
         {"the tracking number", "1001",
          [&] { entry::storeTrackingNumber(d, QStringLiteral("1001"), QStringLiteral("TN-2024-0001")); }},
-        {"the maternity record", "1001", [&] { entry::saveMaternity(d, QStringLiteral("1001"), entry::MaternityForm{}); }},
+        {"the maternity record", "1001",
+         [&] {
+             RecordMark mark = entry::maternityMark(d, QStringLiteral("1001"));
+             entry::saveMaternity(d, QStringLiteral("1001"), entry::MaternityForm{}, mark);
+         }},
         {"the admitting membership type", "1001",
          [&] { entry::storeAdmittingType(d, QStringLiteral("1001"), QStringLiteral("GSIS")); }},
         {"the admitting membership type of a visit", "2001B",

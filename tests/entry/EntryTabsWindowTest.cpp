@@ -21,6 +21,7 @@
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/WriteStops.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
 #include "tests/support/TickBox.h"
 
@@ -282,6 +283,99 @@ TEST_P(EntryTabs, AnEmployersDetailsAreOpenOnlyWithItsNumberAndNeverDropped)
     employerSaved(shown<frmEntry>(QStringLiteral("1002")), QStringLiteral("1002"));
     employerSaved(shown<frmOldEntry>(QStringLiteral("1003")), QStringLiteral("1003"));
     employerSaved(shown<frmDirect>(QStringLiteral("1004")), QStringLiteral("1004"));
+}
+
+// An employer's number typed with blanks around it and entered in the
+// member tab of every entry window is that employer's: its name and address
+// show, and a save leaves its row as stored and gives the member its
+// number.
+TEST_P(EntryTabs, AnEmployersNumberTypedWithBlanksAroundItIsThatEmployers)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('20-200000155-9', 'AGILA GARMENTS CO.', 'MABINI ST., LIPA', "
+                                "'0437561234')"));
+    const QString agila = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress, ContactNum FROM "
+                                         "Medicare.tbMedEmployer");
+    const QStringList stored = rowTexts(db(), agila);
+    const auto entered = [&](ClaimEntryWindow &w) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        enterTyped(w.txtEmplrNumber, QStringLiteral("  20-200000155-9  "));
+        EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("20-200000155-9"));
+        EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("AGILA GARMENTS CO."));
+        EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("MABINI ST., LIPA"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_TRUE(w.isSaved());
+        EXPECT_EQ(rowTexts(db(), agila), stored);
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")),
+                  QVariant(QStringLiteral("20-200000155-9")));
+        ui::unloadAll();
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = NULL"));
+    };
+    for (const char *key : {"1001", "1002", "1003", "1004"})
+        admission(QString::fromLatin1(key));
+    entered(shown(QStringLiteral("1001")));
+    entered(shown<frmEntry>(QStringLiteral("1002")));
+    entered(shown<frmOldEntry>(QStringLiteral("1003")));
+    entered(shown<frmDirect>(QStringLiteral("1004")));
+}
+
+// A save of every entry window writes an employer's name or address only
+// where the clerk changed what the window showed of it: a number typed
+// without its look-up leaves the name and address shown for the employer
+// before, which reach no employer's row; one not on file shows none, and
+// what the clerk types then is its own.
+TEST_P(EntryTabs, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA'), ('E-88', 'SUGAR CENTRAL', "
+                                "'CALAMBA, LAGUNA')"));
+    const QString employers = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
+                                             "Medicare.tbMedEmployer ORDER BY EmployerNum");
+    const auto saved = [&](ClaimEntryWindow &w, bool emptiedFirst) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        const QStringList stored = rowTexts(db(), employers);
+        EXPECT_EQ(w.txtMember[5]->text(), QStringLiteral("RICE MILL INC."));
+        // Typed alone: the boxes still show RICE MILL's details, or none
+        // once the number was emptied.
+        if (emptiedFirst)
+            w.txtEmplrNumber->clear();
+        w.txtEmplrNumber->setText(QStringLiteral("E-88"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(rowTexts(db(), employers), stored);
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")), QVariant(QStringLiteral("E-88")));
+        ui::unloadAll();
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
+    };
+    const auto typedForANewOne = [&](ClaimEntryWindow &w) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        enterTyped(w.txtEmplrNumber, QStringLiteral("E-99"));
+        EXPECT_EQ(w.txtMember[5]->text() + w.txtMember[6]->text(), QString()) << "not on file";
+        w.txtMember[5]->setText(QStringLiteral("NEW MILL"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-99'")),
+                  QVariant(QStringLiteral("NEW MILL")));
+        ui::unloadAll();
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-99'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
+    };
+    for (int key = 1001; key <= 1012; ++key)
+        admission(QString::number(key));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
+    for (const bool emptiedFirst : {false, true}) {
+        SCOPED_TRACE(emptiedFirst ? "the number emptied, then another's typed" : "another's number typed");
+        const int k = emptiedFirst ? 1005 : 1001;
+        saved(shown(QString::number(k)), emptiedFirst);
+        saved(shown<frmEntry>(QString::number(k + 1)), emptiedFirst);
+        saved(shown<frmOldEntry>(QString::number(k + 2)), emptiedFirst);
+        saved(shown<frmDirect>(QString::number(k + 3)), emptiedFirst);
+    }
+    typedForANewOne(shown(QStringLiteral("1009")));
+    typedForANewOne(shown<frmEntry>(QStringLiteral("1010")));
+    typedForANewOne(shown<frmOldEntry>(QStringLiteral("1011")));
+    typedForANewOne(shown<frmDirect>(QStringLiteral("1012")));
 }
 
 // A new visit shows the member's employer with its number in every entry

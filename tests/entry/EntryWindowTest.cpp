@@ -10,6 +10,7 @@
 #include "common/Sites.h"
 #include "common/ui/ApprovalDialog.h"
 #include "entry/ClaimSave.h"
+#include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
@@ -25,6 +26,7 @@
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/SavedElsewhere.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
@@ -477,6 +479,161 @@ TEST_P(EntryWindow, ThePrinterClosesTheWindowAndTheWritesUseTheValuesShown)
     EXPECT_EQ(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
               QVariant(QStringLiteral("190500000001")));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '1001'")).toInt(), 3);
+}
+
+// A window left open while Claim Form 1, in this window or at another
+// workstation, saved the member's rows (its save counts no claim-form save):
+// each entry window's Save, the save before its print and the direct
+// filing's waiver are refused with a word, write nothing and leave the
+// window open with what the clerk typed; a window opened after that save has
+// seen it, saves, and saves again after its own.
+TEST_P(EntryWindow, ASaveOfTheMembersRowsSinceTheOpeningRefusesEverySave)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA')"));
+    admission(QStringLiteral("1000"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI', EmployerNum = 'E-77'"));
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '010000000001'"));
+    OtherWorkstation other(fresh());
+    enum Path { Save, Print, Waiver };
+    const struct {
+        const char *what;
+        std::function<ClaimEntryWindow &(const QString &)> open;
+        Path path;
+    } windows[] = {
+        {"All Case Rates, Save", [this](const QString &k) -> ClaimEntryWindow & { return opened(k); }, Save},
+        {"All Case Rates, Print", [this](const QString &k) -> ClaimEntryWindow & { return opened(k); }, Print},
+        {"New schedule, Save", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmEntry>(k); }, Save},
+        {"New schedule, Print", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmEntry>(k); }, Print},
+        {"old schedule, Save", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmOldEntry>(k); }, Save},
+        {"old schedule, Print", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmOldEntry>(k); },
+         Print},
+        {"direct filing, Save", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmDirect>(k); }, Save},
+        {"direct filing, Print", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmDirect>(k); },
+         Print},
+        {"direct filing, the waiver", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmDirect>(k); },
+         Waiver},
+    };
+    // What Claim Form 1 writes of the member that the window shows and its
+    // save writes too; the patient's own number only the All Case Rates
+    // window's save writes.
+    const struct {
+        const char *what;
+        const char *saved, *read;
+        bool allCaseRatesAlone;
+    } theirs[] = {
+        {"the member's street", "UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS'",
+         "SELECT HouseStreet FROM Medicare.tbMedMember", false},
+        {"the employer's name", "UPDATE Medicare.tbMedEmployer SET EmployerName = 'THEIRS'",
+         "SELECT EmployerName FROM Medicare.tbMedEmployer", false},
+        {"the patient's own number", "UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'THEIRS'",
+         "SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster", true},
+    };
+    const auto save = [&](ClaimEntryWindow &w, Path path) {
+        switch (path) {
+        case Save:
+            w.cmdSave_Click();
+            break;
+        case Print:
+            w.cmdPrint_Click();
+            break;
+        case Waiver:
+            named<QLineEdit>(w, QStringLiteral("txtAmount"))->setText(QStringLiteral("250.5"));
+            static_cast<frmDirect &>(w).cmdPrintWaiver_Click();
+            break;
+        }
+    };
+    const QString firstName = QStringLiteral("SELECT FirstName FROM Medicare.tbMedMember");
+    int n = 0;
+    for (const auto &window : windows) {
+        for (const auto &their : theirs) {
+            const bool writes = !their.allCaseRatesAlone || QString::fromLatin1(window.what).startsWith(u"All");
+            for (const bool clerkTyped : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(window.what), QLatin1String(their.what),
+                                      clerkTyped ? QStringLiteral("the clerk changed another") : QStringLiteral("unchanged"))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admission(key);
+                ClaimEntryWindow &w = window.open(key);
+                other.save(QString::fromLatin1(their.saved));
+                if (clerkTyped)
+                    w.txtMember[7]->setText(QStringLiteral("MINE"));
+                if (writes)
+                    expectRefusedAsChangedElsewhere(ui);
+                save(w, window.path);
+                ui.verify();
+                if (writes) {
+                    EXPECT_TRUE(navigator.take().empty()) << "nothing printed";
+                    EXPECT_TRUE(w.isLoaded());
+                    EXPECT_FALSE(w.isSaved());
+                    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '%1'")
+                                        .arg(key))
+                                  .toInt(),
+                              0)
+                        << "nothing written";
+                    EXPECT_EQ(w.txtMember[7]->text(), clerkTyped ? QStringLiteral("MINE") : QStringLiteral("JUAN"));
+                }
+                EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QStringLiteral("THEIRS"));
+                EXPECT_EQ(value(firstName).toString(), writes || !clerkTyped ? QStringLiteral("JUAN") : QStringLiteral("MINE"));
+                ui::unloadAll();
+                navigator.take();
+
+                // Opened after that save, the window saves, and saves again.
+                const QString again = QString::number(1001 + n++);
+                admission(again);
+                ClaimEntryWindow &later = window.open(again);
+                later.txtMember[7]->setText(QStringLiteral("LATER"));
+                save(later, window.path);
+                ui.verify();
+                EXPECT_EQ(value(firstName).toString(), QStringLiteral("LATER"));
+                EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QStringLiteral("THEIRS"));
+                if (window.path != Save) {
+                    later.txtMember[7]->setText(QStringLiteral("LATER AGAIN"));
+                    save(later, window.path);
+                    ui.verify();
+                    EXPECT_EQ(value(firstName).toString(), QStringLiteral("LATER AGAIN"));
+                }
+                ui::unloadAll();
+                navigator.take();
+                db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI', "
+                                            "FirstName = 'JUAN', EmployerNum = 'E-77'"));
+                db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'RICE MILL INC.'"));
+                db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '010000000001'"));
+            }
+        }
+    }
+
+    // While the printer is open, another save of the member's rows refuses
+    // the writes after it: the member's sex saved meanwhile stays.
+    admission(QStringLiteral("1999"));
+    frmEntryACR &w = opened(QStringLiteral("1999"));
+    navigator.whileOpen = [&](const nav::WindowRequest &) {
+        other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'F'"));
+    };
+    expectRefusedAsChangedElsewhere(ui);
+    w.cmdPrint_Click();
+    ui.verify();
+    navigator.whileOpen = {};
+    EXPECT_EQ(navigator.take().size(), 1) << "printed";
+    EXPECT_EQ(value(QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember")), QVariant(QStringLiteral("F")));
+    ui::unloadAll();
+
+    // A member the clerk looks up is measured from the look-up on.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, HouseStreet) "
+                                "VALUES ('190509999999', 'SY', 'LEA', 'OLD ST.')"));
+    admission(QStringLiteral("1998"));
+    frmEntryACR &looked = shown(QStringLiteral("1998"));
+    enterTyped(looked.txtMemNumber, QStringLiteral("190509999999"));
+    EXPECT_EQ(looked.txtMember[1]->text(), QStringLiteral("OLD ST."));
+    other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' WHERE MemberNumber = "
+                              "'190509999999'"));
+    expectRefusedAsChangedElsewhere(ui);
+    looked.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                   "'190509999999'")),
+              QVariant(QStringLiteral("THEIRS")));
 }
 
 // A window left open while another workstation saved the claim: its Save

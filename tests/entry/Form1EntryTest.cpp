@@ -361,6 +361,59 @@ TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
     }
 }
 
+// A save writes an employer's name or address only where the clerk changed
+// what the window showed of it: a number typed without its look-up leaves
+// the name and address shown for the employer before, which reach no
+// employer's row; one not on file shows none, and what the clerk types then
+// is its own; a name changed for the employer shown is stored for it.
+TEST_P(Form1, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE')"));
+    const auto employers = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
+                                             "Medicare.tbMedEmployer ORDER BY EmployerNum"))
+            .join(u' ');
+    };
+    const QString stored = QStringLiteral("01-2345678-9|ACME TRADING|CEBU CITY 02-0000000-2|BETA CORP|MANDAUE");
+    const struct {
+        const char *what, *number;
+        bool entered;
+        const char *name; // typed into the name box (none: left)
+        QString after;
+    } cases[] = {
+        {"another's number typed alone", "02-0000000-2", false, nullptr, stored},
+        {"the number emptied, then another's typed", "02-0000000-2", false, nullptr, stored},
+        {"a number not on file, entered, a name typed", "09-9999999-9", true, "NEW MILL",
+         stored + QStringLiteral(" 09-9999999-9|NEW MILL|")},
+        {"the name of the employer shown changed", "01-2345678-9", false, "ACME TRADING CORP.",
+         QStringLiteral("01-2345678-9|ACME TRADING CORP.|CEBU CITY 02-0000000-2|BETA CORP|MANDAUE")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        ASSERT_EQ(f.txtMember[14], QStringLiteral("ACME TRADING"));
+        if (QString::fromLatin1(c.what).contains(u"emptied"))
+            f.setEmplrNumber(QString());
+        f.setEmplrNumber(QString::fromLatin1(c.number));
+        if (c.entered)
+            f.employerNumberEntered();
+        if (c.name)
+            f.txtMember[14] = QString::fromLatin1(c.name);
+        f.cmdCheckMDR_Click();
+        ASSERT_TRUE(f.closeRequested);
+        EXPECT_EQ(employers(), c.after);
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")).toString(),
+                  QString::fromLatin1(c.number));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = '09-9999999-9'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'ACME TRADING' WHERE "
+                                    "EmployerNum = '01-2345678-9'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = '01-2345678-9'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = '01-2345678-9'"));
+    }
+}
+
 // The contact box speaks for the employer shown. However another employer
 // comes (Enter on its number, the employer list, a member with his
 // employer, its number typed alone), the box shows that employer's stored
@@ -506,8 +559,10 @@ TEST_P(Form1, ThePatientsNumbersAreWrittenAndToldOnlyWhenChanged)
 
 // Two Claim Form 1 windows open on one claim at two workstations, the
 // member shown as GSIS. The other saves the member with another membership
-// type; this one's save then keeps that type unless its clerk changed the
-// type himself. A member without a stored type takes the type shown.
+// type; this one's save is then refused, whether or not its clerk changed
+// the type himself, and the type saved there stays. With no save since, a
+// type left as shown is the member's stored one, the clerk's own change is
+// written, and a member without a stored type takes the type shown.
 TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
 {
     OtherWorkstation atOther(fresh(), QStringLiteral("E007"));
@@ -519,7 +574,8 @@ TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
         const char *why;
     } cases[] = {
         {2, -1, "190501234567", "3", "the type saved since stays"},
-        {2, 0, "190501234567", "1", "the clerk's own change is written"},
+        {2, 0, "190501234567", "3", "the clerk's own change is refused over the type saved since"},
+        {-1, 0, "190501234567", "1", "the clerk's own change is written"},
         {-1, -1, "190501234567", "2", "nothing saved since"},
         {-1, -1, "190599999999", "2", "a new member takes the type shown"},
     };
@@ -541,8 +597,13 @@ TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
         if (k.chosen >= 0)
             here.cmbType.choose(k.chosen);
         here.setMemNumber(QString::fromLatin1(k.member));
-        here.cmdCheckMDR_Click();
-        EXPECT_TRUE(here.closeRequested);
+        if (k.savedThere >= 0) {
+            EXPECT_THROW(here.cmdCheckMDR_Click(), RecordChanged);
+            EXPECT_FALSE(here.closeRequested);
+        } else {
+            here.cmdCheckMDR_Click();
+            EXPECT_TRUE(here.closeRequested);
+        }
         EXPECT_EQ(value(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
                         {QString::fromLatin1(k.member)})
                       .toString(),

@@ -79,7 +79,8 @@ TEST_P(Form1Print, TheFormsOfAClaimSavedHereShowItsValues)
     m.dtpDeliveryDate = QDate(2024, 3, 8);
     m.dtpDeliveryTime = QTime(14, 5);
     m.txtPostPartumRemarks[6] = QStringLiteral("MARCH 22");
-    entry::saveMaternity(db(), QStringLiteral("1001"), m);
+    RecordMark mark = entry::maternityMark(db(), QStringLiteral("1001"));
+    entry::saveMaternity(db(), QStringLiteral("1001"), m, mark);
 
     const QString maternity = printed(nav::Viewer::frmView2, {{"WhatReport", 4}, {"IdNum", "1001"}});
     for (const char *text : {"MATERNITY CARE PACKAGE", "DEMO GENERAL HOSPITAL", "DIAZ, ROSA LIM", "1001", "190501234567",

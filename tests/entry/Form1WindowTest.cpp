@@ -6,6 +6,7 @@
 // the maternity window's new record, save and print request, a record that
 // cannot be read, and its keys.
 #include "coding/ui/MedType.h"
+#include "common/ui/PatientSearch.h"
 #include "entry/ui/Form1Entry.h"
 #include "entry/ui/Maternity.h"
 #include "platform/ui/Controls.h"
@@ -16,6 +17,8 @@
 #include "tests/support/Clerk.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/SavedElsewhere.h"
+#include "tests/support/StoredRows.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
@@ -165,6 +168,187 @@ TEST_P(Form1Window, TheContactBoxShowsTheEmployerChosensOwn)
     EXPECT_EQ(value(QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE EmployerNum = '02-0000000-2'"))
                   .toString(),
               QStringLiteral("0322222222"));
+}
+
+// An employer's number typed with blanks around it and entered is that
+// employer's: the boxes show its name, address and contact number, and a
+// save leaves its row as stored.
+TEST_P(Form1Window, AnEmployersNumberTypedWithBlanksAroundItIsThatEmployers)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('20-200000027-7', 'AGILA ELECTRONICS SERVICES', "
+                                "'214 Jacinto St.', '0495159195')"));
+    const QString agila = QStringLiteral("SELECT EmployerNum, ContactNum, EmployerName, EmployerAddress FROM "
+                                         "Medicare.tbMedEmployer WHERE EmployerName LIKE 'AGILA%'");
+    const QStringList stored = rowTexts(db(), agila);
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.optRelative[0]->setChecked(true);
+    w.txtEmplrNumber->setFocus();
+    w.txtEmplrNumber->selectAll();
+    QTest::keyClicks(w.txtEmplrNumber, QStringLiteral("  20-200000027-7  "));
+    QTest::keyClick(w.txtEmplrNumber, Qt::Key_Return);
+    EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("20-200000027-7"));
+    EXPECT_EQ(w.txtMember[14]->text(), QStringLiteral("AGILA ELECTRONICS SERVICES"));
+    EXPECT_EQ(w.txtMember[13]->text(), QStringLiteral("214 Jacinto St."));
+    EXPECT_EQ(w.txtEmpContactNum->text(), QStringLiteral("0495159195"));
+    w.cmdCheckMDR_Click();
+    ui.verify();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(rowTexts(db(), agila), stored);
+    EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")).toString(),
+              QStringLiteral("20-200000027-7"));
+}
+
+// A Claim Form 1 window left open while an entry window, another Claim
+// Form 1 or another workstation saved a row it writes: its Save, however
+// the claim came in (the menu, the patient search), and the deletion of an
+// other-hospital row are refused with a word, write nothing and keep the
+// window with what the clerk typed; a window opened after that save has
+// seen it, saves, and saves again.
+TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
+                                "ConfinementPeriod) VALUES ('190501234567', 1, 'CHONG HUA', '12/28/2019-01/03/2020')"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"));
+    OtherWorkstation other(fresh());
+    enum Way { Menu, Search };
+    enum Path { Save, DeleteRow };
+    const struct {
+        const char *what;
+        Way way;
+        Path path;
+    } paths[] = {
+        {"opened from the menu, Save", Menu, Save},
+        {"found by the patient search, Save", Search, Save},
+        {"opened from the menu, an other hospital deleted", Menu, DeleteRow},
+    };
+    // Each with the value the other save left, and the one a window opened
+    // after it saves: the same, but for the number the stay was claimed
+    // under, which Claim Form 1 writes from the member number it shows.
+    const struct {
+        const char *what;
+        const char *saved, *read, *theirs, *after, *restore;
+    } theirs[] = {
+        {"the member's street, as an entry window saves it",
+         "UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS'", "SELECT HouseStreet FROM Medicare.tbMedMember",
+         "THEIRS", "THEIRS", "UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI'"},
+        {"the employer's name", "UPDATE Medicare.tbMedEmployer SET EmployerName = 'THEIRS'",
+         "SELECT EmployerName FROM Medicare.tbMedEmployer", "THEIRS", "THEIRS",
+         "UPDATE Medicare.tbMedEmployer SET EmployerName = 'ACME TRADING'"},
+        {"the employer's contact number", "UPDATE Medicare.tbMedEmployer SET ContactNum = '0329999999'",
+         "SELECT ContactNum FROM Medicare.tbMedEmployer", "0329999999", "0329999999",
+         "UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"},
+        {"the relationship", "UPDATE Medicare.tbMedRelationship SET Relationship = 'C'",
+         "SELECT Relationship FROM Medicare.tbMedRelationship", "C", "C",
+         "UPDATE Medicare.tbMedRelationship SET Relationship = 'S'"},
+        {"an other hospital", "UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'THEIRS'",
+         "SELECT HospitalName FROM Medicare.tbPHICOtherHospital", "THEIRS", "THEIRS",
+         "UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'CHONG HUA'"},
+        {"the member number the stay was claimed under, as an entry window saves it",
+         "UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = 'THEIRS'",
+         "SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'", "THEIRS", "190501234567",
+         "UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = '190501234567'"},
+        {"the patient's own number", "UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'THEIRS'",
+         "SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster", "THEIRS", "THEIRS",
+         "UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = '010000000001'"},
+    };
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = '190501234567'"));
+    const auto open = [&](Way way) -> frmForm1Entry & {
+        choose(way == Menu ? QStringLiteral("1001") : QString());
+        openForm1Entry(false);
+        auto &w = ui::instance<frmForm1Entry>();
+        if (way == Search) {
+            ui.expectDialog<frmSearch>([](frmSearch &) {
+                globals().gForm1Key = QStringLiteral("H1");
+                globals().gForm1IdNum = QStringLiteral("1001");
+            });
+            w.cmdSearch_Click();
+            ui.verify();
+        }
+        EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral("1001"));
+        return w;
+    };
+    const auto save = [](frmForm1Entry &w, Path path) {
+        if (path == Save) {
+            w.cmdCheckMDR_Click();
+            return;
+        }
+        w.geList->setRow(1);
+        w.cmdDelete_Click();
+    };
+    const QString firstName = QStringLiteral("SELECT FirstName FROM Medicare.tbMedMember");
+    const QString otherHospitals = QStringLiteral("SELECT COUNT(*) FROM Medicare.tbPHICOtherHospital");
+    for (const auto &path : paths) {
+        for (const auto &their : theirs) {
+            for (const bool clerkTyped : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(path.what), QLatin1String(their.what),
+                                      clerkTyped ? QStringLiteral("the clerk changed another")
+                                                 : QStringLiteral("unchanged"))
+                                 .toStdString());
+                frmForm1Entry &w = open(path.way);
+                other.save(QString::fromLatin1(their.saved));
+                if (clerkTyped)
+                    w.txtMember[5]->setText(QStringLiteral("MINE"));
+                expectRefusedAsChangedElsewhere(ui);
+                save(w, path.path);
+                ui.verify();
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(w.txtMember[5]->text(), clerkTyped ? QStringLiteral("MINE") : QStringLiteral("PEDRO"));
+                EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QString::fromLatin1(their.theirs));
+                EXPECT_EQ(value(firstName).toString(), QStringLiteral("PEDRO"));
+                EXPECT_EQ(value(otherHospitals).toInt(), 1);
+                ui::unloadAll();
+
+                // Opened after that save, the window saves; after its own
+                // deletion, it saves again.
+                frmForm1Entry &later = open(path.way);
+                later.txtMember[5]->setText(QStringLiteral("LATER"));
+                save(later, path.path);
+                ui.verify();
+                if (path.path == DeleteRow) {
+                    EXPECT_EQ(value(otherHospitals).toInt(), 0);
+                    later.cmdCheckMDR_Click();
+                    ui.verify();
+                } else {
+                    EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QString::fromLatin1(their.after));
+                }
+                EXPECT_FALSE(later.isVisible()) << "saved and closed";
+                EXPECT_EQ(value(firstName).toString(), QStringLiteral("LATER"));
+                ui::unloadAll();
+                db().execute(QString::fromLatin1(their.restore));
+                db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET FirstName = 'PEDRO'"));
+                if (value(otherHospitals).toInt() == 0)
+                    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, "
+                                                "HospitalName, ConfinementPeriod) VALUES ('190501234567', 1, "
+                                                "'CHONG HUA', '12/28/2019-01/03/2020')"));
+            }
+        }
+    }
+
+    // A member the clerk looks up is measured from the look-up on.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, HouseStreet, "
+                                "ZipCode) VALUES ('190509999999', 'SY', 'LEA', 'OLD ST.', '6000')"));
+    frmForm1Entry &w = open(Menu);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    w.txtMemNumber->setFocus();
+    w.txtMemNumber->selectAll();
+    QTest::keyClicks(w.txtMemNumber, QStringLiteral("190509999999"));
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(w.txtMember[11]->text(), QStringLiteral("OLD ST."));
+    other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' WHERE MemberNumber = "
+                              "'190509999999'"));
+    expectRefusedAsChangedElsewhere(ui);
+    w.cmdCheckMDR_Click();
+    ui.verify();
+    EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                   "'190509999999'")),
+              QVariant(QStringLiteral("THEIRS")));
 }
 
 TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)

@@ -8,9 +8,11 @@
 #include "platform/report/Report.h"
 #include "platform/ui/DateControls.h"
 #include "tests/entry/Form1Fixture.h"
+#include "tests/support/SavedElsewhere.h"
 #include "tests/support/StoredRows.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -143,12 +145,13 @@ class Maternity : public Form1Test {};
 TEST_P(Maternity, ASaveReadsBackIntoEveryControl)
 {
     const MaternityForm saved = filled();
-    entry::saveMaternity(db(), QStringLiteral("1001 "), saved);
+    RecordMark mark = entry::maternityMark(db(), QStringLiteral("1001 "));
+    entry::saveMaternity(db(), QStringLiteral("1001 "), saved, mark);
     MaternityForm read = entry::newMaternityForm(on(2020, 1, 1));
     ASSERT_TRUE(entry::loadMaternity(db(), QStringLiteral(" 1001"), read));
     EXPECT_EQ(read, saved);
-    // Saved again, it is still one record.
-    entry::saveMaternity(db(), QStringLiteral("1001"), read);
+    // Saved again, it is still one record: the save knows its own.
+    entry::saveMaternity(db(), QStringLiteral("1001"), read, mark);
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedMaternity")), 1);
     MaternityForm none;
     EXPECT_FALSE(entry::loadMaternity(db(), QStringLiteral("1002"), none));
@@ -227,7 +230,8 @@ protected:
     void store(const StoredRecord &c)
     {
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMaternity"));
-        entry::saveMaternity(db(), QStringLiteral("1001"), filled());
+        RecordMark mark = entry::maternityMark(db(), QStringLiteral("1001"));
+        entry::saveMaternity(db(), QStringLiteral("1001"), filled(), mark);
         db::Params values(c.values.begin(), c.values.end());
         values.insert(values.end(), c.flags.begin(), c.flags.end());
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PrenatalDate = ?, MenstrualHistLMP = ?, "
@@ -295,6 +299,65 @@ TEST_P(MaternityWindow, APlainSaveWritesBackWhatIsStored)
         save(w);
         EXPECT_EQ(storedChanges(stored, storedRows(db())), QStringList());
         w.cmdExit_Click();
+    }
+}
+
+// A maternity window left open while another workstation saved the claim's
+// record, or made one where there was none: its Save is refused with a
+// word, writes nothing and keeps the window with what the clerk typed; one
+// opened after that save has seen it, saves, and saves again.
+TEST_P(MaternityWindow, ASaveOfTheRecordSinceTheOpeningIsRefused)
+{
+    OtherWorkstation other(fresh());
+    const QDateTime theirs(QDate(2024, 1, 15), QTime(0, 0));
+    const QString prenatal = QStringLiteral("SELECT PrenatalDate FROM Medicare.tbMedMaternity");
+    const QString menarche = QStringLiteral("SELECT MenarcheAge FROM Medicare.tbMedMaternity");
+    const struct {
+        const char *what;
+        bool stored;
+        const char *saved;
+    } records[] = {
+        {"a stored record, its prenatal date saved", true,
+         "UPDATE Medicare.tbMedMaternity SET PrenatalDate = ?"},
+        {"no record yet, one made", false,
+         "INSERT INTO Medicare.tbMedMaternity (IDNum, PrenatalDate, MenarcheAge) VALUES ('1001', ?, '12')"},
+    };
+    for (const auto &r : records) {
+        for (const bool clerkTyped : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2")
+                             .arg(QLatin1String(r.what), clerkTyped ? QStringLiteral("the clerk changed another")
+                                                                    : QStringLiteral("unchanged"))
+                             .toStdString());
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMaternity"));
+            if (r.stored)
+                store(kStoredRecords[1]);
+            frmMaternity &w = opened();
+            const QString shown = w.txtMenarcheAge->text();
+            other.save(QString::fromLatin1(r.saved), {theirs});
+            const QString kept = value(menarche).toString();
+            if (clerkTyped)
+                w.txtMenarcheAge->setText(QStringLiteral("9"));
+            expectRefusedAsChangedElsewhere(ui);
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_TRUE(navigator.take().empty()) << "no form asked for";
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_EQ(w.txtMenarcheAge->text(), clerkTyped ? QStringLiteral("9") : shown);
+            EXPECT_EQ(value(prenatal).toDateTime(), theirs);
+            EXPECT_EQ(value(menarche).toString(), kept);
+            EXPECT_EQ(count(QStringLiteral("Medicare.tbMedMaternity")), 1);
+            w.cmdExit_Click();
+
+            frmMaternity &later = opened();
+            later.txtMenarcheAge->setText(QStringLiteral("14"));
+            save(later);
+            EXPECT_EQ(value(prenatal).toDateTime(), theirs);
+            EXPECT_EQ(value(menarche).toString(), QStringLiteral("14"));
+            later.txtMenarcheAge->setText(QStringLiteral("15"));
+            save(later);
+            EXPECT_EQ(value(menarche).toString(), QStringLiteral("15"));
+            later.cmdExit_Click();
+        }
     }
 }
 

@@ -561,6 +561,57 @@ TEST_P(DatabaseTest, UpsertAddsOrSetsTheRowOfAKey)
     EXPECT_THROW(db::upsert(db(), table, key, {"1001"}), db::DbError);
 }
 
+// A write of what differs: a new key's row is added whole; a stored row
+// takes only the columns whose value differs, a NULL and an empty text
+// alike either way, a date as its day's start and a date-time to the
+// millisecond; it answers whether it wrote.
+TEST_P(DatabaseTest, AWriteOfWhatDiffersLeavesWhatIsStoredAlike)
+{
+    const QString table = QStringLiteral("Medicare.tbMedMember");
+    const QStringList key{QStringLiteral("MemberNumber")};
+    const QStringList columns{QStringLiteral("LastName"), QStringLiteral("EmployerNum"), QStringLiteral("BirthDate")};
+    const auto row = [this] {
+        const db::Recordset rs =
+            db().query("SELECT LastName, EmployerNum, BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = 'M1'");
+        QStringList cells;
+        for (int c = 0; c < rs.fieldCount(); ++c) {
+            const QVariant v = rs.valueAt(0, c);
+            cells << (v.isNull() ? QStringLiteral("<null>")
+                      : v.typeId() == QMetaType::QDateTime ? v.toDateTime().toString(Qt::ISODateWithMs)
+                                                           : v.toString());
+        }
+        return cells.join(u'|');
+    };
+    const QDateTime born(QDate(1975, 2, 3), QTime(8, 0, 0, 250));
+    EXPECT_TRUE(db::writeChanged(db(), table, key, {"M1"}, columns, {"DIAZ", QVariant(), born}));
+    EXPECT_EQ(row(), QStringLiteral("DIAZ|<null>|1975-02-03T08:00:00.250"));
+    const struct {
+        const char *what;
+        db::Params values;
+        bool wrote;
+        const char *after;
+    } cases[] = {
+        {"as stored, an empty text over NULL", {"DIAZ", QString(""), born}, false,
+         "DIAZ|<null>|1975-02-03T08:00:00.250"},
+        {"a millisecond", {"DIAZ", QVariant(), born.addMSecs(1)}, true, "DIAZ|<null>|1975-02-03T08:00:00.251"},
+        {"one column, the others as stored", {"DIAZ-CRUZ", QString(""), born.addMSecs(1)}, true,
+         "DIAZ-CRUZ|<null>|1975-02-03T08:00:00.251"},
+        {"a number", {"DIAZ-CRUZ", "E-77", QDate(1975, 2, 3)}, true, "DIAZ-CRUZ|E-77|1975-02-03T00:00:00.000"},
+        {"a date on its day's start", {"DIAZ-CRUZ", "E-77", QDate(1975, 2, 3)}, false,
+         "DIAZ-CRUZ|E-77|1975-02-03T00:00:00.000"},
+        {"emptied", {"DIAZ-CRUZ", QString(""), QDate(1975, 2, 3)}, true, "DIAZ-CRUZ||1975-02-03T00:00:00.000"},
+        {"NULL over an empty text", {"DIAZ-CRUZ", QVariant(), QDate(1975, 2, 3)}, false,
+         "DIAZ-CRUZ||1975-02-03T00:00:00.000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(db::writeChanged(db(), table, key, {"M1"}, columns, c.values), c.wrote);
+        EXPECT_EQ(row(), QString::fromLatin1(c.after));
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedMember").toInt(), 1);
+    EXPECT_THROW(db::writeChanged(db(), table, key, {"M1"}, columns, {"DIAZ"}), db::DbError);
+}
+
 // A long result keeps every value where it was read: its cells and texts
 // fill many blocks, one text longer than a block among them, and empty and
 // NULL texts keep apart; a record set built row by row keeps them the same.

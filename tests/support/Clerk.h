@@ -54,8 +54,8 @@ inline void grantMenuRights(db::Database &db, const QStringList &employeeCodes)
 // Another clerk logged in at a workstation of his own, on a connection of
 // the test database of its own: work handed to it runs under his login, as
 // the program's own, and the clerk logged in before is back after it. Its
-// save (tests/support/SavedElsewhere.h) is one statement of its window's
-// save, written and committed at once.
+// statements (save) each commit at once, as its window's save would
+// (tests/support/SavedElsewhere.h).
 class OtherWorkstation {
 public:
     OtherWorkstation(FreshDatabase &fresh, const QString &employeeCode) : user_(std::make_unique<CurrentUser>())
@@ -64,6 +64,7 @@ public:
         user_->setConnection(fresh.openAnother());
     }
     explicit OtherWorkstation(FreshDatabase &fresh) : OtherWorkstation(fresh, QString()) {}
+    // One save of the other workstation's window: written and committed.
     void save(const QString &statement, const db::Params &params = {})
     {
         db::Transaction unit(db());

@@ -1,17 +1,17 @@
 #pragma once
-// Another workstation saving the record a window of this one has open: its
-// own connection, whose statements each commit at once as its window's save
-// would. A window opened before such a save and saved after it must be
-// refused with a word and leave the other save as it stands; one opened
-// after it has seen it, and saves.
+// Another workstation saving the record a window of this one has open
+// (OtherWorkstation, tests/support/Clerk.h): its own connection, whose
+// statements each commit at once as its window's save would, or its own
+// windows run under its login. A window opened before such a save and saved
+// after it must be refused with a word and leave the other save as it
+// stands; one opened after it has seen it, and saves.
 #include "platform/db/Database.h"
-#include "tests/support/Clerk.h" // OtherWorkstation
+#include "tests/support/Clerk.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QString>
 #include <QVariant>
-#include <memory>
 
 namespace cd::test {
 
