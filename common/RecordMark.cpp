@@ -150,23 +150,21 @@ RecordMark RecordMark::readAgain(db::Database &db) const
 
 bool RecordMark::run(db::Database &db, const std::function<bool()> &write)
 {
+    if (claim_) {
+        ClaimUnit unit(db, stayKey_);
+        ensureUnchanged(db);
+        if (!write())
+            return false;
+        commit(db, unit);
+        return true;
+    }
     if (parts_.empty())
         return write();
-    std::optional<ClaimUnit> claimUnit;
-    std::optional<db::Transaction> unit;
-    if (claim_)
-        claimUnit.emplace(db, stayKey_);
-    else
-        unit.emplace(db);
+    db::Transaction unit(db);
     ensureUnchanged(db);
     if (!write())
         return false;
-    RecordMark written = readAgain(db);
-    if (claimUnit)
-        claimUnit->commit();
-    else
-        unit->commit();
-    *this = std::move(written);
+    commit(db, unit);
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cd {
@@ -87,12 +88,24 @@ public:
     // what the window knows once that save is committed.
     RecordMark readAgain(db::Database &db) const;
 
+    // Commits a save's unit of work (`unit`: a ClaimUnit or a
+    // db::Transaction), the record read again in it first: once committed,
+    // the mark holds the record as written.
+    template <typename Unit>
+    void commit(db::Database &db, Unit &unit)
+    {
+        RecordMark written = readAgain(db);
+        unit.commit();
+        *this = std::move(written);
+    }
+
     // A window's save: one unit of work that takes the claim's turn (for a
-    // claim's record), refuses a record changed since it was noted, runs
-    // `write`, and commits, unless `write` answers false (a refusal of its
-    // own: nothing is written). Once committed, the mark holds the record
-    // as written. A mark without parts runs `write` as it is, in no unit
-    // of its own. Answers whether it committed.
+    // claim's record, noted or not), refuses a record changed since it was
+    // noted, runs `write`, and commits, unless `write` answers false (a
+    // refusal of its own: nothing is written). Once committed, the mark
+    // holds the record as written. A mark of no claim and without parts
+    // runs `write` as it is, in no unit of its own. Answers whether it
+    // committed.
     template <typename Write>
     bool save(db::Database &db, Write &&write)
     {

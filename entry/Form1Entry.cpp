@@ -853,9 +853,7 @@ bool Form1Entry::SaveForm1()
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
                                          QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
                                          version);
-    RecordMark written = mark_.readAgain(db);
-    save.commit();
-    mark_ = std::move(written);
+    mark_.commit(db, save);
     typeShown_ = cmbType.listIndex;
     contactShown_ = txtEmpContactNum;
     employerFilled();

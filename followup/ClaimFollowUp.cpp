@@ -13,13 +13,10 @@ namespace cd::followup {
 
 bool saveClaimRecord(db::Database &db, RecordMark &mark, const QString &idNum, const std::function<bool()> &write)
 {
-    if (!mark.isEmpty())
-        return mark.save(db, write);
-    ClaimUnit save(db, idNum);
-    if (!write())
-        return false;
-    save.commit();
-    return true;
+    // A window that could note nothing still writes in the claim's turn.
+    if (mark.isEmpty())
+        mark = RecordMark::ofClaim(idNum);
+    return mark.save(db, write);
 }
 
 // ---- Batch denial ----------------------------------------------------------

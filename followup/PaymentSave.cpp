@@ -90,12 +90,10 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         result.outcome = SaveOutcome::SplitFailed;
         return result;
     }
-    std::optional<RecordMark> written;
     if (mark)
-        written = mark->readAgain(db);
-    save.commit();
-    if (mark)
-        *mark = std::move(*written);
+        mark->commit(db, save);
+    else
+        save.commit();
     return result;
 }
 

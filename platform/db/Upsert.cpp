@@ -64,10 +64,6 @@ void upsert(Database &db, const QString &table, const QStringList &keyColumns, c
                row);
 }
 
-} // namespace cd::db
-
-namespace cd::db {
-
 bool writeChanged(Database &db, const QString &table, const QStringList &keyColumns, const Params &keys,
                   const QStringList &columns, const Params &values)
 {
