@@ -175,6 +175,16 @@ QStringList listedMarks(const db::Recordset &rows, int row)
     return marks;
 }
 
+QStringList shownMarks(Variant variant, const QStringList &marks)
+{
+    QStringList cells = marks.mid(0, kColumns - M);
+    while (cells.size() < kColumns - M)
+        cells << QString();
+    if (variant == Variant::Older)
+        cells.last() = marks.value(kListedMarks - 1);
+    return cells;
+}
+
 RecordPart itemPart(int tab, const QString &itemCode)
 {
     return {QStringLiteral("Build_File.tbcoChargeItem"),
@@ -212,16 +222,33 @@ QStringList markedAs(const RecordMark &mark, bool flagNoted)
     return marks;
 }
 
+// The same, NC as `listed` shows it where the mark holds no flag.
+QStringList markedAs(const RecordMark &mark, bool flagNoted, const QStringList &listed)
+{
+    QStringList marks = markedAs(mark, flagNoted);
+    if (!flagNoted)
+        marks[kListedMarks - 1] = listed.value(kListedMarks - 1);
+    return marks;
+}
+
+// The item as it stands now: its classification, and its compensable flag
+// where `withFlag`.
+RecordMark itemMark(db::Database &db, int tab, const QString &itemCode, bool withFlag)
+{
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(db, itemPart(tab, itemCode));
+    if (withFlag)
+        mark.note(db, compensablePart(itemCode));
+    return mark;
+}
+
 } // namespace
 
 QStringList write(db::Database &db, int tab, const QString &itemCode, const QStringList &listed, const Click &click,
                   const QString &employeeCode, std::optional<QChar> compensable)
 {
     const Tab &t = tabs().at(size_t(tab));
-    RecordMark mark = RecordMark::ofRecord();
-    mark.note(db, itemPart(tab, itemCode));
-    if (compensable)
-        mark.note(db, compensablePart(itemCode));
+    RecordMark mark = itemMark(db, tab, itemCode, compensable.has_value());
     // What the click writes stands as the list showed it, or another save
     // changed it meanwhile.
     const auto compared = [&compensable](QStringList marks) {
@@ -254,10 +281,12 @@ QStringList write(db::Database &db, int tab, const QString &itemCode, const QStr
                      t.logList});
         tr.commit();
     });
-    QStringList written = markedAs(mark, compensable.has_value());
-    if (!compensable)
-        written[kListedMarks - 1] = listed.value(kListedMarks - 1);
-    return written;
+    return markedAs(mark, compensable.has_value(), listed);
+}
+
+QStringList storedMarks(db::Database &db, int tab, const QString &itemCode, const QStringList &listed, bool withFlag)
+{
+    return markedAs(itemMark(db, tab, itemCode, withFlag), withFlag, listed);
 }
 
 db::Recordset load(db::Database &db, int tab, const QString &search)

@@ -74,6 +74,9 @@ bool isEquipmentSection(db::Database &db, const QString &itemCode);
 // 12 of a list's row, whichever the window shows).
 inline constexpr int kListedMarks = 11;
 QStringList listedMarks(const db::Recordset &rows, int row);
+// The cells M to the last column of a row that shows those marks: D in the
+// current window, NC in the older one.
+QStringList shownMarks(Variant variant, const QStringList &marks);
 
 // What a click writes of an item, noted as the click is made: its
 // classification in the tab's list, and the older window's compensable
@@ -91,6 +94,10 @@ RecordPart compensablePart(const QString &itemCode);
 // Answers the item's marks as written, what the list shows of it now.
 QStringList write(db::Database &db, int tab, const QString &itemCode, const QStringList &listed, const Click &click,
                   const QString &employeeCode, std::optional<QChar> compensable = std::nullopt);
+// An item's marks as stored now, as its list shows them: what a row shows
+// once a click on it was refused. The compensable flag is read where
+// `withFlag` (where a click may write it); else NC is `listed`'s.
+QStringList storedMarks(db::Database &db, int tab, const QString &itemCode, const QStringList &listed, bool withFlag);
 
 // The rows of a tab for the search text: the component's Search, or the
 // tab's procedure.

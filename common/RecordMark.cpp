@@ -1,11 +1,8 @@
 #include "common/RecordMark.h"
 
-#include "common/PatientLookups.h"
 #include "common/SaveTurns.h"
-#include "platform/fmt/Format.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace cd {
 
@@ -67,13 +64,8 @@ RecordMark RecordMark::ofRecord()
 
 RecordMark::Noted RecordMark::readPart(db::Database &db, const RecordPart &part, bool holding)
 {
-    RecordPart read = part;
-    // Who saved and when are read with the rest: their change is a save.
-    for (const QString &column : {part.savedBy, part.savedAt})
-        if (!column.isEmpty() && !read.columns.contains(column, Qt::CaseInsensitive))
-            read.columns << column;
-    const QString statement = statementOf(read);
-    Noted noted{read, {}, holding ? db.lockRows(statement, read.args) : db.query(statement, read.args)};
+    const QString statement = statementOf(part);
+    Noted noted{part, {}, holding ? db.lockRows(statement, part.args) : db.query(statement, part.args)};
     const int columns = noted.read.fieldCount();
     for (int r = 0; r < noted.read.recordCount(); ++r) {
         QStringList row;
@@ -106,37 +98,12 @@ bool RecordMark::hadRow(int part) const
     return !parts_.at(static_cast<size_t>(part)).read.isEmpty();
 }
 
-QString RecordMark::refusal(db::Database &db, const Noted &now) const
-{
-    std::optional<SaveMark> last;
-    const RecordPart &part = now.part;
-    if (!now.read.isEmpty() && (!part.savedBy.isEmpty() || !part.savedAt.isEmpty())) {
-        SaveMark mark;
-        if (!part.savedBy.isEmpty())
-            mark.userId = now.read.valueAt(0, now.read.fieldIndex(part.savedBy)).toString();
-        if (!part.savedAt.isEmpty())
-            mark.at = now.read.valueAt(0, now.read.fieldIndex(part.savedAt)).toDateTime();
-        if (!mark.userId.trimmed().isEmpty())
-            last = mark;
-    }
-    if (claim_ && last)
-        return savedMeanwhile(db, *last);
-    if (!last)
-        return RecordChanged::unnamed(claim_).text();
-    const QString code = last->userId.trimmed();
-    const QString name = modTemp::GetUserName(db, code).trimmed();
-    QString text = QStringLiteral("This record was saved by ") + (name.isEmpty() ? code : name);
-    if (last->at.isValid())
-        text += QStringLiteral(" on ") + fmt::formatDate(last->at, QStringLiteral("mm/dd/yyyy hh:nn AM/PM"));
-    return text + QStringLiteral(" after you opened it. Reopen the window to see the changes; nothing was saved.");
-}
-
 void RecordMark::ensureUnchanged(db::Database &db) const
 {
     for (const Noted &noted : parts_) {
         const Noted now = readPart(db, noted.part, true);
         if (now.rows != noted.rows)
-            throw RecordChanged(refusal(db, now));
+            throw RecordChanged::unnamed(claim_);
     }
 }
 

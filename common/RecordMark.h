@@ -27,16 +27,12 @@ namespace cd {
 
 // A part of a record: `columns` of the rows of `table` that `where` picks,
 // its values bound (`args`). Each part is one table, so that a save can
-// hold its rows while it checks them. Where the table keeps who saved a
-// row last and when, `savedBy` and `savedAt` name those columns (they are
-// read with the others), and a refusal names them.
+// hold its rows while it checks them.
 struct RecordPart {
     QString table;
     QStringList columns;
     QString where;
     db::Params args;
-    QString savedBy = {};
-    QString savedAt = {};
 };
 
 // The refusal of a save whose record another save changed since the window
@@ -45,10 +41,11 @@ struct RecordPart {
 class RecordChanged : public std::runtime_error {
 public:
     explicit RecordChanged(const QString &text) : std::runtime_error(text.toStdString()), text_(text) {}
-    // The refusal where the records keep no name of who saved: "This claim
-    // (record) was changed in another window or at another workstation
-    // after you opened it. Reopen the claim (window) to see the changes;
-    // nothing was saved."
+    // "This claim (record) was changed in another window or at another
+    // workstation after you opened it. Reopen the claim (window) to see the
+    // changes; nothing was saved." The records a mark notes keep no name of
+    // whoever changed them (a claim form's own saves, which do, are
+    // measured by SaveMark).
     static RecordChanged unnamed(bool ofClaim);
     const QString &text() const { return text_; }
 
@@ -127,7 +124,6 @@ private:
     };
     bool run(db::Database &db, const std::function<bool()> &write);
     static Noted readPart(db::Database &db, const RecordPart &part, bool holding);
-    QString refusal(db::Database &db, const Noted &now) const;
 
     bool claim_ = false;
     QString stayKey_;

@@ -180,8 +180,23 @@ void BuildFilesWindow::CellClick(int tab)
             compensable = click.marks[buildfiles::kColumns - 1] == u"Y" ? QChar(u'Y') : QChar(u'N');
         const auto &user = globals().gUser;
         const QStringList known = knownMarks(tab, row, code);
-        listed_[size_t(tab)].written.insert(
-            code, buildfiles::write(db, tab, code, known, click, user ? user->employeecode : QString(), compensable));
+        QHash<QString, QStringList> &written = listed_[size_t(tab)].written;
+        try {
+            written.insert(code, buildfiles::write(db, tab, code, known, click, user ? user->employeecode : QString(),
+                                                   compensable));
+        } catch (const RecordChanged &) {
+            // Another save changed the item: the row shows it as stored, not
+            // the marks clicked, and the next click is measured against that.
+            try {
+                written.insert(code, buildfiles::storedMarks(db, tab, code, known, flagged));
+            } catch (const std::exception &) {
+                written.insert(code, known); // the refusal is what the clerk reads
+            }
+            const QStringList cells = buildfiles::shownMarks(variant_, written.value(code));
+            for (int c = 0; c < cells.size(); ++c)
+                grid.setTextMatrix(row, buildfiles::kColumns - int(cells.size()) + c, cells[c]);
+            throw;
+        }
     });
     modTemp::SetGridColor(grid);
 }

@@ -387,6 +387,71 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
     }
 }
 
+// A click refused leaves its row showing the item as stored, not the marks
+// clicked, and the next click on it is measured against what it shows.
+TEST_P(SavedElsewhere, ARefusedClickLeavesTheRowShowingTheItemAsStored)
+{
+    struct Case {
+        const char *name;
+        std::function<BuildFilesWindow &()> open;
+        int tab;
+        const char *code;
+        const char *theirs;   // the other workstation's save
+        int column;           // B's click
+        QStringList shown;    // the row's cells M to the last, after the refusal
+        const char *written;  // B's click again, as stored
+        const char *expected;
+    };
+    const QString x = QStringLiteral("X");
+    const Case cases[] = {
+        {"the current window, Medicare over a type saved elsewhere",
+         [] () -> BuildFilesWindow & {
+             auto &w = ui::loaded<frmBuildFilesNew>();
+             w.sstabBF->setCurrentIndex(1);
+             return w;
+         },
+         1, "DR1", "UPDATE Build_File.tbcoChargeItem SET MedType = '2' WHERE ItemID = 'DR1'", 2,
+         {"", x, "", x, "", "", "", "", "", ""},
+         "SELECT Classification FROM Build_File.tbcoChargeItem WHERE ItemID = 'DR1'", "M"},
+        {"the older window, a category over a compensable flag saved elsewhere",
+         [] () -> BuildFilesWindow & {
+             globals().gSiteCode = QLatin1String(site::WQT);
+             auto &w = ui::loaded<frmBuildFiles>();
+             w.sstabBF->setCurrentIndex(buildfiles::kOthersTab);
+             return w;
+         },
+         buildfiles::kOthersTab, "OT2",
+         "UPDATE Build_File.tbcoOtherRevenue SET NM_Compensable = 'N' WHERE OtherRevenueID = 'OT2'", 8,
+         {"", x, "", "", x, "", "", "", x, ""},
+         "SELECT Category FROM Build_File.tbcoChargeItem WHERE ItemID = 'OT2'", "A"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            seed();
+            BuildFilesWindow &w = c.open();
+            ui_.verify();
+            other_->save(c.theirs);
+            test::expectRefusedAsChangedElsewhere(ui_, test::kRecordChangedElsewhere);
+            click(w, c.tab, QString::fromLatin1(c.code), c.column);
+            ui_.verify();
+            const ui::ListGrid &grid = *w.flexMSHList[size_t(c.tab)];
+            const int row = rowOf(grid, 0, QString::fromLatin1(c.code));
+            QStringList shown;
+            for (int col = buildfiles::kColumns - int(c.shown.size()); col < buildfiles::kColumns; ++col)
+                shown << grid.textMatrix(row, col);
+            EXPECT_EQ(shown, c.shown);
+            click(w, c.tab, QString::fromLatin1(c.code), c.column);
+            ui_.verify();
+            EXPECT_EQ(read(c.written), QString::fromLatin1(c.expected)) << "the click over the row as stored";
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+            ui_.verify();
+        }
+        ui::unloadAll();
+    }
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(SavedElsewhere);

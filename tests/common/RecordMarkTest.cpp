@@ -152,19 +152,16 @@ TEST_P(RecordMarkTest, ASaveThatRefusesForItsOwnReasonWritesNothingAndKeepsWhatI
     EXPECT_TRUE(saveApv(mark, QStringLiteral("2010-10-00400")));
 }
 
-// Where the records keep who saved last and when, the refusal names them.
-TEST_P(RecordMarkTest, TheRefusalNamesWhoSavedWhereTheRecordsKeepIt)
+// The refusal speaks of the claim for a claim's record, of the record and
+// its window for the hospital's own.
+TEST_P(RecordMarkTest, TheRefusalSpeaksOfTheClaimOrOfTheRecord)
 {
-    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName) VALUES "
-                                "('0804', 'BAUTISTA', 'ANA')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, FormSavedBy, FormSavedDate) VALUES "
                                 "('1001', '0801', '2010-10-01 08:00:00')"));
     const RecordPart header{QStringLiteral("Medicare.tbMedPatient"),
-                            {QStringLiteral("IDNum")},
+                            {QStringLiteral("FormSavedBy"), QStringLiteral("FormSavedDate")},
                             QStringLiteral("IDNum = ?"),
-                            {QStringLiteral("1001")},
-                            QStringLiteral("FormSavedBy"),
-                            QStringLiteral("FormSavedDate")};
+                            {QStringLiteral("1001")}};
     for (const bool claim : {true, false}) {
         SCOPED_TRACE(claim ? "a claim's record" : "another record");
         RecordMark mark = claim ? RecordMark::ofClaim(QStringLiteral("1001")) : RecordMark::ofRecord();
@@ -175,13 +172,12 @@ TEST_P(RecordMarkTest, TheRefusalNamesWhoSavedWhereTheRecordsKeepIt)
             mark.save(db(), [] {});
             ADD_FAILURE() << "saved over the other save";
         } catch (const RecordChanged &refused) {
-            const QString who = refused.text().section(QStringLiteral(" after"), 0, 0);
-            EXPECT_TRUE(who.endsWith(QStringLiteral(" was saved by ANA BAUTISTA on 10/26/2010 02:05 PM")))
-                << who.toStdString();
-            EXPECT_TRUE(refused.text().endsWith(claim ? QStringLiteral("Reopen the claim to see the changes; nothing "
-                                                                       "was saved.")
-                                                      : QStringLiteral("Reopen the window to see the changes; "
-                                                                       "nothing was saved.")));
+            EXPECT_EQ(refused.text(),
+                      claim ? QStringLiteral("This claim was changed in another window or at another workstation after "
+                                             "you opened it. Reopen the claim to see the changes; nothing was saved.")
+                            : QStringLiteral("This record was changed in another window or at another workstation "
+                                             "after you opened it. Reopen the window to see the changes; nothing was "
+                                             "saved."));
         }
         other_->execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FormSavedBy = '0801'"));
     }
