@@ -520,27 +520,26 @@ void frmPaymentList::cmdClose_Click()
 void frmPaymentList::chkDenied_Click()
 {
     const bool denied = chkDenied->isChecked();
-    if (!askSupervisorApproval(QStringLiteral("Tagged as Denied"))) {
-        // Refused: the mark stays as stored.
-        denied_.refused();
-        return;
-    }
-    if (!reportingFailure(lblStatus, [&] {
+    if (askSupervisorApproval(QStringLiteral("Tagged as Denied")) && reportingFailure(lblStatus, [&] {
             db::Database &db = followup::sharedDb();
             deniedMark_.save(db, [&] { followup::saveDeniedMark(db, claimKey(), denied, followup::userCode()); });
-        })) {
-        // Not written: the mark stays as stored.
-        denied_.refused();
-        return;
-    }
-    denied_.saved();
-    if (denied) {
+        }))
+        denied_.saved();
+    else
+        denied_.refused(); // not written: the box shows the mark as stored
+    followMarks();
+}
+
+void frmPaymentList::followMarks()
+{
+    const bool denied = chkDenied->isChecked();
+    fraReason->setEnabled(denied);
+    if (denied || chkRefund->isChecked()) {
         cmdEdit->setEnabled(false);
         cmdNew->setEnabled(false);
     } else {
         offerPaymentCommands();
     }
-    fraReason->setEnabled(denied);
 }
 
 void frmPaymentList::Command1_Click()
@@ -567,17 +566,23 @@ void frmPaymentList::cmdActivate_Click()
 
 void frmPaymentList::chkRefund_Click()
 {
+    bool refused = false;
     if (chkRefund->isChecked()) {
         chkDenied->setChecked(false); // the Denied rule runs for the change
         if (chkDenied->isChecked()) {
             // The denied mark could not be taken off: the refunded mark
             // stays as stored, and the next tick tries again.
             refunded_.refused();
-            return;
+            refused = true;
         }
-        fraRefund->setEnabled(true);
-        cmdEdit->setEnabled(false);
-        cmdNew->setEnabled(false);
+    }
+    // The refund's day and the commands follow the mark the box shows,
+    // ticked, unticked or as stored.
+    fraRefund->setEnabled(chkRefund->isChecked());
+    followMarks();
+    if (refused)
+        return;
+    if (chkRefund->isChecked()) {
         // Ticked again: the refund the boxes held before.
         const QList<QLineEdit *> boxes{txtRefund, txtVoucherNum, txtDebitMemo, txtDoctorRefunded};
         for (qsizetype i = 0; i < untickedRefund_.size(); ++i)
@@ -588,8 +593,6 @@ void frmPaymentList::chkRefund_Click()
             txtVoucherNum->setFocus();
         }
     } else {
-        fraRefund->setEnabled(false);
-        offerPaymentCommands();
         // Not refunded: the panel shows no refund, as for a claim never
         // refunded, and a Save stores that; the values wait for a tick.
         untickedRefund_ = {txtRefund->text(), txtVoucherNum->text(), txtDebitMemo->text(), txtDoctorRefunded->text()};

@@ -125,6 +125,10 @@ private:
     void balanceChanged();
     // Edit and New offered as the list and its status allow.
     void offerPaymentCommands();
+    // The commands that follow the marks the boxes show, once a click of
+    // one is saved or refused: the denial's details while denied; Edit and
+    // New while neither denied nor refunded, as the list allows.
+    void followMarks();
     // The selected payment: its row, or nullptr.
     int selectedRow() const;
 

@@ -3,7 +3,7 @@
 // payment entry the payment chosen, by its order; Delete by order under its
 // approval and password; the denied mark and its details; the refund; the
 // marks and the refund refused over another workstation's save they have
-// not seen; the signs that blink.
+// not seen, and what the window shows after; the signs that blink.
 #include "followup/ui/Denied.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PaymentList.h"
@@ -63,6 +63,34 @@ protected:
     static void select(frmPaymentList &w, int row)
     {
         w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(row));
+    }
+
+    // How the next save of a mark is refused, and the words it is refused
+    // with: the approval refused, a claim held at another workstation
+    // (`held`, with a short wait), a statement that fails (the claim's table
+    // put aside until the test puts it back), or the mark changed elsewhere
+    // since the list was read (staged by the test).
+    enum class Refusal { Approval, HeldClaim, Error, ChangedElsewhere };
+    void expectMarkRefused(Refusal refusal, std::optional<HeldClaim> &held)
+    {
+        globals().isAllowUserVerification = refusal == Refusal::Approval;
+        switch (refusal) {
+        case Refusal::Approval:
+            expectApproval(false, QStringLiteral("Tagged as Denied"));
+            break;
+        case Refusal::HeldClaim:
+            globals().db().setLockWait(kShortLockWait);
+            held.emplace(fresh(), QStringLiteral("1001"));
+            ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+            break;
+        case Refusal::Error:
+            db().execute("ALTER TABLE Medicare.tbMedPatient RENAME TO tbMedPatientAside");
+            ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+            break;
+        case Refusal::ChangedElsewhere:
+            expectRefusedAsChangedElsewhere(ui_);
+            break;
+        }
     }
 };
 
@@ -405,7 +433,6 @@ TEST_P(PaymentList, ADeniedMarkThatWaitsSaysSoInTheWindow)
 TEST_P(PaymentList, AfterARefusalTheNextClickOfAMarkSavesIt)
 {
     enum class Box { TickDenied, ClearDenied, TickRefunded };
-    enum class Refusal { Approval, HeldClaim, Error };
     const struct {
         Box box;
         Refusal refusal;
@@ -431,23 +458,9 @@ TEST_P(PaymentList, AfterARefusalTheNextClickOfAMarkSavesIt)
         QCheckBox *box = c.box == Box::TickRefunded ? w.chkRefund : w.chkDenied;
         if (c.box == Box::TickRefunded)
             w.cmdActivate_Click();
-        globals().isAllowUserVerification = c.refusal == Refusal::Approval;
         {
             std::optional<HeldClaim> other;
-            switch (c.refusal) {
-            case Refusal::Approval:
-                expectApproval(false, QStringLiteral("Tagged as Denied"));
-                break;
-            case Refusal::HeldClaim:
-                globals().db().setLockWait(kShortLockWait);
-                other.emplace(fresh(), QStringLiteral("1001"));
-                ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
-                break;
-            case Refusal::Error:
-                db().execute("ALTER TABLE Medicare.tbMedPatient RENAME TO tbMedPatientAside");
-                ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
-                break;
-            }
+            expectMarkRefused(c.refusal, other);
             clickTick(box);
             ui_.verify();
             EXPECT_EQ(w.chkDenied->isChecked(), deniedBefore) << "the mark as stored";
@@ -516,6 +529,63 @@ TEST_P(PaymentList, ARefusedMarkShowsTheMarkTheClaimHoldsNow)
         globals().db().setLockWait(bound);
         EXPECT_EQ(w.chkDenied->isChecked(), c.deniedShown);
         EXPECT_EQ(w.chkRefund->isChecked(), c.refundedShown);
+        w.unload();
+    }
+}
+
+// A click of Denied or Refunded refused (the approval refused, the mark
+// changed elsewhere since the list read it, the claim held elsewhere): the
+// boxes show the marks stored, and the commands follow them as a saved
+// click would leave them: the denial's details while denied, Edit and New
+// only while neither denied nor refunded, the refund's day while refunded.
+// Here another workstation saved the marks after the list was read.
+TEST_P(PaymentList, AfterARefusedMarkTheCommandsFollowTheMarksStored)
+{
+    const struct {
+        const char *what;
+        bool refundedBox;
+        int deniedOpened, deniedStored, refundedStored;
+        Refusal refusal;
+        const char *shown; // Denied|Refunded|details|Edit|New
+    } cases[] = {
+        {"Denied ticked, denied elsewhere", false, 0, 1, 0, Refusal::ChangedElsewhere, "1|0|1|0|0"},
+        {"Denied ticked, approval refused", false, 0, 1, 0, Refusal::Approval, "1|0|1|0|0"},
+        {"Denied ticked, claim held", false, 0, 1, 0, Refusal::HeldClaim, "1|0|1|0|0"},
+        {"Denied cleared, cleared elsewhere", false, 1, 0, 0, Refusal::ChangedElsewhere, "0|0|0|1|1"},
+        {"Refunded ticked, refunded elsewhere", true, 1, 1, 1, Refusal::ChangedElsewhere, "1|1|1|0|0"},
+        {"Refunded ticked, approval refused", true, 1, 1, 0, Refusal::Approval, "1|0|1|0|0"},
+        {"Refunded ticked, claim held", true, 1, 1, 1, Refusal::HeldClaim, "1|1|1|0|0"},
+    };
+    // Under paid: New and Edit are both offered while no mark stands.
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("UPDATE Medicare.tbMedPatient SET isDenied = ?, DeniedBy = NULL, isRefunded = 0 WHERE IDNum = '1001'",
+                     {c.deniedOpened});
+        frmPaymentList &w = open();
+        if (c.refundedBox)
+            w.cmdActivate_Click();
+        OtherWorkstation other(fresh());
+        other.save("UPDATE Medicare.tbMedPatient SET isDenied = ?, DeniedBy = '0801', isRefunded = ? WHERE IDNum = '1001'",
+                   {c.deniedStored, c.refundedStored});
+        std::optional<HeldClaim> held;
+        expectMarkRefused(c.refusal, held);
+        QCheckBox *box = c.refundedBox ? w.chkRefund : w.chkDenied;
+        box->setChecked(!box->isChecked());
+        ui_.verify();
+        held.reset();
+        globals().db().setLockWait(bound);
+        const auto on = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+        EXPECT_EQ(QStringList({on(w.chkDenied->isChecked()), on(w.chkRefund->isChecked()), on(w.fraReason->isEnabled()),
+                               on(w.cmdEdit->isEnabled()), on(w.cmdNew->isEnabled())})
+                      .join(u'|'),
+                  QString::fromLatin1(c.shown));
+        if (c.refundedBox) {
+            EXPECT_EQ(w.fraRefund->isEnabled(), w.chkRefund->isChecked()) << "the refund's day with the mark";
+        }
+        EXPECT_EQ(db().scalar("SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), c.deniedStored)
+            << "nothing written";
         w.unload();
     }
 }
