@@ -278,7 +278,6 @@ void frmPaymentList::formLoad()
         refundMark_.note(db, followup::refundPart(IdNum));
         ClaimRecord &claim = *globals().gClaim;
         if (claim.LoadClaim(IdNum)) {
-            readTotals();
             const QString account = modTemp::GetAccountNum(IdNum);
             const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
             const followup::ClaimBanner banner = followup::claimBanner(claim);
@@ -344,6 +343,9 @@ void frmPaymentList::LoadList()
     paymentsMark_.note(followup::sharedDb(), followup::claimPaymentsPart(IdNum));
     ClaimRecord &claim = *globals().gClaim;
     if (claim.LoadClaim(IdNum)) {
+        // The totals with the payments: what the list shows is the claim as
+        // stored, whatever saved since it was last read.
+        readTotals();
         const auto &list = claim.Payments.List;
         for (int i = 1; i <= list.Count(); ++i) {
             const auto &p = list.Item(i);
@@ -451,10 +453,7 @@ void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
     if (lvPayment->isEnabled())
         lvPayment->setFocus();
     // The totals, the doctors' too, and the list as the entry left them.
-    reportingFailure([this] {
-        readTotals();
-        LoadList();
-    });
+    reportingFailure([this] { LoadList(); });
 }
 
 void frmPaymentList::cmdEdit_Click()
@@ -505,10 +504,7 @@ void frmPaymentList::cmdDelete_Click()
                                 QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
         });
     });
-    reportingFailure([this] {
-        readTotals();
-        LoadList();
-    });
+    reportingFailure([this] { LoadList(); });
 }
 
 void frmPaymentList::cmdClose_Click()

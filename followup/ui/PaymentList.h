@@ -54,7 +54,8 @@ public:
     num::Currency DoctorMedicareAmount;  // the doctors' fee claim
     num::Currency DoctorPaymentAmount;   // the doctors' payments
 
-    // Refills the list, the details and the status.
+    // Reads the claim's totals again and refills the list, the details and
+    // the status.
     void LoadList() override;
     // The stored refund into the panel and dblTotalRefunded.
     void TotalRefunded();

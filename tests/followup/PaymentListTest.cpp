@@ -803,6 +803,59 @@ TEST_P(PaymentList, ASavedRefundHoldsWhatThePanelShowed)
     }
 }
 
+// A refund saved after another workstation changed what the claim was
+// paid: the panel then shows the claim as stored (the payments' total, the
+// status, what is left to pay or to refund with the refund just saved, the
+// doctors' payments), not the figures the list read before.
+TEST_P(PaymentList, AfterARefundSaveThePanelShowsTheClaimAsStored)
+{
+    using Theirs = void (*)(OtherWorkstation &);
+    const struct {
+        const char *what;
+        Theirs theirs;
+        const char *paid, *status, *caption, *balance, *doctorsPaid;
+    } cases[] = {
+        {"a payment deleted elsewhere",
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 1");
+         },
+         " 6000.00", "Under Paid", "Balance", " 4000.00", " 2500.00"},
+        {"a payment added elsewhere",
+         [](OtherWorkstation &other) {
+             payment(other.db(), "1001", "OR0150002", 3, "500", "0", QDate(2024, 3, 22), "APV-3");
+         },
+         " 11500.00", "Over Paid", "Refund", " -1000.00", " 2500.00"},
+        {"a doctor paid elsewhere",
+         [](OtherWorkstation &other) { doctorPaid(other.db(), "1001", "D2", "400", "400"); },
+         " 11000.00", "Over Paid", "Refund", " -500.00", " 2900.00"},
+    };
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '1001'");
+        db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = 0 WHERE IDNum = '1001'");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+        payment(db(), "1001", "OR0150001", 2, "5900", "100", QDate(2024, 3, 18)); // 1000.00 over the claim
+        doctorPaid(db(), "1001", "D1", "3000", "2500", "OR0150001");
+        frmPaymentList &w = open();
+        ASSERT_TRUE(w.optOver->isChecked());
+        w.cmdActivate_Click();
+        w.chkRefund->setChecked(true);
+        w.txtRefund->setText(QStringLiteral("500"));
+        w.txtDoctorRefunded->setText(QStringLiteral("0"));
+        OtherWorkstation other(fresh());
+        c.theirs(other);
+        w.cmdSaveRefunded_Click();
+        ASSERT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 1);
+        const QRadioButton *status = w.optUnder->isChecked() ? w.optUnder : w.optFull->isChecked() ? w.optFull : w.optOver;
+        EXPECT_EQ(QStringList({w.lblDetails[1]->text(), status->text(), w.lblBalanceCaption->text(),
+                               w.lblBalance->text(), w.lblPFDetails[1]->text()}),
+                  QStringList({c.paid, c.status, c.caption, c.balance, c.doctorsPaid}));
+        w.unload();
+    }
+}
+
 // What was paid is refunded whole as it shows, to the centavo, whatever
 // fraction of a centavo the payments carry; a centavo more is refused.
 TEST_P(PaymentList, ARefundOfWhatWasPaidToTheCentavoIsTaken)
