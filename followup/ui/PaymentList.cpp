@@ -456,6 +456,17 @@ void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
     reportingFailure([this] { LoadList(); });
 }
 
+bool frmPaymentList::overPaymentsListed(const std::function<bool(db::Database &)> &act)
+{
+    const bool done = reportingFailure(lblStatus, [&] {
+        db::Database &db = followup::sharedDb();
+        paymentsMark_.save(db, [&] { return act(db); });
+    });
+    if (!done)
+        reportingFailure([this] { LoadList(); });
+    return done;
+}
+
 void frmPaymentList::cmdEdit_Click()
 {
     const int row = selectedRow();
@@ -465,8 +476,14 @@ void frmPaymentList::cmdEdit_Click()
     const QString key = IdNum.trimmed();
     modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Edit Payment Entry"),
                         key);
+    // The payment chosen as the list shows it: where another save changed,
+    // deleted or replaced it since, nothing opens on what is no longer on
+    // file.
     QString apv;
-    if (!reportingFailure([&] { apv = followup::claimAPVNum(followup::sharedDb(), IdNum); }))
+    if (!overPaymentsListed([&](db::Database &db) {
+            apv = followup::claimAPVNum(db, IdNum);
+            return false; // nothing to write
+        }))
         return;
     // The payment chosen, by its order.
     const int order = item->data(0, Qt::UserRole).toInt();
@@ -496,15 +513,13 @@ void frmPaymentList::cmdDelete_Click()
         return;
     }
     const QString key = IdNum.trimmed();
-    reportingFailure(lblStatus, [&] {
-        db::Database &db = followup::sharedDb();
-        paymentsMark_.save(db, [&] {
+    if (overPaymentsListed([&](db::Database &db) {
             followup::deletePayment(db, key, receipt, order);
             modTemp::InsertLogs(db, followup::userCode(),
                                 QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
-        });
-    });
-    reportingFailure([this] { LoadList(); });
+            return true;
+        }))
+        reportingFailure([this] { LoadList(); });
 }
 
 void frmPaymentList::cmdClose_Click()

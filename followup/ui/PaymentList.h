@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -120,6 +121,12 @@ private:
     void readTotals();
     // The payment entry, with its inputs; the list and totals read again after.
     void openEntry(const frmPayment::Inputs &inputs);
+    // Runs `act` in the claim's turn, over the claim's payments as the list
+    // read them (paymentsMark_); `act` answers whether it wrote. Where
+    // another save changed, deleted or added a payment since, `act` does not
+    // run and the clerk is told so; refused or failed, the list is read
+    // again and the answer is false.
+    bool overPaymentsListed(const std::function<bool(db::Database &)> &act);
     // The claim key as the banner shows it.
     QString claimKey() const;
     void statusChanged();

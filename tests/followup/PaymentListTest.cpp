@@ -1,9 +1,10 @@
 // The payments of one claim: opening with its banner, totals, status and
 // stored marks (asking and writing nothing); New and Edit handing the
 // payment entry the payment chosen, by its order; Delete by order under its
-// approval and password; the denied mark and its details; the refund; the
-// marks and the refund refused over another workstation's save they have
-// not seen, and what the window shows after; the signs that blink.
+// approval and password; the denied mark and its details; the refund; Edit,
+// Delete, the marks and the refund refused over another workstation's save
+// they have not seen, and what the window shows after; the signs that
+// blink.
 #include "followup/ui/Denied.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PaymentList.h"
@@ -291,6 +292,68 @@ TEST_P(PaymentList, ADeletionOverAPaymentChangedSinceTheListWasReadIsRefused)
     w.cmdDelete_Click();
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
     EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
+}
+
+// Edit over a payment another workstation deleted, changed or replaced
+// (deleted and entered again, under the next order) since the list was
+// read: refused in words, the entry does not open on what is no longer on
+// file, and the list, read again, shows the payments and their total as
+// stored. Edit from there opens the entry on the payment as it stands.
+TEST_P(PaymentList, AnEditOverAPaymentChangedSinceTheListWasReadIsRefused)
+{
+    using Theirs = void (*)(OtherWorkstation &);
+    const struct {
+        const char *what;
+        Theirs theirs;
+        QStringList listed;
+        const char *paid;
+        int row; // edited again
+        double amount;
+        const char *order;
+    } cases[] = {
+        {"deleted",
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+         },
+         {"OR0150001|3/18/2024|4900.00"}, " 5000.00", 0, 4900, "1"},
+        {"changed",
+         [](OtherWorkstation &other) {
+             other.save("UPDATE Medicare.tbMedPayment SET Amount = 4800, roomboardamt = 4800 "
+                        "WHERE IdNum = '1001' AND PaymentOrder = 2");
+         },
+         {"OR0150001|3/18/2024|4900.00", "OR0150001|3/18/2024|4800.00"}, " 9900.00", 1, 4800, "2"},
+        {"replaced",
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+             payment(other.db(), "1001", "OR0150001", 3, "4900", "100", QDate(2024, 3, 18), "APV-3");
+         },
+         {"OR0150001|3/18/2024|4900.00", "OR0150001|3/18/2024|4900.00"}, " 10000.00", 1, 4900, "3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+        payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18));
+        frmPaymentList &w = open();
+        OtherWorkstation other(fresh());
+        c.theirs(other);
+        select(w, 1);
+        expectRefusedAsChangedElsewhere(ui_);
+        w.cmdEdit_Click(); // the entry is not expected: were it opened, the test fails
+        ui_.verify();
+        EXPECT_EQ(rows(w), c.listed);
+        EXPECT_EQ(w.lblDetails[1]->text(), QString::fromLatin1(c.paid));
+
+        select(w, c.row);
+        ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+            EXPECT_EQ(frmPayment::inputs().Payment, c.amount);
+            EXPECT_EQ(frmPayment::inputs().PaymentOrder, QString::fromLatin1(c.order));
+            entry.unload();
+        });
+        w.cmdEdit_Click();
+        ui_.verify();
+        w.unload();
+    }
 }
 
 // Denied ticked and unticked: Edit is offered again only with a payment to
