@@ -278,7 +278,6 @@ void frmPaymentList::formLoad()
         refundMark_.note(db, followup::refundPart(IdNum));
         ClaimRecord &claim = *globals().gClaim;
         if (claim.LoadClaim(IdNum)) {
-            readTotals();
             const QString account = modTemp::GetAccountNum(IdNum);
             const QDateTime none(QDate(1900, 1, 1), QTime(0, 0));
             const followup::ClaimBanner banner = followup::claimBanner(claim);
@@ -344,6 +343,9 @@ void frmPaymentList::LoadList()
     paymentsMark_.note(followup::sharedDb(), followup::claimPaymentsPart(IdNum));
     ClaimRecord &claim = *globals().gClaim;
     if (claim.LoadClaim(IdNum)) {
+        // The totals with the payments: what the list shows is the claim as
+        // stored, whatever saved since it was last read.
+        readTotals();
         const auto &list = claim.Payments.List;
         for (int i = 1; i <= list.Count(); ++i) {
             const auto &p = list.Item(i);
@@ -451,10 +453,18 @@ void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
     if (lvPayment->isEnabled())
         lvPayment->setFocus();
     // The totals, the doctors' too, and the list as the entry left them.
-    reportingFailure([this] {
-        readTotals();
-        LoadList();
+    reportingFailure([this] { LoadList(); });
+}
+
+bool frmPaymentList::overPaymentsListed(const std::function<bool(db::Database &)> &act)
+{
+    const bool done = reportingFailure(lblStatus, [&] {
+        db::Database &db = followup::sharedDb();
+        paymentsMark_.save(db, [&] { return act(db); });
     });
+    if (!done)
+        reportingFailure([this] { LoadList(); });
+    return done;
 }
 
 void frmPaymentList::cmdEdit_Click()
@@ -466,8 +476,14 @@ void frmPaymentList::cmdEdit_Click()
     const QString key = IdNum.trimmed();
     modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Edit Payment Entry"),
                         key);
+    // The payment chosen as the list shows it: where another save changed,
+    // deleted or replaced it since, nothing opens on what is no longer on
+    // file.
     QString apv;
-    if (!reportingFailure([&] { apv = followup::claimAPVNum(followup::sharedDb(), IdNum); }))
+    if (!overPaymentsListed([&](db::Database &db) {
+            apv = followup::claimAPVNum(db, IdNum);
+            return false; // nothing to write
+        }))
         return;
     // The payment chosen, by its order.
     const int order = item->data(0, Qt::UserRole).toInt();
@@ -497,18 +513,13 @@ void frmPaymentList::cmdDelete_Click()
         return;
     }
     const QString key = IdNum.trimmed();
-    reportingFailure(lblStatus, [&] {
-        db::Database &db = followup::sharedDb();
-        paymentsMark_.save(db, [&] {
+    if (overPaymentsListed([&](db::Database &db) {
             followup::deletePayment(db, key, receipt, order);
             modTemp::InsertLogs(db, followup::userCode(),
                                 QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);
-        });
-    });
-    reportingFailure([this] {
-        readTotals();
-        LoadList();
-    });
+            return true;
+        }))
+        reportingFailure([this] { LoadList(); });
 }
 
 void frmPaymentList::cmdClose_Click()
@@ -520,27 +531,26 @@ void frmPaymentList::cmdClose_Click()
 void frmPaymentList::chkDenied_Click()
 {
     const bool denied = chkDenied->isChecked();
-    if (!askSupervisorApproval(QStringLiteral("Tagged as Denied"))) {
-        // Refused: the mark stays as stored.
-        denied_.refused();
-        return;
-    }
-    if (!reportingFailure(lblStatus, [&] {
+    if (askSupervisorApproval(QStringLiteral("Tagged as Denied")) && reportingFailure(lblStatus, [&] {
             db::Database &db = followup::sharedDb();
             deniedMark_.save(db, [&] { followup::saveDeniedMark(db, claimKey(), denied, followup::userCode()); });
-        })) {
-        // Not written: the mark stays as stored.
-        denied_.refused();
-        return;
-    }
-    denied_.saved();
-    if (denied) {
+        }))
+        denied_.saved();
+    else
+        denied_.refused(); // not written: the box shows the mark as stored
+    followMarks();
+}
+
+void frmPaymentList::followMarks()
+{
+    const bool denied = chkDenied->isChecked();
+    fraReason->setEnabled(denied);
+    if (denied || chkRefund->isChecked()) {
         cmdEdit->setEnabled(false);
         cmdNew->setEnabled(false);
     } else {
         offerPaymentCommands();
     }
-    fraReason->setEnabled(denied);
 }
 
 void frmPaymentList::Command1_Click()
@@ -567,17 +577,23 @@ void frmPaymentList::cmdActivate_Click()
 
 void frmPaymentList::chkRefund_Click()
 {
+    bool refused = false;
     if (chkRefund->isChecked()) {
         chkDenied->setChecked(false); // the Denied rule runs for the change
         if (chkDenied->isChecked()) {
             // The denied mark could not be taken off: the refunded mark
             // stays as stored, and the next tick tries again.
             refunded_.refused();
-            return;
+            refused = true;
         }
-        fraRefund->setEnabled(true);
-        cmdEdit->setEnabled(false);
-        cmdNew->setEnabled(false);
+    }
+    // The refund's day and the commands follow the mark the box shows,
+    // ticked, unticked or as stored.
+    fraRefund->setEnabled(chkRefund->isChecked());
+    followMarks();
+    if (refused)
+        return;
+    if (chkRefund->isChecked()) {
         // Ticked again: the refund the boxes held before.
         const QList<QLineEdit *> boxes{txtRefund, txtVoucherNum, txtDebitMemo, txtDoctorRefunded};
         for (qsizetype i = 0; i < untickedRefund_.size(); ++i)
@@ -588,8 +604,6 @@ void frmPaymentList::chkRefund_Click()
             txtVoucherNum->setFocus();
         }
     } else {
-        fraRefund->setEnabled(false);
-        offerPaymentCommands();
         // Not refunded: the panel shows no refund, as for a claim never
         // refunded, and a Save stores that; the values wait for a tick.
         untickedRefund_ = {txtRefund->text(), txtVoucherNum->text(), txtDebitMemo->text(), txtDoctorRefunded->text()};

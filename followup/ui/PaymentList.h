@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QDateTimeEdit;
@@ -54,7 +55,8 @@ public:
     num::Currency DoctorMedicareAmount;  // the doctors' fee claim
     num::Currency DoctorPaymentAmount;   // the doctors' payments
 
-    // Refills the list, the details and the status.
+    // Reads the claim's totals again and refills the list, the details and
+    // the status.
     void LoadList() override;
     // The stored refund into the panel and dblTotalRefunded.
     void TotalRefunded();
@@ -119,12 +121,22 @@ private:
     void readTotals();
     // The payment entry, with its inputs; the list and totals read again after.
     void openEntry(const frmPayment::Inputs &inputs);
+    // Runs `act` in the claim's turn, over the claim's payments as the list
+    // read them (paymentsMark_); `act` answers whether it wrote. Where
+    // another save changed, deleted or added a payment since, `act` does not
+    // run and the clerk is told so; refused or failed, the list is read
+    // again and the answer is false.
+    bool overPaymentsListed(const std::function<bool(db::Database &)> &act);
     // The claim key as the banner shows it.
     QString claimKey() const;
     void statusChanged();
     void balanceChanged();
     // Edit and New offered as the list and its status allow.
     void offerPaymentCommands();
+    // The commands that follow the marks the boxes show, once a click of
+    // one is saved or refused: the denial's details while denied; Edit and
+    // New while neither denied nor refunded, as the list allows.
+    void followMarks();
     // The selected payment: its row, or nullptr.
     int selectedRow() const;
 

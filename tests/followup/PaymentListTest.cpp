@@ -1,9 +1,10 @@
 // The payments of one claim: opening with its banner, totals, status and
 // stored marks (asking and writing nothing); New and Edit handing the
 // payment entry the payment chosen, by its order; Delete by order under its
-// approval and password; the denied mark and its details; the refund; the
-// marks and the refund refused over another workstation's save they have
-// not seen; the signs that blink.
+// approval and password; the denied mark and its details; the refund; Edit,
+// Delete, the marks and the refund refused over another workstation's save
+// they have not seen, and what the window shows after; the signs that
+// blink.
 #include "followup/ui/Denied.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PaymentList.h"
@@ -63,6 +64,34 @@ protected:
     static void select(frmPaymentList &w, int row)
     {
         w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(row));
+    }
+
+    // How the next save of a mark is refused, and the words it is refused
+    // with: the approval refused, a claim held at another workstation
+    // (`held`, with a short wait), a statement that fails (the claim's table
+    // put aside until the test puts it back), or the mark changed elsewhere
+    // since the list was read (staged by the test).
+    enum class Refusal { Approval, HeldClaim, Error, ChangedElsewhere };
+    void expectMarkRefused(Refusal refusal, std::optional<HeldClaim> &held)
+    {
+        globals().isAllowUserVerification = refusal == Refusal::Approval;
+        switch (refusal) {
+        case Refusal::Approval:
+            expectApproval(false, QStringLiteral("Tagged as Denied"));
+            break;
+        case Refusal::HeldClaim:
+            globals().db().setLockWait(kShortLockWait);
+            held.emplace(fresh(), QStringLiteral("1001"));
+            ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
+            break;
+        case Refusal::Error:
+            db().execute("ALTER TABLE Medicare.tbMedPatient RENAME TO tbMedPatientAside");
+            ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
+            break;
+        case Refusal::ChangedElsewhere:
+            expectRefusedAsChangedElsewhere(ui_);
+            break;
+        }
     }
 };
 
@@ -265,6 +294,68 @@ TEST_P(PaymentList, ADeletionOverAPaymentChangedSinceTheListWasReadIsRefused)
     EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
 }
 
+// Edit over a payment another workstation deleted, changed or replaced
+// (deleted and entered again, under the next order) since the list was
+// read: refused in words, the entry does not open on what is no longer on
+// file, and the list, read again, shows the payments and their total as
+// stored. Edit from there opens the entry on the payment as it stands.
+TEST_P(PaymentList, AnEditOverAPaymentChangedSinceTheListWasReadIsRefused)
+{
+    using Theirs = void (*)(OtherWorkstation &);
+    const struct {
+        const char *what;
+        Theirs theirs;
+        QStringList listed;
+        const char *paid;
+        int row; // edited again
+        double amount;
+        const char *order;
+    } cases[] = {
+        {"deleted",
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+         },
+         {"OR0150001|3/18/2024|4900.00"}, " 5000.00", 0, 4900, "1"},
+        {"changed",
+         [](OtherWorkstation &other) {
+             other.save("UPDATE Medicare.tbMedPayment SET Amount = 4800, roomboardamt = 4800 "
+                        "WHERE IdNum = '1001' AND PaymentOrder = 2");
+         },
+         {"OR0150001|3/18/2024|4900.00", "OR0150001|3/18/2024|4800.00"}, " 9900.00", 1, 4800, "2"},
+        {"replaced",
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+             payment(other.db(), "1001", "OR0150001", 3, "4900", "100", QDate(2024, 3, 18), "APV-3");
+         },
+         {"OR0150001|3/18/2024|4900.00", "OR0150001|3/18/2024|4900.00"}, " 10000.00", 1, 4900, "3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+        payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18));
+        frmPaymentList &w = open();
+        OtherWorkstation other(fresh());
+        c.theirs(other);
+        select(w, 1);
+        expectRefusedAsChangedElsewhere(ui_);
+        w.cmdEdit_Click(); // the entry is not expected: were it opened, the test fails
+        ui_.verify();
+        EXPECT_EQ(rows(w), c.listed);
+        EXPECT_EQ(w.lblDetails[1]->text(), QString::fromLatin1(c.paid));
+
+        select(w, c.row);
+        ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+            EXPECT_EQ(frmPayment::inputs().Payment, c.amount);
+            EXPECT_EQ(frmPayment::inputs().PaymentOrder, QString::fromLatin1(c.order));
+            entry.unload();
+        });
+        w.cmdEdit_Click();
+        ui_.verify();
+        w.unload();
+    }
+}
+
 // Denied ticked and unticked: Edit is offered again only with a payment to
 // edit, New as the status shown allows; the claim no longer denied keeps
 // no one who denied it.
@@ -405,7 +496,6 @@ TEST_P(PaymentList, ADeniedMarkThatWaitsSaysSoInTheWindow)
 TEST_P(PaymentList, AfterARefusalTheNextClickOfAMarkSavesIt)
 {
     enum class Box { TickDenied, ClearDenied, TickRefunded };
-    enum class Refusal { Approval, HeldClaim, Error };
     const struct {
         Box box;
         Refusal refusal;
@@ -431,23 +521,9 @@ TEST_P(PaymentList, AfterARefusalTheNextClickOfAMarkSavesIt)
         QCheckBox *box = c.box == Box::TickRefunded ? w.chkRefund : w.chkDenied;
         if (c.box == Box::TickRefunded)
             w.cmdActivate_Click();
-        globals().isAllowUserVerification = c.refusal == Refusal::Approval;
         {
             std::optional<HeldClaim> other;
-            switch (c.refusal) {
-            case Refusal::Approval:
-                expectApproval(false, QStringLiteral("Tagged as Denied"));
-                break;
-            case Refusal::HeldClaim:
-                globals().db().setLockWait(kShortLockWait);
-                other.emplace(fresh(), QStringLiteral("1001"));
-                ui_.expectMessage(heldClaimRefusal(engine())).withTitle(QStringLiteral("MESSAGE"));
-                break;
-            case Refusal::Error:
-                db().execute("ALTER TABLE Medicare.tbMedPatient RENAME TO tbMedPatientAside");
-                ui_.expectMessage(QStringLiteral("ERROR : ")).withTitle(QStringLiteral("Message"));
-                break;
-            }
+            expectMarkRefused(c.refusal, other);
             clickTick(box);
             ui_.verify();
             EXPECT_EQ(w.chkDenied->isChecked(), deniedBefore) << "the mark as stored";
@@ -516,6 +592,63 @@ TEST_P(PaymentList, ARefusedMarkShowsTheMarkTheClaimHoldsNow)
         globals().db().setLockWait(bound);
         EXPECT_EQ(w.chkDenied->isChecked(), c.deniedShown);
         EXPECT_EQ(w.chkRefund->isChecked(), c.refundedShown);
+        w.unload();
+    }
+}
+
+// A click of Denied or Refunded refused (the approval refused, the mark
+// changed elsewhere since the list read it, the claim held elsewhere): the
+// boxes show the marks stored, and the commands follow them as a saved
+// click would leave them: the denial's details while denied, Edit and New
+// only while neither denied nor refunded, the refund's day while refunded.
+// Here another workstation saved the marks after the list was read.
+TEST_P(PaymentList, AfterARefusedMarkTheCommandsFollowTheMarksStored)
+{
+    const struct {
+        const char *what;
+        bool refundedBox;
+        int deniedOpened, deniedStored, refundedStored;
+        Refusal refusal;
+        const char *shown; // Denied|Refunded|details|Edit|New
+    } cases[] = {
+        {"Denied ticked, denied elsewhere", false, 0, 1, 0, Refusal::ChangedElsewhere, "1|0|1|0|0"},
+        {"Denied ticked, approval refused", false, 0, 1, 0, Refusal::Approval, "1|0|1|0|0"},
+        {"Denied ticked, claim held", false, 0, 1, 0, Refusal::HeldClaim, "1|0|1|0|0"},
+        {"Denied cleared, cleared elsewhere", false, 1, 0, 0, Refusal::ChangedElsewhere, "0|0|0|1|1"},
+        {"Refunded ticked, refunded elsewhere", true, 1, 1, 1, Refusal::ChangedElsewhere, "1|1|1|0|0"},
+        {"Refunded ticked, approval refused", true, 1, 1, 0, Refusal::Approval, "1|0|1|0|0"},
+        {"Refunded ticked, claim held", true, 1, 1, 1, Refusal::HeldClaim, "1|1|1|0|0"},
+    };
+    // Under paid: New and Edit are both offered while no mark stands.
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("UPDATE Medicare.tbMedPatient SET isDenied = ?, DeniedBy = NULL, isRefunded = 0 WHERE IDNum = '1001'",
+                     {c.deniedOpened});
+        frmPaymentList &w = open();
+        if (c.refundedBox)
+            w.cmdActivate_Click();
+        OtherWorkstation other(fresh());
+        other.save("UPDATE Medicare.tbMedPatient SET isDenied = ?, DeniedBy = '0801', isRefunded = ? WHERE IDNum = '1001'",
+                   {c.deniedStored, c.refundedStored});
+        std::optional<HeldClaim> held;
+        expectMarkRefused(c.refusal, held);
+        QCheckBox *box = c.refundedBox ? w.chkRefund : w.chkDenied;
+        box->setChecked(!box->isChecked());
+        ui_.verify();
+        held.reset();
+        globals().db().setLockWait(bound);
+        const auto on = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
+        EXPECT_EQ(QStringList({on(w.chkDenied->isChecked()), on(w.chkRefund->isChecked()), on(w.fraReason->isEnabled()),
+                               on(w.cmdEdit->isEnabled()), on(w.cmdNew->isEnabled())})
+                      .join(u'|'),
+                  QString::fromLatin1(c.shown));
+        if (c.refundedBox) {
+            EXPECT_EQ(w.fraRefund->isEnabled(), w.chkRefund->isChecked()) << "the refund's day with the mark";
+        }
+        EXPECT_EQ(db().scalar("SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), c.deniedStored)
+            << "nothing written";
         w.unload();
     }
 }
@@ -730,6 +863,59 @@ TEST_P(PaymentList, ASavedRefundHoldsWhatThePanelShowed)
         frmPaymentList &again = open();
         EXPECT_EQ(panel(again), QString::fromLatin1(c.shownAgain));
         again.unload();
+    }
+}
+
+// A refund saved after another workstation changed what the claim was
+// paid: the panel then shows the claim as stored (the payments' total, the
+// status, what is left to pay or to refund with the refund just saved, the
+// doctors' payments), not the figures the list read before.
+TEST_P(PaymentList, AfterARefundSaveThePanelShowsTheClaimAsStored)
+{
+    using Theirs = void (*)(OtherWorkstation &);
+    const struct {
+        const char *what;
+        Theirs theirs;
+        const char *paid, *status, *caption, *balance, *doctorsPaid;
+    } cases[] = {
+        {"a payment deleted elsewhere",
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 1");
+         },
+         " 6000.00", "Under Paid", "Balance", " 4000.00", " 2500.00"},
+        {"a payment added elsewhere",
+         [](OtherWorkstation &other) {
+             payment(other.db(), "1001", "OR0150002", 3, "500", "0", QDate(2024, 3, 22), "APV-3");
+         },
+         " 11500.00", "Over Paid", "Refund", " -1000.00", " 2500.00"},
+        {"a doctor paid elsewhere",
+         [](OtherWorkstation &other) { doctorPaid(other.db(), "1001", "D2", "400", "400"); },
+         " 11000.00", "Over Paid", "Refund", " -500.00", " 2900.00"},
+    };
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '1001'");
+        db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = 0 WHERE IDNum = '1001'");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+        payment(db(), "1001", "OR0150001", 2, "5900", "100", QDate(2024, 3, 18)); // 1000.00 over the claim
+        doctorPaid(db(), "1001", "D1", "3000", "2500", "OR0150001");
+        frmPaymentList &w = open();
+        ASSERT_TRUE(w.optOver->isChecked());
+        w.cmdActivate_Click();
+        w.chkRefund->setChecked(true);
+        w.txtRefund->setText(QStringLiteral("500"));
+        w.txtDoctorRefunded->setText(QStringLiteral("0"));
+        OtherWorkstation other(fresh());
+        c.theirs(other);
+        w.cmdSaveRefunded_Click();
+        ASSERT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 1);
+        const QRadioButton *status = w.optUnder->isChecked() ? w.optUnder : w.optFull->isChecked() ? w.optFull : w.optOver;
+        EXPECT_EQ(QStringList({w.lblDetails[1]->text(), status->text(), w.lblBalanceCaption->text(),
+                               w.lblBalance->text(), w.lblPFDetails[1]->text()}),
+                  QStringList({c.paid, c.status, c.caption, c.balance, c.doctorsPaid}));
+        w.unload();
     }
 }
 
