@@ -319,8 +319,11 @@ void Form1Entry::LoadRelationship()
         return;
     const QString found = globals().gRelationship;
     const int option = found.isEmpty() ? 0 : found == u"S" ? 1 : found == u"C" ? 2 : found == u"P" ? 3 : -1;
+    // Shown as stored, without the option's click rule: "SELF" clicked
+    // copies the patient into the member's boxes, which a load would then
+    // have a plain save write over the member stored.
     if (option >= 0)
-        setRelationship(option);
+        optRelative = option;
 }
 
 void Form1Entry::LoadMedicareType(const QString &code)

@@ -12,8 +12,9 @@
 // that a value set by a procedure runs the same rule as the clerk's typing:
 // setMemNumber reloads the other-hospital grid and the member's accounts,
 // setZipCode the province, setHospNum the consultations, setMedCode the
-// admitting membership type's description, setRelationship the relation's
-// effect on the member boxes.
+// admitting membership type's description. setRelationship, the clerk's
+// choice of a relation, runs its effect on the member boxes; a load shows
+// the stored relation without it.
 //
 // It works on the shared connection and the program's components; where it
 // must ask a supervisor it calls approve (the window's approval dialog).
@@ -148,6 +149,8 @@ public:
     void LoadMemberInfo();
     void LoadPatientInfo();
     void loadMemberInformation(const QString &idNum, const QString &hospNum);
+    // The stored relation's option, chosen without its click rule: the
+    // member's boxes keep the member as stored.
     void LoadRelationship();
     void LoadMedicareType(const QString &code);
     void LoadAdmMedicareType();
@@ -164,7 +167,8 @@ public:
     void setZipCode(const QString &text);
     void setHospNum(const QString &text);
     void setMedCode(const QString &text);
-    // An option turning on runs its click rule (optRelative_Click).
+    // The clerk's choice: an option turning on runs its click rule
+    // (optRelative_Click).
     void setRelationship(int option);
     // The employer number box: emptied, it leaves no employer, and the
     // employer's name, address and contact number are emptied with it. A
