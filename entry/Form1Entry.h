@@ -75,6 +75,10 @@ RecordPart otherHospitalsPart(const QString &memberNumber);
 // shows (the form's, else the patient's latest of another stay) with his
 // other hospitals, and his employer and the form's.
 RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor);
+// The mark of the claim's admitting membership type, the column the type's
+// Update writes (of the admission, or of the visit), taken before the window
+// reads the type it shows.
+RecordMark admittingTypeMark(db::Database &db, const QString &idNum);
 
 // The claim entry windows' Claim Form 1 handler: the window modal over the
 // entry window, on the claim gForm1Key and gForm1IdNum still name (the
@@ -225,7 +229,15 @@ public:
     // the member's and employer's rows take only what differs from them.
     bool SaveForm1();
     void checkMemberData();
+    // Deletes the claim's form and relationship, approved and confirmed,
+    // and closes; measured as the save is against the rows the window
+    // read, a save of them since refuses it (RecordChanged, nothing
+    // deleted, the window as it was).
     void btnRefresh_Click();
+    // Stores the admitting membership type typed, measured against the one
+    // the window read (admittingTypeMark): a type another save stored since
+    // refuses it (RecordChanged); one that goes through is the type the
+    // window's next Update is measured against.
     void cmdUpdateMedicare_Click();
     void cmdClose_Click();
     void cmdCancel_Click();
@@ -268,6 +280,11 @@ private:
     // rows of a member or employer a look-up shows), moved on by each save
     // that goes through.
     RecordMark mark_;
+    // The admitting membership type as the window read it, moved on by each
+    // Update that goes through and by the type a refused pick shows.
+    RecordMark typeMark_;
+    // Both marks of the claim the window is about to read (none without one).
+    void noteClaim();
     // Notes a member's rows (his employer's and other hospitals with them),
     // or an employer's, before a look-up reads them.
     void noteMember(const QString &memberNumber);
