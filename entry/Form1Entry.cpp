@@ -17,6 +17,7 @@
 #include "entry/OnlineCheck.h"
 #include "entry/PackageAndMemberLoaders.h"
 #include "common/StoredMoments.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -177,6 +178,16 @@ RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDocto
     return mark;
 }
 
+RecordMark admittingTypeMark(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    if (!key.isEmpty())
+        mark.note(db, {patientTableOf(readsOutPatientSide(ClaimRule::PatientTable, classifyClaimKey(key))),
+                       {QStringLiteral("Kelmundo")}, QStringLiteral("IDNum = ?"), {key}});
+    return mark;
+}
+
 // ---------------------------------------------------------------------------
 // Opening and loading
 // ---------------------------------------------------------------------------
@@ -231,7 +242,7 @@ void Form1Entry::Form_Load()
     LoadMemberInfo();
     // Before anything of the claim is read: a save of its rows from here on
     // refuses this window's.
-    mark_ = g.gForm1Key.isEmpty() ? RecordMark() : form1Mark(shared(), g.gForm1IdNum, g.settings.EnablePFPHICValidCF1);
+    noteClaim();
     if (!g.gForm1Key.isEmpty()) {
         LoadPatientInfo();
         loadMemberInformation(g.gForm1IdNum.trimmed(), txtPatInfo[1].trimmed());
@@ -319,8 +330,11 @@ void Form1Entry::LoadRelationship()
         return;
     const QString found = globals().gRelationship;
     const int option = found.isEmpty() ? 0 : found == u"S" ? 1 : found == u"C" ? 2 : found == u"P" ? 3 : -1;
+    // Shown as stored, without the option's click rule: "SELF" clicked
+    // copies the patient into the member's boxes, which a load would then
+    // have a plain save write over the member stored.
     if (option >= 0)
-        setRelationship(option);
+        optRelative = option;
 }
 
 void Form1Entry::LoadMedicareType(const QString &code)
@@ -364,10 +378,9 @@ void Form1Entry::afterSearch()
     // The number of the claim shown before is not this claim's (its
     // employer's contact number went with the employer).
     txtPxPIN.clear();
-    mark_ = RecordMark();
+    noteClaim();
     if (g.gForm1Key.isEmpty())
         return;
-    mark_ = form1Mark(shared(), g.gForm1IdNum, g.settings.EnablePFPHICValidCF1);
     LoadPatientInfo();
     loadMemberInformation(g.gForm1IdNum.trimmed(), txtPatInfo[1].trimmed());
     LoadRelationship();
@@ -377,6 +390,17 @@ void Form1Entry::afterSearch()
         LoadPatientAttendingDoctor(g.gForm1IdNum.trimmed());
     }
     typeShown_ = cmbType.listIndex;
+}
+
+void Form1Entry::noteClaim()
+{
+    const Globals &g = globals();
+    mark_ = RecordMark();
+    typeMark_ = RecordMark();
+    if (g.gForm1Key.isEmpty())
+        return;
+    mark_ = form1Mark(shared(), g.gForm1IdNum, g.settings.EnablePFPHICValidCF1);
+    typeMark_ = admittingTypeMark(shared(), g.gForm1IdNum);
 }
 
 void Form1Entry::LoadConsultationList()
@@ -600,9 +624,12 @@ void Form1Entry::medTypePicked(const QString &code, const QString &description)
         cmdUpdateMedicare_Click();
     } catch (...) {
         // Not stored: the boxes show the type the claim holds, else the
-        // one they showed before the pick.
+        // one they showed before the pick. The type shown then is the one
+        // the next Update is measured against.
         try {
+            RecordMark stored = admittingTypeMark(shared(), txtPatInfo[0]);
             LoadAdmMedicareType();
+            typeMark_ = std::move(stored);
         } catch (const std::exception &) {
             txtMedCode = shownCode;
             txtMedDescription = shownDescription;
@@ -885,11 +912,11 @@ void Form1Entry::btnRefresh_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    {
-        ClaimUnit remove(shared(), txtPatInfo[0]);
-        shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
-        remove.commit();
-    }
+    // In the claim's turn, measured against the rows the window read: a
+    // save of them since refuses the deletion, which would drop what the
+    // clerk never saw.
+    mark_.save(shared(),
+               [this] { shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()}); });
     closeRequested = true;
 }
 
@@ -897,7 +924,9 @@ void Form1Entry::cmdUpdateMedicare_Click()
 {
     if (txtPatInfo[0].isEmpty())
         return;
-    storeAdmittingType(shared(), txtPatInfo[0], txtMedCode);
+    // Measured against the type the window read (as it opened, or as its
+    // own last Update wrote it): another save's type since refuses it.
+    typeMark_.save(shared(), [this] { storeAdmittingType(shared(), txtPatInfo[0], txtMedCode); });
     ui::msgBox(kMembershipUpdated, ui::Icon::Information, QStringLiteral("MESSAGE"));
     LoadAdmMedicareType();
 }

@@ -12,8 +12,9 @@
 // that a value set by a procedure runs the same rule as the clerk's typing:
 // setMemNumber reloads the other-hospital grid and the member's accounts,
 // setZipCode the province, setHospNum the consultations, setMedCode the
-// admitting membership type's description, setRelationship the relation's
-// effect on the member boxes.
+// admitting membership type's description. setRelationship, the clerk's
+// choice of a relation, runs its effect on the member boxes; a load shows
+// the stored relation without it.
 //
 // It works on the shared connection and the program's components; where it
 // must ask a supervisor it calls approve (the window's approval dialog).
@@ -74,6 +75,10 @@ RecordPart otherHospitalsPart(const QString &memberNumber);
 // shows (the form's, else the patient's latest of another stay) with his
 // other hospitals, and his employer and the form's.
 RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor);
+// The mark of the claim's admitting membership type, the column the type's
+// Update writes (of the admission, or of the visit), taken before the window
+// reads the type it shows.
+RecordMark admittingTypeMark(db::Database &db, const QString &idNum);
 
 // The claim entry windows' Claim Form 1 handler: the window modal over the
 // entry window, on the claim gForm1Key and gForm1IdNum still name (the
@@ -148,6 +153,8 @@ public:
     void LoadMemberInfo();
     void LoadPatientInfo();
     void loadMemberInformation(const QString &idNum, const QString &hospNum);
+    // The stored relation's option, chosen without its click rule: the
+    // member's boxes keep the member as stored.
     void LoadRelationship();
     void LoadMedicareType(const QString &code);
     void LoadAdmMedicareType();
@@ -164,7 +171,8 @@ public:
     void setZipCode(const QString &text);
     void setHospNum(const QString &text);
     void setMedCode(const QString &text);
-    // An option turning on runs its click rule (optRelative_Click).
+    // The clerk's choice: an option turning on runs its click rule
+    // (optRelative_Click).
     void setRelationship(int option);
     // The employer number box: emptied, it leaves no employer, and the
     // employer's name, address and contact number are emptied with it. A
@@ -221,7 +229,15 @@ public:
     // the member's and employer's rows take only what differs from them.
     bool SaveForm1();
     void checkMemberData();
+    // Deletes the claim's form and relationship, approved and confirmed,
+    // and closes; measured as the save is against the rows the window
+    // read, a save of them since refuses it (RecordChanged, nothing
+    // deleted, the window as it was).
     void btnRefresh_Click();
+    // Stores the admitting membership type typed, measured against the one
+    // the window read (admittingTypeMark): a type another save stored since
+    // refuses it (RecordChanged); one that goes through is the type the
+    // window's next Update is measured against.
     void cmdUpdateMedicare_Click();
     void cmdClose_Click();
     void cmdCancel_Click();
@@ -264,6 +280,11 @@ private:
     // rows of a member or employer a look-up shows), moved on by each save
     // that goes through.
     RecordMark mark_;
+    // The admitting membership type as the window read it, moved on by each
+    // Update that goes through and by the type a refused pick shows.
+    RecordMark typeMark_;
+    // Both marks of the claim the window is about to read (none without one).
+    void noteClaim();
     // Notes a member's rows (his employer's and other hospitals with them),
     // or an employer's, before a look-up reads them.
     void noteMember(const QString &memberNumber);

@@ -1,5 +1,6 @@
 // Claim Form 1's core on both engines: the opening by the settings and the
-// claim chosen, the saved form's fields, the patient search, the checks
+// claim chosen, the saved form's fields, a member who is the patient
+// himself shown as stored, the patient search, the checks
 // with their messages and labels, the save's values in one transaction, a
 // window left open keeping a membership type stored since, Refresh, Update
 // and the closes, the member data record check, the look-ups with their key
@@ -11,6 +12,8 @@
 #include "tests/support/Clerk.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
+
+#include <functional>
 
 using namespace cd;
 using namespace cd::test;
@@ -110,11 +113,83 @@ TEST_P(Form1, TheSavedFormShowsItsFieldsAndTheGridsFollowTheMemberNumber)
         EXPECT_EQ(g.optPat, c.optPat) << c.sex;
         EXPECT_EQ(g.optRelative, c.optRelative) << c.relation;
     }
-    // "SELF" copies the patient into the member's boxes.
+    // "SELF" shows the member as stored, not the patient.
     const Form1Entry self = loaded(QStringLiteral("1001"));
-    EXPECT_EQ(self.txtMember[5], QStringLiteral("ROSA"));
-    EXPECT_EQ(self.txtMember[6], QStringLiteral("LAGUNA"));
-    EXPECT_EQ(self.dtpBday, QDate(1979, 6, 15));
+    EXPECT_EQ(self.txtMember[5], QStringLiteral("PEDRO"));
+    EXPECT_EQ(self.txtMember[6], QStringLiteral("CEBU"));
+    EXPECT_EQ(self.dtpBday, QDate(1975, 2, 3));
+}
+
+// A claim whose patient is the member himself ("SELF"), the member's name
+// saved by an entry window or by Claim Form 1 itself: the window opens on
+// the member as stored, from the menu or the patient search, and a plain
+// Save writes nothing of him. Only the clerk's click on "SELF" copies the
+// patient into the member's boxes, and a Save then stores what it copied.
+TEST_P(Form1, ASelfMemberOpensAsStoredAndThePatientIsCopiedOnlyOnTheClerksClick)
+{
+    enum Way { Menu, Search };
+    const auto open = [this](Way way) {
+        if (way == Menu)
+            return loaded(QStringLiteral("1001"));
+        Form1Entry f = loaded(QString());
+        choose(QStringLiteral("1001"));
+        f.afterSearch();
+        return f;
+    };
+    const struct {
+        const char *what;
+        std::function<void()> store;
+    } savedBy[] = {
+        {"an entry window",
+         [this] { db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET FirstName = 'FNDHAA'")); }},
+        {"Claim Form 1",
+         [this] {
+             Form1Entry f = loaded(QStringLiteral("1001"));
+             f.txtMember[5] = QStringLiteral("FNDHAA");
+             f.cmdCheckMDR_Click();
+             ASSERT_TRUE(f.closeRequested);
+         }},
+    };
+    const QString member = QStringLiteral("SELECT * FROM Medicare.tbMedMember");
+    // The member's first and middle name, zip code, province and birth date.
+    const auto shown = [](const Form1Entry &f) {
+        return QStringList{f.txtMember[5], f.txtMember[8], f.txtMember[9], f.txtMember[6],
+                           f.dtpBday.toString(Qt::ISODate)};
+    };
+    for (const Way way : {Menu, Search}) {
+        for (const auto &by : savedBy) {
+            SCOPED_TRACE(QStringLiteral("%1, the name saved by %2")
+                             .arg(way == Menu ? QStringLiteral("from the menu") : QStringLiteral("by the search"),
+                                  QLatin1String(by.what))
+                             .toStdString());
+            for (const char *table : {"tbMedForm1", "tbMedRelationship"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET FirstName = 'PEDRO', MiddleName = 'SANTOS', "
+                                        "ZipCode = '6000', Province = 'CEBU', BirthDate = ?"),
+                         {QDateTime(QDate(1975, 2, 3), QTime(0, 0))});
+            savedForm(QStringLiteral("1001"), QStringLiteral("2"), QString());
+            by.store();
+            const QStringList stored = rowTexts(db(), member);
+
+            Form1Entry f = open(way);
+            EXPECT_EQ(f.optRelative, 0);
+            EXPECT_EQ(shown(f), (QStringList{"FNDHAA", "SANTOS", "6000", "CEBU", "1975-02-03"}));
+            f.cmdCheckMDR_Click();
+            EXPECT_TRUE(f.closeRequested);
+            EXPECT_EQ(rowTexts(db(), member), stored);
+
+            Form1Entry clicked = open(way);
+            clicked.setRelationship(1); // a member number shown: his boxes stay
+            EXPECT_EQ(clicked.txtMember[5], QStringLiteral("FNDHAA"));
+            clicked.setRelationship(0);
+            EXPECT_EQ(shown(clicked), (QStringList{"ROSA", "LIM", "4030", "LAGUNA", "1979-06-15"}));
+            clicked.cmdCheckMDR_Click();
+            EXPECT_TRUE(clicked.closeRequested);
+            EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT FirstName, MiddleName, ZipCode, Province FROM "
+                                                    "Medicare.tbMedMember")),
+                      QStringList{QStringLiteral("ROSA|LIM|4030|LAGUNA")});
+        }
+    }
 }
 
 TEST_P(Form1, ThePatientSearchLoadsTheNewClaimAndKeepsNothingOfTheOldOne)
