@@ -288,11 +288,13 @@ void Form1Entry::LoadPatientInfo()
 void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hospNum)
 {
     const db::Recordset rs = shared().call(QStringLiteral("Medicare..Medic_GetForm1"), {idNum, hospNum});
+    birthFilled_ = QDate();
     if (rs.isEmpty())
         return;
     setMemNumber(rs.text(QStringLiteral("MemberNumber")));
     const QDateTime birth = rs.dateTime(QStringLiteral("BirthDate"));
     dtpBday = birth.isValid() ? birth.date() : today();
+    birthFilled_ = birth.isValid() ? QDate() : dtpBday;
     const QString type = rs.text(QStringLiteral("MemberType")).trimmed();
     if (!type.isEmpty()) {
         // A position outside the list shows no type, so that the clerk
@@ -847,7 +849,9 @@ bool Form1Entry::SaveForm1()
     }
     // A birth date still on the stored day is the stored value whole, with
     // the time of day and milliseconds the picker does not show.
-    const QDateTime birth = keptDay(stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate")), dtpBday);
+    const QDateTime storedBirth = stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate"));
+    const bool birthUnknown = !stored.isEmpty() && !storedBirth.isValid() && dtpBday == birthFilled_;
+    const QDateTime birth = birthUnknown ? QDateTime() : keptDay(storedBirth, dtpBday);
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});

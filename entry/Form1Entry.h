@@ -271,6 +271,10 @@ private:
     // for it as stored: a box still holding that is not the clerk's change.
     QString contactEmployer_;
     QString contactShown_;
+    // The day the birth date picker showed for a member stored without one
+    // (it cannot be empty): a picker still on it is not the clerk's date,
+    // and the save leaves the birth date unknown.
+    QDate birthFilled_;
     // The employer's name and address as the window last filled them from
     // the records (none for a number not on file): boxes still showing them
     // are not the clerk's change, and the save leaves the stored ones.

@@ -595,6 +595,19 @@ TEST_P(Form1, TheMembersStoredBirthDateIsKeptWholeWhileItsDayIsShown)
     g.dtpBday = QDate(1975, 2, 4);
     g.cmdCheckMDR_Click();
     EXPECT_EQ(value(birth).toDateTime(), QDateTime(QDate(1975, 2, 4), QTime(0, 0)));
+
+    // A member stored without one: the picker shows a day, which a save
+    // leaves unknown until the clerk picks another.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = NULL"));
+    Form1Entry unknown = loaded(QStringLiteral("1001"));
+    EXPECT_TRUE(unknown.dtpBday.isValid());
+    unknown.cmdCheckMDR_Click();
+    EXPECT_TRUE(unknown.closeRequested);
+    EXPECT_TRUE(value(birth).isNull()) << value(birth).toString().toStdString();
+    Form1Entry picked = loaded(QStringLiteral("1001"));
+    picked.dtpBday = QDate(1975, 2, 5);
+    picked.cmdCheckMDR_Click();
+    EXPECT_EQ(value(birth).toDateTime(), QDateTime(QDate(1975, 2, 5), QTime(0, 0)));
 }
 
 // The patient's own number shows as the records hold it. A save that
