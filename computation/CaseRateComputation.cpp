@@ -137,10 +137,11 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
     }
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
-    // One package row: no second case rate, lookup or case rates' totals.
+    // One package row: no second case rate, lookup, codes or case rates' totals.
     if (rules_.packages.newSchedule)
-        for (const char *name : {"lblfirstCR", "lblCaseRates(0)", "cmdLookPackage(0)", "lblSecCR", "lblCaseRates(1)",
-                                 "cmdLookPackage(1)", "lblCase(1)", "cmbpackage(1)", "lblPackageAmount", "lblPF"})
+        for (const char *name : {"lblfirstCR", "lblCaseRates(0)", "txtICDRVS(0)", "cmdLookPackage(0)", "lblSecCR",
+                                 "lblCaseRates(1)", "txtICDRVS(1)", "cmdLookPackage(1)", "lblCase(1)", "cmbpackage(1)",
+                                 "lblPackageAmount", "lblPF"})
             show(QString::fromLatin1(name), false);
 }
 
