@@ -137,10 +137,11 @@ CaseRateComputation::CaseRateComputation(db::Database &db, ComputationWindow win
     }
     for (CaseRateRow &row : rows)
         row.packageId.text = QStringLiteral("1");
-    // One package row: no second case rate, lookup or case rates' totals.
+    // One package row: no second case rate, lookup, codes or case rates' totals.
     if (rules_.packages.newSchedule)
-        for (const char *name : {"lblfirstCR", "lblCaseRates(0)", "cmdLookPackage(0)", "lblSecCR", "lblCaseRates(1)",
-                                 "cmdLookPackage(1)", "lblCase(1)", "cmbpackage(1)", "lblPackageAmount", "lblPF"})
+        for (const char *name : {"lblfirstCR", "lblCaseRates(0)", "txtICDRVS(0)", "cmdLookPackage(0)", "lblSecCR",
+                                 "lblCaseRates(1)", "txtICDRVS(1)", "cmdLookPackage(1)", "lblCase(1)", "cmbpackage(1)",
+                                 "lblPackageAmount", "lblPF"})
             show(QString::fromLatin1(name), false);
 }
 
@@ -331,6 +332,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         // A code saved with the computation belongs to its case rate.
         rows[0].icdRvs = savedIcdRvs(db_, 0, key);
         rows[1].icdRvs = savedIcdRvs(db_, 1, key);
+        noteStoredRows();
     });
     // The New schedule's one package: its list and the claim's saved package.
     step("package lists", [this] {
@@ -903,15 +905,18 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         zBenefitPicked = truth(cmbzbenefit.text).value_or(false);
     } else {
         // The row now holds this package once, priced as it is shown when the
-        // computation is opened again; its code belonged to the package before.
+        // computation is opened again. The code belonged to the package
+        // before; the stored case rate chosen back takes back its stored code.
         row.multiplier = 1;
         const std::optional<PricedPackage> p =
             row.applied() && !row.packageId.text.isEmpty() ? pricedPackage(db_, k, row.packageId.text) : std::nullopt;
         row.amount.text = p ? fmt::numberText(p->hospital) : QStringLiteral("0");
         row.pf = p ? fmt::numberText(p->pf) : QStringLiteral("0");
         row.caption = p ? p->package : QString::fromLatin1(kNoCaseRate);
-        if (row.packageId.text != before)
-            row.icdRvs.clear();
+        if (row.packageId.text != before) {
+            const HeldCaseRate &stored = storedRows_[static_cast<size_t>(k)];
+            row.icdRvs = row.packageId.text == stored.packageId ? stored.icdRvs : QString();
+        }
         showTotals();
     }
 
@@ -967,6 +972,12 @@ void CaseRateComputation::cataractOfFirstCaseRate(const QString &before)
     if (rows[0].packageId.text == before)
         return;
     selectCataract(caseRates::cataractAt(rows[0].packageId.position) ? 0 : 1);
+}
+
+void CaseRateComputation::noteStoredRows()
+{
+    for (size_t k = 0; k < rows.size(); ++k)
+        storedRows_[k] = {rows[k].packageId.text, rows[k].icdRvs};
 }
 
 void CaseRateComputation::lookupClosed(int k, bool picked, const QString &icdRvsCode)

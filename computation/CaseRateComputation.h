@@ -420,6 +420,8 @@ private:
     // After a pick of the first case rate, the row holding `before` until
     // then: the cataract option by its place in the list.
     void cataractOfFirstCaseRate(const QString &before);
+    // The rows' case rates and codes as stored: what the rows hold now.
+    void noteStoredRows();
     void caseTypeClicked();
     void operationClicked();
     void optPTB_Click();
@@ -482,6 +484,14 @@ private:
     // The claim's case rates as stored when the window opened, moved on by
     // each save of its own: ones the entry window stored since refuse it.
     StoredCaseRates knownCaseRates_;
+    // The case rate each row held as stored and its code: when the window
+    // opened, moved on by each save of its own. Chosen again from the row's
+    // list after another, it takes that code back.
+    struct HeldCaseRate {
+        QString packageId;
+        QString icdRvs;
+    };
+    std::array<HeldCaseRate, 2> storedRows_;
     // The buttons the review set while it was open.
     QSet<QString> reviewSetCommands_;
     struct Confinements {

@@ -395,6 +395,7 @@ bool CaseRateComputation::saveComputation()
     // The window's next save follows its own.
     knownSaves_ = saved;
     knownCaseRates_ = savedCaseRates;
+    noteStoredRows();
 
     // Saved once the whole computation is written.
     blnSavedEntry = true;

@@ -241,7 +241,16 @@ void CaseRateWindow::build()
         rowsLayout->addWidget(ui::make<QLabel>(caseRate, QString::fromLatin1(rowNames[k]), QString::fromLatin1(rowCaptions[k])),
                               k, 0);
         lblCaseRates[i] = ui::make<QLabel>(caseRate, ui::arrayName(QStringLiteral("lblCaseRates"), k), QStringLiteral("NONE"));
-        rowsLayout->addWidget(lblCaseRates[i], k, 1);
+        // Beside the case rate, the code a save stores with it.
+        txtICDRVS[i] = ui::make<QLineEdit>(caseRate, ui::arrayName(QStringLiteral("txtICDRVS"), k), QString());
+        txtICDRVS[i]->setReadOnly(true);
+        txtICDRVS[i]->setPlaceholderText(QStringLiteral("no code"));
+        txtICDRVS[i]->setToolTip(QStringLiteral("The ICD or RVS code saved with this case rate"));
+        txtICDRVS[i]->setMaximumWidth(90);
+        auto *nameAndCode = new QHBoxLayout;
+        nameAndCode->addWidget(lblCaseRates[i], 1);
+        nameAndCode->addWidget(txtICDRVS[i]);
+        rowsLayout->addLayout(nameAndCode, k, 1);
         cmdLookPackage[i] = ui::make<QPushButton>(caseRate, ui::arrayName(QStringLiteral("cmdLookPackage"), k), QStringLiteral("..."));
         rowsLayout->addWidget(cmdLookPackage[i], k, 2);
         // One package row names its kinds: "Case Rate" beside "Z-Benefit".
@@ -760,6 +769,7 @@ void CaseRateWindow::refresh()
             check(optCataract[k + 2], c.optCataractSecond == i + 2);
         const computation::CaseRateRow &row = c.rows[k];
         lblCaseRates[k]->setText(row.caption);
+        txtICDRVS[k]->setText(row.icdRvs);
         if (k == 0 && rules_.packages.newSchedule)
             markPackageKind(c.zBenefitPicked);
         showCombo(cmbpackage[k], row.package);

@@ -86,6 +86,8 @@ public:
     QToolButton *cmdUp = nullptr, *cmdDown = nullptr;
     QComboBox *cmbType;
     std::array<QLabel *, 2> lblCaseRates{};
+    // The code of each case rate, which the save stores with it.
+    std::array<QLineEdit *, 2> txtICDRVS{};
     std::array<QPushButton *, 2> cmdLookPackage{};
     std::array<QComboBox *, 2> cmbpackage{};
     std::array<QComboBox *, 2> cmbPackageID{};

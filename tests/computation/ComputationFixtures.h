@@ -165,16 +165,18 @@ protected:
         bool cataract = false, maximize = false;
         std::array<double, 4> medicare{};
         const char *icd = "";
+        const char *secondIcd = "";
     };
     void saved(const char *id, const Saved &s)
     {
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, PackageID, PackageIDSecondary, "
                                     "FirstMultiplier, SecondMultiplier, CaseType, isPTB, isCataract, isMaximize, "
-                                    "MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS) "
-                                    "VALUES (?, 'E009', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                    "MedRoomBoard, MedDrug, MedOthers, MedOR, FirstICDRVS, SecondICDRVS) "
+                                    "VALUES (?, 'E009', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {QString::fromLatin1(id), QString::fromLatin1(s.packageId), QString::fromLatin1(s.secondId), s.first,
                       s.second, QString::fromLatin1(s.caseType), QString::fromLatin1(s.isPTB), s.cataract, s.maximize,
-                      s.medicare[0], s.medicare[1], s.medicare[2], s.medicare[3], QString::fromLatin1(s.icd)});
+                      s.medicare[0], s.medicare[1], s.medicare[2], s.medicare[3], QString::fromLatin1(s.icd),
+                      QString::fromLatin1(s.secondIcd)});
     }
     void site(const char *code) { globals().gSiteCode = QString::fromLatin1(code); }
 

@@ -133,6 +133,49 @@ TEST_P(MedComputationWindow, TheListShowsTheCaseRateTheLookupChose)
     EXPECT_EQ(w.core()->rows[0].package.text, QStringLiteral("URINARY TRACT INFECTION"));
 }
 
+// Beside each case rate, both windows show the code a save stores with it,
+// after a pick from its list and after the lookup's.
+TEST_P(MedComputationWindow, EachCaseRateShowsTheCodeASaveStores)
+{
+    const struct {
+        const char *id;
+        computation::ComputationWindow which;
+    } windows[] = {{"1001", computation::ComputationWindow::InPatientACR},
+                   {"5001B", computation::ComputationWindow::OutPatientACR}};
+    const struct {
+        const char *name;
+        const char *code;
+    } stored[] = {{"URINARY TRACT INFECTION", "N39.0"}, {"HEMODIALYSIS", "N18.5"}};
+    for (const auto &window : windows) {
+        SCOPED_TRACE(window.id);
+        Saved s;
+        s.packageId = "12";
+        s.icd = stored[0].code;
+        s.secondId = "15";
+        s.secondIcd = stored[1].code;
+        saved(window.id, s);
+        CaseRateWindow w(window.which);
+        w.IdNum = QString::fromLatin1(window.id);
+        w.load();
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            auto *code = child<QLineEdit>(&w, ui::arrayName(QStringLiteral("txtICDRVS"), k));
+            auto *list = child<QComboBox>(&w, ui::arrayName(QStringLiteral("cmbpackage"), k));
+            EXPECT_TRUE(ui::isShown(code));
+            EXPECT_TRUE(code->isReadOnly());
+            EXPECT_EQ(code->text(), QString::fromLatin1(stored[k].code)) << "as stored";
+            list->setCurrentIndex(list->findText(QStringLiteral("ASTHMA")));
+            EXPECT_EQ(code->text(), QString()) << "another case rate";
+            list->setCurrentIndex(list->findText(QString::fromLatin1(stored[k].name)));
+            EXPECT_EQ(code->text(), QString::fromLatin1(stored[k].code)) << "the stored one chosen back";
+        }
+        ui_.expectDialog<frmLookUp>([](frmLookUp &d) { pick(d, "13", "A90", "DENGUE FEVER", "3000"); });
+        w.cmdLookPackage_Click(0);
+        ui_.verify();
+        EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("txtICDRVS(0)"))->text(), QStringLiteral("A90"));
+    }
+}
+
 TEST_P(MedComputationWindow, TheClerksEntriesReachTheCore)
 {
     // The hospital's switch 8: no package-total adjustment, so that the

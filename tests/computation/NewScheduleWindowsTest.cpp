@@ -59,6 +59,7 @@ TEST_P(NewScheduleWindows, TheInPatientWindow)
     EXPECT_EQ(packages->count(), 9);
     EXPECT_TRUE(child<QComboBox>(&w, QStringLiteral("cmbpackage(1)"))->isHidden()) << "one package row";
     EXPECT_TRUE(child<QWidget>(&w, QStringLiteral("cmdLookPackage(0)"))->isHidden());
+    EXPECT_TRUE(child<QWidget>(&w, QStringLiteral("txtICDRVS(0)"))->isHidden()) << "a package has no code";
     EXPECT_EQ(child<QLineEdit>(&w, QStringLiteral("lblCase(0)"))->text(), QStringLiteral("Case Rate"));
 
     packages->setCurrentIndex(2);
