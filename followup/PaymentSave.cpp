@@ -124,6 +124,12 @@ RecordPart claimPaymentsPart(const QString &idNum)
             {idNum.trimmed()}};
 }
 
+RecordPart receiptPaymentsPart(const QString &orNumber)
+{
+    return {kPayments, paymentColumns() << QStringLiteral("IdNum") << QStringLiteral("PaymentOrder"),
+            QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
+}
+
 namespace {
 
 RecordPart headerPart(const QString &idNum, QStringList columns)
@@ -154,9 +160,28 @@ RecordPart denialPart(const QString &idNum)
 
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
-    ClaimUnit remove(db, idNum);
-    db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
-            {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
+    const QString key = idNum.trimmed();
+    const QString receipt = orNumber.trimmed();
+    ClaimUnit remove(db, key);
+    db::Params params{key, receipt};
+    if (order > 0)
+        params.push_back(order);
+    const int removed = db.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ") +
+                                       (order > 0 ? QStringLiteral("PaymentOrder = ?") : QStringLiteral("PaymentOrder IS NULL")),
+                                   params);
+    if (removed > 1)
+        throw db::DbError(QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they "
+                                         "cannot be told apart. Nothing was deleted.")
+                              .arg(key, receipt));
+    remove.commit();
+}
+
+void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
+                         int order)
+{
+    ClaimUnit remove(db, idNum.trimmed());
+    listed.ensureUnchanged(db);
+    deletePayment(db, idNum, orNumber, order);
     remove.commit();
 }
 

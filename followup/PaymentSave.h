@@ -87,6 +87,8 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
 // Every payment of the claim, as its payment list shows them.
 RecordPart claimPaymentsPart(const QString &idNum);
+// Every payment under the receipt, as the entry by receipt lists them.
+RecordPart receiptPaymentsPart(const QString &orNumber);
 // The claim's denied mark.
 RecordPart deniedMarkPart(const QString &idNum);
 // The claim's refunded mark and its refund.
@@ -94,8 +96,17 @@ RecordPart refundPart(const QString &idNum);
 // The claim's denial record.
 RecordPart denialPart(const QString &idNum);
 
-// Removes the claim's payment of that order under the receipt.
+// Removes the claim's payment of that order under the receipt; of order 0,
+// its payment under the receipt that has no order. Two payments without an
+// order cannot be told apart: neither is removed (an error).
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+// Removes the payment a receipt's list shows (deletePayment), that one
+// only, in its claim's turn, while the receipt's payments stand as `listed`
+// noted them (receiptPaymentsPart) before the list was read: else it is
+// refused (cd::RecordChanged), nothing removed, as the payment may no longer
+// be the one listed (changed, removed, or another entered in its place).
+void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
+                         int order);
 
 // The claim's denied mark, with its activity row, in one transaction.
 void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const QString &user);

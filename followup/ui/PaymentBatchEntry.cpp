@@ -283,7 +283,10 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
 
 bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
 {
-    const db::Recordset rows = followup::receiptPayments(followup::sharedDb(), orNumber, dtPayment->date());
+    db::Database &db = followup::sharedDb();
+    listed_ = RecordMark::ofRecord();
+    listed_.note(db, followup::receiptPaymentsPart(orNumber));
+    const db::Recordset rows = followup::receiptPayments(db, orNumber, dtPayment->date());
     flexMSHList->bind(rows);
     flexMSHList->setFormatString(kListFormat);
     flexMSHList->setColWidth(kOrderColumn, 0);
@@ -487,8 +490,11 @@ void frmPaymentBatchEntry::cmdDelete_Click()
     const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
     auto &password = ui::instance<DeletePasswordDialog>();
     ui::showModal(password);
+    // The payment listed, that one only, as the list read it: the list is
+    // read again either way.
     if (password.OKCharge)
-        reportingFailure(lblStatus, [&] { followup::deletePayment(followup::sharedDb(), claim, receipt(), order); });
+        reportingFailure(lblStatus,
+                         [&] { followup::deleteListedPayment(followup::sharedDb(), listed_, claim, receipt(), order); });
     else
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));

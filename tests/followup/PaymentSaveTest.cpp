@@ -62,6 +62,23 @@ TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/3000/0"});
 }
 
+// A payment without an order is removed alone, not with the claim's other
+// payments under the receipt; two without one cannot be told apart, and
+// neither is removed.
+TEST_P(PaymentProcedures, DeleteOfAPaymentWithoutAnOrderRemovesThatOneOnly)
+{
+    claim(db(), "1001");
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
+    payment(db(), "1001", "OR0150001", 2, "200", "0", march(4));
+    followup::deletePayment(db(), " 1001 ", "OR0150001", 0);
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/2/200/0"});
+
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
+    payment(db(), "1001", "OR0150001", QVariant(), "300", "0", march(4));
+    EXPECT_THROW(followup::deletePayment(db(), "1001", "OR0150001", 0), db::DbError);
+    EXPECT_EQ(paymentsOf(db(), "1001").size(), 3);
+}
+
 TEST_P(PaymentProcedures, UsedReceiptGivesItsLatestDayAsADateAndItsNumberAsStored)
 {
     payment(db(), "1001", "OR0150001", 1, "4900", "100", march(4));
