@@ -50,15 +50,17 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         result.outcome = SaveOutcome::ReceiptUsed;
         return result;
     }
+    std::optional<Currency> receiptLeft;
     if (s.receiptAmount) {
-        const bool editing = s.mode == PaymentSave::Mode::Edit;
-        const Currency remaining =
-            *s.receiptAmount - receiptApplied(db, receipt, editing ? ReceiptLeftOut::payment(key, s.order) : ReceiptLeftOut{});
-        if (receiptUsedUp(remaining, s.amount)) {
-            result.outcome = SaveOutcome::ReceiptUsedUp;
-            return result;
-        }
+        const bool staysUnderItsReceipt =
+            s.mode == PaymentSave::Mode::Edit && s.oldORNumber.trimmed() == receipt;
+        receiptLeft = *s.receiptAmount -
+                      receiptApplied(db, receipt, ReceiptLeftOut::forPayment(key, staysUnderItsReceipt, s.order,
+                                                                             s.beyondSplit));
     }
+    result.outcome = amountOutcome(s.amount, receiptLeft);
+    if (result.outcome != SaveOutcome::Saved)
+        return result;
 
     if (s.mode == PaymentSave::Mode::Insert) {
         if (yir) {
@@ -95,6 +97,21 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     else
         save.commit();
     return result;
+}
+
+SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft)
+{
+    if (receiptLeft && receiptUsedUp(*receiptLeft, payment))
+        return SaveOutcome::ReceiptUsedUp;
+    if (num::compareToCentavo(payment, Currency()) <= 0)
+        return SaveOutcome::NoPayment;
+    return SaveOutcome::Saved;
+}
+
+QString amountRefusal(SaveOutcome outcome)
+{
+    return outcome == SaveOutcome::NoPayment ? QStringLiteral("Please insert payment amount!")
+                                             : QStringLiteral("You have already reached the maximum OR Amount!");
 }
 
 namespace {

@@ -591,9 +591,10 @@ void frmPaymentBatchEntry::cmdSave_Click()
         stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
                : followup::PaymentAmounts{typed->split, typed->payment};
     const Currency payment = amounts.payment;
-    const QString usedUp = QStringLiteral("You have already reached the maximum OR Amount!");
-    if (followup::receiptUsedUp(Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())), payment)) {
-        ui::msgBox(usedUp, ui::Buttons::OK);
+    const followup::SaveOutcome refused =
+        followup::amountOutcome(payment, Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())));
+    if (refused != followup::SaveOutcome::Saved) {
+        ui::msgBox(followup::amountRefusal(refused), ui::Buttons::OK);
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
@@ -627,8 +628,9 @@ void frmPaymentBatchEntry::cmdSave_Click()
         ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
         return;
+    case followup::SaveOutcome::NoPayment:
     case followup::SaveOutcome::ReceiptUsedUp:
-        ui::msgBox(usedUp, ui::Buttons::OK);
+        ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
         return;
     case followup::SaveOutcome::SplitFailed:
         return; // its error was shown; the boxes keep their values

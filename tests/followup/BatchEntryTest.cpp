@@ -1,11 +1,12 @@
 // The entry of one official receipt's payments over many claims: the
 // receipt's check and its payments with what is left of it (its doctors'
 // payments too), a claim looked up with its proposed tax and payment and
-// saved, a receipt used or used up, a listed payment changed in update mode
-// (or given back to the list when not saved, and refused over another
-// workstation's save it has not seen), deletion by order, the payment box's
-// keys, the "No Deductions" look-up, and the report of the receipt printed
-// through the main viewer's load.
+// saved, a receipt used or used up, a payment of nothing refused, a listed
+// payment changed in update mode (or given back to the list when not saved,
+// and refused over another workstation's save it has not seen), deletion of
+// the payment listed only (refused where it is no longer the one listed),
+// the payment box's keys, the "No Deductions" look-up, and the report of
+// the receipt printed through the main viewer's load.
 #include "followup/ui/PaymentBatchEntry.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/Export.h"
@@ -236,6 +237,35 @@ TEST_P(BatchEntry, AReceiptTheClaimUsesOrWithNothingLeftIsRefusedAndNothingIsRes
     usedUp.cmdSave_Click();
     expectApproval(false, QStringLiteral("Save Payment - Batch"));
     usedUp.cmdSave_Click();
+}
+
+// A payment of nothing is no payment, whatever the receipt has left: it is
+// refused with a word before the clerk is asked, new or updated.
+TEST_P(BatchEntry, APaymentOfNothingIsRefusedUnderAReceiptWithABalance)
+{
+    payment(db(), "1002", "OR0150001", 1, "4000", "0", QDate(2024, 3, 25));
+    for (const char *typed : {"0", "0.00", "0.004"}) {
+        SCOPED_TRACE(typed);
+        frmPaymentBatchEntry &w = accepted();
+        ASSERT_EQ(w.txtORAmount->text(), QStringLiteral("26000.00"));
+        lookUp(w, "1001");
+        w.txtEntry->setText(QString::fromLatin1(typed));
+        w.txtAPVNum->setText(QStringLiteral("APV-1"));
+        ui_.expectMessage("Please insert payment amount!").withProgramTitle();
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(paymentsOf("1001").isEmpty());
+
+        w.flexMSHList->setRow(1);
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        w.txtEntry->setText(QString::fromLatin1(typed));
+        ui_.expectMessage("Please insert payment amount!").withProgramTitle();
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(paymentsOf("1002"), QStringList{"OR0150001/1/4000/0/0/APV-1"});
+        w.unload();
+    }
 }
 
 TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToTheList)
