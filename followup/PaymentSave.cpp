@@ -180,13 +180,15 @@ void deletePayment(db::Database &db, const QString &idNum, const QString &orNumb
     const QString key = idNum.trimmed();
     const QString receipt = orNumber.trimmed();
     ClaimUnit remove(db, key);
+    QString statement = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ");
     db::Params params{key, receipt};
-    if (order > 0)
+    if (order > 0) {
+        statement += QStringLiteral("PaymentOrder = ?");
         params.push_back(order);
-    const int removed = db.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ") +
-                                       (order > 0 ? QStringLiteral("PaymentOrder = ?") : QStringLiteral("PaymentOrder IS NULL")),
-                                   params);
-    if (removed > 1)
+    } else {
+        statement += QStringLiteral("PaymentOrder IS NULL");
+    }
+    if (db.execute(statement, params) > 1)
         throw db::DbError(QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they "
                                          "cannot be told apart. Nothing was deleted.")
                               .arg(key, receipt));

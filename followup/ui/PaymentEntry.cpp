@@ -542,12 +542,13 @@ void frmPayment::cmdSave_Click()
             txtPayment->setFocus();
             return;
         }
-        if (result.outcome == followup::SaveOutcome::NoPayment || result.outcome == followup::SaveOutcome::ReceiptUsedUp) {
+        if (result.outcome == followup::SaveOutcome::SplitFailed)
+            return; // its error was shown; the boxes keep their values
+        if (result.outcome != followup::SaveOutcome::Saved) {
+            // Refused for its amount in the save's turn, by the rule above.
             ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
             return;
         }
-        if (result.outcome != followup::SaveOutcome::Saved)
-            return; // the split's error was shown; the boxes keep their values
         in.PaymentOrder = QString::number(result.order);
         saved(save, {typed->split, typed->payment});
         if (opener_)
