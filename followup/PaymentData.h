@@ -99,6 +99,13 @@ struct ReceiptLeftOut {
     {
         return {Kind::HeldByNewPayment, idNum, 0, beyondSplit};
     }
+    // For a payment of the claim: a stored one that stays under its
+    // receipt, by its order; else one coming under the receipt, counting
+    // `beyondSplit` beyond its split.
+    static ReceiptLeftOut forPayment(const QString &idNum, bool staysUnderItsReceipt, int order, Currency beyondSplit)
+    {
+        return staysUnderItsReceipt ? payment(idNum, order) : heldByNewPayment(idNum, beyondSplit);
+    }
 };
 // What the receipt has paid out, each centavo once: its payments to claims
 // (net of their tax) and its doctors' payments beside them, claim by claim

@@ -50,15 +50,17 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         result.outcome = SaveOutcome::ReceiptUsed;
         return result;
     }
+    std::optional<Currency> receiptLeft;
     if (s.receiptAmount) {
-        const bool editing = s.mode == PaymentSave::Mode::Edit;
-        const Currency remaining =
-            *s.receiptAmount - receiptApplied(db, receipt, editing ? ReceiptLeftOut::payment(key, s.order) : ReceiptLeftOut{});
-        if (receiptUsedUp(remaining, s.amount)) {
-            result.outcome = SaveOutcome::ReceiptUsedUp;
-            return result;
-        }
+        const bool staysUnderItsReceipt =
+            s.mode == PaymentSave::Mode::Edit && s.oldORNumber.trimmed() == receipt;
+        receiptLeft = *s.receiptAmount -
+                      receiptApplied(db, receipt, ReceiptLeftOut::forPayment(key, staysUnderItsReceipt, s.order,
+                                                                             s.beyondSplit));
     }
+    result.outcome = amountOutcome(s.amount, receiptLeft);
+    if (result.outcome != SaveOutcome::Saved)
+        return result;
 
     if (s.mode == PaymentSave::Mode::Insert) {
         if (yir) {
@@ -97,6 +99,21 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     return result;
 }
 
+SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft)
+{
+    if (receiptLeft && receiptUsedUp(*receiptLeft, payment))
+        return SaveOutcome::ReceiptUsedUp;
+    if (num::compareToCentavo(payment, Currency()) <= 0)
+        return SaveOutcome::NoPayment;
+    return SaveOutcome::Saved;
+}
+
+QString amountRefusal(SaveOutcome outcome)
+{
+    return outcome == SaveOutcome::NoPayment ? QStringLiteral("Please insert payment amount!")
+                                             : QStringLiteral("You have already reached the maximum OR Amount!");
+}
+
 namespace {
 
 const QString kPayments = QStringLiteral("Medicare.tbMedPayment");
@@ -122,6 +139,12 @@ RecordPart claimPaymentsPart(const QString &idNum)
 {
     return {kPayments, paymentColumns() << QStringLiteral("PaymentOrder"), QStringLiteral("IdNum = ?"),
             {idNum.trimmed()}};
+}
+
+RecordPart receiptPaymentsPart(const QString &orNumber)
+{
+    return {kPayments, paymentColumns() << QStringLiteral("IdNum") << QStringLiteral("PaymentOrder"),
+            QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
 }
 
 namespace {
@@ -154,9 +177,30 @@ RecordPart denialPart(const QString &idNum)
 
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
-    ClaimUnit remove(db, idNum);
-    db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
-            {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
+    const QString key = idNum.trimmed();
+    const QString receipt = orNumber.trimmed();
+    ClaimUnit remove(db, key);
+    QString statement = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ");
+    db::Params params{key, receipt};
+    if (order > 0) {
+        statement += QStringLiteral("PaymentOrder = ?");
+        params.push_back(order);
+    } else {
+        statement += QStringLiteral("PaymentOrder IS NULL");
+    }
+    if (db.execute(statement, params) > 1)
+        throw db::DbError(QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they "
+                                         "cannot be told apart. Nothing was deleted.")
+                              .arg(key, receipt));
+    remove.commit();
+}
+
+void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
+                         int order)
+{
+    ClaimUnit remove(db, idNum.trimmed());
+    listed.ensureUnchanged(db);
+    deletePayment(db, idNum, orNumber, order);
     remove.commit();
 }
 

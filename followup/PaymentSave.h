@@ -6,13 +6,13 @@
 // Each write is one transaction in the claim's turn (common/SaveTurns.h).
 // A payment save first takes the claim's turn (and the turns of the claims
 // paid that day when every payment of the day takes the receipt), so that
-// two workstations saving a payment of one claim take turns; then,
-// for a new payment, it tests whether the claim has a payment under the
-// receipt already and whether the receipt has anything left, draws the
-// claim's next payment order and inserts; then it writes the split over
-// the charge groups, the tax and the voucher number. A step that fails
-// rolls every step back. A unique index on the claim and the order backs
-// the turn.
+// two workstations saving a payment of one claim take turns; then it
+// tests, for a new payment, whether the claim has a payment under the
+// receipt already, and for every payment whether it pays anything and the
+// receipt has anything left for it; for a new payment it draws the claim's
+// next payment order and inserts; then it writes the split over the charge
+// groups, the tax and the voucher number. A step that fails rolls every
+// step back. A unique index on the claim and the order backs the turn.
 #include "common/RecordMark.h"
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
@@ -56,8 +56,12 @@ struct PaymentSave {
     // Insert: every payment of the day takes the receipt.
     bool updateAllOfDay = false;
     // The receipt's amount, when the receipt must have something left for
-    // the payment (the entry by receipt).
+    // the payment: what it has left is read as the window's box reads it
+    // (ReceiptLeftOut::forPayment), the payment left out where it stays
+    // under its receipt, else counting `beyondSplit` (a package claim's
+    // doctors' payments) beyond its split.
     std::optional<Currency> receiptAmount;
+    Currency beyondSplit;
     // An activity row that belongs to the save.
     QString logRemarks;
 };
@@ -65,7 +69,8 @@ struct PaymentSave {
 enum class SaveOutcome {
     Saved,
     ReceiptUsed,   // Insert: the claim has a payment under the receipt already
-    ReceiptUsedUp, // the receipt has nothing left
+    NoPayment,     // a payment of nothing (0.00 or less)
+    ReceiptUsedUp, // the receipt has nothing left for the payment
     SplitFailed,   // the split was refused (its error shown); nothing written
 };
 struct SaveResult {
@@ -79,6 +84,14 @@ struct SaveResult {
 // read it, the save is refused (cd::RecordChanged) where another save
 // changed the payment since; once committed the mark holds it as written.
 SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &save, RecordMark *mark = nullptr);
+// The one rule of both payment windows on a payment's amount, before their
+// save and in it: a payment under a receipt with nothing left for it is
+// refused (ReceiptUsedUp: receiptUsedUp of `receiptLeft`, when the
+// receipt's amount is known), and so is a payment of nothing (NoPayment,
+// 0.00 or less to the centavo); else Saved.
+SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft);
+// The words that refuse a payment by amountOutcome.
+QString amountRefusal(SaveOutcome outcome);
 
 // The rows each payment window edits, as the window notes them when it
 // reads the record (cd::RecordMark), each the columns its save writes.
@@ -87,6 +100,8 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
 // Every payment of the claim, as its payment list shows them.
 RecordPart claimPaymentsPart(const QString &idNum);
+// Every payment under the receipt, as the entry by receipt lists them.
+RecordPart receiptPaymentsPart(const QString &orNumber);
 // The claim's denied mark.
 RecordPart deniedMarkPart(const QString &idNum);
 // The claim's refunded mark and its refund.
@@ -94,8 +109,17 @@ RecordPart refundPart(const QString &idNum);
 // The claim's denial record.
 RecordPart denialPart(const QString &idNum);
 
-// Removes the claim's payment of that order under the receipt.
+// Removes the claim's payment of that order under the receipt; of order 0,
+// its payment under the receipt that has no order. Two payments without an
+// order cannot be told apart: neither is removed (an error).
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+// Removes the payment a receipt's list shows (deletePayment), that one
+// only, in its claim's turn, while the receipt's payments stand as `listed`
+// noted them (receiptPaymentsPart) before the list was read: else it is
+// refused (cd::RecordChanged), nothing removed, as the payment may no longer
+// be the one listed (changed, removed, or another entered in its place).
+void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
+                         int order);
 
 // The claim's denied mark, with its activity row, in one transaction.
 void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const QString &user);

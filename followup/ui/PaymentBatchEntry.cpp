@@ -283,7 +283,10 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
 
 bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
 {
-    const db::Recordset rows = followup::receiptPayments(followup::sharedDb(), orNumber, dtPayment->date());
+    db::Database &db = followup::sharedDb();
+    listed_ = RecordMark::ofRecord();
+    listed_.note(db, followup::receiptPaymentsPart(orNumber));
+    const db::Recordset rows = followup::receiptPayments(db, orNumber, dtPayment->date());
     flexMSHList->bind(rows);
     flexMSHList->setFormatString(kListFormat);
     flexMSHList->setColWidth(kOrderColumn, 0);
@@ -487,8 +490,11 @@ void frmPaymentBatchEntry::cmdDelete_Click()
     const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
     auto &password = ui::instance<DeletePasswordDialog>();
     ui::showModal(password);
+    // The payment listed, that one only, as the list read it: the list is
+    // read again either way.
     if (password.OKCharge)
-        reportingFailure(lblStatus, [&] { followup::deletePayment(followup::sharedDb(), claim, receipt(), order); });
+        reportingFailure(lblStatus,
+                         [&] { followup::deleteListedPayment(followup::sharedDb(), listed_, claim, receipt(), order); });
     else
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
@@ -585,9 +591,10 @@ void frmPaymentBatchEntry::cmdSave_Click()
         stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
                : followup::PaymentAmounts{typed->split, typed->payment};
     const Currency payment = amounts.payment;
-    const QString usedUp = QStringLiteral("You have already reached the maximum OR Amount!");
-    if (followup::receiptUsedUp(Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())), payment)) {
-        ui::msgBox(usedUp, ui::Buttons::OK);
+    const followup::SaveOutcome refused =
+        followup::amountOutcome(payment, Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())));
+    if (refused != followup::SaveOutcome::Saved) {
+        ui::msgBox(followup::amountRefusal(refused), ui::Buttons::OK);
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
@@ -621,8 +628,9 @@ void frmPaymentBatchEntry::cmdSave_Click()
         ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
         return;
+    case followup::SaveOutcome::NoPayment:
     case followup::SaveOutcome::ReceiptUsedUp:
-        ui::msgBox(usedUp, ui::Buttons::OK);
+        ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
         return;
     case followup::SaveOutcome::SplitFailed:
         return; // its error was shown; the boxes keep their values

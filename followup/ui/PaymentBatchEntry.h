@@ -121,6 +121,9 @@ private:
     // The payment updated, as the window read it: its save is refused where
     // another save changed it since.
     RecordMark mark_;
+    // The receipt's payments, noted before its list was read: a deletion is
+    // refused where they no longer stand so.
+    RecordMark listed_;
 };
 
 } // namespace cd

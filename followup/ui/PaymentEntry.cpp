@@ -206,7 +206,7 @@ void frmPayment::formLoad()
     allowSameOR_ = false;
     stored_.reset();
     shown_ = {};
-    receiptAmount_.reset();
+    receipt_.reset();
     beyondShown_.reset();
     mark_.clear();
     cmdAutoAllocate->setEnabled(false);
@@ -326,18 +326,22 @@ void frmPayment::txtORAmt_Enter()
     txtTax->setText(followup::entryTaxOnEnter(globals().gSiteCode, split(), beyondSplit()));
 }
 
+followup::ReceiptLeftOut frmPayment::receiptLeftOut() const
+{
+    // The payment edited under its receipt is left out with what it
+    // counted; the doctors' payments that a payment coming under the
+    // receipt counts are paid in it.
+    const Inputs &in = inputs();
+    return followup::ReceiptLeftOut::forPayment(in.IdNum, underStoredReceipt(), in.PaymentOrder.toInt(), beyondSplit());
+}
+
 void frmPayment::receiptBalance(Currency receiptAmount)
 {
-    receiptAmount_ = receiptAmount;
-    // What the receipt paid out besides the payment on screen: the payment
-    // edited under it is left out with what it counted; the doctors'
-    // payments that a payment coming under it counts are paid in it.
-    const Inputs &in = inputs();
+    receipt_ = ChosenReceipt{txtPayment->text().trimmed(), receiptAmount};
+    // What the receipt paid out besides the payment on screen.
     const Currency beyond = beyondSplit();
-    const auto leftOut = underStoredReceipt()
-                             ? followup::ReceiptLeftOut::payment(in.IdNum, in.PaymentOrder.toInt())
-                             : followup::ReceiptLeftOut::heldByNewPayment(in.IdNum, beyond);
-    txtORAmount->setText(net(receiptAmount - followup::receiptApplied(followup::sharedDb(), txtPayment->text(), leftOut)));
+    txtORAmount->setText(
+        net(receiptAmount - followup::receiptApplied(followup::sharedDb(), txtPayment->text(), receiptLeftOut())));
     orRemaining_ = boxAmount(txtORAmount);
     lockEntry(followup::receiptLocksEntry(orRemaining_, txtPayment->text()));
     // The receipt decides what of the doctors' payments the payment counts:
@@ -498,6 +502,15 @@ void frmPayment::cmdSave_Click()
             stored_ ? followup::keptAmounts({typed->split, typed->payment}, shown_,
                                             {stored_->split, stored_->amount})
                     : followup::PaymentAmounts{typed->split, typed->payment};
+        // What the receipt has left for the payment, where the window knows
+        // the amount of the receipt on screen.
+        const bool receiptKnown = receipt_ && receipt_->number == txtPayment->text().trimmed();
+        const followup::SaveOutcome refused =
+            followup::amountOutcome(amounts.payment, receiptKnown ? std::optional(orRemaining_) : std::nullopt);
+        if (refused != followup::SaveOutcome::Saved) {
+            ui::msgBox(followup::amountRefusal(refused), ui::Buttons::OK);
+            return;
+        }
         const bool updateAll =
             ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
                            day.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + txtPayment->text(),
@@ -517,6 +530,9 @@ void frmPayment::cmdSave_Click()
         save.user = user;
         save.allowSameReceipt = allowSameOR_;
         save.updateAllOfDay = newMode() && updateAll;
+        if (receiptKnown)
+            save.receiptAmount = receipt_->amount;
+        save.beyondSplit = beyondSplit();
         followup::SaveResult result;
         if (!reportingFailure(lblStatus, [&] {
                 result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
@@ -526,12 +542,15 @@ void frmPayment::cmdSave_Click()
             txtPayment->setFocus();
             return;
         }
-        if (result.outcome != followup::SaveOutcome::Saved)
-            return; // the split's error was shown; the boxes keep their values
+        if (result.outcome == followup::SaveOutcome::SplitFailed)
+            return; // its error was shown; the boxes keep their values
+        if (result.outcome != followup::SaveOutcome::Saved) {
+            // Refused for its amount in the save's turn, by the rule above.
+            ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
+            return;
+        }
         in.PaymentOrder = QString::number(result.order);
-        stored_.reset(); // what the boxes take next is typed
-        for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
-            box->clear();
+        saved(save, {typed->split, typed->payment});
         if (opener_)
             reportingFailure([this] { opener_->LoadList(); });
         // At VEQ the window stays open for the next payment.
@@ -544,6 +563,35 @@ void frmPayment::cmdSave_Click()
         unload();
 }
 
+void frmPayment::saved(const followup::PaymentSave &save, const followup::PaymentAmounts &typed)
+{
+    Inputs &in = inputs();
+    if (newMode()) {
+        stored_.reset(); // the next save adds another payment, as typed
+    } else {
+        // The next save changes the payment as this one wrote it: under its
+        // receipt now, of its order, its day and amounts as written (those
+        // the clerk types again as they were typed keep theirs).
+        in.ORNumber = save.orNumber.trimmed();
+        in.DatePaid = save.datePaid.date();
+        in.Payment = save.amount.toDouble();
+        stored_ = followup::StoredPayment{in.PaymentOrder.toInt(), save.amount,   save.split,
+                                          stored_ ? stored_->outside : Currency(), save.apvNum.trimmed(),
+                                          save.datePaid};
+        shown_ = typed;
+    }
+    for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
+        box->clear();
+    // What the receipt has left counts the payment written.
+    reportingFailure([this] {
+        readDoctorsPayments();
+        if (receipt_) {
+            receiptBalance(receipt_->amount);
+            sumORAmount();
+        }
+    });
+}
+
 void frmPayment::cmdDoctorsPayment_Click()
 {
     const QString key = inputs().IdNum.trimmed();
@@ -554,8 +602,8 @@ void frmPayment::cmdDoctorsPayment_Click()
     // the receipt has left.
     reportingFailure([&] {
         readDoctorsPayments();
-        if (receiptAmount_) {
-            receiptBalance(*receiptAmount_);
+        if (receipt_) {
+            receiptBalance(receipt_->amount);
             if (!txtEntry->text().isEmpty())
                 txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
         }

@@ -23,6 +23,7 @@ namespace cd {
 
 namespace followup {
 class PaymentListTarget;
+struct PaymentSave;
 }
 
 namespace ui {
@@ -93,6 +94,11 @@ private:
     // The receipt's balance: its amount less what it paid out besides the
     // payment on screen (followup::receiptApplied).
     void receiptBalance(num::Currency receiptAmount);
+    // What that reading leaves out for the payment on screen.
+    followup::ReceiptLeftOut receiptLeftOut() const;
+    // After a save: the payment as written is the one the window edits next
+    // (edit mode), and the receipt's balance counts it.
+    void saved(const followup::PaymentSave &save, const followup::PaymentAmounts &typed);
     // The payment edited stays under its stored receipt.
     bool underStoredReceipt() const;
     void lockEntry(bool locked);
@@ -117,7 +123,12 @@ private:
     followup::PaymentListTarget *opener_ = nullptr;
     bool allowSameOR_ = false;
     num::Currency orRemaining_;
-    std::optional<num::Currency> receiptAmount_; // of the receipt chosen last
+    // The receipt whose balance the window shows, and its amount.
+    struct ChosenReceipt {
+        QString number;
+        num::Currency amount;
+    };
+    std::optional<ChosenReceipt> receipt_;
     bool hasPackage_ = false;
     followup::ClaimDoctorsPaid doctorsPaid_;
     // What the payment box holds beyond the split, once worked out.

@@ -1,11 +1,12 @@
 // The entry of one official receipt's payments over many claims: the
 // receipt's check and its payments with what is left of it (its doctors'
 // payments too), a claim looked up with its proposed tax and payment and
-// saved, a receipt used or used up, a listed payment changed in update mode
-// (or given back to the list when not saved, and refused over another
-// workstation's save it has not seen), deletion by order, the payment box's
-// keys, the "No Deductions" look-up, and the report of the receipt printed
-// through the main viewer's load.
+// saved, a receipt used or used up, a payment of nothing refused, a listed
+// payment changed in update mode (or given back to the list when not saved,
+// and refused over another workstation's save it has not seen), deletion of
+// the payment listed only (refused where it is no longer the one listed),
+// the payment box's keys, the "No Deductions" look-up, and the report of
+// the receipt printed through the main viewer's load.
 #include "followup/ui/PaymentBatchEntry.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/Export.h"
@@ -238,6 +239,35 @@ TEST_P(BatchEntry, AReceiptTheClaimUsesOrWithNothingLeftIsRefusedAndNothingIsRes
     usedUp.cmdSave_Click();
 }
 
+// A payment of nothing is no payment, whatever the receipt has left: it is
+// refused with a word before the clerk is asked, new or updated.
+TEST_P(BatchEntry, APaymentOfNothingIsRefusedUnderAReceiptWithABalance)
+{
+    payment(db(), "1002", "OR0150001", 1, "4000", "0", QDate(2024, 3, 25));
+    for (const char *typed : {"0", "0.00", "0.004"}) {
+        SCOPED_TRACE(typed);
+        frmPaymentBatchEntry &w = accepted();
+        ASSERT_EQ(w.txtORAmount->text(), QStringLiteral("26000.00"));
+        lookUp(w, "1001");
+        w.txtEntry->setText(QString::fromLatin1(typed));
+        w.txtAPVNum->setText(QStringLiteral("APV-1"));
+        ui_.expectMessage("Please insert payment amount!").withProgramTitle();
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(paymentsOf("1001").isEmpty());
+
+        w.flexMSHList->setRow(1);
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        w.txtEntry->setText(QString::fromLatin1(typed));
+        ui_.expectMessage("Please insert payment amount!").withProgramTitle();
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(paymentsOf("1002"), QStringList{"OR0150001/1/4000/0/0/APV-1"});
+        w.unload();
+    }
+}
+
 TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToTheList)
 {
     payment(db(), "1001", "OR0150001", 1, "300", "0", QDate(2024, 3, 25));
@@ -440,6 +470,88 @@ TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
     EXPECT_EQ(w.txtTotalAmount->text(), QStringLiteral("00.00"));
     ui_.expectMessage("No payments to be deleted!");
     w.cmdDelete_Click();
+}
+
+// A deletion removes the payment the list shows, that one only, measured
+// against the receipt's payments as the list read them: one that another
+// workstation changed since, or removed and entered again (its order taken
+// again), is refused with a word, nothing removed, and the list is read
+// again, from which the deletion goes through. A payment without an order goes alone,
+// and is refused where another without one cannot be told from it.
+TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerThatOne)
+{
+    const QString apart = QStringLiteral(
+        "ERROR : Claim 1001 has more than one payment without an order under receipt OR0150001: they cannot be told "
+        "apart. Nothing was deleted.");
+    const QVariant none;
+    const struct {
+        const char *what;
+        QVariant first, second; // the orders of the claim's payments of 300 and 700
+        std::function<void(OtherWorkstation &)> theirs; // after the list was read
+        QVariant deleted;                                // the order of the row deleted
+        QString refusal;                                 // empty: deleted
+        QStringList after;                               // the claim's payments, sorted
+    } cases[] = {
+        {"changed at another workstation", 1, 2,
+         [](OtherWorkstation &other) {
+             other.save("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-BP-A60' WHERE IdNum = '1001' AND PaymentOrder = 2");
+         },
+         2, kRecordChangedElsewhere, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/700/0/0/APV-BP-A60"}},
+        {"removed and entered again under its order", 1, 2,
+         [](OtherWorkstation &other) {
+             other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+             other.save("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, APVNum, Amount, "
+                        "Tax, roomboardamt, drugamt, othersamt, oramt) VALUES ('1001', 'OR0150001', 2, ?, 'APV-1', 950, "
+                        "0, 950, 0, 0, 0)",
+                        {QDateTime(QDate(2024, 3, 25), QTime(0, 0))});
+         },
+         2, kRecordChangedElsewhere, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/950/0/0/APV-1"}},
+        {"without an order", none, 2, {}, none, {}, {"OR0150001/2/700/0/0/APV-1"}},
+        {"without an order, as another", none, none, {}, none, apart,
+         {"OR0150001//300/0/0/APV-1", "OR0150001//700/0/0/APV-1"}},
+    };
+    const auto sorted = [](QStringList rows) {
+        rows.sort();
+        return rows;
+    };
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        payment(db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
+        payment(db(), "1001", "OR0150001", c.second, "700", "0", QDate(2024, 3, 25));
+        frmPaymentBatchEntry &w = accepted();
+        OtherWorkstation other(fresh());
+        if (c.theirs)
+            c.theirs(other);
+        // The row of the order deleted, wherever the engine sorts a payment
+        // without one.
+        const auto select = [&w, &c] {
+            const QString order = c.deleted.isNull() ? QString() : c.deleted.toString();
+            for (int r = 1; r < w.flexMSHList->rows(); ++r)
+                if (w.flexMSHList->textMatrix(r, 8) == order)
+                    return w.flexMSHList->setRow(r);
+            FAIL() << "no row of order " << order.toStdString();
+        };
+        select();
+        expectPassword(true);
+        if (c.refusal == kRecordChangedElsewhere)
+            expectRefusedAsChangedElsewhere(ui_, kRecordChangedElsewhere);
+        else if (!c.refusal.isEmpty())
+            ui_.expectMessage(c.refusal).withTitle("Message");
+        w.cmdDelete_Click();
+        ui_.verify();
+        EXPECT_EQ(sorted(paymentsOf("1001")), c.after);
+        if (c.refusal == kRecordChangedElsewhere) {
+            // Read again: the payment now listed is deleted.
+            select();
+            expectPassword(true);
+            w.cmdDelete_Click();
+            EXPECT_EQ(paymentsOf("1001"), QStringList{"OR0150001/1/300/0/0/APV-1"});
+            EXPECT_EQ(rows(w), QStringList{"1001|300|1"});
+        }
+        w.unload();
+    }
 }
 
 TEST_P(BatchEntry, PaymentBoxKeysNoDeductionsAndTheRequestsOfPrintAndDoctors)

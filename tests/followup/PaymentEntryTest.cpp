@@ -1,9 +1,12 @@
 // The payment entry of one claim: the receipt typed or picked with its used
 // receipt test and balance, the automatic split and the tax by site and
 // package, the boxes locked by a receipt used up, the save's checks and
-// writes, edit mode (refused over another workstation's save it has not
-// seen), the doctors' payments counted once over the claim's receipts, and
-// a failing split that leaves the window and only the attempt's log row.
+// writes (a payment of nothing, or under a receipt with nothing left for
+// it, refused), edit mode (refused over another workstation's save it has
+// not seen, and at VEQ, where the window stays open, acting on the payment
+// as its save wrote it), the doctors' payments counted once over the
+// claim's receipts, and a failing split that leaves the window and only the
+// attempt's log row.
 #include "followup/PaymentSave.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
@@ -590,6 +593,118 @@ TEST_P(PaymentEntry, VeqKeepsTheWindowOpenForTheNextPayment)
     EXPECT_EQ(w.txtAPVNum->text(), QString());
     EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150009")) << "the receipt and the day stay";
     EXPECT_EQ(opener_.loads, 1);
+}
+
+// At VEQ the window stays open after a save: in edit mode its next save
+// changes the payment as that save wrote it, moved to another receipt, its
+// stored time of day kept; the claim keeps one payment.
+TEST_P(PaymentEntry, VeqsNextSaveChangesThePaymentAsTheLastSaveWroteIt)
+{
+    globals().gSiteCode = QStringLiteral("VEQ");
+    cashierReceipt(db(), "OR0150009", "3000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)), "CASH", "MU");
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+    const QDateTime stored(QDate(2024, 3, 18), QTime(14, 5));
+    db().execute("UPDATE Medicare.tbMedPayment SET DatePaid = ?, roomboardamt = 5000 WHERE IdNum = '1001'", {stored});
+    const auto row = [this] {
+        const db::Recordset rs = db().query("SELECT ORNumber, PaymentOrder, Amount, Tax, roomboardamt, drugamt, APVNum, "
+                                            "DatePaid FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        EXPECT_EQ(rs.recordCount(), 1);
+        EXPECT_EQ(rs.dateTime("DatePaid"), QDateTime(QDate(2024, 3, 18), QTime(14, 5)));
+        return QStringList{rs.text("ORNumber"), rs.text("PaymentOrder"), rs.text("Amount"), rs.text("Tax"),
+                           rs.text("roomboardamt"), rs.text("drugamt"), rs.text("APVNum")}
+            .join(u'/');
+    };
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
+                          QStringLiteral("APV-1"), QStringLiteral("1")});
+    const struct {
+        const char *receipt; // typed; nullptr: as it is
+        const char *room, *drugs, *tax, *apv;
+        const char *stored;
+    } saves[] = {
+        {"OR0150009", "1000", "500", "30", "APV-1", "OR0150009/1/1470/30/1000/500/APV-1"},
+        {nullptr, "2000", "", "40", "APV-2", "OR0150009/1/1960/40/2000/0/APV-2"},
+        {nullptr, "2000", "", "40", "APV-2", "OR0150009/1/1960/40/2000/0/APV-2"},
+    };
+    for (const auto &s : saves) {
+        SCOPED_TRACE(s.stored);
+        if (s.receipt)
+            receipt(w, QString::fromLatin1(s.receipt));
+        w.txtRoomBoard->setText(QString::fromLatin1(s.room));
+        w.txtDrugs->setText(QString::fromLatin1(s.drugs));
+        w.txtTax->setText(QString::fromLatin1(s.tax));
+        w.txtAPVNum->setText(QString::fromLatin1(s.apv));
+        expectUpdateAll("OR0150009", ui::Answer::No, "03/18/2024");
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(row(), QString::fromLatin1(s.stored));
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("3000.00")) << "the receipt's balance beside the payment";
+    }
+}
+
+// One rule in both windows: a payment of nothing, or one under a receipt
+// with nothing left for it, is refused with a word and nothing is written.
+// A receipt used up by the payment edited has that payment's amount left
+// for it; one with a balance takes a payment beyond it (OR Amount below
+// zero); a package payment counting the doctors its receipt paid beside is
+// measured as its OR Amount shows it.
+TEST_P(PaymentEntry, APaymentOfNothingOrUnderAReceiptWithNothingLeftForItIsRefused)
+{
+    claim(db(), "1002", "REYES", "ANA");
+    claim(db(), "1003", "CRUZ", "PEDRO");
+    packageRow(db(), "31", "20000", "5000");
+    computation(db(), "1003", "500", "0", "0", "0", QStringLiteral("31"));
+    cashierReceipt(db(), "OR0150003", "1000", QDateTime(QDate(2024, 3, 25), QTime(9, 10)));
+    doctorPaid(db(), "1003", "D1", "1000", "1000", QStringLiteral("OR0150003"));
+    const auto opened = [](const char *idNum, int mode, const char *receipt, double amount) {
+        return frmPayment::Inputs{QString::fromLatin1(idNum), mode, QString::fromLatin1(receipt), amount,
+                                  QDate(2024, 3, 25), QStringLiteral("APV-1"), mode == 1 ? QString() : QStringLiteral("1")};
+    };
+    const struct {
+        const char *what;
+        frmPayment::Inputs in;
+        const char *receipt; // typed; nullptr: the payment's own
+        const char *room;    // typed; nullptr: none
+        const char *orAmount;
+        const char *refusal; // nullptr: saved
+        const char *stored;  // the claim's payment under the receipt: amount/APV
+    } cases[] = {
+        {"new, under a receipt used up", opened("1001", 1, "", 0), "OR0150002", nullptr, "0.00",
+         "You have already reached the maximum OR Amount!", ""},
+        {"new, of nothing", opened("1001", 1, "", 0), "OR0150001", nullptr, "10000.00", "Please insert payment amount!",
+         ""},
+        {"new, beyond a balance", opened("1001", 1, "", 0), "OR0150001", "12000", "-2000.00", nullptr, "12000/X1"},
+        {"the payment that used its receipt up, edited", opened("1002", 2, "OR0150002", 5000), nullptr, nullptr, "0.00",
+         nullptr, "5000/X1"},
+        {"a package payment counting the doctors paid beside", opened("1003", 1, "", 0), "OR0150003", "500", "-500.00",
+         nullptr, "1500/X1"},
+    };
+    const auto stored = [this](const QString &idNum, const QString &receipt) {
+        const db::Recordset rs =
+            db().query("SELECT Amount, APVNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ?", {idNum, receipt});
+        return rs.isEmpty() ? QString() : rs.text("Amount") + u'/' + rs.text("APVNum");
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmPayment &w = open(c.in);
+        if (c.receipt)
+            receipt(w, QString::fromLatin1(c.receipt));
+        if (c.room)
+            w.txtRoomBoard->setText(QString::fromLatin1(c.room));
+        EXPECT_EQ(w.txtORAmount->text(), QString::fromLatin1(c.orAmount));
+        w.txtAPVNum->setText(QStringLiteral("X1"));
+        const QString receipt = w.txtPayment->text();
+        if (c.refusal)
+            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle();
+        else
+            expectUpdateAll(receipt.toLatin1().constData());
+        w.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(stored(c.in.IdNum, receipt), QString::fromLatin1(c.stored));
+        EXPECT_EQ(w.isLoaded(), c.refusal != nullptr);
+        if (w.isLoaded())
+            w.unload();
+    }
 }
 
 TEST_P(PaymentEntry, AFailureAtAnyStatementOfTheSaveLeavesTheWindowItsValuesAndOnlyTheAttemptRow)

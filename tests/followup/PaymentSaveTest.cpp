@@ -62,6 +62,23 @@ TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/3000/0"});
 }
 
+// A payment without an order is removed alone, not with the claim's other
+// payments under the receipt; two without one cannot be told apart, and
+// neither is removed.
+TEST_P(PaymentProcedures, DeleteOfAPaymentWithoutAnOrderRemovesThatOneOnly)
+{
+    claim(db(), "1001");
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
+    payment(db(), "1001", "OR0150001", 2, "200", "0", march(4));
+    followup::deletePayment(db(), " 1001 ", "OR0150001", 0);
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/2/200/0"});
+
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
+    payment(db(), "1001", "OR0150001", QVariant(), "300", "0", march(4));
+    EXPECT_THROW(followup::deletePayment(db(), "1001", "OR0150001", 0), db::DbError);
+    EXPECT_EQ(paymentsOf(db(), "1001").size(), 3);
+}
+
 TEST_P(PaymentProcedures, UsedReceiptGivesItsLatestDayAsADateAndItsNumberAsStored)
 {
     payment(db(), "1001", "OR0150001", 1, "4900", "100", march(4));
@@ -420,6 +437,57 @@ TEST_P(PaymentSave, AReceiptWithNothingLeftTakesNoPayment)
     edit.receiptAmount = money("14800");
     EXPECT_EQ(save(edit).outcome, followup::SaveOutcome::Saved);
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/4000/200"});
+}
+
+// The rule both windows apply to a payment's amount, in the save's turn as
+// before it: a payment of nothing, or one under a receipt with nothing left
+// for it (read as the window's OR Amount reads it: a payment moved there
+// is not left out, a package payment holds the doctors it counts), writes
+// nothing.
+TEST_P(PaymentSave, APaymentOfNothingOrWithNothingLeftForItWritesNothing)
+{
+    packageRow(db(), "31", "20000", "5000");
+    computation(db(), "1001", "6000", "3000", "1000", "0", QStringLiteral("31"));
+    doctorPaid(db(), "1001", "D1", "1000", "1000", QStringLiteral("OR0150001")); // beside: no payment of 1001 there
+    payment(db(), "1001", "OR0150002", 1, "500", "0", march(4));
+    payment(db(), "1002", "OR0150003", 1, "2000", "0", march(4)); // the whole receipt
+    const auto moved = [this] {
+        followup::PaymentSave s = newPayment("OR0150003");
+        s.mode = followup::PaymentSave::Mode::Edit;
+        s.oldORNumber = QStringLiteral("OR0150002");
+        s.order = 1;
+        s.amount = money("500");
+        return s;
+    };
+    const struct {
+        const char *what;
+        followup::PaymentSave save;
+        const char *receiptAmount; // nullptr: none known
+        const char *beyondSplit;
+        followup::SaveOutcome outcome;
+    } cases[] = {
+        {"nothing paid", [&] { auto s = newPayment(); s.amount = money("0"); return s; }(), nullptr, "0",
+         followup::SaveOutcome::NoPayment},
+        {"less than a centavo", [&] { auto s = newPayment(); s.amount = money("0.004"); return s; }(), "10000", "0",
+         followup::SaveOutcome::NoPayment},
+        {"moved to a receipt used up", moved(), "2000", "0", followup::SaveOutcome::ReceiptUsedUp},
+        {"the doctors paid beside, not counted", [&] { auto s = newPayment(); s.amount = money("1500"); return s; }(),
+         "1000", "0", followup::SaveOutcome::ReceiptUsedUp},
+        {"the doctors paid beside, counted", [&] { auto s = newPayment(); s.amount = money("1500"); return s; }(), "1000",
+         "1000", followup::SaveOutcome::Saved},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        followup::PaymentSave s = c.save;
+        if (c.receiptAmount)
+            s.receiptAmount = money(c.receiptAmount);
+        s.beyondSplit = money(c.beyondSplit);
+        EXPECT_EQ(save(s).outcome, c.outcome);
+        QStringList expected{"OR0150002/1/500/0"};
+        if (c.outcome == followup::SaveOutcome::Saved)
+            expected << "OR0150001/2/1500/200";
+        EXPECT_EQ(paymentsOf(db(), "1001"), expected);
+    }
 }
 
 // A package claim's payment counted its doctors' payments, recorded under
