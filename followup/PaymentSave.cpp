@@ -177,21 +177,9 @@ RecordPart denialPart(const QString &idNum)
 
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
-    const QString key = idNum.trimmed();
-    const QString receipt = orNumber.trimmed();
-    ClaimUnit remove(db, key);
-    QString statement = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ");
-    db::Params params{key, receipt};
-    if (order > 0) {
-        statement += QStringLiteral("PaymentOrder = ?");
-        params.push_back(order);
-    } else {
-        statement += QStringLiteral("PaymentOrder IS NULL");
-    }
-    if (db.execute(statement, params) > 1)
-        throw db::DbError(QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they "
-                                         "cannot be told apart. Nothing was deleted.")
-                              .arg(key, receipt));
+    ClaimUnit remove(db, idNum.trimmed());
+    db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
+            {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
     remove.commit();
 }
 

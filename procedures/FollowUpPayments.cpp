@@ -33,16 +33,25 @@ void updateClaim(db::ProcedureCall &call, const QString &assignments, db::Params
 } // namespace
 
 // (claim, receipt[, order]): removes the claim's payment of that order under
-// the receipt; without an order, every payment of the claim under it.
+// the receipt; without an order, its one payment there that has none. Two
+// payments without an order cannot be told apart: neither is removed.
 CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 {
-    QString sql = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ?");
-    db::Params params{call.text(0).trimmed(), call.text(1).trimmed()};
-    if (call.has(2) && !call.text(2).trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND PaymentOrder = ?");
+    const QString key = call.text(0).trimmed();
+    const QString receipt = call.text(1).trimmed();
+    QString sql = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ");
+    db::Params params{key, receipt};
+    if (call.has(2) && !call.text(2).trimmed().isEmpty() && call.integer(2) > 0) {
+        sql += QStringLiteral("PaymentOrder = ?");
         params.push_back(call.integer(2));
+    } else {
+        sql += QStringLiteral("PaymentOrder IS NULL");
     }
-    call.db.execute(sql, params);
+    // A writing procedure runs in a unit of its own: a refusal removes none.
+    if (call.db.execute(sql, params) > 1)
+        throw db::DbError(QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they "
+                                         "cannot be told apart. Nothing was deleted.")
+                              .arg(key, receipt));
     return {};
 }
 

@@ -55,10 +55,11 @@ TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
     payment(db(), "1002", "OR0150001", 1, "3000", "0", march(4));
     followup::deletePayment(db(), "1001", "OR0150001", 2);
     EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/4900/100"}) << "the other payment of the receipt stays";
-    // Without an order, every payment of the claim under the receipt.
-    payment(db(), "1001", "OR0150001", 3, "100", "0", march(4));
+    // Without an order, the one payment of the claim under the receipt that
+    // has none.
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     db().call("Medicare..Medic_DeletePayments", {" 1001 ", "OR0150001"});
-    EXPECT_TRUE(paymentsOf(db(), "1001").isEmpty());
+    EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/4900/100"});
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/3000/0"});
 }
 
