@@ -698,6 +698,10 @@ void MainWindow::mnuReprintP34_Click() { nav::navigator().showWindow(QStringLite
 // Form III and IV
 // ---------------------------------------------------------------------------
 
+// Each page builds the claim's charges for the user it is given before it
+// reads them (printing/ReportPreparation.h): the old format reads the
+// current user's, the others the computation's user's.
+
 namespace {
 
 // The claim's computation user, or the current user when it has none.
@@ -749,10 +753,6 @@ void MainWindow::mnuNewFormat_Click()
     Busy busy(*status_, QStringLiteral("Gathering Data..."));
     const QString user = computationUser(claim, userCode());
     const bool admission = isNumericKey(claim);
-    g.db().call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, user});
-    g.db().call(admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                          : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-                {claim, user});
     g.gClaim->Computation.Prepare(claim, user);
     if (!g.gClaim->Computation.Load(claim, user, admission ? 1 : 2))
         return;
