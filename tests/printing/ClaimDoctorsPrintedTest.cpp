@@ -477,17 +477,8 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
 // 2), on one page.
 TEST_P(ClaimDoctorsPrintedTest, EveryFormThreeAndFourItemOfTheMainWindowPrintsEachDoctorOnce)
 {
-    Globals &g = globals();
-    g.gMembershipType = std::make_unique<MembershipTypes>();
-    ASSERT_TRUE(g.gMembershipType->InitConnection(test::sharedConnection()));
-    test::grantMenuRights(db(), {User});
-    g.gCanForm3 = true;
-    test::PagesShown shown([this](const nav::WindowRequest &request) {
-        EXPECT_EQ(request.window, QStringLiteral("frmView")) << request.describe().toStdString();
-        return test::laidOutAsGiven(db(), nav::Viewer::frmView, request.inputs);
-    });
-    MainWindow &w = ui::instance<MainWindow>();
-    w.load();
+    test::PagesShown shown(db());
+    MainWindow &w = test::mainWindowForForms(db(), User);
     const struct {
         const char *schedule;
         QString idNum;

@@ -10,8 +10,6 @@
 #include "common/Sites.h"
 #include "demo/Catalogue.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/components/MembershipTypes.h"
-#include "platform/ui/Windows.h"
 #include "printing/ViewerInputs.h"
 #include "tests/printing/DemoClaimForms.h"
 #include "tests/printing/MainWindowPages.h"
@@ -179,17 +177,8 @@ protected:
 // charges.
 TEST_P(FormChargesPrintedTest, EveryFormThreeAndFourItemPrintsTheClaimsBill)
 {
-    Globals &g = globals();
-    g.gMembershipType = std::make_unique<MembershipTypes>();
-    ASSERT_TRUE(g.gMembershipType->InitConnection(test::sharedConnection()));
-    test::grantMenuRights(db(), {Login});
-    g.gCanForm3 = true;
-    test::PagesShown shown([this](const nav::WindowRequest &request) {
-        EXPECT_EQ(request.window, QStringLiteral("frmView")) << request.describe().toStdString();
-        return test::laidOutAsGiven(db(), nav::Viewer::frmView, request.inputs);
-    });
-    MainWindow &w = ui::instance<MainWindow>();
-    w.load();
+    test::PagesShown shown(db());
+    MainWindow &w = test::mainWindowForForms(db(), Login);
     for (const QString &idNum : claims()) {
         test::chooseComputed(w, idNum);
         const Charges bill = billOf(idNum);
@@ -217,19 +206,20 @@ TEST_P(FormChargesPrintedTest, EveryFormThreeAndFourItemPrintsTheClaimsBill)
 // that choose their own: each builds the charges it reads.
 TEST_P(FormChargesPrintedTest, EveryPartsThreeAndFourPagePrintsTheClaimsBill)
 {
+    Globals &g = globals();
+    const QString demoSite = g.gSiteCode;
     const struct {
-        const char *site;
+        const char *site; // nullptr: the demo hospital's own
         nav::Viewer viewer;
         int number;
         int reportType;
     } pages[] = {
-        {"DEMO", nav::Viewer::frmView, 2, 0},  {"QJ", nav::Viewer::frmView, 2, 0},
-        {"TXAV", nav::Viewer::frmView, 2, 1},  {"TXAV", nav::Viewer::frmView, 61, 0},
-        {"DEMO", nav::Viewer::frmView, 8, 0},  {"DEMO", nav::Viewer::frmView, 61, 0},
-        {"DEMO", nav::Viewer::frmView, 72, 0}, {"DEMO", nav::Viewer::frmView, 73, 0},
-        {"KLUV", nav::Viewer::frmView2, 26, 0},
+        {nullptr, nav::Viewer::frmView, 2, 0},  {site::QJ, nav::Viewer::frmView, 2, 0},
+        {site::TXAV, nav::Viewer::frmView, 2, 1}, {site::TXAV, nav::Viewer::frmView, 61, 0},
+        {nullptr, nav::Viewer::frmView, 8, 0},  {nullptr, nav::Viewer::frmView, 61, 0},
+        {nullptr, nav::Viewer::frmView, 72, 0}, {nullptr, nav::Viewer::frmView, 73, 0},
+        {site::KLUV, nav::Viewer::frmView2, 26, 0},
     };
-    Globals &g = globals();
     for (const QString &idNum : claims()) {
         const Charges bill = billOf(idNum);
         for (const auto &page : pages)
@@ -239,9 +229,9 @@ TEST_P(FormChargesPrintedTest, EveryPartsThreeAndFourPagePrintsTheClaimsBill)
                                       QLatin1String(page.viewer == nav::Viewer::frmView ? "frmView" : "frmView2"))
                                  .arg(page.number)
                                  .arg(page.reportType)
-                                 .arg(QLatin1String(page.site))
+                                 .arg(page.site ? QLatin1String(page.site) : QLatin1String("the demo's site"))
                                  .toStdString());
-                g.gSiteCode = QString::fromLatin1(page.site);
+                g.gSiteCode = page.site ? QString::fromLatin1(page.site) : demoSite;
                 leave(left, idNum);
                 const Charges printed = printedCharges(test::laidOutAsGiven(
                     db(), page.viewer,

@@ -1,53 +1,44 @@
 #pragma once
 // The main window's prints as a clerk makes them on a demo claim: the
-// claim's row chosen on the Computed list, and every report viewer a
-// command opens laid out as the viewer loads it.
+// window loaded for a clerk with the rights, the claim's row chosen on the
+// Computed list, and every report a command opens laid out as the viewer
+// loads it.
 #include "common/Navigator.h"
 #include "mainwindow/MainRules.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListGrid.h"
-#include "printing/ViewerInputs.h"
-#include "printing/ViewerRules.h"
+#include "platform/components/MembershipTypes.h"
+#include "platform/ui/Windows.h"
+#include "tests/printing/LaidOutReport.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <functional>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
 namespace cd::test {
 
-// A report viewer's report laid out for the inputs its caller gives; a
+// A report viewer's report laid out for the inputs a window gives it; a
 // load that fails fails the test and answers an empty document.
 inline report::Document laidOutAsGiven(db::Database &db, nav::Viewer viewer, const QList<nav::Input> &inputs)
 {
-    const printing::ViewerRules &rules = printing::viewerRules(viewer);
-    printing::ViewerInputState &in = rules.inputs();
-    in.clear();
+    nav::ViewerInputs given;
     for (const nav::Input &input : inputs)
-        in.set(input.name, input.value);
-    printing::ViewerLoad load(in, db);
-    try {
-        printing::loadReport(rules.catalogue(), load);
-    } catch (...) {
-        ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
-        return {};
-    }
-    return load.report->render();
+        given.set(input.name, input.value);
+    return laidOutReport(db, viewer, given);
 }
 
-// The report viewers a window opens, each laid out as it opens.
+// The main report viewer's reports a window opens, each laid out as it
+// opens; any other window it opens fails the test.
 class PagesShown : public nav::Navigator {
 public:
-    explicit PagesShown(std::function<report::Document(const nav::WindowRequest &)> layOut)
-        : layOut_(std::move(layOut)), previous_(nav::installNavigator(this))
-    {
-    }
+    explicit PagesShown(db::Database &db) : db_(db), previous_(nav::installNavigator(this)) {}
     ~PagesShown() override { nav::installNavigator(previous_); }
     PagesShown(const PagesShown &) = delete;
     PagesShown &operator=(const PagesShown &) = delete;
@@ -57,15 +48,29 @@ public:
 protected:
     nav::WindowResult open(const nav::WindowRequest &request) override
     {
-        shown_.push_back(layOut_(request));
+        EXPECT_EQ(request.window, QStringLiteral("frmView")) << request.describe().toStdString();
+        shown_.push_back(laidOutAsGiven(db_, nav::Viewer::frmView, request.inputs));
         return {};
     }
 
 private:
-    std::function<report::Document(const nav::WindowRequest &)> layOut_;
+    db::Database &db_;
     nav::Navigator *previous_;
     std::vector<report::Document> shown_;
 };
+
+// The main window loaded for a clerk who may print Form III and IV.
+inline MainWindow &mainWindowForForms(db::Database &db, const QString &login)
+{
+    Globals &g = globals();
+    g.gMembershipType = std::make_unique<MembershipTypes>();
+    EXPECT_TRUE(g.gMembershipType->InitConnection(sharedConnection()));
+    grantMenuRights(db, {login});
+    g.gCanForm3 = true;
+    MainWindow &w = ui::instance<MainWindow>();
+    w.load();
+    return w;
+}
 
 // The claim's row chosen on the main window's Computed list (every claim
 // computed; the out-patients' list for a key that is no admission number),
