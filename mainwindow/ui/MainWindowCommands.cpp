@@ -698,10 +698,6 @@ void MainWindow::mnuReprintP34_Click() { nav::navigator().showWindow(QStringLite
 // Form III and IV
 // ---------------------------------------------------------------------------
 
-// Each page builds the claim's charges for the user it is given before it
-// reads them (printing/ReportPreparation.h): the old format reads the
-// current user's, the others the computation's user's.
-
 namespace {
 
 // The claim's computation user, or the current user when it has none.
@@ -713,6 +709,9 @@ QString computationUser(const QString &claim, const QString &current)
 
 } // namespace
 
+// Each Form III and IV page builds the claim's charges for the user it is
+// given before it reads them (printing/ReportPreparation.h): the old
+// format's are the current user's, the others' the computation's user's.
 void MainWindow::mnuOldFormat_Click()
 {
     if (tab() == Tab::Posted)

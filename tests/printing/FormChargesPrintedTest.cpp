@@ -5,7 +5,8 @@
 // the entry, computation, batch and follow-up windows open them), prints
 // each category of the claim's charges as the claim's bill holds it,
 // whatever work rows were left before: none, another user's, or stale rows
-// of the very user the page reads them by. On both engines.
+// of the very user the page reads them by; and writes nothing but those
+// work rows. On both engines.
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "demo/Catalogue.h"
@@ -16,6 +17,7 @@
 #include "tests/support/Clerk.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/StoredRows.h"
 
 #include <QAction>
 #include <QLocale>
@@ -179,7 +181,10 @@ TEST_P(FormChargesPrintedTest, EveryFormThreeAndFourItemPrintsTheClaimsBill)
 {
     test::PagesShown shown(db());
     MainWindow &w = test::mainWindowForForms(db(), Login);
-    for (const QString &idNum : claims()) {
+    const std::vector<QString> keys = claims();
+    const QSet<QString> workRows = {QStringLiteral("medicare.medic_chargesbycategory")};
+    const test::StoredRows before = test::storedRows(db(), workRows);
+    for (const QString &idNum : keys) {
         test::chooseComputed(w, idNum);
         const Charges bill = billOf(idNum);
         for (const Left left : {Left::None, Left::OtherUsers, Left::Stale})
@@ -198,6 +203,8 @@ TEST_P(FormChargesPrintedTest, EveryFormThreeAndFourItemPrintsTheClaimsBill)
                 }
             }
     }
+    // The prints write the users' work rows alone.
+    EXPECT_EQ(test::storedChanges(before, test::storedRows(db(), workRows)), QStringList());
     navigator_.take();
 }
 
