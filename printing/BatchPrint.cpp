@@ -76,11 +76,8 @@ nav::ViewerInputs printClaim(db::Database &db, const BatchRules &rules, const QS
 {
     const QString key = idNum.trimmed();
     {
+        // The page builds the charges it reads for the user given.
         ClaimUnit marked(db, key);
-        db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, userId});
-        db.call(isNumber(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                                : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-                {idNum, userId});
         db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {idNum});
         marked.commit();
     }

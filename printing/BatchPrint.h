@@ -3,8 +3,8 @@
 // computed claims (frmContinuousPrint) and the filed claims
 // (frmFiledClaimsPrint) are one window whose differences are one table of
 // rules. The clerk searches claims, selects rows, and prints: each selected
-// claim gets its charges recomputed and is marked printed in one
-// transaction, then its page opens in the report viewer (number 2 or 61).
+// claim is marked printed in a unit of its own, then its page opens in the
+// report viewer (number 2 or 61), which builds the charges it reads.
 //
 // A row's print state is column 8 of the list: "0" not printed, "1" printed
 // before, "2" selected for printing.
@@ -53,8 +53,8 @@ db::Recordset searchClaims(db::Database &db, const BatchRules &rules, const QStr
 // A row's state after a click.
 QString toggledState(db::Database &db, const BatchRules &rules, const QString &state, const QString &idNum);
 
-// One claim of the print loop: its charges recomputed and its count set to
-// 1, in one transaction, and the report viewer's inputs for its page.
+// One claim of the print loop: its count set to 1 in a unit of its own,
+// and the report viewer's inputs for its page.
 nav::ViewerInputs printClaim(db::Database &db, const BatchRules &rules, const QString &idNum,
                              const QString &patientName, const QString &userId);
 

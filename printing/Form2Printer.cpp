@@ -374,15 +374,12 @@ void Sequence::txav(const QString &sheetText)
         claimFormViewerInputs().WhatReport = 1;
         show(*report);
     }
-    // The charges recomputed and the print counted, all or nothing.
+    // The print counted; the page builds the charges it reads for the
+    // computation's user.
     const QString key = idNum_.trimmed();
     const QString user = mdlMembers::GetClaimUserID(db_, idNum_).trimmed();
     {
         ClaimUnit counted(db_, key);
-        db_.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
-        db_.call(key.isEmpty() || !key.back().isDigit() ? QStringLiteral("Medicare..Medic_AutoComputeChargesOP")
-                                                        : QStringLiteral("Medicare..Medic_AutoComputeCharges"),
-                 {key, user});
         db_.execute(rules_.counterAdds
                         ? QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 "
                                          "WHERE IDNum = ?")

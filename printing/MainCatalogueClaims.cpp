@@ -34,15 +34,19 @@ Variant captionOnly(CondFn when, const char *caption)
     return Variant{.when = std::move(when), .caption = text(caption)};
 }
 
-// Parts II and III read the claim from its header: without a saved claim
-// form the page would come out blank, so the clerk is told to save it,
-// naming what was pressed: every caller prints these pages as its
-// "Part 3 and 4".
-std::function<void(ViewerLoad &)> claimHeaderPage(const char *file)
+// A claim's Parts 3 and 4 page reads its charges from the user's work rows,
+// built before it reads them. Parts II and III read the claim from its
+// header too: without a saved claim form the page would come out blank, so
+// the clerk is told to save it, naming what was pressed (every caller
+// prints these pages as its "Part 3 and 4"), and nothing is built.
+std::function<void(ViewerLoad &)> partsPage(const char *file)
 {
     if (!QLatin1String(file).startsWith(QLatin1String("Part2And3")))
-        return {};
-    return [](ViewerLoad &l) { prep::requireSavedClaimForm(l, QStringLiteral("Part 3 and 4")); };
+        return [](ViewerLoad &l) { prep::buildChargesByCategory(l); };
+    return [](ViewerLoad &l) {
+        prep::requireSavedClaimForm(l, QStringLiteral("Part 3 and 4"));
+        prep::buildChargesByCategory(l);
+    };
 }
 
 // ---------------------------------------------------------------- 1 to 3
@@ -66,7 +70,7 @@ Entry claimFormParts()
     const auto page = [](CondFn when, const char *caption, const char *file) {
         return Variant{.when = std::move(when),
                        .caption = text(caption),
-                       .prepare = claimHeaderPage(file),
+                       .prepare = partsPage(file),
                        .templateName = rpt(file),
                        .header = true,
                        .params = prep::claimPartParams(true)};
@@ -149,6 +153,7 @@ Entry oldFormat()
     return {.number = 8,
             .prepare = prep::part34ExtrasAt({site::KSV}),
             .variants = {{.caption = text("Form 3 and 4 (Old Format)"),
+                          .prepare = partsPage("Part3And4_Old.rpt"),
                           .templateName = rpt("Part3And4_Old.rpt"),
                           .header = true,
                           .params = Params{p("@STRIDNUM", in("IdNum")), p("@STRUSERID", in("UserID")),
@@ -177,7 +182,7 @@ Entry partsByDate()
     const auto page = [&](CondFn which, const char *caption, const char *file) {
         return Variant{.when = std::move(which),
                        .caption = text(caption),
-                       .prepare = claimHeaderPage(file),
+                       .prepare = partsPage(file),
                        .templateName = rpt(file),
                        .header = true,
                        .params = params};
@@ -529,7 +534,11 @@ void addClaimEntries(Catalogue &c)
                     false));
     // The page reads its doctors, benefit and charges by the claim and the
     // user, as every Parts 3 and 4 page of a claim does.
-    c.add(claimPage(72, "Form 3 and 4 New Born", "Part3And4NewBorn.rpt", prep::claimPartCommon()));
+    {
+        Entry newBorn = claimPage(72, "Form 3 and 4 New Born", "Part3And4NewBorn.rpt", prep::claimPartCommon());
+        newBorn.variants.front().prepare = partsPage("Part3And4NewBorn.rpt");
+        c.add(std::move(newBorn));
+    }
     c.add(acrParts());
     c.add(claimPage(77, "Form 3 and 4", "Part3And4ACR_Blank.rpt", {}, false));
     c.add(signatureForm());

@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "common/Sites.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/ReportError.h"
@@ -194,6 +195,23 @@ Params claimPartParams(bool oldForm)
            claimPartSignatory() +
            Params{p("ISCASHMEDS", cashMeds, when::all({afterForms, atWqt})),
                   p("TOTALCASHMEDS", outside, when::all({afterForms, atWqt}))};
+}
+
+void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user)
+{
+    db::Transaction unit(db);
+    db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, user});
+    db.call(classifyClaimKey(claim.trimmed()) == ClaimKind::Admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
+                                                                     : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
+            {claim, user});
+    unit.commit();
+}
+
+void buildChargesByCategory(ViewerLoad &load)
+{
+    const QString claim = load.text(QStringLiteral("IdNum"));
+    if (!claim.trimmed().isEmpty())
+        buildChargesByCategory(load.db, claim, load.text(QStringLiteral("UserID")));
 }
 
 void requireSavedClaimForm(ViewerLoad &load, const QString &what)

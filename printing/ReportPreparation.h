@@ -44,6 +44,18 @@ ValueFn column(const QString &name, bool nullFails);
 // A column's value as the database returns it (NULL stays NULL).
 ValueFn columnValue(const QString &name);
 
+// The user's charges of the claim by category, the work rows a Parts 3
+// and 4 page reads by the claim and the user (Medic_CreateTempTable, then
+// Medic_AutoComputeCharges for an admission, Medic_AutoComputeChargesOP for
+// any other key): emptied and built again from the claim's bill as it is
+// now, in one unit of its own. They are the user's own rows; nothing of the
+// claim is written, so the claim's turn is not taken.
+void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user);
+// The same for the claim and the user the page is given (the inputs IdNum
+// and UserID), before it reads them: a page never prints the rows another
+// print left, or none. Without a claim nothing is built.
+void buildChargesByCategory(ViewerLoad &load);
+
 // Refuses the print of a claim page (what names it, "Claim Form 3") that
 // would come out blank: no claim key was given, or the claim has no claim
 // form saved (no claim header row under that key). NothingToPrint tells the

@@ -4,7 +4,8 @@
 // voucher, the return-to-hospital and denial letters, the registers,
 // ledgers and the TB-DOTS transmittal letter. Every template reads its own
 // rows; the windows that open a list prepare its work rows first. The
-// viewer itself looks up only the admission date of number 26.
+// viewer itself looks up only the admission date of number 26, and builds
+// the claim's charges that number 26 reads.
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
@@ -61,15 +62,16 @@ Params packageList()
 // ---------------------------------------------------------------- claim forms
 
 // Parts III and IV of one claim: the claim's signatory from the forms date
-// on, the user's name at site KLUV.
+// on, the user's name at site KLUV; the charges from the user's work rows,
+// built first.
 Entry partsThreeAndFour()
 {
-    return {.number = 26,
-            .prepare = prep::readAdmissionDate,
-            .variants = {withCaption(text("Form 3 and 4"), rpt("Part3And4.rpt"),
-                                     prep::claimPartCommon() +
-                                         onlyWhen(when::site({site::KLUV}), {p("USERNAME", from::employeeName())}) +
-                                         prep::claimPartSignatory())}};
+    Variant page = withCaption(text("Form 3 and 4"), rpt("Part3And4.rpt"),
+                               prep::claimPartCommon() +
+                                   onlyWhen(when::site({site::KLUV}), {p("USERNAME", from::employeeName())}) +
+                                   prep::claimPartSignatory());
+    page.prepare = [](ViewerLoad &l) { prep::buildChargesByCategory(l); };
+    return {.number = 26, .prepare = prep::readAdmissionDate, .variants = {page}};
 }
 
 // ---------------------------------------------------------------- follow-up

@@ -709,6 +709,9 @@ QString computationUser(const QString &claim, const QString &current)
 
 } // namespace
 
+// Each Form III and IV page builds the claim's charges for the user it is
+// given before it reads them (printing/ReportPreparation.h): the old
+// format's are the current user's, the others' the computation's user's.
 void MainWindow::mnuOldFormat_Click()
 {
     if (tab() == Tab::Posted)
@@ -749,10 +752,6 @@ void MainWindow::mnuNewFormat_Click()
     Busy busy(*status_, QStringLiteral("Gathering Data..."));
     const QString user = computationUser(claim, userCode());
     const bool admission = isNumericKey(claim);
-    g.db().call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, user});
-    g.db().call(admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                          : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-                {claim, user});
     g.gClaim->Computation.Prepare(claim, user);
     if (!g.gClaim->Computation.Load(claim, user, admission ? 1 : 2))
         return;

@@ -28,6 +28,7 @@
 #include "platform/ui/Windows.h"
 #include "tests/support/Clerk.h"
 #include "tests/printing/DemoClaimForms.h"
+#include "tests/printing/MainWindowPages.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -163,32 +164,6 @@ public:
     std::vector<std::pair<QString, report::Document>> shown;
 };
 
-// The report viewers a window opens, each laid out as it opens.
-class PagesShown : public nav::Navigator {
-public:
-    explicit PagesShown(std::function<report::Document(const nav::WindowRequest &)> layOut)
-        : layOut_(std::move(layOut)), previous_(nav::installNavigator(this))
-    {
-    }
-    ~PagesShown() override { nav::installNavigator(previous_); }
-    PagesShown(const PagesShown &) = delete;
-    PagesShown &operator=(const PagesShown &) = delete;
-
-    std::vector<report::Document> take() { return std::exchange(shown_, {}); }
-
-protected:
-    nav::WindowResult open(const nav::WindowRequest &request) override
-    {
-        shown_.push_back(layOut_(request));
-        return {};
-    }
-
-private:
-    std::function<report::Document(const nav::WindowRequest &)> layOut_;
-    nav::Navigator *previous_;
-    std::vector<report::Document> shown_;
-};
-
 class ClaimDoctorsPrintedTest : public test::DemoClaimFormsTest {
 protected:
     void SetUp() override
@@ -262,23 +237,7 @@ protected:
         QList<nav::Input> given;
         for (const auto &[name, value] : inputs)
             given.push_back({QString::fromLatin1(name), value});
-        return laidOutAsGiven(given);
-    }
-    report::Document laidOutAsGiven(const QList<nav::Input> &inputs)
-    {
-        const ViewerRules &rules = viewerRules(nav::Viewer::frmView);
-        ViewerInputState &in = rules.inputs();
-        in.clear();
-        for (const nav::Input &input : inputs)
-            in.set(input.name, input.value);
-        ViewerLoad load(in, db());
-        try {
-            loadReport(rules.catalogue(), load);
-        } catch (...) {
-            ADD_FAILURE() << failureDescription(std::current_exception()).toStdString();
-            return {};
-        }
-        return load.report->render();
+        return test::laidOutAsGiven(db(), nav::Viewer::frmView, given);
     }
 
     // The doctors a list prints: on each line, the doctor's name and the
@@ -378,25 +337,6 @@ protected:
         for (const report::Item *i : below)
             line << i->text.trimmed();
         return line;
-    }
-
-    // The claim's row chosen on the main window's Computed list (every
-    // claim computed, in-patients shown), found by its number.
-    static void chooseComputed(MainWindow &w, const QString &idNum)
-    {
-        const int computed = static_cast<int>(mainwin::Tab::Computed);
-        w.setCurrentTab(computed);
-        test::child<QCheckBox>(&w, QStringLiteral("chkRecent"))->setChecked(false);
-        test::child<QLineEdit>(&w, ui::arrayName(QStringLiteral("txtSearch"), computed))->setText(idNum);
-        w.LoadLists(computed);
-        auto *grid = test::child<ui::ListGrid>(&w, ui::arrayName(QStringLiteral("flexMSHList"), computed));
-        for (int row = 1; row < grid->rows(); ++row)
-            if (grid->textMatrix(row, mainwin::claimColumn(mainwin::Tab::Computed)).trimmed() == idNum) {
-                grid->setRow(row);
-                w.flexMSHList_Click(computed);
-                return;
-            }
-        ADD_FAILURE() << "claim " << idNum.toStdString() << " is not on the Computed list";
     }
 
     std::vector<std::pair<QString, QString>> doctors_; // code, name as the lists print it
@@ -537,17 +477,8 @@ TEST_P(ClaimDoctorsPrintedTest, EveryListPrintsEachDoctorOnceWithItsRole)
 // 2), on one page.
 TEST_P(ClaimDoctorsPrintedTest, EveryFormThreeAndFourItemOfTheMainWindowPrintsEachDoctorOnce)
 {
-    Globals &g = globals();
-    g.gMembershipType = std::make_unique<MembershipTypes>();
-    ASSERT_TRUE(g.gMembershipType->InitConnection(test::sharedConnection()));
-    test::grantMenuRights(db(), {User});
-    g.gCanForm3 = true;
-    PagesShown shown([this](const nav::WindowRequest &request) {
-        EXPECT_EQ(request.window, QStringLiteral("frmView")) << request.describe().toStdString();
-        return laidOutAsGiven(request.inputs);
-    });
-    MainWindow &w = ui::instance<MainWindow>();
-    w.load();
+    test::PagesShown shown(db());
+    MainWindow &w = test::mainWindowForForms(db(), User);
     const struct {
         const char *schedule;
         QString idNum;
@@ -558,7 +489,7 @@ TEST_P(ClaimDoctorsPrintedTest, EveryFormThreeAndFourItemOfTheMainWindowPrintsEa
     };
     for (const auto &[schedule, idNum] : schedules) {
         ASSERT_FALSE(idNum.isEmpty());
-        chooseComputed(w, idNum);
+        test::chooseComputed(w, idNum);
         const bool old = QLatin1String(schedule) == QLatin1String("old");
         const bool caseRates = QLatin1String(schedule) == QLatin1String("All Case Rates");
         for (const auto &tags : kClaims) {
