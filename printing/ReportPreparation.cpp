@@ -5,6 +5,7 @@
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
@@ -199,7 +200,7 @@ Params claimPartParams(bool oldForm)
 
 void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user)
 {
-    db::Transaction unit(db);
+    ClaimUnit unit(db, claim);
     db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, user});
     db.call(classifyClaimKey(claim.trimmed()) == ClaimKind::Admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                                                                      : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),

@@ -1,9 +1,11 @@
 // The writes of the prints while another workstation holds the claim: the
-// batch print's counter, the claim form viewer's record of a printed page
-// and the statement's footer each wait in the claim's turn (the wait is
-// told, then the refusal) and write nothing. On both engines.
+// batch print's counter, the claim form viewer's record of a printed page,
+// the statement's footer and the charges a page builds to read each wait in
+// the claim's turn (the wait is told, then the refusal) and write nothing.
+// On both engines.
 #include "printing/BatchPrint.h"
 #include "printing/ClaimFormViewer.h"
+#include "printing/ReportPreparation.h"
 #include "printing/SoaFooter.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/HeldClaim.h"
@@ -26,9 +28,13 @@ TEST_P(PrintClaimTurn, ThePrintsWritesWaitInTheClaimsTurn)
     admission(db(), QStringLiteral("1001"), QStringLiteral("H1"), "2024-03-01 08:00", "2024-03-05 10:00");
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID, CountPrinting) VALUES ('1001', 'E1', 0)"));
+    // Charges a print built earlier for the clerk.
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_ChargesByCategory (IDNum, UserID, Position, Amount) "
+                                "VALUES ('1001', 'E1', 'A', 100)"));
     const auto rows = [this] {
         return rowTexts(db(), QStringLiteral("SELECT isForm2Printed, Form2Printed, SOAFooter FROM Medicare.tbMedPatient")) +
-               rowTexts(db(), QStringLiteral("SELECT CountPrinting FROM Medicare.tbMedActual"));
+               rowTexts(db(), QStringLiteral("SELECT CountPrinting FROM Medicare.tbMedActual")) +
+               rowTexts(db(), QStringLiteral("SELECT UserID, Position FROM Medicare.Medic_ChargesByCategory"));
     };
     printing::ClaimFormViewerInputs page;
     page.IdNum = QStringLiteral("1001");
@@ -45,6 +51,10 @@ TEST_P(PrintClaimTurn, ThePrintsWritesWaitInTheClaimsTurn)
          }},
         {"the page printed", [&] { printing::checkPrint(db(), page, true); }},
         {"the statement's footer", [&] { printing::saveSoaFooter(db(), QStringLiteral("1001"), QStringLiteral("Paid")); }},
+        // Two prints of the claim at once would each empty the rows and
+        // build them again, twice over.
+        {"the charges a page reads",
+         [&] { printing::prep::buildChargesByCategory(db(), QStringLiteral("1001"), QStringLiteral("E1")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
