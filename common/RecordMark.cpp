@@ -80,7 +80,22 @@ RecordMark::Noted RecordMark::readPart(db::Database &db, const RecordPart &part,
 
 RecordMark &RecordMark::note(db::Database &db, RecordPart part)
 {
-    parts_.push_back(readPart(db, part, false));
+    Noted noted = readPart(db, part, false);
+    const auto same = std::find_if(parts_.begin(), parts_.end(), [&part](const Noted &n) {
+        return n.part.table == part.table && n.part.where == part.where && n.part.args == part.args &&
+               n.part.columns == part.columns;
+    });
+    // In its place, so that the parts noted before and after keep their numbers.
+    if (same != parts_.end())
+        *same = std::move(noted);
+    else
+        parts_.push_back(std::move(noted));
+    return *this;
+}
+
+RecordMark &RecordMark::forget(const std::function<bool(const RecordPart &)> &which)
+{
+    std::erase_if(parts_, [&which](const Noted &n) { return which(n.part); });
     return *this;
 }
 

@@ -66,9 +66,14 @@ public:
 
     // Adds a part and reads it now. Note every part before the window reads
     // what it shows: what changes in between is then refused, never missed.
+    // A part noted again (the same rows and columns) is measured from now
+    // on: the window shows it as it reads it again.
     RecordMark &note(db::Database &db, RecordPart part);
     // Forgets every part (a window about to read another record).
     void clear() { parts_.clear(); }
+    // Forgets the parts `which` picks: rows the window no longer shows,
+    // whose change since is no longer its concern.
+    RecordMark &forget(const std::function<bool(const RecordPart &)> &which);
     bool isEmpty() const { return parts_.empty(); }
 
     // The value a part's column held when the window read it (a null value

@@ -7,6 +7,7 @@
 #include "entry/DiagnosisData.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
 namespace cd::entry {
@@ -61,31 +62,96 @@ bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString 
     return siteCode == QLatin1String(site::WQT) && !mdlMembers::IsForm2Printed(db, idNum.trimmed());
 }
 
-void WriteAfterPrint(const SaveContext &x, const EntryForm &shown, const QString &memberType, bool markPrinted)
+RecordMark afterPrintMark(const SaveContext &x, const EntryForm &shown)
+{
+    RecordMark mark = RecordMark::ofClaim(x.idNum);
+    for (RecordPart &part : memberUpdateParts(x, shown))
+        mark.note(x.db, std::move(part));
+    return mark;
+}
+
+namespace {
+
+// Whether the rows of the mark read as noted (holding them, as a save does).
+bool unchanged(db::Database &db, const RecordMark &mark)
+{
+    try {
+        mark.ensureUnchanged(db);
+        return true;
+    } catch (const RecordChanged &) {
+        return false;
+    }
+}
+
+} // namespace
+
+AfterPrint WriteAfterPrint(const SaveContext &x, const RecordMark &written, const EntryForm &shown,
+                           const QString &memberType, bool markPrinted)
 {
     const QString key = x.idNum.trimmed();
+    const bool allCaseRates = x.rules.savePlan == EntryRules::SavePlan::AllCaseRates;
+    AfterPrint done;
+    if (!allCaseRates && !markPrinted)
+        return done; // nothing to write
     // The claim's turn before the header or the stay is written, as every
     // save of the claim takes it, so that this and a computation's save at
     // once never wait for each other's rows.
     takeClaimTurn(x.db, key);
-    // The member's rows as the window read them (its print's save moved
-    // them on): another window's save of them since is not written over.
-    if (x.mark)
-        x.mark->ensureUnchanged(x.db);
-    // Marked printed only now that the printer returned.
+    // Marked printed only now that the printer returned; the clerk's answer
+    // stands whatever else was saved meanwhile.
     if (markPrinted)
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});
-    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates)
-        return;
-    const NumbersStored stored = writeMemberUpdates(x, shown);
+    if (!allCaseRates)
+        return done;
+    // Read before anything of them is written: the window takes its rows as
+    // this unit leaves them only where no other save changed them.
+    const bool current = !x.mark || unchanged(x.db, *x.mark);
+    // The member's updates are the values shown when Print was pressed:
+    // another save of their rows since is not written over.
+    done.memberUpdates = unchanged(x.db, written);
+    NumbersStored stored;
+    if (done.memberUpdates)
+        stored = writeMemberUpdates(x, shown);
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry/CF2: Save ") + key + QStringLiteral(" Generate Report"), key);
-    writePatientAudit(x, shown, stored);
+    if (done.memberUpdates)
+        writePatientAudit(x, shown, stored);
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmPHICType: ") +
                             shown.admittingType.txtMedDescription.trimmed() + QStringLiteral(", Update PHICType: ") +
                             memberType.trimmed(),
                         key);
+    done.markMovesOn = current && done.memberUpdates;
+    return done;
+}
+
+QString afterPrintNotWritten(const EntryRules &rules, bool markPrinted, const std::exception *failure)
+{
+    const bool allCaseRates = rules.savePlan == EntryRules::SavePlan::AllCaseRates;
+    const QString memberUpdates =
+        QStringLiteral("the member's sex, the patient's own and used PhilHealth numbers, the newborn hearing "
+                       "screening and the admitting diagnosis shown");
+    if (!failure)
+        return QStringLiteral("Claim Form 2 was saved and printed%1. Not written after the print: %2, as another "
+                              "window or workstation changed them while the form printed. Reopen the claim to see "
+                              "the changes.")
+            .arg(markPrinted ? QStringLiteral(", and the claim is marked printed") : QString(), memberUpdates);
+    QStringList unwritten;
+    if (markPrinted)
+        unwritten << QStringLiteral("the claim's mark as printed");
+    if (allCaseRates)
+        unwritten << memberUpdates << QStringLiteral("the activity log");
+    QString why;
+    if (const auto *timeout = dynamic_cast<const db::LockTimeout *>(failure))
+        why = timeout->held() == db::LockTimeout::Held::Database
+                  ? QStringLiteral("Another workstation was saving; the database was busy.")
+                  : QStringLiteral("The claim was being saved at another workstation.");
+    else if (const auto *error = dynamic_cast<const db::DbError *>(failure))
+        why = error->message();
+    else
+        why = QString::fromUtf8(failure->what());
+    return QStringLiteral("Claim Form 2 was saved and printed. Not written after the print: %1. %2")
+        .arg(unwritten.join(QStringLiteral("; ")), why);
 }
 
 } // namespace cd::entry

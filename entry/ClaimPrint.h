@@ -38,14 +38,45 @@ QString SaveForPrint(const SaveContext &context, EntryForm &form);
 bool asksUnprintedList(db::Database &db, const QString &siteCode, const QString &idNum);
 inline const QString kUnprintedListQuestion = QStringLiteral("Do you want to delete this patient to the Unprinted List");
 
+// The rows the writes after the printer returns write, as the print's save
+// left them: taken inside that save, before it commits. With the All Case
+// Rates plan those of writeMemberUpdates and writePatientAudit
+// (memberUpdateParts), from the values shown when Print was pressed; with
+// the others none (the printed mark is the clerk's answer, written as
+// given).
+RecordMark afterPrintMark(const SaveContext &context, const EntryForm &shown);
+
+// What the writes after a print did.
+struct AfterPrint {
+    // The member's sex and numbers, the hearing screening and the admitting
+    // diagnosis with their audit rows: not written where another window or
+    // workstation changed one of their rows since the print's save.
+    bool memberUpdates = true;
+    // These writes changed rows the window noted (SaveContext::mark), and
+    // nothing else did since the print's save: the window's mark, read
+    // again in their unit, holds what it knows. Else the mark stays as the
+    // print's save left it.
+    bool markMovesOn = false;
+};
+
 // The writes once the printer returned, from the values shown when Print was
 // pressed, in the claim's turn (common/SaveTurns.h): the claim marked
 // printed when the clerk said so, then (All Case Rates) the member's sex
 // and numbers, the hearing screening, the log and audit rows; the log names
 // the membership type the print's save left (SaveForPrint's answer, none
-// for a claim without one). A save of the member's rows since the print's
-// save (SaveContext::mark) refuses them (RecordChanged). Runs in the
-// caller's transaction.
-void WriteAfterPrint(const SaveContext &context, const EntryForm &shown, const QString &memberType, bool markPrinted);
+// for a claim without one). Each is measured against the rows it writes as
+// the print's save left them (`written`, afterPrintMark): a save of those
+// since leaves the member's updates unwritten, the rest written; a save of
+// other rows of the window's (SaveContext::mark) stops nothing here, and is
+// answered. Runs in the caller's transaction.
+AfterPrint WriteAfterPrint(const SaveContext &context, const RecordMark &written, const EntryForm &shown,
+                           const QString &memberType, bool markPrinted);
+
+// The words for the clerk where the writes after a print wrote less than
+// the print asked for: the print's save stands, and the text says which of
+// them were not written and why. `failure`: the writes after the print
+// failed as a whole (none was written), else another window or workstation
+// changed the member's rows they write.
+QString afterPrintNotWritten(const EntryRules &rules, bool markPrinted, const std::exception *failure);
 
 } // namespace cd::entry

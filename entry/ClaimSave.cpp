@@ -8,7 +8,9 @@
 #include "common/Switches.h"
 #include "common/TextUtils.h"
 #include "entry/ClaimLoadParts.h"
+#include "entry/Consent.h"
 #include "entry/DiagnosisData.h"
+#include "entry/DirectFilingKey.h"
 #include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "entry/EntryOpening.h"
@@ -330,6 +332,29 @@ void writeHeaderCodes(const SaveContext &x, EntryForm &f)
                      {pbefValue(f.pbef), key});
 }
 
+namespace {
+
+// The newborn hearing screening the All Case Rates save writes on the claim's
+// special considerations.
+RecordPart hearingPart(const QString &key)
+{
+    return {QStringLiteral("Medicare.tbMedConfinementInfo"),
+            {QStringLiteral("NewbornHearingScreeningRegistryCardNo"), QStringLiteral("NewbornHearingScreeningTestRightEar"),
+             QStringLiteral("NewbornHearingScreeningTestLeftEar")},
+            QStringLiteral("IDNum = ?"),
+            {key.trimmed()}};
+}
+
+// The admitting diagnosis of the stay's history, which the hospital's
+// admitting office writes too.
+RecordPart admittingDiagnosisPart(const QString &stayKey)
+{
+    return {QStringLiteral("Patient_Data.tbPatientHistory"), {QStringLiteral("AdmDiagnosis")}, QStringLiteral("IDNum = ?"),
+            {stayKey.trimmed()}};
+}
+
+} // namespace
+
 NumbersStored writeMemberUpdates(const SaveContext &x, const EntryForm &f)
 {
     const ClaimFields &c = f.claim;
@@ -340,11 +365,11 @@ NumbersStored writeMemberUpdates(const SaveContext &x, const EntryForm &f)
     NumbersStored stored;
     stored.own = storeOwnMemberNumber(x.db, c.txtPatInfo[1].trimmed(), c.txtPatInfo[10].trimmed());
     stored.used = storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber);
-    x.db.execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
-                                "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
-                                "WHERE IDNum = ?"),
+    const RecordPart hearing = hearingPart(x.idNum);
+    x.db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                     .arg(hearing.table, hearing.columns.join(QStringLiteral(" = ?, ")), hearing.where),
                  {f.special.txtNHSRegCardNo.trimmed(), hearingResult(f.special, Ear::Right),
-                  hearingResult(f.special, Ear::Left), x.idNum.trimmed()});
+                  hearingResult(f.special, Ear::Left), hearing.args.front()});
     return stored;
 }
 
@@ -385,6 +410,22 @@ void writePatientAudit(const SaveContext &x, const EntryForm &f, const NumbersSt
     modTemp::InsertLogs(x.db, x.employeeCode,
                         QStringLiteral("Data Entry: Updated ") + key + QStringLiteral("Update AdmDiagnosis: ") + admDx,
                         key);
+}
+
+std::vector<RecordPart> memberUpdateParts(const SaveContext &x, const EntryForm &f)
+{
+    if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates)
+        return {};
+    const ClaimFields &c = f.claim;
+    std::vector<RecordPart> parts;
+    if (const QString member = c.txtMemNumber.trimmed(); !member.isEmpty() && !memberSexCode(f.optPat).isEmpty())
+        parts.push_back({QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberSex")},
+                         QStringLiteral("MemberNumber = ?"), {member}});
+    parts.push_back(ownNumberPart(c.txtPatInfo[1]));
+    parts.push_back(usedNumberPart(c.txtPatInfo[0]));
+    parts.push_back(hearingPart(x.idNum));
+    parts.push_back(admittingDiagnosisPart(c.txtPatInfo[0]));
+    return parts;
 }
 
 void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
@@ -510,6 +551,43 @@ RecordPart usedNumberPart(const QString &stayKey)
             {QStringLiteral("Used_PHICMemberNumber")}, QStringLiteral("IDNum = ?"), {stay}};
 }
 
+std::vector<RecordPart> claimParts(const SaveContext &x, const QString &key)
+{
+    const QString k = key.trimmed();
+    const EntryRules &rules = x.rules;
+    const bool allCaseRates = rules.savePlan == EntryRules::SavePlan::AllCaseRates;
+    QStringList header = ClaimRecord::SavedHeaderColumns();
+    if (rules.directFilingPlan) {
+        header << QStringLiteral("isTBDotsPatient");
+    } else {
+        header << QStringLiteral("FooterRemarks") << QStringLiteral("IllnessCode") << QStringLiteral("RVS");
+        if (x.isAllowCashMeds)
+            header << QStringLiteral("isCashMeds");
+    }
+    if (x.IsAllowEditPatientDays && rules.savePlan != EntryRules::SavePlan::OldSchedule)
+        header << QStringLiteral("PatientDays");
+    if (allCaseRates)
+        header << QStringLiteral("isPBEF");
+    if (x.siteCode == QLatin1String(site::KSV))
+        header << QStringLiteral("TransMemberType");
+    if (rules.consent)
+        header << consentColumns();
+    QStringList diagnoses = {QStringLiteral("DiagID"), QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")};
+    if (rules.diagnosisDetails)
+        diagnoses << QStringLiteral("RVSCode") << QStringLiteral("RelatedOperation") << QStringLiteral("DateOfOperation")
+                  << QStringLiteral("Laterality");
+    const QString byKey = QStringLiteral("IDNum = ?");
+    // The doctors' slots and the special considerations are written whole.
+    std::vector<RecordPart> parts = {{QStringLiteral("Medicare.tbMedPatient"), header, byKey, {k}},
+                                     {QStringLiteral("Medicare.tbMedDiagnosis"), diagnoses, byKey, {k}},
+                                     {QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("*")}, byKey, {k}}};
+    if (rules.specialConsiderations)
+        parts.push_back({QStringLiteral("Medicare.tbMedConfinementInfo"), {QStringLiteral("*")}, byKey, {k}});
+    if (allCaseRates)
+        parts.push_back(admittingDiagnosisPart(k));
+    return parts;
+}
+
 void MemberNotes::member(const QString &memberNumber) const
 {
     const QString number = memberNumber.trimmed();
@@ -528,17 +606,38 @@ void MemberNotes::employer(const QString &employerNumber) const
         mark->note(*db, employerPart(employerNumber, employerContact));
 }
 
+void MemberNotes::shown(const ClaimFields &c) const
+{
+    if (!mark)
+        return;
+    const RecordPart member = memberPart(c.txtMemNumber, memberSex);
+    const RecordPart employer = employerPart(c.txtEmplrNumber, employerContact);
+    const bool employerShown = employerDetailsOpen(c.txtEmplrNumber);
+    mark->forget([&](const RecordPart &part) {
+        if (part.table == member.table)
+            return part.args != member.args;
+        if (part.table == employer.table)
+            return !employerShown || part.args != employer.args;
+        return false;
+    });
+}
+
 MemberNotes memberNotes(RecordMark &mark, db::Database &db, const EntryRules &rules)
 {
     return {&mark, &db, rules.savePlan == EntryRules::SavePlan::AllCaseRates, false};
 }
 
-RecordMark openingMark(db::Database &db, const EntryRules &rules, const QString &key)
+RecordMark openingMark(const SaveContext &x, const QString &key)
 {
+    db::Database &db = x.db;
+    const EntryRules &rules = x.rules;
     const QString stay = key.trimmed();
     RecordMark mark = RecordMark::ofClaim(stay);
-    if (stay.isEmpty())
+    // A direct filing not saved yet has no rows of its own.
+    if (stay.isEmpty() || (rules.directFilingPlan && needsDirectFilingKey(stay)))
         return mark;
+    for (RecordPart &part : claimParts(x, stay))
+        mark.note(db, std::move(part));
     // The member and patient the load shows: the saved claim's, else the
     // stay's patient's.
     db::Recordset claim = db.query(

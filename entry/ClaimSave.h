@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace cd {
 class ClaimRecord;
@@ -117,11 +118,12 @@ struct SaveContext {
     // Where given, the computation's saves as the save found them in the
     // claim's turn: the parts the window shows after it are theirs.
     SaveMark *computationFound = nullptr;
-    // The rows of the member the window noted as it opened (openingMark):
-    // checked in the claim's turn before anything is written, so that a
-    // save of them the window has not seen (Claim Form 1's) refuses this
-    // one (RecordChanged). The caller reads them again before it commits
-    // and keeps that as the window's mark. None: nothing is checked.
+    // The rows the window noted as it opened (openingMark) and as its
+    // look-ups showed a member or employer: checked in the claim's turn
+    // before anything is written, so that a save of them the window has not
+    // seen (Claim Form 1's, the admitting office's) refuses this one
+    // (RecordChanged). The caller reads them again before it commits and
+    // keeps that as the window's mark. None: nothing is checked.
     const RecordMark *mark = nullptr;
 };
 
@@ -136,10 +138,25 @@ RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart ownNumberPart(const QString &hospNum);
 RecordPart usedNumberPart(const QString &stayKey);
 
+// The claim's own rows that the window's save writes besides the member's,
+// which anything but the entry windows' saves (another program, the
+// admitting office) may change without moving the claim form's save count:
+// of the header the columns the claim record's save writes, and by the
+// window's plan and settings the footer remarks, the illness code and RVS,
+// the cash medicines, the days, the PBEF answer, the transmittal category,
+// the consent and the TB-DOTS flag; the diagnoses, the doctors' slots, and
+// with the All Case Rates plan the special considerations and the stay's
+// admitting diagnosis. Not the parts the computation saves too (the case
+// rates, the membership type, the charges, the computation's own row),
+// which the window measures against the computation's saves
+// (OpenedParts), nor the filed mark, which its box writes at once.
+std::vector<RecordPart> claimParts(const SaveContext &context, const QString &key);
+
 // Notes into a window's mark, before the window reads them, the rows of a
 // member and his employer it is about to show: as it opens, and as a
 // look-up shows another member or employer. A number that is none notes
-// nothing; without a mark nothing is noted.
+// nothing; without a mark nothing is noted. A row noted again is measured
+// as it is read then.
 struct MemberNotes {
     RecordMark *mark = nullptr;
     db::Database *db = nullptr;
@@ -149,16 +166,23 @@ struct MemberNotes {
     // names as it was noted.
     void member(const QString &memberNumber) const;
     void employer(const QString &employerNumber) const;
+    // Once a look-up has shown what it found: the member and the employer
+    // whose numbers the boxes show stay measured, as noted when they were
+    // shown; another that the window showed before is no longer measured,
+    // as its save no longer writes it.
+    void shown(const ClaimFields &c) const;
 };
 // An entry window's notes, by its plan: the All Case Rates save writes the
 // member's sex.
 MemberNotes memberNotes(RecordMark &mark, db::Database &db, const EntryRules &rules);
 
 // The mark of an entry window opening the claim of the key, taken before it
-// reads anything of the claim: the member of the claim's header (of its
-// stay's patient for a claim not saved yet) with his employer, and with the
-// All Case Rates plan the patient's numbers.
-RecordMark openingMark(db::Database &db, const EntryRules &rules, const QString &key);
+// reads anything of the claim: the claim's own rows (claimParts), the member
+// of the claim's header (of its stay's patient for a claim not saved yet)
+// with his employer, and with the All Case Rates plan the patient's numbers.
+// Taken again inside the save that drew a new direct filing's key, it is
+// that claim's as the save wrote it.
+RecordMark openingMark(const SaveContext &context, const QString &key);
 
 // Which of the computed parts a save writes: a case rate (package and code,
 // the New schedule's package alone), the membership type or the charges
@@ -192,8 +216,8 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // does an employer's name or address without the employer's number, which
 // the record could store nowhere (kEmployerNumberNeeded). Then it
 // takes the claim's turn with the computation's saves (common/SaveTurns.h).
-// A save of the member's rows the window noted (SaveContext::mark) since
-// it read them refuses this one (RecordChanged, nothing written); so does
+// A save of the rows the window noted (SaveContext::mark: the claim's own,
+// the member's) since it read them refuses this one (RecordChanged, nothing written); so does
 // a save of another window since, or of the computation since the window
 // opened where the clerk changed a computed part, refuses this one
 // (EntryError, naming that save; the caller's transaction writes nothing);
@@ -244,6 +268,10 @@ void writePatientDays(const SaveContext &context, const EntryForm &form);
 // The audit rows of the numbers writeMemberUpdates wrote, the admitting
 // diagnosis where it changed with its own row, and its activity row.
 void writePatientAudit(const SaveContext &context, const EntryForm &form, const NumbersStored &stored);
+// The rows those two write with the All Case Rates plan: the member's sex
+// (where an option is chosen), the patient's own and used numbers, the
+// hearing screening and the stay's admitting diagnosis.
+std::vector<RecordPart> memberUpdateParts(const SaveContext &context, const EntryForm &form);
 // The membership type the claim form of the key holds, by its name in the
 // window's list of types (its position); none for a claim without one.
 QString storedMemberType(db::Database &db, const QString &key, const ComboBox &types);

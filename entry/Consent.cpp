@@ -68,12 +68,20 @@ void LoadConsentInfo(db::Database &db, const QString &idNum, ConsentFields &c, c
     }
 }
 
+const QStringList &consentColumns()
+{
+    static const QStringList columns = {QStringLiteral("AprDateSigned"),    QStringLiteral("AprRelCode"),
+                                        QStringLiteral("AprRelDesc"),       QStringLiteral("AprReasonCode"),
+                                        QStringLiteral("AprReasonDesc"),    QStringLiteral("AprThumbmarkedBy"),
+                                        QStringLiteral("APRSignedBy"),      QStringLiteral("APRAuthRep")};
+    return columns;
+}
+
 void SaveConsentInfo(db::Database &db, const QString &idNum, const ConsentFields &c)
 {
     try {
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET AprDateSigned = ?, AprRelCode = ?, AprRelDesc = ?, "
-                                  "AprReasonCode = ?, AprReasonDesc = ?, AprThumbmarkedBy = ?, APRSignedBy = ?, "
-                                  "APRAuthRep = ? WHERE IDNum = ?"),
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                       .arg(consentColumns().join(QStringLiteral(" = ?, "))),
                    {c.dtpConsentDateSigned, representativeRelCode(c), c.txtRelationshipDescription, reasonCode(c),
                     c.txtReasonforSigning, thumbmarkCode(c), signedByCode(c), c.txtConsentARName, idNum.trimmed()});
     } catch (const db::DbError &e) {

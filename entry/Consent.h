@@ -3,6 +3,7 @@
 // the entry window), kept on the claim header.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace cd::db {
 class Database;
@@ -44,5 +45,7 @@ void LoadConsentInfo(db::Database &db, const QString &idNum, ConsentFields &c, c
 // whatever options are chosen. A failure is an EntryError with the
 // database's text, which stops the save it belongs to.
 void SaveConsentInfo(db::Database &db, const QString &idNum, const ConsentFields &c);
+// The header's columns it writes, in that order.
+const QStringList &consentColumns();
 
 } // namespace cd::entry

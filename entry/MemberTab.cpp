@@ -168,13 +168,14 @@ bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimR
 {
     if (notes)
         notes->member(number);
-    if (claim.Member.LoadMember(number)) {
+    const bool found = claim.Member.LoadMember(number);
+    if (found)
         fillMember(db, claim.Member, f, zip);
-        return true;
-    }
-    if (f.claim.optRel != 0)
+    else if (f.claim.optRel != 0)
         clearMemberBoxes(f);
-    return false;
+    if (notes)
+        notes->shown(f.claim);
+    return found;
 }
 
 QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)
@@ -193,10 +194,12 @@ bool memberPicked(db::Database &db, EntryForm &f, const QStringList &memberTypeC
         return false;
     if (notes)
         notes->member(chosen);
-    if (!claim.Member.LoadMember(chosen))
-        return false;
-    fillMember(db, claim.Member, f, zip);
-    return true;
+    const bool found = claim.Member.LoadMember(chosen);
+    if (found)
+        fillMember(db, claim.Member, f, zip);
+    if (notes)
+        notes->shown(f.claim);
+    return found;
 }
 
 bool employerNumberChanged(const QString &number, QString &name, QString &address)
@@ -212,10 +215,12 @@ bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, 
 {
     if (notes)
         notes->employer(number);
-    if (!claim.Member.Employer.LoadEmployer(number))
-        return false;
-    fillEmployer(claim.Member.Employer, c);
-    return true;
+    const bool found = claim.Member.Employer.LoadEmployer(number);
+    if (found)
+        fillEmployer(claim.Member.Employer, c);
+    if (notes)
+        notes->shown(c);
+    return found;
 }
 
 Lookup employerNumberEntered(ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes)

@@ -140,7 +140,10 @@ std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
             db::Transaction unit(db);
             const SaveContext context = saveContextFor(IdNum());
             const QString key = SaveDirectFiling(context, f, what);
-            RecordMark written = markAfterSave(db);
+            // A filing that drew its key has rows of its own from now on, as
+            // this save wrote them.
+            RecordMark written =
+                key.trimmed() == IdNum().trimmed() ? markAfterSave(db) : openingMark(context, key);
             unit.commit();
             savedWith(context, f, std::move(written));
             // The key drawn for a new claim is the window's from now on.

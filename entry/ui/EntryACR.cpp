@@ -919,8 +919,10 @@ void ClaimEntryWindow::formLoad()
     opened_.reset();
     computedCharges_ = false;
     employerShown_ = {};
-    // So is a save of the member's rows, which Claim Form 1 writes too.
-    mark_ = openingMark(g.db(), rules_, IdNum());
+    // So is a save of the rows its save writes besides the claim form's
+    // own: the member's, which Claim Form 1 writes too, and the claim's,
+    // which anything else may change.
+    mark_ = openingMark(saveContextFor(IdNum()), IdNum());
     formSaves_ = claimFormSaves(g.db(), IdNum()).saves;
     const SaveMark computation = computationSaves(g.db(), IdNum());
     const auto steps = openingSteps();
@@ -1360,9 +1362,11 @@ void ClaimEntryWindow::cmdPrint_Click()
     EntryForm saved = shown;
     QString memberType;
     RecordMark written;
+    RecordMark writtenAfter;
     if (const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
             memberType = SaveForPrint(context, saved);
             written = markAfterSave(db);
+            writtenAfter = afterPrintMark(context, shown);
         })) {
         fail(failed);
         return;
@@ -1411,17 +1415,32 @@ void ClaimEntryWindow::cmdPrint_Click()
         fail(std::current_exception());
         return;
     }
-    // The writes after the print are measured against the member's rows as
-    // the print's save left them.
+    // The writes after the print are measured against the rows they write
+    // as the print's save left them; the print's save stands whatever
+    // becomes of them, and the clerk is told what they did not write.
     const SaveContext printed = saveContextFor(key);
-    if (const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
-            WriteAfterPrint(printed, shown, memberType, markPrinted);
-            written = markAfterSave(db);
-        })) {
-        fail(failed);
+    AfterPrint done;
+    std::optional<RecordMark> movedOn;
+    const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
+        done = WriteAfterPrint(printed, writtenAfter, shown, memberType, markPrinted);
+        if (done.markMovesOn)
+            movedOn = markAfterSave(db);
+    });
+    busy.reset();
+    if (failed) {
+        try {
+            std::rethrow_exception(failed);
+        } catch (const std::exception &e) {
+            ui::msgBox(afterPrintNotWritten(rules_, markPrinted, &e), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
+        }
         return;
     }
-    mark_ = std::move(written);
+    if (movedOn)
+        mark_ = std::move(*movedOn);
+    if (!done.memberUpdates)
+        ui::msgBox(afterPrintNotWritten(rules_, markPrinted, nullptr), ui::Buttons::OK | ui::Icon::Exclamation,
+                   QStringLiteral("MESSAGE"));
 }
 
 void ClaimEntryWindow::closeAfterFailedOpening()

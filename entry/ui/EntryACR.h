@@ -206,13 +206,13 @@ protected:
     // A save or print's save went through: closing asks nothing.
     void setSaved(bool saved) { isSaved_ = saved; }
     // A save's context, with the claim form's saves the window knows of,
-    // the computed parts and the member's rows it noted; savedWith moves
-    // them on to that save's once it is committed (`written`: the member's
-    // rows as the save read them again before its commit).
+    // the computed parts and the rows it noted; savedWith moves them on to
+    // that save's once it is committed (`written`: those rows as the save
+    // read them again before its commit).
     entry::SaveContext saveContextFor(const QString &idNum) const;
     void savedWith(const entry::SaveContext &context, const entry::EntryForm &saved, RecordMark written);
-    // The member's rows as the window's mark holds them, read again inside
-    // a save's unit of work before it commits.
+    // The rows the window's mark holds, read again inside a save's unit of
+    // work before it commits.
     RecordMark markAfterSave(db::Database &db) const { return mark_.readAgain(db); }
     // What a look-up about to show another member or employer notes first.
     entry::MemberNotes lookupNotes();
@@ -287,8 +287,10 @@ private:
     std::optional<entry::OpenedParts> opened_;
     // The load showed the computation's figures in the charges grid.
     bool computedCharges_ = false;
-    // The rows of the member the window's save writes besides the claim
-    // form's own, as it read them (then as its saves wrote them).
+    // The rows the window's save writes that the claim form's save count
+    // does not tell of (the claim's own columns, the member's, those of a
+    // member or employer a look-up shows), as it read them (then as its
+    // saves wrote them).
     RecordMark mark_;
     // The employer's name and address as the window last filled them from
     // the records: ClaimFields::employerShown, which the form carries.

@@ -453,6 +453,19 @@ bool employerDetailsStranded(const QString &employerNumber, const QStringList &d
            std::any_of(details.begin(), details.end(), [](const QString &d) { return !d.trimmed().isEmpty(); });
 }
 
+const QStringList &ClaimRecord::SavedHeaderColumns()
+{
+    static const QStringList columns = {
+        QStringLiteral("HospNum"),      QStringLiteral("LastName"),     QStringLiteral("FirstName"),
+        QStringLiteral("MiddleName"),   QStringLiteral("AdmDate"),      QStringLiteral("dcrdate"),
+        QStringLiteral("Relationship"), QStringLiteral("Condition"),    QStringLiteral("CaseType"),
+        QStringLiteral("PTB"),          QStringLiteral("Sex"),          QStringLiteral("Age"),
+        QStringLiteral("Street"),       QStringLiteral("Barangay"),     QStringLiteral("ZipCode"),
+        QStringLiteral("Province"),     QStringLiteral("MemberNumber"), QStringLiteral("AdmittingDiagnosis"),
+        QStringLiteral("EncoderID")};
+    return columns;
+}
+
 void ClaimRecord::SaveClaim()
 {
     db::Database &d = db();
@@ -468,13 +481,7 @@ void ClaimRecord::SaveClaim()
                                      ? QDateTime()
                                      : fmt::readDate(DischargeDate).value_or(QDateTime());
     const QString pin = Member.MemberPIN.trimmed();
-    QStringList header = {QStringLiteral("HospNum"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                          QStringLiteral("MiddleName"), QStringLiteral("AdmDate"), QStringLiteral("dcrdate"),
-                          QStringLiteral("Relationship"), QStringLiteral("Condition"), QStringLiteral("CaseType"),
-                          QStringLiteral("PTB"), QStringLiteral("Sex"), QStringLiteral("Age"), QStringLiteral("Street"),
-                          QStringLiteral("Barangay"), QStringLiteral("ZipCode"), QStringLiteral("Province"),
-                          QStringLiteral("MemberNumber"), QStringLiteral("AdmittingDiagnosis"),
-                          QStringLiteral("EncoderID")};
+    QStringList header = SavedHeaderColumns();
     db::Params headerValues = {HospNum, LastName, FirstName, MiddleName, dateOrNull(AdmissionDate),
                                dateOrNull(discharged), Relationship, Condition, CaseType, PTB, Sex, Age, Street,
                                Barangay, ZipCode, Province, pin, Diagnoses.AdmittingDiagnosis,

@@ -102,6 +102,9 @@ public:
     // claim to save, and an employer's name or address without the
     // employer's number could be stored nowhere (DbError, nothing written).
     void SaveClaim();
+    // The header's columns SaveClaim writes with every save (the membership
+    // type aside, which it may keep).
+    static const QStringList &SavedHeaderColumns();
 
     QString IDNum; // the claim key
     QString HospNum;

@@ -376,7 +376,7 @@ TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
 
     {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), f, memberType, true);
+        WriteAfterPrint(context(), {}, f, memberType, true);
         unit.commit();
     }
     EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
@@ -432,7 +432,7 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
     shown.claim.txtAdmDx = QStringLiteral("COUGH");
     auto afterPrint = [&] {
         db::Transaction unit(db());
-        WriteAfterPrint(context(), shown, QStringLiteral("SSS"), true);
+        WriteAfterPrint(context(), {}, shown, QStringLiteral("SSS"), true);
         unit.commit();
     };
     EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);
@@ -932,7 +932,7 @@ TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
             f.claim.cmbType.choose(k.chosen);
         db::Transaction unit(db());
         const QString type = SaveForPrint(x, f);
-        WriteAfterPrint(x, f, type, false);
+        WriteAfterPrint(x, {}, f, type, false);
         unit.commit();
         EXPECT_EQ(type, QString::fromLatin1(k.written));
         EXPECT_EQ(column(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE remarks LIKE '%PHICType%'")),
@@ -1164,7 +1164,7 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
         });
     try {
         db::Transaction unit(db());
-        WriteAfterPrint(x, f, QStringLiteral("SSS"), true);
+        WriteAfterPrint(x, {}, f, QStringLiteral("SSS"), true);
         unit.commit();
     } catch (const std::exception &e) {
         ADD_FAILURE() << "the print's writes: " << e.what();

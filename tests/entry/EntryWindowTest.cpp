@@ -604,14 +604,16 @@ TEST_P(EntryWindow, ASaveOfTheMembersRowsSinceTheOpeningRefusesEverySave)
         }
     }
 
-    // While the printer is open, another save of the member's rows refuses
-    // the writes after it: the member's sex saved meanwhile stays.
+    // While the printer is open, another save of the member's sex leaves
+    // the member's updates after the print unwritten, in words: the sex saved
+    // meanwhile stays.
     admission(QStringLiteral("1999"));
     frmEntryACR &w = opened(QStringLiteral("1999"));
     navigator.whileOpen = [&](const nav::WindowRequest &) {
         other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'F'"));
     };
-    expectRefusedAsChangedElsewhere(ui);
+    ui.expectMessage(QStringLiteral("Claim Form 2 was saved and printed. Not written after the print: the member's sex"))
+        .withTitle(QStringLiteral("MESSAGE"));
     w.cmdPrint_Click();
     ui.verify();
     navigator.whileOpen = {};

@@ -1,0 +1,464 @@
+// What the entry windows measure a save against, offscreen, on both
+// engines: the claim's own columns their save writes, changed by anything
+// else since the window opened (and nothing they do not write); a member or
+// employer a look-up showed in place of another (measured from the look-up
+// on, the other no longer); and the writes after a print, measured against
+// the rows they write, whose words say what was saved and what was not.
+#include "common/Globals.h"
+#include "common/Sites.h"
+#include "entry/ClaimPrint.h"
+#include "entry/DiagnosisData.h"
+#include "entry/ui/DirectFiling.h"
+#include "entry/ui/EntryACR.h"
+#include "tests/entry/EntryWindowFixture.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/SavedElsewhere.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+enum class Column { AllCaseRates, NewSchedule, OldSchedule, DirectFiling };
+
+const char *columnName(Column c)
+{
+    switch (c) {
+    case Column::AllCaseRates:
+        return "All Case Rates";
+    case Column::NewSchedule:
+        return "New schedule";
+    case Column::OldSchedule:
+        return "old schedule";
+    case Column::DirectFiling:
+        return "direct filing";
+    }
+    return "";
+}
+
+const Column kEveryColumn[] = {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule, Column::DirectFiling};
+
+class EntryMark : public EntryWindow {
+protected:
+    void SetUp() override
+    {
+        EntryWindow::SetUp();
+        // The patient's member works at E-77; another member, at E-88.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                    "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA'), "
+                                    "('E-88', 'CORN MILL INC.', 'CALAUAN, LAGUNA')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, HouseStreet, "
+                                    "EmployerNum, MemberSex) VALUES ('190509999999', 'SY', 'LEA', 'OLD ST.', 'E-88', 'F')"));
+    }
+
+    // An admission whose member, the patient himself, lives on 5 MABINI and
+    // works at E-77, as every row of his stands before each case.
+    void admitted(const QString &key)
+    {
+        admission(key);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI', EmployerNum = 'E-77', "
+                                    "MemberSex = 'M' WHERE MemberNumber = '190501234567'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'OLD ST.' "
+                                    "WHERE MemberNumber = '190509999999'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'RICE MILL INC.' "
+                                    "WHERE EmployerNum = 'E-77'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'CORN MILL INC.' "
+                                    "WHERE EmployerNum = 'E-88'"));
+    }
+
+    ClaimEntryWindow &open(Column c, const QString &key)
+    {
+        switch (c) {
+        case Column::AllCaseRates:
+            return shown<frmEntryACR>(key);
+        case Column::NewSchedule:
+            return shown<frmEntry>(key);
+        case Column::OldSchedule:
+            return shown<frmOldEntry>(key);
+        case Column::DirectFiling:
+            break;
+        }
+        return shown<frmDirect>(key);
+    }
+
+    QVariant of(const QString &statement, const QString &key) { return db().scalar(statement, {key}); }
+    bool isOpen(Column c)
+    {
+        switch (c) {
+        case Column::AllCaseRates:
+            return ui::isInstantiated<frmEntryACR>();
+        case Column::NewSchedule:
+            return ui::isInstantiated<frmEntry>();
+        case Column::OldSchedule:
+            return ui::isInstantiated<frmOldEntry>();
+        case Column::DirectFiling:
+            break;
+        }
+        return ui::isInstantiated<frmDirect>();
+    }
+};
+
+// A window left open on a saved claim while something other than an entry
+// window (another program, the admitting office) changed a column of the
+// claim: where the window's save writes that column, Save is refused with a
+// word, writes nothing and keeps the window; where it does not, Save goes
+// through and the other change stays, and so does the computation's
+// membership type, which the window keeps as the computation stored it.
+TEST_P(EntryMark, AColumnTheSaveWritesChangedElsewhereRefusesItAndNoOther)
+{
+    OtherWorkstation other(fresh());
+    const QString header = QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?");
+    const struct {
+        const char *what;
+        QString change; // bound to the claim's key
+        QString read;
+        std::vector<Column> writtenBy;
+        const char *theirs = "THEIRS";
+    } changes[] = {
+        {"the patient's last name", QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = 'THEIRS' WHERE IDNum = ?"),
+         header.arg(QStringLiteral("LastName")),
+         {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule, Column::DirectFiling}},
+        {"the footer remarks", QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = 'THEIRS' WHERE IDNum = ?"),
+         header.arg(QStringLiteral("FooterRemarks")),
+         {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule}},
+        {"the illness code", QStringLiteral("UPDATE Medicare.tbMedPatient SET IllnessCode = 'THEIRS' WHERE IDNum = ?"),
+         header.arg(QStringLiteral("IllnessCode")),
+         {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule}},
+        {"a diagnosis", QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = 'THEIRS' WHERE IDNum = ?"),
+         QStringLiteral("SELECT Diagnosis FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = 1"),
+         {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule, Column::DirectFiling}},
+        {"the admitting office's admitting diagnosis",
+         QStringLiteral("UPDATE Patient_Data.tbPatientHistory SET AdmDiagnosis = 'THEIRS' WHERE IDNum = ?"),
+         QStringLiteral("SELECT AdmDiagnosis FROM Patient_Data.tbPatientHistory WHERE IDNum = ?"),
+         {Column::AllCaseRates}},
+        {"the hearing screening's card number",
+         QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = 'THEIRS' "
+                        "WHERE IDNum = ?"),
+         QStringLiteral("SELECT NewbornHearingScreeningRegistryCardNo FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"),
+         {Column::AllCaseRates}},
+        {"the tracking number, which no save writes",
+         QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = 'THEIRS' WHERE IDNum = ?"),
+         header.arg(QStringLiteral("TrackingNumber")),
+         {}},
+        {"the computation's membership type",
+         QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '2' WHERE IDNum = ?"),
+         header.arg(QStringLiteral("MemberType")),
+         {},
+         "2"},
+    };
+    int n = 0;
+    for (const Column column : kEveryColumn) {
+        for (const auto &change : changes) {
+            SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(columnName(column)), QLatin1String(change.what))
+                             .toStdString());
+            const QString key = QString::number(1001 + n++);
+            admitted(key);
+            db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatientHistory (IDNum, AdmDiagnosis) "
+                                        "VALUES (?, 'FEVER')"),
+                         {key});
+            // Saved once, by a window opened and closed before.
+            {
+                ClaimEntryWindow &first = open(column, key);
+                named<QLineEdit>(first, QStringLiteral("txtFooter"))->setText(QStringLiteral("FIRST"));
+                named<QLineEdit>(first, QStringLiteral("txtIllnessCode"))->setText(QStringLiteral("FIRST"));
+                first.geDx->setTextMatrix(1, entry::dx::FinalDiagnosis, QStringLiteral("FIRST"));
+                first.cmdSave_Click();
+                ui.verify();
+                ASSERT_FALSE(isOpen(column)) << "saved";
+            }
+            // The special considerations of the windows that keep none.
+            if (of(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedConfinementInfo WHERE IDNum = ?"), key).toInt() == 0)
+                db().execute(QStringLiteral("INSERT INTO Medicare.tbMedConfinementInfo (IDNum) VALUES (?)"), {key});
+            const bool writes = std::find(change.writtenBy.begin(), change.writtenBy.end(), column) !=
+                                change.writtenBy.end();
+            ClaimEntryWindow &w = open(column, key);
+            other.save(change.change, {key});
+            w.txtMember[7]->setText(QStringLiteral("MINE"));
+            if (writes)
+                expectRefusedAsChangedElsewhere(ui);
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_EQ(of(change.read, key).toString(), QLatin1String(change.theirs));
+            EXPECT_EQ(isOpen(column), writes);
+            EXPECT_EQ(value(QStringLiteral("SELECT FirstName FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                           "'190501234567'"))
+                          .toString(),
+                      writes ? QStringLiteral("JUAN") : QStringLiteral("MINE"))
+                << (writes ? "nothing written" : "saved");
+            if (writes) {
+                EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("MINE")) << "what the clerk typed stays";
+            }
+            ui::unloadAll();
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET FirstName = 'JUAN'"));
+        }
+    }
+
+    // A new direct filing has rows of its own once the print's save drew
+    // its key: they are measured from that save on.
+    frmDirect &filing = openedAs<frmDirect>(QStringLiteral("NEW"));
+    filing.txtPatInfo[2]->setText(QStringLiteral("REYES"));
+    filing.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1u);
+    const QString drawn = filing.IdNum().trimmed();
+    other.save(QStringLiteral("UPDATE Medicare.tbMedPatient SET LastName = 'THEIRS' WHERE IDNum = ?"), {drawn});
+    filing.txtPatInfo[2]->setText(QStringLiteral("REYES AGAIN"));
+    expectRefusedAsChangedElsewhere(ui);
+    filing.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(of(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), drawn),
+              QVariant(QStringLiteral("THEIRS")));
+}
+
+// A window whose clerk looked up another member or employer: the one the
+// window showed before, which its save no longer writes, is no longer
+// measured, so another workstation's save of it since stops nothing; the
+// one it shows now is measured from the look-up on.
+TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger)
+{
+    OtherWorkstation other(fresh());
+    Globals &g = globals();
+    std::optional<QString> chosen;
+    const ListPicker picker = [&chosen](const PickRequest &) { return chosen; };
+    g.gMemberList->Picker = g.gEmployerList->Picker = picker;
+    const QString street = QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' WHERE MemberNumber = ?");
+    const QString employer = QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'THEIRS' "
+                                            "WHERE EmployerNum = ?");
+    const struct {
+        const char *what;
+        std::function<void(ClaimEntryWindow &)> lookUp;
+        // The rows the window no longer shows, then one it shows now: what
+        // the other workstation saves of each, by its number.
+        std::vector<std::pair<QString, QString>> before;
+        std::pair<QString, QString> now;
+        const char *memberSaved, *employerSaved;
+    } lookUps[] = {
+        {"a member number entered",
+         [](ClaimEntryWindow &w) { enterTyped(w.txtMemNumber, QStringLiteral("190509999999")); },
+         {{street, QStringLiteral("190501234567")}, {employer, QStringLiteral("E-77")}},
+         {street, QStringLiteral("190509999999")},
+         "190509999999",
+         "E-88"},
+        {"a member from the list",
+         [&chosen](ClaimEntryWindow &w) {
+             chosen = QStringLiteral("190509999999");
+             named<QPushButton>(w, QStringLiteral("cmdMemberList"))->click();
+         },
+         {{street, QStringLiteral("190501234567")}, {employer, QStringLiteral("E-77")}},
+         {employer, QStringLiteral("E-88")},
+         "190509999999",
+         "E-88"},
+        {"an employer number entered",
+         [](ClaimEntryWindow &w) { enterTyped(w.txtEmplrNumber, QStringLiteral("E-88")); },
+         {{employer, QStringLiteral("E-77")}},
+         {employer, QStringLiteral("E-88")},
+         "190501234567",
+         "E-88"},
+        {"an employer from the list",
+         [&chosen](ClaimEntryWindow &w) {
+             chosen = QStringLiteral("E-88");
+             named<QPushButton>(w, QStringLiteral("cmdEmployerList"))->click();
+         },
+         {{employer, QStringLiteral("E-77")}},
+         {employer, QStringLiteral("E-88")},
+         "190501234567",
+         "E-88"},
+    };
+    const QString saved = QStringLiteral("SELECT p.MemberNumber || '|' || m.EmployerNum FROM Medicare.tbMedPatient p "
+                                         "JOIN Medicare.tbMedMember m ON m.MemberNumber = p.MemberNumber "
+                                         "WHERE p.IDNum = ?");
+    int n = 0;
+    for (const Column column : kEveryColumn) {
+        for (const auto &l : lookUps) {
+            for (const bool shownNow : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(columnName(column)), QLatin1String(l.what),
+                                      shownNow ? QStringLiteral("the one shown now saved elsewhere")
+                                               : QStringLiteral("the ones shown before saved elsewhere"))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admitted(key);
+                ClaimEntryWindow &w = open(column, key);
+                ASSERT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-77"));
+                l.lookUp(w);
+                ASSERT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-88"));
+                if (shownNow) {
+                    other.save(l.now.first, {l.now.second});
+                    expectRefusedAsChangedElsewhere(ui);
+                } else {
+                    for (const auto &[statement, number] : l.before)
+                        other.save(statement, {number});
+                }
+                w.cmdSave_Click();
+                ui.verify();
+                EXPECT_EQ(isOpen(column), shownNow);
+                if (shownNow) {
+                    EXPECT_EQ(of(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"), key)
+                                  .toInt(),
+                              0)
+                        << "nothing written";
+                } else {
+                    EXPECT_EQ(of(saved, key).toString(),
+                              QStringLiteral("%1|%2").arg(QLatin1String(l.memberSaved), QLatin1String(l.employerSaved)));
+                }
+                // What the other workstation saved stays.
+                const auto &theirs = shownNow ? std::vector{l.now} : l.before;
+                for (const auto &[statement, number] : theirs) {
+                    const bool ofMember = statement == street;
+                    EXPECT_EQ(of(ofMember ? QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember WHERE "
+                                                           "MemberNumber = ?")
+                                          : QStringLiteral("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE "
+                                                           "EmployerNum = ?"),
+                                 number)
+                                  .toString(),
+                              QStringLiteral("THEIRS"))
+                        << number.toStdString();
+                }
+                ui::unloadAll();
+            }
+        }
+    }
+
+    // The member shown as the window opened, entered again after another
+    // workstation saved him: the window shows him as saved then, and that
+    // is what its save is measured against.
+    for (const Column column : kEveryColumn) {
+        SCOPED_TRACE(columnName(column));
+        const QString key = QString::number(1001 + n++);
+        admitted(key);
+        ClaimEntryWindow &w = open(column, key);
+        other.save(street, {QStringLiteral("190501234567")});
+        enterTyped(w.txtMemNumber, QStringLiteral("190501234567"));
+        EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("THEIRS"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_FALSE(isOpen(column)) << "saved";
+        EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                       "'190501234567'")),
+                  QVariant(QStringLiteral("THEIRS")));
+        ui::unloadAll();
+    }
+}
+
+// While the printer is open another workstation saves: the member's
+// street, which nothing after the print writes; the member's sex, which the
+// All Case Rates window writes after its print; or it holds the claim as
+// the printer returns. The print's save stands and the claim was printed:
+// the writes after it go through where their own rows are as the print's
+// save left them (the claim marked printed at WQT), and the clerk is told
+// which were not written, never that nothing was saved. The window goes on
+// knowing what it has not seen: its Save is then refused where its rows
+// were saved elsewhere, and goes through where they were not.
+TEST_P(EntryMark, TheWritesAfterAPrintAreMeasuredAgainstWhatTheyWrite)
+{
+    globals().gSiteCode = QString::fromLatin1(site::WQT);
+    globals().db().setLockWait(kShortLockWait);
+    OtherWorkstation other(fresh());
+    enum class Meanwhile { Street, Sex, Held };
+    const struct {
+        const char *what;
+        Meanwhile meanwhile;
+    } meanwhiles[] = {{"the member's street saved elsewhere", Meanwhile::Street},
+                      {"the member's sex saved elsewhere", Meanwhile::Sex},
+                      {"the claim held elsewhere", Meanwhile::Held}};
+    const QString sex = QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = '190501234567'");
+    int n = 0;
+    // The direct filing writes nothing after its print.
+    for (const Column column : {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule}) {
+        const bool allCaseRates = column == Column::AllCaseRates;
+        for (const auto &m : meanwhiles) {
+            SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(columnName(column)), QLatin1String(m.what))
+                             .toStdString());
+            const QString key = QString::number(1001 + n++);
+            admitted(key);
+            ClaimEntryWindow &w = open(column, key);
+            w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+            std::optional<HeldClaim> held;
+            navigator.whileOpen = [&](const nav::WindowRequest &) {
+                switch (m.meanwhile) {
+                case Meanwhile::Street:
+                    other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' "
+                                              "WHERE MemberNumber = '190501234567'"));
+                    break;
+                case Meanwhile::Sex:
+                    other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'F' "
+                                              "WHERE MemberNumber = '190501234567'"));
+                    break;
+                case Meanwhile::Held:
+                    held.emplace(fresh(), key);
+                    break;
+                }
+            };
+            ui.expectMessage(entry::kUnprintedListQuestion, ui::Answer::Yes);
+            const bool memberUpdatesRefused = allCaseRates && m.meanwhile == Meanwhile::Sex;
+            if (m.meanwhile == Meanwhile::Held)
+                ui.expectMessage(QStringLiteral("Claim Form 2 was saved and printed. Not written after the print: the "
+                                                "claim's mark as printed%1. %2")
+                                     .arg(allCaseRates ? QStringLiteral("; the member's sex, the patient's own and used "
+                                                                        "PhilHealth numbers, the newborn hearing "
+                                                                        "screening and the admitting diagnosis shown; "
+                                                                        "the activity log")
+                                                       : QString(),
+                                          engine() == db::Engine::SQLite
+                                              ? QStringLiteral("Another workstation was saving; the database was busy.")
+                                              : QStringLiteral("The claim was being saved at another workstation.")))
+                    .withTitle(QStringLiteral("MESSAGE"))
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            else if (memberUpdatesRefused)
+                ui.expectMessage(QStringLiteral("Claim Form 2 was saved and printed, and the claim is marked printed. "
+                                                "Not written after the print: the member's sex, the patient's own and "
+                                                "used PhilHealth numbers, the newborn hearing screening and the "
+                                                "admitting diagnosis shown, as another window or workstation changed "
+                                                "them while the form printed. Reopen the claim to see the changes."))
+                    .withTitle(QStringLiteral("MESSAGE"))
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            const qsizetype shownBefore = ui.messages().size();
+            w.cmdPrint_Click();
+            ui.verify();
+            navigator.whileOpen = {};
+            held.reset();
+            for (const QString &message : ui.messages().mid(shownBefore))
+                EXPECT_FALSE(message.contains(QStringLiteral("nothing was saved"))) << message.toStdString();
+            EXPECT_EQ(navigator.take().size(), 1u) << "printed";
+            EXPECT_EQ(of(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), key),
+                      QVariant(QStringLiteral("MINE")))
+                << "the print's save stands";
+            EXPECT_EQ(of(QStringLiteral("SELECT COALESCE(isForm2Printed, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                         key)
+                          .toInt(),
+                      m.meanwhile == Meanwhile::Held ? 0 : 1);
+            EXPECT_EQ(value(sex).toString(), m.meanwhile == Meanwhile::Sex ? QStringLiteral("F") : QStringLiteral("M"));
+            if (allCaseRates) {
+                EXPECT_EQ(of(QStringLiteral("SELECT COALESCE(Used_PHICMemberNumber, '') FROM Patient_Data.tbPatient "
+                                            "WHERE IDNum = ?"),
+                             key)
+                              .toString(),
+                          m.meanwhile == Meanwhile::Street ? QStringLiteral("190501234567") : QString())
+                    << "the member's updates after the print";
+            }
+
+            // Save, once the other workstation is done.
+            const bool unseen = m.meanwhile == Meanwhile::Street || memberUpdatesRefused;
+            if (unseen)
+                expectRefusedAsChangedElsewhere(ui);
+            w.txtPatInfo[2]->setText(QStringLiteral("MINE AGAIN"));
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_EQ(isOpen(column), unseen);
+            EXPECT_EQ(of(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), key).toString(),
+                      unseen ? QStringLiteral("MINE") : QStringLiteral("MINE AGAIN"));
+            EXPECT_EQ(value(sex).toString(), m.meanwhile == Meanwhile::Sex ? QStringLiteral("F") : QStringLiteral("M"));
+            ui::unloadAll();
+        }
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(EntryMark);
+
+} // namespace
