@@ -17,7 +17,6 @@
 #include "entry/OnlineCheck.h"
 #include "entry/PackageAndMemberLoaders.h"
 #include "common/StoredMoments.h"
-#include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -175,16 +174,6 @@ RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDocto
         db.scalar(QStringLiteral("SELECT employernum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}).toString());
     if (!member.trimmed().isEmpty())
         mark.note(db, otherHospitalsPart(member));
-    return mark;
-}
-
-RecordMark admittingTypeMark(db::Database &db, const QString &idNum)
-{
-    const QString key = idNum.trimmed();
-    RecordMark mark = RecordMark::ofClaim(key);
-    if (!key.isEmpty())
-        mark.note(db, {patientTableOf(readsOutPatientSide(ClaimRule::PatientTable, classifyClaimKey(key))),
-                       {QStringLiteral("Kelmundo")}, QStringLiteral("IDNum = ?"), {key}});
     return mark;
 }
 
@@ -351,7 +340,11 @@ void Form1Entry::LoadMedicareType(const QString &code)
 
 void Form1Entry::LoadAdmMedicareType()
 {
-    const AdmittingType type = entry::LoadAdmMedicareType(shared(), txtPatInfo[0].trimmed());
+    showAdmittingType(entry::LoadAdmMedicareType(shared(), txtPatInfo[0].trimmed()));
+}
+
+void Form1Entry::showAdmittingType(const AdmittingType &type)
+{
     setMedCode(type.txtMedCode);
     txtMedDescription = type.txtMedDescription;
 }
@@ -629,9 +622,7 @@ void Form1Entry::medTypePicked(const QString &code, const QString &description)
         // one they showed before the pick. The type shown then is the one
         // the next Update is measured against.
         try {
-            RecordMark stored = admittingTypeMark(shared(), txtPatInfo[0]);
-            LoadAdmMedicareType();
-            typeMark_ = std::move(stored);
+            showAdmittingType(storedAdmittingType(shared(), txtPatInfo[0].trimmed(), typeMark_));
         } catch (const std::exception &) {
             txtMedCode = shownCode;
             txtMedDescription = shownDescription;
@@ -930,7 +921,7 @@ void Form1Entry::cmdUpdateMedicare_Click()
         return;
     // Measured against the type the window read (as it opened, or as its
     // own last Update wrote it): another save's type since refuses it.
-    typeMark_.save(shared(), [this] { storeAdmittingType(shared(), txtPatInfo[0], txtMedCode); });
+    storeAdmittingType(shared(), txtPatInfo[0], txtMedCode, typeMark_);
     ui::msgBox(kMembershipUpdated, ui::Icon::Information, QStringLiteral("MESSAGE"));
     LoadAdmMedicareType();
 }

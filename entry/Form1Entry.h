@@ -32,6 +32,8 @@
 
 namespace cd::entry {
 
+struct AdmittingType;
+
 // The window's heights in twips, with and without the attending doctor.
 inline constexpr int kForm1HeightWithDoctor = 9195;
 inline constexpr int kForm1Height = 8910;
@@ -75,10 +77,6 @@ RecordPart otherHospitalsPart(const QString &memberNumber);
 // shows (the form's, else the patient's latest of another stay) with his
 // other hospitals, and his employer and the form's.
 RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor);
-// The mark of the claim's admitting membership type, the column the type's
-// Update writes (of the admission, or of the visit), taken before the window
-// reads the type it shows.
-RecordMark admittingTypeMark(db::Database &db, const QString &idNum);
 
 // The claim entry windows' Claim Form 1 handler: the window modal over the
 // entry window, on the claim gForm1Key and gForm1IdNum still name (the
@@ -251,6 +249,7 @@ public:
 
 private:
     bool approved(const QString &remarks) const;
+    void showAdmittingType(const AdmittingType &type);
     void fillMember();
     void fillEmployer();
     // The contact box shows this stored contact number of the employer now

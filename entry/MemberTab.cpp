@@ -6,6 +6,7 @@
 #include "entry/ClaimSave.h"
 #include "entry/EntryError.h"
 #include "entry/SpecialConsiderations.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/EmployerList.h"
 #include "platform/components/MemberList.h"
@@ -260,6 +261,29 @@ void storeAdmittingType(db::Database &db, const QString &idNum, const QString &c
         throw EntryError(QStringLiteral("Admitting Medicare Type: \"%1\" is not a membership type code.")
                              .arg(typed));
     UpdateMedicareType(db, idNum.trimmed(), typed);
+}
+
+RecordMark admittingTypeMark(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    if (!key.isEmpty())
+        mark.note(db, {patientTableOf(readsOutPatientSide(ClaimRule::PatientTable, classifyClaimKey(key))),
+                       {QStringLiteral("Kelmundo")}, QStringLiteral("IDNum = ?"), {key}});
+    return mark;
+}
+
+void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code, RecordMark &mark)
+{
+    mark.save(db, [&] { storeAdmittingType(db, idNum, code); });
+}
+
+AdmittingType storedAdmittingType(db::Database &db, const QString &idNum, RecordMark &mark)
+{
+    RecordMark noted = admittingTypeMark(db, idNum);
+    const AdmittingType stored = LoadAdmMedicareType(db, idNum);
+    mark = std::move(noted);
+    return stored;
 }
 
 } // namespace cd::entry

@@ -5,6 +5,7 @@
 // "Self", the age arrows, the membership type's transmittal frame and the
 // update of the admitting membership type. The look-ups write only the
 // window's values; the window moves the focus as each answer says.
+#include "common/RecordMark.h"
 #include "entry/EntryForm.h"
 #include "platform/components/ClaimRecord.h"
 
@@ -116,5 +117,20 @@ void membershipTypeChosen(const QString &siteCode, const QString &cmbTypeText, T
 // throws too).
 void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code);
 inline const QString kMembershipUpdated = QStringLiteral("Membership updated.");
+
+// The mark of the claim's admitting membership type, the column the type's
+// Update writes (of the admission, or of the visit), taken before a window
+// reads the type it shows. A window's own save of the claim writes no such
+// type, so it is a mark of its own, which that save neither checks nor moves.
+RecordMark admittingTypeMark(db::Database &db, const QString &idNum);
+// A window's Update: stores the code as storeAdmittingType does, measured
+// against the type the window read (`mark`): a type another save stored
+// since refuses it (RecordChanged, nothing written). One that goes through
+// is the type the window's next Update is measured against.
+void storeAdmittingType(db::Database &db, const QString &idNum, const QString &code, RecordMark &mark);
+// The type the claim holds, read once `mark` notes it again: what a window
+// shows after its Update was refused, and what its next Update is measured
+// against.
+AdmittingType storedAdmittingType(db::Database &db, const QString &idNum, RecordMark &mark);
 
 } // namespace cd::entry

@@ -15,6 +15,7 @@
 #include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "entry/EntryOpening.h"
+#include "entry/MemberTab.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
@@ -923,6 +924,9 @@ void ClaimEntryWindow::formLoad()
     // own: the member's, which Claim Form 1 writes too, and the claim's,
     // which anything else may change.
     mark_ = openingMark(saveContextFor(IdNum()), IdNum());
+    // The admitting type its Update writes, which no save of the window
+    // writes: measured apart, against the type the window shows.
+    typeMark_ = shows(rules_, QStringLiteral("Frame1")) ? admittingTypeMark(g.db(), IdNum()) : RecordMark();
     formSaves_ = claimFormSaves(g.db(), IdNum()).saves;
     const SaveMark computation = computationSaves(g.db(), IdNum());
     const auto steps = openingSteps();

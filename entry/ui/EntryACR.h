@@ -44,8 +44,9 @@ class Database;
 }
 
 namespace entry {
+struct AdmittingType;
 struct Refusal;
-}
+} // namespace entry
 
 namespace ui {
 class DatePicker;
@@ -266,8 +267,12 @@ private:
     void geDoctors_LookupRequest();
     // A handler that failed: its text, and the window goes on.
     void handlerFailed(const std::exception &e);
-    // Stores the admitting type the box shows; false when it was refused.
-    bool updateAdmittingType();
+    // Stores the admitting type the boxes show, measured against the one
+    // the window read. Not stored, the boxes show the type the claim holds
+    // (else `shown`, the type they showed before) where another save stored
+    // one since or the type was picked from the list, and the next Update
+    // is measured against that; a code typed and otherwise refused stays.
+    void updateAdmittingType(const entry::AdmittingType &shown, bool picked);
     // A dialog of another part shown modally; false when it failed to open.
     bool showDialog(QDialog &dialog);
     // A refused entry: its label red and its message, or the focus moved.
@@ -292,6 +297,9 @@ private:
     // member or employer a look-up shows), as it read them (then as its
     // saves wrote them).
     RecordMark mark_;
+    // The admitting membership type as the window read it, then as its
+    // Update wrote it or as it shows it after a refused one.
+    RecordMark typeMark_;
     // The employer's name and address as the window last filled them from
     // the records: ClaimFields::employerShown, which the form carries.
     std::array<QString, 2> employerShown_;

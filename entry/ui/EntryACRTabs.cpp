@@ -419,18 +419,27 @@ void ClaimEntryWindow::UpDownAge_DownClick()
 
 void ClaimEntryWindow::cmdUpdateMedicare_Click()
 {
-    updateAdmittingType();
+    updateAdmittingType(readForm().admittingType, false);
 }
 
-bool ClaimEntryWindow::updateAdmittingType()
+void ClaimEntryWindow::updateAdmittingType(const AdmittingType &shown, bool picked)
 {
     db::Database &db = globals().db();
     try {
         const WaitLine waiting(lblStatus);
-        storeAdmittingType(db, IdNum(), txtMedCode->text());
+        storeAdmittingType(db, IdNum(), txtMedCode->text(), typeMark_);
     } catch (const std::exception &e) {
+        if (picked || dynamic_cast<const RecordChanged *>(&e)) {
+            step([&](EntryForm &f) {
+                try {
+                    f.admittingType = storedAdmittingType(db, IdNum(), typeMark_);
+                } catch (const std::exception &) {
+                    f.admittingType = shown;
+                }
+            });
+        }
         handlerFailed(e);
-        return false;
+        return;
     }
     ui::msgBox(kMembershipUpdated, ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
     try {
@@ -438,7 +447,6 @@ bool ClaimEntryWindow::updateAdmittingType()
     } catch (const std::exception &e) {
         handlerFailed(e);
     }
-    return true;
 }
 
 void ClaimEntryWindow::Command1_Click()
@@ -591,17 +599,7 @@ void ClaimEntryWindow::cmdHelp_Click()
     const AdmittingType shown = readForm().admittingType;
     txtMedCode->setText(types.PHICCode);
     control<QLineEdit>(QStringLiteral("txtMedDescription"))->setText(types.PHICDescription);
-    if (updateAdmittingType())
-        return;
-    // Not stored: the boxes show the type the claim holds, else the one
-    // they showed before the pick.
-    step([&](EntryForm &f) {
-        try {
-            f.admittingType = LoadAdmMedicareType(globals().db(), IdNum());
-        } catch (const std::exception &) {
-            f.admittingType = shown;
-        }
-    });
+    updateAdmittingType(shown, true);
 }
 
 // ---------------------------------------------------------------------------

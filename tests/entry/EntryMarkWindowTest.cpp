@@ -4,6 +4,7 @@
 // employer a look-up showed in place of another (measured from the look-up
 // on, the other no longer); and the writes after a print, measured against
 // the rows they write, whose words say what was saved and what was not.
+#include "coding/ui/MedType.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "entry/ClaimPrint.h"
@@ -13,6 +14,7 @@
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/SavedElsewhere.h"
+#include "tests/support/StoredRows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -343,6 +345,99 @@ TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger
                                        "'190501234567'")),
                   QVariant(QStringLiteral("THEIRS")));
         ui::unloadAll();
+    }
+}
+
+// The admitting membership type's Update, the code typed or picked from the
+// list, at a window left open while another workstation saved: measured
+// against the type the window showed. Where another save stored a type
+// since, it is refused in words, writes nothing, and the boxes show the type
+// stored, which the clerk's next Update is measured against; a save of the
+// stay's other columns lets it through. The window's own Update refuses
+// neither its next Update nor its Save.
+TEST_P(EntryMark, TheAdmittingTypesUpdateIsRefusedWhereAnotherSaveStoredATypeSinceTheWindowShowedIt)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
+                                "('SSS', 'Private employee'), ('GSIS', 'Government employee'), "
+                                "('IP', 'Indigent program')"));
+    OtherWorkstation other(fresh());
+    const struct {
+        const char *what;
+        QString theirs; // bound to the claim's key
+        bool refused;
+    } cases[] = {
+        {"another type stored there",
+         QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'GSIS' WHERE IDNum = ?"), true},
+        {"the stay's room changed there, which the Update does not write",
+         QStringLiteral("UPDATE Patient_Data.tbPatient SET RoomID = 'W-999' WHERE IDNum = ?"), false},
+        {"nothing saved there", QString(), false},
+    };
+    const auto admittingType = [this](const QString &key) {
+        return of(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = ?"), key).toString();
+    };
+    // The code typed and updated, or picked from the list; refused in words
+    // or not.
+    const auto update = [this](ClaimEntryWindow &w, bool picked, const QString &code, const QString &description,
+                               bool refused) {
+        if (picked) {
+            ui.expectDialog<frmMedType>([code, description](frmMedType &d) {
+                d.PHICCode = code;
+                d.PHICDescription = description;
+                d.cmdCancel->click(); // closed as "&Select" closes it
+            });
+        } else {
+            w.txtMedCode->setText(code);
+        }
+        if (refused)
+            expectRefusedAsChangedElsewhere(ui);
+        else
+            ui.expectMessage(QStringLiteral("Membership updated.")).withTitle(QStringLiteral("MESSAGE"));
+        if (picked)
+            named<QPushButton>(w, QStringLiteral("cmdHelp"))->click();
+        else
+            w.cmdUpdateMedicare->click();
+        ui.verify();
+    };
+    int n = 0;
+    // The direct filing shows no admitting type.
+    for (const Column column : {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule}) {
+        for (const auto &c : cases) {
+            for (const bool picked : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(columnName(column)), QLatin1String(c.what),
+                                      picked ? QStringLiteral("picked") : QStringLiteral("typed"))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admitted(key);
+                ClaimEntryWindow &w = open(column, key);
+                auto *description = named<QLineEdit>(w, QStringLiteral("txtMedDescription"));
+                ASSERT_EQ(w.txtMedCode->text(), QStringLiteral("SSS"));
+                if (!c.theirs.isEmpty())
+                    other.save(c.theirs, {key});
+                const StoredRows theirs = storedRows(db());
+                update(w, picked, QStringLiteral("IP"), QStringLiteral("Indigent program"), c.refused);
+                if (c.refused) {
+                    EXPECT_EQ(storedChanges(theirs, storedRows(db())), QStringList()) << "nothing written";
+                    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("GSIS")) << "the type stored shown";
+                    EXPECT_EQ(description->text(), QStringLiteral("Government employee"));
+                } else {
+                    EXPECT_EQ(admittingType(key), QStringLiteral("IP"));
+                    EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("IP"));
+                }
+                // Measured from then on against the type shown: the window's
+                // next Update and its Save go through.
+                update(w, false, QStringLiteral("SSS"), QString(), false);
+                EXPECT_EQ(admittingType(key), QStringLiteral("SSS"));
+                w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+                w.cmdSave_Click();
+                ui.verify();
+                EXPECT_FALSE(isOpen(column)) << "saved";
+                EXPECT_EQ(of(QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?"), key),
+                          QVariant(QStringLiteral("MINE")));
+                EXPECT_EQ(admittingType(key), QStringLiteral("SSS"));
+                ui::unloadAll();
+            }
+        }
     }
 }
 
