@@ -538,6 +538,16 @@ RecordPart employerPart(const QString &employerNumber, bool withContact)
             {employerKey(employerNumber)}};
 }
 
+RecordPart otherHospitalsPart(const QString &memberNumber)
+{
+    return {QStringLiteral("Medicare.tbPHICOtherHospital"),
+            {QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"),
+             QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee"),
+             QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee")},
+            QStringLiteral("MemberNumber = ?"),
+            {memberNumber.trimmed()}};
+}
+
 RecordPart ownNumberPart(const QString &hospNum)
 {
     return {QStringLiteral("Patient_Data.tbMaster"), {QStringLiteral("Own_PHICMemberNumber")},
@@ -594,6 +604,8 @@ void MemberNotes::member(const QString &memberNumber) const
     if (!mark || !db || number.isEmpty())
         return;
     mark->note(*db, memberPart(number, memberSex));
+    if (otherHospitals)
+        mark->note(*db, otherHospitalsPart(number));
     // Read after the member's row was noted: an employer changed in between
     // changed that row too, which the save then refuses.
     employer(db->scalar(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number})
@@ -606,16 +618,19 @@ void MemberNotes::employer(const QString &employerNumber) const
         mark->note(*db, employerPart(employerNumber, employerContact));
 }
 
-void MemberNotes::shown(const ClaimFields &c) const
+void MemberNotes::shown(const QString &memberNumber, const QString &employerNumber) const
 {
     if (!mark)
         return;
-    const RecordPart member = memberPart(c.txtMemNumber, memberSex);
-    const RecordPart employer = employerPart(c.txtEmplrNumber, employerContact);
-    const bool employerShown = employerDetailsOpen(c.txtEmplrNumber);
+    const RecordPart member = memberPart(memberNumber, memberSex);
+    const RecordPart hospitals = otherHospitalsPart(memberNumber);
+    const RecordPart employer = employerPart(employerNumber, employerContact);
+    const bool employerShown = employerDetailsOpen(employerNumber);
     mark->forget([&](const RecordPart &part) {
         if (part.table == member.table)
             return part.args != member.args;
+        if (part.table == hospitals.table)
+            return part.args != hospitals.args;
         if (part.table == employer.table)
             return !employerShown || part.args != employer.args;
         return false;

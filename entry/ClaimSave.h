@@ -132,9 +132,11 @@ struct SaveContext {
 // writes them too, and notes them likewise. The member's row (his sex
 // where the save writes it), his employer's name and address (and contact
 // number, which Claim Form 1 writes), the patient's own PhilHealth number
-// and the number a stay was claimed under.
+// and the number a stay was claimed under; and the member's confinements
+// in other hospitals, which only Claim Form 1 writes.
 RecordPart memberPart(const QString &memberNumber, bool withSex);
 RecordPart employerPart(const QString &employerNumber, bool withContact);
+RecordPart otherHospitalsPart(const QString &memberNumber);
 RecordPart ownNumberPart(const QString &hospNum);
 RecordPart usedNumberPart(const QString &stayKey);
 
@@ -162,15 +164,18 @@ struct MemberNotes {
     db::Database *db = nullptr;
     bool memberSex = false;
     bool employerContact = false;
-    // The member's row, then his employer's: the one the member's row
-    // names as it was noted.
+    bool otherHospitals = false;
+    // The member's row (and his other hospitals where the save writes
+    // them), then his employer's: the one the member's row names as it was
+    // noted.
     void member(const QString &memberNumber) const;
     void employer(const QString &employerNumber) const;
     // Once a look-up has shown what it found: the member and the employer
     // whose numbers the boxes show stay measured, as noted when they were
     // shown; another that the window showed before is no longer measured,
     // as its save no longer writes it.
-    void shown(const ClaimFields &c) const;
+    void shown(const QString &memberNumber, const QString &employerNumber) const;
+    void shown(const ClaimFields &c) const { shown(c.txtMemNumber, c.txtEmplrNumber); }
 };
 // An entry window's notes, by its plan: the All Case Rates save writes the
 // member's sex.

@@ -127,22 +127,13 @@ RecordPart relationshipPart(const QString &idNum)
             QStringLiteral("IDNum = ?"), {idNum.trimmed()}};
 }
 
-RecordPart otherHospitalsPart(const QString &memberNumber)
-{
-    return {QStringLiteral("Medicare.tbPHICOtherHospital"),
-            {QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"),
-             QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee"),
-             QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee")},
-            QStringLiteral("MemberNumber = ?"),
-            {memberNumber.trimmed()}};
-}
-
 namespace {
 
-// Claim Form 1 writes the member's sex and his employer's contact number.
+// Claim Form 1 writes the member's sex, his other hospitals and his
+// employer's contact number.
 MemberNotes form1Notes(RecordMark &mark, db::Database &db)
 {
-    return {&mark, &db, true, true};
+    return {&mark, &db, true, true, true};
 }
 
 } // namespace
@@ -172,8 +163,6 @@ RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDocto
     form1Notes(mark, db).member(member);
     form1Notes(mark, db).employer(
         db.scalar(QStringLiteral("SELECT employernum FROM Medicare.tbMedForm1 WHERE IDNum = ?"), {key}).toString());
-    if (!member.trimmed().isEmpty())
-        mark.note(db, otherHospitalsPart(member));
     return mark;
 }
 
@@ -517,13 +506,16 @@ void Form1Entry::fillEmployer()
 void Form1Entry::noteMember(const QString &memberNumber)
 {
     form1Notes(mark_, shared()).member(memberNumber);
-    if (!memberNumber.trimmed().isEmpty())
-        mark_.note(shared(), otherHospitalsPart(memberNumber));
 }
 
 void Form1Entry::noteEmployer(const QString &employerNumber)
 {
     form1Notes(mark_, shared()).employer(employerNumber);
+}
+
+void Form1Entry::lookedUp()
+{
+    form1Notes(mark_, shared()).shown(txtMemNumber, txtEmplrNumber);
 }
 
 void Form1Entry::fillMember()
@@ -554,6 +546,7 @@ void Form1Entry::cmdMemberList_Click()
     noteMember(chosen);
     if (globals().gClaim->Member.LoadMember(chosen))
         fillMember();
+    lookedUp();
 }
 
 void Form1Entry::memberNumberEntered()
@@ -565,6 +558,7 @@ void Form1Entry::memberNumberEntered()
     } else {
         focus = QStringLiteral("dtpBday");
     }
+    lookedUp();
 }
 
 void Form1Entry::cmdEmployerList_Click()
@@ -577,6 +571,7 @@ void Form1Entry::cmdEmployerList_Click()
     noteEmployer(chosen);
     if (globals().gClaim->Member.Employer.LoadEmployer(chosen))
         fillEmployer();
+    lookedUp();
 }
 
 void Form1Entry::employerNumberEntered()
@@ -594,6 +589,7 @@ void Form1Entry::employerNumberEntered()
         employerFilled();
         focus = QStringLiteral("txtMember(14)");
     }
+    lookedUp();
 }
 
 void Form1Entry::cmdMemFindZip_Click()

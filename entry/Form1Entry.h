@@ -64,13 +64,12 @@ QString relationshipCode(int optRelative);
 
 // The rows Claim Form 1's save writes, as parts of its mark (common/
 // RecordMark.h): the claim's form (its member, employer and attending
-// doctor), the patient's relationship to the member, and a member's
-// confinements in other hospitals. The member, his employer and the
-// patient's numbers are the entry windows' parts (entry/ClaimSave.h), which
-// both windows' saves write.
+// doctor) and the patient's relationship to the member. The member, his
+// employer, his confinements in other hospitals and the patient's numbers
+// are the member's parts (entry/ClaimSave.h), which the entry windows'
+// saves write too, all but the other hospitals.
 RecordPart form1Part(const QString &idNum, bool attendingDoctor);
 RecordPart relationshipPart(const QString &idNum);
-RecordPart otherHospitalsPart(const QString &memberNumber);
 // The mark of the window opening the claim of the key, taken before it
 // reads anything of the claim: its form (with the attending doctor where the
 // save writes him) and relationship, the patient's numbers, the member it
@@ -289,9 +288,11 @@ private:
     // Both marks of the claim the window is about to read (none without one).
     void noteClaim();
     // Notes a member's rows (his employer's and other hospitals with them),
-    // or an employer's, before a look-up reads them.
+    // or an employer's, before a look-up reads them; once it has shown what
+    // it found, forgets those of a member or employer no longer shown.
     void noteMember(const QString &memberNumber);
     void noteEmployer(const QString &employerNumber);
+    void lookedUp();
 };
 
 } // namespace cd::entry

@@ -28,6 +28,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QTest>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace cd;
 using namespace cd::test;
@@ -349,6 +353,128 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
     EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember WHERE MemberNumber = "
                                    "'190509999999'")),
               QVariant(QStringLiteral("THEIRS")));
+}
+
+// A window whose clerk looked up another member or employer: the one the
+// window showed before (the member with his employer and other hospitals,
+// or the employer), which its save no longer writes, is no longer measured,
+// so another workstation's save of it since stops nothing; the one it shows
+// now is measured from the look-up on.
+TEST_P(Form1Window, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger)
+{
+    Globals &g = globals();
+    std::optional<QString> chosen;
+    const ListPicker picker = [&chosen](const PickRequest &) { return chosen; };
+    g.gMemberList->Picker = g.gEmployerList->Picker = picker;
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-88', 'CORN MILL INC.', 'CALAUAN, LAGUNA')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                                "MiddleName, BirthDate, MemberSex, HouseStreet, Barangay, ZipCode, EmployerNum) VALUES "
+                                "('190509999999', '2', 'SY', 'LEA', 'GO', '1980-05-06 00:00:00', 'F', 'OLD ST.', "
+                                "'BANILAD', '6000', 'E-88')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
+                                "ConfinementPeriod) VALUES ('190501234567', 1, 'CHONG HUA', '12/28/2019-01/03/2020'), "
+                                "('190509999999', 1, 'PERPETUAL', '01/05/2021-01/09/2021')"));
+    OtherWorkstation other(fresh());
+    const QString street = QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' WHERE MemberNumber = ?");
+    const QString hospital = QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'THEIRS' "
+                                            "WHERE MemberNumber = ?");
+    const QString employer = QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'THEIRS' "
+                                            "WHERE EmployerNum = ?");
+    const auto enterTyped = [](QLineEdit *box, const QString &keys) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, keys);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    using Save = std::pair<QString, QString>; // a statement, bound to a number
+    // The member shown before with his employer and other hospitals, or
+    // the employer alone.
+    const std::vector<Save> memberBefore = {{street, QStringLiteral("190501234567")},
+                                            {hospital, QStringLiteral("190501234567")},
+                                            {employer, QStringLiteral("01-2345678-9")}};
+    const std::vector<Save> employerBefore = {{employer, QStringLiteral("01-2345678-9")}};
+    const struct {
+        const char *what;
+        std::function<void(frmForm1Entry &)> lookUp;
+        // What the other workstation saves of the rows the window no longer
+        // shows, then of one it shows now.
+        std::vector<Save> before;
+        Save now;
+        const char *memberSaved; // with the employer E-88
+    } lookUps[] = {
+        {"a member number entered",
+         [&](frmForm1Entry &w) { enterTyped(w.txtMemNumber, QStringLiteral("190509999999")); }, memberBefore,
+         {hospital, QStringLiteral("190509999999")}, "190509999999"},
+        {"a member from the list",
+         [&chosen](frmForm1Entry &w) {
+             chosen = QStringLiteral("190509999999");
+             w.cmdMemberList_Click();
+         },
+         memberBefore, {street, QStringLiteral("190509999999")}, "190509999999"},
+        {"an employer number entered", [&](frmForm1Entry &w) { enterTyped(w.txtEmplrNumber, QStringLiteral("E-88")); },
+         employerBefore, {employer, QStringLiteral("E-88")}, "190501234567"},
+        {"an employer from the list",
+         [&chosen](frmForm1Entry &w) {
+             chosen = QStringLiteral("E-88");
+             w.cmdEmployerList_Click();
+         },
+         employerBefore, {employer, QStringLiteral("E-88")}, "190501234567"},
+    };
+    const QString form = QStringLiteral("SELECT MemberNumber || '|' || employernum FROM Medicare.tbMedForm1 "
+                                        "WHERE IDNum = '1001'");
+    const auto theirs = [&](const Save &save) {
+        const QString read = save.first == street     ? QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember "
+                                                                       "WHERE MemberNumber = ?")
+                             : save.first == hospital ? QStringLiteral("SELECT HospitalName FROM "
+                                                                       "Medicare.tbPHICOtherHospital WHERE MemberNumber = ?")
+                                                      : QStringLiteral("SELECT EmployerName FROM Medicare.tbMedEmployer "
+                                                                       "WHERE EmployerNum = ?");
+        return db().scalar(read, {save.second}).toString();
+    };
+    for (const auto &l : lookUps) {
+        for (const bool shownNow : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2")
+                             .arg(QLatin1String(l.what), shownNow ? QStringLiteral("the one shown now saved elsewhere")
+                                                                  : QStringLiteral("the ones shown before saved elsewhere"))
+                             .toStdString());
+            for (const char *table : {"tbMedForm1", "tbMedRelationship"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            savedForm(QStringLiteral("1001"));
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI', "
+                                        "EmployerNum = '01-2345678-9' WHERE MemberNumber = '190501234567'"));
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'OLD ST.' "
+                                        "WHERE MemberNumber = '190509999999'"));
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'ACME TRADING' "
+                                        "WHERE EmployerNum = '01-2345678-9'"));
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'CORN MILL INC.' "
+                                        "WHERE EmployerNum = 'E-88'"));
+            db().execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'CHONG HUA'"));
+            choose(QStringLiteral("1001"));
+            openForm1Entry(false);
+            auto &w = ui::instance<frmForm1Entry>();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+            w.activateWindow();
+            ASSERT_EQ(w.txtEmplrNumber->text(), QStringLiteral("01-2345678-9"));
+            l.lookUp(w);
+            ASSERT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-88"));
+            const std::vector<Save> saved = shownNow ? std::vector{l.now} : l.before;
+            for (const Save &save : saved)
+                other.save(save.first, {save.second});
+            if (shownNow)
+                expectRefusedAsChangedElsewhere(ui);
+            w.cmdCheckMDR_Click();
+            ui.verify();
+            EXPECT_EQ(w.isVisible(), shownNow);
+            EXPECT_EQ(value(form).toString(),
+                      shownNow ? QStringLiteral("190501234567|01-2345678-9")
+                               : QStringLiteral("%1|E-88").arg(QLatin1String(l.memberSaved)))
+                << (shownNow ? "nothing written" : "saved");
+            for (const Save &save : saved)
+                EXPECT_EQ(theirs(save), QStringLiteral("THEIRS")) << save.second.toStdString();
+            ui::unloadAll();
+        }
+    }
 }
 
 TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
