@@ -494,7 +494,9 @@ TEST_P(PrintsAndReview, MedicareItemsProceduresAndTheRelativeValue)
 // shows, in every computation window: a claim computed by another clerk
 // (E009) lists that clerk's review, not the printing clerk's own (E001),
 // viewed again or not; once the clerk reviews the claim himself, his own.
-// Each category's allowed total on the page is the window's Actual figure.
+// An item is allowed whole until a limit is set, and nothing once tagged
+// (whatever limit it had): each category's allowed total on the page is
+// the window's Actual figure.
 TEST_P(PrintsAndReview, TheMedicareItemsAreTheReviewTheWindowShows)
 {
     report::TemplateLocator::setRoot({});
@@ -549,10 +551,10 @@ TEST_P(PrintsAndReview, TheMedicareItemsAreTheReviewTheWindowShows)
         saved(claim, Saved{});
         db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
                                     "Position, Quantity, amount, isCompensable, QtyAllowed, AmountAllowed) VALUES "
-                                    "(?, 'E009', 'AMOX', 'DR', '2', 2, 800, 0, 2, 800), "
-                                    "(?, 'E009', 'CBC', 'LB', '3', 1, 350, 1, 0, 0), "
+                                    "(?, 'E009', 'AMOX', 'DR', '2', 2, 800, 0, NULL, NULL), "
+                                    "(?, 'E009', 'CBC', 'LB', '3', 1, 350, 1, 1, 300), "
                                     "(?, 'E009', 'XRAY', 'LB', '3', 1, 500, 0, 1, 400), "
-                                    "(?, 'E001', 'PARA', 'DR', '2', 5, 2500, 0, 5, 2500)"),
+                                    "(?, 'E001', 'PARA', 'DR', '2', 5, 2500, NULL, NULL, NULL)"),
                      {QString::fromLatin1(claim), QString::fromLatin1(claim), QString::fromLatin1(claim),
                       QString::fromLatin1(claim)});
         auto w = open(claim, which);
