@@ -141,8 +141,9 @@ public:
     bool RefreshSlashedItems = false;
     // The claim record found the stay's actual charges at the opening.
     bool actualChargesFound = false;
-    // Whose review work rows the Actual column shows: the review the clerk
-    // sees, set at the opening and by each review that returns.
+    // Whose review work rows the Actual column shows and the Medicare Items
+    // print lists: the review the clerk sees, set at the opening and by each
+    // review that returns.
     QString actualFiguresReviewer;
 
     // ==== What the window shows =============================================

@@ -232,9 +232,11 @@ void CaseRateComputation::cmdMedItems_Click()
 {
     say(QStringLiteral("Generating Report"));
     nav::ViewerInputs in;
+    // The items of the review whose compensable charges the window shows:
+    // a computed claim's are its reviewer's work rows, whoever prints them.
     in.set(QStringLiteral("WhatReport"), 66)
         .set(QStringLiteral("ReportType"), 0)
-        .set(QStringLiteral("UserID"), employeeCode())
+        .set(QStringLiteral("UserID"), actualFiguresReviewer)
         .set(QStringLiteral("IdNum"), IdNum)
         .set(QStringLiteral("PatientName"), lblPatInfo[static_cast<size_t>(rules_.banner.name)]);
     try {

@@ -2,11 +2,16 @@
 // the totals and the patient's numbers handed to the viewer), the hand-off
 // to the compensable-item review by the settings' form with the review's
 // write-back, and the side commands: the manual allocation's amount, the
-// Medicare items, the procedures and the relative value picker.
+// Medicare items (the review the window shows, whoever prints them), the
+// procedures and the relative value picker.
 #include "common/ReviewTarget.h"
 #include "common/Sites.h"
+#include "computation/ComputeGrid.h"
+#include "platform/report/TemplateLocator.h"
 #include "tests/computation/ComputationFixtures.h"
+#include "tests/printing/LaidOutReport.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/ReportBands.h"
 
 #include <gtest/gtest.h>
 
@@ -483,6 +488,87 @@ TEST_P(PrintsAndReview, MedicareItemsProceduresAndTheRelativeValue)
     w->cmdRUV_Click();
     EXPECT_EQ(w->lblRVS + u'|' + w->lblRUV, QStringLiteral(" 12345| 20"));
     EXPECT_EQ(w->geDoctor.text(1, 3), QStringLiteral("1.00"));
+}
+
+// The Medicare items a window prints are the review its Actual column
+// shows, in every computation window: a claim computed by another clerk
+// (E009) lists that clerk's review, not the printing clerk's own (E001),
+// viewed again or not; once the clerk reviews the claim himself, his own.
+// An item is allowed whole until a limit is set, and nothing once tagged
+// (whatever limit it had): each category's allowed total on the page is
+// the window's Actual figure.
+TEST_P(PrintsAndReview, TheMedicareItemsAreTheReviewTheWindowShows)
+{
+    report::TemplateLocator::setRoot({});
+    globals().settings.SlashingForm = QStringLiteral("1");
+    const QStringList computedBy = {"DR | AMOX | 2. | 800.00 | 2. | 800.00 | 0.00",
+                                    "LB | CBC | 1. | 350.00 | 0. | 0.00 | 0.00 | Not compensable",
+                                    "LB | XRAY | 1. | 500.00 | 1. | 400.00 | 0.00"};
+    const QStringList ownReview = {"DR | PARA | 5. | 2,500.00 | 5. | 2,500.00 | 0.00"};
+    const char *const categories[] = {"Room and Board", "Drugs and Medicines", "X-Ray, Laboratory and Others",
+                                      "Operating Room"};
+    // The page the viewer opens on Medicare Items, laid out as it loads.
+    const auto printed = [this](CaseRateComputation &w) {
+        RecordingNavigator nav;
+        report::Document page;
+        nav.whileOpen = [&](const nav::WindowRequest &request) {
+            nav::ViewerInputs in;
+            for (const nav::Input &i : request.inputs)
+                in.set(i.name, i.value);
+            page = laidOutReport(db(), nav::Viewer::frmView, in);
+        };
+        w.cmdMedItems_Click();
+        ui_.verify();
+        EXPECT_EQ(nav.requests.size(), 1);
+        return page;
+    };
+    // The items listed, and each charge row's Actual figure as the
+    // allowed total of its category on the page (0.00 where none is listed).
+    const auto expectShown = [&](CaseRateComputation &w, const QStringList &items) {
+        const report::Document page = printed(w);
+        EXPECT_EQ(bandTexts(page, report::BandKind::Detail), items);
+        QMap<QString, QString> allowed;
+        for (const QString &total : bandTexts(page, report::BandKind::GroupFooter)) {
+            const QStringList parts = total.split(QStringLiteral(" | "));
+            ASSERT_EQ(parts.size(), 4) << total.toStdString();
+            allowed.insert(parts[0], parts[2]);
+        }
+        for (int r = 1; r < w.rules().totalRow; ++r) {
+            const QString name = QLatin1String(categories[w.rules().categories[size_t(r - 1)] - 1]);
+            EXPECT_EQ(allowed.value(QStringLiteral("Total of ") + name, QStringLiteral("0.00")),
+                      w.geCompute.text(r, computation::kActualFiguresCol))
+                << name.toStdString();
+        }
+    };
+    using computation::ComputationWindow;
+    for (const ComputationWindow which : {ComputationWindow::InPatientACR, ComputationWindow::OutPatientACR,
+                                          ComputationWindow::InPatientNew, ComputationWindow::OutPatientNew,
+                                          ComputationWindow::InPatientOld, ComputationWindow::OutPatientOld}) {
+        SCOPED_TRACE(computation::rulesOf(which).window.toStdString());
+        const char *claim = computation::rulesOf(which).stay == computation::StayKind::Visit ? "5001B" : "1001";
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+        saved(claim, Saved{});
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, Code, RevenueID, "
+                                    "Position, Quantity, amount, isCompensable, QtyAllowed, AmountAllowed) VALUES "
+                                    "(?, 'E009', 'AMOX', 'DR', '2', 2, 800, 0, NULL, NULL), "
+                                    "(?, 'E009', 'CBC', 'LB', '3', 1, 350, 1, 1, 300), "
+                                    "(?, 'E009', 'XRAY', 'LB', '3', 1, 500, 0, 1, 400), "
+                                    "(?, 'E001', 'PARA', 'DR', '2', 5, 2500, NULL, NULL, NULL)"),
+                     {QString::fromLatin1(claim), QString::fromLatin1(claim), QString::fromLatin1(claim),
+                      QString::fromLatin1(claim)});
+        auto w = open(claim, which);
+        w->blnComputationInBilling = true; // a review's return asks nothing of the late submission
+        expectShown(*w, computedBy);
+        for (const bool viewingOnly : {true, false}) {
+            RecordingNavigator nav;
+            nav.viewingOnly = viewingOnly;
+            w->cmdSlashing_Click();
+            ui_.verify();
+            SCOPED_TRACE(viewingOnly ? "the review viewed" : "reviewed by the clerk");
+            expectShown(*w, viewingOnly ? computedBy : ownReview);
+        }
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(PrintsAndReview);
