@@ -3,7 +3,7 @@
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "followup/PaymentRules.h"
-#include "platform/components/ClaimKey.h"
+#include "printing/ReportPreparation.h"
 #include "platform/db/DbError.h"
 
 #include <utility>
@@ -120,10 +120,7 @@ void preparePart34(db::Database &db, const QString &idNum, const QString &claimU
     const QString key = idNum.trimmed();
     const QString user = claimUser.trimmed();
     ClaimUnit prepare(db, key);
-    db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {key, user});
-    db.call(classifyClaimKey(key) == ClaimKind::Admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                                                          : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-            {key, user});
+    printing::prep::buildChargesByCategory(db, key, user);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {key});
     prepare.commit();
 }
