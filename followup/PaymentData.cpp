@@ -1,6 +1,7 @@
 #include "followup/PaymentData.h"
 
 #include "platform/components/ClaimKey.h"
+#include "platform/components/ClaimRecord.h"
 #include "common/ClaimLookups.h"
 #include "common/Lookup.h"
 
@@ -73,8 +74,10 @@ StoredPayment paymentOf(const db::Recordset &row)
 
 std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
-    const auto row = lookup::firstRow(db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? AND PaymentOrder = ?"),
-                                      {idNum.trimmed(), orNumber.trimmed(), order});
+    db::Params args{idNum.trimmed(), orNumber.trimmed()};
+    const QString byOrder = ClaimRecord::PaymentsObject::orderCondition(order, args);
+    const auto row = lookup::firstRow(db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? AND ") + byOrder,
+                                      args);
     return row ? std::optional(paymentOf(*row)) : std::nullopt;
 }
 

@@ -43,7 +43,8 @@ struct StoredPayment {
     QString apvNum;
     QDateTime datePaid;
 };
-// The payment of a claim under a receipt of that order.
+// The payment of a claim under a receipt of that order; of order 0, its one
+// payment without an order there.
 std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
 // The claim's first payment under a receipt (by order).
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber);

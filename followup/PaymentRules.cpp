@@ -113,8 +113,15 @@ QString batchPaymentFromSplit(const QString &site, const Split &split, const QSt
     return fmt::formatAmount(payment, QStringLiteral("######0.00"));
 }
 
-int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength)
+int batchPaymentKey(const QString &boxText, int caret, int keyAscii, int maxLength, int selectionStart,
+                    int selectionLength)
 {
+    // A key typed over a selection replaces it: the box is read without it.
+    QString text = boxText;
+    if (selectionLength > 0 && selectionStart >= 0) {
+        text.remove(selectionStart, selectionLength);
+        caret = selectionStart;
+    }
     const QString trimmed = text.trimmed();
     if (trimmed.size() >= maxLength)
         return keyAscii; // the box refuses more itself
@@ -132,9 +139,9 @@ int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength)
     return keyAscii;
 }
 
-bool receiptUsedUp(Currency remaining, Currency payment)
+bool receiptUsedUp(Currency remaining)
 {
-    return remaining <= payment && num::compareToCentavo(remaining, Currency()) == 0;
+    return num::compareToCentavo(remaining, Currency()) <= 0;
 }
 
 qint64 wholeShare(double amount)
@@ -268,7 +275,7 @@ int entryAmountKey(const QString &text, int keyAscii)
 
 bool receiptLocksEntry(Currency remaining, const QString &receipt)
 {
-    return num::compareToCentavo(remaining, Currency()) == 0 || receipt.trimmed().isEmpty();
+    return receiptUsedUp(remaining) || receipt.trimmed().isEmpty();
 }
 
 std::optional<Currency> typedAmount(const QString &text)

@@ -92,10 +92,13 @@ Proposal batchProposal(const QString &site, const std::optional<Package> &packag
 QString batchPaymentFromSplit(const QString &site, const Split &split, const QString &hospitalClaimLabel);
 // The key filter of the payment box: the key to type, or 0 to drop it.
 // Digits, "." and Backspace only; one decimal point; two decimals after it.
-int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength);
-// Nothing left on the receipt for this payment: the receipt's remaining
-// amount is zero.
-bool receiptUsedUp(Currency remaining, Currency payment);
+// A key typed over the box's selection (`selectionLength` characters from
+// `selectionStart`) replaces it, so that the box is read without it.
+int batchPaymentKey(const QString &text, int caret, int keyAscii, int maxLength, int selectionStart = -1,
+                    int selectionLength = 0);
+// Nothing left on the receipt: what it has left, to the centavo, is 0.00 or
+// less (a receipt overdrawn by a payment beyond its balance takes no more).
+bool receiptUsedUp(Currency remaining);
 
 // ---- Payment entry of one claim ----------------------------------------
 
@@ -206,7 +209,7 @@ QString entryTaxOfComputation(const QString &site, const Split &computed);
 // 0 drops the key. Enter is the caller's.
 int entryAmountKey(const QString &text, int keyAscii);
 // The split boxes and the payment lock while the receipt has nothing left
-// or none is chosen.
+// (receiptUsedUp) or none is chosen.
 bool receiptLocksEntry(Currency remaining, const QString &receipt);
 
 // ---- Days saved -----------------------------------------------------------

@@ -92,16 +92,26 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         result.outcome = SaveOutcome::SplitFailed;
         return result;
     }
-    if (mark)
+    if (mark) {
+        // The payment edited is the one as written: under its receipt now,
+        // which names a payment without an order.
+        if (s.mode == PaymentSave::Mode::Edit) {
+            const RecordPart was = paymentPart(key, s.oldORNumber, s.order);
+            mark->forget([&was](const RecordPart &p) {
+                return p.table == was.table && p.where == was.where && p.args == was.args;
+            });
+            mark->note(db, paymentPart(key, receipt, result.order));
+        }
         mark->commit(db, save);
-    else
+    } else {
         save.commit();
+    }
     return result;
 }
 
 SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft)
 {
-    if (receiptLeft && receiptUsedUp(*receiptLeft, payment))
+    if (receiptLeft && receiptUsedUp(*receiptLeft))
         return SaveOutcome::ReceiptUsedUp;
     if (num::compareToCentavo(payment, Currency()) <= 0)
         return SaveOutcome::NoPayment;
@@ -129,10 +139,14 @@ QStringList paymentColumns()
 
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
 {
+    db::Params args{idNum.trimmed()};
     if (order > 0)
-        return {kPayments, paymentColumns(), QStringLiteral("IdNum = ? AND PaymentOrder = ?"), {idNum.trimmed(), order}};
-    return {kPayments, paymentColumns(), QStringLiteral("IdNum = ? AND ORNumber = ?"),
-            {idNum.trimmed(), orNumber.trimmed()}};
+        return {kPayments, paymentColumns(),
+                QStringLiteral("IdNum = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args), args};
+    args.push_back(orNumber.trimmed());
+    return {kPayments, paymentColumns(),
+            QStringLiteral("IdNum = ? AND ORNumber = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args),
+            args};
 }
 
 RecordPart claimPaymentsPart(const QString &idNum)
@@ -187,7 +201,13 @@ void deleteListedPayment(db::Database &db, const RecordMark &listed, const QStri
                          int order)
 {
     ClaimUnit remove(db, idNum.trimmed());
-    listed.ensureUnchanged(db);
+    try {
+        listed.ensureUnchanged(db);
+    } catch (const RecordChanged &) {
+        throw RecordChanged(QStringLiteral("This payment was changed, deleted or entered again in another window or "
+                                           "at another workstation after the list was read; nothing was deleted. The "
+                                           "list now shows the receipt's payments as they are."));
+    }
     deletePayment(db, idNum, orNumber, order);
     remove.commit();
 }

@@ -82,21 +82,24 @@ struct SaveResult {
 // Failures other than the outcomes pass to the caller, nothing written.
 // With the mark of the payment changed (paymentPart), noted as its window
 // read it, the save is refused (cd::RecordChanged) where another save
-// changed the payment since; once committed the mark holds it as written.
+// changed the payment since; once committed the mark holds it as written,
+// under its receipt now. A payment without an order is the claim's one
+// payment without one under its receipt: edited, it keeps none.
 SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &save, RecordMark *mark = nullptr);
 // The one rule of both payment windows on a payment's amount, before their
 // save and in it: a payment under a receipt with nothing left for it is
-// refused (ReceiptUsedUp: receiptUsedUp of `receiptLeft`, when the
-// receipt's amount is known), and so is a payment of nothing (NoPayment,
-// 0.00 or less to the centavo); else Saved.
+// refused (ReceiptUsedUp: receiptUsedUp of `receiptLeft`, 0.00 or less,
+// when the receipt's amount is known), and so is a payment of nothing
+// (NoPayment, 0.00 or less to the centavo); else Saved. A payment beyond
+// what a receipt has left goes through.
 SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft);
 // The words that refuse a payment by amountOutcome.
 QString amountRefusal(SaveOutcome outcome);
 
 // The rows each payment window edits, as the window notes them when it
 // reads the record (cd::RecordMark), each the columns its save writes.
-// A stored payment of the claim: by its order, or where it has none, the
-// claim's payments under the receipt.
+// A stored payment of the claim: by its order, or where it has none (0),
+// the claim's one payment without an order under the receipt.
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
 // Every payment of the claim, as its payment list shows them.
 RecordPart claimPaymentsPart(const QString &idNum);
@@ -117,7 +120,8 @@ void deletePayment(db::Database &db, const QString &idNum, const QString &orNumb
 // only, in its claim's turn, while the receipt's payments stand as `listed`
 // noted them (receiptPaymentsPart) before the list was read: else it is
 // refused (cd::RecordChanged), nothing removed, as the payment may no longer
-// be the one listed (changed, removed, or another entered in its place).
+// be the one listed (changed, removed, or another entered in its place); its
+// words tell the clerk the list is read again, which the caller does.
 void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
                          int order);
 

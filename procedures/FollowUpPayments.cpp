@@ -12,6 +12,7 @@ namespace {
 
 using namespace cd;
 using followup_procedures::dateArgument;
+using shared::paymentOrder;
 using followup_procedures::requiredDate;
 
 // The tax withheld as the clerk typed it ("200.00", " 200", or nothing).
@@ -39,19 +40,12 @@ CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 {
     const QString key = call.text(0).trimmed();
     const QString receipt = call.text(1).trimmed();
-    QString sql = QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ");
     db::Params params{key, receipt};
-    if (call.has(2) && !call.text(2).trimmed().isEmpty() && call.integer(2) > 0) {
-        sql += QStringLiteral("PaymentOrder = ?");
-        params.push_back(call.integer(2));
-    } else {
-        sql += QStringLiteral("PaymentOrder IS NULL");
-    }
+    const QString order = ClaimRecord::PaymentsObject::orderCondition(paymentOrder(call, 2), params);
     // A writing procedure runs in a unit of its own: a refusal removes none.
-    if (call.db.execute(sql, params) > 1)
-        throw db::DbError(QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they "
-                                         "cannot be told apart. Nothing was deleted.")
-                              .arg(key, receipt));
+    if (call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ") + order,
+                        params) > 1)
+        throw db::DbError(shared::paymentsWithoutOrderApart(key, receipt, QStringLiteral("Nothing was deleted.")));
     return {};
 }
 
@@ -169,9 +163,12 @@ CLAIMSDESK_PROCEDURE(Medic_InsertPayment)
 // (claim, amount, day paid, receipt, old receipt, user, order[, tax as
 // typed]): the payment of that order (and of the old receipt, when one is
 // given) takes the amount, the day and the receipt, and the tax when it is
-// given. A payment that is not there is an error, never a silent nothing.
+// given. Without an order, the claim's one payment without one under the
+// old receipt. A payment that is not there, or one that cannot be told from
+// another, is an error, never a silent nothing.
 CLAIMSDESK_PROCEDURE(Medic_EditPayment)
 {
+    const QString key = call.text(0).trimmed();
     QString set = QStringLiteral("Amount = ?, DatePaid = ?, ORNumber = ?");
     db::Params params{QVariant::fromValue(call.money(1)), requiredDate(call, 2), call.text(3).trimmed()};
     if (const auto tax = typedTax(call, 7)) {
@@ -179,21 +176,22 @@ CLAIMSDESK_PROCEDURE(Medic_EditPayment)
         params.push_back(QVariant::fromValue(*tax));
     }
     QString where = QStringLiteral("IdNum = ?");
-    params.push_back(call.text(0).trimmed());
+    params.push_back(key);
     const QString oldReceipt = call.text(4).trimmed();
     if (!oldReceipt.isEmpty()) {
         where += QStringLiteral(" AND ORNumber = ?");
         params.push_back(oldReceipt);
     }
-    const QString order = call.text(6).trimmed();
-    if (!order.isEmpty() && order != u"0") {
-        where += QStringLiteral(" AND PaymentOrder = ?");
-        params.push_back(call.integer(6));
-    } else if (oldReceipt.isEmpty()) {
+    const int order = paymentOrder(call, 6);
+    if (order == 0 && oldReceipt.isEmpty())
         throw db::DbError(QStringLiteral("The payment to change is named by neither its order nor its receipt."));
-    }
-    if (call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET %1 WHERE %2").arg(set, where), params) == 0)
-        throw db::DbError(QStringLiteral("The payment of claim %1 to change is not there.").arg(call.text(0).trimmed()));
+    where += QStringLiteral(" AND ") + ClaimRecord::PaymentsObject::orderCondition(order, params);
+    // A writing procedure runs in a unit of its own: a refusal changes none.
+    const int changed = call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET %1 WHERE %2").arg(set, where), params);
+    if (changed == 0)
+        throw db::DbError(QStringLiteral("The payment of claim %1 to change is not there.").arg(key));
+    if (changed > 1)
+        throw db::DbError(shared::paymentsWithoutOrderApart(key, oldReceipt, QStringLiteral("Nothing was saved.")));
     return {};
 }
 

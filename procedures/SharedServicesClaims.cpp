@@ -1,5 +1,6 @@
 // The server procedures behind the shared lookups of claims, users, doctors'
 // fees, charges, the late-submission mark and the service class.
+#include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -49,6 +50,7 @@ bool isVisitKey(const QString &idNum)
 }
 
 using shared::patientTable;
+using shared::paymentOrder;
 
 // The membership type number saved on the claim header, else the one its
 // computation was saved with; none while neither has one (a blank type is
@@ -284,7 +286,10 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateLateSubmission)
 
 // The split of one payment of a claim over the charge categories, with its
 // tax, date and voucher number. The payment is the claim's row of that
-// receipt (and of that order, when one is given).
+// receipt and order; without an order, its one payment without one under
+// the receipt. A payment that is not there, or that cannot be told from
+// another, is an error: a save that must split it is refused, never told
+// it saved.
 CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
 {
     const QString datePaid = call.text(7).trimmed();
@@ -292,17 +297,23 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
     if (!datePaid.isEmpty() && !paid)
         throw db::DbError(QStringLiteral("The date paid '%1' is not a date").arg(datePaid));
     auto amount = [&call](int i) { return QVariant::fromValue(call.money(i)); };
-    QString sql = QStringLiteral("UPDATE Medicare.tbMedPayment SET roomboardamt = ?, drugamt = ?, othersamt = ?, "
-                                 "oramt = ?, Tax = ?, DatePaid = ?, APVNum = ? WHERE IdNum = ? AND ORNumber = ?");
+    const QString key = call.text(0).trimmed();
+    const QString receipt = call.text(1).trimmed();
     db::Params params{amount(2), amount(3), amount(4), amount(5), amount(6), paid ? QVariant(*paid) : QVariant(),
-                      call.text(10).trimmed(), call.text(0).trimmed(), call.text(1).trimmed()};
-    bool ok = false;
-    const int order = call.text(9).trimmed().toInt(&ok);
-    if (ok) {
-        sql += QStringLiteral(" AND PaymentOrder = ?");
-        params.push_back(order);
-    }
-    call.db.execute(sql, params);
+                      call.text(10).trimmed(), key, receipt};
+    const QString order = ClaimRecord::PaymentsObject::orderCondition(paymentOrder(call, 9), params);
+    // A writing procedure runs in a unit of its own: a refusal changes none.
+    const int split = call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET roomboardamt = ?, drugamt = ?, "
+                                                     "othersamt = ?, oramt = ?, Tax = ?, DatePaid = ?, APVNum = ? "
+                                                     "WHERE IdNum = ? AND ORNumber = ? AND ") +
+                                          order,
+                                      params);
+    if (split == 0)
+        throw db::DbError(QStringLiteral("The payment of claim %1 under receipt %2 to split is not there. Nothing was "
+                                         "saved.")
+                              .arg(key, receipt));
+    if (split > 1)
+        throw db::DbError(shared::paymentsWithoutOrderApart(key, receipt, QStringLiteral("Nothing was saved.")));
     return {};
 }
 

@@ -33,6 +33,20 @@ QString userName(const QString &first, const QString &middle, const QString &las
     return parts.join(u' ');
 }
 
+int paymentOrder(const db::ProcedureCall &call, int i)
+{
+    bool ok = false;
+    const int order = call.text(i).trimmed().toInt(&ok);
+    return ok && order > 0 ? order : 0;
+}
+
+QString paymentsWithoutOrderApart(const QString &idNum, const QString &receipt, const QString &nothing)
+{
+    return QStringLiteral("Claim %1 has more than one payment without an order under receipt %2: they cannot be told "
+                          "apart. %3")
+        .arg(idNum, receipt, nothing);
+}
+
 QString startsWithPattern(const QString &typed)
 {
     return db::beginsWithPattern(typed);

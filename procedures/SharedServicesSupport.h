@@ -44,6 +44,15 @@ QString startsWithPattern(const QString &typed);
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
 
+// A payment's order as a procedure is given it: none, 0 or a text that is
+// no number names the payment stored without one (0, as
+// ClaimRecord::PaymentsObject::orderCondition takes it).
+int paymentOrder(const db::ProcedureCall &call, int i);
+// The refusal of a write to a claim's payment without an order where the
+// receipt has more than one such: they cannot be told apart. `nothing` ends
+// it ("Nothing was deleted.").
+QString paymentsWithoutOrderApart(const QString &idNum, const QString &receipt, const QString &nothing);
+
 // Days of one confinement inside [from, to]: the nights from the admission
 // day to the discharge day, a stay still open counting to today; a stay that
 // begins and ends on one day counts one day, and so does an out-patient

@@ -3,6 +3,7 @@
 #include "common/ClaimLookups.h"
 
 #include "common/Globals.h"
+#include "common/RecordMark.h"
 #include "followup/FollowUpLists.h"
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
@@ -16,6 +17,20 @@
 #include <QPixmap>
 
 namespace cd::followup {
+
+Saving savingMeasured(QLabel *line, const std::function<void()> &save)
+{
+    bool changedElsewhere = false;
+    const bool done = reportingFailure(line, [&] {
+        try {
+            save();
+        } catch (const RecordChanged &) {
+            changedElsewhere = true;
+            throw;
+        }
+    });
+    return done ? Saving::Done : changedElsewhere ? Saving::ChangedElsewhere : Saving::Failed;
+}
 
 QString userCode()
 {

@@ -28,6 +28,15 @@ namespace cd::followup {
 
 using cd::reportingFailure;
 
+// How a save run by savingMeasured ended.
+enum class Saving { Done, ChangedElsewhere, Failed };
+// Runs a save as reportingFailure does, while `line` tells a wait (its
+// refusal or failure shown once it has ended), and tells whether it went
+// through, was refused over another save it had not seen (cd::RecordChanged),
+// or failed otherwise: after the second, a window shows the record as
+// stored now.
+Saving savingMeasured(QLabel *line, const std::function<void()> &save);
+
 // The logged-in user's employee code.
 QString userCode();
 // The server's today.

@@ -306,8 +306,8 @@ void frmPaymentBatchEntry::LoadORAmount()
 {
     // What the save checks against: the payments of every claim and day
     // under the receipt, and the doctors' payments beside them.
-    const auto leftOut = updateOrder_ > 0 ? followup::ReceiptLeftOut::payment(updateClaim_, updateOrder_)
-                                          : followup::ReceiptLeftOut{};
+    const auto leftOut = updateMode() ? followup::ReceiptLeftOut::payment(updateClaim_, updateOrder_)
+                                      : followup::ReceiptLeftOut{};
     const Currency applied =
         receipt().isEmpty() ? Currency() : followup::receiptApplied(followup::sharedDb(), receipt(), leftOut);
     txtORAmount->setText(fmt::formatAmount(receiptAmount_ - applied, QStringLiteral("#######0.00")));
@@ -316,8 +316,26 @@ void frmPaymentBatchEntry::LoadORAmount()
 void frmPaymentBatchEntry::refreshReceipt()
 {
     LoadORListPayments(receipt());
+    // The payment taken out of the list for an update stays out of it.
+    if (updateMode()) {
+        for (int r = flexMSHList->rows() - 1; r >= 1; --r)
+            if (flexMSHList->textMatrix(r, kClaimColumn).trimmed() == updateClaim_ &&
+                static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(r, kOrderColumn))) == updateOrder_)
+                flexMSHList->removeItem(r);
+    }
     ComputeTotal();
     LoadORAmount();
+}
+
+void frmPaymentBatchEntry::readFigures()
+{
+    reportingFailure([this] {
+        refreshReceipt();
+        // The claim's payments, while its banner shows them.
+        if (!lblPayment[1]->text().isEmpty())
+            lblPayment[1]->setText(followup::amountLabel(
+                Currency::fromDouble(modTemp::GetPaymentTotal(followup::sharedDb(), IdNum))));
+    });
 }
 
 void frmPaymentBatchEntry::leaveUpdateMode()
@@ -566,7 +584,8 @@ void frmPaymentBatchEntry::txtEntry_KeyPress(int &keyAscii)
         cmdSave_Click();
         return;
     }
-    keyAscii = followup::batchPaymentKey(txtEntry->text(), txtEntry->cursorPosition(), keyAscii, txtEntry->maxLength());
+    keyAscii = followup::batchPaymentKey(txtEntry->text(), txtEntry->cursorPosition(), keyAscii, txtEntry->maxLength(),
+                                         txtEntry->selectionStart(), static_cast<int>(txtEntry->selectedText().size()));
 }
 
 void frmPaymentBatchEntry::cmdSave_Click()
@@ -595,6 +614,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         followup::amountOutcome(payment, Currency::fromDouble(fmt::leadingNumber(txtORAmount->text())));
     if (refused != followup::SaveOutcome::Saved) {
         ui::msgBox(followup::amountRefusal(refused), ui::Buttons::OK);
+        readFigures(); // what the refusal was measured by, as stored now
         return;
     }
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
@@ -618,22 +638,30 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.logRemarks = QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Payment By Batch");
     followup::SaveResult result;
     // An update is refused where another save changed the payment since
-    // it was taken out of the list; the window keeps what the clerk typed.
-    if (!reportingFailure(lblStatus, [&] {
-            result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
-        }))
+    // it was taken out of the list; the window keeps what the clerk typed,
+    // its figures read again.
+    const followup::Saving saving = followup::savingMeasured(lblStatus, [&] {
+        result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
+    });
+    if (saving != followup::Saving::Done) {
+        if (saving == followup::Saving::ChangedElsewhere)
+            readFigures();
         return;
+    }
     switch (result.outcome) {
     case followup::SaveOutcome::ReceiptUsed:
         ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
+        readFigures();
         return;
     case followup::SaveOutcome::NoPayment:
     case followup::SaveOutcome::ReceiptUsedUp:
         ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
+        readFigures();
         return;
     case followup::SaveOutcome::SplitFailed:
-        return; // its error was shown; the boxes keep their values
+        readFigures(); // its error was shown; the boxes keep their values
+        return;
     case followup::SaveOutcome::Saved:
         break;
     }

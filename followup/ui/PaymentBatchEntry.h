@@ -102,8 +102,12 @@ private:
     void lookUp(bool forUpdate);
     void clearBanner();
     void leaveUpdateMode();
-    // The receipt's payments and its totals read again.
+    // The receipt's payments and its totals read again (the payment taken
+    // out for an update kept out of the list).
     void refreshReceipt();
+    // After a refusal: the receipt's list, its totals and what it has left,
+    // and the claim's total payments, read again.
+    void readFigures();
     QString receipt() const;
 
     num::Currency receiptAmount_; // the cashier's amount of the receipt accepted

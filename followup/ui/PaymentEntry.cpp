@@ -244,8 +244,7 @@ void frmPayment::formLoad()
             dtPayment->setMaximumDate(day);
         dtPayment->setValue(day);
         hospitalClaim();
-        lblPayment[1]->setText(followup::amountLabel(
-            Currency::fromDouble(claim.Payments.TotalPayments(true))));
+        showTotalPayments();
     });
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
     cmdAutoAllocate->setEnabled(false);
@@ -509,6 +508,7 @@ void frmPayment::cmdSave_Click()
             followup::amountOutcome(amounts.payment, receiptKnown ? std::optional(orRemaining_) : std::nullopt);
         if (refused != followup::SaveOutcome::Saved) {
             ui::msgBox(followup::amountRefusal(refused), ui::Buttons::OK);
+            readFigures(); // what the refusal was measured by, as stored now
             return;
         }
         const bool updateAll =
@@ -534,19 +534,29 @@ void frmPayment::cmdSave_Click()
             save.receiptAmount = receipt_->amount;
         save.beyondSplit = beyondSplit();
         followup::SaveResult result;
-        if (!reportingFailure(lblStatus, [&] {
-                result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
-            }))
-            return; // a save refused keeps the window and what the clerk typed
+        const followup::Saving saving = followup::savingMeasured(lblStatus, [&] {
+            result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
+        });
+        if (saving != followup::Saving::Done) {
+            // A save refused keeps the window and what the clerk typed; over
+            // another save, its figures show the records as they are now.
+            if (saving == followup::Saving::ChangedElsewhere)
+                readFigures();
+            return;
+        }
         if (result.outcome == followup::SaveOutcome::ReceiptUsed) {
+            readFigures();
             txtPayment->setFocus();
             return;
         }
-        if (result.outcome == followup::SaveOutcome::SplitFailed)
-            return; // its error was shown; the boxes keep their values
+        if (result.outcome == followup::SaveOutcome::SplitFailed) {
+            readFigures(); // its error was shown; the boxes keep their values
+            return;
+        }
         if (result.outcome != followup::SaveOutcome::Saved) {
             // Refused for its amount in the save's turn, by the rule above.
             ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
+            readFigures();
             return;
         }
         in.PaymentOrder = QString::number(result.order);
@@ -582,8 +592,21 @@ void frmPayment::saved(const followup::PaymentSave &save, const followup::Paymen
     }
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         box->clear();
-    // What the receipt has left counts the payment written.
+    // The claim's payments and what the receipt has left count the payment
+    // written.
+    readFigures();
+}
+
+void frmPayment::showTotalPayments()
+{
+    lblPayment[1]->setText(followup::amountLabel(
+        Currency::fromDouble(modTemp::GetPaymentTotal(followup::sharedDb(), inputs().IdNum))));
+}
+
+void frmPayment::readFigures()
+{
     reportingFailure([this] {
+        showTotalPayments();
         readDoctorsPayments();
         if (receipt_) {
             receiptBalance(receipt_->amount);

@@ -115,6 +115,11 @@ private:
     // The doctors' payments of the claim, and its payments stored, read
     // again.
     void readDoctorsPayments();
+    // "Total Payments": the claim's payments as stored, with their tax.
+    void showTotalPayments();
+    // After a save or a refusal: the claim's total payments and what the
+    // receipt has left, read again.
+    void readFigures();
 
     // What the payment counts beyond its split (followup::entryNet), under
     // the receipt on screen.

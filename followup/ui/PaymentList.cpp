@@ -294,18 +294,7 @@ void frmPaymentList::formLoad()
             // no approval and writes nothing.
             fraReason->setEnabled(claim.IsDenied);
             denied_.show(claim.IsDenied);
-            refunded_.show(claim.IsRefunded);
-            if (claim.IsRefunded) {
-                dpRefund->setValue(claim.RefundDate);
-                blnShowRefunded_ = true;
-            } else {
-                const QDateTime now = globals().gServerDate();
-                dpRefund->setValue(now);
-                dpRefund->setMaximumDateTime(now);
-            }
-            showRefund(claim.IsRefunded);
-            storedRefundDay_ = claim.IsRefunded ? claim.RefundDate : QDateTime();
-            keepRefundShown();
+            showStoredRefund(claim.IsRefunded, claim.RefundDate);
             blnLateClaim_ = modTemp::gLateSubmission().LateSubmissionInfo(IdNum);
         }
         LoadList();
@@ -314,6 +303,25 @@ void frmPaymentList::formLoad()
     fraRefund->setEnabled(false);
     Timer1->start();
     Timer2->start();
+}
+
+void frmPaymentList::showStoredRefund(bool refunded, const QDateTime &day)
+{
+    refunded_.show(refunded);
+    if (refunded) {
+        dpRefund->setValue(day);
+    } else {
+        const QDateTime now = globals().gServerDate();
+        dpRefund->setValue(now);
+        dpRefund->setMaximumDateTime(now);
+    }
+    showRefund(refunded);
+    storedRefundDay_ = refunded ? day : QDateTime();
+    keepRefundShown();
+    // "Refunded!" blinks while the claim is stored as refunded.
+    blnShowRefunded_ = refunded;
+    if (!refunded)
+        lblRefunded->hide();
 }
 
 void frmPaymentList::readTotals()
@@ -370,7 +378,7 @@ void frmPaymentList::LoadList()
     }
     if (lvPayment->topLevelItemCount() > 0)
         lvPayment->setCurrentItem(lvPayment->topLevelItem(0));
-    offerPaymentCommands();
+    followMarks();
 }
 
 void frmPaymentList::offerPaymentCommands()
@@ -534,10 +542,18 @@ void frmPaymentList::chkDenied_Click()
     if (askSupervisorApproval(QStringLiteral("Tagged as Denied")) && reportingFailure(lblStatus, [&] {
             db::Database &db = followup::sharedDb();
             deniedMark_.save(db, [&] { followup::saveDeniedMark(db, claimKey(), denied, followup::userCode()); });
-        }))
+        })) {
         denied_.saved();
-    else
-        denied_.refused(); // not written: the box shows the mark as stored
+    } else {
+        // Not written: the box shows the mark as stored, noted before it is
+        // read, so that the next click is measured against what it shows.
+        try {
+            deniedMark_.note(followup::sharedDb(), followup::deniedMarkPart(IdNum));
+        } catch (const std::exception &) {
+            // The mark noted last stands, as the box's does.
+        }
+        denied_.refused();
+    }
     followMarks();
 }
 
@@ -646,12 +662,15 @@ void frmPaymentList::cmdSaveRefunded_Click()
     }
     const bool refunded = chkRefund->isChecked();
     const followup::RefundSave saving = refundAsShown((*amounts)[0], (*amounts)[1]);
-    const bool saved = reportingFailure(lblStatus, [&] {
+    const followup::Saving saved = followup::savingMeasured(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
         refundMark_.save(db, [&] { followup::saveRefund(db, claimKey(), saving, refundShown_); });
     });
-    if (!saved)
+    if (saved != followup::Saving::Done) {
+        if (saved == followup::Saving::ChangedElsewhere)
+            afterRefundChangedElsewhere();
         return;
+    }
     refunded_.saved();
     fraRefund->setEnabled(false);
     chkRefund->setEnabled(false);
@@ -667,6 +686,22 @@ void frmPaymentList::cmdSaveRefunded_Click()
     blnShowRefunded_ = refunded;
     if (!refunded)
         lblRefunded->hide();
+}
+
+void frmPaymentList::afterRefundChangedElsewhere()
+{
+    // The refund another save stored, noted before it is read: the panel
+    // shows it, and the next Save is measured against it. What the clerk
+    // typed over the refund he had not seen is not kept.
+    reportingFailure([this] {
+        refundMark_.note(followup::sharedDb(), followup::refundPart(IdNum));
+        ClaimRecord &claim = *globals().gClaim;
+        if (claim.LoadClaim(IdNum))
+            showStoredRefund(claim.IsRefunded, claim.RefundDate);
+        LoadList();
+    });
+    fraRefund->setEnabled(chkRefund->isChecked());
+    followMarks();
 }
 
 followup::RefundSave frmPaymentList::refundAsShown(num::Currency amount, num::Currency doctor) const

@@ -145,6 +145,12 @@ private:
     // refund's Save writes what the clerk changed of it.
     followup::RefundSave refundAsShown(num::Currency amount, num::Currency doctor) const;
     void keepRefundShown();
+    // The stored refunded mark, its day and its refund, as the window shows
+    // them once they are read, and as its Save is measured.
+    void showStoredRefund(bool refunded, const QDateTime &day);
+    // After a refund's Save refused over another save: the refund as stored
+    // now (its mark noted again).
+    void afterRefundChangedElsewhere();
     // The stored refund in the panel, or for a claim not refunded none.
     void showRefund(bool refunded);
     void blankRefund();

@@ -437,6 +437,14 @@ int ClaimRecord::PaymentsObject::insertPayment(db::Database &db, const QString &
     return order;
 }
 
+QString ClaimRecord::PaymentsObject::orderCondition(int order, db::Params &args)
+{
+    if (order <= 0)
+        return QStringLiteral("PaymentOrder IS NULL");
+    args.push_back(order);
+    return QStringLiteral("PaymentOrder = ?");
+}
+
 QString employerKey(const QString &typed)
 {
     return typed.trimmed();

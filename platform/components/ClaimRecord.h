@@ -348,6 +348,12 @@ public:
         // known: the one way a payment row is added.
         static int insertPayment(db::Database &db, const QString &idNum, num::Currency amount, const QDate &datePaid,
                                  const QString &orNumber, std::optional<num::Currency> tax);
+        // The condition that names one payment of a claim by its order
+        // ("PaymentOrder = ?", the order appended to `args`). Order 0 names
+        // the payment stored without one, as rows of earlier versions are
+        // ("PaymentOrder IS NULL"): with its receipt, the claim's one payment
+        // without an order under that receipt.
+        static QString orderCondition(int order, db::Params &args);
         // Reads the claim's payments into List.
         void Load(const QString &idNum);
 

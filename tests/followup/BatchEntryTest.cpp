@@ -241,6 +241,56 @@ TEST_P(BatchEntry, AReceiptTheClaimUsesOrWithNothingLeftIsRefusedAndNothingIsRes
 
 // A payment of nothing is no payment, whatever the receipt has left: it is
 // refused with a word before the clerk is asked, new or updated.
+// A receipt overdrawn below 0.00 by a payment beyond its balance has
+// nothing left: a further payment is refused, before the clerk is asked and
+// in the save's turn alike.
+TEST_P(BatchEntry, AReceiptOverdrawnTakesNoFurtherPayment)
+{
+    cashierReceipt(db(), "OR0150004", "1000", QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
+    payment(db(), "1002", "OR0150004", 1, "1100", "0", QDate(2024, 3, 20));
+    frmPaymentBatchEntry &w = accepted("OR0150004");
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("-100.00"));
+    lookUp(w, "1001");
+    w.txtEntry->setText(QStringLiteral("10"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    ui_.expectMessage("You have already reached the maximum OR Amount!").withProgramTitle();
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_TRUE(paymentsOf("1001").isEmpty());
+}
+
+// A save refused because the receipt was used up meanwhile at another
+// workstation ("You have already reached the maximum OR Amount!" in the
+// save's turn): the window shows the receipt as stored now, its list, its
+// total and its OR Amount, and the claim's total payments; the payment
+// typed stays.
+TEST_P(BatchEntry, AfterARefusalTheReceiptsFiguresAreReadAgain)
+{
+    frmPaymentBatchEntry &w = accepted("OR0150002");
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("5000.00"));
+    lookUp(w, "1001");
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 0.00"));
+    OtherWorkstation other(fresh());
+    other.save("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax) "
+               "VALUES ('1002', 'OR0150002', 1, ?, 5000, 0)",
+               {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+    other.save("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax) "
+               "VALUES ('1001', 'OR0150009', 1, ?, 50, 0)",
+               {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+    w.txtEntry->setText(QStringLiteral("100"));
+    w.txtAPVNum->setText(QStringLiteral("APV-1"));
+    ui_.expectMessage("Are you sure?", ui::Answer::Yes);
+    ui_.expectMessage("You have already reached the maximum OR Amount!").withProgramTitle();
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(rows(w), QStringList{"1002|5000|1"});
+    EXPECT_EQ(w.txtTotalAmount->text(), QStringLiteral("5,000.00"));
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 50.00"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("100"));
+    EXPECT_EQ(paymentsOf("1001"), QStringList{"OR0150009/1/50/0//"});
+}
+
 TEST_P(BatchEntry, APaymentOfNothingIsRefusedUnderAReceiptWithABalance)
 {
     payment(db(), "1002", "OR0150001", 1, "4000", "0", QDate(2024, 3, 25));
@@ -309,6 +359,39 @@ TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToThe
     ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
     w.flexMSHList_DblClick();
     EXPECT_EQ(rows(w), QStringList{"||"});
+}
+
+// A payment stored without an order (as rows of earlier versions are),
+// taken out of the receipt's list for an update: the boxes show its split,
+// tax and voucher as stored, "OR Amount" leaves it out, and the update
+// writes it whole, that payment only.
+TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
+{
+    payment(db(), "1001", "OR0150001", QVariant(), "700", "14", QDate(2024, 3, 25), "APV-7");
+    payment(db(), "1001", "OR0150001", 2, "300", "0", QDate(2024, 3, 25));
+    frmPaymentBatchEntry &w = accepted();
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29000.00"));
+    for (int r = 1; r < w.flexMSHList->rows(); ++r)
+        if (w.flexMSHList->textMatrix(r, 8).isEmpty())
+            w.flexMSHList->setRow(r);
+    ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+    w.flexMSHList_DblClick();
+    ui_.verify();
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("700.00"));
+    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("700"));
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
+    EXPECT_EQ(rows(w), QStringList{"1001|300|2"});
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00")) << "the payment taken out left out";
+    w.txtDrugs->setText(QStringLiteral("50"));
+    w.txtEntry->setText(QStringLiteral("736"));
+    w.txtAPVNum->setText(QStringLiteral("APV-8"));
+    save(w);
+    QStringList stored = paymentsOf("1001");
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{"OR0150001//736/14/50/APV-8", "OR0150001/2/300/0/0/APV-1"}));
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
 }
 
 // A listed payment updated keeps each amount the clerk left as it showed
@@ -480,6 +563,10 @@ TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
 // and is refused where another without one cannot be told from it.
 TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerThatOne)
 {
+    // The refusal says what the clerk then sees: the list read again.
+    const QString readAgain = QStringLiteral(
+        "This payment was changed, deleted or entered again in another window or at another workstation after the "
+        "list was read; nothing was deleted. The list now shows the receipt's payments as they are.");
     const QString apart = QStringLiteral(
         "ERROR : Claim 1001 has more than one payment without an order under receipt OR0150001: they cannot be told "
         "apart. Nothing was deleted.");
@@ -496,7 +583,7 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
          [](OtherWorkstation &other) {
              other.save("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-BP-A60' WHERE IdNum = '1001' AND PaymentOrder = 2");
          },
-         2, kRecordChangedElsewhere, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/700/0/0/APV-BP-A60"}},
+         2, readAgain, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/700/0/0/APV-BP-A60"}},
         {"removed and entered again under its order", 1, 2,
          [](OtherWorkstation &other) {
              other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
@@ -505,7 +592,7 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
                         "0, 950, 0, 0, 0)",
                         {QDateTime(QDate(2024, 3, 25), QTime(0, 0))});
          },
-         2, kRecordChangedElsewhere, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/950/0/0/APV-1"}},
+         2, readAgain, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/950/0/0/APV-1"}},
         {"without an order", none, 2, {}, none, {}, {"OR0150001/2/700/0/0/APV-1"}},
         {"without an order, as another", none, none, {}, none, apart,
          {"OR0150001//300/0/0/APV-1", "OR0150001//700/0/0/APV-1"}},
@@ -535,14 +622,14 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
         };
         select();
         expectPassword(true);
-        if (c.refusal == kRecordChangedElsewhere)
-            expectRefusedAsChangedElsewhere(ui_, kRecordChangedElsewhere);
+        if (c.refusal == readAgain)
+            expectRefusedAsChangedElsewhere(ui_, readAgain);
         else if (!c.refusal.isEmpty())
             ui_.expectMessage(c.refusal).withTitle("Message");
         w.cmdDelete_Click();
         ui_.verify();
         EXPECT_EQ(sorted(paymentsOf("1001")), c.after);
-        if (c.refusal == kRecordChangedElsewhere) {
+        if (c.refusal == readAgain) {
             // Read again: the payment now listed is deleted.
             select();
             expectPassword(true);
@@ -562,6 +649,14 @@ TEST_P(BatchEntry, PaymentBoxKeysNoDeductionsAndTheRequestsOfPrintAndDoctors)
     w.txtEntry->clear();
     type(w.txtEntry, QStringLiteral("12a.3.4"));
     EXPECT_EQ(w.txtEntry->text(), QStringLiteral("12.34"));
+    // Typed over the amount selected, as over the proposal: it is replaced.
+    w.txtEntry->setText(QStringLiteral("6708.73"));
+    w.txtEntry->selectAll();
+    type(w.txtEntry, QStringLiteral("500.00"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("500.00"));
+    w.txtEntry->setSelection(4, 2);
+    type(w.txtEntry, QStringLiteral("25"));
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("500.25")) << "its decimals selected";
 
     // "No Deductions": the admission from the patient component.
     db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1001', 'H-9', ?, ?)",

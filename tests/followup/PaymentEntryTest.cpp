@@ -592,7 +592,70 @@ TEST_P(PaymentEntry, VeqKeepsTheWindowOpenForTheNextPayment)
     EXPECT_EQ(split(w), (QStringList{"", "", "", "", "", "0.00"}));
     EXPECT_EQ(w.txtAPVNum->text(), QString());
     EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150009")) << "the receipt and the day stay";
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 1000.00")) << "the claim's payments as stored, the new one too";
     EXPECT_EQ(opener_.loads, 1);
+}
+
+// A payment stored without an order (as rows of earlier versions are),
+// edited from the list: the window shows its split, tax and voucher as
+// stored, and its save writes them to that payment only, not to the
+// claim's payment of an order under its receipt. At VEQ, where the window
+// stays open, the next save is measured against the payment under its
+// receipt now: another workstation's save of it since is refused. "Total
+// Payments" shows the claim's payments as stored after each save and
+// refusal.
+TEST_P(PaymentEntry, APaymentWithoutAnOrderIsEditedWholeAndMeasuredUnderItsReceiptNow)
+{
+    globals().gSiteCode = QStringLiteral("VEQ");
+    cashierReceipt(db(), "OR0150009", "3000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)), "CASH", "MU");
+    payment(db(), "1001", "OR0150001", QVariant(), "4900", "100", QDate(2024, 3, 18));
+    db().execute("UPDATE Medicare.tbMedPayment SET roomboardamt = 5000 WHERE IdNum = '1001'");
+    payment(db(), "1001", "OR0150001", 2, "300", "0", QDate(2024, 3, 18), "APV-2");
+    const auto rows = [this] {
+        QStringList out;
+        db::Recordset rs = db().query("SELECT ORNumber, PaymentOrder, Amount, Tax, roomboardamt, drugamt, APVNum "
+                                      "FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        for (; !rs.eof(); rs.moveNext())
+            out << QStringList{rs.text("ORNumber"), rs.text("PaymentOrder"), rs.text("Amount"), rs.text("Tax"),
+                               rs.text("roomboardamt"), rs.text("drugamt"), rs.text("APVNum")}
+                       .join(u'/');
+        out.sort();
+        return out;
+    };
+    const QString ordered = QStringLiteral("OR0150001/2/300/0/300/0/APV-2");
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
+                          QStringLiteral("APV-1"), QString()});
+    EXPECT_EQ(split(w), (QStringList{"5000.00", ".00", ".00", ".00", "100.00", "4900.00"})) << "as stored";
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-1"));
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 5300.00"));
+
+    // Moved to another receipt, with its split, tax and voucher.
+    receipt(w, QStringLiteral("OR0150009"));
+    w.txtRoomBoard->setText(QStringLiteral("1000"));
+    w.txtDrugs->setText(QStringLiteral("500"));
+    w.txtTax->setText(QStringLiteral("30"));
+    w.txtAPVNum->setText(QStringLiteral("APV-8"));
+    expectUpdateAll("OR0150009", ui::Answer::No, "03/18/2024");
+    w.cmdSave_Click();
+    ui_.verify();
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(rows(), (QStringList{ordered, "OR0150009//1470/30/1000/500/APV-8"}));
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 1800.00")) << "the claim's payments as stored";
+
+    // Another workstation's save of it since: the next save is refused.
+    OtherWorkstation other(fresh());
+    other.save("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-OTHER', Amount = 1500 WHERE IdNum = '1001' AND "
+               "PaymentOrder IS NULL");
+    w.txtRoomBoard->setText(QStringLiteral("2000"));
+    w.txtTax->setText(QStringLiteral("40"));
+    w.txtAPVNum->setText(QStringLiteral("APV-9"));
+    expectUpdateAll("OR0150009", ui::Answer::No, "03/18/2024");
+    expectRefusedAsChangedElsewhere(ui_);
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(rows(), (QStringList{ordered, "OR0150009//1500/30/1000/500/APV-OTHER"}));
+    EXPECT_EQ(w.lblPayment[1]->text(), QStringLiteral(" 1830.00")) << "read again after the refusal";
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-9")) << "what the clerk typed stays";
 }
 
 // At VEQ the window stays open after a save: in edit mode its next save
@@ -643,7 +706,8 @@ TEST_P(PaymentEntry, VeqsNextSaveChangesThePaymentAsTheLastSaveWroteIt)
 }
 
 // One rule in both windows: a payment of nothing, or one under a receipt
-// with nothing left for it, is refused with a word and nothing is written.
+// with nothing left for it (0.00, or overdrawn below it), is refused with a
+// word and nothing is written.
 // A receipt used up by the payment edited has that payment's amount left
 // for it; one with a balance takes a payment beyond it (OR Amount below
 // zero); a package payment counting the doctors its receipt paid beside is
@@ -656,6 +720,9 @@ TEST_P(PaymentEntry, APaymentOfNothingOrUnderAReceiptWithNothingLeftForItIsRefus
     computation(db(), "1003", "500", "0", "0", "0", QStringLiteral("31"));
     cashierReceipt(db(), "OR0150003", "1000", QDateTime(QDate(2024, 3, 25), QTime(9, 10)));
     doctorPaid(db(), "1003", "D1", "1000", "1000", QStringLiteral("OR0150003"));
+    // Overdrawn to -100.00 by a payment beyond its balance.
+    cashierReceipt(db(), "OR0150004", "1000", QDateTime(QDate(2024, 3, 25), QTime(9, 15)));
+    payment(db(), "1004", "OR0150004", 1, "1100", "0", QDate(2024, 3, 25));
     const auto opened = [](const char *idNum, int mode, const char *receipt, double amount) {
         return frmPayment::Inputs{QString::fromLatin1(idNum), mode, QString::fromLatin1(receipt), amount,
                                   QDate(2024, 3, 25), QStringLiteral("APV-1"), mode == 1 ? QString() : QStringLiteral("1")};
@@ -674,6 +741,8 @@ TEST_P(PaymentEntry, APaymentOfNothingOrUnderAReceiptWithNothingLeftForItIsRefus
         {"new, of nothing", opened("1001", 1, "", 0), "OR0150001", nullptr, "10000.00", "Please insert payment amount!",
          ""},
         {"new, beyond a balance", opened("1001", 1, "", 0), "OR0150001", "12000", "-2000.00", nullptr, "12000/X1"},
+        {"new, under a receipt overdrawn", opened("1001", 1, "", 0), "OR0150004", "10", "-110.00",
+         "You have already reached the maximum OR Amount!", ""},
         {"the payment that used its receipt up, edited", opened("1002", 2, "OR0150002", 5000), nullptr, nullptr, "0.00",
          nullptr, "5000/X1"},
         {"a package payment counting the doctors paid beside", opened("1003", 1, "", 0), "OR0150003", "500", "-500.00",

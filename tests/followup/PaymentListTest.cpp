@@ -111,7 +111,7 @@ TEST_P(PaymentList, OpensWithTheClaimItsPaymentsTotalsAndStatusAndWritesNothing)
     EXPECT_EQ(w.lblBalance->text(), QStringLiteral(" 0.00 "));
     EXPECT_TRUE(w.optFull->isChecked());
     EXPECT_FALSE(w.cmdNew->isEnabled()) << "fully paid";
-    EXPECT_TRUE(w.cmdEdit->isEnabled());
+    EXPECT_FALSE(w.cmdEdit->isEnabled()) << "stored denied, as a tick of Denied leaves it";
     EXPECT_EQ(w.lblPFDetails[0]->text(), QStringLiteral(" 3000.00"));
     EXPECT_EQ(w.lblPFDetails[1]->text(), QStringLiteral(" 2500.00"));
     EXPECT_TRUE(w.chkDenied->isChecked());
@@ -657,8 +657,9 @@ TEST_P(PaymentList, AfterARefusedMarkTheCommandsFollowTheMarksStored)
 // tick of Refunded) and the Denied mark are measured against the claim's
 // record as the list read it: another workstation's save since of what they
 // write is refused with a word, whatever the clerk changed, and nothing is
-// written; the panel keeps what the clerk typed, the Denied box shows the
-// mark stored. A list opened after that save saves.
+// written; the panel shows the refund as stored (what the clerk typed over a
+// refund he had not seen is not kept), the Denied box shows the mark
+// stored. A list opened after that save saves.
 TEST_P(PaymentList, AMarkOrRefundOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
 {
     enum class Path { RefundPanel, ActivateAndTick, Denied };
@@ -724,11 +725,84 @@ TEST_P(PaymentList, AMarkOrRefundOverAnotherWorkstationsSaveItHasNotSeenIsRefuse
             w.cmdSaveRefunded_Click();
             ui_.verify();
             EXPECT_EQ(w.cmdSaveRefunded->isEnabled(), c.openedBefore) << "the panel kept after a refusal";
-            if (c.openedBefore && c.clerkChanges) {
-                EXPECT_EQ(w.txtDebitMemo->text(), QStringLiteral("DM-B"));
+            if (c.openedBefore) {
+                EXPECT_EQ(w.txtVoucherNum->text(), QStringLiteral("V-A")) << "the refund as stored";
+                EXPECT_EQ(w.txtDebitMemo->text(), c.path == Path::RefundPanel ? QStringLiteral("DM-OLD") : QString());
+                EXPECT_TRUE(w.chkRefund->isChecked());
             }
         }
         EXPECT_EQ(stored(), QString::fromLatin1(c.stored));
+        w.unload();
+    }
+}
+
+// Denied, or the refund's Save, refused over another workstation's save of
+// the mark: the window shows the mark, and the refund, as stored, and the
+// clerk's next click is measured against what it shows: it saves. (Every
+// later click was once refused until the list was reopened.)
+TEST_P(PaymentList, AfterARefusalOverAnotherSaveTheNextClickIsMeasuredAgainstWhatItShows)
+{
+    const auto stored = [this] {
+        const db::Recordset rs = db().query("SELECT isDenied, isRefunded, TotalRefunded, VoucherNum, DebitMemo "
+                                            "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        return QStringList{rs.text("isDenied"), rs.text("isRefunded"), rs.text("TotalRefunded"), rs.text("VoucherNum"),
+                           rs.text("DebitMemo")}
+            .join(u'|');
+    };
+    globals().isAllowUserVerification = false;
+    db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 0, isRefunded = 1, RefundDate = ?, TotalRefunded = 100, "
+                 "VoucherNum = 'V-OLD', DebitMemo = 'DM-OLD', DoctorRefunded = 0 WHERE IDNum = '1001'",
+                 {QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+    frmPaymentList &w = open();
+    OtherWorkstation other(fresh());
+    other.save("UPDATE Medicare.tbMedPatient SET isDenied = 1, DeniedBy = '0801', VoucherNum = 'V-A', "
+               "TotalRefunded = 150 WHERE IDNum = '1001'");
+
+    // Denied: ticked over the other's tick, refused; the box shows it ticked.
+    expectRefusedAsChangedElsewhere(ui_);
+    w.chkDenied->setChecked(true);
+    ui_.verify();
+    EXPECT_TRUE(w.chkDenied->isChecked());
+    w.chkDenied->setChecked(false);
+    ui_.verify();
+    EXPECT_FALSE(w.chkDenied->isChecked());
+    EXPECT_EQ(stored(), QStringLiteral("0|1|150|V-A|DM-OLD")) << "the next click saves";
+
+    // The refund: the clerk's debit memo over the other's refund, refused;
+    // the panel shows the refund as stored, and the next Save writes the
+    // clerk's change of it.
+    w.cmdActivate_Click();
+    w.txtDebitMemo->setText(QStringLiteral("DM-B"));
+    expectRefusedAsChangedElsewhere(ui_);
+    w.cmdSaveRefunded_Click();
+    ui_.verify();
+    EXPECT_EQ(QStringList({w.txtRefund->text(), w.txtVoucherNum->text(), w.txtDebitMemo->text()}).join(u'|'),
+              QStringLiteral("150.00|V-A|DM-OLD"));
+    EXPECT_EQ(stored(), QStringLiteral("0|1|150|V-A|DM-OLD"));
+    w.txtDebitMemo->setText(QStringLiteral("DM-C"));
+    w.cmdSaveRefunded_Click();
+    ui_.verify();
+    EXPECT_EQ(stored(), QStringLiteral("0|1|150|V-A|DM-C")) << "the next Save saves";
+}
+
+// A claim stored as denied or refunded opens with Edit and New off, as a
+// click of the mark leaves them.
+TEST_P(PaymentList, AClaimStoredDeniedOrRefundedOpensWithEditAndNewOff)
+{
+    const struct {
+        int denied, refunded;
+        bool offered;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {1, 1, false}};
+    // Under paid: New and Edit are both offered while no mark stands.
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("denied %1, refunded %2").arg(c.denied).arg(c.refunded).toStdString());
+        db().execute("UPDATE Medicare.tbMedPatient SET isDenied = ?, isRefunded = ?, RefundDate = ? WHERE IDNum = '1001'",
+                     {c.denied, c.refunded, QDateTime(QDate(2024, 3, 20), QTime(0, 0))});
+        frmPaymentList &w = open();
+        EXPECT_EQ(w.cmdEdit->isEnabled(), c.offered);
+        EXPECT_EQ(w.cmdNew->isEnabled(), c.offered);
+        EXPECT_EQ(w.fraReason->isEnabled(), c.denied == 1);
         w.unload();
     }
 }

@@ -103,13 +103,27 @@ TEST(PaymentRules, EntryByReceiptProposesTaxAndPaymentBySiteAndPackage)
     EXPECT_EQ(batchPaymentFromSplit(QStringLiteral("DEMO"), groups("0"), QString()), QStringLiteral("0.00"));
 }
 
+// "Used up" is nothing left: 0.00 or less, to the centavo. A receipt that
+// still has something left takes a payment beyond it (the payment is no
+// part of the rule); one overdrawn by such a payment takes no more.
 TEST(PaymentRules, ReceiptWithNothingLeftRefusesThePayment)
 {
-    EXPECT_TRUE(receiptUsedUp(money("0"), money("500")));
-    EXPECT_TRUE(receiptUsedUp(money("0"), money("0")));
-    EXPECT_FALSE(receiptUsedUp(money("100"), money("500"))) << "more than what is left is not refused";
-    EXPECT_FALSE(receiptUsedUp(money("-50"), money("500")));
-    EXPECT_TRUE(receiptUsedUp(money("0.004"), money("500"))) << "less than a centavo left";
+    const struct {
+        const char *left;
+        bool usedUp;
+    } cases[] = {
+        {"0", true},
+        {"100", false},
+        {"0.01", false},
+        {"0.004", true}, // less than a centavo left
+        {"-0.004", true},
+        {"-50", true},   // overdrawn by a payment beyond what was left
+        {"-100", true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(receiptUsedUp(money(c.left)), c.usedUp) << c.left;
+        EXPECT_EQ(receiptLocksEntry(money(c.left), QStringLiteral("OR1")), c.usedUp) << c.left;
+    }
 }
 
 // The refund against the total paid as the list shows it, to the centavo.
@@ -150,6 +164,23 @@ TEST(PaymentRules, PaymentBoxTakesTwoDecimalsAtMost)
     // Digits before the point are always taken.
     EXPECT_EQ(type(QStringLiteral("5.25"), 0, "9"), QStringLiteral("95.25"));
     EXPECT_EQ(batchPaymentKey(QStringLiteral("5.25"), 4, 8, 10), 8) << "Backspace";
+    // Typed over a selection, a key replaces it: the box is read without it.
+    const struct {
+        const char *text;
+        int caret, start, length;
+        int key;
+        bool taken;
+    } overSelection[] = {
+        {"6708.73", 7, 0, 7, '5', true},  // the whole proposal selected
+        {"6708.73", 0, 0, 7, '.', true},  // its point goes with it
+        {"6708.73", 7, 5, 2, '1', true},  // its decimals selected
+        {"6708.73", 7, 4, 1, '.', true},  // its point selected
+        {"6708.73", 7, -1, 0, '5', false}, // nothing selected: two decimals after the point already
+        {"6708.73", 2, 0, 2, '.', false}, // the point stays
+    };
+    for (const auto &c : overSelection)
+        EXPECT_EQ(batchPaymentKey(QString::fromLatin1(c.text), c.caret, c.key, 10, c.start, c.length) != 0, c.taken)
+            << c.text << " from " << c.start << " for " << c.length << ": " << char(c.key);
     // A full box leaves the key to the box itself.
     EXPECT_EQ(batchPaymentKey(QStringLiteral("1234567890"), 10, 'x', 10), 'x');
 

@@ -12,6 +12,7 @@
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
 #include "tests/followup/PaymentFixtures.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
@@ -42,6 +43,24 @@ QStringList paymentsOf(db::Database &db, const QString &idNum)
         out << QStringLiteral("%1/%2/%3/%4")
                    .arg(rs.text(QStringLiteral("ORNumber")), rs.text(QStringLiteral("PaymentOrder")),
                         rs.text(QStringLiteral("Amount")), rs.text(QStringLiteral("Tax")));
+    return out;
+}
+
+// The claim's payments whole, "receipt/order/amount/tax/room/drugs/APV",
+// sorted: a payment without an order sorts where its engine puts it.
+QStringList wholePaymentsOf(db::Database &db, const QString &idNum)
+{
+    QStringList out;
+    db::Recordset rs = db.query(QStringLiteral("SELECT ORNumber, PaymentOrder, Amount, Tax, roomboardamt, drugamt, APVNum "
+                                               "FROM Medicare.tbMedPayment WHERE IdNum = ?"),
+                                {idNum});
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList row;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            row << db::Recordset::toText(rs.value(c));
+        out << row.join(u'/');
+    }
+    out.sort();
     return out;
 }
 
@@ -220,6 +239,72 @@ TEST_P(PaymentProcedures, EditChangesThePaymentOfItsOrderAndReceipt)
     // A payment that is not there is an error, not a silent nothing.
     EXPECT_THROW(db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "OR9", "E001", "1"}), db::DbError);
     EXPECT_THROW(db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "", "E001", ""}), db::DbError);
+}
+
+// A payment stored without an order (as rows of earlier versions are) is
+// the claim's one payment without one under its receipt: its edit and its
+// split write that row only, its amount, split, tax and voucher alike. A
+// write that finds no such payment, or two it cannot tell apart, is refused
+// in words and writes nothing.
+TEST_P(PaymentProcedures, APaymentWithoutAnOrderIsWrittenAloneOrRefused)
+{
+    const QString apart = QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR1: "
+                                         "they cannot be told apart. Nothing was saved.");
+    const db::Params edit{"1001", "750", "03/06/2024", "OR1", "OR1", "E001", "0"};
+    const db::Params split{"1001", "OR1", 600, 50, 0, 0, 14, "03/06/2024", "E001", "0", "APV-9"};
+    const auto with = [](db::Params args, int i, const QVariant &value) {
+        args[static_cast<size_t>(i)] = value;
+        return args;
+    };
+    const QStringList asStored{"OR1//700/0/700/0/APV-1", "OR1/2/300/0/300/0/APV-1"};
+    const struct {
+        const char *what;
+        const char *procedure;
+        db::Params args;
+        bool secondWithout; // another payment without an order under OR1
+        QString refusal;    // empty: written
+        QStringList after;
+    } cases[] = {
+        {"edit, order 0", "Medic_EditPayment", edit, false, {}, {"OR1//750/0/700/0/APV-1", asStored[1]}},
+        {"edit, no order", "Medic_EditPayment", with(edit, 6, QString()), false, {},
+         {"OR1//750/0/700/0/APV-1", asStored[1]}},
+        {"edit, moved to another receipt", "Medic_EditPayment", with(edit, 3, "OR2"), false, {},
+         {asStored[1], "OR2//750/0/700/0/APV-1"}},
+        {"edit, two without an order", "Medic_EditPayment", edit, true, apart, {}},
+        {"split, order 0", "Medic_UpdatePaymentRoomDrugOthers", split, false, {},
+         {"OR1//700/14/600/50/APV-9", asStored[1]}},
+        {"split, no order", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, QString()), false, {},
+         {"OR1//700/14/600/50/APV-9", asStored[1]}},
+        {"split, of its order", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "2"), false, {},
+         {asStored[0], "OR1/2/300/14/600/50/APV-9"}},
+        {"split, two without an order", "Medic_UpdatePaymentRoomDrugOthers", split, true, apart, {}},
+        {"split, of an order not there", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "5"), false,
+         QStringLiteral("The payment of claim 1001 under receipt OR1 to split is not there. Nothing was saved."), {}},
+        {"split, none without an order under the receipt", "Medic_UpdatePaymentRoomDrugOthers", with(split, 1, "OR3"),
+         false, QStringLiteral("The payment of claim 1001 under receipt OR3 to split is not there. Nothing was saved."),
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        payment(db(), "1001", "OR1", QVariant(), "700", "0", march(4));
+        payment(db(), "1001", "OR1", 2, "300", "0", march(4));
+        if (c.secondWithout)
+            payment(db(), "1001", "OR1", QVariant(), "100", "0", march(4));
+        const QStringList before = wholePaymentsOf(db(), "1001");
+        if (c.refusal.isEmpty()) {
+            db().call(QString::fromLatin1(c.procedure), c.args);
+            EXPECT_EQ(wholePaymentsOf(db(), "1001"), c.after);
+        } else {
+            try {
+                db().call(QString::fromLatin1(c.procedure), c.args);
+                ADD_FAILURE() << "not refused";
+            } catch (const db::DbError &e) {
+                EXPECT_EQ(e.message(), c.refusal);
+            }
+            EXPECT_EQ(wholePaymentsOf(db(), "1001"), before) << "nothing written";
+        }
+    }
 }
 
 TEST_P(PaymentProcedures, EveryPaymentOfTheDayTakesTheReceipt)
@@ -425,6 +510,10 @@ TEST_P(PaymentSave, AReceiptWithNothingLeftTakesNoPayment)
     s.receiptAmount = money("5000");
     EXPECT_EQ(save(s).outcome, followup::SaveOutcome::ReceiptUsedUp);
     EXPECT_TRUE(paymentsOf(db(), "1001").isEmpty());
+    // Overdrawn below nothing by a payment beyond its balance: used up too.
+    s.receiptAmount = money("4900");
+    EXPECT_EQ(save(s).outcome, followup::SaveOutcome::ReceiptUsedUp);
+    EXPECT_TRUE(paymentsOf(db(), "1001").isEmpty());
     // Something left, even less than the payment: taken.
     s.receiptAmount = money("5100");
     EXPECT_EQ(save(s).outcome, followup::SaveOutcome::Saved);
@@ -581,6 +670,57 @@ TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
     insert.updateAllOfDay = true;
     ASSERT_EQ(save(insert).outcome, followup::SaveOutcome::Saved);
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR3/1/700/0"}) << "every payment of the day";
+}
+
+// A payment without an order edited (moved to another receipt, as the
+// entry of one claim may) is written whole, its amount, split, tax and
+// voucher, and the claim's payment of an order under its receipt stays; the
+// mark then holds it under its receipt now, so that the next save over
+// another save of it is refused. Where the receipt it moves to has another
+// payment of the claim without an order, the split cannot tell them apart:
+// the whole save is refused in words, its amount too.
+TEST_P(PaymentSave, AnEditedPaymentWithoutAnOrderIsWrittenWholeAndMeasuredUnderItsReceipt)
+{
+    payment(db(), "1001", "OR1", QVariant(), "700", "0", march(4));
+    payment(db(), "1001", "OR1", 2, "300", "0", march(4));
+    const QString ordered = QStringLiteral("OR1/2/300/0/300/0/APV-1");
+    RecordMark mark = RecordMark::ofClaim(QStringLiteral("1001"));
+    mark.note(db(), followup::paymentPart(QStringLiteral("1001"), QStringLiteral("OR1"), 0));
+    followup::PaymentSave edit = newPayment("OR2");
+    edit.mode = followup::PaymentSave::Mode::Edit;
+    edit.oldORNumber = QStringLiteral("OR1");
+    edit.order = 0;
+    edit.amount = money("980");
+    edit.split = {money("600"), money("400"), money("0"), money("0"), money("20")};
+    const followup::SaveResult r = followup::savePayment(db(), record_, edit, &mark);
+    EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
+    EXPECT_EQ(r.order, 0);
+    EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{ordered, "OR2//980/20/600/400/APV-9"}));
+
+    // Another save of it since: the next save, under its receipt now, is
+    // measured against the payment as written and refused.
+    OtherWorkstation other(fresh());
+    other.save("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-OTHER' WHERE IdNum = '1001' AND PaymentOrder IS NULL");
+    followup::PaymentSave again = edit;
+    again.oldORNumber = QStringLiteral("OR2");
+    again.amount = money("990");
+    EXPECT_THROW(followup::savePayment(db(), record_, again, &mark), RecordChanged);
+    EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{ordered, "OR2//980/20/600/400/APV-OTHER"}));
+
+    // Moved where another payment without an order is: refused whole.
+    payment(db(), "1001", "OR3", QVariant(), "50", "0", march(4));
+    followup::PaymentSave moved = edit;
+    moved.oldORNumber = QStringLiteral("OR2");
+    moved.orNumber = QStringLiteral("OR3");
+    const QStringList before = wholePaymentsOf(db(), "1001");
+    {
+        ScriptedUi ui;
+        ui.expectMessage("Claim 1001 has more than one payment without an order under receipt OR3: they cannot be told "
+                         "apart. Nothing was saved.")
+            .withTitle("Error");
+        EXPECT_EQ(save(moved).outcome, followup::SaveOutcome::SplitFailed);
+    }
+    EXPECT_EQ(wholePaymentsOf(db(), "1001"), before) << "nothing written, its amount neither";
 }
 
 TEST_P(PaymentSave, YirInsertsThroughItsProcedureWithTheTaxTyped)
