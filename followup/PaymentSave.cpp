@@ -149,16 +149,16 @@ RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
             args};
 }
 
+// A list's payments are measured whole: a payment the list deletes is
+// measured against the whole row it deletes.
 RecordPart claimPaymentsPart(const QString &idNum)
 {
-    return {kPayments, paymentColumns() << QStringLiteral("PaymentOrder"), QStringLiteral("IdNum = ?"),
-            {idNum.trimmed()}};
+    return {kPayments, {QStringLiteral("*")}, QStringLiteral("IdNum = ?"), {idNum.trimmed()}};
 }
 
 RecordPart receiptPaymentsPart(const QString &orNumber)
 {
-    return {kPayments, paymentColumns() << QStringLiteral("IdNum") << QStringLiteral("PaymentOrder"),
-            QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
+    return {kPayments, {QStringLiteral("*")}, QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
 }
 
 namespace {

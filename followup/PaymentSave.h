@@ -101,9 +101,11 @@ QString amountRefusal(SaveOutcome outcome);
 // A stored payment of the claim: by its order, or where it has none (0),
 // the claim's one payment without an order under the receipt.
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
-// Every payment of the claim, as its payment list shows them.
+// Every payment of the claim, as its payment list shows them, whole (its
+// Delete removes one).
 RecordPart claimPaymentsPart(const QString &idNum);
-// Every payment under the receipt, as the entry by receipt lists them.
+// Every payment under the receipt, as the entry by receipt lists them,
+// whole (its Delete removes one).
 RecordPart receiptPaymentsPart(const QString &orNumber);
 // The claim's denied mark.
 RecordPart deniedMarkPart(const QString &idNum);

@@ -584,6 +584,11 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
              other.save("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-BP-A60' WHERE IdNum = '1001' AND PaymentOrder = 2");
          },
          2, readAgain, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/700/0/0/APV-BP-A60"}},
+        {"its outside charges changed, which the list does not show", 1, 2,
+         [](OtherWorkstation &other) {
+             other.save("UPDATE Medicare.tbMedPayment SET outsidecharges = 150 WHERE IdNum = '1001' AND PaymentOrder = 2");
+         },
+         2, readAgain, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/700/0/0/APV-1"}},
         {"removed and entered again under its order", 1, 2,
          [](OtherWorkstation &other) {
              other.save("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2");

@@ -271,27 +271,46 @@ TEST_P(PaymentList, DeleteRemovesTheSelectedPaymentOnlyUnderApprovalAndPassword)
     w.cmdDelete_Click();
 }
 
-// A payment another workstation changed after the list was read is not
-// deleted over that change: the list, read again, shows it, and a deletion
-// from there goes through.
+// A payment another workstation changed after the list was read, in any
+// column of the row a deletion removes, is not deleted over that change:
+// the list, read again, shows it, and a deletion from there goes through.
 TEST_P(PaymentList, ADeletionOverAPaymentChangedSinceTheListWasReadIsRefused)
 {
-    frmPaymentList &w = open();
-    OtherWorkstation other(fresh());
-    other.save("UPDATE Medicare.tbMedPayment SET APVNum = '2010-10-00999' WHERE IdNum = '1001' AND PaymentOrder = 2");
+    const struct {
+        const char *what;
+        const char *theirs;
+    } cases[] = {
+        {"its voucher", "UPDATE Medicare.tbMedPayment SET APVNum = '2010-10-00999' WHERE IdNum = '1001' AND PaymentOrder = 2"},
+        {"its outside charges, which the list does not show",
+         "UPDATE Medicare.tbMedPayment SET outsidecharges = 150 WHERE IdNum = '1001' AND PaymentOrder = 2"},
+    };
     globals().isAllowUserVerification = false;
-    select(w, 1);
-    expectPassword(true);
-    expectRefusedAsChangedElsewhere(ui_);
-    w.cmdDelete_Click();
-    ui_.verify();
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE APVNum = '2010-10-00999'"), 1);
-    EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 0);
-    select(w, 1);
-    expectPassword(true);
-    w.cmdDelete_Click();
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
-    EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        db().execute("DELETE FROM Medicare.tbMedLogs");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
+        payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18));
+        frmPaymentList &w = open();
+        OtherWorkstation other(fresh());
+        other.save(QString::fromLatin1(c.theirs));
+        const qint64 before = count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND "
+                                          "PaymentOrder = 2 AND (APVNum = '2010-10-00999' OR outsidecharges = 150)");
+        ASSERT_EQ(before, 1);
+        select(w, 1);
+        expectPassword(true);
+        expectRefusedAsChangedElsewhere(ui_);
+        w.cmdDelete_Click();
+        ui_.verify();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 2) << "nothing deleted";
+        EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 0);
+        select(w, 1);
+        expectPassword(true);
+        w.cmdDelete_Click();
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
+        EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
+        w.unload();
+    }
 }
 
 // Edit over a payment another workstation deleted, changed or replaced
