@@ -1,8 +1,6 @@
 // The payment windows on the demo hospital: a claim paid in two payments of
 // one amount under one receipt, a claim over paid and refunded, a receipt
 // of today not applied yet and one partly applied.
-#include "common/HospitalSettings.h"
-#include "demo/DemoHospital.h"
 #include "followup/PaymentData.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
@@ -24,18 +22,8 @@ using namespace cd::test;
 
 namespace {
 
-class DemoPayments : public PaymentWindowTest {
+class DemoPayments : public DemoPaymentWindowTest {
 protected:
-    void SetUp() override
-    {
-        PaymentWindowTest::SetUp();
-        demo::DemoOptions options;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        globals().freezeServerDate(QDateTime(options.today, QTime(10, 0)));
-    }
     QString first(const char *statement) { return db().scalar(QString::fromLatin1(statement)).toString(); }
     frmPaymentList &list(const QString &idNum)
     {

@@ -4,7 +4,9 @@
 // and removes payments, the server's day fixed, the prompts answered by a
 // script and the windows of the other parts recorded.
 #include "common/Globals.h"
+#include "common/HospitalSettings.h"
 #include "common/ui/PasswordDialogs.h"
+#include "demo/DemoHospital.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 #include "tests/followup/PaymentFixtures.h"
@@ -90,6 +92,22 @@ protected:
 
     ScriptedUi ui_;
     RecordingNavigator nav_;
+};
+
+// The same over the demo hospital of 300 admissions, the server's day its
+// own.
+class DemoPaymentWindowTest : public PaymentWindowTest {
+protected:
+    void SetUp() override
+    {
+        PaymentWindowTest::SetUp();
+        demo::DemoOptions options;
+        options.admissions = 300;
+        demo::generate(db(), options);
+        mdlMembers::LoadHospitalSettings(db());
+        modTemp::LoadHospitalInfo(db());
+        globals().freezeServerDate(QDateTime(options.today, QTime(10, 0)));
+    }
 };
 
 } // namespace cd::test

@@ -6,8 +6,6 @@
 // Save & Print), the underpayment letter and its formats, and the denial
 // record. Each leaves every stored column of the seven databases as it was,
 // stored times of day included; only the activity log is written.
-#include "common/HospitalSettings.h"
-#include "demo/DemoHospital.h"
 #include "followup/PaymentData.h"
 #include "followup/UnderpaymentLetter.h"
 #include "followup/ui/Denied.h"
@@ -35,19 +33,8 @@ using namespace cd::test;
 
 namespace {
 
-class PlainSave : public PaymentWindowTest {
+class PlainSave : public DemoPaymentWindowTest {
 protected:
-    void SetUp() override
-    {
-        PaymentWindowTest::SetUp();
-        demo::DemoOptions options;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        globals().freezeServerDate(QDateTime(options.today, QTime(10, 0)));
-    }
-
     // The claims a statement names, at most `limit` of them.
     QStringList claims(const QString &sql, int limit = 1000) { return claims(sql, {}, limit); }
     QStringList claims(const QString &sql, const db::Params &params, int limit = 1000)

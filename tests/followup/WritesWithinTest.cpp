@@ -6,8 +6,6 @@
 // mark and no row fails the table. And the payment windows' plain Saves of
 // odd but legal stored values (a payment without an order, a receipt
 // overdrawn) change nothing.
-#include "common/HospitalSettings.h"
-#include "demo/DemoHospital.h"
 #include "followup/ui/Denied.h"
 #include "followup/ui/FollowUpWindows.h"
 #include "followup/ui/PaymentBatchEntry.h"
@@ -34,17 +32,11 @@ using namespace cd::test;
 
 namespace {
 
-class WritesWithin : public PaymentWindowTest {
+class WritesWithin : public DemoPaymentWindowTest {
 protected:
     void SetUp() override
     {
-        PaymentWindowTest::SetUp();
-        demo::DemoOptions options;
-        options.admissions = 300;
-        demo::generate(db(), options);
-        mdlMembers::LoadHospitalSettings(db());
-        modTemp::LoadHospitalInfo(db());
-        globals().freezeServerDate(QDateTime(options.today, QTime(10, 0)));
+        DemoPaymentWindowTest::SetUp();
         globals().isAllowUserVerification = false;
     }
 
