@@ -38,13 +38,16 @@ namespace {
 class Busy {
 public:
     // A wait for another workstation's save of the claim meanwhile (a
-    // print's writes) is told in the same panel.
-    Busy(ui::PanelStatusBar &bar, const QString &text) : bar_(bar)
+    // print's writes) is told in the same panel; once it is over, the panel
+    // says again what the launcher is doing by then.
+    Busy(ui::PanelStatusBar &bar, const QString &text) : bar_(bar), text_(text)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bar_.setStatusText(1, text);
         if (globals().gUser && globals().gUser->sqlconnection())
-            waiting_.emplace(globals().db(), [this](const QString &now) { bar_.setStatusText(1, now); }, text);
+            waiting_.emplace(
+                globals().db(),
+                [this, over = text](const QString &now) { bar_.setStatusText(1, now == over ? text_ : now); }, text);
     }
     ~Busy()
     {
@@ -52,10 +55,15 @@ public:
         bar_.setStatusText(1, QString());
         QApplication::restoreOverrideCursor();
     }
-    void say(const QString &text) { bar_.setStatusText(1, text); }
+    void say(const QString &text)
+    {
+        text_ = text;
+        bar_.setStatusText(1, text);
+    }
 
 private:
     ui::PanelStatusBar &bar_;
+    QString text_;
     std::optional<ClaimTurnWait> waiting_;
 };
 
