@@ -393,11 +393,27 @@ void MainWindow::mnuAutomaticComputation_Click()
         return;
     }
     if (nav::navigator().showComputation(windowName(decision.window), claim))
-        takeRowOff(decision.removeFrom);
+        takeRowOff(decision.removeFrom, claim);
 }
 
-void MainWindow::takeRowOff(RemoveFrom from)
+void MainWindow::takeRowOff(RemoveFrom from, const QString &claim)
 {
+    if (from == RemoveFrom::ReadListAgain) {
+        // The list as the records are now, under the same search, its row
+        // on the claim computed.
+        const int shown = currentTab();
+        LoadLists(shown);
+        ui::ListGrid *read = list(shown);
+        const int column = claimColumn(tab());
+        for (int r = 1; r < read->rows(); ++r)
+            if (read->textMatrix(r, column) == claim) {
+                read->setRow(r);
+                flexMSHList_GotFocus();
+                rowChosen();
+                break;
+            }
+        return;
+    }
     ui::ListGrid *grid = from == RemoveFrom::SubList      ? flexMSHSubList
                          : from == RemoveFrom::CurrentList ? list(currentTab())
                                                            : nullptr;
