@@ -760,13 +760,10 @@ bool ClaimRecord::ComputationObject::Load(const QString &idNum, const QString &u
     return true;
 }
 
-bool ClaimRecord::ComputationObject::LoadActualCharges(const QString &idNum, const QString &userId, int kind)
+bool ClaimRecord::ComputationObject::LoadActualCharges(const QString &idNum, const QString &userId)
 {
     db::Database &db = owner_.db();
     ActualRoomBoard = ActualDrugs = ActualOthers = ActualOR = num::Currency();
-    db.call(QStringLiteral("Medic_CreateTempTable"), {idNum, userId});
-    db.call(kind == 2 ? QStringLiteral("Medic_AutoComputeChargesOP") : QStringLiteral("Medic_AutoComputeCharges"),
-            {idNum, userId});
     const db::Recordset rs = db.query(QStringLiteral("SELECT Position, SUM(Amount) AS Amount FROM "
                                                      "Medicare.Medic_ChargesByCategory WHERE IDNum = ? AND UserID = ? "
                                                      "GROUP BY Position"),

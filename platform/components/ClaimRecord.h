@@ -380,10 +380,12 @@ public:
         // Reads the claim's saved computation; false when it has none.
         // Patient type 1 in-patient, 2 out-patient.
         bool Load(const QString &idNum, const QString &userId, int patientType);
-        // The hospital's actual charges of the claim by category, from its
-        // bill (kind 1 an admission's, 2 a visit's), through the user's
-        // charge work rows; false (all zero) when the bill has no charge.
-        bool LoadActualCharges(const QString &idNum, const QString &userId, int kind);
+        // The hospital's actual charges of the claim by category, read from
+        // the user's charge work rows, which the caller builds first from
+        // the bill in the claim's turn (buildChargesByCategory,
+        // common/ChargeWorkRows.h); false (all zero) when they hold no
+        // charge.
+        bool LoadActualCharges(const QString &idNum, const QString &userId);
 
         QString IDNum;
         QString UserID;
