@@ -181,7 +181,9 @@ TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
     EXPECT_EQ(ears.text(2), QStringLiteral("X"));
     EXPECT_EQ(column(QStringLiteral("SELECT remarks || '|' || IDNum || '|' || userid FROM Medicare.tbMedLogs "
                                     "ORDER BY remarks")),
-              (QStringList{"Data Entry: Updated 1001 Data||E001", "Data Entry: Updated 1001Update AdmDiagnosis: FEVER'S|1001|E001"}));
+              (QStringList{"Data Entry: Updated 1001 Data|1001|E001",
+                           "Data Entry: Updated 1001Update AdmDiagnosis: FEVER'S|1001|E001"}))
+        << "each row tied to its claim";
     EXPECT_EQ(column(QStringLiteral("SELECT Hospnum || '|' || IDNum || '|' || UserID || '|' || Remarks || '|' || "
                                     "Module || '|' || Version FROM Patient_Data.tbAdmPatientInfoUpdate ORDER BY Remarks")),
               (QStringList{"H1|1001|E001|Update AdmDiagnosis: FEVER'S|PhilHealth|6.1.163",
