@@ -121,6 +121,12 @@ public:
         });
     }
 
+    // Told every record a save measures, as the save checks it (in its unit
+    // of work, before it writes): the test suite listens, to tell that no
+    // save writes outside what its window noted. The program sets none.
+    using Listener = std::function<void(db::Database &, const std::vector<RecordPart> &)>;
+    static void setListener(Listener listener);
+
 private:
     struct Noted {
         RecordPart part;

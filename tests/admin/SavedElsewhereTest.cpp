@@ -12,6 +12,7 @@
 #include "common/Sites.h"
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/SavedElsewhere.h"
+#include "tests/support/WritesWithin.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 using namespace cd;
@@ -170,7 +172,13 @@ frmBuildICD &editCode(int kind, const char *code)
     return w;
 }
 
-TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
+int rowOf(const ui::GridBase &grid, int column, const QString &text)
+{
+    return SavedElsewhere::rowOf(grid, column, text);
+}
+
+// Every window that saves a record of the hospital's own, one way each.
+std::vector<Way> ways()
 {
     const Step saveRights = [](SavedElsewhere &) { ui::loaded<frmUserSetting>().cmdSave_Click(); };
     const Step saveDoctor = [](SavedElsewhere &) { ui::loaded<frmBuildFilePHICDoc>().cmdSave_Click(); };
@@ -183,7 +191,7 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
         auto &w = ui::loaded<frmSignatory>();
         w.flexMSHList->setRow(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"));
     };
-    const std::vector<Way> ways = {
+    return {
         {"User Setting",
          [](SavedElsewhere &) {
              auto &w = ui::loaded<frmUserSetting>();
@@ -332,6 +340,10 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
          "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = '40'", "APPENDECTOMY, OPEN",
          shownIn<frmBuildCaseRate>([](frmBuildCaseRate &w) { return w.txtCaseRate->toPlainText(); })},
     };
+}
+
+TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
+{
     const auto number = [](QString text) {
         // A stored amount reads as a number on either engine.
         bool ok = false;
@@ -339,7 +351,7 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
         return ok ? QString::number(value, 'f', 2) : text;
     };
     enum Case { Unchanged, Changed, OpenedAfter };
-    for (const Way &way : ways) {
+    for (const Way &way : ways()) {
         SCOPED_TRACE(way.name);
         for (const Case c : {Unchanged, Changed, OpenedAfter}) {
             SCOPED_TRACE(c == Unchanged ? "B saves what it shows"
@@ -385,6 +397,73 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
             ui::unloadAll();
         }
     }
+}
+
+// What each way's save writes lies within what its window noted: the whole
+// database compared around the clerk's change saved, every cell written in
+// a part its mark measured.
+TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
+{
+    // The marks each way runs; every RecordMark of these folders is run by
+    // one of them.
+    const std::map<QString, QStringList> sites = {
+        {"User Setting", {"admin/ui/UserSettingWindow.h: mark_"}},
+        {"doctors' accreditation",
+         {"admin/ui/DoctorAccreditationWindow.h: mark_", "admin/ui/DoctorAccreditationWindow.cpp: mark"}},
+        {"Hospital Information, its identity", {"admin/ui/HospitalInfoWindow.h: mark_"}},
+        {"Hospital Information, its settings", {"admin/ui/HospitalInfoWindow.h: mark_"}},
+        {"signatory, Edit", {"admin/ui/SignatoryWindows.h: mark_ (2)"}},
+        {"signatory, Delete", {"admin/ui/SignatoryWindows.h: mark_"}},
+        {"signatory, the active switch", {"admin/ui/SignatoryWindows.h: mark_"}},
+        {"build files", {"admin/BuildFileClassification.cpp: mark", "admin/BuildFileClassification.cpp: mark (2)"}},
+        {"build files, the older window's compensable flag",
+         {"admin/BuildFileClassification.cpp: mark", "admin/BuildFileClassification.cpp: mark (2)"}},
+        {"Build File Case Rates, an ICD code", {"coding/ui/BuildICD.h: mark_", "coding/Packages.cpp: mark"}},
+        {"Build File Case Rates, an RVS code", {"coding/ui/BuildICD.h: mark_", "coding/Packages.cpp: mark"}},
+        {"the older package window", {"coding/ui/BuildCaseRate.h: mark_", "coding/ui/BuildCaseRate.cpp: mark"}},
+    };
+    // Declared, and measuring no stored record: a new code's save refuses a
+    // code that exists, in its own unit, and writes over nothing.
+    QStringList named = {"coding/Packages.cpp: nothingRead"};
+    test::WriteScope scope(db());
+    for (const Way &way : ways()) {
+        SCOPED_TRACE(way.name);
+        const auto found = sites.find(QString::fromLatin1(way.name));
+        if (found == sites.end()) {
+            ADD_FAILURE() << "no RecordMark named for " << way.name;
+            continue;
+        }
+        named << found->second;
+        try {
+            seed();
+            scope.start();
+            way.open(*this);
+            ui_.verify();
+            if (way.asks)
+                way.asks(*this);
+            if (way.saved)
+                way.saved(*this);
+            (way.saveChange ? way.saveChange : way.save)(*this);
+            ui_.verify();
+            EXPECT_GT(scope.measured(), 0) << "the save went through its mark";
+            EXPECT_EQ(scope.outside(QString::fromLatin1(way.name)), QStringList());
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+            ui_.verify();
+        }
+        ui::unloadAll();
+    }
+    test::expectEverySiteRun({"admin", "coding"}, named);
+}
+
+// The windows that edit a stored record live in the folders whose tables
+// above and in the entry and follow-up tests run them; no other folder
+// holds one but the mark itself.
+TEST(WriteScope, NoFolderWithoutATableHoldsARecordMark)
+{
+    EXPECT_EQ(test::recordMarkSites({"app", "mainwindow", "computation", "printing", "transmittal", "reports",
+                                     "procedures", "demo", "platform", "common"}),
+              QStringList({"common/RecordMark.cpp: again", "common/RecordMark.cpp: mark", "common/RecordMark.h: written"}));
 }
 
 // A click refused leaves its row showing the item as stored, not the marks
