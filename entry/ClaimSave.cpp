@@ -547,11 +547,8 @@ RecordPart employerPart(const QString &employerNumber, bool withContact)
 
 RecordPart otherHospitalsPart(const QString &memberNumber)
 {
-    return {QStringLiteral("Medicare.tbPHICOtherHospital"),
-            {QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"),
-             QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee"),
-             QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee")},
-            QStringLiteral("MemberNumber = ?"),
+    // Whole rows: a save replaces them, and a deletion drops one whole.
+    return {QStringLiteral("Medicare.tbPHICOtherHospital"), {QStringLiteral("*")}, QStringLiteral("MemberNumber = ?"),
             {memberNumber.trimmed()}};
 }
 

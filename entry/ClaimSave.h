@@ -133,7 +133,8 @@ struct SaveContext {
 // where the save writes it), his employer's name and address (and contact
 // number, which Claim Form 1 writes), the patient's own PhilHealth number
 // and the number a stay was claimed under; and the member's confinements
-// in other hospitals, which only Claim Form 1 writes.
+// in other hospitals, which only Claim Form 1 writes (whole rows, as its save
+// replaces them and its deletion drops them).
 RecordPart memberPart(const QString &memberNumber, bool withSex);
 RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart otherHospitalsPart(const QString &memberNumber);

@@ -173,10 +173,11 @@ public:
         QString Province;
         QDate BirthDate;
         QString MemberType; // position in the membership type list, "0" none
-        // The claim's stored type stays, and is the member's too: the clerk
-        // did not change it, and the claim's computation saves it as well. A
-        // claim without a stored type takes its computation's, else
-        // MemberType.
+        // The claim's stored type stays: the clerk did not change it, and
+        // the claim's computation saves it as well. A claim without a stored
+        // type takes its computation's, else MemberType. The member's stored
+        // type stays too (none included); a member not stored yet takes the
+        // claim's.
         bool KeepStoredType = false;
         // The member's full name as the lists show it.
         QString MemberName() const { return listName(LastName, FirstName, MiddleName); }
