@@ -35,7 +35,8 @@ TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
                                 "('GSIS', 'Government employee')"));
     // The computation's clerk, and the charges a print built earlier for him.
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'E1'), ('2001B', 'E1')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'E1'), "
+                                "('2001B', 'E1')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_ChargesByCategory (IDNum, UserID, Position, Amount) "
                                 "VALUES ('1001', 'E1', 'A', 100), ('2001B', 'E1', 'C', 40)"));
     const auto rows = [this] {

@@ -357,9 +357,9 @@ TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger
 TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsLookedUpBeforeTheSave)
 {
     const auto member = [this](const char *number) {
-        return rowTexts(db(), QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate, MemberSex, HouseStreet, "
-                                             "Barangay, ZipCode, Province, EmployerNum FROM Medicare.tbMedMember "
-                                             "WHERE MemberNumber = ?"),
+        return rowTexts(db(), QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate, MemberSex, "
+                                             "HouseStreet, Barangay, ZipCode, Province, EmployerNum FROM "
+                                             "Medicare.tbMedMember WHERE MemberNumber = ?"),
                         {QString::fromLatin1(number)});
     };
     int n = 0;

@@ -64,8 +64,9 @@ protected:
     QStringList saved(EntryKind kind, int count = 1)
     {
         const HospitalSettings &s = globals().settings;
-        const QString stays = kind == EntryKind::Direct ? QStringLiteral("p.IDNum LIKE '%D'")
-                                                        : QStringLiteral("p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'");
+        const QString stays = kind == EntryKind::Direct
+                                  ? QStringLiteral("p.IDNum LIKE '%D'")
+                                  : QStringLiteral("p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'");
         QString period = QStringLiteral("1 = 1");
         db::Params dates;
         switch (kind) {
@@ -139,8 +140,9 @@ protected:
     {
         return db()
             .scalar(QStringLiteral("SELECT MIN(PHICCode) FROM Medicare.tbAdmPHICtable WHERE PHICCode NOT IN "
-                                   "(SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbPatient WHERE IDNum = ? UNION ALL "
-                                   "SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbOutPatient WHERE IDNum = ?)"),
+                                   "(SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbPatient WHERE IDNum = ? "
+                                   "UNION ALL SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbOutPatient "
+                                   "WHERE IDNum = ?)"),
                     {key, key})
             .toString();
     }
@@ -157,14 +159,16 @@ private:
 // but the declared list.
 TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
 {
-    const QString acr = saved(EntryKind::AllCaseRates, 3).value(0), acrPrinted = saved(EntryKind::AllCaseRates, 3).value(1),
-                  acrTyped = saved(EntryKind::AllCaseRates, 3).value(2);
-    const QString newSchedule = saved(EntryKind::NewSchedule).value(0), oldSchedule = saved(EntryKind::OldSchedule).value(0),
-                  direct = saved(EntryKind::Direct).value(0);
-    const QStringList forms = keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient p "
-                                                  "ON p.IDNum = f.IDNum JOIN Medicare.tbMedMember m ON m.MemberNumber = "
-                                                  "f.MemberNumber ORDER BY f.IDNum DESC LIMIT 4"));
-    const QString maternity = keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedMaternity ORDER BY IDNum LIMIT 1")).value(0);
+    const QStringList acrClaims = saved(EntryKind::AllCaseRates, 3);
+    const QString acr = acrClaims.value(0), acrPrinted = acrClaims.value(1), acrTyped = acrClaims.value(2);
+    const QString newSchedule = saved(EntryKind::NewSchedule).value(0);
+    const QString oldSchedule = saved(EntryKind::OldSchedule).value(0), direct = saved(EntryKind::Direct).value(0);
+    const QStringList forms =
+        keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient p ON p.IDNum = "
+                            "f.IDNum JOIN Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber ORDER BY f.IDNum "
+                            "DESC LIMIT 4"));
+    const QString maternity =
+        keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedMaternity ORDER BY IDNum LIMIT 1")).value(0);
     for (const QString &key : {acr, acrPrinted, acrTyped, newSchedule, oldSchedule, direct, maternity})
         ASSERT_FALSE(key.isEmpty()) << "the demo holds a claim of each kind";
     ASSERT_EQ(forms.size(), 4);
@@ -190,7 +194,8 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
             saveEntry(w);
         };
     };
-    const QStringList entrySites = {QStringLiteral("entry/ClaimSave.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: mark_"),
+    const QStringList entrySites = {QStringLiteral("entry/ClaimSave.cpp: mark"),
+                                    QStringLiteral("entry/ui/EntryACR.h: mark_"),
                                     QStringLiteral("entry/ui/EntryACR.cpp: written")};
     const std::vector<Way> ways = {
         {"the All Case Rates entry window's Save", entrySites, {}, entrySave(EntryKind::AllCaseRates, acr)},
@@ -264,8 +269,8 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
         {"Claim Form 1's deletion of an other hospital",
          {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.h: mark_")},
          [&] {
-             db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
-                                         "ConfinementPeriod) SELECT MemberNumber, 9, 'CHONG HUA', "
+             db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, "
+                                         "HospitalName, ConfinementPeriod) SELECT MemberNumber, 9, 'CHONG HUA', "
                                          "'01/05/2021-01/09/2021' FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
                           {forms[2]});
          },
@@ -348,9 +353,11 @@ TEST_P(EntryWritesWithin, APlainSaveOfOddStoredValuesChangesNothing)
         {"a member with no birth date",
          QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = NULL WHERE MemberNumber = %1").arg(member),
          QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = NULL WHERE MemberNumber = %1").arg(member)},
-        {"a member who is the patient", QStringLiteral("UPDATE Medicare.tbMedPatient SET Relationship = '' WHERE IDNum = ?"),
+        {"a member who is the patient",
+         QStringLiteral("UPDATE Medicare.tbMedPatient SET Relationship = '' WHERE IDNum = ?"),
          QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = '' WHERE IDNum = ?")},
-        {"an empty footer", QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = NULL WHERE IDNum = ?"), {}},
+        {"an empty footer", QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = NULL WHERE IDNum = ?"),
+         {}},
     };
     WriteScope scope(db());
     int n = 0;

@@ -175,7 +175,8 @@ TEST_P(Form1Commands, RefreshIsMeasuredAgainstEveryColumnOfTheRowsItDeletes)
     for (const auto &c : changes) {
         for (const bool deleting : {true, false}) {
             SCOPED_TRACE(QStringLiteral("%1 changed there; %2")
-                             .arg(QLatin1String(c.column), deleting ? QStringLiteral("Refresh") : QStringLiteral("Save"))
+                             .arg(QLatin1String(c.column),
+                                  deleting ? QStringLiteral("Refresh") : QStringLiteral("Save"))
                              .toStdString());
             for (const char *table : {"tbMedForm1", "tbMedRelationship"})
                 db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
