@@ -4,6 +4,7 @@
 #include "app/ProgramNavigator.h"
 #include "app/Startup.h"
 #include "app/Version.h"
+#include "common/Globals.h"
 #include "demo/DemoHospital.h"
 #include "platform/components/Encryption.h"
 #include "platform/db/DbError.h"
@@ -121,7 +122,12 @@ int runProgram(int argc, char **argv)
     ui::wheelStepsOnlyFocusedValues(app);
     ui::textBoxesShowTheirStart(app);
     ui::keepPaintingWhileWaiting(app);
-    ui::setDefault(&ui::qtUi());
+    // No box opens inside a wait for another workstation, nor a message
+    // while the program's connection has a unit of work open.
+    static ui::PromptsOutsideWork prompts(ui::qtUi(), [] {
+        return globals().gUser ? globals().gUser->sqlconnection() : nullptr;
+    });
+    ui::setDefault(&prompts);
     nav::setDefaultNavigator(&nav::programNavigator());
     ui::setProgramTitle(QStringLiteral("Medicare"));
     {

@@ -375,8 +375,10 @@ ComputationRoute computationRoute(Tab tab, Path path, Generation generation)
     case Tab::Computed:
         if (old)
             return {false, CountKey::None, false, RemoveFrom::Nothing};
+        // A claim computed again is still computed: taken off the list, it
+        // would leave a blank row where the search still finds it.
         if (path == Path::InPatient)
-            return {false, CountKey::ComputedList, false, RemoveFrom::CurrentList};
+            return {false, CountKey::ComputedList, false, RemoveFrom::ReadListAgain};
         return {true, CountKey::ComputedList, true, RemoveFrom::Nothing};
     case Tab::Posted:
         break;

@@ -245,8 +245,11 @@ std::optional<Path> computationPath(Tab tab, std::optional<Path> computedOption)
 
 // Where the day counts take the patient key from.
 enum class CountKey { None, HospNumOfClaim, DischargeMainList, ComputedList };
-// Where a saved computation takes its row off.
-enum class RemoveFrom { Nothing, CurrentList, SubList };
+// What a saved computation does to the list its row came from: nothing,
+// takes the row off the tab's list or the Discharge tab's sub-list, or
+// reads the list again under its search (the Computed list, which still
+// holds the claim).
+enum class RemoveFrom { Nothing, CurrentList, SubList, ReadListAgain };
 
 // One row of the dispatch table: what the command does on a tab for a
 // generation.

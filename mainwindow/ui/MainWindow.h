@@ -202,7 +202,7 @@ private:
     // The claim and the patient's name of the selected row of the tab shown.
     QString claimKey() const;
     QString patientName() const;
-    void takeRowOff(mainwin::RemoveFrom from);
+    void takeRowOff(mainwin::RemoveFrom from, const QString &claim);
 
     // --- Lists and rows ---------------------------------------------------------
     void txtSearch_Change(int index);

@@ -38,13 +38,16 @@ namespace {
 class Busy {
 public:
     // A wait for another workstation's save of the claim meanwhile (a
-    // print's writes) is told in the same panel.
-    Busy(ui::PanelStatusBar &bar, const QString &text) : bar_(bar)
+    // print's writes) is told in the same panel; once it is over, the panel
+    // says again what the launcher is doing by then.
+    Busy(ui::PanelStatusBar &bar, const QString &text) : bar_(bar), text_(text)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bar_.setStatusText(1, text);
         if (globals().gUser && globals().gUser->sqlconnection())
-            waiting_.emplace(globals().db(), [this](const QString &now) { bar_.setStatusText(1, now); }, text);
+            waiting_.emplace(
+                globals().db(),
+                [this, over = text](const QString &now) { bar_.setStatusText(1, now == over ? text_ : now); }, text);
     }
     ~Busy()
     {
@@ -52,10 +55,15 @@ public:
         bar_.setStatusText(1, QString());
         QApplication::restoreOverrideCursor();
     }
-    void say(const QString &text) { bar_.setStatusText(1, text); }
+    void say(const QString &text)
+    {
+        text_ = text;
+        bar_.setStatusText(1, text);
+    }
 
 private:
     ui::PanelStatusBar &bar_;
+    QString text_;
     std::optional<ClaimTurnWait> waiting_;
 };
 
@@ -385,11 +393,27 @@ void MainWindow::mnuAutomaticComputation_Click()
         return;
     }
     if (nav::navigator().showComputation(windowName(decision.window), claim))
-        takeRowOff(decision.removeFrom);
+        takeRowOff(decision.removeFrom, claim);
 }
 
-void MainWindow::takeRowOff(RemoveFrom from)
+void MainWindow::takeRowOff(RemoveFrom from, const QString &claim)
 {
+    if (from == RemoveFrom::ReadListAgain) {
+        // The list as the records are now, under the same search, its row
+        // on the claim computed.
+        const int shown = currentTab();
+        LoadLists(shown);
+        ui::ListGrid *read = list(shown);
+        const int column = claimColumn(tab());
+        for (int r = 1; r < read->rows(); ++r)
+            if (read->textMatrix(r, column) == claim) {
+                read->setRow(r);
+                flexMSHList_GotFocus();
+                rowChosen();
+                break;
+            }
+        return;
+    }
     ui::ListGrid *grid = from == RemoveFrom::SubList      ? flexMSHSubList
                          : from == RemoveFrom::CurrentList ? list(currentTab())
                                                            : nullptr;

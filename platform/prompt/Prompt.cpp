@@ -3,6 +3,7 @@
 #include "platform/prompt/Installed.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace cd::ui {
 
@@ -41,6 +42,15 @@ Answer defaultAnswer(const MsgStyle &style)
     else if (style.defaultButton == DefaultButton::Third)
         index = 2;
     return index < answers.size() ? answers[index] : answers.front();
+}
+
+Answer cancellingAnswer(Buttons buttons)
+{
+    const std::vector<Answer> answers = answersOf(buttons);
+    for (Answer a : {Answer::Cancel, Answer::No})
+        if (std::find(answers.begin(), answers.end(), a) != answers.end())
+            return a;
+    return answers.front();
 }
 
 QString answerName(Answer answer)

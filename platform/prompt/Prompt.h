@@ -58,6 +58,9 @@ constexpr MsgStyle operator|(Icon a, Buttons b) { return MsgStyle(a) | MsgStyle(
 std::vector<Answer> answersOf(Buttons buttons);
 // The answer of the default button (the first when the set is shorter).
 Answer defaultAnswer(const MsgStyle &style);
+// The answer of a clerk who backs out: Cancel or No where the set has one,
+// else its first button.
+Answer cancellingAnswer(Buttons buttons);
 // "Yes", "No", "OK", ... for messages and test output.
 QString answerName(Answer answer);
 

@@ -66,7 +66,11 @@ void CatalogueViewer::formLoad()
         ui::msgBox(nothing.description(), ui::Buttons::OK | ui::Icon::Exclamation, title);
     } catch (...) {
         CRViewer1->clear();
-        if (!showClaimBeingSavedElsewhere(std::current_exception()))
+        // A page refused because another workstation is saving its claim
+        // has told the clerk so: no empty viewer follows.
+        if (showClaimBeingSavedElsewhere(std::current_exception()))
+            printsNothing_ = true;
+        else
             printing::showOpenFailure(rules_, printing::failureDescription(std::current_exception()));
     }
     // The window behind this showing may close once the viewer has loaded.

@@ -6,7 +6,9 @@
 // the viewer, the automatic export offers and the print when Direct is set.
 // A failure ends the load with the viewer's failure message, and the window
 // opens empty under the caption set so far. A print that has nothing to show
-// (NothingToPrint) tells the clerk why, and the window does not open.
+// (NothingToPrint), or whose preparation was refused because another
+// workstation is saving the claim, tells the clerk why, and the window does
+// not open.
 //
 // frmView2 and frmView3 are this window and nothing more; printing and
 // exporting by hand are the viewer's own buttons. The main viewer (frmView)
@@ -37,7 +39,8 @@ public:
     // What the last load did: the report, its caption, the values it gave;
     // nullptr once the viewer released it.
     const printing::ViewerLoad *lastLoad() const { return load_.get(); }
-    // The last load told the clerk why there is nothing to print.
+    // The last load told the clerk why there is nothing to print (or why
+    // its claim cannot be printed now).
     bool printsNothing() const { return printsNothing_; }
 
     report::ReportViewer *CRViewer1 = nullptr;

@@ -83,7 +83,7 @@ TEST(ComputationChoice, WindowByTabDateAndSite)
         {Tab::OutPatient, Path::OutPatient, "04/04/2009", "GRIPAX", 0, 0, "", "frmMedComputationOP", nullptr, RemoveFrom::CurrentList},
         {Tab::OutPatient, Path::OutPatient, "05/05/2010", "GRIPAX", 0, 0, "", "frmMedComputationOPNew", nullptr, RemoveFrom::CurrentList},
         {Tab::OutPatient, Path::OutPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationOPACR", nullptr, RemoveFrom::CurrentList},
-        {Tab::Computed, Path::InPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationACR", nullptr, RemoveFrom::CurrentList},
+        {Tab::Computed, Path::InPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationACR", nullptr, RemoveFrom::ReadListAgain},
         {Tab::Computed, Path::InPatient, "04/04/2009", "GRIPAX", 0, 0, "", "frmMedComputation", nullptr, RemoveFrom::Nothing},
         {Tab::Computed, Path::OutPatient, "05/05/2012", "GRIPAX", 0, 0, "", "frmMedComputationOPACR", nullptr, RemoveFrom::Nothing},
         // The emergency-room rule: site ZORB, out-patient paths, New and ACR only.

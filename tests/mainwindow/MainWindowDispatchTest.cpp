@@ -3,7 +3,9 @@
 #include "MainWindowFixture.h"
 
 #include "common/MenuTable.h"
+#include "common/SaveTurns.h"
 #include "platform/db/DbError.h"
+#include "tests/support/HeldClaim.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -789,6 +791,35 @@ TEST_P(Dispatch, FormThreeAndFourBySiteAndPatientType)
     loadAndSelect(w, 4);
     EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuForm3"))->isEnabled());
     EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuACRFormatBlank"))->isEnabled()) << "an item of a greyed menu";
+}
+
+// A page whose preparation waits for another workstation's save of its
+// claim says so in the status bar meanwhile; once the wait is over the bar
+// says again what the print is doing by then, not what it did first, and
+// it is empty when the print has ended.
+TEST_P(Dispatch, AWaitInAPagesPreparationGivesBackWhatThePrintIsDoing)
+{
+    hospital();
+    MainWindow &w = window();
+    loadAndSelect(w, 3);
+    QStringList said;
+    nav_.whileOpen = [&](const nav::WindowRequest &) {
+        ui::PanelStatusBar *bar = statusBar(w);
+        said << bar->statusText(1);
+        HeldClaim other(fresh(), QStringLiteral("1002"));
+        globals().db().setLockWait(kShortLockWait);
+        try {
+            ClaimUnit unit(globals().db(), QStringLiteral("1002"));
+            ADD_FAILURE() << "no wait";
+        } catch (const db::LockTimeout &) {
+            said << QStringLiteral("refused");
+        }
+        said << bar->statusText(1);
+        other.release();
+    };
+    trigger(w, "mnuOldFormat");
+    EXPECT_EQ(said, (QStringList{"Generating Report", "refused", "Generating Report"}));
+    EXPECT_EQ(statusBar(w)->statusText(1), QString());
 }
 
 TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)

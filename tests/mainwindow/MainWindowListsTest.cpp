@@ -409,6 +409,88 @@ TEST_P(WindowLists, ComputationThroughTheWindow)
     EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationOPACR(IdNum=5001B)"});
 }
 
+// A claim computed again from the Computed list is still computed: once
+// the computation window closes with a save, the list is read again under
+// the same search and its row is on that claim, with the day of the new
+// save. Taking the row off instead left a blank row, without captions, in
+// place of the only claim the search finds, and F1 on it opened an empty
+// Claim Form 1. A blank row that another list is left with (its last claim
+// computed) is an empty list to every command: what needs a claim opens
+// nothing, and Claim Form 1 opens for a search, as on a list that found
+// nobody.
+TEST_P(WindowLists, AClaimComputedAgainStaysOnTheComputedListUnderItsSearch)
+{
+    master(db(), "H1", "Abad", "Ana", "F");
+    master(db(), "H2", "Bernal", "Ben", "M");
+    admission(db(), "1001", "H1", "2012-05-05 08:00", "2012-05-08 08:00");
+    admission(db(), "1003", "H2", "2012-06-05 08:00", "2012-06-08 08:00");
+    admission(db(), "1005", "H2", "2012-07-05 08:00");
+    const QDateTime earlier = now().addDays(-3);
+    savedComputation(db(), "1001", "E001", earlier);
+    savedComputation(db(), "1003", "E001", earlier);
+    MainWindow &w = window();
+    showTab(w, 3);
+    named<QCheckBox>(w, "chkRecent")->setChecked(false);
+    indexed<QRadioButton>(w, "optInOut", 0)->setChecked(true);
+    nav_.savedEntry = true;
+    // The computation window saves the claim.
+    nav_.whileOpen = [this](const nav::WindowRequest &request) {
+        const QString claim = request.describe().section(u'=', 1).section(u')', 0, 0);
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) "
+                                    "VALUES (?, 'E001', 'Computed!', ?)"),
+                     {claim, now()});
+    };
+    ui::ListGrid *computed = listGrid(w, 3);
+    for (const char *search : {"ABAD", ""}) {
+        SCOPED_TRACE(search);
+        QLineEdit *box = indexed<QLineEdit>(w, "txtSearch", 3);
+        box->setText(QString::fromLatin1(search));
+        w.cmdSearch_Click(3);
+        const QStringList found = column(computed, 1);
+        computed->setRow(found.size());
+        w.flexMSHList_Click(3);
+        const QString claim = computed->textMatrix(computed->row(), 1);
+        const QString computedOn = computed->textMatrix(computed->row(), 3);
+        trigger(w, "mnuAutomaticComputation");
+        EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=" + claim + u')'});
+        EXPECT_EQ(box->text(), QString::fromLatin1(search));
+        EXPECT_EQ(column(computed, 1), found) << "the search finds the same claims";
+        EXPECT_FALSE(computed->textMatrix(0, 0).isEmpty()) << "with their captions";
+        EXPECT_EQ(computed->textMatrix(computed->row(), 1), claim) << "the row stays on the claim";
+        EXPECT_NE(computed->textMatrix(computed->row(), 3), computedOn) << "the day of the new save";
+        trigger(w, "mnuForm1");
+        EXPECT_EQ(nav_.take(), QStringList{"frmForm1Entry() (modeless)"});
+        EXPECT_EQ(globals().gForm1IdNum, claim);
+    }
+
+    // The In-Patient list's last claim computed: its row goes with the
+    // captions, and the blank row left is an empty list to every command.
+    nav_.whileOpen = nullptr;
+    db().execute(QStringLiteral("DELETE FROM Patient_Data.tbPatient WHERE IDNum <> '1005'"));
+    const auto outcomes = [&] {
+        QStringList out;
+        for (const char *item : {"mnuMedicareDataEntry", "mnuAutomaticComputation", "mnuSOAComplete", "mnuForm1",
+                                 "mnuCF4Entry", "mnuSlashing", "mnuViewResults", "mnuHemoLedger", "mnu_CF1_Complete",
+                                 "mnuPart4and5"}) {
+            trigger(w, item);
+            out << QLatin1String(item) + u':' + nav_.take().join(u',');
+        }
+        return out;
+    };
+    loadAndSelect(w, 0);
+    ASSERT_EQ(column(listGrid(w, 0), 4), QStringList{"1005"});
+    trigger(w, "mnuAutomaticComputation");
+    EXPECT_EQ(nav_.take(), QStringList{"frmMedComputationACR(IdNum=1005)"});
+    ASSERT_EQ(listGrid(w, 0)->rows(), 2);
+    const QStringList onTheBlankRow = outcomes();
+    indexed<QLineEdit>(w, "txtSearch", 0)->setText(QStringLiteral("ZZZNOBODY"));
+    w.cmdSearch_Click(0);
+    EXPECT_EQ(onTheBlankRow, outcomes());
+    EXPECT_TRUE(onTheBlankRow.contains(QStringLiteral("mnuMedicareDataEntry:")));
+    EXPECT_TRUE(onTheBlankRow.contains(QStringLiteral("mnuForm1:frmForm1Entry() (modeless)")));
+    EXPECT_EQ(globals().gForm1IdNum, QString());
+}
+
 TEST_P(WindowLists, HovekAllowsComputationOnlyWithClaimForm1Data)
 {
     master(db(), "H1", "Abad", "Ana", "F");

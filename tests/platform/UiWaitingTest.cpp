@@ -1,12 +1,18 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/ui/Events.h"
 #include "platform/ui/Waiting.h"
+#include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -22,7 +28,41 @@ using namespace cd;
 
 namespace {
 
-class UiWaiting : public test::EngineTest {};
+const QString kRows = QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber WHERE Id = ?");
+
+class UiWaiting : public test::EngineTest {
+protected:
+    // The row the two workstations want (kRows), and this workstation's
+    // connection, which waits for it a short bound; the other workstation's
+    // unit, left idle, is ended before a test could hang on it.
+    std::unique_ptr<db::Database> rowAndConnection()
+    {
+        if (engine() == db::Engine::PostgreSQL)
+            db().execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum) VALUES (1, '7')"));
+        std::unique_ptr<db::Database> here = fresh().openAnother();
+        here->setLockWait(std::chrono::milliseconds(400));
+        return here;
+    }
+
+    // The other workstation holds the row in a unit it keeps open (the one
+    // returned); this workstation's unit waits its bound for it and, refused,
+    // tells `refusal`.
+    std::unique_ptr<db::Transaction> refusedAfterItsWait(db::Database &here, const QString &refusal,
+                                                         ui::MsgStyle style = {})
+    {
+        auto holder = std::make_unique<db::Transaction>(db());
+        db().lockRows(kRows, {1});
+        try {
+            db::Transaction unit(here);
+            here.lockRows(kRows, {1});
+            ADD_FAILURE() << "no wait was bounded";
+        } catch (const db::LockTimeout &) {
+            ui::msgBox(refusal, style);
+        }
+        return holder;
+    }
+};
 
 // Calls `on` with each event of the watched object.
 class Spy : public QObject {
@@ -38,6 +78,23 @@ private:
     std::function<void(QEvent *)> on_;
 };
 
+const QString kRefusal = QStringLiteral("Another workstation is saving; nothing was saved.");
+
+// The prompts as the program has them (no box inside a wait or a unit of
+// `connection`), answered by the script `ui`, while it lives.
+class ProgramPrompts {
+public:
+    ProgramPrompts(test::ScriptedUi &ui, db::Database &connection)
+        : prompts_(ui, [&connection] { return &connection; }), previous_(ui::install(&prompts_))
+    {
+    }
+    ~ProgramPrompts() { ui::install(previous_); }
+
+private:
+    ui::PromptsOutsideWork prompts_;
+    ui::Ui *previous_;
+};
+
 // The other workstation's unit holds the rows (on SQLite the database) while
 // this one's unit waits its bound for them. As the wait starts, a box is
 // asked to paint again, a window is shown, a key is typed into the box, a
@@ -48,13 +105,7 @@ private:
 // bounded.
 TEST_P(UiWaiting, WindowsPaintWhileAStatementWaitsAndNothingElseRuns)
 {
-    const bool server = engine() == db::Engine::PostgreSQL;
-    if (server)
-        db().execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum) VALUES (1, '7')"));
-    const QString rows = QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber WHERE Id = ?");
-    std::unique_ptr<db::Database> here = fresh().openAnother();
-    here->setLockWait(std::chrono::milliseconds(400));
+    std::unique_ptr<db::Database> here = rowAndConnection();
     QStringList ran;
     here->setTrace([&ran](const QString &statement, const db::Params &) { ran << statement; });
 
@@ -105,11 +156,11 @@ TEST_P(UiWaiting, WindowsPaintWhileAStatementWaitsAndNothingElseRuns)
     });
 
     std::optional<db::Transaction> holder(db());
-    db().lockRows(rows, {1});
+    db().lockRows(kRows, {1});
     const auto started = std::chrono::steady_clock::now();
     try {
         db::Transaction unit(*here);
-        here->lockRows(rows, {1});
+        here->lockRows(kRows, {1});
         ADD_FAILURE() << "no wait was bounded";
     } catch (const db::LockTimeout &) {
     }
@@ -129,6 +180,160 @@ TEST_P(UiWaiting, WindowsPaintWhileAStatementWaitsAndNothingElseRuns)
     EXPECT_EQ(happened, (QStringList{"deferred call after", "key after", "timer after"}));
     EXPECT_EQ(box.text(), QStringLiteral("a"));
     EXPECT_NO_THROW(here->scalar(QStringLiteral("SELECT 1")));
+}
+
+// A save waits for the rows another workstation's unit holds (on SQLite the
+// database) while the clerk switches to another window of the program: the
+// window system activates it and gives its box the focus. That window's
+// activation handler and the box's focus handler each run a statement, as
+// the main window's do, and tell a failure in a box. The window system's
+// state follows at once, but the handlers run only once the wait is over,
+// and their statements then go through; the save's refusal is told once,
+// after its unit has ended. Afterwards nothing of the save is held: no unit
+// is open, the other workstation takes the rows (writes, on SQLite) without
+// waiting, and the program answers the clerk's keys.
+TEST_P(UiWaiting, ActivationAndFocusChangesDuringAWaitAreHeardOnceItIsOver)
+{
+    const bool server = engine() == db::Engine::PostgreSQL;
+    std::unique_ptr<db::Database> here = rowAndConnection();
+    const QVariant herePid = server ? here->scalar(QStringLiteral("SELECT pg_backend_pid()")) : QVariant();
+    test::ScriptedUi ui;
+    const ProgramPrompts prompts(ui, *here);
+
+    bool waiting = false;
+    const auto when = [&waiting] { return waiting ? QStringLiteral("during") : QStringLiteral("after"); };
+    QStringList happened;
+    // A handler of the program: a statement, its failure told in a box.
+    const auto handler = [&](const QString &what) {
+        happened << what + u' ' + when();
+        try {
+            here->scalar(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber"));
+        } catch (const db::DbError &failure) {
+            ui::msgBox(QStringLiteral("ERROR : ") + failure.message(), ui::Buttons::OK | ui::Icon::Critical);
+        }
+    };
+
+    QWidget second;
+    auto *secondBox = new QLineEdit(&second);
+    (new QVBoxLayout(&second))->addWidget(secondBox);
+    secondBox->setFocus();
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    QWidget first;
+    auto *firstBox = new QLineEdit(&first);
+    (new QVBoxLayout(&first))->addWidget(firstBox);
+    first.show();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    ui::onGotFocus(secondBox, [&] { handler(QStringLiteral("focus")); });
+    const Spy activation(&second, [&](QEvent *e) {
+        if (e->type() == QEvent::ActivationChange && second.isActiveWindow())
+            handler(QStringLiteral("activation"));
+    });
+
+    const db::LockWaitNotice notice(*here, [&](bool now) {
+        waiting = now;
+        if (now)
+            second.activateWindow(); // the clerk clicks the other window meanwhile
+    });
+    ui.expectMessage(kRefusal).whenShown(
+        [&] { EXPECT_FALSE(here->inTransaction()) << "the refusal waits for the unit's end"; });
+    std::unique_ptr<db::Transaction> holder =
+        refusedAfterItsWait(*here, kRefusal, ui::Buttons::OK | ui::Icon::Exclamation);
+    ui.verify();
+    EXPECT_TRUE(happened.isEmpty()) << happened.join(u'/').toStdString();
+    EXPECT_EQ(QApplication::activeWindow(), &second) << "the window system's state follows at once";
+    EXPECT_EQ(QApplication::focusWidget(), secondBox);
+
+    QTest::qWait(100);
+    happened.sort();
+    EXPECT_EQ(happened, (QStringList{"activation after", "focus after"}));
+    EXPECT_EQ(ui.messages(), QStringList{kRefusal}) << "told once; no handler's statement was refused";
+
+    // Nothing of the save is held: the other workstation goes on at once.
+    EXPECT_FALSE(here->inTransaction());
+    holder->commit();
+    holder.reset();
+    db().setLockWait(std::chrono::milliseconds(100));
+    if (server) {
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE pid = ?"), {herePid}).toLongLong(),
+                  0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT state FROM pg_stat_activity WHERE pid = ?"), {herePid}).toString(),
+                  QStringLiteral("idle"));
+    }
+    EXPECT_NO_THROW({
+        db::Transaction other(db());
+        db().lockRows(kRows, {1});
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET TransNum = '8' WHERE Id = 1"));
+        other.commit();
+    });
+
+    // The clerk's keys reach the box.
+    QCoreApplication::postEvent(secondBox,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    QTest::qWait(50);
+    EXPECT_EQ(secondBox->text(), QStringLiteral("b"));
+    EXPECT_FALSE(ui::insideWait());
+}
+
+// A prompt asked where the clerk could not answer it or where it would hold
+// a unit's locks while he reads it: a message with OK alone asked inside a
+// wait is shown once the wait is over, one asked in an open unit once the
+// unit has ended, each once; a question asked inside the wait is answered
+// as a clerk who backs out, and a window asked for is closed, without
+// showing. Nothing is shown while the unit is open.
+TEST_P(UiWaiting, APromptWaitsForTheWaitAndTheUnitToEnd)
+{
+    std::unique_ptr<db::Database> here = rowAndConnection();
+    test::ScriptedUi ui;
+    const ProgramPrompts prompts(ui, *here);
+    QStringList shown;
+    for (const char *text : {"Told in the unit.", "Refused.", "Told in the wait."})
+        ui.expectMessage(QString::fromLatin1(text)).whenShown([&, text] {
+            shown << QString::fromLatin1(text);
+            EXPECT_FALSE(here->inTransaction()) << text;
+            EXPECT_FALSE(ui::insideWait()) << text;
+        });
+
+    QLabel line;
+    line.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&line));
+    bool waiting = false;
+    bool asked = false;
+    std::optional<ui::Answer> question;
+    std::optional<int> window;
+    const Spy painted(&line, [&](QEvent *e) {
+        if (e->type() != QEvent::Paint || !waiting || asked)
+            return;
+        asked = true;
+        EXPECT_EQ(ui::msgBox(QStringLiteral("Told in the wait.")), ui::Answer::OK);
+        question = ui::msgBox(QStringLiteral("Go on?"), ui::Buttons::YesNo | ui::Icon::Question);
+        QDialog dialog;
+        window = ui::showModal(dialog);
+    });
+    const db::LockWaitNotice notice(*here, [&](bool now) {
+        waiting = now;
+        if (now)
+            line.update();
+    });
+
+    {
+        db::Transaction unit(*here);
+        here->lockRows(kRows, {1});
+        EXPECT_EQ(ui::msgBox(QStringLiteral("Told in the unit.")), ui::Answer::OK);
+        EXPECT_TRUE(shown.isEmpty());
+        unit.commit();
+    }
+    EXPECT_EQ(shown, QStringList{"Told in the unit."});
+    std::unique_ptr<db::Transaction> holder = refusedAfterItsWait(*here, QStringLiteral("Refused."));
+    holder->commit();
+    holder.reset();
+    EXPECT_TRUE(asked) << "the line painted during the wait";
+    EXPECT_EQ(question, ui::Answer::No);
+    EXPECT_EQ(window, int(QDialog::Rejected));
+    QTest::qWait(50);
+    ui.verify();
+    EXPECT_EQ(shown, (QStringList{"Told in the unit.", "Refused.", "Told in the wait."}));
 }
 
 } // namespace

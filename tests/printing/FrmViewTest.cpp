@@ -13,11 +13,13 @@
 #include "printing/ui/frmMedSOAFooter.h"
 #include "printing/ui/frmView.h"
 #include "tests/support/ExportReading.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/printing/ViewerWindowCases.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -143,6 +145,33 @@ TEST_P(FrmViewTest, APageWithNothingToPrintSaysWhyAndOpensNoWindow)
     show("1001");
     ui_.verify();
     EXPECT_TRUE(shown);
+}
+
+// A Parts 3 and 4 page builds its claim's charges in the claim's turn;
+// while another workstation saves the claim, the page is refused in the
+// clerk's words once the wait is over, and no viewer opens, modal or not
+// (an empty one would be an unscripted window).
+TEST_P(FrmViewTest, APageRefusedWhileItsClaimIsSavedElsewhereOpensNoWindow)
+{
+    test::HeldClaim other(fresh(), QStringLiteral("1001"));
+    globals().db().setLockWait(test::kShortLockWait);
+    for (const bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "beside the window");
+        ui_.expectMessage(test::heldClaimRefusal(engine()))
+            .withTitle(QStringLiteral("MESSAGE"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        printing::showViewer(nav::Viewer::frmView,
+                             nav::ViewerInputs()
+                                 .set(QStringLiteral("WhatReport"), 8)
+                                 .set(QStringLiteral("IdNum"), QStringLiteral("1001"))
+                                 .set(QStringLiteral("UserID"), QStringLiteral("E0001")),
+                             modal);
+        ui_.verify();
+        EXPECT_FALSE(ui::isInstantiated<frmView>());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<frmView *>(window) && window->isVisible()) << "an empty viewer opened";
+    }
+    other.release();
 }
 
 TEST_P(FrmViewTest, TheVeqSiteIsOfferedAnExportOfEveryReport)

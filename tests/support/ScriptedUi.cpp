@@ -238,11 +238,7 @@ void ScriptedUi::startCalculator()
 
 ui::Answer cancellingAnswer(const ui::MessageRequest &request)
 {
-    const std::vector<ui::Answer> answers = ui::answersOf(request.style.buttons);
-    for (ui::Answer a : {ui::Answer::Cancel, ui::Answer::No})
-        if (std::find(answers.begin(), answers.end(), a) != answers.end())
-            return a;
-    return answers.empty() ? ui::Answer::OK : answers.front();
+    return ui::cancellingAnswer(request.style.buttons);
 }
 
 } // namespace cd::test
