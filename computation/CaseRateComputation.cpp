@@ -3,6 +3,7 @@
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
 #include "common/BillingLookups.h"
+#include "common/ChargeWorkRows.h"
 #include "common/ChargesStatement.h"
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
@@ -368,8 +369,11 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         if (!er)
             say(QStringLiteral("Computing Actual Charges..."));
         ClaimRecord *claim = globals().gClaim.get();
-        const bool found = claim && claim->Computation.LoadActualCharges(
-                                        IdNum, employeeCode(), er ? rules_.erActualChargesKind : rules_.actualChargesKind);
+        // Kind 2 is a visit's bill, any other an admission's.
+        const int kind = er ? rules_.erActualChargesKind : rules_.actualChargesKind;
+        if (claim)
+            buildChargesByCategory(db_, IdNum, employeeCode(), kind == 2 ? ChargesBill::Visit : ChargesBill::Admission);
+        const bool found = claim && claim->Computation.LoadActualCharges(IdNum, employeeCode());
         actualChargesFound = found;
         if (found) {
             const num::Currency actual[] = {claim->Computation.ActualRoomBoard, claim->Computation.ActualDrugs,

@@ -38,7 +38,7 @@ Form2Print form2Print(const PrintOptions &o)
 QString SaveForPrint(const SaveContext &x, EntryForm &f)
 {
     const QString key = x.idNum.trimmed();
-    saveClaimParts(x, f, Operation::Print);
+    const bool headerMade = saveClaimParts(x, f, Operation::Print);
     const QString memberType = storedMemberType(x.db, key, f.claim.cmbType);
     if (x.rules.savePlan != EntryRules::SavePlan::AllCaseRates) {
         writeIllnessCodes(x, f);
@@ -50,7 +50,7 @@ QString SaveForPrint(const SaveContext &x, EntryForm &f)
         writePatientDays(x, f);
         return memberType;
     }
-    writeHeaderCodes(x, f);
+    writeHeaderCodes(x, f, headerMade);
     x.claim.UpdateClaimUser(key, x.employeeCode);
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
     writePatientDays(x, f);

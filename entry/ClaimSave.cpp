@@ -15,6 +15,7 @@
 #include "entry/EntryError.h"
 #include "entry/EntryOpening.h"
 #include "entry/PackageAndMemberLoaders.h"
+#include "entry/SpecialTab.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
@@ -319,14 +320,17 @@ void writeCaseRates(const SaveContext &x, EntryForm &f)
             storeCaseRate(x, k, shown);
 }
 
-void writeHeaderCodes(const SaveContext &x, EntryForm &f)
+void writeHeaderCodes(const SaveContext &x, EntryForm &f, bool headerMade)
 {
     const QString key = x.idNum.trimmed();
     writeIllnessCodes(x, f);
     writeCaseRates(x, f);
-    // "Already Filed" is written when it is ticked, but a claim saved for the
-    // first time had no header to hold it then: the save keeps what it shows.
-    x.db.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, f.chkFiled ? 1 : 0});
+    // "Already Filed" is written by its box when it is ticked, but a claim
+    // saved for the first time had no header to hold it then: the save that
+    // makes the header keeps what it shows. Any later save leaves the mark
+    // as stored, another workstation's tick included.
+    if (headerMade)
+        x.db.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, f.chkFiled ? 1 : 0});
     if (pbefApplies(x.siteCode, f.claim.dtpAdm, x.pbefImplementation))
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isPBEF = ? WHERE IDNum = ?"),
                      {pbefValue(f.pbef), key});
@@ -428,7 +432,7 @@ std::vector<RecordPart> memberUpdateParts(const SaveContext &x, const EntryForm 
     return parts;
 }
 
-void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
+bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
 {
     // Dates that run backwards are never stored, whichever window saves.
     if (const std::optional<QString> refusal = datesRefusal(f.claim, x.db.serverNow().date()))
@@ -469,6 +473,7 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     }
     LoadSaveInfo(x.db, c, x.claim, x.doctor, {key, x.employeeCode}, x.rules);
     x.claim.Member.KeepStoredType = !changed.memberType;
+    const bool headerMade = !isSavedClaim(x.db, key);
     x.claim.SaveClaim();
     // The header the record just wrote; the update waits for another save
     // of it in progress and then finds that save's count.
@@ -480,14 +485,15 @@ void saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
         {x.formSaves + 1, x.employeeCode, header, x.formSaves});
     if (counted == 0)
         throw EntryError::refusal(savedMeanwhile(x.db, claimFormSaves(x.db, header)));
+    return headerMade;
 }
 
-void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
+bool saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
 {
     ClaimFields &c = f.claim;
     const QString admissionNo = c.txtPatInfo[0];
     const EntryRules &rules = x.rules;
-    saveClaimRecord(x, f, x.idNum);
+    const bool headerMade = saveClaimRecord(x, f, x.idNum);
     if (operation == Operation::Save) {
         SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
@@ -503,6 +509,7 @@ void saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
     }
     if (rules.consent)
         SaveConsentInfo(x.db, x.idNum, f.consent);
+    return headerMade;
 }
 
 namespace {
@@ -540,11 +547,8 @@ RecordPart employerPart(const QString &employerNumber, bool withContact)
 
 RecordPart otherHospitalsPart(const QString &memberNumber)
 {
-    return {QStringLiteral("Medicare.tbPHICOtherHospital"),
-            {QStringLiteral("OrderNum"), QStringLiteral("ConfinementPeriod"), QStringLiteral("HospitalName"),
-             QStringLiteral("RoomAndBoard"), QStringLiteral("Drugs"), QStringLiteral("Others"), QStringLiteral("ORFee"),
-             QStringLiteral("PhysicianFee"), QStringLiteral("SurgeonFee"), QStringLiteral("AnesFee")},
-            QStringLiteral("MemberNumber = ?"),
+    // Whole rows: a save replaces them, and a deletion drops one whole.
+    return {QStringLiteral("Medicare.tbPHICOtherHospital"), {QStringLiteral("*")}, QStringLiteral("MemberNumber = ?"),
             {memberNumber.trimmed()}};
 }
 
@@ -719,7 +723,7 @@ void SaveEntries(const SaveContext &x, EntryForm &f)
     }
     ClaimFields &c = f.claim;
     const QString key = x.idNum.trimmed();
-    saveClaimParts(x, f, Operation::Save);
+    const bool headerMade = saveClaimParts(x, f, Operation::Save);
 
     SaveFooterRemarks(x.db, key, f.txtFooter.trimmed());
     // The discharge as the transfer above left it: the one shown, or the
@@ -727,12 +731,12 @@ void SaveEntries(const SaveContext &x, EntryForm &f)
     if (modTemp::GetSwitch(x.db, QStringLiteral("4")))
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET dcrdate = ? WHERE IDNum = ?"), {c.dtpDcr, key});
     writeQualityObjective(x, f);
-    writeHeaderCodes(x, f);
+    writeHeaderCodes(x, f, headerMade);
     const NumbersStored stored = writeMemberUpdates(x, f);
     writePatientDays(x, f);
     writeTransmittalCategory(x, x.idNum, f);
     modTemp::InsertLogs(x.db, x.employeeCode, QStringLiteral("Data Entry: Updated ") + key + QStringLiteral(" Data"),
-                        QString());
+                        key);
     writePatientAudit(x, f, stored);
 }
 

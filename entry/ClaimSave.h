@@ -133,7 +133,8 @@ struct SaveContext {
 // where the save writes it), his employer's name and address (and contact
 // number, which Claim Form 1 writes), the patient's own PhilHealth number
 // and the number a stay was claimed under; and the member's confinements
-// in other hospitals, which only Claim Form 1 writes.
+// in other hospitals, which only Claim Form 1 writes (whole rows, as its save
+// replaces them and its deletion drops them).
 RecordPart memberPart(const QString &memberNumber, bool withSex);
 RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart otherHospitalsPart(const QString &memberNumber);
@@ -234,17 +235,21 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // they are stored now, when it shows the computation's or a computation
 // was saved since (which gave the claim form's own charges its shares),
 // and the form's grid shows them: a window opened before the computation's
-// last save never stores the figures it replaced.
-void saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
+// last save never stores the figures it replaced. True where the save made
+// the claim's header (the claim's first save).
+bool saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.
 // The claim record, then the claim's parts saved apart from it (diagnoses,
 // the slots saved apart, and where the window has them the special
-// considerations and the consent), in the order of the operation.
-void saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
+// considerations and the consent), in the order of the operation. True
+// where the save made the claim's header.
+bool saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
-// rates and, where it applies, the PBEF answer.
-void writeHeaderCodes(const SaveContext &context, EntryForm &form);
+// rates and, where it applies, the PBEF answer; with a header the save made
+// (`headerMade`), the "Already Filed" mark shown, which its box, writing at
+// once, could not store before. A later save writes no such mark.
+void writeHeaderCodes(const SaveContext &context, EntryForm &form, bool headerMade);
 // The case rates of the window's plan. Once a computation is saved its case
 // rates stand, with the shares it worked out for them (common/
 // ClaimCaseRates.h): the header's codes follow them and the form shows them

@@ -1,5 +1,6 @@
 #include "entry/EntryOpening.h"
 
+#include "common/ChargeWorkRows.h"
 #include "common/ClaimLookups.h"
 #include "common/Sites.h"
 #include "entry/EntryRules.h"
@@ -135,11 +136,7 @@ QString tabFocusControl(int tab)
 
 void prepareWorkRows(db::Database &db, const QString &idNum)
 {
-    const QString user = mdlMembers::GetClaimUserID(db, idNum);
-    db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {idNum, user});
-    db.call(endsInDigit(idNum) ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                               : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-            {idNum, user});
+    buildChargesByCategory(db, idNum, mdlMembers::GetClaimUserID(db, idNum));
 }
 
 } // namespace cd::entry

@@ -71,7 +71,8 @@ GridLayout diagnosisGridLayout(const EntryRules &rules, int widthTwips);
 GridLayout chargesGridLayout(int widthTwips, int actualColumnWidthTwips, const QString &idNum);
 
 // The claim's work rows on the server, which its charges are read from:
-// the charges prepared under the claim's computation user, by its kind.
+// the charges prepared under the claim's computation user, by its kind, in
+// the claim's turn (buildChargesByCategory, common/ChargeWorkRows.h).
 void prepareWorkRows(db::Database &db, const QString &idNum);
 
 // The days of confinement: a box empty but for trailing blanks is invalid

@@ -127,6 +127,14 @@ RecordPart relationshipPart(const QString &idNum)
             QStringLiteral("IDNum = ?"), {idNum.trimmed()}};
 }
 
+std::vector<RecordPart> form1RowsDeleted(const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    const QString byKey = QStringLiteral("IDNum = ?");
+    return {{QStringLiteral("Medicare.tbMedForm1"), {QStringLiteral("*")}, byKey, {key}},
+            {QStringLiteral("Medicare.tbMedRelationship"), {QStringLiteral("*")}, byKey, {key}}};
+}
+
 namespace {
 
 // Claim Form 1 writes the member's sex, his other hospitals and his
@@ -270,19 +278,16 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
     if (rs.isEmpty())
         return;
     setMemNumber(rs.text(QStringLiteral("MemberNumber")));
+    memberShown_ = txtMemNumber;
     const QDateTime birth = rs.dateTime(QStringLiteral("BirthDate"));
     dtpBday = birth.isValid() ? birth.date() : today();
     birthFilled_ = birth.isValid() ? QDate() : dtpBday;
-    const QString type = rs.text(QStringLiteral("MemberType")).trimmed();
-    if (!type.isEmpty()) {
-        // A position outside the list shows no type, so that the clerk
-        // chooses one rather than saving the first in its place.
-        bool whole = false;
-        const int position = type.toInt(&whole);
-        cmbType.choose(whole ? position - 1 : -1);
-    } else {
-        LoadMemberInfo();
-    }
+    // A member stored without a type, or with a position outside the list,
+    // shows none, as stored: never the list's first in its place, which a
+    // plain save would write.
+    bool whole = false;
+    const int position = rs.text(QStringLiteral("MemberType")).trimmed().toInt(&whole);
+    cmbType.choose(whole ? position - 1 : -1);
     txtMember[12] = rs.text(QStringLiteral("LastName"));
     txtMember[5] = rs.text(QStringLiteral("FirstName"));
     txtMember[8] = rs.text(QStringLiteral("MiddleName"));
@@ -341,6 +346,7 @@ void Form1Entry::showAdmittingType(const AdmittingType &type)
 void Form1Entry::ClearEntryFields()
 {
     setMemNumber(QString());
+    memberShown_.clear();
     dtpBday = today();
     for (int i : {12, 5, 8, 11, 10})
         txtMember[static_cast<size_t>(i)].clear();
@@ -380,10 +386,14 @@ void Form1Entry::noteClaim()
 {
     const Globals &g = globals();
     mark_ = RecordMark();
+    deleted_ = RecordMark();
     typeMark_ = RecordMark();
     if (g.gForm1Key.isEmpty())
         return;
     mark_ = form1Mark(shared(), g.gForm1IdNum, g.settings.EnablePFPHICValidCF1);
+    deleted_ = RecordMark::ofClaim(g.gForm1IdNum);
+    for (RecordPart &part : form1RowsDeleted(g.gForm1IdNum))
+        deleted_.note(shared(), std::move(part));
     typeMark_ = admittingTypeMark(shared(), g.gForm1IdNum);
 }
 
@@ -544,14 +554,19 @@ void Form1Entry::cmdMemberList_Click()
         return;
     }
     noteMember(chosen);
-    if (globals().gClaim->Member.LoadMember(chosen))
+    if (globals().gClaim->Member.LoadMember(chosen)) {
         fillMember();
+        memberShown_ = txtMemNumber;
+    }
     lookedUp();
 }
 
 void Form1Entry::memberNumberEntered()
 {
     noteMember(txtMemNumber);
+    // Found or not, the number is the member shown: a number of no stored
+    // member is a new one, with what the boxes hold.
+    memberShown_ = txtMemNumber;
     if (globals().gClaim->Member.LoadMember(txtMemNumber)) {
         fillMember();
         focus = QStringLiteral("txtEmplrNumber");
@@ -607,24 +622,10 @@ void Form1Entry::medTypePicked(const QString &code, const QString &description)
 {
     if (code.trimmed().isEmpty())
         return;
-    const QString shownCode = txtMedCode;
-    const QString shownDescription = txtMedDescription;
+    const AdmittingType before{txtMedCode, txtMedDescription};
     setMedCode(code);
     txtMedDescription = description;
-    try {
-        cmdUpdateMedicare_Click();
-    } catch (...) {
-        // Not stored: the boxes show the type the claim holds, else the
-        // one they showed before the pick. The type shown then is the one
-        // the next Update is measured against.
-        try {
-            showAdmittingType(storedAdmittingType(shared(), txtPatInfo[0].trimmed(), typeMark_));
-        } catch (const std::exception &) {
-            txtMedCode = shownCode;
-            txtMedDescription = shownDescription;
-        }
-        throw;
-    }
+    updateAdmittingType(true, before);
 }
 
 bool Form1Entry::medCodeEntered()
@@ -793,6 +794,20 @@ bool Form1Entry::SaveForm1()
                    QStringLiteral("MESSAGE"));
         return false;
     }
+    // A number typed without its look-up names a member the boxes do not
+    // show: looked up now, as Enter would, so that the save is measured
+    // against him and never writes the member shown before over his row.
+    // The other hospitals the grid shows were read for the number as it was
+    // typed, and the clerk's rows among them stay.
+    if (txtMemNumber.trimmed() != memberShown_.trimmed()) {
+        const QString focusBefore = focus;
+        const QString typed = txtMemNumber;
+        const OtherHospitalGrid rows = geList;
+        memberNumberEntered();
+        if (txtMemNumber == typed)
+            geList = rows;
+        focus = focusBefore;
+    }
     // The records keep an employer's name, address and contact number by
     // its number: without one they would be dropped while the form says
     // saved.
@@ -827,8 +842,9 @@ bool Form1Entry::SaveForm1()
     const db::Recordset stored = db.query(
         QStringLiteral("SELECT MemberType, BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member});
     // A type the clerk left as shown keeps the one stored, which another
-    // window's save may have changed since this one loaded it.
-    QString type = QString::number(cmbType.listIndex + 1);
+    // window's save may have changed since this one loaded it; none shown
+    // writes none (a member stored without one keeps none).
+    QString type = cmbType.listIndex >= 0 ? QString::number(cmbType.listIndex + 1) : QString();
     if (cmbType.listIndex == typeShown_ && !stored.isEmpty()) {
         const QString storedType = stored.text(QStringLiteral("MemberType")).trimmed();
         if (!storedType.isEmpty())
@@ -871,7 +887,9 @@ bool Form1Entry::SaveForm1()
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
                                          QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
                                          version);
+    RecordMark deletedNow = deleted_.readAgain(db);
     mark_.commit(db, save);
+    deleted_ = std::move(deletedNow);
     typeShown_ = cmbType.listIndex;
     contactShown_ = txtEmpContactNum;
     employerFilled();
@@ -903,21 +921,45 @@ void Form1Entry::btnRefresh_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    // In the claim's turn, measured against the rows the window read: a
-    // save of them since refuses the deletion, which would drop what the
-    // clerk never saw.
-    mark_.save(shared(),
-               [this] { shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()}); });
+    // In the claim's turn, measured against the rows the window read and
+    // the whole rows it deletes: a save of them since (a cancellation of the
+    // form included) refuses the deletion, which would drop what the clerk
+    // never saw.
+    mark_.save(shared(), [this] {
+        deleted_.ensureUnchanged(shared());
+        shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
+    });
     closeRequested = true;
 }
 
 void Form1Entry::cmdUpdateMedicare_Click()
 {
+    updateAdmittingType(false, {txtMedCode, txtMedDescription});
+}
+
+void Form1Entry::updateAdmittingType(bool picked, const AdmittingType &before)
+{
     if (txtPatInfo[0].isEmpty())
         return;
-    // Measured against the type the window read (as it opened, or as its
-    // own last Update wrote it): another save's type since refuses it.
-    storeAdmittingType(shared(), txtPatInfo[0], txtMedCode, typeMark_);
+    try {
+        // Measured against the type the window read (as it opened, or as
+        // its own last Update wrote it): another save's type since refuses it.
+        storeAdmittingType(shared(), txtPatInfo[0], txtMedCode, typeMark_);
+    } catch (const std::exception &e) {
+        // Not stored: where another save's type refused it, or a pick
+        // failed, the boxes show the type the claim holds (else the one
+        // they showed), and that is what the next Update is measured
+        // against. A code typed and refused for itself stays to be mended;
+        // a pick shows what it showed before.
+        if (picked || dynamic_cast<const RecordChanged *>(&e)) {
+            try {
+                showAdmittingType(storedAdmittingType(shared(), txtPatInfo[0].trimmed(), typeMark_));
+            } catch (const std::exception &) {
+                showAdmittingType(before);
+            }
+        }
+        throw;
+    }
     ui::msgBox(kMembershipUpdated, ui::Icon::Information, QStringLiteral("MESSAGE"));
     LoadAdmMedicareType();
 }

@@ -29,6 +29,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace cd::entry {
 
@@ -70,6 +71,11 @@ QString relationshipCode(int optRelative);
 // saves write too, all but the other hospitals.
 RecordPart form1Part(const QString &idNum, bool attendingDoctor);
 RecordPart relationshipPart(const QString &idNum);
+// The rows Refresh deletes, every column of them: the claim's form (its
+// cancellation, who received it and when included) and the relationship.
+// A deletion drops the whole row, so a change of any column since the
+// window read it refuses it.
+std::vector<RecordPart> form1RowsDeleted(const QString &idNum);
 // The mark of the window opening the claim of the key, taken before it
 // reads anything of the claim: its form (with the attending doctor where the
 // save writes him) and relationship, the patient's numbers, the member it
@@ -218,23 +224,28 @@ public:
     // which it could store nowhere). A failing statement throws and leaves
     // nothing written. So does a save, since the window read them, of the
     // rows it writes (form1Mark; an entry window's save of the member):
-    // RecordChanged, the window keeping what the clerk typed. The
-    // membership type is written where the clerk changed it; else the
-    // member's stored type stays (a member without one takes the type
-    // shown). The employer's name, address and contact number are written
+    // RecordChanged, the window keeping what the clerk typed. A member
+    // number typed without its look-up (Enter) is looked up first, as Enter
+    // does, so that the save is measured against that member and writes
+    // what the window then shows of him; a number of no stored member is a
+    // new one. The membership type is written where the clerk changed it;
+    // else the member's stored type stays, none included. The employer's
+    // name, address and contact number are written
     // only where the clerk changed the ones shown as the records held them;
     // the member's and employer's rows take only what differs from them.
     bool SaveForm1();
     void checkMemberData();
     // Deletes the claim's form and relationship, approved and confirmed,
     // and closes; measured as the save is against the rows the window
-    // read, a save of them since refuses it (RecordChanged, nothing
-    // deleted, the window as it was).
+    // read, and against the whole rows it deletes (form1RowsDeleted): a
+    // save of them since, a cancellation of the form included, refuses it
+    // (RecordChanged, nothing deleted, the window as it was).
     void btnRefresh_Click();
     // Stores the admitting membership type typed, measured against the one
     // the window read (admittingTypeMark): a type another save stored since
-    // refuses it (RecordChanged); one that goes through is the type the
-    // window's next Update is measured against.
+    // refuses it (RecordChanged), and the boxes then show the type stored,
+    // which the next Update is measured against; one that goes through is
+    // the type the window's next Update is measured against.
     void cmdUpdateMedicare_Click();
     void cmdClose_Click();
     void cmdCancel_Click();
@@ -282,9 +293,20 @@ private:
     // rows of a member or employer a look-up shows), moved on by each save
     // that goes through.
     RecordMark mark_;
+    // The whole rows Refresh deletes as the window read them, moved on by
+    // each save that goes through.
+    RecordMark deleted_;
+    // The member number the window shows a member of: the claim's as
+    // loaded, or the one a look-up last ran for. A number typed since is
+    // looked up before a save.
+    QString memberShown_;
     // The admitting membership type as the window read it, moved on by each
-    // Update that goes through and by the type a refused pick shows.
+    // Update that goes through and by the type a refused Update shows.
     RecordMark typeMark_;
+    // Update's store of the type the boxes show; where another save's type
+    // refuses it, the boxes show the type stored, and so where a pick
+    // failed otherwise (else `before`, the type shown before the pick).
+    void updateAdmittingType(bool picked, const AdmittingType &before);
     // Both marks of the claim the window is about to read (none without one).
     void noteClaim();
     // Notes a member's rows (his employer's and other hospitals with them),

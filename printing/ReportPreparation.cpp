@@ -1,13 +1,12 @@
 #include "printing/ReportPreparation.h"
 
 #include "common/AmountLookups.h"
+#include "common/ChargeWorkRows.h"
 #include "common/ClaimLookups.h"
 #include "common/ConfinementDates.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
-#include "common/SaveTurns.h"
 #include "common/Sites.h"
-#include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/report/ReportError.h"
@@ -200,12 +199,7 @@ Params claimPartParams(bool oldForm)
 
 void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user)
 {
-    ClaimUnit unit(db, claim);
-    db.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {claim, user});
-    db.call(classifyClaimKey(claim.trimmed()) == ClaimKind::Admission ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
-                                                                     : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
-            {claim, user});
-    unit.commit();
+    cd::buildChargesByCategory(db, claim, user);
 }
 
 void buildChargesByCategory(ViewerLoad &load)

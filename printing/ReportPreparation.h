@@ -48,9 +48,10 @@ ValueFn columnValue(const QString &name);
 // and 4 page reads by the claim and the user (Medic_CreateTempTable, then
 // Medic_AutoComputeCharges for an admission, Medic_AutoComputeChargesOP for
 // any other key): emptied and built again from the claim's bill as it is
-// now, in one unit of its own. It takes the claim's turn, as the clerks who
-// print a claim may read one user's rows (the computation's): two prints at
-// once build them in turn, not twice over.
+// now, in one unit of its own that takes the claim's turn, as every build of
+// those rows does (common/ChargeWorkRows.h): the clerks who print a claim
+// may read one user's rows (the computation's), and two prints at once
+// build them in turn, not twice over.
 void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user);
 // The same for the claim and the user the page is given (the inputs IdNum
 // and UserID), before it reads them: a page never prints the rows another

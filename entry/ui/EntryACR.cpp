@@ -962,11 +962,7 @@ std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
         chkprintTrackingNumberForm2->hide();
     };
     steps[QStringLiteral("claimUser")] = [&db = g.db(), key] { mdlMembers::GetClaimUserID(db, key); };
-    steps[QStringLiteral("workRows")] = [&db = g.db(), key] {
-        db::Transaction unit(db);
-        prepareWorkRows(db, key);
-        unit.commit();
-    };
+    steps[QStringLiteral("workRows")] = [&db = g.db(), key] { prepareWorkRows(db, key); };
     steps[QStringLiteral("caseRateCodes")] = [&db = g.db(), key, this] {
         step([&](EntryForm &f) { GetICDRVSInfo(db, key, f.txtICDFirst, f.txtICDSecond); });
     };

@@ -512,11 +512,21 @@ void ClaimRecord::SaveClaim()
     }
 
     if (!pin.isEmpty()) {
-        QStringList columns = {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
-                               QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
-                               QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum")};
-        db::Params values = {memberType, Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
-                             Member.Barangay, Member.ZipCode, Member.Province, employer};
+        QStringList columns = {QStringLiteral("LastName"),   QStringLiteral("FirstName"), QStringLiteral("MiddleName"),
+                               QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"),
+                               QStringLiteral("Province"),    QStringLiteral("EmployerNum")};
+        db::Params values = {Member.LastName, Member.FirstName, Member.MiddleName, Member.Street,
+                             Member.Barangay, Member.ZipCode,   Member.Province,   employer};
+        // A type the clerk left as shown is the claim's, not a change of the
+        // member's: his stored one stays, none included. The clerk's own
+        // choice, or a member not stored yet, takes the claim's.
+        const bool memberStored =
+            !d.query(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {pin})
+                 .isEmpty();
+        if (!Member.KeepStoredType || !memberStored) {
+            columns << QStringLiteral("MemberType");
+            values.push_back(memberType);
+        }
         // No birth date given is none written: the member's stored one stays.
         if (Member.BirthDate.isValid()) {
             columns << QStringLiteral("BirthDate");
@@ -768,13 +778,10 @@ bool ClaimRecord::ComputationObject::Load(const QString &idNum, const QString &u
     return true;
 }
 
-bool ClaimRecord::ComputationObject::LoadActualCharges(const QString &idNum, const QString &userId, int kind)
+bool ClaimRecord::ComputationObject::LoadActualCharges(const QString &idNum, const QString &userId)
 {
     db::Database &db = owner_.db();
     ActualRoomBoard = ActualDrugs = ActualOthers = ActualOR = num::Currency();
-    db.call(QStringLiteral("Medic_CreateTempTable"), {idNum, userId});
-    db.call(kind == 2 ? QStringLiteral("Medic_AutoComputeChargesOP") : QStringLiteral("Medic_AutoComputeCharges"),
-            {idNum, userId});
     const db::Recordset rs = db.query(QStringLiteral("SELECT Position, SUM(Amount) AS Amount FROM "
                                                      "Medicare.Medic_ChargesByCategory WHERE IDNum = ? AND UserID = ? "
                                                      "GROUP BY Position"),

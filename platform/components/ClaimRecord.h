@@ -173,10 +173,11 @@ public:
         QString Province;
         QDate BirthDate;
         QString MemberType; // position in the membership type list, "0" none
-        // The claim's stored type stays, and is the member's too: the clerk
-        // did not change it, and the claim's computation saves it as well. A
-        // claim without a stored type takes its computation's, else
-        // MemberType.
+        // The claim's stored type stays: the clerk did not change it, and
+        // the claim's computation saves it as well. A claim without a stored
+        // type takes its computation's, else MemberType. The member's stored
+        // type stays too (none included); a member not stored yet takes the
+        // claim's.
         bool KeepStoredType = false;
         // The member's full name as the lists show it.
         QString MemberName() const { return listName(LastName, FirstName, MiddleName); }
@@ -386,10 +387,12 @@ public:
         // Reads the claim's saved computation; false when it has none.
         // Patient type 1 in-patient, 2 out-patient.
         bool Load(const QString &idNum, const QString &userId, int patientType);
-        // The hospital's actual charges of the claim by category, from its
-        // bill (kind 1 an admission's, 2 a visit's), through the user's
-        // charge work rows; false (all zero) when the bill has no charge.
-        bool LoadActualCharges(const QString &idNum, const QString &userId, int kind);
+        // The hospital's actual charges of the claim by category, read from
+        // the user's charge work rows, which the caller builds first from
+        // the bill in the claim's turn (buildChargesByCategory,
+        // common/ChargeWorkRows.h); false (all zero) when they hold no
+        // charge.
+        bool LoadActualCharges(const QString &idNum, const QString &userId);
 
         QString IDNum;
         QString UserID;

@@ -1,8 +1,9 @@
 // Every write of a claim's computation windows besides the save, while
 // another workstation holds the claim: Recompute, the review's clearing as
-// it opens, the distribution, the manual allocation and the allowed
-// quantities each wait in the claim's turn (the wait is told, then the
-// refusal) and write nothing. On both engines.
+// it opens, the actual charges it builds as it opens, the distribution, the
+// manual allocation and the allowed quantities each wait in the claim's
+// turn (the wait is told, then the refusal) and write nothing. On both
+// engines.
 #include "computation/ManualComputation.h"
 #include "computation/OverMedication.h"
 #include "computation/PhicDistribution.h"
@@ -31,6 +32,9 @@ protected:
                                     "isCompensable, isDistribute, PHICAmount) VALUES ('1001', 'X', 'DR', '2', 0, 0, 0)"));
         db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, Code, "
                                     "LocationID, Quantity, amount) VALUES ('1001', 'E001', 'DR', 'X', '', 1, 3000)"));
+        // The charges a print built earlier for the clerk.
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_ChargesByCategory (IDNum, UserID, Position, Amount) "
+                                    "VALUES ('1001', 'E001', 'A', 100)"));
     }
     // Every row of the claim in the tables these windows write.
     QStringList claimRows()
@@ -40,7 +44,8 @@ protected:
                                {"Medicare.Medic_Compensable", "IDNum"},
                                {"Medicare.Medic_DumpCompensable", "IDNum"},
                                {"Medicare.tbMedSOA", "IDNum"},
-                               {"Medicare.tbMedLogs", "IDNum"}},
+                               {"Medicare.tbMedLogs", "IDNum"},
+                               {"Medicare.Medic_ChargesByCategory", "IDNum"}},
                               "1001", QString());
     }
     // The computation window, its status said as a wait notice tells.
@@ -77,6 +82,17 @@ TEST_P(ClaimTurn, EveryWriteOfTheComputationWindowsWaitsInTheClaimsTurn)
              std::shared_ptr<computation::CaseRateComputation> w = window();
              w->chkRecompute = true;
              return [w] { w->cmdSlashing_Click(); };
+         }},
+        // A print of the claim building them at once would find them built
+        // twice over.
+        {"the actual charges built as the window opens",
+         [this] {
+             std::shared_ptr<computation::CaseRateComputation> w = window();
+             return [w] {
+                 for (const auto &step : w->loadSteps())
+                     if (step.name == QLatin1String("actual charges"))
+                         step.run();
+             };
          }},
         {"the distribution's save",
          [&program] {

@@ -5,6 +5,7 @@
 // purge, the computation windows' split and cataract answer, the entry
 // windows' doctor placement).
 #include "common/AmountLookups.h"
+#include "common/ChargeWorkRows.h"
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "computation/Split.h"
@@ -181,7 +182,9 @@ TEST_P(DemoRulesTest, EachCaseRateIsSplitAsItsWindowSplitsIt)
             share = package->hospital;
             ++newPackages;
         }
-        ASSERT_TRUE(claim.Computation.LoadActualCharges(key, QStringLiteral("DEMOTEST"), rules.actualChargesKind));
+        buildChargesByCategory(db(), key, QStringLiteral("DEMOTEST"),
+                               rules.actualChargesKind == 2 ? ChargesBill::Visit : ChargesBill::Admission);
+        ASSERT_TRUE(claim.Computation.LoadActualCharges(key, QStringLiteral("DEMOTEST")));
         const Currency actual[] = {claim.Computation.ActualRoomBoard, claim.Computation.ActualDrugs,
                                    claim.Computation.ActualOthers, claim.Computation.ActualOR};
         const int rows = static_cast<int>(rules.chargeRows.size());

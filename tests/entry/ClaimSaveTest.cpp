@@ -181,7 +181,9 @@ TEST_P(ClaimSave, TheStatementsCodesLogAndAuditTexts)
     EXPECT_EQ(ears.text(2), QStringLiteral("X"));
     EXPECT_EQ(column(QStringLiteral("SELECT remarks || '|' || IDNum || '|' || userid FROM Medicare.tbMedLogs "
                                     "ORDER BY remarks")),
-              (QStringList{"Data Entry: Updated 1001 Data||E001", "Data Entry: Updated 1001Update AdmDiagnosis: FEVER'S|1001|E001"}));
+              (QStringList{"Data Entry: Updated 1001 Data|1001|E001",
+                           "Data Entry: Updated 1001Update AdmDiagnosis: FEVER'S|1001|E001"}))
+        << "each row tied to its claim";
     EXPECT_EQ(column(QStringLiteral("SELECT Hospnum || '|' || IDNum || '|' || UserID || '|' || Remarks || '|' || "
                                     "Module || '|' || Version FROM Patient_Data.tbAdmPatientInfoUpdate ORDER BY Remarks")),
               (QStringList{"H1|1001|E001|Update AdmDiagnosis: FEVER'S|PhilHealth|6.1.163",
@@ -781,8 +783,10 @@ TEST_P(WindowLeftOpen, AWindowLeftOpenKeepsAComputationSavedSince)
                 if (op.window == EntryWindow::AllCaseRates) {
                     EXPECT_EQ(f.txtICDFirst, caseRate.section(u'|', 2, 2));
                 }
+                // The claim's type, then the member's, which only the
+                // clerk's change of the type writes.
                 const QString type = c.change == Change::MemberType ? QStringLiteral("3|3")
-                                     : meanwhile                    ? QStringLiteral("2|2")
+                                     : meanwhile                    ? QStringLiteral("2|1")
                                                                     : QStringLiteral("1|1");
                 EXPECT_EQ(parts(), QStringList{caseRate + u'|' + type});
             }
@@ -809,10 +813,11 @@ TEST_P(WindowLeftOpen, TheWindowsOwnSaveIsWhatItKnows)
     EXPECT_EQ(parts(), QStringList{"31|1|J18.9|10500|J18.9|3|3"});
     computationSaved(*other, "77", "A09", 4200, "2");
     print();
-    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"}) << "the computation's case rate and type stay";
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|3"})
+        << "the computation's case rate and type stay, and the member's type the window's print gave him";
     f.claim.cmbType.choose(0);
     EXPECT_THROW(print(), EntryError);
-    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"});
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|3"});
 }
 
 // Before any computation is saved, the case rate the clerk chooses is the
@@ -912,7 +917,8 @@ TEST_P(WindowLeftOpen, AChosenCaseRateKeepsACodeOfItsPackage)
 // The print's activity row names the membership type the claim form holds
 // after the print's save: the stored one where the clerk left the type as
 // the window opened (the computation's, saved since), his where he changed
-// it; none for a claim whose computation stored none.
+// it; none for a claim whose computation stored none. The member takes only
+// the clerk's.
 TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
 {
     const std::unique_ptr<db::Database> other = fresh().openAnother();
@@ -938,8 +944,11 @@ TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
         EXPECT_EQ(column(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE remarks LIKE '%PHICType%'")),
                   QStringList{QStringLiteral("Data Entry: Updated 1001Update AdmPHICType: SSS, Update PHICType: ") +
                               QString::fromLatin1(k.written)});
-        EXPECT_EQ(parts().value(0).section(u'|', 5), QStringLiteral("%1|%1").arg(f.claim.cmbType.list.indexOf(
-                                                                    QString::fromLatin1(k.written)) + 1));
+        // The member keeps his stored type (the first) but where the clerk
+        // chose one.
+        const int written = static_cast<int>(f.claim.cmbType.list.indexOf(QString::fromLatin1(k.written))) + 1;
+        EXPECT_EQ(parts().value(0).section(u'|', 5),
+                  QStringLiteral("%1|%2").arg(written).arg(k.chosen >= 0 ? written : 1));
     }
 }
 
@@ -1143,7 +1152,8 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForAndItsChargesStored)
     }
     computation.join();
     EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, {1728.40, 3765.56, 1806.04, 0}));
-    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|2"}) << "the computation's case rate and type";
+    EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|1"})
+        << "the computation's case rate and type, the member's type as stored";
 }
 
 // Two workstations at once at WQT: the computation's save holds the

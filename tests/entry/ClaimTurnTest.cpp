@@ -1,9 +1,11 @@
 // The entry windows' writes of a claim outside their saves, while another
 // workstation holds the claim: the filed mark, the tracking number the
-// insurer answered, the maternity record and the admitting membership type
-// (on the admission's or the visit's row) each wait in the claim's turn
-// (the wait is told, then the refusal) and write nothing; a direct
-// filing's turn is its header's. On both engines.
+// insurer answered, the maternity record, the admitting membership type
+// (on the admission's or the visit's row) and the charges' work rows the
+// window builds as it opens each wait in the claim's turn (the wait is
+// told, then the refusal) and write nothing; a direct filing's turn is its
+// header's. On both engines.
+#include "entry/EntryOpening.h"
 #include "entry/Maternity.h"
 #include "entry/MemberTab.h"
 #include "entry/OnlineCheck.h"
@@ -32,12 +34,19 @@ TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
     visit(db(), QStringLiteral("2001B"), QStringLiteral("H3"), "2024-03-02 09:00", "2024-03-02 15:00");
     db().execute(QStringLiteral("INSERT INTO Medicare.tbAdmPHICtable (PHICCode, PHICDescription) VALUES "
                                 "('GSIS', 'Government employee')"));
+    // The computation's clerk, and the charges a print built earlier for him.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'E1'), "
+                                "('2001B', 'E1')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_ChargesByCategory (IDNum, UserID, Position, Amount) "
+                                "VALUES ('1001', 'E1', 'A', 100), ('2001B', 'E1', 'C', 40)"));
     const auto rows = [this] {
         return rowTexts(db(), QStringLiteral("SELECT IDNum, isFiled, TrackingNumber FROM Medicare.tbMedPatient "
                                              "ORDER BY IDNum")) +
                rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedMaternity")) +
                rowTexts(db(), QStringLiteral("SELECT IDNum, Kelmundo FROM Patient_Data.tbPatient")) +
-               rowTexts(db(), QStringLiteral("SELECT IDNum, Kelmundo FROM Patient_Data.tbOutPatient"));
+               rowTexts(db(), QStringLiteral("SELECT IDNum, Kelmundo FROM Patient_Data.tbOutPatient")) +
+               rowTexts(db(), QStringLiteral("SELECT IDNum, UserID, Position, Amount FROM "
+                                             "Medicare.Medic_ChargesByCategory ORDER BY IDNum"));
     };
     db::Database &d = db();
     const struct {
@@ -58,6 +67,12 @@ TEST_P(EntryClaimTurn, TheWritesBesideTheSaveWaitInTheClaimsTurn)
          [&] { entry::storeAdmittingType(d, QStringLiteral("1001"), QStringLiteral("GSIS")); }},
         {"the admitting membership type of a visit", "2001B",
          [&] { entry::storeAdmittingType(d, QStringLiteral("2001B"), QStringLiteral("GSIS")); }},
+        // A print of the claim building them at once would find them built
+        // twice over.
+        {"the charges' work rows of the window's opening", "1001",
+         [&] { entry::prepareWorkRows(d, QStringLiteral("1001")); }},
+        {"the charges' work rows of a visit's window", "2001B",
+         [&] { entry::prepareWorkRows(d, QStringLiteral("2001B")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

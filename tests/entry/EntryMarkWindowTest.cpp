@@ -13,6 +13,7 @@
 #include "entry/ui/EntryACR.h"
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/StoredRows.h"
 
@@ -344,6 +345,41 @@ TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger
         EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember WHERE MemberNumber = "
                                        "'190501234567'")),
                   QVariant(QStringLiteral("THEIRS")));
+        ui::unloadAll();
+    }
+}
+
+// The clerk types another member's number into the member number box
+// without Enter and clicks Save: leaving the box looks the number up first,
+// so the save writes that member as the window then shows him, and neither
+// his row nor the one of the member shown before takes the other's names,
+// birth date, sex, address or employer.
+TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsLookedUpBeforeTheSave)
+{
+    const auto member = [this](const char *number) {
+        return rowTexts(db(), QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate, MemberSex, "
+                                             "HouseStreet, Barangay, ZipCode, Province, EmployerNum FROM "
+                                             "Medicare.tbMedMember WHERE MemberNumber = ?"),
+                        {QString::fromLatin1(number)});
+    };
+    int n = 0;
+    for (const Column column : kEveryColumn) {
+        SCOPED_TRACE(columnName(column));
+        const QString key = QString::number(1001 + n++);
+        admitted(key);
+        const QStringList shownBefore = member("190501234567");
+        const QStringList typedBefore = member("190509999999");
+        ClaimEntryWindow &w = open(column, key);
+        ASSERT_EQ(w.txtMemNumber->text(), QStringLiteral("190501234567"));
+        w.txtMemNumber->setFocus();
+        retype(w.txtMemNumber, QStringLiteral("190509999999"));
+        QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
+        ui.verify();
+        ASSERT_FALSE(isOpen(column)) << "saved";
+        EXPECT_EQ(of(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), key),
+                  QVariant(QStringLiteral("190509999999")));
+        EXPECT_EQ(member("190509999999"), typedBefore) << "the member typed as stored";
+        EXPECT_EQ(member("190501234567"), shownBefore) << "the member shown before as stored";
         ui::unloadAll();
     }
 }

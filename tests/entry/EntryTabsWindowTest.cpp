@@ -960,6 +960,43 @@ TEST_P(EntryTabs, TheFiledFlagIsWrittenAtOnceAndKeptByTheSave)
     EXPECT_EQ(header("isFiled", "1002").toInt(), 1);
 }
 
+// A window left open while another workstation ticked or cleared the filed
+// mark: the box wrote it there at once, so this window's Save and the save
+// before its print leave it as stored, whatever this window shows.
+TEST_P(EntryTabs, ASaveLeavesTheFiledMarkAsAnotherWorkstationStoredIt)
+{
+    OtherWorkstation other(fresh());
+    enum class Path { Save, Print };
+    int n = 0;
+    for (const Path path : {Path::Save, Path::Print}) {
+        for (const int theirs : {1, 0}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2 there")
+                             .arg(path == Path::Save ? QStringLiteral("Save") : QStringLiteral("Print"),
+                                  theirs ? QStringLiteral("ticked") : QStringLiteral("cleared"))
+                             .toStdString());
+            const QString key = QString::number(1001 + n++);
+            admission(key);
+            savedHeader(key);
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ?, MemberNumber = '190501234567' "
+                                        "WHERE IDNum = ?"),
+                         {1 - theirs, key});
+            frmEntryACR &w = opened(key);
+            ASSERT_EQ(w.chkFiled->isChecked(), theirs == 0);
+            other.save(QStringLiteral("UPDATE Medicare.tbMedPatient SET isFiled = ? WHERE IDNum = ?"), {theirs, key});
+            w.txtPatInfo[2]->setText(QStringLiteral("MINE"));
+            if (path == Path::Save)
+                w.cmdSave_Click();
+            else
+                w.cmdPrint_Click();
+            ui.verify();
+            EXPECT_EQ(header("LastName", key.toLatin1().constData()).toString(), QStringLiteral("MINE")) << "saved";
+            EXPECT_EQ(header("isFiled", key.toLatin1().constData()).toInt(), theirs) << "the mark as stored there";
+            navigator.take();
+            ui::unloadAll();
+        }
+    }
+}
+
 // A refused click of the filed mark (the claim saved at another
 // workstation past the wait, an error) leaves the box as the claim holds
 // it, and the next click saves.

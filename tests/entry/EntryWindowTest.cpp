@@ -333,8 +333,10 @@ TEST_P(EntryWindow, ASavedClaimComesBackInTheWindow)
         ui.verify();
         EXPECT_FALSE(ui::isInstantiated<frmEntryACR>());
     }
-    EXPECT_EQ(value(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE IDNum = ''")),
-              QVariant(QStringLiteral("Data Entry: Updated 1001 Data")));
+    EXPECT_EQ(value(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE IDNum = '1001' "
+                                   "AND remarks LIKE '% Data'")),
+              QVariant(QStringLiteral("Data Entry: Updated 1001 Data")))
+        << "tied to its claim";
     frmEntryACR &w = opened(QStringLiteral("1001"));
     EXPECT_EQ(w.txtPatInfo[8]->text(), QStringLiteral("JUANITO"));
     EXPECT_TRUE(named<QRadioButton>(w, QStringLiteral("optCase(2)"))->isChecked());

@@ -1,9 +1,11 @@
 // Claim Form 1's Refresh and its admitting type's Update at a window left
 // open while another workstation saved, on both engines: each is measured
-// against what the window read of the rows it deletes or writes. Where
-// another save changed them since, it is refused in words, writes nothing
-// and leaves the window as it was; a save of other rows lets it through.
-// The window's own Update and Save are no refusal of its next commands.
+// against what the window read of the rows it deletes or writes, Refresh
+// against every column of the rows it deletes. Where another save changed
+// them since, it is refused in words, writes nothing and leaves the window
+// as it was (an Update refused so shows the type stored, which the next
+// Update is measured against); a save of other rows lets it through. The
+// window's own Update and Save are no refusal of its next commands.
 #include "coding/ui/MedType.h"
 #include "entry/ui/Form1Entry.h"
 #include "platform/ui/Controls.h"
@@ -14,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <functional>
 
 using namespace cd;
@@ -126,7 +129,12 @@ TEST_P(Form1Commands, RefreshAndUpdateAreRefusedWhereTheirRowsChangedSinceTheWin
             EXPECT_EQ(storedChanges(theirs, storedRows(db())), QStringList());
             EXPECT_TRUE(w.isVisible());
             if (c.command == Update) {
-                EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("IM")) << "what the clerk typed stays";
+                EXPECT_EQ(w.txtMedCode->text(), QStringLiteral("IP")) << "the type stored shown";
+                EXPECT_EQ(w.txtMedDescription->text(), QStringLiteral("INDIGENT PROGRAM"));
+                // Measured from then on against the type shown.
+                update(w, QStringLiteral("IM"));
+                ui.verify();
+                EXPECT_EQ(admittingType(), QStringLiteral("IM"));
             }
         } else if (c.command == Refresh) {
             EXPECT_FALSE(w.isVisible());
@@ -138,6 +146,82 @@ TEST_P(Form1Commands, RefreshAndUpdateAreRefusedWhereTheirRowsChangedSinceTheWin
         }
         ui::unloadAll();
     }
+}
+
+// Refresh deletes the claim's form and relationship whole: a change of any
+// column of the form since the window read it (its cancellation at the
+// follow-up, its uncancellation, who received it and when) refuses it in
+// words, and the form stays as the other save left it. The form's Save,
+// which writes none of those columns, goes through over the same change and
+// leaves it as it is.
+TEST_P(Form1Commands, RefreshIsMeasuredAgainstEveryColumnOfTheRowsItDeletes)
+{
+    OtherWorkstation other(fresh(), QStringLiteral("E007"));
+    const QDateTime day = on(2024, 3, 8, 9, 15);
+    const struct {
+        const char *column;
+        QVariant theirs;
+    } changes[] = {
+        {"Cancelled", QStringLiteral("1")},
+        {"CancelledRemarks", QStringLiteral("DUPLICATE CLAIM")},
+        {"CancelledBy", QStringLiteral("E007")},
+        {"CancelledDate", day},
+        {"UncancelledBy", QStringLiteral("E007")},
+        {"UncancelledDate", day},
+        {"Form1User", QStringLiteral("E009")},
+        {"Form1date", day},
+    };
+    const auto form = [this] { return storedRows(db()).value(QStringLiteral("medicare.tbmedform1")); };
+    for (const auto &c : changes) {
+        for (const bool deleting : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 changed there; %2")
+                             .arg(QLatin1String(c.column),
+                                  deleting ? QStringLiteral("Refresh") : QStringLiteral("Save"))
+                             .toStdString());
+            for (const char *table : {"tbMedForm1", "tbMedRelationship"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            savedForm(QStringLiteral("1001"));
+            frmForm1Entry &w = opened();
+            other.save(QStringLiteral("UPDATE Medicare.tbMedForm1 SET %1 = ? WHERE IDNum = '1001'")
+                           .arg(QLatin1String(c.column)),
+                       {c.theirs});
+            const QStringList theirs = form();
+            if (deleting) {
+                refresh(w, true);
+                ui.verify();
+                EXPECT_TRUE(w.isVisible());
+                EXPECT_EQ(form(), theirs) << "nothing deleted";
+                EXPECT_EQ(count(QStringLiteral("Medicare.tbMedRelationship")), 1);
+            } else {
+                w.txtMember[11]->setText(QStringLiteral("MINE ST."));
+                w.cmdCheckMDR_Click();
+                ui.verify();
+                EXPECT_FALSE(w.isVisible()) << "saved";
+                EXPECT_EQ(form(), theirs) << "the form's other columns as saved there";
+                EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet FROM Medicare.tbMedMember")).toString(),
+                          QStringLiteral("MINE ST."));
+            }
+            ui::unloadAll();
+        }
+    }
+
+    // The claim's first form, saved by the window itself (it stays open for
+    // the member check): its Refresh then deletes what it wrote.
+    globals().ActivatePhase1 = true;
+    for (const char *table : {"tbMedForm1", "tbMedRelationship"})
+        db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+    frmForm1Entry &w = opened();
+    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.optRelative[1]->click();
+    w.cmdCheckMDR_Click();
+    ui.verify();
+    ASSERT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
+    ASSERT_TRUE(w.isVisible());
+    refresh(w);
+    ui.verify();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedRelationship")), 0);
 }
 
 // The window's own writes are the rows it read next: after its Update, its

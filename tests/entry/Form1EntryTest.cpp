@@ -101,7 +101,7 @@ TEST_P(Form1, TheSavedFormShowsItsFieldsAndTheGridsFollowTheMemberNumber)
         const char *type, *sex, *relation;
         int listIndex, optPat, optRelative;
     } cases[] = {
-        {"1", "F", "C", 0, 1, 2}, {"", "X", "P", 0, -1, 3}, {"9", "", "Q", -1, -1, -1}, {"0", "M", "", -1, 0, 0},
+        {"1", "F", "C", 0, 1, 2}, {"", "X", "P", -1, -1, 3}, {"9", "", "Q", -1, -1, -1}, {"0", "M", "", -1, 0, 0},
     };
     for (const auto &c : cases) {
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = ?, MemberSex = ?"),
@@ -696,6 +696,44 @@ TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
                         {QString::fromLatin1(k.member)})
                       .toString(),
                   QString::fromLatin1(k.stored));
+    }
+}
+
+// A member stored with no membership type (none, an empty text, a
+// position outside the list) shows none, never the list's first; a plain
+// Save writes his type as stored, and a type the clerk chooses is written.
+TEST_P(Form1, AMemberStoredWithoutATypeShowsNoneAndAPlainSaveKeepsIt)
+{
+    const struct {
+        const char *what;
+        QVariant stored;
+        int chosen; // -1: left as shown
+        const char *written;
+    } cases[] = {
+        {"none stored", QVariant(), -1, nullptr},
+        {"an empty type stored", QStringLiteral(""), -1, ""},
+        {"a position outside the list", QStringLiteral("7"), -1, "7"},
+        {"none stored, a type chosen", QVariant(), 2, "3"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *table : {"tbMedForm1", "tbMedRelationship", "tbMedLogs"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        savedForm(QStringLiteral("1001"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = ?"), {c.stored});
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        EXPECT_EQ(f.cmbType.listIndex, -1);
+        EXPECT_EQ(f.cmbType.text, QString());
+        if (c.chosen >= 0)
+            f.cmbType.choose(c.chosen);
+        f.cmdCheckMDR_Click();
+        EXPECT_TRUE(f.closeRequested);
+        const QVariant type = value(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember"));
+        if (c.written) {
+            EXPECT_EQ(type.toString(), QString::fromLatin1(c.written));
+        } else {
+            EXPECT_TRUE(type.isNull()) << type.toString().toStdString();
+        }
     }
 }
 

@@ -60,9 +60,7 @@ TEST_P(Form1Print, TheFormsOfAClaimSavedHereShowItsValues)
     entry::Form1Entry f = loaded(QStringLiteral("1001"));
     f.setRelationship(1);
     f.setMemNumber(QStringLiteral("190501234567"));
-    f.txtMember[12] = QStringLiteral("DIAZ");
-    f.txtMember[5] = QStringLiteral("PEDRO");
-    f.txtEmplrNumber = QStringLiteral("01-2345678-9");
+    f.memberNumberEntered();
     f.txtMember[14] = QStringLiteral("ACME O'HARA TRADING");
     f.cmdCheckMDR_Click();
     ASSERT_TRUE(f.closeRequested);
@@ -91,7 +89,7 @@ TEST_P(Form1Print, TheFormsOfAClaimSavedHereShowItsValues)
     const QString form1 = printed(nav::Viewer::frmView, {{"WhatReport", 91}, {"ReportType", 2}, {"IdNum", "1001"},
                                                          {"UserID", "E001"}});
     for (const char *text : {"CLAIM FORM 1", "190501234567", "DIAZ", "PEDRO", "ACME O'HARA TRADING", "01-2345678-9",
-                             "03/09/2024"})
+                             "02/03/1975"})
         EXPECT_TRUE(shows(form1, QString::fromLatin1(text)));
 }
 

@@ -188,7 +188,9 @@ TEST_P(Form1Window, AnEmployersNumberTypedWithBlanksAroundItIsThatEmployers)
     choose(QStringLiteral("1001"));
     openForm1Entry(false);
     auto &w = ui::instance<frmForm1Entry>();
-    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    w.txtMemNumber->setFocus();
+    QTest::keyClicks(w.txtMemNumber, QStringLiteral("190501234567"));
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     w.optRelative[0]->setChecked(true);
     w.txtEmplrNumber->setFocus();
     w.txtEmplrNumber->selectAll();
@@ -474,6 +476,79 @@ TEST_P(Form1Window, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLong
                 EXPECT_EQ(theirs(save), QStringLiteral("THEIRS")) << save.second.toStdString();
             ui::unloadAll();
         }
+    }
+}
+
+// The window shows the claim's member; the clerk types another member's
+// number without Enter, so no look-up runs, and saves. The number is looked
+// up first: a stored member keeps his row as stored (the window shows him
+// as Enter would), and the save is measured against him from then on; a
+// number of no stored member is a new member, with what the boxes show.
+// The member shown before keeps his row either way.
+TEST_P(Form1Window, AMemberNumberTypedWithoutItsLookUpIsLookedUpBeforeTheSave)
+{
+    globals().ActivatePhase1 = true; // the window stays open for the member check
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                                "MiddleName, BirthDate, MemberSex, HouseStreet, Barangay, ZipCode, Province, EmployerNum) "
+                                "VALUES ('121004318146', '3', 'REYES', 'ANA', 'CRUZ', '1988-11-20 00:00:00', 'F', "
+                                "'9 LUNA', 'MAMBALING', '6000', 'CEBU', NULL)"));
+    OtherWorkstation other(fresh());
+    const auto memberRow = [this](const QString &number) {
+        return rowTexts(db(), QStringLiteral("SELECT MemberType, LastName, FirstName, MiddleName, BirthDate, MemberSex, "
+                                             "HouseStreet, Barangay, ZipCode, Province, EmployerNum FROM Medicare.tbMedMember "
+                                             "WHERE MemberNumber = ?"),
+                        {number});
+    };
+    const struct {
+        const char *what;
+        const char *typed;
+        bool stored;
+    } cases[] = {
+        {"a stored member's number", "121004318146", true},
+        {"a number of no stored member", "121004399999", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString typed = QString::fromLatin1(c.typed);
+        for (const char *table : {"tbMedForm1", "tbMedRelationship"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        savedForm(QStringLiteral("1001"));
+        const QStringList shownBefore = memberRow(QStringLiteral("190501234567"));
+        const QStringList typedBefore = memberRow(typed);
+        choose(QStringLiteral("1001"));
+        openForm1Entry(false);
+        auto &w = ui::instance<frmForm1Entry>();
+        ASSERT_EQ(w.txtMember[12]->text(), QStringLiteral("DIAZ"));
+        w.txtMemNumber->setText(typed);
+        w.cmdCheckMDR_Click();
+        ui.verify();
+        EXPECT_EQ(value(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1001'")).toString(),
+                  typed);
+        EXPECT_EQ(memberRow(QStringLiteral("190501234567")), shownBefore) << "the member shown before as stored";
+        if (c.stored) {
+            EXPECT_EQ(memberRow(typed), typedBefore) << "the member typed as stored";
+            EXPECT_EQ(w.txtMember[12]->text(), QStringLiteral("REYES")) << "shown as Enter shows him";
+            // Measured against him from then on.
+            other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' WHERE MemberNumber = ?"),
+                       {typed});
+            w.txtMember[5]->setText(QStringLiteral("MINE"));
+            expectRefusedAsChangedElsewhere(ui);
+            w.cmdCheckMDR_Click();
+            ui.verify();
+            EXPECT_EQ(value(QStringLiteral("SELECT HouseStreet || '|' || FirstName FROM Medicare.tbMedMember "
+                                           "WHERE MemberNumber = '121004318146'"))
+                          .toString(),
+                      QStringLiteral("THEIRS|ANA"));
+        } else {
+            ASSERT_TRUE(typedBefore.isEmpty());
+            EXPECT_EQ(value(QStringLiteral("SELECT LastName || '|' || FirstName FROM Medicare.tbMedMember "
+                                           "WHERE MemberNumber = ?"),
+                            {typed})
+                          .toString(),
+                      QStringLiteral("DIAZ|PEDRO"))
+                << "a new member, as the boxes show him";
+        }
+        ui::unloadAll();
     }
 }
 

@@ -233,24 +233,29 @@ TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
                     .isNull());
 }
 
-// A type kept is the claim's stored one, which the member takes too; a
-// claim without one takes its computation's, else the type given.
+// A type kept is the claim's stored one, and the member keeps his (none
+// included): only a type the clerk changed, or a member not stored yet,
+// takes the claim's. A claim without one takes its computation's, else the
+// type given.
 TEST_P(ClaimRecordTest, AMembershipTypeKeptIsTheStoredOne)
 {
     const auto types = [this] {
-        return db().scalar(QStringLiteral("SELECT p.MemberType || '|' || m.MemberType FROM Medicare.tbMedPatient p, "
-                                          "Medicare.tbMedMember m WHERE p.IDNum = '1001' AND m.MemberNumber = "
-                                          "p.MemberNumber"))
+        return db().scalar(QStringLiteral("SELECT p.MemberType || '|' || COALESCE(m.MemberType, '') FROM "
+                                          "Medicare.tbMedPatient p, Medicare.tbMedMember m WHERE p.IDNum = '1001' AND "
+                                          "m.MemberNumber = p.MemberNumber"))
             .toString();
     };
     fill(claim, QStringLiteral("1001"));
     claim.Member.MemberType = QStringLiteral("3");
     claim.Member.KeepStoredType = true;
     claim.SaveClaim();
-    EXPECT_EQ(types(), QStringLiteral("3|3")) << "no type stored, no computation: the type given";
+    EXPECT_EQ(types(), QStringLiteral("3|3")) << "no type stored, no computation, a new member: the type given";
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '2' WHERE IDNum = '1001'"));
     claim.SaveClaim();
-    EXPECT_EQ(types(), QStringLiteral("2|2")) << "the stored type stays";
+    EXPECT_EQ(types(), QStringLiteral("2|3")) << "the stored types stay, the claim's and the member's";
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = NULL"));
+    claim.SaveClaim();
+    EXPECT_EQ(types(), QStringLiteral("2|")) << "a member stored without a type keeps none";
     claim.Member.KeepStoredType = false;
     claim.SaveClaim();
     EXPECT_EQ(types(), QStringLiteral("3|3")) << "a type not kept is written";
@@ -259,7 +264,7 @@ TEST_P(ClaimRecordTest, AMembershipTypeKeptIsTheStoredOne)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MemberType) VALUES ('1001', ' 4 ')"));
     claim.Member.KeepStoredType = true;
     claim.SaveClaim();
-    EXPECT_EQ(types(), QStringLiteral("4|4")) << "a new claim form: its computation's type";
+    EXPECT_EQ(types(), QStringLiteral("4|3")) << "a new claim form: its computation's type; the member's stays";
 }
 
 // Two workstations saving one new claim at once: the second save finds the

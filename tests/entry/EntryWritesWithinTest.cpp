@@ -1,0 +1,401 @@
+// What the entry windows, Claim Form 1 and the maternity window write lies
+// within what they noted, on the demo hospital's claims, on both engines:
+// one row per guarded window and command (every RecordMark of entry/ is run
+// by one), the whole database compared around one change saved or the
+// command run. Then the plain saves of records with odd but legal stored
+// values (a member with no membership type or no birth date, a member who is
+// the patient, an empty footer) change nothing stored.
+#include "common/Globals.h"
+#include "common/HospitalSettings.h"
+#include "entry/Maternity.h"
+#include "entry/ui/DirectFiling.h"
+#include "entry/ui/EntryACR.h"
+#include "entry/ui/Form1Entry.h"
+#include "entry/ui/Maternity.h"
+#include "platform/ui/ListGrid.h"
+#include "platform/ui/Windows.h"
+#include "tests/support/Clerk.h"
+#include "tests/support/DemoProgramTest.h"
+#include "tests/support/RecordingNavigator.h"
+#include "tests/support/SavedElsewhere.h"
+#include "tests/support/ScriptedUi.h"
+#include "tests/support/WidgetFinder.h"
+#include "tests/support/WritesWithin.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+class EntryWritesWithin : public DemoProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        startOnDemo();
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+
+    enum class EntryKind { AllCaseRates, NewSchedule, OldSchedule, Direct };
+
+    QStringList keys(const QString &statement, const db::Params &params = {})
+    {
+        QStringList out;
+        const db::Recordset rs = db().query(statement, params);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << rs.valueAt(r, 0).toString().trimmed();
+        return out;
+    }
+    // The saved claims of an entry window's period and kind whose header
+    // names a stored member, the first `count`.
+    QStringList saved(EntryKind kind, int count = 1)
+    {
+        const HospitalSettings &s = globals().settings;
+        const QString stays = kind == EntryKind::Direct
+                                  ? QStringLiteral("p.IDNum LIKE '%D'")
+                                  : QStringLiteral("p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'");
+        QString period = QStringLiteral("1 = 1");
+        db::Params dates;
+        switch (kind) {
+        case EntryKind::AllCaseRates:
+            period = QStringLiteral("p.AdmDate >= ?");
+            dates = {s.ACRFormsImplementationDate};
+            break;
+        case EntryKind::NewSchedule:
+            period = QStringLiteral("p.AdmDate >= ? AND p.AdmDate < ?");
+            dates = {s.FormsImplementationDate, s.ACRFormsImplementationDate};
+            break;
+        case EntryKind::OldSchedule:
+            period = QStringLiteral("p.AdmDate < ?");
+            dates = {s.FormsImplementationDate};
+            break;
+        case EntryKind::Direct:
+            break;
+        }
+        return keys(QStringLiteral("SELECT p.IDNum FROM Medicare.tbMedPatient p JOIN Medicare.tbMedMember m ON "
+                                   "m.MemberNumber = p.MemberNumber WHERE %1 AND %2 ORDER BY p.IDNum LIMIT %3")
+                        .arg(stays, period)
+                        .arg(count),
+                    dates);
+    }
+    ClaimEntryWindow &entryWindow(EntryKind kind, const QString &key)
+    {
+        ClaimEntryWindow *w = nullptr;
+        switch (kind) {
+        case EntryKind::AllCaseRates:
+            w = &ui::instance<frmEntryACR>();
+            break;
+        case EntryKind::NewSchedule:
+            w = &ui::instance<frmEntry>();
+            break;
+        case EntryKind::OldSchedule:
+            w = &ui::instance<frmOldEntry>();
+            break;
+        case EntryKind::Direct:
+            w = &ui::instance<frmDirect>();
+            break;
+        }
+        w->setIdNum(key);
+        w->load();
+        return *w;
+    }
+    static QLineEdit *box(QWidget &w, const char *name) { return child<QLineEdit>(&w, QString::fromLatin1(name)); }
+    void saveEntry(ClaimEntryWindow &w)
+    {
+        w.cmdSave->click();
+        ui.verify();
+        EXPECT_FALSE(w.isVisible()) << "saved";
+        navigator.take();
+    }
+    frmForm1Entry &form1(const QString &key)
+    {
+        Globals &g = globals();
+        g.gForm1Key = g.gForm1IdNum = key;
+        auto &w = ui::instance<frmForm1Entry>();
+        w.load();
+        return w;
+    }
+    void saveForm1(frmForm1Entry &w)
+    {
+        w.cmdCheckMDR_Click();
+        ui.verify();
+        EXPECT_FALSE(w.isVisible()) << "saved";
+    }
+    // A membership type the admitting office uses that the claim's stay
+    // does not hold.
+    QString otherAdmittingType(const QString &key)
+    {
+        return db()
+            .scalar(QStringLiteral("SELECT MIN(PHICCode) FROM Medicare.tbAdmPHICtable WHERE PHICCode NOT IN "
+                                   "(SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbPatient WHERE IDNum = ? "
+                                   "UNION ALL SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbOutPatient "
+                                   "WHERE IDNum = ?)"),
+                    {key, key})
+            .toString();
+    }
+
+    ScriptedUi ui;
+    RecordingNavigator navigator;
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+// Each guarded window and command of entry/ on a demo claim: one change
+// saved, or the command run, writes nothing that its mark did not measure
+// but the declared list.
+TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
+{
+    const QStringList acrClaims = saved(EntryKind::AllCaseRates, 3);
+    const QString acr = acrClaims.value(0), acrPrinted = acrClaims.value(1), acrTyped = acrClaims.value(2);
+    const QString newSchedule = saved(EntryKind::NewSchedule).value(0);
+    const QString oldSchedule = saved(EntryKind::OldSchedule).value(0), direct = saved(EntryKind::Direct).value(0);
+    const QStringList forms =
+        keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient p ON p.IDNum = "
+                            "f.IDNum JOIN Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber ORDER BY f.IDNum "
+                            "DESC LIMIT 4"));
+    const QString maternity =
+        keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedMaternity ORDER BY IDNum LIMIT 1")).value(0);
+    for (const QString &key : {acr, acrPrinted, acrTyped, newSchedule, oldSchedule, direct, maternity})
+        ASSERT_FALSE(key.isEmpty()) << "the demo holds a claim of each kind";
+    ASSERT_EQ(forms.size(), 4);
+    OtherWorkstation other(fresh());
+
+    struct Way {
+        const char *name;
+        QStringList sites; // the RecordMarks it runs
+        std::function<void()> before; // set up before the database is read
+        std::function<void()> run;
+        std::vector<Unmeasured> also = {};
+    };
+    // Who last printed the claim: the print's record of itself.
+    const Unmeasured printedBy{QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("updateuserid")}, {},
+                               QStringLiteral("the clerk who last printed the claim form, the print's own record")};
+    const auto entrySave = [this](EntryKind kind, const QString &key) {
+        return [this, kind, key] {
+            ClaimEntryWindow &w = entryWindow(kind, key);
+            // The footer where the window shows one, else the patient's
+            // last name.
+            QLineEdit *changed = kind == EntryKind::Direct ? w.txtPatInfo[2] : box(w, "txtFooter");
+            changed->setText(changed->text() + QStringLiteral(" CHANGED"));
+            saveEntry(w);
+        };
+    };
+    const QStringList entrySites = {QStringLiteral("entry/ClaimSave.cpp: mark"),
+                                    QStringLiteral("entry/ui/EntryACR.h: mark_"),
+                                    QStringLiteral("entry/ui/EntryACR.cpp: written")};
+    const std::vector<Way> ways = {
+        {"the All Case Rates entry window's Save", entrySites, {}, entrySave(EntryKind::AllCaseRates, acr)},
+        {"the New schedule entry window's Save", entrySites, {}, entrySave(EntryKind::NewSchedule, newSchedule)},
+        {"the old schedule entry window's Save", entrySites, {}, entrySave(EntryKind::OldSchedule, oldSchedule)},
+        {"the direct filing window's Save",
+         {QStringLiteral("entry/ClaimSave.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: mark_"),
+          QStringLiteral("entry/ui/DirectFiling.cpp: written")},
+         {},
+         entrySave(EntryKind::Direct, direct)},
+        {"the All Case Rates entry window's Print",
+         {QStringLiteral("entry/ClaimSave.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: mark_"),
+          QStringLiteral("entry/ui/EntryACR.cpp: written (2)"), QStringLiteral("entry/ui/EntryACR.cpp: writtenAfter"),
+          QStringLiteral("entry/ui/EntryACR.cpp: movedOn"), QStringLiteral("entry/ClaimPrint.cpp: mark")},
+         {},
+         [&] {
+             ClaimEntryWindow &w = entryWindow(EntryKind::AllCaseRates, acrPrinted);
+             w.txtPatInfo[3]->setText(w.txtPatInfo[3]->text() + QStringLiteral(" CHANGED"));
+             w.cmdPrint_Click();
+             ui.verify();
+             EXPECT_EQ(navigator.take().size(), 1u) << "printed";
+         },
+         {printedBy}},
+        {"the entry window's admitting type Update",
+         {QStringLiteral("entry/MemberTab.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: typeMark_")},
+         {},
+         [&] {
+             ClaimEntryWindow &w = entryWindow(EntryKind::AllCaseRates, acrTyped);
+             w.txtMedCode->setText(otherAdmittingType(acrTyped));
+             ui.expectMessage(QStringLiteral("Membership updated."));
+             w.cmdUpdateMedicare->click();
+             ui.verify();
+         }},
+        {"the entry window's admitting type Update after a refusal",
+         {QStringLiteral("entry/MemberTab.cpp: mark"), QStringLiteral("entry/MemberTab.cpp: noted"),
+          QStringLiteral("entry/ui/EntryACR.h: typeMark_")},
+         {},
+         [&] {
+             ClaimEntryWindow &w = entryWindow(EntryKind::AllCaseRates, acrTyped);
+             other.save(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = ? WHERE IDNum = ?"),
+                        {otherAdmittingType(acrTyped), acrTyped});
+             w.txtMedCode->setText(otherAdmittingType(acrTyped));
+             expectRefusedAsChangedElsewhere(ui);
+             w.cmdUpdateMedicare->click();
+             ui.verify();
+             w.txtMedCode->setText(otherAdmittingType(acrTyped));
+             ui.expectMessage(QStringLiteral("Membership updated."));
+             w.cmdUpdateMedicare->click();
+             ui.verify();
+         }},
+        {"Claim Form 1's Save",
+         {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.cpp: deletedNow"),
+          QStringLiteral("entry/Form1Entry.h: mark_")},
+         {},
+         [&] {
+             frmForm1Entry &w = form1(forms[0]);
+             w.txtMember[11]->setText(w.txtMember[11]->text() + QStringLiteral(" CHANGED"));
+             saveForm1(w);
+         }},
+        {"Claim Form 1's Refresh",
+         {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.h: mark_"),
+          QStringLiteral("entry/Form1Entry.h: deleted_")},
+         {},
+         [&] {
+             frmForm1Entry &w = form1(forms[1]);
+             ui.expectMessage(QStringLiteral("Are you sure?"), ui::Answer::Yes);
+             w.btnRefresh_Click();
+             ui.verify();
+             EXPECT_FALSE(w.isVisible()) << "deleted";
+         }},
+        {"Claim Form 1's deletion of an other hospital",
+         {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.h: mark_")},
+         [&] {
+             db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, "
+                                         "HospitalName, ConfinementPeriod) SELECT MemberNumber, 9, 'CHONG HUA', "
+                                         "'01/05/2021-01/09/2021' FROM Medicare.tbMedForm1 WHERE IDNum = ?"),
+                          {forms[2]});
+         },
+         [&] {
+             frmForm1Entry &w = form1(forms[2]);
+             int row = -1;
+             for (int r = 1; r < w.geList->rows(); ++r)
+                 if (w.geList->textMatrix(r, 2) == u"CHONG HUA")
+                     row = r;
+             ASSERT_GT(row, 0);
+             w.geList->setRow(row);
+             w.cmdDelete_Click();
+             ui.verify();
+         }},
+        {"Claim Form 1's admitting type Update",
+         {QStringLiteral("entry/MemberTab.cpp: mark"), QStringLiteral("entry/Form1Entry.h: typeMark_")},
+         {},
+         [&] {
+             frmForm1Entry &w = form1(forms[3]);
+             w.txtMedCode->setText(otherAdmittingType(forms[3]));
+             ui.expectMessage(QStringLiteral("Membership updated."));
+             w.cmdUpdateMedicare_Click();
+             ui.verify();
+         }},
+        {"the maternity window's Save",
+         {QStringLiteral("entry/Maternity.cpp: mark"), QStringLiteral("entry/ui/Maternity.h: mark_")},
+         {},
+         [&] {
+             auto &w = ui::instance<frmMaternity>();
+             w.IdNum = maternity;
+             w.load();
+             w.txtDeliveryManner->setText(w.txtDeliveryManner->text() + QStringLiteral(" CHANGED"));
+             ui.expectMessage(entry::kMaternitySaved);
+             w.cmdSave_Click();
+             ui.verify();
+             navigator.take();
+             w.cmdExit_Click();
+         }},
+    };
+    QStringList named;
+    WriteScope scope(db());
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        named << way.sites;
+        if (way.before)
+            way.before();
+        scope.start();
+        way.run();
+        EXPECT_GT(scope.measured(), 0) << "the save went through its mark";
+        EXPECT_EQ(scope.outside(QString::fromLatin1(way.name), way.also), QStringList());
+        ui::unloadAll();
+    }
+    expectEverySiteRun({QStringLiteral("entry")}, named);
+}
+
+// A plain Save of a record holding odd but legal values changes nothing
+// stored: a member with no membership type or no birth date, a member who
+// is the patient, an empty footer; in every entry window and Claim Form 1.
+TEST_P(EntryWritesWithin, APlainSaveOfOddStoredValuesChangesNothing)
+{
+    enum class Window { AllCaseRates, NewSchedule, OldSchedule, Direct, Form1 };
+    const struct {
+        const char *name;
+        Window window;
+    } windows[] = {{"the All Case Rates entry window", Window::AllCaseRates},
+                   {"the New schedule entry window", Window::NewSchedule},
+                   {"the old schedule entry window", Window::OldSchedule},
+                   {"the direct filing window", Window::Direct},
+                   {"Claim Form 1", Window::Form1}};
+    const QString member = QStringLiteral("(SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?)");
+    const struct {
+        const char *what;
+        // Bound to the claim's key: as the entry windows show it, and as
+        // Claim Form 1 does (none: it shows no such value).
+        QString entry, form1;
+    } odd[] = {
+        {"a member with no membership type",
+         QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = NULL WHERE MemberNumber = %1").arg(member),
+         QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = NULL WHERE MemberNumber = %1").arg(member)},
+        {"a member with no birth date",
+         QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = NULL WHERE MemberNumber = %1").arg(member),
+         QStringLiteral("UPDATE Medicare.tbMedMember SET BirthDate = NULL WHERE MemberNumber = %1").arg(member)},
+        {"a member who is the patient",
+         QStringLiteral("UPDATE Medicare.tbMedPatient SET Relationship = '' WHERE IDNum = ?"),
+         QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = '' WHERE IDNum = ?")},
+        {"an empty footer", QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = NULL WHERE IDNum = ?"),
+         {}},
+    };
+    WriteScope scope(db());
+    int n = 0;
+    for (const auto &w : windows) {
+        for (const auto &o : odd) {
+            const QString &statement = w.window == Window::Form1 ? o.form1 : o.entry;
+            if (statement.isEmpty())
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(w.name), QLatin1String(o.what)).toStdString());
+            const EntryKind kind = w.window == Window::NewSchedule   ? EntryKind::NewSchedule
+                                   : w.window == Window::OldSchedule ? EntryKind::OldSchedule
+                                   : w.window == Window::Direct      ? EntryKind::Direct
+                                                                     : EntryKind::AllCaseRates;
+            // A claim of its own for each, Claim Form 1's with its form.
+            QString key;
+            if (w.window == Window::Form1) {
+                key = keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Medicare.tbMedPatient p ON "
+                                          "p.IDNum = f.IDNum AND p.MemberNumber = f.MemberNumber JOIN "
+                                          "Medicare.tbMedMember m ON m.MemberNumber = f.MemberNumber ORDER BY f.IDNum "
+                                          "LIMIT 8"))
+                          .value(n % 8);
+            } else {
+                key = saved(kind, 8).value(n % 8);
+            }
+            ++n;
+            ASSERT_FALSE(key.isEmpty());
+            db().execute(statement, {key});
+            scope.start();
+            if (w.window == Window::Form1)
+                saveForm1(form1(key));
+            else
+                saveEntry(entryWindow(kind, key));
+            EXPECT_EQ(scope.changed(QString::fromLatin1(w.name)), QStringList());
+            ui::unloadAll();
+        }
+    }
+}
+
+} // namespace
+
+CLAIMSDESK_ON_BOTH_ENGINES(EntryWritesWithin);
