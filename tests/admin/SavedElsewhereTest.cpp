@@ -434,9 +434,8 @@ TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
             continue;
         }
         named << found->second;
-        try {
-            seed();
-            scope.start();
+        seed();
+        scope.expectWithin(QString::fromLatin1(way.name), [&] {
             way.open(*this);
             ui_.verify();
             if (way.asks)
@@ -444,13 +443,8 @@ TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
             if (way.saved)
                 way.saved(*this);
             (way.saveChange ? way.saveChange : way.save)(*this);
-            ui_.verify();
-            EXPECT_GT(scope.measured(), 0) << "the save went through its mark";
-            EXPECT_EQ(scope.outside(QString::fromLatin1(way.name)), QStringList());
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-            ui_.verify();
-        }
+        });
+        ui_.verify();
         ui::unloadAll();
     }
     test::expectEverySiteRun({"admin", "coding"}, named);

@@ -27,8 +27,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cd;
@@ -36,19 +34,8 @@ using namespace cd::test;
 
 namespace {
 
-class DemoEntry : public DemoProgramTest {
+class DemoEntry : public DemoWindowTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        startOnDemo();
-    }
-    void TearDown() override
-    {
-        ui::unloadAll();
-        ProgramTest::TearDown();
-    }
     // The first admission of the New schedule's period, saved or not.
     QString newScheduleClaim(bool saved)
     {
@@ -71,9 +58,6 @@ protected:
 
     ScriptedUi ui;
     RecordingNavigator navigator;
-
-private:
-    QTemporaryDir settingsDir_;
 };
 
 TEST_P(DemoEntry, NewScheduleClaimsOfThePeriodOpenPrintAndSave)

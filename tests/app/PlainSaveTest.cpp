@@ -29,8 +29,6 @@
 #include "tests/support/StoredRows.h"
 
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -152,19 +150,8 @@ QStringList writtenOver(const StoredRows &before, const StoredRows &after)
     return storedChanges(was, now);
 }
 
-class PlainSave : public DemoProgramTest {
+class PlainSave : public DemoWindowTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        startOnDemo();
-    }
-    void TearDown() override
-    {
-        ui::unloadAll();
-        ProgramTest::TearDown();
-    }
 
     // Claims of the All Case Rates schedule whose Claim Form 1 names the
     // claim's member, their members' employer numbers (and their forms')
@@ -249,9 +236,6 @@ protected:
 
     ScriptedUi ui;
     RecordingNavigator navigator;
-
-private:
-    QTemporaryDir settingsDir_;
 };
 
 TEST_P(PlainSave, EveryWindowThatSavesAClaimWritesBackWhatIsStored)

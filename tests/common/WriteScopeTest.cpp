@@ -50,7 +50,7 @@ TEST_P(WriteScopeTest, EveryWriteOutsideThePartsASaveMeasuredIsNamed)
         const char *name;
         std::function<std::vector<RecordPart>()> parts;
         const char *write;
-        QStringList named; // what the check names, each a piece of its line
+        QStringList named; // what the check names, each a fragment of its line
     };
     const Case cases[] = {
         {"a column the part holds", [&] { return std::vector{signatory(capacity)}; },

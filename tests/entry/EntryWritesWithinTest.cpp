@@ -24,8 +24,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -35,19 +33,8 @@ using namespace cd::test;
 
 namespace {
 
-class EntryWritesWithin : public DemoProgramTest {
+class EntryWritesWithin : public DemoWindowTest {
 protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-        startOnDemo();
-    }
-    void TearDown() override
-    {
-        ui::unloadAll();
-        ProgramTest::TearDown();
-    }
 
     enum class EntryKind { AllCaseRates, NewSchedule, OldSchedule, Direct };
 
@@ -149,9 +136,6 @@ protected:
 
     ScriptedUi ui;
     RecordingNavigator navigator;
-
-private:
-    QTemporaryDir settingsDir_;
 };
 
 // Each guarded window and command of entry/ on a demo claim: one change
@@ -317,10 +301,7 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
         named << way.sites;
         if (way.before)
             way.before();
-        scope.start();
-        way.run();
-        EXPECT_GT(scope.measured(), 0) << "the save went through its mark";
-        EXPECT_EQ(scope.outside(QString::fromLatin1(way.name), way.also), QStringList());
+        scope.expectWithin(QString::fromLatin1(way.name), way.run, way.also);
         ui::unloadAll();
     }
     expectEverySiteRun({QStringLiteral("entry")}, named);

@@ -312,16 +312,8 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
         named << way.sites;
-        try {
-            scope.start();
-            way.run();
-            ui_.verify();
-            EXPECT_GT(scope.measured(), 0) << "the save went through its mark";
-            EXPECT_EQ(scope.outside(QString::fromLatin1(way.name)), QStringList());
-        } catch (const std::exception &e) {
-            ADD_FAILURE() << e.what();
-            ui_.verify();
-        }
+        scope.expectWithin(QString::fromLatin1(way.name), way.run);
+        ui_.verify();
         ui::unloadAll();
     }
     expectEverySiteRun({QStringLiteral("followup")}, named);

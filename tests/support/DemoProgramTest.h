@@ -6,9 +6,13 @@
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
 #include "demo/DemoHospital.h"
+#include "platform/ui/Windows.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
 #include "tests/support/ProgramTest.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +34,26 @@ protected:
         modTemp::LoadHospitalInfo(db());
         globals().freezeServerDate(QDateTime(options.today, QTime(9, 0)));
     }
+};
+
+// The demo program with its windows: the clerk's settings kept in a
+// throwaway folder, every window unloaded when the test ends.
+class DemoWindowTest : public DemoProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+        startOnDemo();
+    }
+    void TearDown() override
+    {
+        ui::unloadAll();
+        ProgramTest::TearDown();
+    }
+
+private:
+    QTemporaryDir settingsDir_;
 };
 
 } // namespace cd::test

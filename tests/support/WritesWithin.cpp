@@ -339,6 +339,19 @@ QStringList WriteScope::changed(const QString &window, const std::vector<Unmeasu
     return compare(window, also, false);
 }
 
+void WriteScope::expectWithin(const QString &window, const std::function<void()> &run,
+                              const std::vector<Unmeasured> &also)
+{
+    try {
+        start();
+        run();
+        EXPECT_GT(measured(), 0) << "the save went through its mark";
+        EXPECT_EQ(outside(window, also), QStringList());
+    } catch (const std::exception &e) {
+        ADD_FAILURE() << e.what();
+    }
+}
+
 QStringList WriteScope::compare(const QString &window, const std::vector<Unmeasured> &also, bool measuredCounts)
 {
     // What each part picks now, besides what it picked as its save checked it.

@@ -83,6 +83,11 @@ public:
     // Every stored value that changed since start() outside the declared
     // list, one line each: what a plain Save must leave as it was.
     QStringList changed(const QString &window, const std::vector<Unmeasured> &also = {});
+    // One row of a table: start(), `run` (the window opened, its change
+    // made and saved, or its command run), then its save expected measured
+    // and nothing written outside what it noted; an exception is a failure.
+    void expectWithin(const QString &window, const std::function<void()> &run,
+                      const std::vector<Unmeasured> &also = {});
 
     struct Table;
     struct Check;
