@@ -32,6 +32,19 @@ Saving savingMeasured(QLabel *line, const std::function<void()> &save)
     return done ? Saving::Done : changedElsewhere ? Saving::ChangedElsewhere : Saving::Failed;
 }
 
+std::optional<SaveResult> paymentSaved(QLabel *line, const PaymentSave &save, RecordMark &mark,
+                                       const std::function<void()> &readAgain)
+{
+    SaveResult result;
+    const Saving saving =
+        savingMeasured(line, [&] { result = savePayment(sharedDb(), *globals().gClaim, save, &mark); });
+    if (saving == Saving::Done)
+        return result;
+    if (saving == Saving::ChangedElsewhere)
+        readAgain();
+    return std::nullopt;
+}
+
 QString userCode()
 {
     return globals().gUser ? globals().gUser->employeecode : QString();

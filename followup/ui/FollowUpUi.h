@@ -3,6 +3,7 @@
 // boxes' check before a save (and the report of a failed operation).
 #include "common/ui/FailureReport.h"
 #include "followup/PaymentRules.h"
+#include "followup/PaymentSave.h"
 #include "platform/db/Database.h"
 #include "platform/num/Currency.h"
 
@@ -36,6 +37,11 @@ enum class Saving { Done, ChangedElsewhere, Failed };
 // or failed otherwise: after the second, a window shows the record as
 // stored now.
 Saving savingMeasured(QLabel *line, const std::function<void()> &save);
+// A payment window's save through its mark, run by savingMeasured: its
+// result, or nothing where it was refused or failed (the window keeps what
+// the clerk typed), after `readAgain` where another save was the reason.
+std::optional<SaveResult> paymentSaved(QLabel *line, const PaymentSave &save, RecordMark &mark,
+                                       const std::function<void()> &readAgain);
 
 // The logged-in user's employee code.
 QString userCode();

@@ -636,19 +636,14 @@ void frmPaymentBatchEntry::cmdSave_Click()
     save.user = followup::userCode();
     save.receiptAmount = receiptAmount_;
     save.logRemarks = QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Payment By Batch");
-    followup::SaveResult result;
     // An update is refused where another save changed the payment since
     // it was taken out of the list; the window keeps what the clerk typed,
     // its figures read again.
-    const followup::Saving saving = followup::savingMeasured(lblStatus, [&] {
-        result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
-    });
-    if (saving != followup::Saving::Done) {
-        if (saving == followup::Saving::ChangedElsewhere)
-            readFigures();
+    const std::optional<followup::SaveResult> result =
+        followup::paymentSaved(lblStatus, save, mark_, [this] { readFigures(); });
+    if (!result)
         return;
-    }
-    switch (result.outcome) {
+    switch (result->outcome) {
     case followup::SaveOutcome::ReceiptUsed:
         ui::msgBox(QStringLiteral("OR # already exists.  Please type the correct OR #."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("MESSAGE"));
@@ -656,7 +651,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         return;
     case followup::SaveOutcome::NoPayment:
     case followup::SaveOutcome::ReceiptUsedUp:
-        ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
+        ui::msgBox(followup::amountRefusal(result->outcome), ui::Buttons::OK);
         readFigures();
         return;
     case followup::SaveOutcome::SplitFailed:
@@ -665,7 +660,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     case followup::SaveOutcome::Saved:
         break;
     }
-    paymentOrder_ = result.order;
+    paymentOrder_ = result->order;
     updateOrder_ = 0;
     mark_.clear();
     if (updateMode_) {

@@ -533,33 +533,27 @@ void frmPayment::cmdSave_Click()
         if (receiptKnown)
             save.receiptAmount = receipt_->amount;
         save.beyondSplit = beyondSplit();
-        followup::SaveResult result;
-        const followup::Saving saving = followup::savingMeasured(lblStatus, [&] {
-            result = followup::savePayment(followup::sharedDb(), *globals().gClaim, save, &mark_);
-        });
-        if (saving != followup::Saving::Done) {
-            // A save refused keeps the window and what the clerk typed; over
-            // another save, its figures show the records as they are now.
-            if (saving == followup::Saving::ChangedElsewhere)
-                readFigures();
+        // Over another save, the figures show the records as they are now.
+        const std::optional<followup::SaveResult> result =
+            followup::paymentSaved(lblStatus, save, mark_, [this] { readFigures(); });
+        if (!result)
             return;
-        }
-        if (result.outcome == followup::SaveOutcome::ReceiptUsed) {
+        if (result->outcome == followup::SaveOutcome::ReceiptUsed) {
             readFigures();
             txtPayment->setFocus();
             return;
         }
-        if (result.outcome == followup::SaveOutcome::SplitFailed) {
+        if (result->outcome == followup::SaveOutcome::SplitFailed) {
             readFigures(); // its error was shown; the boxes keep their values
             return;
         }
-        if (result.outcome != followup::SaveOutcome::Saved) {
+        if (result->outcome != followup::SaveOutcome::Saved) {
             // Refused for its amount in the save's turn, by the rule above.
-            ui::msgBox(followup::amountRefusal(result.outcome), ui::Buttons::OK);
+            ui::msgBox(followup::amountRefusal(result->outcome), ui::Buttons::OK);
             readFigures();
             return;
         }
-        in.PaymentOrder = QString::number(result.order);
+        in.PaymentOrder = QString::number(result->order);
         saved(save, {typed->split, typed->payment});
         if (opener_)
             reportingFailure([this] { opener_->LoadList(); });

@@ -174,14 +174,6 @@ protected:
         return found;
     }
 
-    QStringList keys(const QString &statement, const db::Params &params = {})
-    {
-        QStringList out;
-        const db::Recordset rs = db().query(statement, params);
-        for (int r = 0; r < rs.recordCount(); ++r)
-            out << rs.valueAt(r, 0).toString().trimmed();
-        return out;
-    }
     // Stored claims of a period and kind, as many of them whose patient has
     // a PhilHealth number of his own as not.
     QStringList claims(const QString &period, const db::Params &dates, const QString &kind)

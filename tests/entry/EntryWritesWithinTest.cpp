@@ -35,17 +35,8 @@ namespace {
 
 class EntryWritesWithin : public DemoWindowTest {
 protected:
-
     enum class EntryKind { AllCaseRates, NewSchedule, OldSchedule, Direct };
 
-    QStringList keys(const QString &statement, const db::Params &params = {})
-    {
-        QStringList out;
-        const db::Recordset rs = db().query(statement, params);
-        for (int r = 0; r < rs.recordCount(); ++r)
-            out << rs.valueAt(r, 0).toString().trimmed();
-        return out;
-    }
     // The saved claims of an entry window's period and kind whose header
     // names a stored member, the first `count`.
     QStringList saved(EntryKind kind, int count = 1)

@@ -51,6 +51,16 @@ protected:
         ui::unloadAll();
         ProgramTest::TearDown();
     }
+    // The first column of what a statement reads, trimmed: the claims or
+    // members a test picks from the demo.
+    QStringList keys(const QString &statement, const db::Params &params = {})
+    {
+        QStringList out;
+        const db::Recordset rs = db().query(statement, params);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << rs.valueAt(r, 0).toString().trimmed();
+        return out;
+    }
 
 private:
     QTemporaryDir settingsDir_;
