@@ -1,9 +1,9 @@
 #include "followup/ClaimFollowUp.h"
 
+#include "common/ChargeWorkRows.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "followup/PaymentRules.h"
-#include "printing/ReportPreparation.h"
 #include "platform/db/DbError.h"
 
 #include <utility>
@@ -120,7 +120,7 @@ void preparePart34(db::Database &db, const QString &idNum, const QString &claimU
     const QString key = idNum.trimmed();
     const QString user = claimUser.trimmed();
     ClaimUnit prepare(db, key);
-    printing::prep::buildChargesByCategory(db, key, user);
+    buildChargesByCategory(db, key, user);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {key});
     prepare.commit();
 }

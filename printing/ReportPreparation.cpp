@@ -197,16 +197,11 @@ Params claimPartParams(bool oldForm)
                   p("TOTALCASHMEDS", outside, when::all({afterForms, atWqt}))};
 }
 
-void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user)
-{
-    cd::buildChargesByCategory(db, claim, user);
-}
-
 void buildChargesByCategory(ViewerLoad &load)
 {
     const QString claim = load.text(QStringLiteral("IdNum"));
     if (!claim.trimmed().isEmpty())
-        buildChargesByCategory(load.db, claim, load.text(QStringLiteral("UserID")));
+        cd::buildChargesByCategory(load.db, claim, load.text(QStringLiteral("UserID")));
 }
 
 void requireSavedClaimForm(ViewerLoad &load, const QString &what)

@@ -45,17 +45,11 @@ ValueFn column(const QString &name, bool nullFails);
 ValueFn columnValue(const QString &name);
 
 // The user's charges of the claim by category, the work rows a Parts 3
-// and 4 page reads by the claim and the user (Medic_CreateTempTable, then
-// Medic_AutoComputeCharges for an admission, Medic_AutoComputeChargesOP for
-// any other key): emptied and built again from the claim's bill as it is
-// now, in one unit of its own that takes the claim's turn, as every build of
-// those rows does (common/ChargeWorkRows.h): the clerks who print a claim
-// may read one user's rows (the computation's), and two prints at once
-// build them in turn, not twice over.
-void buildChargesByCategory(db::Database &db, const QString &claim, const QString &user);
-// The same for the claim and the user the page is given (the inputs IdNum
-// and UserID), before it reads them: a page never prints the rows another
-// print left, or none. Without a claim nothing is built.
+// and 4 page reads by the claim and the user, built again from the claim's
+// bill as it is now, in the claim's turn (cd::buildChargesByCategory,
+// common/ChargeWorkRows.h), for the claim and the user the page is given
+// (the inputs IdNum and UserID), before it reads them: a page never prints
+// the rows another print left, or none. Without a claim nothing is built.
 void buildChargesByCategory(ViewerLoad &load);
 
 // Refuses the print of a claim page (what names it, "Claim Form 3") that

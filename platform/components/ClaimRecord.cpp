@@ -520,10 +520,11 @@ void ClaimRecord::SaveClaim()
         // A type the clerk left as shown is the claim's, not a change of the
         // member's: his stored one stays, none included. The clerk's own
         // choice, or a member not stored yet, takes the claim's.
-        const bool memberStored =
+        const bool keepStoredType =
+            Member.KeepStoredType &&
             !d.query(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {pin})
                  .isEmpty();
-        if (!Member.KeepStoredType || !memberStored) {
+        if (!keepStoredType) {
             columns << QStringLiteral("MemberType");
             values.push_back(memberType);
         }

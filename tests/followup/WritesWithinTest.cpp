@@ -77,11 +77,6 @@ protected:
         return db::Recordset::toText(rs.valueAt(skip, 0)).trimmed();
     }
 
-    frmPaymentList &list(const QString &idNum)
-    {
-        ui::instance<frmPaymentList>().IdNum = idNum;
-        return ui::loaded<frmPaymentList>();
-    }
     // The listed payment of that order (0: none), else the first.
     static void select(frmPaymentList &w, std::optional<int> order = std::nullopt)
     {
@@ -135,6 +130,7 @@ protected:
         ui::instance<W>().IdNum = idNum;
         return ui::loaded<W>();
     }
+    static frmPaymentList &list(const QString &idNum) { return openOn<frmPaymentList>(idNum); }
     static QString plusOne(const QLineEdit *box)
     {
         return QString::number(fmt::leadingNumber(box->text()) + 1, 'f', 2);

@@ -3,6 +3,7 @@
 // the statement's footer and the charges a page builds to read each wait in
 // the claim's turn (the wait is told, then the refusal) and write nothing.
 // On both engines.
+#include "common/ChargeWorkRows.h"
 #include "printing/BatchPrint.h"
 #include "printing/ClaimFormViewer.h"
 #include "printing/ReportPreparation.h"
@@ -54,7 +55,7 @@ TEST_P(PrintClaimTurn, ThePrintsWritesWaitInTheClaimsTurn)
         // Two prints of the claim at once would each empty the rows and
         // build them again, twice over.
         {"the charges a page reads",
-         [&] { printing::prep::buildChargesByCategory(db(), QStringLiteral("1001"), QStringLiteral("E1")); }},
+         [&] { buildChargesByCategory(db(), QStringLiteral("1001"), QStringLiteral("E1")); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

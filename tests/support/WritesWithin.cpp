@@ -167,9 +167,15 @@ QString digestOf(db::Database &db, const WriteScope::Table &t)
     return rs.valueAt(0, 0).toString() + u'/' + rs.valueAt(0, 1).toString();
 }
 
-std::vector<QStringList> rowsOf(db::Database &db, const WriteScope::Table &t)
+// The table's rows, or those `where` picks (its values bound), each value's
+// text in the table's column order.
+std::vector<QStringList> rowsOf(db::Database &db, const WriteScope::Table &t, const QString &where = {},
+                                const db::Params &args = {})
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2").arg(t.columns.join(QStringLiteral(", ")), t.name));
+    QString statement = QStringLiteral("SELECT %1 FROM %2").arg(t.columns.join(QStringLiteral(", ")), t.name);
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + where;
+    const db::Recordset rs = db.query(statement, args);
     std::vector<QStringList> rows;
     rows.reserve(static_cast<size_t>(rs.recordCount()));
     for (int r = 0; r < rs.recordCount(); ++r) {
@@ -190,6 +196,13 @@ QString keyOf(const WriteScope::Table &t, const QStringList &row)
     for (int i : t.key)
         parts << row.at(i);
     return parts.join(QChar(31));
+}
+
+// Adds to `check` the keys of the rows its part picks now.
+void notePicked(db::Database &db, const WriteScope::Table &t, WriteScope::Check &check)
+{
+    for (const QStringList &row : rowsOf(db, t, check.where, check.args))
+        check.keys.insert(keyOf(t, row));
 }
 
 // How a row is named in a failure: its key's columns, or its first few.
@@ -292,16 +305,7 @@ WriteScope::WriteScope(db::Database &db) : db_(db)
             const auto found = tables_.find(kept.table);
             if (found == tables_.end())
                 continue;
-            const Table &t = *found->second;
-            const db::Recordset rs = on.query(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.columns.join(QStringLiteral(", ")), t.name, kept.where),
-                kept.args);
-            for (int r = 0; r < rs.recordCount(); ++r) {
-                QStringList row;
-                for (int c = 0; c < rs.fieldCount(); ++c)
-                    row << cellText(rs.valueAt(r, c));
-                kept.keys.insert(keyOf(t, row));
-            }
+            notePicked(on, *found->second, kept);
         }
     });
 }
@@ -359,16 +363,7 @@ QStringList WriteScope::compare(const QString &window, const std::vector<Unmeasu
         const auto found = tables_.find(check.table);
         if (found == tables_.end())
             continue;
-        const Table &t = *found->second;
-        const db::Recordset rs = db_.query(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.columns.join(QStringLiteral(", ")), t.name, check.where),
-            check.args);
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            QStringList row;
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                row << cellText(rs.valueAt(r, c));
-            check.keys.insert(keyOf(t, row));
-        }
+        notePicked(db_, *found->second, check);
     }
     std::vector<Unmeasured> declared = unmeasuredWrites();
     declared.insert(declared.end(), also.begin(), also.end());
