@@ -33,12 +33,6 @@ QString valueText(const QVariant &v)
     }
 }
 
-RecordMark::Listener &listener()
-{
-    static RecordMark::Listener l;
-    return l;
-}
-
 QString statementOf(const RecordPart &part)
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
@@ -119,25 +113,16 @@ bool RecordMark::hadRow(int part) const
     return !parts_.at(static_cast<size_t>(part)).read.isEmpty();
 }
 
-void RecordMark::setListener(Listener l)
-{
-    listener() = std::move(l);
-}
-
 void RecordMark::ensureUnchanged(db::Database &db) const
 {
-    if (const Listener &told = listener()) {
-        std::vector<RecordPart> parts;
-        parts.reserve(parts_.size());
-        for (const Noted &noted : parts_)
-            parts.push_back(noted.part);
-        told(db, parts);
-    }
     for (const Noted &noted : parts_) {
         const Noted now = readPart(db, noted.part, true);
         if (now.rows != noted.rows)
             throw RecordChanged::unnamed(claim_);
     }
+    // What the unit may now write: the data layer holds its writes to it.
+    for (const Noted &noted : parts_)
+        db.noteMeasured({noted.part.table, noted.part.columns, noted.part.where, noted.part.args});
 }
 
 RecordMark RecordMark::readAgain(db::Database &db) const

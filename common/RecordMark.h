@@ -84,7 +84,8 @@ public:
 
     // Inside the save's unit of work, once the claim's turn is taken: holds
     // the record's rows and throws RecordChanged where any part reads
-    // otherwise than noted.
+    // otherwise than noted; else the unit has measured them
+    // (db::Database::noteMeasured) and may write them.
     void ensureUnchanged(db::Database &db) const;
     // The same record read again now (inside the save, after its writes):
     // what the window knows once that save is committed.
@@ -120,12 +121,6 @@ public:
             }
         });
     }
-
-    // Told every record a save measures, as the save checks it (in its unit
-    // of work, before it writes): the test suite listens, to tell that no
-    // save writes outside what its window noted. The program sets none.
-    using Listener = std::function<void(db::Database &, const std::vector<RecordPart> &)>;
-    static void setListener(Listener listener);
 
 private:
     struct Noted {

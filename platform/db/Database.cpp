@@ -50,6 +50,25 @@ constexpr char kLockNotAvailable[] = "55P03";
 constexpr std::chrono::milliseconds kSqliteNap{20};
 constexpr std::chrono::milliseconds kRowsNap{25};
 
+std::vector<WriteObserver *> &writeObservers()
+{
+    static std::vector<WriteObserver *> observers;
+    return observers;
+}
+
+// Whether a statement may write rows: told to the write observers.
+bool writes(const QString &statement)
+{
+    qsizetype i = 0;
+    while (i < statement.size() && (statement.at(i).isSpace() || statement.at(i) == u'('))
+        ++i;
+    const QStringView head = QStringView(statement).mid(i, 7);
+    for (const char *word : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
+        if (head.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 Database::WhileWaiting &whileWaitingHook()
 {
     static Database::WhileWaiting hook;
@@ -715,9 +734,40 @@ QVariant Database::toBindable(const QVariant &value) const
     return value;
 }
 
+void Database::noteMeasured(MeasuredRows rows)
+{
+    if (depth_ == 0)
+        return; // measured in no unit: nothing it guards
+    if (observed_)
+        for (WriteObserver *o : writeObservers())
+        o->measured(*this, rows);
+    measured_.push_back(std::move(rows));
+}
+
+void Database::addWriteObserver(WriteObserver *observer)
+{
+    writeObservers().push_back(observer);
+}
+
+void Database::removeWriteObserver(WriteObserver *observer)
+{
+    std::erase(writeObservers(), observer);
+}
+
+void Database::writing(const QString &statement, const Params &params)
+{
+    if (!observed_ || writeObservers().empty() || !writes(statement))
+        return;
+    // A copy: an observer may go while it is told.
+    const std::vector<WriteObserver *> observers = writeObservers();
+    for (WriteObserver *o : observers)
+        o->writing(*this, statement, params);
+}
+
 Recordset Database::query(const QString &statement, const Params &params)
 {
     refuseWhileWaiting(statement);
+    writing(statement, params);
     const WaitEnds ends{*this};
     if (trace_)
         trace_(statement, params);
@@ -746,6 +796,7 @@ QVariant Database::scalar(const QString &statement, const Params &params)
 int Database::execute(const QString &statement, const Params &params)
 {
     refuseWhileWaiting(statement);
+    writing(statement, params);
     const WaitEnds ends{*this};
     if (trace_)
         trace_(statement, params);
@@ -891,6 +942,17 @@ void Database::afterUnit(std::function<void()> work)
     unitEnded();
 }
 
+void Database::unitOver()
+{
+    measured_.clear();
+    if (observed_) {
+        const std::vector<WriteObserver *> observers = writeObservers();
+        for (WriteObserver *o : observers)
+            o->unitEnded(*this);
+    }
+    unitEnded();
+}
+
 void Database::unitEnded()
 {
     if (depth_ > 0)
@@ -936,7 +998,7 @@ void Transaction::commit()
     if (epoch_ != db_.epoch_) {
         // The connection was made again meanwhile: this unit's work went with the old one.
         open_ = false;
-        db_.unitEnded();
+        db_.unitOver();
         throw ConnectionLost();
     }
     if (db_.depth_ != level_)
@@ -948,10 +1010,10 @@ void Transaction::commit()
         try {
             db_.commit();
         } catch (...) {
-            db_.unitEnded();
+            db_.unitOver();
             throw;
         }
-        db_.unitEnded();
+        db_.unitOver();
     } else {
         db_.run(QStringLiteral("RELEASE SAVEPOINT claimsdesk_%1").arg(level_));
     }
@@ -963,7 +1025,7 @@ void Transaction::rollback()
         return;
     open_ = false;
     if (epoch_ != db_.epoch_) {
-        db_.unitEnded(); // gone with the old connection
+        db_.unitOver(); // gone with the old connection
         return;
     }
     db_.depth_ = level_ - 1;
@@ -971,10 +1033,10 @@ void Transaction::rollback()
         try {
             db_.rollback();
         } catch (...) {
-            db_.unitEnded();
+            db_.unitOver();
             throw;
         }
-        db_.unitEnded();
+        db_.unitOver();
     } else {
         db_.run(QStringLiteral("ROLLBACK TO SAVEPOINT claimsdesk_%1").arg(level_));
         db_.run(QStringLiteral("RELEASE SAVEPOINT claimsdesk_%1").arg(level_));
@@ -1025,6 +1087,7 @@ Statement::~Statement() = default;
 int Statement::execute(const Params &params)
 {
     d_->db.refuseWhileWaiting(d_->text);
+    d_->db.writing(d_->text, params);
     const Database::WaitEnds ends{d_->db};
     if (d_->lite) {
         d_->lite->bind(d_->db, params);
@@ -1036,6 +1099,7 @@ int Statement::execute(const Params &params)
 Recordset Statement::query(const Params &params)
 {
     d_->db.refuseWhileWaiting(d_->text);
+    d_->db.writing(d_->text, params);
     const Database::WaitEnds ends{d_->db};
     if (d_->lite) {
         d_->lite->bind(d_->db, params);

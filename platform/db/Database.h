@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QVariant>
 #include <chrono>
 #include <functional>
@@ -23,6 +24,31 @@ namespace cd::db {
 using Params = std::vector<QVariant>;
 
 class Statement;
+class Database;
+
+// Rows a unit of work measured before it writes them: the `columns` of the
+// rows of `table` that `where` picks (its values bound), read again in the
+// unit and found as the window read them ("*": whole rows).
+struct MeasuredRows {
+    QString table;
+    QStringList columns;
+    QString where;
+    Params args;
+};
+
+// What the data layer tells of every write, for the test suite: it checks
+// that each update or deletion of a stored table's rows lies within what
+// its unit of work measured. The program sets none.
+class WriteObserver {
+public:
+    virtual ~WriteObserver() = default;
+    // A statement that writes (INSERT, UPDATE, DELETE, REPLACE), before it runs.
+    virtual void writing(Database &, const QString & /*statement*/, const Params & /*params*/) {}
+    // Rows the unit of work now open measured (Database::noteMeasured).
+    virtual void measured(Database &, const MeasuredRows &) {}
+    // The outermost unit of work has ended, committed or not.
+    virtual void unitEnded(Database &) {}
+};
 
 class Database {
 public:
@@ -56,6 +82,20 @@ public:
     QDateTime serverNow();
 
     bool inTransaction() const { return depth_ > 0; }
+
+    // Rows the unit of work now open has measured (a window's mark, found as
+    // the window read it): every update or deletion of a stored table's rows
+    // is to lie within them, or be one of the few writes declared as needing
+    // no measure (an activity log row, a counter drawn under its row's lock,
+    // a clerk's own work rows). Forgotten when the unit ends.
+    void noteMeasured(MeasuredRows rows);
+    const std::vector<MeasuredRows> &measured() const { return measured_; }
+    // Whether this connection's writes are told to the observers: a test's
+    // own connection, standing for another workstation, is not watched.
+    void setObserved(bool observed) { observed_ = observed; }
+    // The observers of writes (tests): told in the order added.
+    static void addWriteObserver(WriteObserver *observer);
+    static void removeWriteObserver(WriteObserver *observer);
 
     // How long a statement waits for rows (on SQLite: the database) that
     // another workstation's unit of work holds before it fails with
@@ -155,6 +195,9 @@ private:
     void reconnect();
     // Runs the work left for the end of the unit, once no unit is open.
     void unitEnded();
+    // The outermost unit has ended: its measures are forgotten, the
+    // observers told, then the work left for its end runs.
+    void unitOver();
 
     ConnectionSettings settings_;
     Dialect dialect_;
@@ -166,6 +209,10 @@ private:
     int epoch_ = 1;
     bool lost_ = false; // the server went away and the connection is not made again yet
     std::vector<std::function<void()>> afterUnit_;
+    std::vector<MeasuredRows> measured_;
+    bool observed_ = true;
+    // A statement that writes, told to the observers before it runs.
+    void writing(const QString &statement, const Params &params);
     std::chrono::milliseconds lockWait_ = kLockWait;
     std::function<void(bool)> waitNotice_;
     bool waiting_ = false;

@@ -399,41 +399,14 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
     }
 }
 
-// What each way's save writes lies within what its window noted: the whole
-// database compared around the clerk's change saved, every cell written in
-// a part its mark measured.
+// What each way's save writes lies within what its window noted: every
+// unit of work read again as it ends, every cell written in a part that
+// unit measured.
 TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
 {
-    // The marks each way runs; every RecordMark of these folders is run by
-    // one of them.
-    const std::map<QString, QStringList> sites = {
-        {"User Setting", {"admin/ui/UserSettingWindow.h: mark_"}},
-        {"doctors' accreditation",
-         {"admin/ui/DoctorAccreditationWindow.h: mark_", "admin/ui/DoctorAccreditationWindow.cpp: mark"}},
-        {"Hospital Information, its identity", {"admin/ui/HospitalInfoWindow.h: mark_"}},
-        {"Hospital Information, its settings", {"admin/ui/HospitalInfoWindow.h: mark_"}},
-        {"signatory, Edit", {"admin/ui/SignatoryWindows.h: mark_ (2)"}},
-        {"signatory, Delete", {"admin/ui/SignatoryWindows.h: mark_"}},
-        {"signatory, the active switch", {"admin/ui/SignatoryWindows.h: mark_"}},
-        {"build files", {"admin/BuildFileClassification.cpp: mark", "admin/BuildFileClassification.cpp: mark (2)"}},
-        {"build files, the older window's compensable flag",
-         {"admin/BuildFileClassification.cpp: mark", "admin/BuildFileClassification.cpp: mark (2)"}},
-        {"Build File Case Rates, an ICD code", {"coding/ui/BuildICD.h: mark_", "coding/Packages.cpp: mark"}},
-        {"Build File Case Rates, an RVS code", {"coding/ui/BuildICD.h: mark_", "coding/Packages.cpp: mark"}},
-        {"the older package window", {"coding/ui/BuildCaseRate.h: mark_", "coding/ui/BuildCaseRate.cpp: mark"}},
-    };
-    // Declared, and measuring no stored record: a new code's save refuses a
-    // code that exists, in its own unit, and writes over nothing.
-    QStringList named = {"coding/Packages.cpp: nothingRead"};
     test::WriteScope scope(db());
     for (const Way &way : ways()) {
         SCOPED_TRACE(way.name);
-        const auto found = sites.find(QString::fromLatin1(way.name));
-        if (found == sites.end()) {
-            ADD_FAILURE() << "no RecordMark named for " << way.name;
-            continue;
-        }
-        named << found->second;
         seed();
         scope.expectWithin(QString::fromLatin1(way.name), [&] {
             way.open(*this);
@@ -447,17 +420,6 @@ TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
         ui_.verify();
         ui::unloadAll();
     }
-    test::expectEverySiteRun({"admin", "coding"}, named);
-}
-
-// The windows that edit a stored record live in the folders whose tables
-// above and in the entry and follow-up tests run them; no other folder
-// holds one but the mark itself.
-TEST(WriteScope, NoFolderWithoutATableHoldsARecordMark)
-{
-    EXPECT_EQ(test::recordMarkSites({"app", "mainwindow", "computation", "printing", "transmittal", "reports",
-                                     "procedures", "demo", "platform", "common"}),
-              QStringList({"common/RecordMark.cpp: again", "common/RecordMark.cpp: mark", "common/RecordMark.h: written"}));
 }
 
 // A click refused leaves its row showing the item as stored, not the marks

@@ -112,16 +112,32 @@ protected:
         ui.verify();
         EXPECT_FALSE(w.isVisible()) << "saved";
     }
-    // A membership type the admitting office uses that the claim's stay
-    // does not hold.
-    QString otherAdmittingType(const QString &key)
+    // The admitting office's membership type of the claim's stay.
+    QString storedAdmittingType(const QString &key)
     {
+        return db()
+            .scalar(QStringLiteral("SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbPatient WHERE IDNum = ? "
+                                   "UNION ALL SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbOutPatient "
+                                   "WHERE IDNum = ?"),
+                    {key, key})
+            .toString();
+    }
+    // A membership type the admitting office uses other than the stay's
+    // and those named.
+    QString otherAdmittingType(const QString &key, const QStringList &notThese = {})
+    {
+        db::Params args = {key, key};
+        QString others;
+        for (const QString &code : notThese) {
+            others += QStringLiteral(" AND PHICCode <> ?");
+            args.push_back(code);
+        }
         return db()
             .scalar(QStringLiteral("SELECT MIN(PHICCode) FROM Medicare.tbAdmPHICtable WHERE PHICCode NOT IN "
                                    "(SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbPatient WHERE IDNum = ? "
                                    "UNION ALL SELECT COALESCE(Kelmundo, '') FROM Patient_Data.tbOutPatient "
-                                   "WHERE IDNum = ?)"),
-                    {key, key})
+                                   "WHERE IDNum = ?)") + others,
+                    args)
             .toString();
     }
 
@@ -151,14 +167,10 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
 
     struct Way {
         const char *name;
-        QStringList sites; // the RecordMarks it runs
         std::function<void()> before; // set up before the database is read
         std::function<void()> run;
         std::vector<Unmeasured> also = {};
     };
-    // Who last printed the claim: the print's record of itself.
-    const Unmeasured printedBy{QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("updateuserid")}, {},
-                               QStringLiteral("the clerk who last printed the claim form, the print's own record")};
     const auto entrySave = [this](EntryKind kind, const QString &key) {
         return [this, kind, key] {
             ClaimEntryWindow &w = entryWindow(kind, key);
@@ -169,22 +181,14 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
             saveEntry(w);
         };
     };
-    const QStringList entrySites = {QStringLiteral("entry/ClaimSave.cpp: mark"),
-                                    QStringLiteral("entry/ui/EntryACR.h: mark_"),
-                                    QStringLiteral("entry/ui/EntryACR.cpp: written")};
     const std::vector<Way> ways = {
-        {"the All Case Rates entry window's Save", entrySites, {}, entrySave(EntryKind::AllCaseRates, acr)},
-        {"the New schedule entry window's Save", entrySites, {}, entrySave(EntryKind::NewSchedule, newSchedule)},
-        {"the old schedule entry window's Save", entrySites, {}, entrySave(EntryKind::OldSchedule, oldSchedule)},
+        {"the All Case Rates entry window's Save", {}, entrySave(EntryKind::AllCaseRates, acr)},
+        {"the New schedule entry window's Save", {}, entrySave(EntryKind::NewSchedule, newSchedule)},
+        {"the old schedule entry window's Save", {}, entrySave(EntryKind::OldSchedule, oldSchedule)},
         {"the direct filing window's Save",
-         {QStringLiteral("entry/ClaimSave.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: mark_"),
-          QStringLiteral("entry/ui/DirectFiling.cpp: written")},
          {},
          entrySave(EntryKind::Direct, direct)},
         {"the All Case Rates entry window's Print",
-         {QStringLiteral("entry/ClaimSave.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: mark_"),
-          QStringLiteral("entry/ui/EntryACR.cpp: written (2)"), QStringLiteral("entry/ui/EntryACR.cpp: writtenAfter"),
-          QStringLiteral("entry/ui/EntryACR.cpp: movedOn"), QStringLiteral("entry/ClaimPrint.cpp: mark")},
          {},
          [&] {
              ClaimEntryWindow &w = entryWindow(EntryKind::AllCaseRates, acrPrinted);
@@ -192,10 +196,8 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdPrint_Click();
              ui.verify();
              EXPECT_EQ(navigator.take().size(), 1u) << "printed";
-         },
-         {printedBy}},
+         }},
         {"the entry window's admitting type Update",
-         {QStringLiteral("entry/MemberTab.cpp: mark"), QStringLiteral("entry/ui/EntryACR.h: typeMark_")},
          {},
          [&] {
              ClaimEntryWindow &w = entryWindow(EntryKind::AllCaseRates, acrTyped);
@@ -205,25 +207,23 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              ui.verify();
          }},
         {"the entry window's admitting type Update after a refusal",
-         {QStringLiteral("entry/MemberTab.cpp: mark"), QStringLiteral("entry/MemberTab.cpp: noted"),
-          QStringLiteral("entry/ui/EntryACR.h: typeMark_")},
          {},
          [&] {
              ClaimEntryWindow &w = entryWindow(EntryKind::AllCaseRates, acrTyped);
+             const QString opened = storedAdmittingType(acrTyped), theirs = otherAdmittingType(acrTyped);
              other.save(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = ? WHERE IDNum = ?"),
-                        {otherAdmittingType(acrTyped), acrTyped});
+                        {theirs, acrTyped});
              w.txtMedCode->setText(otherAdmittingType(acrTyped));
              expectRefusedAsChangedElsewhere(ui);
              w.cmdUpdateMedicare->click();
              ui.verify();
-             w.txtMedCode->setText(otherAdmittingType(acrTyped));
+             // A third type, so that the Update shows its write over theirs.
+             w.txtMedCode->setText(otherAdmittingType(acrTyped, {opened, theirs}));
              ui.expectMessage(QStringLiteral("Membership updated."));
              w.cmdUpdateMedicare->click();
              ui.verify();
          }},
         {"Claim Form 1's Save",
-         {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.cpp: deletedNow"),
-          QStringLiteral("entry/Form1Entry.h: mark_")},
          {},
          [&] {
              frmForm1Entry &w = form1(forms[0]);
@@ -231,8 +231,6 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              saveForm1(w);
          }},
         {"Claim Form 1's Refresh",
-         {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.h: mark_"),
-          QStringLiteral("entry/Form1Entry.h: deleted_")},
          {},
          [&] {
              frmForm1Entry &w = form1(forms[1]);
@@ -242,7 +240,6 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              EXPECT_FALSE(w.isVisible()) << "deleted";
          }},
         {"Claim Form 1's deletion of an other hospital",
-         {QStringLiteral("entry/Form1Entry.cpp: mark"), QStringLiteral("entry/Form1Entry.h: mark_")},
          [&] {
              db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, "
                                          "HospitalName, ConfinementPeriod) SELECT MemberNumber, 9, 'CHONG HUA', "
@@ -261,7 +258,6 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              ui.verify();
          }},
         {"Claim Form 1's admitting type Update",
-         {QStringLiteral("entry/MemberTab.cpp: mark"), QStringLiteral("entry/Form1Entry.h: typeMark_")},
          {},
          [&] {
              frmForm1Entry &w = form1(forms[3]);
@@ -271,7 +267,6 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              ui.verify();
          }},
         {"the maternity window's Save",
-         {QStringLiteral("entry/Maternity.cpp: mark"), QStringLiteral("entry/ui/Maternity.h: mark_")},
          {},
          [&] {
              auto &w = ui::instance<frmMaternity>();
@@ -285,17 +280,39 @@ TEST_P(EntryWritesWithin, EverySaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdExit_Click();
          }},
     };
-    QStringList named;
     WriteScope scope(db());
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
-        named << way.sites;
         if (way.before)
             way.before();
         scope.expectWithin(QString::fromLatin1(way.name), way.run, way.also);
         ui::unloadAll();
     }
-    expectEverySiteRun({QStringLiteral("entry")}, named);
+}
+
+// The empty rows of the entry's grids that a claim's first save through the
+// window adds, so that the grids keep their rows: new rows holding nothing
+// but the columns that name them. A row stored before is never one of them.
+std::vector<Unmeasured> blankGridRows()
+{
+    const auto blank = [](QSet<QString> naming) {
+        return [naming](const StoredRow &row) {
+            for (auto it = row.begin(); it != row.end(); ++it) {
+                const QString &v = it.value();
+                if (!naming.contains(it.key()) && !v.isEmpty() && v != u"<null>" && v != u"0" && v != u"1/1/1900" &&
+                    v != u"12:00:00 AM")
+                    return false;
+            }
+            return true;
+        };
+    };
+    const QString why = QStringLiteral("an empty row of the entry's grid, added by the claim's first save through "
+                                       "the window");
+    return {{QStringLiteral("medicare.tbmedclaimdoctor"), {},
+             blank({QStringLiteral("idnum"), QStringLiteral("gridrow"), QStringLiteral("doctype")}), why,
+             Unmeasured::Scope::Inserts, {}},
+            {QStringLiteral("medicare.tbmeddiagnosis"), {}, blank({QStringLiteral("idnum"), QStringLiteral("diagid")}),
+             why, Unmeasured::Scope::Inserts, {}}};
 }
 
 // A plain Save of a record holding odd but legal values changes nothing
@@ -357,7 +374,7 @@ TEST_P(EntryWritesWithin, APlainSaveOfOddStoredValuesChangesNothing)
             ++n;
             ASSERT_FALSE(key.isEmpty());
             db().execute(statement, {key});
-            scope.start();
+            scope.start(blankGridRows());
             if (w.window == Window::Form1)
                 saveForm1(form1(key));
             else

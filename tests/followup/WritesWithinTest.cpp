@@ -1,9 +1,8 @@
 // What every guarded save and command of the follow-up windows writes lies
 // within what its window noted, on the demo hospital's claims and on both
 // engines (cd::test::WriteScope): one change saved in each window, and each
-// command, the whole database compared around it; a row of the table per
-// way, naming the RecordMark sites it runs, so that a window that gains a
-// mark and no row fails the table. And the payment windows' plain Saves of
+// command, each unit of work compared with what it measured itself. And
+// the payment windows' plain Saves of
 // odd but legal stored values (a payment without an order, a receipt
 // overdrawn) change nothing.
 #include "followup/ui/Denied.h"
@@ -137,24 +136,16 @@ protected:
     }
 };
 
-const QString kList = QStringLiteral("followup/ui/PaymentList.h: ");
-const QString kEntry = QStringLiteral("followup/ui/PaymentEntry.h: mark_");
-const QString kBatch = QStringLiteral("followup/ui/PaymentBatchEntry.h: ");
-const QString kFollowUp = QStringLiteral("followup/ClaimFollowUp.cpp: ");
-const QString kWindows = QStringLiteral("followup/ui/FollowUpWindows.h: ");
-
 // Each guarded window with one change saved, and each guarded command: what
 // it writes lies in the parts its save measured, but for the declared list.
 TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
 {
     struct Way {
         const char *name;
-        QStringList sites; // the RecordMarks it runs
         std::function<void()> run;
     };
     const std::vector<Way> ways = {
         {"Payment List, Edit and the entry's save",
-         {kList + "paymentsMark_", kEntry},
          [this] {
              frmPaymentList &w = list(paidClaim(0));
              select(w);
@@ -164,7 +155,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              });
          }},
         {"Payment List, Delete",
-         {kList + "paymentsMark_"},
          [this] {
              frmPaymentList &w = list(paidClaim(1));
              select(w);
@@ -172,13 +162,11 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdDelete_Click();
          }},
         {"Payment List, Denied",
-         {kList + "deniedMark_"},
          [this] {
              frmPaymentList &w = list(paidClaim(2));
              w.chkDenied->setChecked(true);
          }},
         {"Payment List, Refunded ticked and the refund saved",
-         {kList + "refundMark_"},
          [this] {
              frmPaymentList &w = list(paidClaim(3));
              w.cmdActivate_Click();
@@ -187,7 +175,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdSaveRefunded_Click();
          }},
         {"Payment List, a refund changed and saved",
-         {kList + "refundMark_"},
          [this] {
              frmPaymentList &w =
                  list(first(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE isRefunded = 1 ORDER BY IDNum")));
@@ -196,7 +183,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdSaveRefunded_Click();
          }},
         {"Batch Payment Entry, Update",
-         {kBatch + "mark_"},
          [this] {
              frmPaymentBatchEntry &w = byReceipt(receiptOfPayments(0));
              update(w, w.flexMSHList->textMatrix(1, 8));
@@ -205,7 +191,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              saveByReceipt(w);
          }},
         {"Batch Payment Entry, Delete",
-         {kBatch + "listed_"},
          [this] {
              frmPaymentBatchEntry &w = byReceipt(receiptOfPayments(1));
              w.flexMSHList->setRow(1);
@@ -213,7 +198,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdDelete_Click();
          }},
         {"Denied details",
-         {QStringLiteral("followup/ui/Denied.h: mark_")},
          [this] {
              auto &w = ui::instance<frmDenied>();
              w.IdNum = first(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE DateDenied IS NOT NULL "
@@ -224,7 +208,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              EXPECT_TRUE(shown.cmdSave_Click());
          }},
         {"Returned to Hospital",
-         {kWindows + "mark_", kFollowUp + "mark"},
          [this] {
              frmDeferredClaims &w = openOn<frmDeferredClaims>(first(QStringLiteral(
                  "SELECT IDNum FROM Medicare.tbMedPatient WHERE isTagRTH = 1 AND RTHDate IS NOT NULL ORDER BY IDNum")));
@@ -232,7 +215,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdSave_Click();
          }},
         {"PHIC Received of one claim",
-         {kWindows + "mark_ (2)", kFollowUp + "mark (2)"},
          [this] {
              frmPHICReceived &w = openOn<frmPHICReceived>(first(QStringLiteral(
                  "SELECT IDNum FROM Medicare.tbMedPatient WHERE PHICReceived IS NOT NULL AND (TagRefiled IS NULL OR "
@@ -241,7 +223,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdSave_Click();
          }},
         {"PHIC Received by batch",
-         {kFollowUp + "mark (2)"},
          [this] {
              const db::Recordset sent = db().query(QStringLiteral(
                  "SELECT IDNum, TransDate, MemberType FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND "
@@ -263,7 +244,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdSave_Click();
          }},
         {"Petty Cash, Save",
-         {QStringLiteral("followup/ui/PettyCash.h: mark_"), QStringLiteral("followup/PettyCash.cpp: mark")},
          [this] {
              frmPettyCash &w = ui::loaded<frmPettyCash>();
              w.txtSearch->setText(first(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPettyCash ORDER BY IDNum")));
@@ -272,7 +252,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              EXPECT_TRUE(w.cmdSave_Click());
          }},
         {"Petty Cash, Save & Print",
-         {QStringLiteral("followup/ui/PettyCash.h: mark_"), QStringLiteral("followup/PettyCash.cpp: mark")},
          [this] {
              frmPettyCash &w = ui::loaded<frmPettyCash>();
              w.txtSearch->setText(
@@ -283,7 +262,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              nav_.take();
          }},
         {"Reason for Underpayment, Print & Save",
-         {QStringLiteral("followup/ui/Reason.h: letterMark_"), QStringLiteral("followup/UnderpaymentLetter.cpp: mark (2)")},
          [this] {
              frmReason &w = openOn<frmReason>(
                  first(QStringLiteral("SELECT Idnum FROM Medicare.tbMedLetterOfUnderpaid ORDER BY Idnum")));
@@ -292,7 +270,6 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              nav_.take();
          }},
         {"Reason for Underpayment, Save New Format",
-         {QStringLiteral("followup/ui/Reason.h: formatMark_"), QStringLiteral("followup/UnderpaymentLetter.cpp: mark")},
          [this] {
              frmReason &w = openOn<frmReason>(
                  first(QStringLiteral("SELECT Idnum FROM Medicare.tbMedLetterOfUnderpaid ORDER BY Idnum")));
@@ -303,16 +280,13 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.cmdNewFormat_Click();
          }},
     };
-    QStringList named;
     WriteScope scope(db());
     for (const Way &way : ways) {
         SCOPED_TRACE(way.name);
-        named << way.sites;
         scope.expectWithin(QString::fromLatin1(way.name), way.run);
         ui_.verify();
         ui::unloadAll();
     }
-    expectEverySiteRun({QStringLiteral("followup")}, named);
 }
 
 // The payment windows opened on odd but legal stored values and saved as

@@ -30,7 +30,10 @@ inline bool logInClerk(FreshDatabase &fresh, const QString &employeeCode)
     Globals &g = globals();
     g.gUser = std::make_unique<CurrentUser>();
     g.gUser->employeecode = employeeCode;
-    g.gUser->setConnection(fresh.openAnother());
+    // The program's own connection: its writes are watched.
+    std::unique_ptr<db::Database> own = fresh.openAnother();
+    own->setObserved(true);
+    g.gUser->setConnection(std::move(own));
     g.gClaim = std::make_unique<ClaimRecord>();
     g.isAllowUserVerification = false;
     g.gUserValidated = true;

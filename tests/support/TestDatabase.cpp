@@ -124,7 +124,9 @@ FreshDatabase::~FreshDatabase() = default;
 
 std::unique_ptr<db::Database> FreshDatabase::openAnother() const
 {
-    return db::Database::open(settings_);
+    auto another = db::Database::open(settings_);
+    another->setObserved(false);
+    return another;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // that CTest starts (scripts/pg-cluster.sh), one database per test program,
 // emptied before each test.
 #include "platform/db/Database.h"
+#include "tests/support/WriteWatch.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -11,6 +12,60 @@
 #include <string>
 
 namespace cd::test {
+
+// A test's own hand on its database: what it writes through it is the
+// test's set-up (another workstation's save, odd stored values), which the
+// write watch leaves alone. Handed to the program's code, it is the
+// program's connection, whose writes are watched.
+class FixtureDb {
+public:
+    explicit FixtureDb(db::Database &db) : db_(db) {}
+    operator db::Database &() const { return db_; }
+
+    int execute(const QString &statement, const db::Params &params = {}) const
+    {
+        const FixtureWrites own;
+        return db_.execute(statement, params);
+    }
+    db::Recordset query(const QString &statement, const db::Params &params = {}) const
+    {
+        const FixtureWrites own;
+        return db_.query(statement, params);
+    }
+    QVariant scalar(const QString &statement, const db::Params &params = {}) const
+    {
+        const FixtureWrites own;
+        return db_.scalar(statement, params);
+    }
+    qint64 insertReturningId(const QString &statement, const db::Params &params, const QString &idColumn) const
+    {
+        const FixtureWrites own;
+        return db_.insertReturningId(statement, params, idColumn);
+    }
+    db::Statement prepare(const QString &statement) const { return db_.prepare(statement); }
+    // The program's procedures: their writes are watched.
+    db::Recordset call(const QString &procedure, const db::Params &args = {}) const { return db_.call(procedure, args); }
+
+    db::Engine engine() const { return db_.engine(); }
+    const db::Dialect &sql() const { return db_.sql(); }
+    const db::ConnectionSettings &settings() const { return db_.settings(); }
+    bool inTransaction() const { return db_.inTransaction(); }
+    QDateTime serverNow() const { return db_.serverNow(); }
+    std::chrono::milliseconds lockWait() const { return db_.lockWait(); }
+    void setLockWait(std::chrono::milliseconds wait) const { db_.setLockWait(wait); }
+    db::Recordset lockRows(const QString &select, const db::Params &params = {}) const
+    {
+        return db_.lockRows(select, params);
+    }
+    void afterUnit(std::function<void()> work) const { db_.afterUnit(std::move(work)); }
+    void setTrace(db::Database::Trace trace) const { db_.setTrace(std::move(trace)); }
+    int connectionCount() const { return db_.connectionCount(); }
+    QVariant toBindable(const QVariant &value) const { return db_.toBindable(value); }
+    QSqlDatabase &connection() const { return db_.connection(); }
+
+private:
+    db::Database &db_;
+};
 
 // Settings of the test cluster; empty host when there is none (why says why).
 db::ConnectionSettings postgresSettings(QString *why = nullptr);
@@ -22,7 +77,8 @@ public:
     explicit FreshDatabase(db::Engine engine);
     ~FreshDatabase();
     db::Database &db() { return *db_; }
-    // A second connection to the same databases, as another workstation.
+    // A second connection to the same databases, as another workstation:
+    // its writes are the test's own, not the program's.
     std::unique_ptr<db::Database> openAnother() const;
     const db::ConnectionSettings &settings() const { return settings_; }
 
@@ -41,7 +97,9 @@ protected:
     EngineTest();
     void SetUp() override;
     void TearDown() override;
-    db::Database &db() { return fresh_->db(); }
+    // The test's own writes through it are its set-up; handed to the
+    // program, it is the program's connection.
+    FixtureDb db() { return FixtureDb(fresh_->db()); }
     FreshDatabase &fresh() { return *fresh_; }
     db::Engine engine() const { return GetParam(); }
 

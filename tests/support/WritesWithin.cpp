@@ -1,13 +1,10 @@
 #include "tests/support/WritesWithin.h"
 
-#include "common/RecordMark.h"
+#include "common/Globals.h"
+#include "tests/support/WriteWatch.h"
 #include "platform/db/ConnectionSettings.h"
 #include "tests/support/StoredRows.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDriver>
 #include <gtest/gtest.h>
@@ -37,12 +34,13 @@ struct WriteScope::Check {
 
 namespace {
 
-// The text a stored value is compared by: NULL and an empty text alike.
+// The text a stored value is compared by: NULL apart from an empty text.
 QString cellText(const QVariant &v)
 {
-    const QString text = storedText(v);
-    return text == QLatin1String("<null>") ? QString() : text;
+    return storedText(v);
 }
+
+const QString kNull = QStringLiteral("<null>");
 
 QString lowerTable(QString table)
 {
@@ -227,53 +225,77 @@ StoredRow storedRow(const WriteScope::Table &t, const QStringList &row)
     return named;
 }
 
-// A blank row of an entry grid: nothing in it but the columns that name it.
-bool blankGridRow(const StoredRow &row, const QSet<QString> &naming)
-{
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        const QString &v = it.value();
-        if (naming.contains(it.key()) || v.isEmpty() || v == u"0" || v == u"1/1/1900" || v == u"12:00:00 AM")
-            continue;
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 const std::vector<Unmeasured> &unmeasuredWrites()
 {
     static const std::vector<Unmeasured> list = [] {
+        using Scope = Unmeasured::Scope;
         std::vector<Unmeasured> l;
-        const QString log = QStringLiteral("the activity log: every save and command adds its own row");
-        l.push_back({QStringLiteral("medicare.tbmedlogs"), {}, {}, log});
+        l.push_back({QStringLiteral("medicare.tbmedlogs"), {}, {},
+                     QStringLiteral("the activity log: every save and command adds its own row"), Scope::Inserts, {}});
         l.push_back({QStringLiteral("medicare.tbmedbuildfilelogs"), {}, {},
-                     QStringLiteral("the build files' log: every click adds its own row")});
+                     QStringLiteral("the build files' log: every click adds its own row"), Scope::Inserts, {}});
         l.push_back({QStringLiteral("medicare.tbmedlogs_buildfiledoctors"), {}, {},
-                     QStringLiteral("the doctors' accreditation log: every save adds its own row")});
-        const QString work = QStringLiteral("a clerk's work rows, built afresh for each reading, nobody's record");
+                     QStringLiteral("the doctors' accreditation log: every save adds its own row"), Scope::Inserts, {}});
+        const QString work = QStringLiteral("a clerk's work rows for the claim the save builds, built afresh for each "
+                                            "reading, nobody's record");
         for (const char *table : {"medic_chargesbycategory", "medic_chargesstatement", "medic_dumpactual",
-                                  "medic_dumpactualdoctor", "medic_dumpcharges", "medic_dumpcompensable",
-                                  "medic_dumpdoctors", "medic_dumptransmittal", "medic_dumptable"})
-            l.push_back({QStringLiteral("medicare.") + QLatin1String(table), {}, {}, work});
+                                  "medic_dumpactualdoctor", "medic_dumpcharges", "medic_dumpdoctors", "medic_dumptable"})
+            l.push_back({QStringLiteral("medicare.") + QLatin1String(table), {}, {}, work, Scope::OwnWork, {}});
+        // The claim form's record of its own saves, measured by the save
+        // count (SaveMark): one more save, by whoever saved.
         l.push_back({QStringLiteral("medicare.tbmedpatient"),
                      {QStringLiteral("formsavecount"), QStringLiteral("formsavedby"), QStringLiteral("formsaveddate"),
                       QStringLiteral("encoderid")},
                      {},
-                     QStringLiteral("the claim form's record of its own saves, measured by the save count "
-                                    "(SaveMark) rather than by a RecordMark")});
-        const QSet<QString> doctorRow = {QStringLiteral("idnum"), QStringLiteral("gridrow"), QStringLiteral("doctype")};
-        const QSet<QString> diagnosisRow = {QStringLiteral("idnum"), QStringLiteral("diagid")};
-        const QString blank = QStringLiteral("an empty row of the entry's grid, stored blank by its first save so that "
-                                             "the grid keeps its rows; it holds nothing to write over");
-        l.push_back({QStringLiteral("medicare.tbmedclaimdoctor"), {},
-                     [doctorRow](const StoredRow &r) { return blankGridRow(r, doctorRow); }, blank});
-        l.push_back({QStringLiteral("medicare.tbmeddiagnosis"), {},
-                     [diagnosisRow](const StoredRow &r) { return blankGridRow(r, diagnosisRow); }, blank});
+                     QStringLiteral("the claim form's record of its own saves, on the claim saved: one save more"),
+                     Scope::MeasuredRows,
+                     [](const StoredRow &before, const StoredRow &after) {
+                         const QString was = before.value(QStringLiteral("formsavecount")),
+                                       is = after.value(QStringLiteral("formsavecount"));
+                         if (was == is)
+                             return true;
+                         const qint64 before_ = was == kNull ? 0 : was.toLongLong();
+                         return is.toLongLong() == before_ + 1 &&
+                                after.value(QStringLiteral("formsavedby")) != kNull &&
+                                after.value(QStringLiteral("formsaveddate")) != kNull;
+                     }});
+        l.push_back({QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("updateuserid")}, {},
+                     QStringLiteral("who last printed the claim form: the print's own record, on the claim printed"),
+                     Scope::MeasuredRows, {}});
         return l;
     }();
     return list;
 }
+
+const QSet<QString> &nullAsEmpty()
+{
+    // Texts the windows show in a box and store back from it, which no
+    // statement of the program picks by NULL: empty either way.
+    static const QSet<QString> columns = {
+        QStringLiteral("medicare.tbmedpatient.footerremarks"),
+        QStringLiteral("medicare.tbmedpatient.aprauthrep"),
+        QStringLiteral("medicare.tbmedpatient.aprreldesc"),
+        QStringLiteral("medicare.tbmedpatient.aprreasondesc"),
+        QStringLiteral("medicare.tbmedpatient.aprthumbmarkedby"),
+        QStringLiteral("medicare.tbmedconfinementinfo.newbornhearingscreeningtestleftear"),
+        QStringLiteral("medicare.tbmedconfinementinfo.newbornhearingscreeningtestrightear"),
+        QStringLiteral("medicare.tbmedconfinementinfo.tbdotspackge"),
+        QStringLiteral("medicare.tbmedpatient.rvs"),
+        QStringLiteral("medicare.tbmedpatient.relationship"),
+        QStringLiteral("medicare.tbmedrelationship.relationship"),
+        QStringLiteral("medicare.tbmeddiagnosis.rvscode"),
+        QStringLiteral("medicare.tbmeddiagnosis.relatedoperation"),
+    };
+    return columns;
+}
+
+struct WriteScope::Found {
+    QString line;  // without the window
+    bool measured; // within a part: told by changed(), not by outside()
+    QString claim; // a clerk's work row of this claim: allowed once the run measured the claim
+};
 
 WriteScope::WriteScope(db::Database &db) : db_(db)
 {
@@ -285,40 +307,75 @@ WriteScope::WriteScope(db::Database &db) : db_(db)
         t->columns = columnsOf(db_, name, &t->key);
         tables_.emplace(name, std::move(t));
     }
-    RecordMark::setListener([this](db::Database &on, const std::vector<RecordPart> &parts) {
-        ++measured_;
-        for (const RecordPart &part : parts) {
-            Check check;
-            check.table = lowerTable(part.table);
-            for (const QString &c : part.columns) {
-                if (c.trimmed() == u"*")
-                    check.whole = true;
-                check.columns.insert(c.trimmed().toLower());
-            }
-            check.where = part.where;
-            check.args = part.args;
-            const auto same = std::find_if(checks_.begin(), checks_.end(), [&check](const Check &c) {
-                return c.table == check.table && c.where == check.where && c.args == check.args &&
-                       c.columns == check.columns;
-            });
-            Check &kept = same != checks_.end() ? *same : checks_.emplace_back(std::move(check));
-            const auto found = tables_.find(kept.table);
-            if (found == tables_.end())
-                continue;
-            notePicked(on, *found->second, kept);
-        }
-    });
+    db::Database::addWriteObserver(this);
 }
 
 WriteScope::~WriteScope()
 {
-    RecordMark::setListener({});
+    db::Database::removeWriteObserver(this);
 }
 
-void WriteScope::start()
+void WriteScope::writing(db::Database &, const QString &statement, const db::Params &params)
 {
+    const WriteShape w = readWrite(statement, params);
+    if (!w.table.isEmpty())
+        unitTables_.insert(w.table);
+}
+
+void WriteScope::measured(db::Database &on, const db::MeasuredRows &part)
+{
+    if (!unitMeasured_) {
+        unitMeasured_ = true;
+        ++measured_;
+    }
+    Check check;
+    check.table = lowerTable(part.table);
+    for (const QString &c : part.columns) {
+        if (c.trimmed() == u"*")
+            check.whole = true;
+        check.columns.insert(c.trimmed().toLower());
+    }
+    check.where = part.where;
+    check.args = part.args;
+    for (const QVariant &arg : part.args)
+        if (arg.typeId() == QMetaType::QString && !arg.toString().trimmed().isEmpty())
+            claims_.insert(arg.toString().trimmed());
+    const auto same = std::find_if(checks_.begin(), checks_.end(), [&check](const Check &c) {
+        return c.table == check.table && c.where == check.where && c.args == check.args && c.columns == check.columns;
+    });
+    Check &kept = same != checks_.end() ? *same : checks_.emplace_back(std::move(check));
+    const auto found = tables_.find(kept.table);
+    if (found != tables_.end())
+        notePicked(on, *found->second, kept);
+}
+
+void WriteScope::unitEnded(db::Database &)
+{
+    unitMeasured_ = false;
+    // The unit's writes, measured against its own parts.
+    const QSet<QString> tables = std::exchange(unitTables_, {});
+    std::vector<Check> checks = std::exchange(checks_, {});
+    if (tables.isEmpty())
+        return;
+    // Told as a unit ends, perhaps as it unwinds: what cannot be read is a
+    // finding, never an exception.
+    try {
+        compare(&tables, checks);
+    } catch (const std::exception &e) {
+        found_.push_back({QStringLiteral("could not be read after a unit of work: %1").arg(QString::fromUtf8(e.what())),
+                          false, {}});
+    }
+}
+
+void WriteScope::start(const std::vector<Unmeasured> &also)
+{
+    also_ = also;
     checks_.clear();
+    unitTables_.clear();
+    claims_.clear();
+    found_.clear();
     measured_ = 0;
+    written_ = 0;
     for (auto &[name, t] : tables_) {
         const QString digest = digestOf(db_, *t);
         if (digest == t->digest)
@@ -333,66 +390,118 @@ int WriteScope::measured() const
     return measured_;
 }
 
-QStringList WriteScope::outside(const QString &window, const std::vector<Unmeasured> &also)
+int WriteScope::written() const
 {
-    return compare(window, also, true);
+    return written_;
 }
 
-QStringList WriteScope::changed(const QString &window, const std::vector<Unmeasured> &also)
+QStringList WriteScope::outside(const QString &window)
 {
-    return compare(window, also, false);
+    return lines(window, true);
+}
+
+QStringList WriteScope::changed(const QString &window)
+{
+    return lines(window, false);
+}
+
+QStringList WriteScope::lines(const QString &window, bool measuredCounts)
+{
+    // What no unit of work wrote (or a unit still open): measured by none.
+    std::vector<Check> none;
+    compare(nullptr, none);
+    QStringList out;
+    for (const Found &f : found_)
+        if (!(measuredCounts && f.measured) && !(!f.claim.isEmpty() && claims_.contains(f.claim)))
+            out << window + u' ' + f.line;
+    found_.clear();
+    return out;
 }
 
 void WriteScope::expectWithin(const QString &window, const std::function<void()> &run,
                               const std::vector<Unmeasured> &also)
 {
     try {
-        start();
+        start(also);
         run();
         EXPECT_GT(measured(), 0) << "the save went through its mark";
-        EXPECT_EQ(outside(window, also), QStringList());
+        const QStringList out = outside(window);
+        EXPECT_GT(written(), 0) << "the run wrote nothing it measured: a case must show its write";
+        EXPECT_EQ(out, QStringList());
     } catch (const std::exception &e) {
         ADD_FAILURE() << e.what();
     }
 }
 
-QStringList WriteScope::compare(const QString &window, const std::vector<Unmeasured> &also, bool measuredCounts)
+void WriteScope::compare(const QSet<QString> *only, std::vector<Check> &checks)
 {
+    const QString user = globals().gUser ? globals().gUser->employeecode.trimmed() : QString();
     // What each part picks now, besides what it picked as its save checked it.
-    for (Check &check : checks_) {
+    for (Check &check : checks) {
         const auto found = tables_.find(check.table);
-        if (found == tables_.end())
-            continue;
-        notePicked(db_, *found->second, check);
+        if (found != tables_.end())
+            notePicked(db_, *found->second, check);
     }
     std::vector<Unmeasured> declared = unmeasuredWrites();
-    declared.insert(declared.end(), also.begin(), also.end());
+    declared.insert(declared.end(), also_.begin(), also_.end());
+    const QSet<QString> &alike = nullAsEmpty();
 
-    QStringList out;
     for (auto &[name, tp] : tables_) {
+        if (only && !only->contains(name))
+            continue;
         Table &t = *tp;
         const QString digest = digestOf(db_, t);
         if (digest == t.digest)
             continue;
         std::vector<QStringList> now = rowsOf(db_, t);
-        const std::vector<const Unmeasured *> mine = [&] {
-            std::vector<const Unmeasured *> m;
-            for (const Unmeasured &u : declared)
-                if (u.table == name)
-                    m.push_back(&u);
-            return m;
-        }();
-        const auto declaredWhole = [&](const QStringList &row) {
-            for (const Unmeasured *u : mine)
-                if (u->columns.isEmpty() && (!u->rows || u->rows(storedRow(t, row))))
-                    return true;
+        std::vector<const Unmeasured *> mine;
+        for (const Unmeasured &u : declared)
+            if (u.table == name)
+                mine.push_back(&u);
+
+        const auto pickedBy = [&](const QString &key) {
+            std::vector<const Check *> by;
+            for (const Check &c : checks)
+                if (c.table == name && c.keys.contains(key))
+                    by.push_back(&c);
+            return by;
+        };
+        enum class Kind { Changed, Inserted, Deleted };
+        // Whether a declared write allows this one: `column` empty for a
+        // whole row inserted or deleted. A clerk's work row of a claim the
+        // run has not measured yet is allowed once it does (`later`).
+        QString later;
+        const auto allowed = [&](Kind kind, const QStringList &before, const QStringList &after, const QString &column) {
+            later.clear();
+            const QStringList &row = kind == Kind::Inserted ? after : before;
+            for (const Unmeasured *u : mine) {
+                if (u->scope == Unmeasured::Scope::Inserts && kind != Kind::Inserted)
+                    continue;
+                if (!u->columns.isEmpty() && (kind != Kind::Changed || !u->columns.contains(column)))
+                    continue;
+                if (u->rows && !u->rows(storedRow(t, row)) && (kind != Kind::Changed || !u->rows(storedRow(t, after))))
+                    continue;
+                if (u->scope == Unmeasured::Scope::MeasuredRows && pickedBy(keyOf(t, row)).empty())
+                    continue;
+                if (u->scope == Unmeasured::Scope::OwnWork) {
+                    const StoredRow named = storedRow(t, row);
+                    if (named.contains(QStringLiteral("userid")) && named.value(QStringLiteral("userid")).trimmed() != user)
+                        continue;
+                    if (const QString claim = named.value(QStringLiteral("idnum")).trimmed(); !claims_.contains(claim)) {
+                        later = claim;
+                        continue;
+                    }
+                }
+                if (u->values && kind == Kind::Changed && !u->values(storedRow(t, before), storedRow(t, after)))
+                    continue;
+                return true;
+            }
             return false;
         };
-        const auto declaredColumn = [&](const QStringList &row, const QString &column) {
-            for (const Unmeasured *u : mine)
-                if ((u->columns.isEmpty() || u->columns.contains(column)) && (!u->rows || u->rows(storedRow(t, row))))
-                    return true;
-            return false;
+        const auto found = [&](bool measured, const QString &line) {
+            found_.push_back({line, measured, later});
+            if (measured)
+                ++written_;
         };
 
         // Rows by key; a table without one, or whose key repeats (NULLs in
@@ -413,32 +522,24 @@ QStringList WriteScope::compare(const QString &window, const std::vector<Unmeasu
             was = byKey(t.rows, true);
             is = byKey(now, true);
         }
-        // A part's picks are keyed as keyOf() keys the row.
-        const auto partKey = [&](const QStringList &row) { return keyOf(t, row); };
-
-        const auto pickedBy = [&](const QString &key) {
-            std::vector<const Check *> by;
-            for (const Check &c : checks_)
-                if (c.table == name && c.keys.contains(key))
-                    by.push_back(&c);
-            return by;
+        const auto sameCell = [&](const QString &column, const QString &b, const QString &a) {
+            if (b == a)
+                return true;
+            return (b == kNull || a == kNull) && (b.isEmpty() || a.isEmpty()) && alike.contains(name + u'.' + column);
         };
-        // The cells of a row changed from `b` to `a` that no part picking
-        // the row holds.
+        // The cells of a row changed from `b` to `a`, each within a part
+        // picking the row that holds its column, or not.
         const auto reportCells = [&](const QStringList &b, const QStringList &a) {
-            const std::vector<const Check *> by = pickedBy(partKey(b));
+            const std::vector<const Check *> by = pickedBy(keyOf(t, b));
             for (int c = 0; c < t.columns.size(); ++c) {
-                if (b.at(c) == a.at(c))
-                    continue;
                 const QString &column = t.columns.at(c);
-                if (declaredColumn(b, column) || declaredColumn(a, column))
+                if (sameCell(column, b.at(c), a.at(c)) || allowed(Kind::Changed, b, a, column))
                     continue;
-                if (measuredCounts && std::any_of(by.begin(), by.end(), [&](const Check *ch) {
-                        return ch->whole || ch->columns.contains(column);
-                    }))
-                    continue;
-                out << QStringLiteral("%1 wrote %2.%3 of the row %4 (\"%5\" to \"%6\") outside what it noted")
-                           .arg(window, name, column, described(t, b), b.at(c), a.at(c));
+                const bool within = std::any_of(by.begin(), by.end(), [&](const Check *ch) {
+                    return ch->whole || ch->columns.contains(column);
+                });
+                found(within, QStringLiteral("wrote %1.%2 of the row %3 (\"%4\" to \"%5\") outside what it noted")
+                                  .arg(name, column, described(t, b), b.at(c), a.at(c)));
             }
         };
 
@@ -468,32 +569,32 @@ QStringList WriteScope::compare(const QString &window, const std::vector<Unmeasu
         // times is that part's row, changed.
         for (int i : std::as_const(gone)) {
             const QStringList &b = t.rows[static_cast<size_t>(i)];
-            const std::vector<const Check *> by = pickedBy(partKey(b));
+            const std::vector<const Check *> by = pickedBy(keyOf(t, b));
             int best = -1, fewest = 0;
+            const auto differ = [&](const QStringList &a) {
+                int n = 0;
+                for (int c = 0; c < t.columns.size(); ++c)
+                    n += sameCell(t.columns.at(c), b.at(c), a.at(c)) ? 0 : 1;
+                return n;
+            };
             for (int j : std::as_const(added)) {
                 const QStringList &a = now[static_cast<size_t>(j)];
-                const QString key = partKey(a);
+                const QString key = keyOf(t, a);
                 if (!std::any_of(by.begin(), by.end(), [&](const Check *ch) { return ch->keys.contains(key); }))
                     continue;
-                int differ = 0;
-                for (int c = 0; c < t.columns.size(); ++c)
-                    differ += b.at(c) != a.at(c) ? 1 : 0;
-                if (best < 0 || differ < fewest) {
+                if (const int n = differ(a); best < 0 || n < fewest) {
                     best = j;
-                    fewest = differ;
+                    fewest = n;
                 }
             }
             if (best < 0) {
                 // Else the row added that differs from it least, in fewer
                 // than half its columns: the same row, written unmeasured.
                 for (int j : std::as_const(added)) {
-                    const QStringList &a = now[static_cast<size_t>(j)];
-                    int differ = 0;
-                    for (int c = 0; c < t.columns.size(); ++c)
-                        differ += b.at(c) != a.at(c) ? 1 : 0;
-                    if (2 * differ < t.columns.size() && (best < 0 || differ < fewest)) {
+                    const int n = differ(now[static_cast<size_t>(j)]);
+                    if (2 * n < t.columns.size() && (best < 0 || n < fewest)) {
                         best = j;
-                        fewest = differ;
+                        fewest = n;
                     }
                 }
             }
@@ -502,75 +603,24 @@ QStringList WriteScope::compare(const QString &window, const std::vector<Unmeasu
                 reportCells(b, now[static_cast<size_t>(best)]);
                 continue;
             }
-            if (declaredWhole(b))
+            if (allowed(Kind::Deleted, b, b, {}))
                 continue;
-            if (measuredCounts && std::any_of(by.begin(), by.end(), [&](const Check *ch) {
-                    if (ch->whole)
-                        return true;
-                    for (const QString &column : t.columns)
-                        if (!ch->columns.contains(column) && !declaredColumn(b, column))
-                            return false;
-                    return true;
-                }))
-                continue;
-            out << QStringLiteral("%1 deleted from %2 the row %3 without noting it whole").arg(window, name, described(t, b));
+            const bool whole = std::any_of(by.begin(), by.end(), [&](const Check *ch) {
+                return ch->whole || std::all_of(t.columns.begin(), t.columns.end(),
+                                                [&](const QString &column) { return ch->columns.contains(column); });
+            });
+            found(whole, QStringLiteral("deleted from %1 the row %2 without noting it whole").arg(name, described(t, b)));
         }
         for (int j : std::as_const(added)) {
             const QStringList &a = now[static_cast<size_t>(j)];
-            if (declaredWhole(a))
+            if (allowed(Kind::Inserted, a, a, {}))
                 continue;
-            if (measuredCounts && !pickedBy(partKey(a)).empty())
-                continue;
-            out << QStringLiteral("%1 inserted into %2 the row %3, which no part it noted picks")
-                       .arg(window, name, described(t, a));
+            found(!pickedBy(keyOf(t, a)).empty(),
+                  QStringLiteral("inserted into %1 the row %2, which no part it noted picks").arg(name, described(t, a)));
         }
         t.digest = digest;
         t.rows = std::move(now);
     }
-    checks_.clear();
-    measured_ = 0;
-    return out;
-}
-
-QStringList recordMarkSites(const QStringList &folders)
-{
-    static const QRegularExpression declared(QStringLiteral(R"(\bRecordMark\s*>?\s+([A-Za-z_]\w*)\s*[;={])"));
-    const QDir root(QStringLiteral(CLAIMSDESK_SOURCE_DIR));
-    QStringList sites;
-    for (const QString &folder : folders) {
-        QDirIterator it(root.filePath(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll());
-            // A name declared again in the same file (another window's
-            // member, another function's local) is a site of its own: "(2)".
-            QHash<QString, int> seen;
-            for (auto m = declared.globalMatch(text); m.hasNext();) {
-                const QString name = m.next().captured(1);
-                const int n = ++seen[name];
-                sites << root.relativeFilePath(path) + QStringLiteral(": ") + name +
-                             (n > 1 ? QStringLiteral(" (%1)").arg(n) : QString());
-            }
-        }
-    }
-    sites.sort();
-    return sites;
-}
-
-void expectEverySiteRun(const QStringList &folders, const QStringList &named)
-{
-    const QStringList sites = recordMarkSites(folders);
-    EXPECT_FALSE(sites.isEmpty()) << "no RecordMark found under " << folders.join(QStringLiteral(", ")).toStdString();
-    for (const QString &site : sites)
-        EXPECT_TRUE(named.contains(site)) << "the RecordMark " << site.toStdString()
-                                          << " is run by no case of the table: add its case";
-    for (const QString &name : named)
-        EXPECT_TRUE(sites.contains(name)) << "the table names " << name.toStdString()
-                                          << ", which the code no longer declares";
 }
 
 } // namespace cd::test

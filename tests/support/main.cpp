@@ -5,6 +5,7 @@
 #include "platform/ui/QtUi.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Waiting.h"
+#include "tests/support/WriteWatch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -45,6 +46,8 @@ int main(int argc, char **argv)
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     }
+    // Every update and deletion the program makes is measured or declared.
+    cd::test::installWriteWatch();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,694 @@
+#include "tests/support/WriteWatch.h"
+
+#include "platform/db/DbError.h"
+#include "tests/support/StoredRows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace cd::test {
+
+namespace {
+
+// ------------------------------------------------------------ reading SQL
+
+bool wordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+// Calls `at` for each position of `s` outside quotes with its depth of
+// parentheses; `at` answers false to stop.
+template <typename At>
+void walk(QStringView s, At &&at)
+{
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+            continue;
+        }
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (!at(i, depth, c))
+            return;
+    }
+}
+
+// The first position at or after `from` of `word` as a whole word, outside
+// quotes and parentheses; -1 when there is none.
+qsizetype findTop(QStringView s, QLatin1String word, qsizetype from)
+{
+    qsizetype found = -1;
+    walk(s, [&](qsizetype i, int depth, QChar) {
+        if (i < from || depth != 0)
+            return true;
+        if (s.mid(i, word.size()).compare(word, Qt::CaseInsensitive) != 0)
+            return true;
+        if ((i > 0 && wordChar(s.at(i - 1))) || (i + word.size() < s.size() && wordChar(s.at(i + word.size()))))
+            return true;
+        found = i;
+        return false;
+    });
+    return found;
+}
+
+int marksIn(QStringView s)
+{
+    int n = 0;
+    walk(s, [&](qsizetype, int, QChar c) {
+        n += c == u'?' ? 1 : 0;
+        return true;
+    });
+    return n;
+}
+
+QStringList splitTop(QStringView s, QChar sep)
+{
+    QStringList parts;
+    qsizetype start = 0;
+    walk(s, [&](qsizetype i, int depth, QChar c) {
+        if (depth == 0 && c == sep) {
+            parts << s.mid(start, i - start).trimmed().toString();
+            start = i + 1;
+        }
+        return true;
+    });
+    parts << s.mid(start).trimmed().toString();
+    return parts;
+}
+
+// The earliest of the positions given that is found, else `otherwise`.
+qsizetype firstOf(std::initializer_list<qsizetype> positions, qsizetype otherwise)
+{
+    qsizetype best = otherwise;
+    for (qsizetype p : positions)
+        if (p >= 0 && p < best)
+            best = p;
+    return best;
+}
+
+QString tableName(const QString &target)
+{
+    QString name = target.trimmed().section(u' ', 0, 0).toLower();
+    name.replace(QLatin1String(".."), QLatin1String("."));
+    name.replace(QLatin1String(".dbo."), QLatin1String("."));
+    return name.contains(u'.') ? name : QStringLiteral("medicare.") + name;
+}
+
+QString bareColumn(QString c)
+{
+    c = c.trimmed().toLower();
+    return c.contains(u'.') ? c.section(u'.', -1) : c;
+}
+
+db::Params slice(const db::Params &params, qsizetype from, qsizetype count)
+{
+    db::Params out;
+    for (qsizetype i = from; i < from + count && i < qsizetype(params.size()); ++i)
+        out.push_back(params[static_cast<size_t>(i)]);
+    return out;
+}
+
+WriteShape readUpdate(const QString &s, const db::Params &params)
+{
+    WriteShape w;
+    const qsizetype set = findTop(s, QLatin1String("SET"), 6);
+    if (set < 0)
+        return w;
+    w.target = s.mid(6, set - 6).trimmed();
+    w.table = tableName(w.target);
+    const qsizetype from = findTop(s, QLatin1String("FROM"), set);
+    const qsizetype where = findTop(s, QLatin1String("WHERE"), set);
+    const qsizetype returning = findTop(s, QLatin1String("RETURNING"), set);
+    const qsizetype setsEnd = firstOf({from, where, returning}, s.size());
+    for (const QString &assignment : splitTop(QStringView(s).mid(set + 3, setsEnd - set - 3), u',')) {
+        QString left = assignment.section(u'=', 0, 0).trimmed();
+        if (left.startsWith(u'(')) {
+            left = left.mid(1, left.size() - 2);
+            for (const QString &c : left.split(u','))
+                w.sets << bareColumn(c);
+        } else {
+            w.sets << bareColumn(left);
+        }
+    }
+    if (from >= 0 && from == setsEnd)
+        w.from = s.mid(from + 4, firstOf({where, returning}, s.size()) - from - 4).trimmed();
+    if (where >= 0) {
+        w.where = s.mid(where + 5, firstOf({returning}, s.size()) - where - 5).trimmed();
+        w.args = slice(params, marksIn(QStringView(s).left(where)), marksIn(w.where));
+    }
+    w.kind = WriteShape::Kind::Update;
+    return w;
+}
+
+WriteShape readDelete(const QString &s, const db::Params &params)
+{
+    WriteShape w;
+    const qsizetype from = findTop(s, QLatin1String("FROM"), 6);
+    if (from < 0)
+        return w;
+    const qsizetype where = findTop(s, QLatin1String("WHERE"), from);
+    const qsizetype returning = findTop(s, QLatin1String("RETURNING"), from);
+    w.target = s.mid(from + 4, firstOf({where, returning}, s.size()) - from - 4).trimmed();
+    w.table = tableName(w.target);
+    if (where >= 0) {
+        w.where = s.mid(where + 5, firstOf({returning}, s.size()) - where - 5).trimmed();
+        w.args = slice(params, marksIn(QStringView(s).left(where)), marksIn(w.where));
+    }
+    w.kind = WriteShape::Kind::Delete;
+    return w;
+}
+
+// An insert; one that updates the row of its key where there is one
+// (db::upsert's ON CONFLICT (...) DO UPDATE) reads as that update.
+WriteShape readInsert(const QString &s, const db::Params &params)
+{
+    WriteShape w;
+    w.kind = WriteShape::Kind::Insert;
+    const qsizetype into = findTop(s, QLatin1String("INTO"), 0);
+    if (into >= 0) {
+        const QString rest = s.mid(into + 4).trimmed();
+        qsizetype end = 0;
+        while (end < rest.size() && (wordChar(rest.at(end)) || rest.at(end) == u'.'))
+            ++end;
+        w.target = rest.left(end);
+        w.table = tableName(w.target);
+    }
+    const qsizetype conflict = findTop(s, QLatin1String("CONFLICT"), 0);
+    const qsizetype doUpdate = conflict < 0 ? -1 : findTop(s, QLatin1String("UPDATE"), conflict);
+    if (doUpdate < 0)
+        return w;
+    // INSERT INTO <table> (<columns>) VALUES (<values>) ON CONFLICT (<key>) DO UPDATE SET ...
+    w.kind = WriteShape::Kind::Other;
+    const qsizetype open = s.indexOf(u'(', into);
+    const qsizetype values = findTop(s, QLatin1String("VALUES"), 0);
+    if (into < 0 || open < 0 || values < 0 || values > conflict)
+        return w;
+    const qsizetype close = s.indexOf(u')', open);
+    QStringList columns;
+    for (const QString &c : s.mid(open + 1, close - open - 1).split(u','))
+        columns << bareColumn(c);
+    const qsizetype valuesOpen = s.indexOf(u'(', values), valuesClose = s.indexOf(u')', valuesOpen);
+    const QStringList items = splitTop(QStringView(s).mid(valuesOpen + 1, valuesClose - valuesOpen - 1), u',');
+    const qsizetype keyOpen = s.indexOf(u'(', conflict), keyClose = s.indexOf(u')', keyOpen);
+    if (items.size() != columns.size() || keyOpen < 0 || keyOpen > doUpdate)
+        return w;
+    int mark = marksIn(QStringView(s).left(valuesOpen));
+    QHash<QString, QVariant> bound;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items.at(i) == u"?")
+            bound.insert(columns.at(i), mark < int(params.size()) ? params[static_cast<size_t>(mark)] : QVariant());
+        mark += marksIn(items.at(i));
+    }
+    QStringList conditions;
+    for (const QString &k : s.mid(keyOpen + 1, keyClose - keyOpen - 1).split(u',')) {
+        const QString key = bareColumn(k);
+        if (!bound.contains(key))
+            return w;
+        conditions << key + QStringLiteral(" = ?");
+        w.args.push_back(bound.value(key));
+    }
+    w.where = conditions.join(QStringLiteral(" AND "));
+    const qsizetype set = findTop(s, QLatin1String("SET"), doUpdate);
+    for (const QString &assignment : splitTop(QStringView(s).mid(set + 3), u','))
+        w.sets << bareColumn(assignment.section(u'=', 0, 0));
+    w.kind = WriteShape::Kind::Update;
+    return w;
+}
+
+// ----------------------------------------------------------- the watch
+
+// The writers the watch found unmeasured when it came in, by table, kind of
+// write and the columns an update sets: each is to be measured by its
+// window's mark, or declared, and taken off this list. A writer not on it
+// fails the running test.
+struct PendingWrite {
+    const char *table;
+    const char *kind;
+    const char *columns; // separated by blanks; empty for a deletion
+};
+const PendingWrite kPending[] = {
+    {"billing.tbbilldailybill", "delete", ""},
+    {"billing.tbbillsoasummary", "delete", ""},
+    {"build_file.tbcochargeitem", "update", "category classification medtype"},
+    {"medicare.medic_compensable", "delete", ""},
+    {"medicare.medic_compensable", "update", "isdistribute phicamount"},
+    {"medicare.medic_dailymedicare", "delete", ""},
+    {"medicare.medic_dailymedicareactual", "delete", ""},
+    {"medicare.medic_deptlogbook", "delete", ""},
+    {"medicare.medic_dumpcompensable", "delete", ""},
+    {"medicare.medic_dumpcompensable", "update", "amountallowed iscompensable ishmo qtyallowed"},
+    {"medicare.medic_dumptransmittal", "delete", ""},
+    {"medicare.medic_logbook", "delete", ""},
+    {"medicare.medic_underpaid", "delete", ""},
+    {"medicare.tbmedactual", "delete", ""},
+    {"medicare.tbmedactual", "update",
+     "casetype claimcode countprinting docpaidby drugsoutside firsticdrvs firsticdrvsamount"
+     " firstmultiplier iscataract isptb laboutside meddrug medor medothers medroomboard membertype"
+     " operationtype packageid packageidsecondary paidby patientdrug patientor patientothers"
+     " patientroomboard patienttype ruv rvs secondicdrvs secondicdrvsamount secondmultiplier userid"},
+    {"medicare.tbmedactual_package", "delete", ""},
+    {"medicare.tbmedactualdoctor", "delete", ""},
+    {"medicare.tbmedactualdoctor", "update", "actualpf firstcaseratepf secondcaseratepf"},
+    {"medicare.tbmedclaim", "delete", ""},
+    {"medicare.tbmedclaim", "update",
+     "actualdrug actualor actualothers actualoutside actualroomboard isform2charges meddrug medor"
+     " medothers medoutside medroomboard patientdrug patientor patientothers patientoutside"
+     " patientroomboard"},
+    {"medicare.tbmedclaimdoctor", "delete", ""},
+    {"medicare.tbmedclaimdoctor", "update",
+     "actualpf dateperformed doccode doctorname doctornumber1 doctornumber2 doctype medicarepf patientpf"
+     " serviceperformed"},
+    {"medicare.tbmedclaimdrugpurchase", "delete", ""},
+    {"medicare.tbmedclaimexampurchase", "delete", ""},
+    {"medicare.tbmedclaimform3", "delete", ""},
+    {"medicare.tbmedclaimreceipt", "delete", ""},
+    {"medicare.tbmedcm", "delete", ""},
+    {"medicare.tbmedcomputedlog", "delete", ""},
+    {"medicare.tbmedconfinementinfo", "delete", ""},
+    {"medicare.tbmedconfinementinfo", "update",
+     "abpackagedayseven abpackagedaythree abpackagedayzero abpackageothers abpackagerig accomodationtype"
+     " brachyproceduredates btproceduredates cataractpreauth chemoproceduredates enewborncarebcgv"
+     " enewborncareep enewborncareestsc enewborncarehepab enewborncareidon enewborncarensombfebfi"
+     " enewborncaretcc enewborncarevka enewborncarewotn hemoproceduredates imrtproceduredates"
+     " isbrachyprocedure isbtprocedure ischemoprocedure ishemoprocedure isimrtprocedure ispatientreferred"
+     " ispdprocedure isrcobaltprocedure isrlinacprocedure issdprocedure laboratorynumber"
+     " lefteyeiolexpirydate lefteyeiolstickernumber lmppackage mcppackagefirst mcppackagefourth"
+     " mcppackagesecond mcppackagethird nameofreferralhci ncpfiltercardno newborncarepackge"
+     " newbornhearingscreeningregistrycardno newbornhearingscreeningtestleftear"
+     " newbornhearingscreeningtestrightear ntpcardno patientdisposition pdproceduredates"
+     " preferredihcpaccrecode rcobaltproceduredates referraladdress referralreason referredbyhciname"
+     " righteyeiolexpirydate righteyeiolstickernumber rlinacproceduredates sdproceduredates tbdotspackge"
+     " zbpcode"},
+    {"medicare.tbmeddiagnosis", "delete", ""},
+    {"medicare.tbmeddiagnosis", "update", "dateofoperation diagnosis icdcode laterality relatedoperation rvscode"},
+    {"medicare.tbmeddoctorpfpayment", "delete", ""},
+    {"medicare.tbmeddoctors", "delete", ""},
+    {"medicare.tbmeddoctors", "update",
+     "actualpf datepaid docorder doctype medicarepf net ornumber payment taxablepf taxrate vat wtax"},
+    {"medicare.tbmedemployer", "delete", ""},
+    {"medicare.tbmedform1", "delete", ""},
+    {"medicare.tbmedform1", "update",
+     "cancelled cancelledby cancelleddate cancelledremarks membernumber uncancelledby uncancelleddate"},
+    {"medicare.tbmedhospital", "update",
+     "accountnum activatephase1 activatephase1_2 administrator admintitle benefitsimplementationdate"
+     " eclaimspassword eclaimsusername formsimplementationdate hospitalemail isallowshowreportdescription"
+     " mssd newbornpackageid pcf"},
+    {"medicare.tbmedicoutdischarges", "delete", ""},
+    {"medicare.tbmedicoutdischarges", "update", "datedischarges groupnum"},
+    {"medicare.tbmedlatesubmission", "delete", ""},
+    {"medicare.tbmedletterofunderpaid", "delete", ""},
+    {"medicare.tbmedmaternity", "delete", ""},
+    {"medicare.tbmedmember", "delete", ""},
+    {"medicare.tbmedmember", "update",
+     "barangay birthdate employernum firstname housestreet lastname membersex membertype middlename"
+     " province zipcode"},
+    {"medicare.tbmedpackage", "update", "isallowslashing iszbenefit meddrugs medor medothers medroomboard"},
+    {"medicare.tbmedpatient", "delete", ""},
+    {"medicare.tbmedpatient", "update",
+     "'localtime') admdate admittingdiagnosis age aprauthrep aprdatesigned aprreasoncode aprreasondesc"
+     " aprrelcode aprreldesc aprsignedby aprthumbmarkedby barangay batchtype caseratetype casetype"
+     " condition dateappealmain dateapproved datedenied datedeniedmain dcrdate debitmemo deniedby"
+     " deniedremarks doctorrefunded encoderid firsticdrvs firstname footerremarks form2printed"
+     " formsavecount formsavedby formsaveddate forpurging hospnum illnesscode indexnumber iscashmeds"
+     " isdenied isfiled isform2printed isletterprinted isletterprintedrth ispbef isrefunded istbdotspatient"
+     " lastname membernumber membertype middlename patientdays province ptb reasondenied reasondeniedmain"
+     " refiledbatch refileddate refilednum refunddate relationship rvs secondicdrvs sex street tagrefiled"
+     " tagtransmittal totalrefunded trackingnumber transbatch transdate transmembertype transmittalnum"
+     " transuserid updateuserid vouchernum zipcode"},
+    {"medicare.tbmedpatientcase", "delete", ""},
+    {"medicare.tbmedpatientcase", "update", "casetype"},
+    {"medicare.tbmedpayment", "delete", ""},
+    {"medicare.tbmedpayment", "update", "amount apvnum datepaid drugamt oramt ornumber othersamt roomboardamt tax"},
+    {"medicare.tbmedpettycash", "delete", ""},
+    {"medicare.tbmedprenatalconsultation", "delete", ""},
+    {"medicare.tbmedqo", "delete", ""},
+    {"medicare.tbmedrelationship", "delete", ""},
+    {"medicare.tbmedrelationship", "update", "membernumber relationship"},
+    {"medicare.tbmedsignatory", "delete", ""},
+    {"medicare.tbmedsignatory", "update", "isactive officialcapacity signatoryname"},
+    {"medicare.tbmedsoa", "delete", ""},
+    {"medicare.tbmedsoadiscount", "delete", ""},
+    {"medicare.tbmedsoahmo", "delete", ""},
+    {"medicare.tbmedstatisticsreport", "delete", ""},
+    {"medicare.tbmedtransmittal", "delete", ""},
+    {"medicare.tbmedtransmittallogs", "delete", ""},
+    {"medicare.tbmedtransmittalreport", "delete", ""},
+    {"medicare.tbmedtype", "update", "eclaimscode"},
+    {"medicare.tbmedusersetting", "delete", ""},
+    {"medicare.tbphicotherhospital", "delete", ""},
+    {"medicare.tbphicotherhospital", "update", "ordernum"},
+    {"medicare.tbqualityobjective", "delete", ""},
+    {"medicare.tbqualityobjective", "update",
+     "cancelform1 membernumber remarks step1date step1userid step1username step2date step2userid"
+     " step2username step3date step3userid step3username step4date step4username"},
+    {"medicare.tbtestscratch", "delete", ""},
+    {"patient_data.tbhospitalinfo", "update",
+     "accreditationno address1 addressline2 beds category company municipality province street zipcode"},
+    {"patient_data.tbmaster", "update", "own_phicmembernumber"},
+    {"patient_data.tboutpatient", "update", "isadjust ischemo used_phicmembernumber"},
+    {"patient_data.tbpatient", "update", "condition isadjust isradiotherapy kelmundo used_phicmembernumber"},
+    {"patient_data.tbpatienthistory", "update", "admdiagnosis"},
+};
+
+bool pending(const WriteShape &w)
+{
+    const QString kind = w.kind == WriteShape::Kind::Delete ? QStringLiteral("delete") : QStringLiteral("update");
+    for (const PendingWrite &p : kPending) {
+        if (w.table != QLatin1String(p.table) || kind != QLatin1String(p.kind))
+            continue;
+        const QStringList columns = QString::fromLatin1(p.columns).split(u' ', Qt::SkipEmptyParts);
+        if (std::all_of(w.sets.begin(), w.sets.end(), [&columns](const QString &c) { return columns.contains(c); }))
+            return true;
+    }
+    return false;
+}
+
+
+int &fixtureDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<QStringList *> &findingTakers()
+{
+    static std::vector<QStringList *> takers;
+    return takers;
+}
+
+QString nameOf(const QWidget *w)
+{
+    QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    if (!w->windowTitle().isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(w->windowTitle());
+    return name;
+}
+
+// The windows on the screen as the write runs: the one in front first.
+QString windowsShown()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return QStringLiteral("no window");
+    QStringList names;
+    if (const QWidget *modal = QApplication::activeModalWidget())
+        names << nameOf(modal);
+    if (const QWidget *active = QApplication::activeWindow())
+        names << nameOf(active);
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << nameOf(w);
+    names.removeDuplicates();
+    return names.isEmpty() ? QStringLiteral("no window") : names.join(QStringLiteral(", "));
+}
+
+QString kindName(WriteShape::Kind kind)
+{
+    return kind == WriteShape::Kind::Delete ? QStringLiteral("delete") : QStringLiteral("update");
+}
+
+class Watch final : public db::WriteObserver {
+public:
+    void writing(db::Database &db, const QString &statement, const db::Params &params) override
+    {
+        if (fixtureDepth() > 0 || busy_)
+            return;
+        busy_ = true;
+        try {
+            check(db, statement, params);
+        } catch (const std::exception &e) {
+            report(QStringLiteral("the write watch could not read what \"%1\" writes: %2")
+                       .arg(statement.simplified(), QString::fromUtf8(e.what())));
+        }
+        busy_ = false;
+    }
+
+private:
+    void report(const QString &line)
+    {
+        const QString text = line + QStringLiteral(" [windows: %1]").arg(windowsShown());
+        if (!findingTakers().empty()) {
+            *findingTakers().back() << text;
+            return;
+        }
+        // A survey of a whole run (CLAIMSDESK_WRITE_WATCH_LOG: a file) lists
+        // the findings in place of failing on them.
+        static const QString survey = qEnvironmentVariable("CLAIMSDESK_WRITE_WATCH_LOG");
+        if (!survey.isEmpty()) {
+            QFile file(survey);
+            if (file.open(QIODevice::Append | QIODevice::Text)) {
+                const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+                const QString test = info ? QStringLiteral("%1.%2").arg(QString::fromUtf8(info->test_suite_name()),
+                                                                       QString::fromUtf8(info->name()))
+                                          : QStringLiteral("(no test)");
+                file.write((test + QStringLiteral(" | ") + text + u'\n').toUtf8());
+            }
+            return;
+        }
+        ADD_FAILURE() << text.toStdString();
+    }
+
+    const QSet<QString> &tablesOf(db::Database &db)
+    {
+        auto found = tables_.find(db.engine());
+        if (found == tables_.end()) {
+            const QStringList all = storedTables(db);
+            found = tables_.emplace(db.engine(), QSet<QString>(all.begin(), all.end())).first;
+        }
+        return found->second;
+    }
+
+    const QStringList &columnsOf(db::Database &db, const QString &table)
+    {
+        const QString key = QString::number(int(db.engine())) + table;
+        auto found = columns_.find(key);
+        if (found != columns_.end())
+            return found->second;
+        QStringList columns;
+        const QString database = table.section(u'.', 0, 0), bare = table.section(u'.', 1);
+        const db::Recordset rs =
+            db.engine() == db::Engine::SQLite
+                ? db.query(QStringLiteral("SELECT lower(name) FROM pragma_table_info(?, ?)"), {bare, database})
+                : db.query(QStringLiteral("SELECT lower(column_name) FROM information_schema.columns "
+                                          "WHERE table_schema = ? AND table_name = ?"),
+                           {database, bare});
+        for (int r = 0; r < rs.recordCount(); ++r)
+            columns << rs.valueAt(r, 0).toString();
+        return columns_.emplace(key, columns).first->second;
+    }
+
+    // The declared write that covers `w`, if any.
+    static const DeclaredWrite *declared(const WriteShape &w)
+    {
+        const QString kind = kindName(w.kind);
+        for (const DeclaredWrite &d : declaredWrites()) {
+            if (d.table != w.table || !d.kinds.contains(kind))
+                continue;
+            if (d.columns.isEmpty() ||
+                std::all_of(w.sets.begin(), w.sets.end(), [&d](const QString &c) { return d.columns.contains(c); }))
+                return &d;
+        }
+        return nullptr;
+    }
+
+    // The rows `w` writes that none of `parts` picks.
+    static qint64 outside(db::Database &db, const WriteShape &w, const std::vector<const db::MeasuredRows *> &parts)
+    {
+        QString statement = QStringLiteral("SELECT COUNT(*) FROM %1").arg(w.target);
+        if (!w.from.isEmpty())
+            statement += QStringLiteral(", ") + w.from;
+        QStringList conditions;
+        db::Params args = w.args;
+        if (!w.where.isEmpty())
+            conditions << u'(' + w.where + u')';
+        if (!parts.empty()) {
+            QStringList picked;
+            for (const db::MeasuredRows *p : parts) {
+                picked << u'(' + p->where + u')';
+                args.insert(args.end(), p->args.begin(), p->args.end());
+            }
+            conditions << QStringLiteral("NOT (%1)").arg(picked.join(QStringLiteral(" OR ")));
+        }
+        if (!conditions.isEmpty())
+            statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+        // A read the server refuses must not undo the unit it watches.
+        const bool guarded = db.inTransaction() && db.engine() == db::Engine::PostgreSQL;
+        std::optional<db::Transaction> probe;
+        if (guarded)
+            probe.emplace(db);
+        try {
+            const qint64 n = db.scalar(statement, args).toLongLong();
+            if (probe)
+                probe->commit();
+            return n;
+        } catch (const db::DbError &e) {
+            // A test database made without that table (the tables known are
+            // read once per engine): the write fails on its own.
+            const QString why = QString::fromUtf8(e.what());
+            if (!why.contains(QLatin1String("no such table")) && !why.contains(QLatin1String("does not exist")))
+                throw;
+            return 0;
+        }
+    }
+
+    void check(db::Database &db, const QString &statement, const db::Params &params)
+    {
+        const WriteShape w = readWrite(statement, params);
+        if (w.kind == WriteShape::Kind::Insert)
+            return;
+        if (w.kind == WriteShape::Kind::Other) {
+            report(QStringLiteral("the write watch cannot tell which rows \"%1\" writes").arg(statement.simplified()));
+            return;
+        }
+        // A test of the watch sees it as it is to be, with no writer pending.
+        if (!tablesOf(db).contains(w.table) || (findingTakers().empty() && pending(w)))
+            return;
+        std::vector<const db::MeasuredRows *> ofTable;
+        for (const db::MeasuredRows &m : db.measured())
+            if (tableName(m.table) == w.table)
+                ofTable.push_back(&m);
+        if (const DeclaredWrite *d = declared(w)) {
+            if (d->onMeasuredRows && outside(db, w, ofTable) > 0)
+                report(QStringLiteral("\"%1\" writes rows of %2 that its unit of work did not measure (%3)")
+                           .arg(statement.simplified(), w.table, d->why));
+            return;
+        }
+        const auto holds = [](const db::MeasuredRows *m, const QString &column) {
+            return std::any_of(m->columns.begin(), m->columns.end(), [&column](const QString &c) {
+                const QString bare = bareColumn(c);
+                return bare == u"*" || bare == column;
+            });
+        };
+        // Columns measured by the same parts are read once.
+        std::map<std::vector<const db::MeasuredRows *>, QStringList> byParts;
+        if (w.kind == WriteShape::Kind::Delete) {
+            const QStringList &all = columnsOf(db, w.table);
+            std::vector<const db::MeasuredRows *> whole;
+            for (const db::MeasuredRows *m : ofTable)
+                if (std::all_of(all.begin(), all.end(), [&](const QString &c) { return holds(m, c); }))
+                    whole.push_back(m);
+            byParts[whole] << QStringLiteral("*");
+        } else {
+            for (const QString &column : w.sets) {
+                std::vector<const db::MeasuredRows *> by;
+                for (const db::MeasuredRows *m : ofTable)
+                    if (holds(m, column))
+                        by.push_back(m);
+                byParts[by] << column;
+            }
+        }
+        for (const auto &[parts, columns] : byParts) {
+            const qint64 n = outside(db, w, parts);
+            if (n == 0)
+                continue;
+            const QString what = w.kind == WriteShape::Kind::Delete
+                                     ? QStringLiteral("deletes %1 row(s) of %2").arg(n).arg(w.table)
+                                     : QStringLiteral("sets %1 of %2 row(s) of %3")
+                                           .arg(columns.join(QStringLiteral(", ")))
+                                           .arg(n)
+                                           .arg(w.table);
+            report(QStringLiteral("\"%1\" %2 that its unit of work did not measure%3")
+                       .arg(statement.simplified(), what,
+                            db.inTransaction() ? QString() : QStringLiteral(" (it runs in no unit of work)")));
+        }
+    }
+
+    bool busy_ = false;
+    std::map<db::Engine, QSet<QString>> tables_;
+    std::map<QString, QStringList> columns_;
+};
+
+} // namespace
+
+WriteShape readWrite(const QString &statement, const db::Params &params)
+{
+    const QString s = statement.trimmed();
+    const QStringView head = QStringView(s).left(7);
+    if (head.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive))
+        return readUpdate(s, params);
+    if (head.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive))
+        return readDelete(s, params);
+    if (head.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+        return readInsert(s, params);
+    return {};
+}
+
+const std::vector<DeclaredWrite> &declaredWrites()
+{
+    static const std::vector<DeclaredWrite> list = [] {
+        const QStringList both = {QStringLiteral("update"), QStringLiteral("delete")};
+        std::vector<DeclaredWrite> l;
+        l.push_back({QStringLiteral("medicare.tbmedindexnumber"), {QStringLiteral("update")}, {},
+                     QStringLiteral("a number drawn from the counter row, read under its lock in the same unit: "
+                                    "no two units draw one number, and nobody edits the row")});
+        const QString work = QStringLiteral("a clerk's work rows, built afresh by each reading (for the clerk, "
+                                            "or for the user whose computation a print shows): nobody's record");
+        for (const char *table : {"medic_chargesbycategory", "medic_chargesstatement", "medic_dumpactualdoctor",
+                                  "medic_dumpcharges", "medic_dumpdoctors"})
+            l.push_back({QStringLiteral("medicare.") + QLatin1String(table), both, {}, work});
+        const QString claimWork = QStringLiteral("a claim's work rows, built afresh by each reading of that claim "
+                                                 "(they name no clerk): nobody's record");
+        for (const char *table : {"medic_dumpactual", "medic_dumptable"})
+            l.push_back({QStringLiteral("medicare.") + QLatin1String(table), both, {}, claimWork});
+        l.push_back({QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("update")},
+                     {QStringLiteral("formsavecount"), QStringLiteral("formsavedby"), QStringLiteral("formsaveddate"),
+                      QStringLiteral("encoderid"), QStringLiteral("updateuserid")},
+                     QStringLiteral("a save's or print's record of itself (its count, who and when) on the claim it "
+                                    "measured: no clerk types it, and the count is written only where it still "
+                                    "stands as the window read it"),
+                     true});
+        return l;
+    }();
+    return list;
+}
+
+void installWriteWatch()
+{
+    static Watch watch;
+    db::Database::addWriteObserver(&watch);
+}
+
+FixtureWrites::FixtureWrites()
+{
+    ++fixtureDepth();
+}
+
+FixtureWrites::~FixtureWrites()
+{
+    --fixtureDepth();
+}
+
+WatchFindings::WatchFindings()
+{
+    findingTakers().push_back(&found_);
+}
+
+WatchFindings::~WatchFindings()
+{
+    findingTakers().pop_back();
+}
+
+QStringList WatchFindings::take()
+{
+    return std::exchange(found_, {});
+}
+
+} // namespace cd::test

@@ -1,0 +1,85 @@
+#pragma once
+// Every write of the program is measured, or declared with its reason.
+//
+// Clerks at several workstations share one database, so a statement that
+// updates or deletes stored rows must never write over a save its window
+// has not seen. A window notes the rows it edits as it opens (RecordMark);
+// its save checks them again in its unit of work, and the data layer then
+// holds what the unit measured (db::Database::measured). The write watch,
+// active in every test program, reads each update and deletion before it
+// runs and fails the running test where its rows (and, for an update, the
+// columns it sets) lie outside what its unit measured, naming the
+// statement, the table and the window; a deletion needs parts of its whole
+// rows. A write of the short declared list (declaredWrites()) needs no
+// measure, each for its reason. Inserts add rows nobody has seen yet and
+// are not held to it; an upsert that finds its key updates that row and is.
+//
+// A test's own set-up writes through its fixture (EngineTest::db()), or
+// inside a FixtureWrites scope, and another workstation's connection
+// (FreshDatabase::openAnother) is its own: neither is the program's.
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace cd::test {
+
+// A write that needs no measure: `table` lower case with its database
+// ("medicare.tbmedindexnumber"); `kinds` the statements it covers
+// ("update", "delete"); `columns` (lower case) the columns an update may
+// set, empty for any; and why.
+struct DeclaredWrite {
+    QString table;
+    QStringList kinds;
+    QStringList columns;
+    QString why;
+    // Only on rows its unit measured, whatever the columns measured (a
+    // save's record of itself on the claim it saved).
+    bool onMeasuredRows = false;
+};
+const std::vector<DeclaredWrite> &declaredWrites();
+
+// The shape of a statement that writes, as the watch reads it.
+struct WriteShape {
+    enum class Kind { Insert, Update, Delete, Other };
+    Kind kind = Kind::Other;
+    QString table;      // lower case, with its database ("medicare.tbmedpatient")
+    QString target;     // as written, with its alias ("Medicare.tbMedPatient p")
+    QString from;       // an update's own FROM list, if any
+    QStringList sets;   // an update's columns, lower case
+    QString where;      // the rows it writes, empty for all
+    db::Params args;    // the values of `where`
+};
+// Reads `statement`; Kind::Other for what the watch cannot read.
+WriteShape readWrite(const QString &statement, const db::Params &params);
+
+// Installs the watch for the whole test program (tests/support/main.cpp).
+void installWriteWatch();
+
+// While one lives, writes on any connection are the test's own set-up.
+class FixtureWrites {
+public:
+    FixtureWrites();
+    ~FixtureWrites();
+    FixtureWrites(const FixtureWrites &) = delete;
+    FixtureWrites &operator=(const FixtureWrites &) = delete;
+};
+
+// What the watch found since the last call, one line per write; a test of
+// the watch itself takes them here instead of failing (expectUnmeasured).
+// Outside such a test every finding fails the running test at once.
+class WatchFindings {
+public:
+    WatchFindings();
+    ~WatchFindings();
+    WatchFindings(const WatchFindings &) = delete;
+    WatchFindings &operator=(const WatchFindings &) = delete;
+    QStringList take();
+
+private:
+    QStringList found_;
+};
+
+} // namespace cd::test
