@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <deque>
+#include <list>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -283,7 +284,7 @@ private:
 
     int pumping_ = 0;
     std::vector<Held> held_;
-    std::vector<Input> input_;
+    std::list<Input> input_; // stays where it is as windows come and go
     std::vector<QPointer<QWindow>> blocked_; // the windows a modal window blocks now
 };
 

@@ -85,8 +85,9 @@ TEST_P(ActivityLog, ARowHeldUpByAnotherWorkstationIsKeptForTheNextWithoutAWord)
     }
     EXPECT_TRUE(InsertLogs(db(), "E1", "Adm#: 1001 - Save Payment Entry", "1001"));
     other->release();
-    if (engine() == db::Engine::SQLite)
+    if (engine() == db::Engine::SQLite) {
         EXPECT_TRUE(remarks().isEmpty()) << "nothing written while the other save held the database";
+    }
 
     EXPECT_TRUE(InsertLogs(db(), "E1", "Open Payment Entry", ""));
     EXPECT_EQ(remarks(), (QStringList{"Adm#: 1001 - Save Payment Entry", "Exit Payment Entry", "Open Payment Entry"}));

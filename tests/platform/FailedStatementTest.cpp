@@ -39,7 +39,7 @@ private:
 
 class FailedStatement : public test::EngineTest {};
 
-// The other workstation holds the counter row; this workstation's unit reads
+// The other workstation holds a switch's row; this workstation's unit reads
 // it through a statement it keeps prepared, then waits its bound to change it
 // and is refused. Nothing is printed as the unit rolls back, and on the
 // server the session holds no prepared statement afterwards.
@@ -48,20 +48,20 @@ TEST_P(FailedStatement, AUnitRefusedAfterItsWaitFreesItsStatementsSilently)
     const bool server = engine() == db::Engine::PostgreSQL;
     if (server)
         db().execute(QStringLiteral("SET idle_in_transaction_session_timeout = '30s'"));
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id, TransNum) VALUES (1, '7'), (2, '8')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('1', 0), ('2', 1)"));
     std::unique_ptr<db::Database> here = fresh().openAnother();
     here->setLockWait(std::chrono::milliseconds(200));
 
     const PrintedWarnings warnings;
     std::optional<db::Transaction> other(db());
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET TransNum = ? WHERE Id = ?"), {QStringLiteral("9"), 1});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = ? WHERE IDKey = ?"), {1, QStringLiteral("1")});
     bool refused = false;
     try {
         db::Transaction unit(*here);
-        db::Statement read = here->prepare(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber WHERE Id = ?"));
-        EXPECT_EQ(read.query({2}).text(QStringLiteral("TransNum")), QStringLiteral("8"));
-        here->execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET TransNum = ? WHERE Id = ?"),
-                      {QStringLiteral("10"), 1});
+        db::Statement read = here->prepare(QStringLiteral("SELECT KeyValue FROM Medicare.tbMedSwitch WHERE IDKey = ?"));
+        EXPECT_EQ(read.query({QStringLiteral("2")}).value(0).toInt(), 1);
+        here->execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = ? WHERE IDKey = ?"),
+                      {0, QStringLiteral("1")});
         ADD_FAILURE() << "no wait was bounded";
     } catch (const db::LockTimeout &) {
         refused = true;
@@ -70,13 +70,14 @@ TEST_P(FailedStatement, AUnitRefusedAfterItsWaitFreesItsStatementsSilently)
     other.reset();
     EXPECT_TRUE(refused);
     EXPECT_TRUE(PrintedWarnings::printed().isEmpty()) << PrintedWarnings::printed().join(u'\n').toStdString();
-    if (server)
+    if (server) {
         EXPECT_EQ(here->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).toLongLong(), 0);
+    }
 
     // The connection goes on as before.
     db::Transaction next(*here);
-    EXPECT_EQ(here->execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET TransNum = ? WHERE Id = ?"),
-                            {QStringLiteral("10"), 1}),
+    EXPECT_EQ(here->execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = ? WHERE IDKey = ?"),
+                            {0, QStringLiteral("1")}),
               1);
     next.commit();
 }
