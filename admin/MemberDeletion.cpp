@@ -180,9 +180,16 @@ QString question(bool members, const QString &number, const QString &name)
 
 Outcome remove(db::Database &db, bool members, const QString &number, const QString &employeeCode)
 {
+    db::Transaction t(db);
+    // Held first, then noted: the entry as it stands once no save can change it.
+    const EntryTable table = entryTable(members);
+    db.lockRows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(table.table, table.key), {number});
     Chosen now;
     now.mark.note(db, entryPart(members, number));
-    return remove(db, now, members, number, employeeCode);
+    const Outcome outcome = remove(db, now, members, number, employeeCode);
+    if (outcome.deleted)
+        t.commit();
+    return outcome;
 }
 
 Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QString &number,
@@ -193,14 +200,18 @@ Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QStri
     // writes that row too, so it either ends before the check, which then
     // sees it, or writes the row again after the deletion. Held, it is as
     // the clerk was asked about it, or nothing is deleted.
+    bool changed = false;
     try {
         chosen.mark.ensureUnchanged(db);
     } catch (const RecordChanged &) {
-        return {false, changedSinceListed(members, number)};
+        changed = true;
     }
+    // A claim that names the entry now is the better word.
     const QStringList refs = references(db, members, number);
     if (!refs.isEmpty())
         return {false, refusal(members, number, refs)};
+    if (changed)
+        return {false, changedSinceListed(members, number)};
     const int rows = members
                          ? db.execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number})
                          : db.execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {number});
