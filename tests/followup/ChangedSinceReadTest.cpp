@@ -110,8 +110,9 @@ protected:
         w.cmdSave_Click();
         ui_.verify();
         EXPECT_EQ(w.isLoaded(), refused) << "a refused save leaves the window open with what was typed";
-        if (refused)
+        if (refused) {
             EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("1000"));
+        }
     }
 };
 
@@ -165,7 +166,7 @@ TEST_P(ChangedSinceRead, EachCommandWritesWhatItReadAndIsRefusedWhereThatChanged
             ui_.verify();
             EXPECT_EQ(doctors(), c.stored);
             EXPECT_EQ(w.cmdSave->isEnabled(), c.refused) << "refused, the clerk is still entering";
-            EXPECT_EQ(w.gridDoctors->textMatrix(2, coding::colPayment), QStringLiteral("5000")) << "as typed";
+            EXPECT_EQ(w.gridDoctors->textMatrix(2, coding::colPayment), QStringLiteral("5000.00")) << "as typed";
         } else {
             saveNewPaymentMovingTheDay(elsewhere, c.refused);
             EXPECT_EQ(payments(), c.stored);
