@@ -6,8 +6,11 @@
 #include "common/Lookup.h"
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
+#include "followup/PaymentsOfDay.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+
+#include <stdexcept>
 
 namespace cd::followup {
 
@@ -20,11 +23,6 @@ void logInside(db::Database &db, const QString &user, const QString &remarks, co
     db::Transaction row(db);
     if (modTemp::InsertLogs(db, user, remarks, idNum))
         row.commit();
-}
-
-QString dateText(const QDate &day)
-{
-    return day.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 } // namespace
@@ -44,6 +42,12 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     ClaimUnit save(db, claims);
     if (mark)
         mark->ensureUnchanged(db);
+    const bool moveDay = s.mode == PaymentSave::Mode::Insert && s.updateAllOfDay;
+    if (moveDay) {
+        if (!s.paymentsOfDay)
+            throw std::logic_error("The payments of the day to move were not noted when the clerk was asked.");
+        ensurePaymentsOfDayAsAsked(db, *s.paymentsOfDay, s.datePaid.date(), receipt);
+    }
 
     SaveResult result;
     if (s.mode == PaymentSave::Mode::Insert && !s.allowSameReceipt && receiptUsed(db, key, receipt)) {
@@ -71,8 +75,8 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         } else {
             result.order = claim.Payments.AddPayment(key, s.amount, s.datePaid.date(), receipt, s.user);
         }
-        if (s.updateAllOfDay)
-            db.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {dateText(s.datePaid.date()), receipt});
+        if (moveDay)
+            movePaymentsOfDay(db, s.datePaid.date(), receipt);
     } else {
         db::Params args{key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.oldORNumber.trimmed(), s.user,
                         QString::number(s.order)};

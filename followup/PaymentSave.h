@@ -53,8 +53,11 @@ struct PaymentSave {
     // Insert: the clerk accepted a further payment under a receipt the claim
     // has one under already.
     bool allowSameReceipt = false;
-    // Insert: every payment of the day takes the receipt.
+    // Insert: every payment of the day takes the receipt, as they stood when
+    // the clerk was asked (notePaymentsOfDay, followup/PaymentsOfDay.h): the
+    // save is refused where they changed since. Required with the move.
     bool updateAllOfDay = false;
+    std::optional<RecordMark> paymentsOfDay;
     // The receipt's amount, when the receipt must have something left for
     // the payment: what it has left is read as the window's box reads it
     // (ReceiptLeftOut::forPayment), the payment left out where it stays

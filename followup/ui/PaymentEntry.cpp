@@ -12,6 +12,7 @@
 #include "common/ui/ApprovalDialog.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentSave.h"
+#include "followup/PaymentsOfDay.h"
 #include "followup/ui/FollowUpUi.h"
 #include "followup/ui/SearchOR.h"
 #include "platform/fmt/Format.h"
@@ -511,6 +512,11 @@ void frmPayment::cmdSave_Click()
             readFigures(); // what the refusal was measured by, as stored now
             return;
         }
+        // The clerk answers for the payments of the day as they stand now:
+        // the move is refused where another save changed them meanwhile.
+        std::optional<RecordMark> ofDay;
+        if (newMode() && !reportingFailure([&] { ofDay = followup::notePaymentsOfDay(followup::sharedDb(), day); }))
+            return;
         const bool updateAll =
             ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
                            day.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + txtPayment->text(),
@@ -530,6 +536,8 @@ void frmPayment::cmdSave_Click()
         save.user = user;
         save.allowSameReceipt = allowSameOR_;
         save.updateAllOfDay = newMode() && updateAll;
+        if (save.updateAllOfDay)
+            save.paymentsOfDay = ofDay;
         if (receiptKnown)
             save.receiptAmount = receipt_->amount;
         save.beyondSplit = beyondSplit();

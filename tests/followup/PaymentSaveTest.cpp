@@ -9,6 +9,7 @@
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentSave.h"
+#include "followup/PaymentsOfDay.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
 #include "tests/followup/PaymentFixtures.h"
@@ -668,6 +669,7 @@ TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
     followup::PaymentSave insert = newPayment("OR3");
     insert.datePaid = QDateTime(march(6), QTime(0, 0));
     insert.updateAllOfDay = true;
+    insert.paymentsOfDay = followup::notePaymentsOfDay(db(), march(6));
     ASSERT_EQ(save(insert).outcome, followup::SaveOutcome::Saved);
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR3/1/700/0"}) << "every payment of the day";
 }
@@ -743,6 +745,7 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
         "Tax FROM Medicare.tbMedPayment WHERE ORNumber",                      // what the receipt paid to claims
         "FROM Medicare.tbMedDoctors WHERE OrNumber",                          // and to doctors
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
+        "PaymentOrder, ORNumber FROM Medicare.tbMedPayment WHERE DatePaid",   // the payments of the day as asked
         "INSERT INTO Medicare.tbMedPayment",                                  // the payment
         "SET ORNumber = ? WHERE DatePaid",                                    // every payment of the day
         "UPDATE Medicare.tbMedPayment SET roomboardamt",                      // the split
@@ -750,12 +753,14 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
     for (const char *statement : statements) {
         SCOPED_TRACE(statement);
         const qint64 logsBefore = logs();
+        const RecordMark asked = followup::notePaymentsOfDay(db(), march(4));
         db().setTrace([statement](const QString &sql, const db::Params &) {
             if (sql.contains(QLatin1String(statement)))
                 throw db::DbError(QStringLiteral("The server refused the statement."));
         });
         followup::PaymentSave s = newPayment();
         s.updateAllOfDay = true;
+        s.paymentsOfDay = asked;
         s.receiptAmount = money("50000");
         {
             ScriptedUi ui;
