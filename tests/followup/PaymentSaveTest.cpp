@@ -766,8 +766,11 @@ TEST_P(PaymentSave, AnEditOfAPaymentGoneOrNotToldApartWritesNothingAndSaysWhy)
         edit.order = c.order;
         edit.amount = money("980");
         const qint64 logsBefore = logs();
+        // Measured as the window read it: what refuses is the payment itself.
+        RecordMark mark = RecordMark::ofClaim(QStringLiteral("1001"));
+        mark.note(db(), followup::paymentPart(QStringLiteral("1001"), edit.oldORNumber, c.order));
         ScriptedUi ui; // a box shown fails the case
-        const followup::SaveResult r = save(edit);
+        const followup::SaveResult r = followup::savePayment(db(), record_, edit, &mark);
         if (c.refusal.isEmpty()) {
             EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
             EXPECT_NE(wholePaymentsOf(db(), "1001"), before);
