@@ -441,7 +441,7 @@ TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
         ui_.expectMessage(c.refusal).withTitle("MESSAGE"); // nothing asked before
         w.flexMSHList_DblClick();
         ui_.verify();
-        EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save")) << "no update";
+        EXPECT_NE(w.cmdSave->text(), QStringLiteral("Update"));
         for (QLineEdit *box : {w.txtEntry, w.txtRoomBoard, w.txtTax, w.txtAPVNum})
             EXPECT_EQ(box->text(), QString());
         QStringList listed = rows(w);

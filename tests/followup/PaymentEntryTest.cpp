@@ -216,7 +216,6 @@ TEST_P(PaymentEntry, AReceiptUsedUpLocksTheBoxesSayingWhyUntilAnotherWithABalanc
     frmPayment &w = open();
     for (bool picked : {false, true}) {
         SCOPED_TRACE(picked ? "picked" : "typed");
-        ui_.expectMessage(usedUp).withProgramTitle();
         if (picked) {
             ui_.expectDialog<frmSearchOR>([](frmSearchOR &picker) {
                 picker.OK = true;
@@ -224,8 +223,10 @@ TEST_P(PaymentEntry, AReceiptUsedUpLocksTheBoxesSayingWhyUntilAnotherWithABalanc
                 picker.ORAmount = 5000;
                 picker.unload();
             });
+            ui_.expectMessage(usedUp).withProgramTitle();
             w.cmdSearch_Click();
         } else {
+            ui_.expectMessage(usedUp).withProgramTitle();
             receipt(w, QStringLiteral("OR0150002"));
         }
         ui_.verify();
