@@ -25,6 +25,23 @@ void logInside(db::Database &db, const QString &user, const QString &remarks, co
         row.commit();
 }
 
+// Why an edit of the claim's payment (of that order under `from`, moving to
+// `to`) cannot be written; empty when it can. A payment without an order is
+// named by its receipt alone: it must be the only one without an order
+// there, and stay the only one under the receipt it moves to.
+QString editRefusal(db::Database &db, const QString &idNum, const QString &from, const QString &to, int order)
+{
+    const QString nothing = QStringLiteral("Nothing was saved.");
+    const PaymentFound found = findPayment(db, idNum, from, order);
+    if (found != PaymentFound::There)
+        return paymentNotFound(found, idNum, from, nothing);
+    if (order <= 0 && to != from && hasPaymentWithoutOrder(db, idNum, to))
+        return QStringLiteral("Claim %1 already has a payment without an order under receipt %2. This payment has "
+                              "no order either: moved there, the two could not be told apart. %3")
+            .arg(idNum, to, nothing);
+    return {};
+}
+
 } // namespace
 
 SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &s, RecordMark *mark)
@@ -50,6 +67,17 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     }
 
     SaveResult result;
+    if (s.mode == PaymentSave::Mode::Edit) {
+        // The payment edited is the one the window showed, and stays one
+        // that can be told from the claim's others, before anything is
+        // written.
+        result.refusal = editRefusal(db, key, s.oldORNumber.trimmed().isEmpty() ? receipt : s.oldORNumber.trimmed(),
+                                     receipt, s.order);
+        if (!result.refusal.isEmpty()) {
+            result.outcome = SaveOutcome::EditRefused;
+            return result;
+        }
+    }
     if (s.mode == PaymentSave::Mode::Insert && !s.allowSameReceipt && receiptUsed(db, key, receipt)) {
         result.outcome = SaveOutcome::ReceiptUsed;
         return result;
@@ -120,6 +148,19 @@ SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft)
     if (num::compareToCentavo(payment, Currency()) <= 0)
         return SaveOutcome::NoPayment;
     return SaveOutcome::Saved;
+}
+
+QString paymentNotFound(PaymentFound found, const QString &idNum, const QString &orNumber, const QString &nothing)
+{
+    const QString key = idNum.trimmed();
+    const QString receipt = orNumber.trimmed();
+    if (found == PaymentFound::Gone)
+        return QStringLiteral("The payment of claim %1 under receipt %2 is no longer there: it was deleted in another "
+                              "window or at another workstation. %3")
+            .arg(key, receipt, nothing);
+    return QStringLiteral("Claim %1 has more than one payment without an order under receipt %2, and they cannot be "
+                          "told apart: none of them can be changed or deleted here. %3")
+        .arg(key, receipt, nothing);
 }
 
 QString amountRefusal(SaveOutcome outcome)
@@ -196,6 +237,9 @@ RecordPart denialPart(const QString &idNum)
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
     ClaimUnit remove(db, idNum.trimmed());
+    if (order <= 0 && findPayment(db, idNum, orNumber, order) == PaymentFound::NotToldApart)
+        throw RecordChanged(paymentNotFound(PaymentFound::NotToldApart, idNum, orNumber,
+                                            QStringLiteral("Nothing was deleted.")));
     db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
             {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
     remove.commit();

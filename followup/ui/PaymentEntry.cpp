@@ -400,8 +400,10 @@ void frmPayment::txtPayment_KeyPress(int &keyAscii)
             if (siteIs(site::ZORB) && !cashier.endsWith(u'N'))
                 cashier += u'N';
             txtPayment->setText(cashier);
-            if (askSameReceipt() && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed()))
+            if (askSameReceipt() && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed())) {
                 receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
+                tellReceiptUsedUp();
+            }
             return;
         }
         if (mdlMembers::LoadORAmount(followup::sharedDb(), typed)) {
@@ -436,6 +438,15 @@ void frmPayment::receiptChosen(Currency receiptAmount)
     focusNextChild();
     receiptBalance(receiptAmount);
     cmdSave->setEnabled(true);
+    tellReceiptUsedUp();
+}
+
+void frmPayment::tellReceiptUsedUp()
+{
+    // The boxes lock under a receipt with nothing left: the clerk is told
+    // why, in the words the save refuses it with.
+    if (followup::receiptUsedUp(orRemaining_))
+        ui::msgBox(followup::amountRefusal(followup::SaveOutcome::ReceiptUsedUp), ui::Buttons::OK);
 }
 
 void frmPayment::cmdSearch_Click()
@@ -452,6 +463,7 @@ void frmPayment::cmdSearch_Click()
             if (ORExists(in.IdNum, txtPayment->text()))
                 askSameReceipt();
             receiptBalance(Currency::fromDouble(picker.ORAmount));
+            tellReceiptUsedUp();
         }
         const bool hasPayment =
             in.PaymentOrder.toInt() > 1 && followup::receiptUsed(followup::sharedDb(), in.IdNum, in.ORNumber);
@@ -553,6 +565,11 @@ void frmPayment::cmdSave_Click()
         }
         if (result->outcome == followup::SaveOutcome::SplitFailed) {
             readFigures(); // its error was shown; the boxes keep their values
+            return;
+        }
+        if (result->outcome == followup::SaveOutcome::EditRefused) {
+            ui::msgBox(result->refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            readFigures();
             return;
         }
         if (result->outcome != followup::SaveOutcome::Saved) {
