@@ -1250,6 +1250,8 @@ TEST_P(WindowLeftOpen, AnotherWorkstationsPlainSaveRefusesNothingAndAChangeOfWha
             SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(op.name), QLatin1String(c.name)).toStdString());
             window = op.window;
             stored();
+            // Saved once by a window of this kind, as both windows load it.
+            save(opening());
             // This window opens, noting what it is about to show.
             const EntryForm shown = opening();
             SaveContext x = openedOn(shown);

@@ -625,11 +625,13 @@ TEST_P(EntryMark, AnotherWorkstationsPlainSaveRefusesNoSaveAndItsChangeOfAWritte
                                                                             : entry::EntryWindow::OldSchedule;
             const QString key = QString::number(2001 + n++);
             admitted(key);
-            {
+            // Saved before, twice: the old schedule's second save stores its
+            // grids' blank rows as every later save does.
+            for (int before = 1; before <= 2; ++before) {
                 ClaimEntryWindow &first = open(column, key);
                 first.cmdSave_Click();
                 ui.verify();
-                ASSERT_FALSE(isOpen(column)) << "saved once before";
+                ASSERT_FALSE(isOpen(column)) << "saved before";
             }
             ClaimEntryWindow &w = open(column, key);
             const entry::EntryForm shown = w.readForm();
@@ -648,6 +650,8 @@ TEST_P(EntryMark, AnotherWorkstationsPlainSaveRefusesNoSaveAndItsChangeOfAWritte
                 const RecordMark mark = entry::openingMark(x, key);
                 x.opened = entry::OpenedParts{entry::computedParts(opened), computationSaves(other.db(), key), false};
                 x.mark = &mark;
+                // Its claim record holds the claim as that window loaded it.
+                otherClaim.LoadClaim(key);
                 db::Transaction unit(other.db());
                 entry::SaveEntries(x, f);
                 unit.commit();
