@@ -219,7 +219,11 @@ TEST_P(MemberNumberWindows, ANumberWithABlankAroundItIsThatMembersInEveryWindow)
                         expectReyesShown(ui);
                         clickSave(window, w);
                         ui.verify();
-                        ASSERT_TRUE(isOpen(window));
+                        if (!isOpen(window)) {
+                            ADD_FAILURE() << "saved without showing the member first";
+                            ui::unloadAll();
+                            continue;
+                        }
                         EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
                         EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("REYES"));
                         EXPECT_EQ(static_cast<frmForm1Entry &>(w).cmbType->currentText(), QString());
