@@ -30,6 +30,85 @@ db::Recordset load(db::Database &db, bool members, const QString &search)
 
 namespace {
 
+struct EntryTable {
+    QString table;
+    QString key;
+};
+
+EntryTable entryTable(bool members)
+{
+    return members ? EntryTable{QStringLiteral("Medicare.tbMedMember"), QStringLiteral("MemberNumber")}
+                   : EntryTable{QStringLiteral("Medicare.tbMedEmployer"), QStringLiteral("EmployerNum")};
+}
+
+// The entry's whole row: what its deletion removes.
+RecordPart entryPart(bool members, const QString &number)
+{
+    const EntryTable t = entryTable(members);
+    return {t.table, {QStringLiteral("*")}, t.key + QStringLiteral(" = ?"), {number}};
+}
+
+QStringList rowTexts(const db::Recordset &rs, int row)
+{
+    QStringList out;
+    for (int c = 0; c < rs.fieldCount(); ++c) {
+        const QVariant v = rs.valueAt(row, c);
+        // NULL and '' are told apart.
+        out << (v.isNull() ? QStringLiteral("<null>") : QStringLiteral("=") + db::Recordset::toText(v));
+    }
+    return out;
+}
+
+} // namespace
+
+Listed listedEntries(db::Database &db, bool members, const db::Recordset &list)
+{
+    const EntryTable t = entryTable(members);
+    Listed out;
+    QStringList numbers;
+    for (int r = 0; r < list.recordCount(); ++r)
+        numbers << db::Recordset::toText(list.valueAt(r, 0));
+    // A few hundred numbers a statement: a list of every member reads them all.
+    constexpr int kPerStatement = 400;
+    for (qsizetype from = 0; from < numbers.size(); from += kPerStatement) {
+        const QStringList some = numbers.mid(from, kPerStatement);
+        db::Params params;
+        QStringList marks;
+        for (const QString &n : some) {
+            params.push_back(n);
+            marks << QStringLiteral("?");
+        }
+        const db::Recordset rs = db.query(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)").arg(t.table, t.key, marks.join(QStringLiteral(", "))),
+            params);
+        const int key = rs.fieldIndex(t.key);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out[db::Recordset::toText(rs.valueAt(r, key))] = rowTexts(rs, r);
+    }
+    return out;
+}
+
+Chosen choose(db::Database &db, bool members, const QString &number, const Listed &listed)
+{
+    Chosen chosen;
+    chosen.mark.note(db, entryPart(members, number));
+    const EntryTable t = entryTable(members);
+    const db::Recordset now =
+        db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t.table, t.key), {number});
+    const auto shown = listed.find(number);
+    chosen.asListed = shown != listed.end() && now.recordCount() == 1 && rowTexts(now, 0) == shown->second;
+    return chosen;
+}
+
+QString changedSinceListed(bool members, const QString &number)
+{
+    return QStringLiteral("The %1 %2 was changed or deleted at another workstation after the list was read; "
+                          "nothing was deleted. The list now shows the %1s as they are.")
+        .arg(members ? QStringLiteral("member") : QStringLiteral("employer"), number.trimmed());
+}
+
+namespace {
+
 // A column that names a member or an employer, and how a row of it is named
 // to the clerk ("%1" its key).
 struct Naming {
@@ -102,15 +181,37 @@ QString question(bool members, const QString &number, const QString &name)
 Outcome remove(db::Database &db, bool members, const QString &number, const QString &employeeCode)
 {
     db::Transaction t(db);
+    // Held first, then noted: the entry as it stands once no save can change it.
+    const EntryTable table = entryTable(members);
+    db.lockRows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(table.table, table.key), {number});
+    Chosen now;
+    now.mark.note(db, entryPart(members, number));
+    const Outcome outcome = remove(db, now, members, number, employeeCode);
+    if (outcome.deleted)
+        t.commit();
+    return outcome;
+}
+
+Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QString &number,
+               const QString &employeeCode)
+{
+    db::Transaction t(db);
     // The entry's row is held first: a save that names it at this moment
     // writes that row too, so it either ends before the check, which then
-    // sees it, or writes the row again after the deletion.
-    db.lockRows(members ? QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = ?")
-                        : QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"),
-                {number});
+    // sees it, or writes the row again after the deletion. Held, it is as
+    // the clerk was asked about it, or nothing is deleted.
+    bool changed = false;
+    try {
+        chosen.mark.ensureUnchanged(db);
+    } catch (const RecordChanged &) {
+        changed = true;
+    }
+    // A claim that names the entry now is the better word.
     const QStringList refs = references(db, members, number);
     if (!refs.isEmpty())
         return {false, refusal(members, number, refs)};
+    if (changed)
+        return {false, changedSinceListed(members, number)};
     const int rows = members
                          ? db.execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number})
                          : db.execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {number});

@@ -4,10 +4,12 @@
 //
 // An entry that a claim or a member still names is not deleted: the claims
 // would lose the member or employer they were filed for.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
+#include <map>
 
 namespace cd::deletion {
 
@@ -25,6 +27,24 @@ inline const QString kSelectFirst = QStringLiteral("Select a patient first!");
 
 db::Recordset load(db::Database &db, bool members, const QString &search);
 
+// The entries a list shows, whole, as they stood when it was read: by
+// number, each column's value as text. A deletion is measured against them.
+using Listed = std::map<QString, QStringList>;
+Listed listedEntries(db::Database &db, bool members, const db::Recordset &list);
+
+// The entry the clerk chose, noted as it stands before the question is
+// asked (its whole row: the deletion removes it). `asListed` is false where
+// another workstation changed or deleted it after the list was read: it is
+// then neither asked about nor deleted.
+struct Chosen {
+    RecordMark mark = RecordMark::ofRecord();
+    bool asListed = false;
+};
+Chosen choose(db::Database &db, bool members, const QString &number, const Listed &listed);
+// "The member ... was changed or deleted at another workstation after the
+// list was read; nothing was deleted. ..."
+QString changedSinceListed(bool members, const QString &number);
+
 // What still names the entry ("Claim Form 1 of claim 1001", ...); empty
 // when nothing does.
 QStringList references(db::Database &db, bool members, const QString &number);
@@ -35,11 +55,17 @@ QString question(bool members, const QString &number, const QString &name);
 
 // Deletes the entry and writes its activity-log row in one transaction,
 // unless something names it: then nothing is deleted and the answer says
-// why. Throws db::DbError when the deletion fails (nothing is deleted then).
+// why. The entry is measured against `chosen` (noted as the question was
+// asked): where another workstation changed or deleted it since, nothing is
+// deleted and the answer says so. Throws db::DbError when the deletion
+// fails (nothing is deleted then).
 struct Outcome {
     bool deleted = false;
     QString refusal;
 };
+Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QString &number,
+               const QString &employeeCode);
+// The same, measured against the entry as it stands now.
 Outcome remove(db::Database &db, bool members, const QString &number, const QString &employeeCode);
 
 } // namespace cd::deletion

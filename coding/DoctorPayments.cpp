@@ -1,8 +1,11 @@
 #include "coding/DoctorPayments.h"
 
+#include "common/AdditionalClass.h"
+#include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cd::coding {
@@ -82,6 +85,87 @@ DoctorPayment doctorPayment(const PaymentCells &row)
     p.taxRate = num::toInt32(cell(row, colTaxRate));
     p.docCount = fmt::numberText(cell(row, colDoccount));
     return p;
+}
+
+RecordPart doctorPaymentPart(const QString &idNum, const QString &docCode, const QString &docCount)
+{
+    return {QStringLiteral("Medicare.tbMedDoctors"),
+            {QStringLiteral("OrNumber"), QStringLiteral("Payment"), QStringLiteral("DatePaid"), QStringLiteral("WTax"),
+             QStringLiteral("Net"), QStringLiteral("VAT"), QStringLiteral("taxrate"), QStringLiteral("TaxablePF")},
+            QStringLiteral("IDNum = ? AND DocCode = ? AND doccount = ?"),
+            {idNum, docCode, docCount}};
+}
+
+DoctorRowMarks DoctorRowMarks::note(db::Database &db, const QString &idNum)
+{
+    DoctorRowMarks marks;
+    marks.idNum_ = idNum;
+    // A row without a code or a sequence number cannot be named by a save.
+    const db::Recordset keys = db.query(QStringLiteral("SELECT DISTINCT DocCode, doccount FROM Medicare.tbMedDoctors "
+                                                       "WHERE IDNum = ? AND DocCode IS NOT NULL AND doccount IS NOT NULL"),
+                                        {idNum});
+    for (int r = 0; r < keys.recordCount(); ++r) {
+        Row row{db::Recordset::toText(keys.valueAt(r, 0)), db::Recordset::toText(keys.valueAt(r, 1)),
+                RecordMark::ofClaim(idNum)};
+        row.mark.note(db, doctorPaymentPart(idNum, row.docCode, row.docCount));
+        marks.rows_.push_back(std::move(row));
+    }
+    return marks;
+}
+
+DoctorRowMarks::Row *DoctorRowMarks::find(const QString &docCode, const QString &docCount)
+{
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const Row &row) {
+        return row.docCode == docCode && row.docCount == docCount;
+    });
+    return found == rows_.end() ? nullptr : &*found;
+}
+
+bool DoctorRowMarks::holds(const QString &docCode, const QString &docCount) const
+{
+    return std::any_of(rows_.begin(), rows_.end(),
+                       [&](const Row &row) { return row.docCode == docCode && row.docCount == docCount; });
+}
+
+DoctorPaymentsSaved saveDoctorPayments(db::Database &db, DoctorRowMarks &marks, const QString &orNumber,
+                                       const QString &datePaid, const std::vector<DoctorPaymentRow> &rows,
+                                       const QString &user)
+{
+    DoctorPaymentsSaved saved;
+    std::vector<const DoctorPaymentRow *> known;
+    // The marks of the rows to write, each once.
+    std::vector<DoctorRowMarks::Row *> measured;
+    for (const DoctorPaymentRow &row : rows) {
+        DoctorRowMarks::Row *read = marks.find(row.payment.docCode, row.payment.docCount);
+        if (!read) {
+            saved.notStored.push_back(row.gridRow);
+            continue;
+        }
+        known.push_back(&row);
+        if (std::find(measured.begin(), measured.end(), read) == measured.end())
+            measured.push_back(read);
+    }
+    if (known.empty())
+        return saved;
+
+    ClaimUnit unit(db, marks.idNum_);
+    for (const DoctorRowMarks::Row *read : measured)
+        read->mark.ensureUnchanged(db);
+    for (const DoctorPaymentRow *row : known) {
+        const DoctorPayment &p = row->payment;
+        const bool stored = modTemp::gAdditional().SavePaymentDoctor(db, marks.idNum_, orNumber, p.docCode, p.payment,
+                                                                     datePaid, p.wTax, p.net, p.vat, p.taxablePF,
+                                                                     p.taxRate, user, p.docCount);
+        (stored ? saved.stored : saved.notStored).push_back(row->gridRow);
+    }
+    std::vector<RecordMark> written;
+    for (const DoctorRowMarks::Row *read : measured)
+        written.push_back(read->mark.readAgain(db));
+    unit.commit();
+    for (size_t i = 0; i < measured.size(); ++i)
+        measured[i]->mark = std::move(written[i]);
+    std::sort(saved.notStored.begin(), saved.notStored.end());
+    return saved;
 }
 
 } // namespace cd::coding

@@ -9,12 +9,14 @@
 // x taxable fee| and the net |P - tax|. Figures are kept with all their
 // digits, never rounded to cents; each is written into its cell as plain
 // number text and read back from there by the next step.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace cd::coding {
 
@@ -60,7 +62,58 @@ struct DoctorPayment {
     double taxablePF = 0;
     int taxRate = 0;
     QString docCount;
+    bool operator==(const DoctorPayment &) const = default;
 };
 DoctorPayment doctorPayment(const PaymentCells &row);
+
+// The columns of a doctor row that a payment writes, of the claim's rows of
+// that doctor and sequence number.
+RecordPart doctorPaymentPart(const QString &idNum, const QString &docCode, const QString &docCount);
+
+// One grid row to store: its place in the grid and what it stores.
+struct DoctorPaymentRow {
+    int gridRow = 0;
+    DoctorPayment payment;
+};
+struct DoctorPaymentsSaved {
+    std::vector<int> stored;    // grid rows written
+    std::vector<int> notStored; // grid rows that name no doctor row the window read, or that the call refused
+};
+
+// The claim's doctor rows as the payment window reads them: each noted
+// (cd::RecordMark) before the window reads the listing, so that a save
+// measures the rows it writes against what the clerk saw, and no others.
+class DoctorRowMarks {
+public:
+    DoctorRowMarks() = default;
+    // Every doctor row of the claim as stored now.
+    static DoctorRowMarks note(db::Database &db, const QString &idNum);
+    // Whether the window read a row of the claim with these keys (as a save
+    // names them: the code trimmed, the sequence number's text).
+    bool holds(const QString &docCode, const QString &docCount) const;
+
+private:
+    friend DoctorPaymentsSaved saveDoctorPayments(db::Database &, DoctorRowMarks &, const QString &, const QString &,
+                                                  const std::vector<DoctorPaymentRow> &, const QString &);
+    struct Row {
+        QString docCode;
+        QString docCount;
+        RecordMark mark;
+    };
+    Row *find(const QString &docCode, const QString &docCount);
+    QString idNum_;
+    std::vector<Row> rows_;
+};
+
+// Stores the rows given (those the clerk changed) in one unit of work in the
+// claim's turn, each under the receipt and the day paid ("MM/dd/yyyy")
+// through AdditionalClass::SavePaymentDoctor. A row whose keys name no
+// doctor row the window read is left out, not stored. Where another save
+// changed a row to be written since the window read it, nothing is written
+// (cd::RecordChanged). Once committed, `marks` hold the rows written as
+// written; the others stay as the window read them.
+DoctorPaymentsSaved saveDoctorPayments(db::Database &db, DoctorRowMarks &marks, const QString &orNumber,
+                                       const QString &datePaid, const std::vector<DoctorPaymentRow> &rows,
+                                       const QString &user);
 
 } // namespace cd::coding

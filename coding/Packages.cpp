@@ -230,6 +230,13 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
         bool exists = false;
         const QString selected = e.selectedPackageId.trimmed();
         const auto write = [&](const QString &packageId) {
+            // Two workstations adding codes to one package take turns, so
+            // that the later sees a code the earlier added. A new package's
+            // ID is the table's key: the later Add draws again and then sees
+            // the code.
+            if (!selected.isEmpty())
+                db.lockRows(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                            {packageId});
             exists = codeExists(db, e.kind, code);
             if (exists)
                 return;

@@ -109,10 +109,11 @@ struct SaveOutcome {
 RecordMark codeMark(db::Database &db, CodeKind kind, const QString &code);
 
 // Add: the code row, and a new package unless one was picked, in one
-// transaction. Edit: the code row and the package it was loaded with,
-// measured against them as the window read them (`mark`, codeMark): where
-// another save changed them since, it throws RecordChanged and writes
-// nothing. The amount and percentage boxes are read strictly first (an
+// transaction; a code on file is refused, also one another workstation adds
+// at the same moment (the later Add waits for the earlier and sees it).
+// Edit: the code row and the package it was loaded with, measured against
+// them as the window read them (`mark`, codeMark): where another save
+// changed them since, it throws RecordChanged and writes nothing. The amount and percentage boxes are read strictly first (an
 // empty box is 0, percentages whole numbers): a box that is not a number is
 // refused before anything is written.
 SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &entry, RecordMark &mark);

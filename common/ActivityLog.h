@@ -17,7 +17,13 @@ namespace cd::modTemp {
 // included), server time, claim key (empty text when the action concerns no
 // claim). A row that cannot be written is reported to the user ("ERROR : "
 // and the error text, title "Message") once the caller's unit of work has
-// ended, and answers false; the action being logged goes on.
+// ended, and answers false; the action being logged goes on. Another
+// workstation's save is no such failure: outside a unit of work a row that
+// it holds up (on SQLite it holds the whole database) is not waited for but
+// kept, with the time of its action, and written before the connection's
+// next row, or once the next unit that logs has ended; inside a unit that
+// such a save refuses, the row goes with the unit, whose refusal alone is
+// told.
 bool InsertLogs(db::Database &db, const QString &userId, const QString &remarks, const QString &idNum);
 bool InsertLogs(const QString &userId, const QString &remarks, const QString &idNum);
 

@@ -432,6 +432,131 @@ std::vector<RecordPart> memberUpdateParts(const SaveContext &x, const EntryForm 
     return parts;
 }
 
+namespace {
+
+const QString kHeader = QStringLiteral("Medicare.tbMedPatient");
+
+// The claim form's record of its own saves, which every save writes anew:
+// the count, who saved and when, and the clerk who encoded it last. Not a
+// clerk's entry: another save that wrote only these changed nothing this
+// window writes.
+RecordPart bookkeepingPart(const QString &key)
+{
+    return {kHeader,
+            {QStringLiteral("FormSaveCount"), QStringLiteral("FormSavedBy"), QStringLiteral("FormSavedDate"),
+             QStringLiteral("EncoderID")},
+            QStringLiteral("IDNum = ?"),
+            {key.trimmed()}};
+}
+
+} // namespace
+
+std::vector<RecordPart> computedClaimParts(const QString &key)
+{
+    const QString k = key.trimmed();
+    const QString byKey = QStringLiteral("IDNum = ?");
+    return {{kHeader, {QStringLiteral("MemberType")}, byKey, {k}},
+            {kHeader, {QLatin1String(kCodeColumn[0])}, byKey, {k}},
+            {kHeader, {QLatin1String(kCodeColumn[1])}, byKey, {k}},
+            {QStringLiteral("Medicare.tbMedClaim"),
+             {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
+              QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
+              QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
+              QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
+              QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
+              QStringLiteral("isForm2Charges")},
+             byKey,
+             {k}}};
+}
+
+namespace {
+
+enum class Computed { MemberType, FirstCode, SecondCode, Charges, None };
+
+Computed computedPartOf(const RecordPart &part)
+{
+    // The member's type follows the claim's where the clerk changed it.
+    if (const RecordPart type = memberTypePart(QString());
+        part.table == type.table && part.columns == type.columns && part.where == type.where)
+        return Computed::MemberType;
+    const std::vector<RecordPart> computed = computedClaimParts(part.args.empty() ? QString() : part.args.front().toString());
+    for (size_t i = 0; i < computed.size(); ++i)
+        if (part.table == computed[i].table && part.columns == computed[i].columns && part.where == computed[i].where)
+            return static_cast<Computed>(i);
+    return Computed::None;
+}
+
+// Whether the save writes a computed part as the clerk changed it, rather
+// than as it is stored (or not at all).
+bool writesClerks(Computed part, const ChangedParts &changed)
+{
+    switch (part) {
+    case Computed::MemberType:
+        return changed.memberType;
+    case Computed::FirstCode:
+        return changed.caseRates[0];
+    case Computed::SecondCode:
+        return changed.caseRates[1];
+    case Computed::Charges:
+        return changed.charges;
+    case Computed::None:
+        break;
+    }
+    return true;
+}
+
+// The rows the window noted that this save writes, measured in its unit:
+// the claim's own and the member's, and of the parts the computation saves
+// too those the clerk changed. Another save of them since refuses this
+// one; one that changed nothing it writes (another workstation's plain
+// save, the computation's parts the clerk left) does not. The refusal
+// names the claim form's last save where another came since.
+void ensureWrittenUnchanged(const SaveContext &x, const ChangedParts &changed, const SaveMark &form)
+{
+    const bool savedSince = form.saves != x.formSaves;
+    if (!x.mark) {
+        // Nothing noted but the count: any other save since refuses.
+        if (savedSince)
+            throw EntryError::refusal(savedMeanwhile(x.db, form));
+        return;
+    }
+    RecordMark written = *x.mark;
+    written.forget([&changed](const RecordPart &part) {
+        const Computed computed = computedPartOf(part);
+        return computed != Computed::None && !writesClerks(computed, changed);
+    });
+    try {
+        written.ensureUnchanged(x.db);
+    } catch (const RecordChanged &) {
+        if (savedSince)
+            throw EntryError::refusal(savedMeanwhile(x.db, form));
+        throw;
+    }
+}
+
+// What the save writes as it finds it stored, read in its unit once it
+// holds the claim's turn: the form's record of its saves, the parts of the
+// computation the clerk left, which it stores as they stand, and the
+// computation's case type, which follows the claim's (measured with the
+// claim's own columns). A claim saved for the first time has no header
+// yet: the row this save makes is its own, whole.
+void measureAsStored(const SaveContext &x, const QString &key, const ChangedParts &changed)
+{
+    const QString k = key.trimmed();
+    RecordMark stored = RecordMark::ofClaim(k);
+    stored.note(x.db, bookkeepingPart(k));
+    for (RecordPart &part : computedClaimParts(k))
+        if (!writesClerks(computedPartOf(part), changed))
+            stored.note(x.db, std::move(part));
+    stored.note(x.db, {QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("CaseType")}, QStringLiteral("IDNum = ?"),
+                       {k}});
+    if (!isSavedClaim(x.db, k))
+        stored.note(x.db, {kHeader, {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {k}});
+    stored.ensureUnchanged(x.db);
+}
+
+} // namespace
+
 bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
 {
     // Dates that run backwards are never stored, whichever window saves.
@@ -445,13 +570,14 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // saved since the window opened is not written over.
     const ChangedParts changed = changedParts(x, f);
     const SaveMark computed = computationSavesInTurn(x.db, key, key);
-    // Another save of the claim form since is told by who made it, before
-    // the member's rows as the window read them: another window's save of
-    // them since (Claim Form 1's) is not written over either.
-    if (const SaveMark form = claimFormSaves(x.db, key); form.saves != x.formSaves)
-        throw EntryError::refusal(savedMeanwhile(x.db, form));
-    if (x.mark)
-        x.mark->ensureUnchanged(x.db);
+    // What the window writes is measured, not the claim form's count: a
+    // save elsewhere that changed none of it (a plain Save at another
+    // workstation) leaves this one free, and so does every later save of
+    // the window while that holds. One that did is refused, named by the
+    // claim form's last save where there was one since.
+    const SaveMark form = claimFormSaves(x.db, key);
+    ensureWrittenUnchanged(x, changed, form);
+    measureAsStored(x, key, changed);
     if (x.opened && changed.any() && computed != x.opened->computation)
         throw EntryError::refusal(savedMeanwhile(x.db, computed));
     if (const std::optional<QString> refusal = caseRateRefusal(x, f, changed, storedCaseRates(x.db, key)))
@@ -460,9 +586,10 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
         *x.computationFound = computed;
     ClaimFields &c = f.claim;
     // A grid the clerk left as it opened is stored as it is stored now: the
-    // computation's figures, or the claim form's own with the shares a
-    // computation saved since gave them.
-    if (x.opened && !changed.charges && (x.opened->computedCharges || computed != x.opened->computation)) {
+    // computation's figures, or the claim form's own as last saved, another
+    // workstation's save or the shares a computation saved since gave them
+    // included.
+    if (x.opened && !changed.charges) {
         if (x.claim.Charges.Summary.Load(key)) {
             showFormCharges(x.claim.Charges.Summary, c.geCharges);
         } else {
@@ -482,7 +609,7 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
         QStringLiteral("UPDATE Medicare.tbMedPatient SET FormSaveCount = ?, FormSavedBy = ?, FormSavedDate = %1 "
                        "WHERE IDNum = ? AND COALESCE(FormSaveCount, 0) = ?")
             .arg(x.db.sql().now()),
-        {x.formSaves + 1, x.employeeCode, header, x.formSaves});
+        {form.saves + 1, x.employeeCode, header, form.saves});
     if (counted == 0)
         throw EntryError::refusal(savedMeanwhile(x.db, claimFormSaves(x.db, header)));
     return headerMade;
@@ -526,13 +653,19 @@ void writeQualityObjective(const SaveContext &x, const EntryForm &f)
 
 RecordPart memberPart(const QString &memberNumber, bool withSex)
 {
-    QStringList columns = {QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
+    QStringList columns = {QStringLiteral("LastName"), QStringLiteral("FirstName"),
                            QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
                            QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum"),
                            QStringLiteral("BirthDate")};
     if (withSex)
         columns << QStringLiteral("MemberSex");
     return {QStringLiteral("Medicare.tbMedMember"), columns, QStringLiteral("MemberNumber = ?"),
+            {memberNumber.trimmed()}};
+}
+
+RecordPart memberTypePart(const QString &memberNumber)
+{
+    return {QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("MemberType")}, QStringLiteral("MemberNumber = ?"),
             {memberNumber.trimmed()}};
 }
 
@@ -570,7 +703,10 @@ std::vector<RecordPart> claimParts(const SaveContext &x, const QString &key)
     const QString k = key.trimmed();
     const EntryRules &rules = x.rules;
     const bool allCaseRates = rules.savePlan == EntryRules::SavePlan::AllCaseRates;
+    // Who encoded the claim last is the save's record of itself, measured
+    // with its count (saveClaimRecord), not a clerk's entry.
     QStringList header = ClaimRecord::SavedHeaderColumns();
+    header.removeAll(QStringLiteral("EncoderID"));
     if (rules.directFilingPlan) {
         header << QStringLiteral("isTBDotsPatient");
     } else {
@@ -608,6 +744,7 @@ void MemberNotes::member(const QString &memberNumber) const
     if (!mark || !db || number.isEmpty())
         return;
     mark->note(*db, memberPart(number, memberSex));
+    mark->note(*db, memberTypePart(number));
     if (otherHospitals)
         mark->note(*db, otherHospitalsPart(number));
     // Read after the member's row was noted: an employer changed in between
@@ -656,6 +793,10 @@ RecordMark openingMark(const SaveContext &x, const QString &key)
     if (stay.isEmpty() || (rules.directFilingPlan && needsDirectFilingKey(stay)))
         return mark;
     for (RecordPart &part : claimParts(x, stay))
+        mark.note(db, std::move(part));
+    // The parts the computation saves too, measured only by a save that
+    // writes the clerk's change of them.
+    for (RecordPart &part : computedClaimParts(stay))
         mark.note(db, std::move(part));
     // The member and patient the load shows: the saved claim's, else the
     // stay's patient's.

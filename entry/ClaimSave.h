@@ -107,7 +107,9 @@ struct SaveContext {
     bool IsAllowEditPatientDays = false;
     QDateTime pbefImplementation;
     // The claim form's saves the window knows of (found on opening, then its
-    // own last): a save of another window since refuses this one.
+    // own last). With a mark, another window's save since refuses this one
+    // only where it changed what this one writes, and the refusal names it;
+    // without one, any save since refuses it.
     qint64 formSaves = 0;
     // The computed parts as the window noted them. A save writes a case rate
     // or the membership type only where the clerk changed it since, and is
@@ -128,7 +130,7 @@ struct SaveContext {
 };
 
 // The rows of the member that the entry windows' saves write besides the
-// claim form's own, whose saves the form's count guards. Claim Form 1
+// claim form's own. Claim Form 1
 // writes them too, and notes them likewise. The member's row (his sex
 // where the save writes it), his employer's name and address (and contact
 // number, which Claim Form 1 writes), the patient's own PhilHealth number
@@ -136,6 +138,9 @@ struct SaveContext {
 // in other hospitals, which only Claim Form 1 writes (whole rows, as its save
 // replaces them and its deletion drops them).
 RecordPart memberPart(const QString &memberNumber, bool withSex);
+// The member's membership type, a part of its own: the entry windows write
+// it only where the clerk changed the claim's type, and measure it then.
+RecordPart memberTypePart(const QString &memberNumber);
 RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart otherHospitalsPart(const QString &memberNumber);
 RecordPart ownNumberPart(const QString &hospNum);
@@ -154,6 +159,12 @@ RecordPart usedNumberPart(const QString &stayKey);
 // which the window measures against the computation's saves
 // (OpenedParts), nor the filed mark, which its box writes at once.
 std::vector<RecordPart> claimParts(const SaveContext &context, const QString &key);
+// The parts of the claim form that its computation saves too, one column
+// group each: the membership type, the first and second case rates' codes,
+// and the claim form's own charges. The opening mark notes them; a save
+// measures one only where it writes the clerk's change of it, and writes
+// the others as it finds them stored.
+std::vector<RecordPart> computedClaimParts(const QString &key);
 
 // Notes into a window's mark, before the window reads them, the rows of a
 // member and his employer it is about to show: as it opens, and as a
@@ -216,26 +227,29 @@ ChangedParts changedParts(const SaveContext &context, const EntryForm &form);
 void SaveEntries(const SaveContext &context, EntryForm &form);
 
 // The claim record of the key, written as the claim form's next save: its
-// header counts one more save, by this clerk now, only while it holds the
-// count the window knows of. Dates that datesRefusal refuses, on the
+// header counts one more save, by this clerk now, on the count it holds in
+// the claim's turn. Dates that datesRefusal refuses, on the
 // server's date, refuse the save (EntryError) before anything else, and so
 // does an employer's name or address without the employer's number, which
 // the record could store nowhere (kEmployerNumberNeeded). Then it
 // takes the claim's turn with the computation's saves (common/SaveTurns.h).
-// A save of the rows the window noted (SaveContext::mark: the claim's own,
-// the member's) since it read them refuses this one (RecordChanged, nothing written); so does
-// a save of another window since, or of the computation since the window
-// opened where the clerk changed a computed part, refuses this one
+// A save of the rows the window noted and this save writes (SaveContext::
+// mark: the claim's own, the member's, a computed part the clerk changed)
+// since it read them refuses this one (RecordChanged, nothing written; an
+// EntryError naming the claim form's last save where another entry save
+// came since); a save elsewhere that changed none of them, such as another
+// workstation's plain Save, does not. A save of the computation since the
+// window opened where the clerk changed a computed part refuses this one
 // (EntryError, naming that save; the caller's transaction writes nothing);
 // so does a case rate changed on a claim whose computation is saved
 // (change it there, where its shares are worked out). A save of the same
 // claim in progress elsewhere is waited for. The membership type is
 // written only where the clerk changed it (or the claim has none stored
 // yet). A charges grid the clerk left as it opened takes the figures as
-// they are stored now, when it shows the computation's or a computation
-// was saved since (which gave the claim form's own charges its shares),
-// and the form's grid shows them: a window opened before the computation's
-// last save never stores the figures it replaced. True where the save made
+// they are stored now (the computation's, another save's, or the shares a
+// computation saved since gave the claim form's own), and the form's grid
+// shows them: a window never stores the figures it opened with over a save
+// made since. True where the save made
 // the claim's header (the claim's first save).
 bool saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 

@@ -67,15 +67,15 @@ void markNew(const QDateTime &now, EntryForm &f)
     c.dpAdmTime = c.dpDcrTime = now.time();
 }
 
-void writeDays(const SaveContext &x, const QString &key, const EntryForm &f)
+void writeDays(const SaveContext &x, const QString &key, EntryForm &f)
 {
     if (!x.IsAllowEditPatientDays)
         return;
-    // An empty box stores none: the next load counts the days.
-    if (f.txtDays.trimmed().isEmpty()) {
-        x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = NULL WHERE IDNum = ?"), {key});
-        return;
-    }
+    // A box left empty takes the days of the stay as this save stored its
+    // dates, and shows them: the claim never goes without its days until a
+    // later save, whichever way the dates were typed.
+    if (f.txtDays.trimmed().isEmpty())
+        f.txtDays = QString::number(confinementDays(f.claim.dtpAdm, f.claim.dtpDcr));
     SaveContext keyed = x;
     keyed.idNum = key;
     writePatientDays(keyed, f);
@@ -137,13 +137,19 @@ QString SaveDirectFiling(const SaveContext &x, EntryForm &f, DirectSave what)
     if (c.txtPatInfo[2].trimmed().isEmpty())
         throw EntryError(QStringLiteral("The patient's Last Name is required; nothing was saved."));
     QString key = c.txtPatInfo[0].trimmed();
+    SaveContext measured = x;
+    std::optional<RecordMark> drawnMark;
     if (needsDirectFilingKey(key)) {
         key = drawDirectFilingKey(x.db);
         c.txtPatInfo[0] = key;
         if (needsDirectFilingKey(c.txtPatInfo[1]))
             c.txtPatInfo[1].clear();
+        // The rows of a key just drawn, none yet: the save measures that
+        // nothing is there before it writes them.
+        drawnMark = openingMark(x, key);
+        measured.mark = &*drawnMark;
     }
-    saveClaimRecord(x, f, key);
+    saveClaimRecord(measured, f, key);
     if (what != DirectSave::Save)
         x.claim.UpdateClaimUser(key, x.employeeCode);
     storeTBDotsFlag(x.db, key, f.direct);

@@ -29,7 +29,8 @@ void storeTBDotsFlag(db::Database &db, const QString &idNum, const DirectFilingF
 void tbDotsChosen(DirectFilingFields &direct, bool yes);
 
 // The three saves of the window. Save: the claim, the TB-DOTS flag, the
-// days (setting on; an empty box stores none) and the transmittal category
+// days (setting on; an empty box stores, and then shows, the days between
+// the dates the save stored) and the transmittal category
 // (KSV). The Claim Form 2 print's: the same with the user's stamp. The
 // waiver's: the claim, the stamp and the flag. A claim without a key
 // ("NEW") draws one, which the form's number box then holds (a hospital

@@ -37,6 +37,16 @@ QString employerDigits(const QString &employerNumber)
     return withoutDashes(employerNumber.trimmed());
 }
 
+// The position of a member's stored type in the type list: -1 for none
+// stored, an empty text or one that is no position, which the box shows
+// as none, never the list's first, which a plain save would write.
+int storedTypeIndex(const QString &stored)
+{
+    bool whole = false;
+    const int position = stored.trimmed().toInt(&whole);
+    return whole ? position - 1 : -1;
+}
+
 QString storedContact(db::Database &db, const QString &employerNumber)
 {
     return lookup::text(db,
@@ -93,6 +103,9 @@ int form1TypedKey(const QString &box, int keyAscii)
         return keyAscii;
     if (box == u"TextSearch" && keyAscii == '\'')
         return ' ';
+    // A member number holds no blank: one typed would name no member.
+    if (box == u"txtMemNumber" && keyAscii == ' ')
+        return 0;
     if (box == u"TextSearch" || box == u"txtMemNumber" || box.startsWith(u"txtMember("))
         return QChar(keyAscii).isLower() ? QChar(keyAscii).toUpper().unicode() : keyAscii;
     return keyAscii;
@@ -106,6 +119,16 @@ QString relationshipCode(int optRelative)
     case 3: return QStringLiteral("P");
     default: return {};
     }
+}
+
+QString memberOnFileShown(const QString &memberNumber, const QString &memberName)
+{
+    const QString who = memberName.trimmed().isEmpty() ? QStringLiteral("a member on file")
+                                                        : memberName.trimmed() + QStringLiteral(", a member on file");
+    return QStringLiteral("PhilHealth number %1 belongs to %2. The form now shows that member's record as it is "
+                          "stored, in place of what it showed. Check it, make your changes again and click Save; "
+                          "nothing was saved.")
+        .arg(memberNumber.trimmed(), who);
 }
 
 void showClaimForm1()
@@ -283,11 +306,8 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
     dtpBday = birth.isValid() ? birth.date() : today();
     birthFilled_ = birth.isValid() ? QDate() : dtpBday;
     // A member stored without a type, or with a position outside the list,
-    // shows none, as stored: never the list's first in its place, which a
-    // plain save would write.
-    bool whole = false;
-    const int position = rs.text(QStringLiteral("MemberType")).trimmed().toInt(&whole);
-    cmbType.choose(whole ? position - 1 : -1);
+    // shows none, as stored.
+    cmbType.choose(storedTypeIndex(rs.text(QStringLiteral("MemberType"))));
     txtMember[12] = rs.text(QStringLiteral("LastName"));
     txtMember[5] = rs.text(QStringLiteral("FirstName"));
     txtMember[8] = rs.text(QStringLiteral("MiddleName"));
@@ -429,12 +449,16 @@ void Form1Entry::FillMemberFromPatient()
 void Form1Entry::setMemNumber(const QString &text)
 {
     txtMemNumber = text;
-    geList.load(shared(), text);
-    if (text.isEmpty()) {
+    // The grids of the member the save writes: a blank pasted around the
+    // number would show none of his other hospitals, and a row the clerk
+    // added would take the number of a stored one.
+    const QString member = memberKey(text);
+    geList.load(shared(), member);
+    if (member.isEmpty()) {
         cmdChangeEnabled = false;
         return;
     }
-    SearchMemberAccount(text);
+    SearchMemberAccount(member);
     cmdChangeEnabled = true;
 }
 
@@ -542,7 +566,14 @@ void Form1Entry::fillMember()
     if (g.gZipCode->FindZip(m.ZipCode))
         txtMember[6] = g.gZipCode->Province;
     dtpBday = m.BirthDate;
-    optPat = memberSexOption(storedMemberSex(shared(), m.MemberPIN));
+    // His own stored type and sex, none where none is stored: never the ones
+    // of the member shown before, which a plain save would write over his.
+    const db::Recordset stored = shared().query(
+        QStringLiteral("SELECT MemberType, MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+        {memberKey(m.MemberPIN)});
+    cmbType.choose(storedTypeIndex(stored.isEmpty() ? QString() : stored.text(QStringLiteral("MemberType"))));
+    typeShown_ = cmbType.listIndex;
+    optPat = memberSexOption(stored.isEmpty() ? QString() : stored.text(QStringLiteral("MemberSex")));
     fillEmployer();
 }
 
@@ -563,17 +594,27 @@ void Form1Entry::cmdMemberList_Click()
 
 void Form1Entry::memberNumberEntered()
 {
-    noteMember(txtMemNumber);
+    lookUpMember();
+}
+
+bool Form1Entry::lookUpMember()
+{
+    // Read as the mark and the save read it: a blank typed or pasted around
+    // the number finds the member whose row the save writes, never nobody.
+    const QString number = memberKey(txtMemNumber);
+    noteMember(number);
     // Found or not, the number is the member shown: a number of no stored
     // member is a new one, with what the boxes hold.
-    memberShown_ = txtMemNumber;
-    if (globals().gClaim->Member.LoadMember(txtMemNumber)) {
+    memberShown_ = number;
+    const bool found = globals().gClaim->Member.LoadMember(number);
+    if (found) {
         fillMember();
         focus = QStringLiteral("txtEmplrNumber");
     } else {
         focus = QStringLiteral("dtpBday");
     }
     lookedUp();
+    return found;
 }
 
 void Form1Entry::cmdEmployerList_Click()
@@ -787,7 +828,7 @@ bool Form1Entry::SaveForm1()
     const Globals &g = globals();
     if (!approved(QStringLiteral("Save Form 1")))
         return false;
-    if (txtMemNumber.isEmpty()) {
+    if (memberKey(txtMemNumber).isEmpty()) {
         focus = QStringLiteral("txtMemNumber");
         lblMember14Red = true;
         ui::msgBox(QStringLiteral("Philhealth number is a required field."), ui::Icon::Information,
@@ -795,18 +836,27 @@ bool Form1Entry::SaveForm1()
         return false;
     }
     // A number typed without its look-up names a member the boxes do not
-    // show: looked up now, as Enter would, so that the save is measured
-    // against him and never writes the member shown before over his row.
-    // The other hospitals the grid shows were read for the number as it was
-    // typed, and the clerk's rows among them stay.
-    if (txtMemNumber.trimmed() != memberShown_.trimmed()) {
+    // show: looked up now, as Enter would, so that the save never writes
+    // the boxes of the member shown before, nor what the clerk typed for
+    // another, over his row. A stored member is shown and nothing is saved:
+    // the clerk sees his record before saving again. A number of no stored
+    // member is a new one, with what the boxes show. The other hospitals
+    // the grid shows were read for that number, and the clerk's rows among
+    // them stay.
+    if (memberKey(txtMemNumber) != memberKey(memberShown_)) {
         const QString focusBefore = focus;
-        const QString typed = txtMemNumber;
+        const QString typed = memberKey(txtMemNumber);
         const OtherHospitalGrid rows = geList;
-        memberNumberEntered();
-        if (txtMemNumber == typed)
+        const bool stored = lookUpMember();
+        if (memberKey(txtMemNumber) == typed)
             geList = rows;
         focus = focusBefore;
+        if (stored) {
+            focus = QStringLiteral("txtMember(12)");
+            ui::msgBox(memberOnFileShown(typed, globals().gClaim->Member.MemberName()),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            return false;
+        }
     }
     // The records keep an employer's name, address and contact number by
     // its number: without one they would be dropped while the form says
@@ -819,7 +869,7 @@ bool Form1Entry::SaveForm1()
     db::Database &db = shared();
     const QString key = txtPatInfo[0].trimmed();
     const QString hospNum = txtPatInfo[1].trimmed();
-    const QString member = txtMemNumber.trimmed();
+    const QString member = memberKey(txtMemNumber);
     // The number as the employer's row keeps it and the look-up reads it: a
     // blank typed around it would match no employer, and the contact number
     // would go nowhere.
@@ -872,7 +922,7 @@ bool Form1Entry::SaveForm1()
     // An empty box leaves the patient's stored own number as it is; a
     // number is written, and its audit row, only where it changed.
     const bool ownStored = !txtPxPIN.isEmpty() && storeOwnMemberNumber(db, hospNum, txtPxPIN);
-    const bool usedStored = storeUsedMemberNumber(db, key, txtMemNumber);
+    const bool usedStored = storeUsedMemberNumber(db, key, member);
     db.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"), {key, member, relationshipCode(optRelative)});
     // Only a contact number the clerk changed for the employer shown is
     // written; the one shown as stored stays as it is stored.
@@ -885,7 +935,7 @@ bool Form1Entry::SaveForm1()
                                          version);
     if (usedStored)
         modTemp::InsertPatientInfoUpdate(db, hospNum, key, code,
-                                         QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(txtMemNumber),
+                                         QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(member),
                                          version);
     RecordMark deletedNow = deleted_.readAgain(db);
     mark_.commit(db, save);
@@ -904,7 +954,7 @@ void Form1Entry::checkMemberData()
     if (repaint)
         repaint();
     const EClaimsCheck check =
-        memberDataCheck(txtMemNumber, g.HospitalCode, g.gClaim ? g.gClaim->Hospital.HospitalName : QString(),
+        memberDataCheck(memberKey(txtMemNumber), g.HospitalCode, g.gClaim ? g.gClaim->Hospital.HospitalName : QString(),
                         g.gUser.get());
     try {
         eClaimsClient().CheckMDR(check, txtPatInfo[0].trimmed());

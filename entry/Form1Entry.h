@@ -56,7 +56,7 @@ GridLayout consultationLayout();
 
 // What a character typed into a box of the window becomes (0 drops it), by
 // the box's name: upper case in TextSearch (an apostrophe a blank),
-// txtMember(i) and txtMemNumber; the others as typed.
+// txtMember(i) and txtMemNumber (which drops a blank); the others as typed.
 int form1TypedKey(const QString &box, int keyAscii);
 
 // The relationship codes the save writes: "S", "C", "P", or "" for "SELF"
@@ -82,6 +82,11 @@ std::vector<RecordPart> form1RowsDeleted(const QString &idNum);
 // shows (the form's, else the patient's latest of another stay) with his
 // other hospitals, and his employer and the form's.
 RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor);
+
+// What the save says where the member number typed without its look-up is
+// a stored member's (of that name): the form now shows him, and nothing was
+// saved.
+QString memberOnFileShown(const QString &memberNumber, const QString &memberName);
 
 // The claim entry windows' Claim Form 1 handler: the window modal over the
 // entry window, on the claim gForm1Key and gForm1IdNum still name (the
@@ -192,7 +197,10 @@ public:
 
     // ---- Look-ups and keys ---------------------------------------------
     void cmdMemberList_Click();
-    // Enter in txtMemNumber: the member of the number as typed.
+    // Enter in txtMemNumber: the member of the number typed, blanks around it
+    // aside (memberKey, as the mark and the save read it), shown with his
+    // stored type and sex (none where none is stored); a number of no stored
+    // member is a new member, with what the boxes show.
     void memberNumberEntered();
     void cmdEmployerList_Click();
     // Enter in txtEmplrNumber.
@@ -226,10 +234,11 @@ public:
     // rows it writes (form1Mark; an entry window's save of the member):
     // RecordChanged, the window keeping what the clerk typed. A member
     // number typed without its look-up (Enter) is looked up first, as Enter
-    // does, so that the save is measured against that member and writes
-    // what the window then shows of him; a number of no stored member is a
-    // new one. The membership type is written where the clerk changed it;
-    // else the member's stored type stays, none included. The employer's
+    // does: a stored member's is not saved (false), the window showing him
+    // as stored and saying so (memberOnFileShown), so that the clerk sees
+    // his record before saving again; a number of no stored member is a new
+    // one. The membership type is written where the clerk changed it; else
+    // the member's stored type stays, none included. The employer's
     // name, address and contact number are written
     // only where the clerk changed the ones shown as the records held them;
     // the member's and employer's rows take only what differs from them.
@@ -260,6 +269,9 @@ public:
 private:
     bool approved(const QString &remarks) const;
     void showAdmittingType(const AdmittingType &type);
+    // The member of the number typed shown, as Enter shows him: true when
+    // one is stored.
+    bool lookUpMember();
     void fillMember();
     void fillEmployer();
     // The contact box shows this stored contact number of the employer now

@@ -76,6 +76,9 @@ int typedKey(const QString &box, int keyAscii, const EntryRules &rules)
         return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8 ? keyAscii : 0;
     if (box == u"txtEmplrNumber")
         return rules.employerNumberUpperCased ? upperCase(keyAscii) : keyAscii;
+    // A member number holds no blank: one typed would name no member.
+    if (box == u"txtMemNumber" && keyAscii == ' ')
+        return 0;
     if (box.startsWith(u"txtPatInfo(") || box.startsWith(u"txtMember(") || box == u"txtMemNumber")
         return upperCase(keyAscii);
     return keyAscii;
@@ -160,16 +163,19 @@ int memberSexOption(const QString &code)
 QString storedMemberSex(db::Database &db, const QString &memberNumber)
 {
     return lookup::text(db, QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
-                        {memberNumber}, QStringLiteral("MemberSex"))
+                        {memberKey(memberNumber)}, QStringLiteral("MemberSex"))
         .trimmed();
 }
 
 bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                    const MemberNotes *notes)
 {
+    // Read as the mark and the save read it: a blank typed or pasted around
+    // the number finds the member whose row the save writes, never nobody.
+    const QString key = memberKey(number);
     if (notes)
-        notes->member(number);
-    const bool found = claim.Member.LoadMember(number);
+        notes->member(key);
+    const bool found = claim.Member.LoadMember(key);
     if (found)
         fillMember(db, claim.Member, f, zip);
     else if (f.claim.optRel != 0)

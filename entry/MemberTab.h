@@ -30,8 +30,9 @@ struct MemberNotes;
 // becomes, by the box's name ("txtPatInfo(5)", "txtMember(3)",
 // "txtMemNumber", "txtEmplrNumber", "cmbType"): itself, in upper case, or
 // 0 when the box drops it. Enter (13) passes everywhere: it moves on, after
-// what the box does with it; cmbType drops every other character. The
-// employer number is upper-cased where the column says so.
+// what the box does with it; cmbType drops every other character, the
+// member number a blank. The employer number is upper-cased where the
+// column says so.
 int typedKey(const QString &box, int keyAscii, const EntryRules &rules);
 
 // The age arrows: down takes one off an age above 0, up adds one; the age
@@ -75,7 +76,8 @@ int memberSexOption(const QString &code);
 // The sex stored for a member ("M", "F", or empty for none or no member).
 QString storedMemberSex(db::Database &db, const QString &memberNumber);
 
-// The member of a number (as typed) from the claim record's member object:
+// The member of a number, blanks around it aside (memberKey, as the mark
+// and the save read it), from the claim record's member object:
 // when found, the member fill (number, names, address, the province of the
 // member's zip code when found, birth date, employer, the stored sex's
 // option) and true; when not, false, and unless the patient is the member

@@ -4,6 +4,7 @@
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "followup/PaymentRules.h"
+#include "followup/PaymentSave.h"
 #include "platform/db/DbError.h"
 
 #include <utility>
@@ -52,15 +53,44 @@ db::Recordset deniedTotals(db::Database &db, const QString &kind)
     return db.call(QStringLiteral("Medicare..MedicRep_GetTotalOfDeniedClaims"), {kind});
 }
 
+RecordMark noteDenial(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    mark.note(db, deniedMarkPart(key));
+    mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isRefunded")}, QStringLiteral("IDNum = ?"),
+                   {key}});
+    mark.note(db, claimPaymentsPart(key));
+    return mark;
+}
+
 void denyClaims(db::Database &db, const QString &kind, const QStringList &claims, const QString &period,
-                const QString &userCode)
+                const QString &userCode, const DenialMarks &marks)
 {
     const QString procedure = denialProcedure(kind);
     if (procedure.isEmpty() || claims.isEmpty())
         return;
+    // A claim the caller did not list is measured as it stands.
+    std::vector<std::pair<QString, RecordMark>> measured;
+    for (const QString &claim : claims) {
+        const QString key = claim.trimmed();
+        const auto mark = marks.find(key);
+        measured.emplace_back(key, mark != marks.end() ? mark->second : noteDenial(db, key));
+    }
     ClaimUnit batch(db, claims);
-    for (const QString &claim : claims)
-        db.call(procedure, {claim.trimmed(), 1, period, userCode});
+    for (const auto &[key, mark] : measured) {
+        try {
+            mark.ensureUnchanged(db);
+        } catch (const RecordChanged &) {
+            // The batch names the claim: the clerk searches again.
+            throw RecordChanged(QStringLiteral("The claim %1 was changed in another window or at another workstation "
+                                               "after the list was read. Search again to see the changes; nothing "
+                                               "was saved.")
+                                    .arg(key));
+        }
+    }
+    for (const auto &claim : measured)
+        db.call(procedure, {claim.first, 1, period, userCode});
     batch.commit();
 }
 

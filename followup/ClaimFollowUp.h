@@ -43,10 +43,20 @@ QString denialPeriod(const QDate &today);
 db::Recordset deniedClaims(db::Database &db, const QString &kind);
 // The list's count and totals (ctr, Claim, Payments, Balance).
 db::Recordset deniedTotals(db::Database &db, const QString &kind);
+// A claim of the list as the list showed it: its denied mark, which the
+// denial writes, its refunded mark and its payments, which put it on the
+// list (a claim paid, refunded or taken off denial since is not the claim
+// the clerk chose to deny). Noted before the list that shows it is read.
+RecordMark noteDenial(db::Database &db, const QString &idNum);
+// The claims a list shows, each noted (noteDenial); by claim key.
+using DenialMarks = std::map<QString, RecordMark>;
 // Denies the claims with the period as the remark and the user's code, in
-// one transaction; nothing for a kind without a procedure.
+// one transaction in their turns; nothing for a kind without a procedure.
+// Each claim is measured against its mark: where another save changed one
+// since, the batch is refused (RecordChanged, naming the claim) and nothing
+// is written. A claim without a mark is measured as it stands.
 void denyClaims(db::Database &db, const QString &kind, const QStringList &claims, const QString &period,
-                const QString &userCode);
+                const QString &userCode, const DenialMarks &marks = {});
 
 // ---- Returned to the hospital ------------------------------------------
 

@@ -75,13 +75,36 @@ std::vector<QDate> qualityMonths(const QDate &start, const QDate &end)
     return months;
 }
 
+RecordMark noteQuality(db::Database &db)
+{
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(db, {QStringLiteral("Medicare.tbmedQO"), {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}});
+    return mark;
+}
+
+void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate> &months)
+{
+    if (mark.isEmpty())
+        mark = noteQuality(db);
+    try {
+        mark.save(db, [&] {
+            db.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"));
+            for (const QDate &month : months)
+                db.call(QStringLiteral("Medicare..MedicRep_GenerateQualityObjective"), {month});
+        });
+    } catch (const RecordChanged &) {
+        // Told, the clerk may replace what the other workstation left.
+        mark = noteQuality(db);
+        throw RecordChanged(QStringLiteral("The quality objective was generated or changed at another workstation "
+                                           "after this window read it; nothing was generated. Generate again to "
+                                           "replace it with the months chosen here."));
+    }
+}
+
 void generateQuality(db::Database &db, const std::vector<QDate> &months)
 {
-    db::Transaction generate(db);
-    db.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"));
-    for (const QDate &month : months)
-        db.call(QStringLiteral("Medicare..MedicRep_GenerateQualityObjective"), {month});
-    generate.commit();
+    RecordMark now = noteQuality(db);
+    generateQuality(db, now, months);
 }
 
 // ---- Payment status lists --------------------------------------------------

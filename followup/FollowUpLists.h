@@ -3,6 +3,7 @@
 // claims, transmitted and untransmitted claims, the status of a period's
 // claims, the quality objective's months, and the payment status lists
 // with the procedure each one runs.
+#include "common/RecordMark.h"
 #include "followup/ReceiptLists.h"
 #include "platform/db/Database.h"
 
@@ -54,8 +55,17 @@ db::Recordset claimStatus(db::Database &db, const QString &startDate, const QStr
 // The first days of every month from the start's month to the end's, across
 // year ends; none when the end comes before the start.
 std::vector<QDate> qualityMonths(const QDate &start, const QDate &end);
+// The quality objective as the window read it: the whole table, which a
+// generation replaces. Every workstation shares it.
+RecordMark noteQuality(db::Database &db);
 // Empties the quality objective and generates it month by month, in one
-// transaction.
+// transaction, measured against `mark`: where another workstation
+// generated it (or purged a claim of it) since, nothing is generated
+// (RecordChanged, in words) and `mark` takes the table as it stands then,
+// so that the clerk, told, may generate over it. Once generated, `mark`
+// holds the table as written.
+void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate> &months);
+// The same, over the table as it stands now.
 void generateQuality(db::Database &db, const std::vector<QDate> &months);
 
 // ---- Payment status lists --------------------------------------------------

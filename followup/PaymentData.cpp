@@ -76,9 +76,30 @@ std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNu
 {
     db::Params args{idNum.trimmed(), orNumber.trimmed()};
     const QString byOrder = ClaimRecord::PaymentsObject::orderCondition(order, args);
-    const auto row = lookup::firstRow(db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? AND ") + byOrder,
-                                      args);
-    return row ? std::optional(paymentOf(*row)) : std::nullopt;
+    // Two rows without an order are never taken as one another: the first
+    // of them would show the other payment's figures.
+    const db::Recordset rows =
+        db.query(kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? AND ") + byOrder, args);
+    if (rows.recordCount() != 1)
+        return std::nullopt;
+    return paymentOf(rows);
+}
+
+PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+{
+    db::Params args{idNum.trimmed(), orNumber.trimmed()};
+    const QString byOrder = ClaimRecord::PaymentsObject::orderCondition(order, args);
+    const qint64 found =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ") +
+                      byOrder,
+                  args)
+            .toLongLong();
+    return found == 0 ? PaymentFound::Gone : found == 1 ? PaymentFound::There : PaymentFound::NotToldApart;
+}
+
+bool hasPaymentWithoutOrder(db::Database &db, const QString &idNum, const QString &orNumber)
+{
+    return findPayment(db, idNum, orNumber, 0) != PaymentFound::Gone;
 }
 
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber)

@@ -44,8 +44,18 @@ struct StoredPayment {
     QDateTime datePaid;
 };
 // The payment of a claim under a receipt of that order; of order 0, its one
-// payment without an order there.
+// payment without an order there. None where it is not there, or where the
+// claim has more than one without an order there: which of them is meant
+// cannot be told (findPayment says which).
 std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+// A payment as a window names it, by claim, receipt and order (0: the
+// claim's payment without an order under the receipt): there; no longer
+// there; or one of several without an order under the receipt, which
+// cannot be told apart.
+enum class PaymentFound { There, Gone, NotToldApart };
+PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+// The claim has a payment without an order under the receipt.
+bool hasPaymentWithoutOrder(db::Database &db, const QString &idNum, const QString &orNumber);
 // The claim's first payment under a receipt (by order).
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber);
 // The claim already has a payment under the receipt (typed with its "OR"

@@ -6,8 +6,11 @@
 #include "common/Lookup.h"
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
+#include "followup/PaymentsOfDay.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+
+#include <stdexcept>
 
 namespace cd::followup {
 
@@ -22,9 +25,21 @@ void logInside(db::Database &db, const QString &user, const QString &remarks, co
         row.commit();
 }
 
-QString dateText(const QDate &day)
+// Why an edit of the claim's payment (of that order under `from`, moving to
+// `to`) cannot be written; empty when it can. A payment without an order is
+// named by its receipt alone: it must be the only one without an order
+// there, and stay the only one under the receipt it moves to.
+QString editRefusal(db::Database &db, const QString &idNum, const QString &from, const QString &to, int order)
 {
-    return day.toString(QStringLiteral("MM/dd/yyyy"));
+    const QString nothing = QStringLiteral("Nothing was saved.");
+    const PaymentFound found = findPayment(db, idNum, from, order);
+    if (found != PaymentFound::There)
+        return paymentNotFound(found, idNum, from, nothing);
+    if (order <= 0 && to != from && hasPaymentWithoutOrder(db, idNum, to))
+        return QStringLiteral("Claim %1 already has a payment without an order under receipt %2. This payment has "
+                              "no order either: moved there, the two could not be told apart. %3")
+            .arg(idNum, to, nothing);
+    return {};
 }
 
 } // namespace
@@ -44,8 +59,25 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     ClaimUnit save(db, claims);
     if (mark)
         mark->ensureUnchanged(db);
+    const bool moveDay = s.mode == PaymentSave::Mode::Insert && s.updateAllOfDay;
+    if (moveDay) {
+        if (!s.paymentsOfDay)
+            throw std::logic_error("The payments of the day to move were not noted when the clerk was asked.");
+        ensurePaymentsOfDayAsAsked(db, *s.paymentsOfDay, s.datePaid.date(), receipt);
+    }
 
     SaveResult result;
+    if (s.mode == PaymentSave::Mode::Edit) {
+        // The payment edited is the one the window showed, and stays one
+        // that can be told from the claim's others, before anything is
+        // written.
+        result.refusal = editRefusal(db, key, s.oldORNumber.trimmed().isEmpty() ? receipt : s.oldORNumber.trimmed(),
+                                     receipt, s.order);
+        if (!result.refusal.isEmpty()) {
+            result.outcome = SaveOutcome::EditRefused;
+            return result;
+        }
+    }
     if (s.mode == PaymentSave::Mode::Insert && !s.allowSameReceipt && receiptUsed(db, key, receipt)) {
         result.outcome = SaveOutcome::ReceiptUsed;
         return result;
@@ -71,8 +103,8 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
         } else {
             result.order = claim.Payments.AddPayment(key, s.amount, s.datePaid.date(), receipt, s.user);
         }
-        if (s.updateAllOfDay)
-            db.call(QStringLiteral("Medic_UpdateAllPaymentsWithOR"), {dateText(s.datePaid.date()), receipt});
+        if (moveDay)
+            movePaymentsOfDay(db, s.datePaid.date(), receipt);
     } else {
         db::Params args{key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.oldORNumber.trimmed(), s.user,
                         QString::number(s.order)};
@@ -116,6 +148,19 @@ SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft)
     if (num::compareToCentavo(payment, Currency()) <= 0)
         return SaveOutcome::NoPayment;
     return SaveOutcome::Saved;
+}
+
+QString paymentNotFound(PaymentFound found, const QString &idNum, const QString &orNumber, const QString &nothing)
+{
+    const QString key = idNum.trimmed();
+    const QString receipt = orNumber.trimmed();
+    if (found == PaymentFound::Gone)
+        return QStringLiteral("The payment of claim %1 under receipt %2 is no longer there: it was deleted in another "
+                              "window or at another workstation. %3")
+            .arg(key, receipt, nothing);
+    return QStringLiteral("Claim %1 has more than one payment without an order under receipt %2, and they cannot be "
+                          "told apart: none of them can be changed or deleted here. %3")
+        .arg(key, receipt, nothing);
 }
 
 QString amountRefusal(SaveOutcome outcome)
@@ -192,6 +237,9 @@ RecordPart denialPart(const QString &idNum)
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
 {
     ClaimUnit remove(db, idNum.trimmed());
+    if (order <= 0 && findPayment(db, idNum, orNumber, order) == PaymentFound::NotToldApart)
+        throw RecordChanged(paymentNotFound(PaymentFound::NotToldApart, idNum, orNumber,
+                                            QStringLiteral("Nothing was deleted.")));
     db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
             {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
     remove.commit();

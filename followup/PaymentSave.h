@@ -14,6 +14,7 @@
 // groups, the tax and the voucher number. A step that fails rolls every
 // step back. A unique index on the claim and the order backs the turn.
 #include "common/RecordMark.h"
+#include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
@@ -53,8 +54,11 @@ struct PaymentSave {
     // Insert: the clerk accepted a further payment under a receipt the claim
     // has one under already.
     bool allowSameReceipt = false;
-    // Insert: every payment of the day takes the receipt.
+    // Insert: every payment of the day takes the receipt, as they stood when
+    // the clerk was asked (notePaymentsOfDay, followup/PaymentsOfDay.h): the
+    // save is refused where they changed since. Required with the move.
     bool updateAllOfDay = false;
+    std::optional<RecordMark> paymentsOfDay;
     // The receipt's amount, when the receipt must have something left for
     // the payment: what it has left is read as the window's box reads it
     // (ReceiptLeftOut::forPayment), the payment left out where it stays
@@ -72,10 +76,15 @@ enum class SaveOutcome {
     NoPayment,     // a payment of nothing (0.00 or less)
     ReceiptUsedUp, // the receipt has nothing left for the payment
     SplitFailed,   // the split was refused (its error shown); nothing written
+    // Edit: the payment is no longer there, or it has no order and cannot
+    // be told from another of the claim without one under its receipt or
+    // the receipt it would move to; `refusal` says which.
+    EditRefused,
 };
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Saved;
-    int order = 0; // the payment's order
+    int order = 0;   // the payment's order
+    QString refusal; // EditRefused: the words that tell the clerk why
 };
 
 // The claim record adds a new payment (on the same connection as db).
@@ -95,6 +104,10 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
 SaveOutcome amountOutcome(Currency payment, std::optional<Currency> receiptLeft);
 // The words that refuse a payment by amountOutcome.
 QString amountRefusal(SaveOutcome outcome);
+// The words that tell why a payment a window names cannot be opened,
+// changed or deleted (`found` Gone or NotToldApart), ending with `nothing`
+// ("Nothing was saved.").
+QString paymentNotFound(PaymentFound found, const QString &idNum, const QString &orNumber, const QString &nothing);
 
 // The rows each payment window edits, as the window notes them when it
 // reads the record (cd::RecordMark), each the columns its save writes.
@@ -116,7 +129,8 @@ RecordPart denialPart(const QString &idNum);
 
 // Removes the claim's payment of that order under the receipt; of order 0,
 // its payment under the receipt that has no order. Two payments without an
-// order cannot be told apart: neither is removed (an error).
+// order cannot be told apart: neither is removed, and the refusal says so
+// in the clerk's words (cd::RecordChanged).
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
 // Removes the payment a receipt's list shows (deletePayment), that one
 // only, in its claim's turn, while the receipt's payments stand as `listed`

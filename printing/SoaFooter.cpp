@@ -1,6 +1,5 @@
 #include "printing/SoaFooter.h"
 
-#include "common/SaveTurns.h"
 namespace cd::printing {
 
 std::optional<QString> loadSoaFooter(db::Database &db, const QString &idNum)
@@ -11,13 +10,24 @@ std::optional<QString> loadSoaFooter(db::Database &db, const QString &idNum)
     return rs.text(QStringLiteral("SOAFooter"));
 }
 
-void saveSoaFooter(db::Database &db, const QString &idNum, const QString &footer)
+RecordMark noteSoaFooter(db::Database &db, const QString &idNum)
+{
+    RecordMark mark = RecordMark::ofClaim(idNum);
+    mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("SOAFooter")}, QStringLiteral("IDNum = ?"),
+                   {idNum}});
+    return mark;
+}
+
+void saveSoaFooter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &footer)
 {
     // An empty box is an empty footer, never NULL.
     const QString text = footer.isNull() ? QStringLiteral("") : footer;
-    ClaimUnit save(db, idNum);
-    db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, idNum});
-    save.commit();
+    // A caller that showed nothing writes over the footer as it stands.
+    if (mark.isEmpty())
+        mark = noteSoaFooter(db, idNum);
+    mark.save(db, [&] {
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, idNum});
+    });
 }
 
 } // namespace cd::printing

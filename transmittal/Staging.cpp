@@ -37,12 +37,26 @@ bool lacksPbefChoice(const Choices &c)
 
 } // namespace
 
+RecordMark noteStaging(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    mark.note(db, {QStringLiteral("Medicare.tbMedPatient"),
+                   {QStringLiteral("TransDate"), QStringLiteral("TransmittalNum"), QStringLiteral("RefiledNum")},
+                   QStringLiteral("IDNum = ?"),
+                   {key}});
+    return mark;
+}
+
 CheckOutcome checkClaim(db::Database &db, ClaimRecord &claim, const Choices &c, Way way, const QString &typed,
-                        int line)
+                        int line, RecordMark *noted)
 {
     const QString n = typed.trimmed();
     if (way == Way::Add && typed.isEmpty())
         return {};
+    // Before the transmittal is read: what changes after is refused, never missed.
+    if (noted)
+        *noted = noteStaging(db, n);
 
     if (line >= 1) {
         inform(QStringLiteral("%1 is already in line number %2.").arg(n).arg(line));
@@ -182,7 +196,7 @@ bool writeStagingRow(db::Database &db, const StagingRow &row)
 }
 
 Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const QString &idNum,
-                  const QString &employeeCode)
+                  const QString &employeeCode, const RecordMark *checked)
 {
     Staged out;
     const QString key = idNum.trimmed();
@@ -197,7 +211,27 @@ Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const 
         stagingRow(c, idNum, patient, claim.Member.MemberName(), out.facts,
                    c.at(site::ZORB) && modTemp::HasHemoNum(db, key), employeeCode);
 
+    const RecordMark measured = checked && !checked->isEmpty() ? *checked : noteStaging(db, key);
+
     ClaimUnit staging(db, key);
+    // The check of a sent claim and the clearing of its number are one: a
+    // claim transmitted since it was checked keeps its number.
+    if (!c.refiled) {
+        const QString sent = modTemp::GetTransmittalDate(db, key);
+        if (!sent.isEmpty()) {
+            staging.rollback();
+            inform(QStringLiteral("Patients already transmitted.! ") + sent);
+            return out;
+        }
+    }
+    try {
+        measured.ensureUnchanged(db);
+    } catch (const RecordChanged &) {
+        throw RecordChanged(QStringLiteral("The transmittal of claim %1 was changed at another workstation after the "
+                                           "claim was checked; it was not added. Add it again to check it as it is "
+                                           "now.")
+                                .arg(key));
+    }
     const bool written = writeStagingRow(db, row);
     if (!written) {
         staging.rollback();

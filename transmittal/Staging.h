@@ -7,6 +7,7 @@
 //
 // Nothing is written before the checks have passed: a refused claim keeps
 // the number it carries.
+#include "common/RecordMark.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "transmittal/Codes.h"
@@ -40,9 +41,15 @@ struct CheckOutcome {
 // The checks of a claim, showing each refusal's message. `typed` is the box's
 // text as it stands (the checks use it trimmed); `line` the line of the
 // claim on the list, 0 when it is not there. The claim record is loaded
-// with the claim.
+// with the claim. `noted`, when given, takes the claim's transmittal as the
+// checks read it (noteStaging), for the staging that follows.
 CheckOutcome checkClaim(db::Database &db, ClaimRecord &claim, const Choices &c, Way way, const QString &typed,
-                        int line);
+                        int line, RecordMark *noted = nullptr);
+
+// The claim's transmittal (its day and its numbers of either kind) as the
+// checks read it: the staging clears the number of its kind only where it
+// stands so.
+RecordMark noteStaging(db::Database &db, const QString &idNum);
 
 // "Do you want to create another batch?" is asked when a server list with
 // claims is shown and the list's batch status is empty; at ZUNTA's Hemo and
@@ -81,12 +88,17 @@ struct Staged {
 };
 
 // Stages the claim (AddPatientToGrid): refuses a claim that KSV cannot stage
-// without a PBEF choice, then in one transaction writes the staging row
-// (a claim staged already, by anyone, is refused with "Patient is already
-// added."), clears the claim's old number of the kind and logs the staging.
-// idNum is stored as given; the lookups use it trimmed.
+// without a PBEF choice, then in one transaction, in the claim's turn, checks
+// again that a first filing was not transmitted meanwhile ("Patients already
+// transmitted.!", nothing written), writes the staging row (a claim staged
+// already, by anyone, is refused with "Patient is already added."), clears
+// the claim's old number of the kind and logs the staging. The number is
+// measured against `checked` (the claim as its checks read it; as it stands
+// now without one): where another workstation changed the claim's
+// transmittal since, the staging is refused (RecordChanged) and writes
+// nothing. idNum is stored as given; the lookups use it trimmed.
 Staged stageClaim(db::Database &db, ClaimRecord &claim, const Choices &c, const QString &idNum,
-                  const QString &employeeCode);
+                  const QString &employeeCode, const RecordMark *checked = nullptr);
 
 // The options a staged claim selects. The case-type option is the list that
 // shows the claim, whatever its rule generation: 0 Medical for case type

@@ -66,7 +66,10 @@ void frmDeleteMember::Search()
         ui::WaitCursor hourglass;
         flexMSHList->clear();
         flexMSHList->setFixedCols(0);
+        listed_.clear();
         const db::Recordset rs = deletion::load(globals().db(), DeleteType, typed);
+        // Read with the list: a deletion is measured against the entry as listed.
+        listed_ = deletion::listedEntries(globals().db(), DeleteType, rs);
         flexMSHList->bind(rs);
         cmdDelete->setEnabled(!rs.isEmpty());
         if (!typed.isEmpty())
@@ -91,17 +94,32 @@ void frmDeleteMember::cmdDelete_Click()
         ui::msgBox(deletion::kSelectFirst, ui::Buttons::OK | ui::Icon::Information);
         return;
     }
+    // The entry as it stands now, measured against the list the clerk chose
+    // it from: one changed or deleted elsewhere since is not asked about.
+    deletion::Chosen chosen;
+    if (!admin::guarded([&] { chosen = deletion::choose(globals().db(), DeleteType, number, listed_); }))
+        return;
+    if (!chosen.asListed) {
+        ui::msgBox(deletion::changedSinceListed(DeleteType, number), ui::Buttons::OK | ui::Icon::Exclamation,
+                   QStringLiteral("WARNING"));
+        Search();
+        return;
+    }
     if (ui::msgBox(deletion::question(DeleteType, number, flexMSHList->textMatrix(row, 1)),
                    ui::Buttons::YesNo | ui::Icon::Critical, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
     deletion::Outcome outcome;
     const auto &user = globals().gUser;
     if (!admin::guarded([&] {
-            outcome = deletion::remove(globals().db(), DeleteType, number, user ? user->employeecode : QString());
+            outcome = deletion::remove(globals().db(), chosen, DeleteType, number,
+                                       user ? user->employeecode : QString());
         }))
         return;
     if (!outcome.deleted) {
         ui::msgBox(outcome.refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("WARNING"));
+        // A refusal over a change elsewhere shows the list as it is now.
+        if (outcome.refusal == deletion::changedSinceListed(DeleteType, number))
+            Search();
         return;
     }
     Search();

@@ -2,6 +2,7 @@
 // "Delete Member" / "Delete Employer" (frmDeleteMember): a PhilHealth
 // member or an employer found by number or name and deleted, unless a claim
 // or a member still names it.
+#include "admin/MemberDeletion.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
@@ -31,6 +32,9 @@ public:
 
 protected:
     void formLoad() override;
+
+private:
+    deletion::Listed listed_; // the entries listed, as the list read them
 };
 
 } // namespace cd

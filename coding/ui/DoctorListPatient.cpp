@@ -4,7 +4,6 @@
 #include "coding/ui/DialogSupport.h"
 #include "common/ui/FailureReport.h"
 #include "common/ActivityLog.h"
-#include "common/AdditionalClass.h"
 #include "common/ui/ApprovalDialog.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
@@ -101,6 +100,8 @@ frmDoctorListPatient::frmDoctorListPatient()
     connect(gridDoctors, &ui::ListGrid::cellClick, this, [this] { gridDoctors_EnterCell(); });
     ui::onKeyDown(txtDocAmount, [this](int &key, Qt::KeyboardModifiers) { txtDocAmount_KeyDown(key); });
     ui::onKeyPress(txtDocAmount, [this](int &ascii) { txtDocAmount_KeyPress(ascii); });
+    // What the clerk types, not the copy of the cell the editor opens with.
+    connect(txtDocAmount, &QLineEdit::textEdited, this, [this] { typedIn_.insert(txtDocAmount->row()); });
 }
 
 void frmDoctorListPatient::formLoad()
@@ -113,8 +114,15 @@ void frmDoctorListPatient::formLoad()
     dtdate->setDate(DatePaid);
     txtORNumber->setText(ORNumber);
     db::Database &db = globals().db();
+    // The rows are noted before they are read: a save at another
+    // workstation in between is then refused, never missed.
+    marks_ = coding::DoctorRowMarks::note(db, IDNumber.trimmed());
     gridDoctors->bind(coding::doctorsForPayment(db, IDNumber));
     FormatGrid();
+    shown_.clear();
+    for (int r = 0; r < gridDoctors->rows(); ++r)
+        shown_.push_back(cells(r));
+    typedIn_.clear();
     lblHospPayment->setText(kHospitalPayment + u' ' + fmt::numberText(coding::hospitalPayment(db, IDNumber)));
 }
 
@@ -168,12 +176,27 @@ void frmDoctorListPatient::txtDocAmount_KeyDown(int &keyCode)
     }
 }
 
+coding::PaymentCells frmDoctorListPatient::cells(int row) const
+{
+    coding::PaymentCells out;
+    for (int c = 0; c < coding::kPaymentColumns; ++c)
+        out[static_cast<size_t>(c)] = gridDoctors->textMatrix(row, c);
+    return out;
+}
+
+bool frmDoctorListPatient::changed(int row) const
+{
+    if (typedIn_.contains(row))
+        return true;
+    // A cell only visited shows its figure with two decimals: the same figure.
+    return row >= static_cast<int>(shown_.size()) ||
+           coding::doctorPayment(cells(row)) != coding::doctorPayment(shown_[static_cast<size_t>(row)]);
+}
+
 bool frmDoctorListPatient::computeRow(int col)
 {
     const int r = gridDoctors->row();
-    coding::PaymentCells row;
-    for (int c = 0; c < coding::kPaymentColumns; ++c)
-        row[static_cast<size_t>(c)] = gridDoctors->textMatrix(r, c);
+    coding::PaymentCells row = cells(r);
     // The figures are worked out from numbers: a cell they come from that
     // holds other text is refused (an empty one counts 0).
     const auto isNumber = [&row](coding::PaymentColumn c) {
@@ -207,6 +230,7 @@ void frmDoctorListPatient::txtDocAmount_KeyPress(int &keyAscii)
     if (keyAscii != ui::keys::Enter)
         return;
     keyAscii = 0;
+    typedIn_.insert(txtDocAmount->row());
     // The cell takes the entry as typed, in place of the formatted copy.
     txtDocAmount->commit();
     const int col = gridDoctors->col();
@@ -227,30 +251,45 @@ void frmDoctorListPatient::cmdSave_Click()
         if (txtORNumber->text().isEmpty()) {
             ui::msgBox(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), ui::Buttons::OK | ui::Icon::Information);
         } else {
-            const QString datePaid = dtdate->date().toString(QStringLiteral("MM/dd/yyyy"));
-            // Each row is stored on its own: a row that fails is reported and
-            // the other rows are still stored.
+            // Only the rows the clerk changed are written: a doctor left
+            // alone keeps what another workstation may have saved for him.
+            std::vector<coding::DoctorPaymentRow> rows;
+            bool anyDoctor = false;
             for (int r = 1; r < gridDoctors->rows(); ++r) {
-                coding::PaymentCells row;
-                for (int c = 0; c < coding::kPaymentColumns; ++c)
-                    row[static_cast<size_t>(c)] = gridDoctors->textMatrix(r, c);
+                const coding::PaymentCells row = cells(r);
                 if (row[coding::colDoctorID].trimmed().isEmpty())
                     continue; // the blank row of a claim without doctors
-                bool stored = false;
-                // A failure is shown with its own text; a row the claim does
-                // not have is the clerk's entry to check.
+                anyDoctor = true;
+                if (changed(r))
+                    rows.push_back({r, coding::doctorPayment(row)});
+            }
+            if (rows.empty()) {
+                if (anyDoctor)
+                    ui::msgBox(QStringLiteral("No doctor's payment was changed; nothing was saved."),
+                               ui::Buttons::OK | ui::Icon::Information);
+            } else {
+                const QString datePaid = dtdate->date().toString(QStringLiteral("MM/dd/yyyy"));
+                coding::DoctorPaymentsSaved saved;
+                // One unit for every row: refused over another save of one of
+                // them, nothing is written and the grid keeps what was typed.
                 const bool ran = cd::reportingFailure(lblStatus, [&] {
-                    const coding::DoctorPayment p = coding::doctorPayment(row);
-                    stored = modTemp::gAdditional().SavePaymentDoctor(IDNumber, txtORNumber->text(), p.docCode,
-                                                                      p.payment, datePaid, p.wTax, p.net, p.vat,
-                                                                      p.taxablePF, p.taxRate, user, p.docCount);
+                    saved = coding::saveDoctorPayments(globals().db(), marks_, txtORNumber->text(), datePaid, rows,
+                                                       user);
                 });
-                if (stored) {
-                    Frame2->setEnabled(false);
-                    cmdAddPayment->setEnabled(true);
-                    cmdSave->setEnabled(false);
-                } else if (ran) {
-                    ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
+                if (ran) {
+                    for (int r : saved.stored) {
+                        shown_[static_cast<size_t>(r)] = cells(r);
+                        typedIn_.erase(r);
+                    }
+                    if (!saved.stored.empty()) {
+                        Frame2->setEnabled(false);
+                        cmdAddPayment->setEnabled(true);
+                        cmdSave->setEnabled(false);
+                    }
+                    // A row that names no doctor row of the claim is the
+                    // clerk's entry to check; the other rows are stored.
+                    for (size_t i = 0; i < saved.notStored.size(); ++i)
+                        ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
                 }
             }
             closeAfter = globals().gSiteCode == QLatin1String(site::VEQ);

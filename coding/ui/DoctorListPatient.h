@@ -2,13 +2,18 @@
 // The doctors' payments of a claim under one official receipt
 // (frmDoctorListPatient, "Doctors List"). The payment windows set IDNumber,
 // DatePaid and ORNumber and show it; each doctor's row takes the payment
-// typed and derives VAT, taxable fee, tax and net (coding/DoctorPayments.h);
-// Save stores every row.
+// typed and derives VAT, taxable fee, tax and net (coding/DoctorPayments.h).
+// Save stores the rows the clerk changed, measured against the doctor rows
+// as the window read them: another workstation's save of a doctor the clerk
+// left alone stays as it saved it.
+#include "coding/DoctorPayments.h"
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
 #include <QDate>
+#include <set>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -53,6 +58,17 @@ protected:
 private:
     void moveRow(int by);
     bool computeRow(int col);
+    coding::PaymentCells cells(int row) const;
+    // Whether the clerk changed the row since it was read or saved: typed or
+    // pressed Enter in one of its cells, or its figures differ.
+    bool changed(int row) const;
+
+    // The claim's doctor rows as read, noted before the grid was filled.
+    coding::DoctorRowMarks marks_;
+    // Each grid row's cells as read, or as last saved.
+    std::vector<coding::PaymentCells> shown_;
+    // The grid rows the clerk typed in since they were read or saved.
+    std::set<int> typedIn_;
 };
 
 } // namespace cd

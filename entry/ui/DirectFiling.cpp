@@ -144,14 +144,17 @@ std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
             // this save wrote them.
             RecordMark written =
                 key.trimmed() == IdNum().trimmed() ? markAfterSave(db) : openingMark(context, key);
+            const qint64 formSaves = claimFormSaves(db, key).saves;
             unit.commit();
-            savedWith(context, f, std::move(written));
+            savedWith(context, f, std::move(written), formSaves);
             // The key drawn for a new claim is the window's from now on.
             setIdNum(key);
             const EntryForm before = readForm();
             EntryForm after = before;
             after.claim.txtPatInfo[0] = f.claim.txtPatInfo[0];
             after.claim.txtPatInfo[1] = f.claim.txtPatInfo[1];
+            // The days the save stored, where the box was left empty.
+            after.txtDays = f.txtDays;
             writeChanges(before, after);
             return key;
         } catch (const std::exception &) {

@@ -1260,9 +1260,10 @@ SaveContext ClaimEntryWindow::saveContextFor(const QString &idNum) const
     return saveContext(rules_, idNum, formSaves_, opened_, mark_);
 }
 
-void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &saved, RecordMark written)
+void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &saved, RecordMark written,
+                                 qint64 formSaves)
 {
-    formSaves_ = context.formSaves + 1;
+    formSaves_ = formSaves;
     mark_ = std::move(written);
     // What the save wrote is what the window knows as stored from now on;
     // the computation's saves stay as the window found them on opening, as
@@ -1304,12 +1305,14 @@ void ClaimEntryWindow::cmdSave_Click()
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
         const SaveContext context = saveContextFor(IdNum());
         RecordMark written;
+        qint64 formSaves = 0;
         failed = inOneTransaction([&](db::Database &db) {
             SaveEntries(context, f);
             written = markAfterSave(db);
+            formSaves = claimFormSaves(db, context.idNum).saves;
         });
         if (!failed)
-            savedWith(context, f, std::move(written));
+            savedWith(context, f, std::move(written), formSaves);
     }
     if (failed) {
         showFailure(failed);
@@ -1363,10 +1366,12 @@ void ClaimEntryWindow::cmdPrint_Click()
     QString memberType;
     RecordMark written;
     RecordMark writtenAfter;
+    qint64 formSaves = 0;
     if (const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
             memberType = SaveForPrint(context, saved);
             written = markAfterSave(db);
             writtenAfter = afterPrintMark(context, shown);
+            formSaves = claimFormSaves(db, context.idNum).saves;
         })) {
         fail(failed);
         return;
@@ -1375,7 +1380,7 @@ void ClaimEntryWindow::cmdPrint_Click()
     // the clerk left it.
     if (const qsizetype type = saved.claim.cmbType.list.indexOf(memberType.trimmed()); type >= 0)
         saved.claim.cmbType.choose(static_cast<int>(type));
-    savedWith(context, saved, std::move(written));
+    savedWith(context, saved, std::move(written), formSaves);
     isSaved_ = true;
     // The window shows what the save wrote or kept where it differs from the
     // screen: the computation's parts as the save found them.

@@ -209,9 +209,11 @@ protected:
     // A save's context, with the claim form's saves the window knows of,
     // the computed parts and the rows it noted; savedWith moves them on to
     // that save's once it is committed (`written`: those rows as the save
-    // read them again before its commit).
+    // read them again before its commit; `formSaves`: the claim form's
+    // saves as it left them, another's since included).
     entry::SaveContext saveContextFor(const QString &idNum) const;
-    void savedWith(const entry::SaveContext &context, const entry::EntryForm &saved, RecordMark written);
+    void savedWith(const entry::SaveContext &context, const entry::EntryForm &saved, RecordMark written,
+                   qint64 formSaves);
     // The rows the window's mark holds, read again inside a save's unit of
     // work before it commits.
     RecordMark markAfterSave(db::Database &db) const { return mark_.readAgain(db); }

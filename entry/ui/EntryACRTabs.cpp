@@ -154,8 +154,10 @@ void ClaimEntryWindow::connectMemberTab()
             memberNumberEntered(true);
         key = typedKey(QStringLiteral("txtMemNumber"), key, rules_);
     });
+    // A number looked up with a blank around it shows without it: the same
+    // member, not looked up again over what the clerk typed since.
     ui::onValidate(txtMemNumber, [this](bool &) {
-        if (txtMemNumber->text() != memberLookedUp_)
+        if (memberKey(txtMemNumber->text()) != memberKey(memberLookedUp_))
             memberNumberEntered(false);
     });
 

@@ -136,7 +136,21 @@ void frmBatchUpdateDeniedClaims::GetList()
 {
     ui::WaitCursor wait;
     followup::reportingFailure([this] {
-        const db::Recordset rs = followup::deniedClaims(followup::sharedDb(), strtype);
+        db::Database &db = followup::sharedDb();
+        // Each claim is noted before the list that shows it is read: the
+        // claims are found, noted, and the list shown read after.
+        marks_.clear();
+        const auto noteListed = [&](const db::Recordset &listed) {
+            for (int r = 0; r < listed.recordCount(); ++r) {
+                const QString claim =
+                    db::Recordset::toText(listed.valueAt(r, listed.fieldIndex(QStringLiteral("AdmNum")))).trimmed();
+                if (!claim.isEmpty() && !marks_.contains(claim))
+                    marks_.emplace(claim, followup::noteDenial(db, claim));
+            }
+        };
+        noteListed(followup::deniedClaims(db, strtype));
+        const db::Recordset rs = followup::deniedClaims(db, strtype);
+        noteListed(rs);
         if (rs.isEmpty()) {
             // Nothing of this kind (any more): an empty list and no totals.
             followup::emptyList(*grdClaims, QString(), kWidths);
@@ -210,7 +224,7 @@ void frmBatchUpdateDeniedClaims::cmdBatchUpdate_Click()
             claims << grdClaims->textMatrix(r, kClaimCol).trimmed();
     // The marked claims are denied together, or none is.
     followup::reportingFailure(lblStatus, [&] {
-        followup::denyClaims(followup::sharedDb(), strtype, claims, fraPeriod->title(), followup::userCode());
+        followup::denyClaims(followup::sharedDb(), strtype, claims, fraPeriod->title(), followup::userCode(), marks_);
     });
     GetList();
 }

@@ -140,6 +140,7 @@ void frmGenerateQO::formLoad()
     dtpStartDate->setValue(now);
     dtpEndDate->setValue(now);
     pb1->setValue(0);
+    followup::reportingFailure([this] { quality_ = followup::noteQuality(followup::sharedDb()); });
 }
 
 void frmGenerateQO::cmdGenerate_Click()
@@ -153,7 +154,7 @@ void frmGenerateQO::cmdGenerate_Click()
     pb1->show();
     pb1->setValue(0);
     ui::WaitCursor wait;
-    if (followup::reportingFailure([&] { followup::generateQuality(followup::sharedDb(), months); }))
+    if (followup::reportingFailure([&] { followup::generateQuality(followup::sharedDb(), quality_, months); }))
         pb1->setValue(pb1->maximum());
     pb1->hide();
 }

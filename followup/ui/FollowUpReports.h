@@ -2,6 +2,7 @@
 // The follow-up windows of the reports window: the status of a period's
 // claims, the quality objective's generation, the payment status lists of a
 // period, and the prompt for one receipt's payment summary.
+#include "common/RecordMark.h"
 #include "platform/ui/Windows.h"
 
 #include <QDate>
@@ -50,7 +51,10 @@ public:
     frmGenerateQO();
 
     // Empties the table and generates every month of the span; a span
-    // whose end comes before its start generates nothing and says so.
+    // whose end comes before its start generates nothing and says so. A
+    // table generated or changed at another workstation since this window
+    // read it is not replaced unseen: the clerk is told, and the next
+    // Generate replaces it.
     void cmdGenerate_Click();
     void cmdPrint_Click();
 
@@ -63,6 +67,9 @@ public:
 
 protected:
     void formLoad() override;
+
+private:
+    RecordMark quality_; // the table as this window read it
 };
 
 // "Reason for Quality Objective": two reasons, read after OK.

@@ -72,6 +72,7 @@ private:
     void setMark(int row, bool on);
     void LoadInfo();
     void clearTotals();
+    followup::DenialMarks marks_; // the claims listed, as the list showed them
 };
 
 // "Returned to Hopital Claims": the day a transmitted claim came back to the

@@ -316,15 +316,20 @@ void frmPaymentBatchEntry::LoadORAmount()
 void frmPaymentBatchEntry::refreshReceipt()
 {
     LoadORListPayments(receipt());
-    // The payment taken out of the list for an update stays out of it.
-    if (updateMode()) {
-        for (int r = flexMSHList->rows() - 1; r >= 1; --r)
-            if (flexMSHList->textMatrix(r, kClaimColumn).trimmed() == updateClaim_ &&
-                static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(r, kOrderColumn))) == updateOrder_)
-                flexMSHList->removeItem(r);
-    }
+    takeOutUpdated();
     ComputeTotal();
     LoadORAmount();
+}
+
+void frmPaymentBatchEntry::takeOutUpdated()
+{
+    // The payment taken out of the list for an update stays out of it.
+    if (!updateMode())
+        return;
+    for (int r = flexMSHList->rows() - 1; r >= 1; --r)
+        if (flexMSHList->textMatrix(r, kClaimColumn).trimmed() == updateClaim_ &&
+            static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(r, kOrderColumn))) == updateOrder_)
+            flexMSHList->removeItem(r);
 }
 
 void frmPaymentBatchEntry::readFigures()
@@ -363,8 +368,19 @@ void frmPaymentBatchEntry::txtSearch_Enter()
 {
     reportingFailure([this] {
         leaveUpdateMode();
+        clearPayment();
         lookUp(false);
     });
+}
+
+void frmPaymentBatchEntry::clearPayment()
+{
+    // A claim looked up starts afresh: nothing of the voucher, split, tax
+    // and payment typed or proposed for the claim before it (saved, refused
+    // or left) stays to be saved as this one's.
+    for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtOutside, txtTax, txtEntry})
+        b->clear();
+    txtTax->setEnabled(true);
 }
 
 void frmPaymentBatchEntry::lookUp(bool forUpdate)
@@ -454,34 +470,51 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString &idNum)
 void frmPaymentBatchEntry::flexMSHList_DblClick()
 {
     const int row = flexMSHList->row();
-    const QString claim = flexMSHList->textMatrix(row, kClaimColumn);
+    const QString claim = flexMSHList->textMatrix(row, kClaimColumn).trimmed();
     if (row < 1 || claim.isEmpty())
         return;
+    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+    // The payment the row names, before anything opens: one deleted since
+    // the list was read, or one without an order that another without one
+    // under the receipt cannot be told from, is not opened.
+    auto found = followup::PaymentFound::There;
+    if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
+        return;
+    if (found != followup::PaymentFound::There) {
+        notOpened(claim, found);
+        return;
+    }
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
                    QStringLiteral("Message")) != ui::Answer::Yes)
         return;
     reportingFailure([&] {
         leaveUpdateMode();
-        const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+        db::Database &db = followup::sharedDb();
         // The payment is noted before anything of it is read.
         mark_ = RecordMark::ofClaim(claim);
-        mark_.note(followup::sharedDb(), followup::paymentPart(claim, receipt(), order));
+        mark_.note(db, followup::paymentPart(claim, receipt(), order));
+        // The payment chosen, with its own amount and split.
+        const auto stored = followup::storedPayment(db, claim, receipt(), order);
+        if (!stored) {
+            // Gone, or another without an order entered, since it was found.
+            mark_.clear();
+            found = followup::findPayment(db, claim, receipt(), order);
+            if (found == followup::PaymentFound::There)
+                found = followup::PaymentFound::Gone;
+            return;
+        }
         updateMode_ = true;
         updateOrder_ = order;
-        updateClaim_ = claim.trimmed();
+        updateClaim_ = claim;
         cmdSave->setText(QStringLiteral("Update"));
         txtSearch->setText(claim);
         txtSearch->setFocus();
         lookUp(true);
-        // The payment chosen, with its own amount and split.
-        const auto stored = followup::storedPayment(followup::sharedDb(), claim, receipt(), order);
         updateStored_ = stored;
-        flexMSHList->removeItem(row);
+        takeOutUpdated();
         LoadORAmount();
         for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtOthers, txtDrugs, txtORAmt, txtOutside, txtTax})
             b->clear();
-        if (!stored)
-            return;
         txtEntry->setText(fmt::formatAmount(stored->amount, QStringLiteral("#########0.00")));
         txtAPVNum->setText(stored->apvNum);
         txtRoomBoard->setText(fmt::numberText(stored->split.roomBoard));
@@ -493,6 +526,21 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         if (const auto shown = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry))
             updateShown_ = {shown->split, shown->payment};
     });
+    if (found != followup::PaymentFound::There)
+        notOpened(claim, found);
+}
+
+void frmPaymentBatchEntry::notOpened(const QString &claim, followup::PaymentFound found)
+{
+    // A payment no longer there: the list is read again, and the words say
+    // what it then shows.
+    const bool gone = found == followup::PaymentFound::Gone;
+    if (gone)
+        reportingFailure([this] { refreshReceipt(); });
+    ui::msgBox(followup::paymentNotFound(found, claim, receipt(),
+                                         gone ? QStringLiteral("The list now shows the receipt's payments as they are.")
+                                              : QStringLiteral("Nothing was opened.")),
+               ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
 }
 
 void frmPaymentBatchEntry::cmdDelete_Click()
@@ -506,6 +554,19 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         return;
     }
     const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+    // A payment without an order that another without one under the
+    // receipt cannot be told from is not deleted: said before the password
+    // is asked.
+    if (order <= 0) {
+        auto found = followup::PaymentFound::There;
+        if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
+            return;
+        if (found == followup::PaymentFound::NotToldApart) {
+            ui::msgBox(followup::paymentNotFound(found, claim, receipt(), QStringLiteral("Nothing was deleted.")),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            return;
+        }
+    }
     auto &password = ui::instance<DeletePasswordDialog>();
     ui::showModal(password);
     // The payment listed, that one only, as the list read it: the list is
@@ -656,6 +717,10 @@ void frmPaymentBatchEntry::cmdSave_Click()
         return;
     case followup::SaveOutcome::SplitFailed:
         readFigures(); // its error was shown; the boxes keep their values
+        return;
+    case followup::SaveOutcome::EditRefused:
+        ui::msgBox(result->refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        readFigures();
         return;
     case followup::SaveOutcome::Saved:
         break;

@@ -105,6 +105,12 @@ private:
     // The receipt's payments and its totals read again (the payment taken
     // out for an update kept out of the list).
     void refreshReceipt();
+    // In update mode: the payment updated taken out of the list.
+    void takeOutUpdated();
+    // The boxes of a payment emptied for the claim looked up next.
+    void clearPayment();
+    // The clerk told why the payment a row names does not open.
+    void notOpened(const QString &claim, followup::PaymentFound found);
     // After a refusal: the receipt's list, its totals and what it has left,
     // and the claim's total payments, read again.
     void readFigures();

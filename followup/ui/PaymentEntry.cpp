@@ -12,6 +12,7 @@
 #include "common/ui/ApprovalDialog.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentSave.h"
+#include "followup/PaymentsOfDay.h"
 #include "followup/ui/FollowUpUi.h"
 #include "followup/ui/SearchOR.h"
 #include "platform/fmt/Format.h"
@@ -399,8 +400,10 @@ void frmPayment::txtPayment_KeyPress(int &keyAscii)
             if (siteIs(site::ZORB) && !cashier.endsWith(u'N'))
                 cashier += u'N';
             txtPayment->setText(cashier);
-            if (askSameReceipt() && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed()))
+            if (askSameReceipt() && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed())) {
                 receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
+                tellReceiptUsedUp();
+            }
             return;
         }
         if (mdlMembers::LoadORAmount(followup::sharedDb(), typed)) {
@@ -435,6 +438,15 @@ void frmPayment::receiptChosen(Currency receiptAmount)
     focusNextChild();
     receiptBalance(receiptAmount);
     cmdSave->setEnabled(true);
+    tellReceiptUsedUp();
+}
+
+void frmPayment::tellReceiptUsedUp()
+{
+    // The boxes lock under a receipt with nothing left: the clerk is told
+    // why, in the words the save refuses it with.
+    if (followup::receiptUsedUp(orRemaining_))
+        ui::msgBox(followup::amountRefusal(followup::SaveOutcome::ReceiptUsedUp), ui::Buttons::OK);
 }
 
 void frmPayment::cmdSearch_Click()
@@ -451,6 +463,7 @@ void frmPayment::cmdSearch_Click()
             if (ORExists(in.IdNum, txtPayment->text()))
                 askSameReceipt();
             receiptBalance(Currency::fromDouble(picker.ORAmount));
+            tellReceiptUsedUp();
         }
         const bool hasPayment =
             in.PaymentOrder.toInt() > 1 && followup::receiptUsed(followup::sharedDb(), in.IdNum, in.ORNumber);
@@ -511,6 +524,11 @@ void frmPayment::cmdSave_Click()
             readFigures(); // what the refusal was measured by, as stored now
             return;
         }
+        // The clerk answers for the payments of the day as they stand now:
+        // the move is refused where another save changed them meanwhile.
+        std::optional<RecordMark> ofDay;
+        if (newMode() && !reportingFailure([&] { ofDay = followup::notePaymentsOfDay(followup::sharedDb(), day); }))
+            return;
         const bool updateAll =
             ui::msgBox(QStringLiteral("Do you want to update all payments with date ") +
                            day.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" to OR # ") + txtPayment->text(),
@@ -530,6 +548,8 @@ void frmPayment::cmdSave_Click()
         save.user = user;
         save.allowSameReceipt = allowSameOR_;
         save.updateAllOfDay = newMode() && updateAll;
+        if (save.updateAllOfDay)
+            save.paymentsOfDay = ofDay;
         if (receiptKnown)
             save.receiptAmount = receipt_->amount;
         save.beyondSplit = beyondSplit();
@@ -545,6 +565,11 @@ void frmPayment::cmdSave_Click()
         }
         if (result->outcome == followup::SaveOutcome::SplitFailed) {
             readFigures(); // its error was shown; the boxes keep their values
+            return;
+        }
+        if (result->outcome == followup::SaveOutcome::EditRefused) {
+            ui::msgBox(result->refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            readFigures();
             return;
         }
         if (result->outcome != followup::SaveOutcome::Saved) {

@@ -111,6 +111,9 @@ private:
     bool askSameReceipt();
     // A receipt typed or picked, found among the cashier's receipts.
     void receiptChosen(num::Currency receiptAmount);
+    // After the clerk chose a receipt: where it has nothing left, which
+    // locks the boxes, he is told so.
+    void tellReceiptUsedUp();
     void hospitalClaim();
     // The doctors' payments of the claim, and its payments stored, read
     // again.

@@ -486,16 +486,25 @@ void frmPaymentList::cmdEdit_Click()
                         key);
     // The payment chosen as the list shows it: where another save changed,
     // deleted or replaced it since, nothing opens on what is no longer on
-    // file.
+    // file; nor on a payment without an order that another without one
+    // under its receipt cannot be told from.
+    const int order = item->data(0, Qt::UserRole).toInt();
+    const QString receipt = item->text(0);
     QString apv;
+    auto found = followup::PaymentFound::There;
     if (!overPaymentsListed([&](db::Database &db) {
             apv = followup::claimAPVNum(db, IdNum);
+            found = followup::findPayment(db, IdNum, receipt, order);
             return false; // nothing to write
         }))
         return;
+    if (found != followup::PaymentFound::There) {
+        ui::msgBox(followup::paymentNotFound(found, key, receipt, QStringLiteral("Nothing was opened.")),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return;
+    }
     // The payment chosen, by its order.
-    const int order = item->data(0, Qt::UserRole).toInt();
-    openEntry({IdNum, 2, item->text(0), fmt::leadingNumber(item->text(2)),
+    openEntry({IdNum, 2, receipt, fmt::leadingNumber(item->text(2)),
                fmt::readDate(item->text(1)).value_or(QDateTime()).date(), apv,
                order > 0 ? QString::number(order) : QString()});
 }
@@ -513,6 +522,19 @@ void frmPaymentList::cmdDelete_Click()
     const QTreeWidgetItem *item = lvPayment->topLevelItem(row);
     const QString receipt = item->text(0);
     const int order = item->data(0, Qt::UserRole).toInt();
+    const QString key = IdNum.trimmed();
+    // A payment without an order that another without one under its receipt
+    // cannot be told from is not deleted: said before the password is asked.
+    if (order <= 0) {
+        auto found = followup::PaymentFound::There;
+        if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), key, receipt, order); }))
+            return;
+        if (found == followup::PaymentFound::NotToldApart) {
+            ui::msgBox(followup::paymentNotFound(found, key, receipt, QStringLiteral("Nothing was deleted.")),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            return;
+        }
+    }
     auto &password = ui::instance<DeletePasswordDialog>();
     ui::showModal(password);
     if (!password.OKCharge) {
@@ -520,7 +542,6 @@ void frmPaymentList::cmdDelete_Click()
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
         return;
     }
-    const QString key = IdNum.trimmed();
     if (overPaymentsListed([&](db::Database &db) {
             followup::deletePayment(db, key, receipt, order);
             modTemp::InsertLogs(db, followup::userCode(),
@@ -539,9 +560,17 @@ void frmPaymentList::cmdClose_Click()
 void frmPaymentList::chkDenied_Click()
 {
     const bool denied = chkDenied->isChecked();
+    // The list and its totals are read again after the click, saved or
+    // refused, but after a failure already told: no second box follows it.
+    bool readAgain = true;
     if (askSupervisorApproval(QStringLiteral("Tagged as Denied")) && reportingFailure(lblStatus, [&] {
-            db::Database &db = followup::sharedDb();
-            deniedMark_.save(db, [&] { followup::saveDeniedMark(db, claimKey(), denied, followup::userCode()); });
+            try {
+                db::Database &db = followup::sharedDb();
+                deniedMark_.save(db, [&] { followup::saveDeniedMark(db, claimKey(), denied, followup::userCode()); });
+            } catch (const std::exception &e) {
+                readAgain = claimBeingSavedElsewhere(e).has_value();
+                throw;
+            }
         })) {
         denied_.saved();
     } else {
@@ -554,6 +583,8 @@ void frmPaymentList::chkDenied_Click()
         }
         denied_.refused();
     }
+    if (readAgain)
+        reportingFailure([this] { LoadList(); });
     followMarks();
 }
 

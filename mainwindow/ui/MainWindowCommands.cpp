@@ -873,6 +873,7 @@ void MainWindow::printPHICSummary(int variant)
     const QString claim = claimKey();
     if (claim.isEmpty())
         return;
+    Busy busy(*status_, QStringLiteral("Generating Report"));
     nav::ViewerInputs in;
     in.set(QStringLiteral("IdNum"), claim).set(QStringLiteral("WhatReport"), 58).set(QStringLiteral("ReportType"), variant);
     nav::navigator().showViewer(nav::Viewer::frmView, in, false);

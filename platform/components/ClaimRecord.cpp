@@ -450,6 +450,11 @@ QString employerKey(const QString &typed)
     return typed.trimmed();
 }
 
+QString memberKey(const QString &typed)
+{
+    return typed.trimmed();
+}
+
 bool employerDetailsOpen(const QString &employerNumber)
 {
     return !employerKey(employerNumber).isEmpty();
@@ -613,7 +618,7 @@ bool ClaimRecord::MemberObject::LoadMember(const QString &memberPIN)
                        "m.ZipCode, m.Province, m.BirthDate, m.EmployerNum, e.EmployerName, e.EmployerAddress "
                        "FROM Medicare.tbMedMember m LEFT JOIN Medicare.tbMedEmployer e ON e.EmployerNum = m.EmployerNum "
                        "WHERE m.MemberNumber = ?"),
-        {memberPIN});
+        {memberKey(memberPIN)});
     if (m.isEmpty())
         return false;
     MemberPIN = m.text(QStringLiteral("MemberNumber"));

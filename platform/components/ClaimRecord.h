@@ -29,6 +29,10 @@ bool employerDetailsOpen(const QString &employerNumber);
 // The number an employer is kept by, as the look-up and every save read the
 // number typed: blanks around it aside.
 QString employerKey(const QString &typed);
+// The number a member is kept by, as the look-ups, the windows' marks and
+// every save read the number typed or pasted: blanks around it aside, so
+// that a number with a blank finds the member whose row the save writes.
+QString memberKey(const QString &typed);
 // Details given (blanks aside) without the number they are kept by, which a
 // save would drop: every save refuses them (kEmployerNumberNeeded).
 bool employerDetailsStranded(const QString &employerNumber, const QStringList &details);
@@ -160,8 +164,9 @@ public:
     public:
         explicit MemberObject(ClaimRecord &owner) : owner_(owner), Employer(owner) {}
         // Fills the member's members and its employer from the member of that
-        // number (as given, dashes included); false (members unchanged) when
-        // there is none. The membership type is the claim's and stays.
+        // number, read as every save and mark reads it (memberKey: blanks
+        // around it aside, dashes kept); false (members unchanged) when there
+        // is none. The membership type is the claim's and stays.
         bool LoadMember(const QString &memberPIN);
         QString MemberPIN;
         QString LastName;

@@ -75,6 +75,18 @@ Database::WhileWaiting &whileWaitingHook()
     return hook;
 }
 
+// A prepared statement of a unit of work on the server is freed once the
+// unit has ended: after a failed statement the server refuses every other
+// of the unit but its rollback, the freeing too, which would leave the
+// statement allocated and print "Unable to free statement".
+void freeAfterTheUnit(Database &db, QSqlQuery &q)
+{
+    if (!db.inTransaction() || !q.driver() || q.driver()->dbmsType() != QSqlDriver::PostgreSQL ||
+        !q.driver()->isOpen())
+        return;
+    db.afterUnit([kept = std::make_shared<QSqlQuery>(std::move(q))] {});
+}
+
 [[noreturn]] void throwQueryError(const QSqlQuery &q, const QString &statement)
 {
     const QSqlError e = q.lastError();
@@ -91,6 +103,18 @@ Database::WhileWaiting &whileWaitingHook()
     if (text.isEmpty() && q.driver() && !q.driver()->isOpen()) // the driver refuses without a word then
         text = QStringLiteral("The connection to the database is closed.");
     throw DbError(text, statement);
+}
+
+// The failure of a statement of `db`, its statement freed once the unit
+// has ended.
+[[noreturn]] void throwQueryError(Database &db, QSqlQuery &q, const QString &statement)
+{
+    try {
+        throwQueryError(q, statement);
+    } catch (...) {
+        freeAfterTheUnit(db, q);
+        throw;
+    }
 }
 
 // Prepares and runs the statement with its values bound. A statement with no
@@ -377,6 +401,7 @@ Database::~Database()
             QSqlQuery q(db_);
             q.exec(QStringLiteral("ROLLBACK"));
         }
+        afterUnit_.clear(); // the statements it kept go before their connection
         db_.close();
     }
     db_ = QSqlDatabase();
@@ -780,7 +805,7 @@ Recordset Database::query(const QString &statement, const Params &params)
         QSqlQuery q(db_);
         q.setForwardOnly(true);
         if (!prepareAndRun(q, *this, statement, params))
-            throwQueryError(q, statement);
+            throwQueryError(*this, q, statement);
         return readAll(q);
     });
 }
@@ -808,7 +833,7 @@ int Database::execute(const QString &statement, const Params &params)
     return attempt(statement, depth_ == 0, [&] {
         QSqlQuery q(db_);
         if (!prepareAndRun(q, *this, statement, params))
-            throwQueryError(q, statement);
+            throwQueryError(*this, q, statement);
         return q.numRowsAffected();
     });
 }
@@ -1082,7 +1107,13 @@ Statement::Statement(Database &db, const QString &statement) : d_(std::make_uniq
 }
 
 Statement::Statement(Statement &&) noexcept = default;
-Statement::~Statement() = default;
+Statement::~Statement()
+{
+    // Freed once its unit has ended: another statement of the unit may have
+    // failed.
+    if (d_ && !d_->lite && d_->epoch == d_->db.epoch_)
+        freeAfterTheUnit(d_->db, d_->q);
+}
 
 int Statement::execute(const Params &params)
 {

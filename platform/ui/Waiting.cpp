@@ -8,6 +8,11 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <deque>
+#include <list>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -65,19 +70,54 @@ bool drawsOnly(QEvent::Type type)
     case QEvent::ToolTipChange:
     case QEvent::DynamicPropertyChange:
     case QEvent::ThreadChange:
+    // Qt's own account of a modal window, and a control's answer to the
+    // input method: no work of the program either.
+    case QEvent::WindowBlocked:
+    case QEvent::WindowUnblocked:
+    case QEvent::InputMethodQuery:
         return true;
     default:
         return false;
     }
 }
 
+// What the clerk gives a window: his keys, clicks and the wheel, a
+// shortcut, and the close he asks of it.
+bool clerksInput(const QEvent &event)
+{
+    return event.isInputEvent() || event.type() == QEvent::Close || event.type() == QEvent::Shortcut ||
+           event.type() == QEvent::Leave;
+}
+
+// The top-level window an object's events belong to, if it has one.
+QWindow *windowOf(QObject *object)
+{
+    for (; object; object = object->parent()) {
+        if (auto *window = qobject_cast<QWindow *>(object)) {
+            while (window->parent())
+                window = window->parent();
+            return window;
+        }
+        if (object->isWidgetType())
+            return static_cast<QWidget *>(object)->window()->windowHandle();
+    }
+    return nullptr;
+}
+
 // Handles the events of the wait, holding what would run the program's
-// work. The window system keeps the clerk's input in its queue
-// (ExcludeUserInputEvents) and the timers are not run (X11ExcludeTimers);
-// any other event that does more than draw, sent or posted, is taken here
-// (a copy of it) and posted again in its order once the wait has ended, as
-// are the calls deferred with later(). Qt's own queued calls cannot be
-// copied and go through; the program queues none but through later().
+// work. The window system's events are read as they come, so that each of
+// the clerk's keys and clicks goes to the window it was typed or clicked
+// into, with the focus as it stood then; but only what draws is done (the
+// timers are not run: X11ExcludeTimers). Any other event, sent or posted, is
+// taken here (a copy of it, with the object it was for) and delivered in its
+// order once the wait has ended, as are the calls deferred with later().
+// Qt's own queued calls cannot be copied and go through; the program queues
+// none but through later().
+//
+// The clerk's input to a window, and a close he asked of it, reach it when
+// the window can take them: a window that a modal window opened since
+// (the command that waited went on to open one) has them once that window
+// has gone, in their order, as the window system would have given them.
 class WaitHold : public QObject {
 public:
     static constexpr const char *Name = "cdWaitHold";
@@ -106,13 +146,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        noteModality(watched, event->type());
         if (!holding() || drawsOnly(event->type()))
             return false;
         std::unique_ptr<QEvent> copy(event->clone());
         if (!copy || typeid(*copy) != typeid(*event))
             return false; // an event of Qt's own that cannot be kept (a queued call)
         held_.push_back(Held{watched, std::move(copy), {}});
-        // Not done now: a window asked to close stays open until it is heard.
+        // Not done now: a window asked to close stays open until it is heard,
+        // and a key the control does not take at once is tried as a
+        // shortcut, which is held in its turn after the control has heard
+        // the key's question.
         event->ignore();
         return true;
     }
@@ -123,12 +167,16 @@ private:
         std::unique_ptr<QEvent> event; // else a deferred call
         std::function<void()> call;
     };
+    // The clerk's input held for one window, in its order.
+    struct Input {
+        QPointer<QWindow> window;
+        std::deque<Held> events;
+    };
 
     void pump()
     {
         ++pumping_;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                        QEventLoop::X11ExcludeTimers);
+        QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
         --pumping_;
     }
 
@@ -136,18 +184,108 @@ private:
     {
         std::vector<Held> held;
         held.swap(held_);
+        // A window's input is delivered where its first event comes in the
+        // order of all; input kept from before (a wait came before it was
+        // delivered) first.
+        std::vector<QWindow *> delivered;
+        for (const Input &input : input_) {
+            if (input.window && !input.events.empty()) {
+                delivered.push_back(input.window);
+                deliverLater(input.window);
+            }
+        }
         for (Held &h : held) {
             if (!h.receiver)
                 continue;
-            if (h.event)
-                QCoreApplication::postEvent(h.receiver, h.event.release());
-            else
+            if (!h.event) {
                 later(h.receiver, std::move(h.call));
+                continue;
+            }
+            if (clerksInput(*h.event)) {
+                if (QWindow *window = windowOf(h.receiver)) {
+                    inputOf(window).events.push_back(std::move(h));
+                    if (std::find(delivered.begin(), delivered.end(), window) == delivered.end()) {
+                        delivered.push_back(window);
+                        deliverLater(window);
+                    }
+                    continue;
+                }
+            }
+            QCoreApplication::postEvent(h.receiver, h.event.release());
         }
+    }
+
+    Input &inputOf(QWindow *window)
+    {
+        for (Input &input : input_) {
+            if (input.window == window)
+                return input;
+        }
+        input_.push_back(Input{window, {}});
+        return input_.back();
+    }
+
+    void deliverLater(QPointer<QWindow> window)
+    {
+        QMetaObject::invokeMethod(
+            this, [this, window] { deliverInput(window); }, Qt::QueuedConnection);
+    }
+
+    // The window's held input, in its order, for as long as the window can
+    // take it: none inside another wait (its end delivers it), none while a
+    // modal window blocks it (its unblocking does).
+    void deliverInput(QWindow *window)
+    {
+        for (;;) {
+            const auto at = std::find_if(input_.begin(), input_.end(), [window](const Input &input) {
+                return input.window == window;
+            });
+            if (at == input_.end())
+                return;
+            if (!at->window || at->events.empty()) {
+                input_.erase(at);
+                return;
+            }
+            if (holding() || blocked(window))
+                return;
+            Held next = std::move(at->events.front());
+            at->events.pop_front();
+            if (!next.receiver)
+                continue;
+            // A close asked of a window that has closed meanwhile is done.
+            if (next.event->type() == QEvent::Close && !window->isVisible())
+                continue;
+            QCoreApplication::sendEvent(next.receiver, next.event.get());
+        }
+    }
+
+    void noteModality(QObject *watched, QEvent::Type type)
+    {
+        if (type != QEvent::WindowBlocked && type != QEvent::WindowUnblocked)
+            return;
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (!window)
+            return;
+        blocked_.erase(std::remove_if(blocked_.begin(), blocked_.end(),
+                                      [window](const QPointer<QWindow> &w) { return !w || w == window; }),
+                       blocked_.end());
+        if (type == QEvent::WindowBlocked) {
+            blocked_.push_back(window);
+        } else if (std::any_of(input_.begin(), input_.end(),
+                               [window](const Input &input) { return input.window == window; })) {
+            deliverLater(window);
+        }
+    }
+
+    bool blocked(QWindow *window) const
+    {
+        return std::any_of(blocked_.begin(), blocked_.end(), [window](const QPointer<QWindow> &w) { return w == window; });
     }
 
     int pumping_ = 0;
     std::vector<Held> held_;
+    std::list<Input> input_; // stays where it is as windows come and go
+    std::vector<QPointer<QWindow>> blocked_; // the windows a modal window blocks now
 };
 
 WaitHold *theHold()

@@ -2,16 +2,20 @@
 // The windows while a statement waits for another workstation's save (the
 // bounded lock wait of db::Database, on the screen's thread): they keep
 // painting. Every few tens of milliseconds of the wait the program handles
-// what the window system asks besides the clerk's input (exposes, moves,
-// resizes, activation) and paints what changed, such as the waiting text.
-// Only what draws runs meanwhile; everything else that would run the
-// program's work (the clerk's keys and clicks, focus and activation
-// changes, timers, deferred deletes, the calls deferred with later()) is
-// held until the wait has ended and then delivered in its order, so that
-// no other work of the program runs meanwhile (none may use the waiting
-// connection: Database refuses it). The window system's own state (which
-// window is active, which control has the focus) follows it at once; only
-// the windows hear of it later. Installed on the application once, at
+// what the window system asks (exposes, moves, resizes, activation) and
+// paints what changed, such as the waiting text. Only what draws runs
+// meanwhile; everything else that would run the program's work (the
+// clerk's keys and clicks, focus and activation changes, timers, deferred
+// deletes, the calls deferred with later()) is held until the wait has
+// ended and then delivered in its order, so that no other work of the
+// program runs meanwhile (none may use the waiting connection: Database
+// refuses it). The window system's own state (which window is active,
+// which control has the focus) follows it at once; only the windows hear
+// of it later. The clerk's keys and clicks are taken as they come, each for
+// the window it was typed or clicked into, and reach the control that had
+// the focus there, whichever window he moved to meanwhile; they and a close
+// he asked of a window reach it once no modal window blocks it (a command
+// that waited may go on to open one). Installed on the application once, at
 // start-up.
 #include "platform/ui/Ui.h"
 

@@ -39,6 +39,7 @@ frmMedSOAFooter::frmMedSOAFooter()
 void frmMedSOAFooter::GetLastRemarks(const QString &idNum)
 {
     // A claim without a row prints no footer, never another claim's.
+    mark_ = printing::noteSoaFooter(globals().db(), idNum);
     footer_ = printing::loadSoaFooter(globals().db(), idNum).value_or(QString());
 }
 
@@ -53,7 +54,16 @@ void frmMedSOAFooter::cmdOk_Click()
     const QString typed = txtFootNotes->toPlainText();
     try {
         const WaitLine waiting(lblStatus);
-        printing::saveSoaFooter(globals().db(), idNum_, typed);
+        printing::saveSoaFooter(globals().db(), mark_, idNum_, typed);
+    } catch (const RecordChanged &e) {
+        // Closed without OK, the statement prints the footer stored now.
+        try {
+            footer_ = printing::loadSoaFooter(globals().db(), idNum_).value_or(QString());
+        } catch (const db::DbError &) {
+            // The one last read stays.
+        }
+        showClaimBeingSavedElsewhere(e);
+        return;
     } catch (const db::LockTimeout &e) {
         showClaimBeingSavedElsewhere(e);
         return;

@@ -4,6 +4,7 @@
 // reads Footer once it has closed: the text OK saved, or the saved one when
 // it was closed without OK. A claim without a header row shows an empty
 // footer and saves nothing.
+#include "common/RecordMark.h"
 #include "platform/ui/Windows.h"
 
 #include <QString>
@@ -29,7 +30,10 @@ public:
     // Loads the saved footer of a claim into Footer.
     void GetLastRemarks(const QString &idNum);
     // Saves the box's text and closes; a failing save says why and keeps
-    // the dialog open with nothing stored.
+    // the dialog open with nothing stored. A footer saved at another
+    // workstation since the dialog read it is not written over: the save is
+    // refused in words, the clerk's text stays in the box, and Footer is the
+    // one stored now.
     void cmdOk_Click();
 
     QPlainTextEdit *txtFootNotes = nullptr;
@@ -41,6 +45,7 @@ protected:
 private:
     QString idNum_;
     QString footer_;
+    RecordMark mark_; // the footer as the dialog read it
 };
 
 } // namespace cd

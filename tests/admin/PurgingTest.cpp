@@ -10,6 +10,7 @@
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/QueryPlan.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/UnitUnderWay.h"
 
 #include <QComboBox>
@@ -517,6 +518,75 @@ TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
                   1);
     }
     EXPECT_EQ(deletionLogs(), 0);
+}
+
+// A member or an employer changed or deleted at another workstation after
+// the list showed it is not deleted, with a word: before the question where
+// the change came before the click, after the answer where it came while
+// the question was open. The other workstation's change stands, nothing is
+// logged, and the list is read again; a second click deletes the entry as
+// it is now listed.
+TEST_P(Deletion, AnEntryChangedElsewhereSinceTheListShowedItIsNotDeleted)
+{
+    globals().isAllowUserVerification = false;
+    const struct {
+        const char *what;
+        bool member;
+        const char *number;
+        const char *change; // at the other workstation
+        bool whileAsked;
+        const char *stored; // the entry's row afterwards
+    } cases[] = {
+        {"a member's address", true, "190000000002",
+         "UPDATE Medicare.tbMedMember SET HouseStreet = '9 LUNA' WHERE MemberNumber = '190000000002'", false,
+         "SANCHEZ|9 LUNA"},
+        {"a member's name, while asked", true, "190000000005",
+         "UPDATE Medicare.tbMedMember SET LastName = 'SANTIAGO-REYES' WHERE MemberNumber = '190000000005'", true,
+         "SANTIAGO-REYES|"},
+        {"a member deleted", true, "190000000004",
+         "DELETE FROM Medicare.tbMedMember WHERE MemberNumber = '190000000004'", false, ""},
+        {"an employer's address, while asked", false, "20-200000002-2",
+         "UPDATE Medicare.tbMedEmployer SET EmployerAddress = 'CEBU' WHERE EmployerNum = '20-200000002-2'", true,
+         "IDLE CORP|CEBU"},
+        {"an employer's name", false, "20-200000002-2",
+         "UPDATE Medicare.tbMedEmployer SET EmployerName = 'IDLE CORP.' WHERE EmployerNum = '20-200000002-2'", false,
+         "IDLE CORP.|CEBU"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString number = QString::fromLatin1(c.number);
+        auto &w = open(c.member);
+        w.txtSearch->setText(c.member ? "SA" : "20-");
+        pick(w, number);
+        const QString refusal = deletion::changedSinceListed(c.member, number);
+        const auto change = [&] { db().execute(QString::fromLatin1(c.change)); };
+        if (c.whileAsked) {
+            ui_.expectMessage(number, ui::Answer::Yes).whenShown(change);
+        } else {
+            change();
+        }
+        ui_.expectMessage(refusal).withTitle("WARNING").withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w.cmdDelete_Click();
+        ui_.verify();
+        const QString stored =
+            test::rowTexts(db(),
+                           c.member ? "SELECT LastName, HouseStreet FROM Medicare.tbMedMember WHERE MemberNumber = ?"
+                                    : "SELECT EmployerName, EmployerAddress FROM Medicare.tbMedEmployer "
+                                      "WHERE EmployerNum = ?",
+                           {number})
+                .join(u',');
+        EXPECT_EQ(stored, QString::fromLatin1(c.stored)) << "the other workstation's change stands";
+        EXPECT_EQ(deletionLogs(), 0);
+        w.unload();
+    }
+
+    // Listed again, the entry as it now stands is deleted.
+    auto &w = open(true);
+    w.txtSearch->setText("SA");
+    pick(w, "190000000002");
+    ui_.expectMessage("190000000002", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 0);
 }
 
 // A claim saved at another workstation while the member is being deleted

@@ -3,8 +3,8 @@
 // (saved and one deleted) each wait in the claim's turn (the wait is told,
 // then the refusal) and write nothing. On both engines.
 #include "coding/DoctorOrder.h"
+#include "coding/DoctorPayments.h"
 #include "coding/DoctorServices.h"
-#include "common/AdditionalClass.h"
 #include "common/Globals.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/HeldClaim.h"
@@ -40,9 +40,10 @@ TEST_P(DoctorsClaimTurn, TheDoctorsWritesWaitInTheClaimsTurn)
     } cases[] = {
         {"a doctor's payment",
          [&] {
-             modTemp::gAdditional().SavePaymentDoctor(d, QStringLiteral("1001"), QStringLiteral("OR9"),
-                                                      QStringLiteral("D1"), 400, QStringLiteral("03/09/2024"), 40, 360,
-                                                      0, 400, 10, QStringLiteral("E1"), QStringLiteral("1"));
+             coding::DoctorRowMarks read = coding::DoctorRowMarks::note(d, QStringLiteral("1001"));
+             coding::DoctorPayment paid{QStringLiteral("D1"), 400, 40, 360, 0, 400, 10, QStringLiteral("1")};
+             coding::saveDoctorPayments(d, read, QStringLiteral("OR9"), QStringLiteral("03/09/2024"), {{1, paid}},
+                                        QStringLiteral("E1"));
          }},
         {"the doctors' order",
          [&] { coding::updateDoctorTypes(d, QStringLiteral("1001"), {{QStringLiteral("D1"), QStringLiteral("2")}}); }},

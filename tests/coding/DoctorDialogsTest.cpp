@@ -181,7 +181,7 @@ protected:
     }
 };
 
-TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresEveryRow)
+TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
 {
     frmDoctorListPatient &w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Doctors List"));
@@ -290,9 +290,12 @@ TEST_P(DoctorPayments, NoOrNumberNoApprovalAndTheSiteThatCloses)
     globals().gSiteCode = QString::fromLatin1(site::VEQ);
     frmDoctorListPatient &veq = open();
     veq.cmdAddPayment->click();
+    type(veq, "1500");
+    QTest::keyClick(veq.txtDocAmount, Qt::Key_Return);
     veq.cmdSave->click();
     EXPECT_FALSE(veq.isLoaded()) << "this site closes after the save";
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR77'"), 5);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR77'"), 1)
+        << "the row the clerk changed";
     EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 3);
 }
 
@@ -321,6 +324,8 @@ TEST_P(DoctorPayments, AFailingRowIsShownWithItsText)
     db().execute("ALTER TABLE Medicare.tbMedDoctorPFPayment RENAME TO tbMedDoctorPFPayment_Gone");
     frmDoctorListPatient &w = open();
     w.cmdAddPayment->click();
+    type(w, "1500");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
     ui_.expectMessage("ERROR : ").withTitle(QStringLiteral("Message")).withStyle(ui::Buttons::OK | ui::Icon::Critical);
     w.cmdSave->click();
     ui_.verify();

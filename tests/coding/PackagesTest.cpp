@@ -10,6 +10,7 @@
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -422,6 +423,41 @@ TEST_P(BuildICD, TwoWorkstationsAddingAtOnceNeverShareAnId)
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates c JOIN Medicare.tbMedPackage p "
                           "ON p.PackageID = c.PackageID WHERE p.Package <> c.CaseType AND c.ICDCode <> 'N39.0'"),
               0) << "each code with its own package";
+}
+
+// One code added at two workstations at once, to a package picked or with
+// a new one, is stored once: the later Add waits for the earlier and says
+// the code is on file, on both engines.
+TEST_P(BuildICD, OneCodeAddedAtTwoWorkstationsAtOnceIsStoredOnce)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        const char *what;
+        const char *code;
+        const char *picked; // "" for a new package
+    } cases[] = {{"to a package picked", "K80.8", "41"}, {"with a new package", "K80.9", ""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        coding::CodeEntry e;
+        e.code = QString::fromLatin1(c.code);
+        e.description = e.caseType = QStringLiteral("GALLSTONES ") + e.code;
+        e.amount = QStringLiteral("1000");
+        e.selectedPackageId = QString::fromLatin1(c.picked);
+        const qint64 packagesBefore = packages();
+        {
+            test::UnitUnderWay other(
+                fresh(),
+                [&e](db::Database &at) {
+                    EXPECT_TRUE(coding::saveCode(at, coding::CodeSave::Add, e).saved) << "the first Add";
+                },
+                300ms);
+            const coding::SaveOutcome later = coding::saveCode(db(), coding::CodeSave::Add, e);
+            EXPECT_FALSE(later.saved);
+            EXPECT_EQ(later.message, QStringLiteral("ICDCode :%1 is already exist in the database...").arg(e.code));
+        }
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?", {e.code}), 1);
+        EXPECT_EQ(packages(), packagesBefore + (*c.picked ? 0 : 1));
+    }
 }
 
 // ---------------------------------------------------------------------------

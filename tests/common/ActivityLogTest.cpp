@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ScriptedUi.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ProgramTest.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,68 @@ TEST_P(ActivityLog, AFailedRowIsReportedOnceTheSaveAroundItEnds)
         EXPECT_TRUE(ui.shown().empty()) << "nothing told while the save is under way";
         ui.expectMessage("ERROR : ").withTitle("Message");
     } // the test's save rolled back, the table with it
+    ui.verify();
+}
+
+// Another workstation is saving (on SQLite it holds the whole database):
+// a row of an action outside any save, such as a window's close, and one
+// after a save refused for that workstation's, are kept without a word and
+// without a wait, and written, with the times of their actions, before the
+// connection's next row; rows kept when a save logs are written once it has
+// ended, whichever way, without the save's own row if it was rolled back.
+TEST_P(ActivityLog, ARowHeldUpByAnotherWorkstationIsKeptForTheNextWithoutAWord)
+{
+    test::ScriptedUi ui; // no box at all
+    const auto remarks = [this] {
+        QStringList texts;
+        for (db::Recordset rs = db().query(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs ORDER BY remarks"));
+             !rs.eof(); rs.moveNext())
+            texts << rs.text(QStringLiteral("remarks"));
+        return texts;
+    };
+    const auto heldElsewhere = [this](const char *key) {
+        return std::make_unique<test::HeldElsewhere>(fresh(), [key](db::Database &at) {
+            at.execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES (?, 1)"),
+                       {QString::fromLatin1(key)});
+        });
+    };
+    db().setLockWait(test::kShortLockWait);
+
+    auto other = heldElsewhere("7");
+    const QDateTime closed = db().serverNow();
+    EXPECT_TRUE(InsertLogs(db(), "E1", "Exit Payment Entry", ""));
+    try {
+        db::Transaction refused(db());
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES ('9', 1)"));
+        refused.commit();
+    } catch (const db::LockTimeout &) {
+        // on SQLite: the save is refused
+    }
+    EXPECT_TRUE(InsertLogs(db(), "E1", "Adm#: 1001 - Save Payment Entry", "1001"));
+    other->release();
+    if (engine() == db::Engine::SQLite) {
+        EXPECT_TRUE(remarks().isEmpty()) << "nothing written while the other save held the database";
+    }
+
+    EXPECT_TRUE(InsertLogs(db(), "E1", "Open Payment Entry", ""));
+    EXPECT_EQ(remarks(), (QStringList{"Adm#: 1001 - Save Payment Entry", "Exit Payment Entry", "Open Payment Entry"}));
+    const db::Recordset first = db().query(
+        QStringLiteral("SELECT loginperiod, IDNum FROM Medicare.tbMedLogs WHERE remarks = 'Exit Payment Entry'"));
+    EXPECT_LE(std::abs(first.dateTime(QStringLiteral("loginperiod")).secsTo(closed)), 2) << "the time of its action";
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT IDNum FROM Medicare.tbMedLogs WHERE remarks LIKE 'Adm#%'")).toString(),
+              QStringLiteral("1001"));
+
+    // Kept, then a save that logs and is rolled back: the kept row is
+    // written after it, the save's own row is not.
+    other = heldElsewhere("8");
+    EXPECT_TRUE(InsertLogs(db(), "E1", "Close Payment Batch Entry", ""));
+    other->release();
+    {
+        db::Transaction save(db());
+        EXPECT_TRUE(InsertLogs(db(), "E1", "Adm#: 1002 - Click Save Claim Form 1", "1002"));
+    }
+    EXPECT_EQ(remarks(), (QStringList{"Adm#: 1001 - Save Payment Entry", "Close Payment Batch Entry",
+                                      "Exit Payment Entry", "Open Payment Entry"}));
     ui.verify();
 }
 

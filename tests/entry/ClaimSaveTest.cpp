@@ -1186,6 +1186,121 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
               QVariant(QStringLiteral("190501234567")));
 }
 
+// Two workstations on one claim, the window here opened with its mark as
+// the entry windows open, its clerk typing a footer. The other
+// workstation's plain Save (the same entries, by another clerk) writes only
+// the claim form's record of its saves, and refuses nothing here. Its save
+// of what this window's save writes does, naming that save and writing
+// nothing, each time while it stands; a computed part only where the clerk
+// here changed it too (else the other's stays). Put back as this window
+// read it, the next save here goes through: the refusal does not stick.
+TEST_P(WindowLeftOpen, AnotherWorkstationsPlainSaveRefusesNothingAndAChangeOfWhatTheSaveWritesDoes)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const ConnectionSource source = [&]() -> db::Database & { return *other; };
+    ClaimRecord otherClaim;
+    DoctorComponent otherDoctor;
+    ASSERT_TRUE(otherClaim.InitConnection(source));
+    ASSERT_TRUE(otherDoctor.InitConnection(source));
+    // A window opened at the other workstation on the claim as it is
+    // stored (the claim as it opened here, `was` changed), saved by E009
+    // with `change` made.
+    const auto nothing = [](EntryForm &) {};
+    const auto otherSaves = [&](const std::function<void(EntryForm &)> &change,
+                                const std::function<void(EntryForm &)> &was) {
+        EntryForm shown = opening();
+        was(shown);
+        EntryForm f = opening();
+        change(f);
+        SaveContext x{*other, entryRules(window), otherClaim, otherDoctor, QStringLiteral("1001"), site,
+                      QStringLiteral("E009"), QString(), cashMeds, editDays, on(2024, 3, 1),
+                      claimFormSaves(*other, QStringLiteral("1001")).saves};
+        const RecordMark mark = openingMark(x, QStringLiteral("1001"));
+        x.opened = OpenedParts{computedParts(shown), computationSaves(*other, QStringLiteral("1001")), false};
+        x.mark = &mark;
+        db::Transaction unit(*other);
+        SaveEntries(x, f);
+        unit.commit();
+    };
+    const auto savedElsewhere = [this] {
+        return QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the claim to see "
+                              "the changes; nothing was saved.")
+            .arg(fmt::formatDate(headerValue("FormSavedDate").toDateTime(), QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
+    };
+    const struct {
+        const char *name;
+        std::function<void(EntryForm &)> theirs; // the other workstation's change
+        std::function<void(EntryForm &)> mine;   // this clerk's, besides the footer
+        bool refused;
+        const char *stored; // the column, then its value once this window saved
+        QString value = {};
+    } cases[] = {
+        {"a plain save", nothing, nothing, false, "LastName", QStringLiteral("DELA CRUZ")},
+        {"the patient's last name", [](EntryForm &f) { f.claim.txtPatInfo[2] = QStringLiteral("THEIRS"); }, nothing,
+         true, "LastName"},
+        {"the illness code", [](EntryForm &f) { f.txtIllnessCode = QStringLiteral("THEIRS"); }, nothing, true,
+         "IllnessCode"},
+        {"the membership type, left here", [](EntryForm &f) { f.claim.cmbType.choose(1); }, nothing, false,
+         "MemberType", QStringLiteral("2")},
+        {"the membership type, changed here too", [](EntryForm &f) { f.claim.cmbType.choose(1); },
+         [](EntryForm &f) { f.claim.cmbType.choose(2); }, true, "MemberType"},
+    };
+    for (const Operation &op : kOperations)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(op.name), QLatin1String(c.name)).toStdString());
+            window = op.window;
+            stored();
+            // Saved once by a window of this kind, as both windows load it.
+            save(opening());
+            // This window opens, noting what it is about to show.
+            const EntryForm shown = opening();
+            SaveContext x = openedOn(shown);
+            const RecordMark mark = openingMark(x, QStringLiteral("1001"));
+            x.mark = &mark;
+            EntryForm typed = shown;
+            typed.txtFooter = QStringLiteral("MINE");
+            c.mine(typed);
+            otherSaves(c.theirs, nothing);
+            const qint64 savesElsewhere = headerValue("FormSaveCount").toLongLong();
+            const auto saveHere = [&] {
+                EntryForm f = typed;
+                db::Transaction unit(db());
+                if (op.print)
+                    SaveForPrint(x, f);
+                else
+                    SaveEntries(x, f);
+                unit.commit();
+            };
+            if (c.refused) {
+                const QStringList before = everything();
+                for (int attempt = 1; attempt <= 2; ++attempt) {
+                    try {
+                        saveHere();
+                        ADD_FAILURE() << "saved over the other workstation's save, attempt " << attempt;
+                    } catch (const EntryError &e) {
+                        EXPECT_TRUE(e.isRefusal());
+                        EXPECT_EQ(e.text(), savedElsewhere());
+                    }
+                    EXPECT_EQ(everything(), before) << "nothing of the refused save";
+                }
+                // The other workstation puts it back as this window read it.
+                otherSaves(nothing, c.theirs);
+            }
+            try {
+                saveHere();
+            } catch (const std::exception &e) {
+                ADD_FAILURE() << "refused: " << e.what();
+                continue;
+            }
+            EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("MINE"));
+            EXPECT_EQ(headerValue("FormSavedBy").toString(), QStringLiteral("E001"));
+            EXPECT_EQ(headerValue("FormSaveCount").toLongLong(), savesElsewhere + (c.refused ? 2 : 1));
+            if (!c.value.isEmpty()) {
+                EXPECT_EQ(headerValue(c.stored).toString(), c.value);
+            }
+        }
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLeftOpen);
 

@@ -588,8 +588,9 @@ TEST_P(DirectFiling, TheDaysBySettingAndWhatTheSavesStore)
 
     f.txtDays = QString();
     save(f);
-    EXPECT_TRUE(headerValue(QStringLiteral("7D"), "PatientDays").isNull()) << "an empty box stores none";
-    EXPECT_EQ(load(QStringLiteral("7D")).txtDays, QStringLiteral("3")) << "and the load counts them";
+    EXPECT_EQ(headerValue(QStringLiteral("7D"), "PatientDays").toInt(), 3) << "an empty box stores the stay's days";
+    EXPECT_EQ(f.txtDays, QStringLiteral("3")) << "and shows them";
+    EXPECT_EQ(load(QStringLiteral("7D")).txtDays, QStringLiteral("3"));
 
     f.txtDays = QStringLiteral("2.5");
     EXPECT_THROW(save(f), EntryError);
@@ -605,6 +606,40 @@ TEST_P(DirectFiling, TheDaysBySettingAndWhatTheSavesStore)
     site = QLatin1String(site::KSV);
     save(f);
     EXPECT_FALSE(headerValue(QStringLiteral("7D"), "TransMemberType").toString().isEmpty());
+}
+
+// A new filing saved with the stay's dates typed and the days box left
+// empty stores the days between them from its first save, and the box shows
+// them; a later save that changes something else keeps them. The days
+// count from day to day, whatever the times of day typed.
+TEST_P(DirectFiling, ANewFilingsFirstSaveStoresTheDaysOfTheDatesTyped)
+{
+    editDays = true;
+    const struct {
+        QTime admitted;
+        QTime discharged;
+        const char *name;
+    } times[] = {{QTime(8, 0), QTime(10, 0), "discharged later in the day"},
+                 {QTime(20, 5, 9), QTime(7, 0), "discharged earlier in the day"}};
+    for (const auto &t : times) {
+        SCOPED_TRACE(t.name);
+        EntryForm f = typed();
+        f.claim.dtpAdm = on(2023, 12, 10);
+        f.claim.dpAdmTime = t.admitted;
+        f.claim.dtpDcr = on(2023, 12, 14);
+        f.claim.dpDcrTime = t.discharged;
+        f.txtDays.clear();
+        for (const DirectSave what : {DirectSave::Save, DirectSave::PrintForm2}) {
+            EntryForm typedNow = f;
+            const QString key = save(typedNow, what);
+            EXPECT_EQ(headerValue(key, "PatientDays").toString(), QStringLiteral("4")) << "the first save stores the days";
+            EXPECT_EQ(typedNow.txtDays, QStringLiteral("4")) << "and the box shows them";
+            // The next save changes the hospital claim alone.
+            typedNow.claim.geCharges.setTextMatrix(1, 2, QStringLiteral("900.00"));
+            save(typedNow, DirectSave::Save, key);
+            EXPECT_EQ(headerValue(key, "PatientDays").toString(), QStringLiteral("4"));
+        }
+    }
 }
 
 TEST_P(DirectFiling, AClaimStartsFromItsAdmissionOrVisitOrBlank)

@@ -518,6 +518,30 @@ TEST_P(DirectWindow, BadDaysOrAFailedWriteSaveNothingAndKeepTheEntries)
     EXPECT_EQ(header(QStringLiteral("1D"), "PatientDays"), QStringLiteral("2"));
 }
 
+// A new filing printed with the stay's dates typed and the days box left
+// empty: its first save stores the days between the dates and the box shows
+// them; the next print, the hospital claim changed alone, keeps them.
+TEST_P(DirectWindow, ANewFilingsDaysFollowTheDatesTypedFromItsFirstSave)
+{
+    globals().settings.IsAllowEditPatientDays = true;
+    frmDirect &w = direct(QStringLiteral("NEW"));
+    w.txtPatInfo[2]->setText(QStringLiteral("CRUZ"));
+    w.dtpAdm->setValue(QDate(2023, 12, 10));
+    w.dtpDcr->setValue(QDate(2023, 12, 14));
+    ASSERT_EQ(w.txtDays->text(), QString());
+    w.cmdPrintClaim_Click();
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    EXPECT_EQ(header(QStringLiteral("1D"), "PatientDays"), QStringLiteral("4"));
+    EXPECT_EQ(w.txtDays->text(), QStringLiteral("4"));
+    w.geCharges->setTextMatrix(1, 2, QStringLiteral("900.00"));
+    w.cmdPrint_Click();
+    ui.verify();
+    EXPECT_EQ(navigator.take().size(), 1);
+    EXPECT_EQ(header(QStringLiteral("1D"), "PatientDays"), QStringLiteral("4"));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(DirectWindow);

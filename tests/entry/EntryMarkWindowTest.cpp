@@ -6,11 +6,14 @@
 // the rows they write, whose words say what was saved and what was not.
 #include "coding/ui/MedType.h"
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "entry/ClaimPrint.h"
+#include "entry/ClaimSave.h"
 #include "entry/DiagnosisData.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
+#include "platform/fmt/Format.h"
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
@@ -588,6 +591,101 @@ TEST_P(EntryMark, TheWritesAfterAPrintAreMeasuredAgainstWhatTheyWrite)
             ui::unloadAll();
         }
     }
+}
+
+// Two workstations on one saved claim, this one's entry window open with a
+// footer typed. The other's plain Save (the claim as it shows, by another
+// clerk), which writes only the claim form's record of its saves, refuses
+// nothing here: this Save goes through. The other's save of a column this
+// window writes refuses it, in words naming that save, and every Save while
+// that stands; put back as this window read it, the next Save goes through.
+TEST_P(EntryMark, AnotherWorkstationsPlainSaveRefusesNoSaveAndItsChangeOfAWrittenColumnDoes)
+{
+    db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
+                                "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
+    OtherWorkstation other(fresh(), QStringLiteral("E009"));
+    const ConnectionSource source = [&other]() -> db::Database & { return other.db(); };
+    ClaimRecord otherClaim;
+    DoctorComponent otherDoctor;
+    ASSERT_TRUE(otherClaim.InitConnection(source));
+    ASSERT_TRUE(otherDoctor.InitConnection(source));
+    const Globals &g = globals();
+    const QString footer = QStringLiteral("SELECT FooterRemarks FROM Medicare.tbMedPatient WHERE IDNum = ?");
+    const QString lastName = QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?");
+    int n = 0;
+    for (const Column column : {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule})
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2")
+                             .arg(QLatin1String(columnName(column)),
+                                  changed ? QStringLiteral("the last name changed elsewhere")
+                                          : QStringLiteral("a plain save elsewhere"))
+                             .toStdString());
+            const entry::EntryWindow kind = column == Column::AllCaseRates ? entry::EntryWindow::AllCaseRates
+                                            : column == Column::NewSchedule ? entry::EntryWindow::NewSchedule
+                                                                            : entry::EntryWindow::OldSchedule;
+            const QString key = QString::number(2001 + n++);
+            admitted(key);
+            // Saved before, twice: the old schedule's second save stores its
+            // grids' blank rows as every later save does.
+            for (int before = 1; before <= 2; ++before) {
+                ClaimEntryWindow &first = open(column, key);
+                first.cmdSave_Click();
+                ui.verify();
+                ASSERT_FALSE(isOpen(column)) << "saved before";
+            }
+            ClaimEntryWindow &w = open(column, key);
+            const entry::EntryForm shown = w.readForm();
+            const QString stored = shown.claim.txtPatInfo[2];
+            // The other workstation's window, opened on the claim showing the
+            // last name `was`, saved with `saved`.
+            const auto otherSaves = [&](const QString &was, const QString &saved) {
+                entry::EntryForm opened = shown;
+                opened.claim.txtPatInfo[2] = was;
+                entry::EntryForm f = shown;
+                f.claim.txtPatInfo[2] = saved;
+                entry::SaveContext x{other.db(), entry::entryRules(kind), otherClaim, otherDoctor, key, g.gSiteCode,
+                                     QStringLiteral("E009"), QString(), g.settings.isAllowCashMeds,
+                                     g.settings.IsAllowEditPatientDays, g.settings.IsPBEFImplementationdate,
+                                     claimFormSaves(other.db(), key).saves};
+                const RecordMark mark = entry::openingMark(x, key);
+                x.opened = entry::OpenedParts{entry::computedParts(opened), computationSaves(other.db(), key), false};
+                x.mark = &mark;
+                // Its claim record holds the claim as that window loaded it.
+                otherClaim.LoadClaim(key);
+                db::Transaction unit(other.db());
+                entry::SaveEntries(x, f);
+                unit.commit();
+            };
+            named<QLineEdit>(w, QStringLiteral("txtFooter"))->setText(QStringLiteral("MINE"));
+            otherSaves(stored, changed ? QStringLiteral("THEIRS") : stored);
+            if (changed) {
+                const QString refusal =
+                    QStringLiteral("This claim was saved by ROSA M. DIZON on %1 after you opened it. Reopen the claim "
+                                   "to see the changes; nothing was saved.")
+                        .arg(fmt::formatDate(of(QStringLiteral("SELECT FormSavedDate FROM Medicare.tbMedPatient "
+                                                               "WHERE IDNum = ?"),
+                                                key)
+                                                 .toDateTime(),
+                                             QStringLiteral("mm/dd/yyyy hh:nn AM/PM")));
+                for (int attempt = 1; attempt <= 2; ++attempt) {
+                    ui.expectMessage(refusal)
+                        .withTitle(QStringLiteral("MESSAGE"))
+                        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+                    w.cmdSave_Click();
+                    ui.verify();
+                    EXPECT_TRUE(isOpen(column)) << "refused, attempt " << attempt;
+                    EXPECT_NE(of(footer, key).toString(), QStringLiteral("MINE")) << "nothing written";
+                    EXPECT_EQ(of(lastName, key).toString(), QStringLiteral("THEIRS"));
+                }
+                otherSaves(QStringLiteral("THEIRS"), stored);
+            }
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_FALSE(isOpen(column)) << "saved";
+            EXPECT_EQ(of(footer, key).toString(), QStringLiteral("MINE"));
+            EXPECT_EQ(of(lastName, key).toString(), stored);
+            ui::unloadAll();
+        }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(EntryMark);

@@ -42,6 +42,7 @@ TEST(MemberTabRules, EachBoxTakesItsKeys)
         {"txtPatInfo(5)", "4a0b", "4A0B"},   // the patient's zip code: upper case
         {"txtPatInfo(2)", "dela cruz", "DELA CRUZ"},
         {"txtMemNumber", "ab-12", "AB-12"},
+        {"txtMemNumber", " 1905 0123 ", "19050123"}, // a blank would name no member
         {"txtMember(3)", "4a0-3\b", "403\b"}, // the member's zip code: digits and Backspace only
         {"txtMember(6)", "rizal st.", "RIZAL ST."},
         {"txtMember(0)", "reyes", "REYES"},

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest/QTest>
 #include <functional>
 
 using namespace cd;
@@ -212,6 +213,7 @@ TEST_P(Form1Commands, RefreshIsMeasuredAgainstEveryColumnOfTheRowsItDeletes)
         db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
     frmForm1Entry &w = opened();
     w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     w.optRelative[1]->click();
     w.cmdCheckMDR_Click();
     ui.verify();

@@ -362,6 +362,7 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     visit.txtPxPIN.clear();
     visit.setRelationship(0);
     visit.setMemNumber(QStringLiteral("190501234567"));
+    visit.memberNumberEntered();
     visit.cmdCheckMDR_Click();
     EXPECT_TRUE(visit.closeRequested);
     EXPECT_EQ(value(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbOutPatient")).toString(),
@@ -742,6 +743,7 @@ TEST_P(Form1, ASaveThatFailsHalfWayLeavesNothingWritten)
     Form1Entry f = loaded(QStringLiteral("1001"));
     f.setRelationship(1);
     f.setMemNumber(QStringLiteral("190501234567"));
+    f.memberNumberEntered();
     f.txtPxPIN = QStringLiteral("010000000099");
     // A grid row whose amount is no amount: its row is written after the
     // form and the member.
@@ -916,7 +918,7 @@ TEST_P(Form1, TheLookUpsAndTheirKeys)
         int key, becomes;
     } keys[] = {{"TextSearch", '\'', ' '}, {"TextSearch", 'a', 'A'}, {"txtMember(12)", 'o', 'O'},
                 {"txtMemNumber", 'x', 'X'}, {"txtEmplrNumber", 'a', 'a'}, {"txtMedCode", 'i', 'i'},
-                {"txtMemNumber", 13, 13}};
+                {"txtMemNumber", 13, 13}, {"txtMemNumber", ' ', 0}, {"txtMember(12)", ' ', ' '}};
     for (const auto &k : keys)
         EXPECT_EQ(entry::form1TypedKey(QString::fromLatin1(k.box), k.key), k.becomes) << k.box << " " << k.key;
     EXPECT_EQ(asked.size(), 2);

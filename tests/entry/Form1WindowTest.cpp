@@ -481,10 +481,11 @@ TEST_P(Form1Window, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLong
 
 // The window shows the claim's member; the clerk types another member's
 // number without Enter, so no look-up runs, and saves. The number is looked
-// up first: a stored member keeps his row as stored (the window shows him
-// as Enter would), and the save is measured against him from then on; a
-// number of no stored member is a new member, with what the boxes show.
-// The member shown before keeps his row either way.
+// up first: a stored member is shown as Enter would show him and nothing is
+// saved, the window saying so; the clerk's next Save keeps his row as
+// stored, and is measured against him from then on. A number of no stored
+// member is a new member, with what the boxes show. The member shown
+// before keeps his row either way.
 TEST_P(Form1Window, AMemberNumberTypedWithoutItsLookUpIsLookedUpBeforeTheSave)
 {
     globals().ActivatePhase1 = true; // the window stays open for the member check
@@ -520,6 +521,17 @@ TEST_P(Form1Window, AMemberNumberTypedWithoutItsLookUpIsLookedUpBeforeTheSave)
         auto &w = ui::instance<frmForm1Entry>();
         ASSERT_EQ(w.txtMember[12]->text(), QStringLiteral("DIAZ"));
         w.txtMemNumber->setText(typed);
+        if (c.stored) {
+            ui.expectMessage(entry::memberOnFileShown(typed, QStringLiteral("REYES, ANA CRUZ")))
+                .withTitle(QStringLiteral("MESSAGE"));
+            w.cmdCheckMDR_Click();
+            ui.verify();
+            EXPECT_EQ(value(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1001'"))
+                          .toString(),
+                      QStringLiteral("190501234567"))
+                << "nothing saved";
+            EXPECT_EQ(w.txtMember[12]->text(), QStringLiteral("REYES")) << "shown as Enter shows him";
+        }
         w.cmdCheckMDR_Click();
         ui.verify();
         EXPECT_EQ(value(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1001'")).toString(),
@@ -527,7 +539,6 @@ TEST_P(Form1Window, AMemberNumberTypedWithoutItsLookUpIsLookedUpBeforeTheSave)
         EXPECT_EQ(memberRow(QStringLiteral("190501234567")), shownBefore) << "the member shown before as stored";
         if (c.stored) {
             EXPECT_EQ(memberRow(typed), typedBefore) << "the member typed as stored";
-            EXPECT_EQ(w.txtMember[12]->text(), QStringLiteral("REYES")) << "shown as Enter shows him";
             // Measured against him from then on.
             other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS' WHERE MemberNumber = ?"),
                        {typed});
@@ -559,6 +570,7 @@ TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
     auto &w = ui::instance<frmForm1Entry>();
     w.activateWindow();
     w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     w.geList->setRow(1);
     w.geList->setCol(1);
     w.geList_EnterCell();
@@ -612,6 +624,7 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     globals().db().setLockWait(kShortLockWait);
     w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     w.optRelative[0]->setChecked(true);
     auto *wait = child<QLabel>(&w, QStringLiteral("lblWait"));
     const QString connecting = wait->text();

@@ -394,6 +394,89 @@ TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
 }
 
+// A row double-clicked opens the payment it shows, or says in plain words
+// why not before anything is asked: a payment deleted at another
+// workstation since the list was read (its boxes once showed empty, and
+// Update failed with an error), the list then read again; one of two of a
+// claim without an order under the receipt, which cannot be told apart
+// (the first's figures once showed, whichever was chosen).
+TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
+{
+    const QVariant none;
+    const struct {
+        const char *what;
+        QVariant first, second; // the orders of the claim's payments of 300 and 700
+        bool deletedElsewhere;  // the 700 deleted after the list was read
+        QString refusal;
+        QStringList listed; // the list after
+    } cases[] = {
+        {"deleted elsewhere", 1, 2, true,
+         QStringLiteral("The payment of claim 1001 under receipt OR0150001 is no longer there: it was deleted in "
+                        "another window or at another workstation. The list now shows the receipt's payments as "
+                        "they are."),
+         {"1001|300|1"}},
+        {"deleted elsewhere, without an order", 1, none, true,
+         QStringLiteral("The payment of claim 1001 under receipt OR0150001 is no longer there: it was deleted in "
+                        "another window or at another workstation. The list now shows the receipt's payments as "
+                        "they are."),
+         {"1001|300|1"}},
+        {"two without an order", none, none, false,
+         QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR0150001, and they "
+                        "cannot be told apart: none of them can be changed or deleted here. Nothing was opened."),
+         {"1001|300|", "1001|700|"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        payment(db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
+        payment(db(), "1001", "OR0150001", c.second, "700", "0", QDate(2024, 3, 25));
+        frmPaymentBatchEntry &w = accepted();
+        if (c.deletedElsewhere) {
+            OtherWorkstation other(fresh());
+            other.save("DELETE FROM Medicare.tbMedPayment WHERE Amount = 700");
+        }
+        for (int r = 1; r < w.flexMSHList->rows(); ++r)
+            if (w.flexMSHList->textMatrix(r, 5) == QStringLiteral("700"))
+                w.flexMSHList->setRow(r);
+        ui_.expectMessage(c.refusal).withTitle("MESSAGE"); // nothing asked before
+        w.flexMSHList_DblClick();
+        ui_.verify();
+        EXPECT_NE(w.cmdSave->text(), QStringLiteral("Update"));
+        for (QLineEdit *box : {w.txtEntry, w.txtRoomBoard, w.txtTax, w.txtAPVNum})
+            EXPECT_EQ(box->text(), QString());
+        QStringList listed = rows(w);
+        listed.sort();
+        EXPECT_EQ(listed, c.listed);
+        w.unload();
+    }
+}
+
+// After a refusal the clerk looks up the next claim: the voucher, split,
+// tax and payment of the claim before go, so that nothing of them is saved
+// as the next claim's, and the tax box that the proposal locked opens.
+TEST_P(BatchEntry, TheNextClaimLookedUpStartsWithEmptyBoxes)
+{
+    payment(db(), "1002", "OR0150002", 1, "5000", "0", QDate(2024, 3, 20)); // the whole receipt
+    frmPaymentBatchEntry &w = accepted("OR0150002");
+    lookUp(w, "1001");
+    w.Compute_Click();
+    ASSERT_FALSE(w.txtEntry->text().isEmpty());
+    ASSERT_FALSE(w.txtTax->isEnabled());
+    w.txtAPVNum->setText(QStringLiteral("APV-1001"));
+    w.txtRoomBoard->setText(QStringLiteral("6000"));
+    w.txtOutside->setText(QStringLiteral("15"));
+    ui_.expectMessage("You have already reached the maximum OR Amount!").withProgramTitle();
+    w.cmdSave_Click();
+    ui_.verify();
+    ASSERT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-1001")) << "kept for the claim refused";
+    lookUp(w, "1002");
+    EXPECT_EQ(w.IdNum, QStringLiteral("1002"));
+    for (QLineEdit *box : {w.txtAPVNum, w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt, w.txtOutside, w.txtTax,
+                           w.txtEntry})
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_TRUE(w.txtTax->isEnabled());
+}
+
 // A listed payment updated keeps each amount the clerk left as it showed
 // with the fraction of a centavo its box could not show; a changed one is
 // saved as typed.
@@ -560,7 +643,8 @@ TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
 // workstation changed since, or removed and entered again (its order taken
 // again), is refused with a word, nothing removed, and the list is read
 // again, from which the deletion goes through. A payment without an order goes alone,
-// and is refused where another without one cannot be told from it.
+// and where another without one cannot be told from it, neither goes: said
+// in plain words before the password is asked.
 TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerThatOne)
 {
     // The refusal says what the clerk then sees: the list read again.
@@ -568,8 +652,8 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
         "This payment was changed, deleted or entered again in another window or at another workstation after the "
         "list was read; nothing was deleted. The list now shows the receipt's payments as they are.");
     const QString apart = QStringLiteral(
-        "ERROR : Claim 1001 has more than one payment without an order under receipt OR0150001: they cannot be told "
-        "apart. Nothing was deleted.");
+        "Claim 1001 has more than one payment without an order under receipt OR0150001, and they cannot be told "
+        "apart: none of them can be changed or deleted here. Nothing was deleted.");
     const QVariant none;
     const struct {
         const char *what;
@@ -626,11 +710,13 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
             FAIL() << "no row of order " << order.toStdString();
         };
         select();
-        expectPassword(true);
-        if (c.refusal == readAgain)
-            expectRefusedAsChangedElsewhere(ui_, readAgain);
-        else if (!c.refusal.isEmpty())
-            ui_.expectMessage(c.refusal).withTitle("Message");
+        if (c.refusal == apart) {
+            ui_.expectMessage(c.refusal).withTitle("MESSAGE");
+        } else {
+            expectPassword(true);
+            if (c.refusal == readAgain)
+                expectRefusedAsChangedElsewhere(ui_, readAgain);
+        }
         w.cmdDelete_Click();
         ui_.verify();
         EXPECT_EQ(sorted(paymentsOf("1001")), c.after);

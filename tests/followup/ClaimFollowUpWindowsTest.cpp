@@ -12,6 +12,7 @@
 #include "platform/ui/DateControls.h"
 #include "platform/ui/ListGrid.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/SavedElsewhere.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +162,53 @@ TEST_P(BatchDenial, AFailureMidwayDeniesNoneAndBeforeASearchNothingIsDenied)
     globals().db().setTrace({});
     EXPECT_TRUE(denied().isEmpty());
     EXPECT_EQ(columnOf(*w.grdClaims, 4), (QStringList{"2001", "2002", "2003"}));
+}
+
+// A claim changed at another workstation after the list showed it (taken
+// off denial with a remark, paid, refunded) is not denied over that change:
+// the batch is refused in words naming the claim, nothing of it is written,
+// and the list is read again. The claims as listed then are denied.
+TEST_P(BatchDenial, AClaimChangedElsewhereSinceTheListRefusesTheBatch)
+{
+    const QDate today = db().serverNow().date();
+    const struct {
+        const char *what;
+        const char *claim;
+        std::function<void()> change;
+    } cases[] = {
+        {"taken off denial with a remark", "2002",
+         [&] { set(QStringLiteral("2002"), QStringLiteral("DeniedRemarks = 'APPEAL FILED BY B', DeniedBy = 'B'")); }},
+        {"paid", "2003",
+         [&] { payment(db(), QStringLiteral("2003"), QStringLiteral("OR0150002"), 1, "1000", "0", today); }},
+        {"refunded", "2001", [&] { set(QStringLiteral("2001"), QStringLiteral("isRefunded = 1")); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmBatchUpdateDeniedClaims &w = open();
+        w.optUnderPaid[1]->setChecked(true);
+        w.cmdSearch_Click();
+        w.chkSelectAll->setChecked(true);
+        c.change();
+        expectRefusedAsChangedElsewhere(
+            ui_, QStringLiteral("The claim %1 was changed in another window or at another workstation after the list "
+                                "was read. Search again to see the changes; nothing was saved.")
+                     .arg(QString::fromLatin1(c.claim)));
+        w.cmdBatchUpdate_Click();
+        ui_.verify();
+        EXPECT_TRUE(denied().isEmpty());
+        w.unload();
+    }
+    EXPECT_EQ(text(db(), QStringLiteral("SELECT DeniedRemarks FROM Medicare.tbMedPatient WHERE IDNum = '2002'")),
+              QStringLiteral("APPEAL FILED BY B"));
+
+    // The list read again holds the claim taken off denial alone, as it now stands.
+    frmBatchUpdateDeniedClaims &w = open();
+    w.optUnderPaid[1]->setChecked(true);
+    w.cmdSearch_Click();
+    EXPECT_EQ(columnOf(*w.grdClaims, 4), QStringList{"2002"});
+    w.chkSelectAll->setChecked(true);
+    w.cmdBatchUpdate_Click();
+    EXPECT_EQ(denied(), QStringList{"2002"});
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 // header's. On both engines.
 #include "followup/ClaimFollowUp.h"
 #include "followup/PaymentSave.h"
+#include "followup/PaymentsOfDay.h"
 #include "followup/PettyCash.h"
 #include "followup/UnderpaymentLetter.h"
 #include "platform/components/ClaimRecord.h"
@@ -82,6 +83,7 @@ TEST_P(FollowUpClaimTurn, EveryWriteWaitsInTheTurnOfTheClaimHeld)
          [&] {
              followup::PaymentSave s = newPayment("1001");
              s.updateAllOfDay = true;
+             s.paymentsOfDay = followup::notePaymentsOfDay(d, march(4));
              followup::savePayment(d, record_, s);
          }},
         {"a payment changed", "2002B",

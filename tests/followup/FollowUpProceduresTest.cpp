@@ -448,6 +448,35 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveOfEachMonthReplacesTheTable)
     EXPECT_EQ(column(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbmedQO")), 0), QStringList{"3005"});
 }
 
+// Every workstation shares the quality objective: one generated at another
+// workstation after this one read the table is not replaced unseen. The
+// clerk is told and nothing is generated; generating again, told, replaces
+// it, and this workstation's own generation moves what it read on.
+TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedElsewhereIsNotReplacedUnseen)
+{
+    claim(db(), "3005", "LATE", "ONE", QDate(2024, 5, 14));
+    const auto held = [this] {
+        return column(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbmedQO ORDER BY IDNum")), 0);
+    };
+    RecordMark read = followup::noteQuality(db());
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    followup::generateQuality(*other, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
+    try {
+        followup::generateQuality(db(), read, followup::qualityMonths(march(1), march(1)));
+        ADD_FAILURE() << "replaced the other workstation's quality objective unseen";
+    } catch (const RecordChanged &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("The quality objective was generated or changed at another workstation after "
+                                           "this window read it; nothing was generated. Generate again to replace it "
+                                           "with the months chosen here."));
+    }
+    EXPECT_EQ(held(), QStringList{"3005"});
+
+    followup::generateQuality(db(), read, followup::qualityMonths(march(1), march(1)));
+    EXPECT_EQ(held(), (QStringList{"3001", "3002"}));
+    followup::generateQuality(db(), read, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
+    EXPECT_EQ(held(), QStringList{"3005"});
+}
+
 TEST_P(SentClaimProcedures, ClaimFormsOneAreCancelledAndRestoredWithWhoAndWhen)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('3001', 'M-3001'), "

@@ -207,19 +207,40 @@ TEST_P(PaymentEntry, APickedReceiptIsTestedAsATypedOneAndItsBalanceCountsWhatPay
     EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150001"));
 }
 
-TEST_P(PaymentEntry, AReceiptUsedUpLocksTheBoxesUntilAnotherWithABalanceIsChosen)
+// A receipt with nothing left, typed or picked, locks the boxes and says
+// why, in the words Batch Payment Entry refuses it with (it once locked
+// them with no word); another with a balance opens them again.
+TEST_P(PaymentEntry, AReceiptUsedUpLocksTheBoxesSayingWhyUntilAnotherWithABalanceIsChosen)
 {
+    const QString usedUp = QStringLiteral("You have already reached the maximum OR Amount!");
     frmPayment &w = open();
-    receipt(w, QStringLiteral("OR0150002"));
-    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("0.00"));
-    EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
-    EXPECT_TRUE(w.txtORAmt->isReadOnly());
-    EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
-    receipt(w, QStringLiteral("OR0150001"));
-    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("10000.00"));
-    EXPECT_FALSE(w.txtRoomBoard->isReadOnly());
-    EXPECT_FALSE(w.txtORAmt->isReadOnly());
-    EXPECT_TRUE(w.cmdAutoAllocate->isEnabled());
+    for (bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked" : "typed");
+        if (picked) {
+            ui_.expectDialog<frmSearchOR>([](frmSearchOR &picker) {
+                picker.OK = true;
+                picker.ORNumber = QStringLiteral("OR0150002");
+                picker.ORAmount = 5000;
+                picker.unload();
+            });
+            ui_.expectMessage(usedUp).withProgramTitle();
+            w.cmdSearch_Click();
+        } else {
+            ui_.expectMessage(usedUp).withProgramTitle();
+            receipt(w, QStringLiteral("OR0150002"));
+        }
+        ui_.verify();
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("0.00"));
+        EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
+        EXPECT_TRUE(w.txtORAmt->isReadOnly());
+        EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
+        receipt(w, QStringLiteral("OR0150001")); // nothing said
+        ui_.verify();
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("10000.00"));
+        EXPECT_FALSE(w.txtRoomBoard->isReadOnly());
+        EXPECT_FALSE(w.txtORAmt->isReadOnly());
+        EXPECT_TRUE(w.cmdAutoAllocate->isEnabled());
+    }
 }
 
 // A package claim's doctors paid under the payment's receipt ("View
@@ -658,6 +679,45 @@ TEST_P(PaymentEntry, APaymentWithoutAnOrderIsEditedWholeAndMeasuredUnderItsRecei
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-9")) << "what the clerk typed stays";
 }
 
+// A payment without an order moved to a receipt under which its claim has
+// another without one: refused in plain words before anything is written
+// (an error box titled "Error" once came, after its edit had moved it), and
+// the window keeps what the clerk typed.
+TEST_P(PaymentEntry, APaymentWithoutAnOrderIsNotMovedWhereItCouldNotBeToldApart)
+{
+    cashierReceipt(db(), "OR0150009", "3000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)), "CASH", "MU");
+    payment(db(), "1001", "OR0150001", QVariant(), "4900", "100", QDate(2024, 3, 18));
+    payment(db(), "1001", "OR0150009", QVariant(), "50", "0", QDate(2024, 3, 18));
+    const auto rows = [this] {
+        QStringList out;
+        db::Recordset rs = db().query("SELECT ORNumber, PaymentOrder, Amount, Tax, roomboardamt, APVNum "
+                                      "FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        for (; !rs.eof(); rs.moveNext())
+            out << QStringList{rs.text("ORNumber"), rs.text("PaymentOrder"), rs.text("Amount"), rs.text("Tax"),
+                               rs.text("roomboardamt"), rs.text("APVNum")}
+                       .join(u'/');
+        out.sort();
+        return out;
+    };
+    const QStringList before = rows();
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
+                          QStringLiteral("APV-1"), QString()});
+    ui_.expectMessage("OR # already exists.", ui::Answer::Yes).withTitle("MESSAGE");
+    receipt(w, QStringLiteral("OR0150009"));
+    w.txtRoomBoard->setText(QStringLiteral("1000"));
+    w.txtAPVNum->setText(QStringLiteral("APV-8"));
+    expectUpdateAll("OR0150009", ui::Answer::No, "03/18/2024");
+    ui_.expectMessage("Claim 1001 already has a payment without an order under receipt OR0150009. This payment has no "
+                      "order either: moved there, the two could not be told apart. Nothing was saved.")
+        .withTitle("MESSAGE");
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(rows(), before);
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-8"));
+    EXPECT_EQ(opener_.loads, 0);
+}
+
 // At VEQ the window stays open after a save: in edit mode its next save
 // changes the payment as that save wrote it, moved to another receipt, its
 // stored time of day kept; the claim keeps one payment.
@@ -756,6 +816,9 @@ TEST_P(PaymentEntry, APaymentOfNothingOrUnderAReceiptWithNothingLeftForItIsRefus
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         frmPayment &w = open(c.in);
+        // A receipt with nothing left says so as it is typed.
+        if (c.receipt && QString::fromLatin1(c.orAmount).toDouble() <= 0 && c.refusal)
+            ui_.expectMessage(QString::fromLatin1(c.refusal)).withProgramTitle();
         if (c.receipt)
             receipt(w, QString::fromLatin1(c.receipt));
         if (c.room)

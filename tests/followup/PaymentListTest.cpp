@@ -375,6 +375,102 @@ TEST_P(PaymentList, AnEditOverAPaymentChangedSinceTheListWasReadIsRefused)
     }
 }
 
+// Two payments of the claim without an order under one receipt (as rows of
+// earlier versions may be) cannot be told apart: Edit on either opens
+// neither (the first's figures once showed, whichever was chosen), and
+// Delete deletes neither, each saying so in plain words before anything is
+// opened or asked. A payment alone without an order under its receipt
+// opens with its own figures.
+TEST_P(PaymentList, TwoPaymentsWithoutAnOrderUnderOneReceiptAreNeitherOpenedNorDeleted)
+{
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+    payment(db(), "1001", "OR0150001", QVariant(), "13124.80", "0", QDate(2024, 3, 18));
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", QDate(2024, 3, 18));
+    db().execute("UPDATE Billing.tbBillDailyBill SET Amount = 20000 WHERE IDNum = '1001'"); // under paid
+    const QString apart = QStringLiteral("Claim 1001 has more than one payment without an order under receipt "
+                                         "OR0150001, and they cannot be told apart: none of them can be changed or "
+                                         "deleted here. ");
+    globals().isAllowUserVerification = false;
+    frmPaymentList &w = open();
+    const auto rowOf = [&w](const QString &amount) {
+        for (int i = 0; i < w.lvPayment->topLevelItemCount(); ++i)
+            if (w.lvPayment->topLevelItem(i)->text(2) == amount)
+                return i;
+        return -1;
+    };
+    for (const char *amount : {"100.00", "13124.80"}) {
+        SCOPED_TRACE(amount);
+        select(w, rowOf(QString::fromLatin1(amount)));
+        ASSERT_TRUE(w.cmdEdit->isEnabled());
+        ui_.expectMessage(apart + QStringLiteral("Nothing was opened.")).withTitle(QStringLiteral("MESSAGE"));
+        w.cmdEdit_Click(); // the entry is not expected: were it opened, the test fails
+        ui_.verify();
+        ui_.expectMessage(apart + QStringLiteral("Nothing was deleted.")).withTitle(QStringLiteral("MESSAGE"));
+        w.cmdDelete_Click(); // no password is asked
+        ui_.verify();
+    }
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001'"), 2);
+
+    // The 100.00 under a receipt of its own: each opens as it is.
+    db().execute("UPDATE Medicare.tbMedPayment SET ORNumber = 'OR0150002' WHERE Amount = 100");
+    w.LoadList();
+    for (const char *amount : {"100.00", "13124.80"}) {
+        SCOPED_TRACE(amount);
+        select(w, rowOf(QString::fromLatin1(amount)));
+        ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+            EXPECT_EQ(frmPayment::inputs().PaymentOrder, QString());
+            EXPECT_EQ(entry.txtEntry->text(), QString::fromLatin1(amount)) << "its own figures";
+            entry.unload();
+        });
+        w.cmdEdit_Click();
+        ui_.verify();
+    }
+}
+
+// After a click of Denied, saved or refused, the list and its totals show
+// the claim's payments as stored, as after the refund's refusal: here
+// another workstation entered a payment after the list was read.
+TEST_P(PaymentList, AfterADeniedClickTheListAndItsTotalsAreReadAgain)
+{
+    const struct {
+        const char *what;
+        std::optional<Refusal> refusal; // none: saved
+    } cases[] = {
+        {"saved", std::nullopt},
+        {"approval refused", Refusal::Approval},
+        {"denied elsewhere", Refusal::ChangedElsewhere},
+        {"claim held", Refusal::HeldClaim},
+    };
+    const std::chrono::milliseconds bound = globals().db().lockWait();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE PaymentOrder = 3");
+        db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 0, DeniedBy = NULL WHERE IDNum = '1001'");
+        frmPaymentList &w = open();
+        ASSERT_EQ(w.lblDetails[1]->text(), QStringLiteral(" 10000.00"));
+        {
+            OtherWorkstation other(fresh());
+            payment(other.db(), "1001", "OR0150002", 3, "500", "0", QDate(2024, 3, 20));
+            if (c.refusal == Refusal::ChangedElsewhere)
+                other.save("UPDATE Medicare.tbMedPatient SET isDenied = 1, DeniedBy = '0801' WHERE IDNum = '1001'");
+        }
+        std::optional<HeldClaim> held;
+        if (c.refusal)
+            expectMarkRefused(*c.refusal, held);
+        else
+            globals().isAllowUserVerification = false;
+        w.chkDenied->setChecked(true);
+        ui_.verify();
+        held.reset();
+        globals().db().setLockWait(bound);
+        EXPECT_EQ(rows(w).size(), 3);
+        EXPECT_EQ(w.lblDetails[1]->text(), QStringLiteral(" 10500.00"));
+        EXPECT_TRUE(w.optOver->isChecked());
+        EXPECT_EQ(w.lblBalance->text(), QStringLiteral(" -500.00"));
+        w.unload();
+    }
+}
+
 // Denied ticked and unticked: Edit is offered again only with a payment to
 // edit, New as the status shown allows; the claim no longer denied keeps
 // no one who denied it.

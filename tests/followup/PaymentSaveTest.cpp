@@ -9,6 +9,7 @@
 #include "common/Sites.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentSave.h"
+#include "followup/PaymentsOfDay.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
 #include "tests/followup/PaymentFixtures.h"
@@ -95,7 +96,15 @@ TEST_P(PaymentProcedures, DeleteOfAPaymentWithoutAnOrderRemovesThatOneOnly)
 
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     payment(db(), "1001", "OR0150001", QVariant(), "300", "0", march(4));
-    EXPECT_THROW(followup::deletePayment(db(), "1001", "OR0150001", 0), db::DbError);
+    try {
+        followup::deletePayment(db(), "1001", "OR0150001", 0);
+        ADD_FAILURE() << "deleted";
+    } catch (const RecordChanged &refused) {
+        // Shown as every refusal is, in the clerk's words.
+        EXPECT_EQ(refused.text(), QStringLiteral("Claim 1001 has more than one payment without an order under receipt "
+                                                 "OR0150001, and they cannot be told apart: none of them can be changed "
+                                                 "or deleted here. Nothing was deleted."));
+    }
     EXPECT_EQ(paymentsOf(db(), "1001").size(), 3);
 }
 
@@ -668,6 +677,7 @@ TEST_P(PaymentSave, EditChangesThePaymentOfItsOrderAndUpdateAllMovesTheDay)
     followup::PaymentSave insert = newPayment("OR3");
     insert.datePaid = QDateTime(march(6), QTime(0, 0));
     insert.updateAllOfDay = true;
+    insert.paymentsOfDay = followup::notePaymentsOfDay(db(), march(6));
     ASSERT_EQ(save(insert).outcome, followup::SaveOutcome::Saved);
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR3/1/700/0"}) << "every payment of the day";
 }
@@ -707,20 +717,72 @@ TEST_P(PaymentSave, AnEditedPaymentWithoutAnOrderIsWrittenWholeAndMeasuredUnderI
     EXPECT_THROW(followup::savePayment(db(), record_, again, &mark), RecordChanged);
     EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{ordered, "OR2//980/20/600/400/APV-OTHER"}));
 
-    // Moved where another payment without an order is: refused whole.
-    payment(db(), "1001", "OR3", QVariant(), "50", "0", march(4));
-    followup::PaymentSave moved = edit;
-    moved.oldORNumber = QStringLiteral("OR2");
-    moved.orNumber = QStringLiteral("OR3");
-    const QStringList before = wholePaymentsOf(db(), "1001");
-    {
-        ScriptedUi ui;
-        ui.expectMessage("Claim 1001 has more than one payment without an order under receipt OR3: they cannot be told "
-                         "apart. Nothing was saved.")
-            .withTitle("Error");
-        EXPECT_EQ(save(moved).outcome, followup::SaveOutcome::SplitFailed);
+}
+
+// An edit of a payment that is no longer there, or of one without an
+// order that cannot be told from another of the claim without one under
+// its receipt, or under the receipt it would move to, writes nothing and
+// answers why in the clerk's words; no box comes from the save itself (an
+// error box titled "Error" once came from its split, after its edit had
+// moved the payment).
+TEST_P(PaymentSave, AnEditOfAPaymentGoneOrNotToldApartWritesNothingAndSaysWhy)
+{
+    const QString apart = QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR1, "
+                                         "and they cannot be told apart: none of them can be changed or deleted here. "
+                                         "Nothing was saved.");
+    const struct {
+        const char *what;
+        std::function<void(db::Database &)> more; // besides 1001's payments under OR1: 700 (none), 300 (order 2)
+        const char *from, *to;
+        int order;
+        QString refusal; // empty: saved
+    } cases[] = {
+        {"without an order, another without one beside it",
+         [](db::Database &db) { payment(db, "1001", "OR1", QVariant(), "100", "0", march(4)); }, "OR1", "OR1", 0, apart},
+        {"without an order, moved where the claim has another without one",
+         [](db::Database &db) { payment(db, "1001", "OR3", QVariant(), "50", "0", march(4)); }, "OR1", "OR3", 0,
+         QStringLiteral("Claim 1001 already has a payment without an order under receipt OR3. This payment has no "
+                        "order either: moved there, the two could not be told apart. Nothing was saved.")},
+        {"without an order, moved where the claim has one of an order",
+         [](db::Database &db) { payment(db, "1001", "OR3", 3, "50", "0", march(4)); }, "OR1", "OR3", 0, {}},
+        {"without an order, moved where another claim has one without",
+         [](db::Database &db) { payment(db, "1002", "OR3", QVariant(), "50", "0", march(4)); }, "OR1", "OR3", 0, {}},
+        {"of an order no longer there", {}, "OR1", "OR1", 5,
+         QStringLiteral("The payment of claim 1001 under receipt OR1 is no longer there: it was deleted in another "
+                        "window or at another workstation. Nothing was saved.")},
+        {"without an order, none there", {}, "OR2", "OR2", 0,
+         QStringLiteral("The payment of claim 1001 under receipt OR2 is no longer there: it was deleted in another "
+                        "window or at another workstation. Nothing was saved.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        payment(db(), "1001", "OR1", QVariant(), "700", "0", march(4));
+        payment(db(), "1001", "OR1", 2, "300", "0", march(4));
+        if (c.more)
+            c.more(db());
+        const QStringList before = wholePaymentsOf(db(), "1001");
+        followup::PaymentSave edit = newPayment(c.to);
+        edit.mode = followup::PaymentSave::Mode::Edit;
+        edit.oldORNumber = QString::fromLatin1(c.from);
+        edit.order = c.order;
+        edit.amount = money("980");
+        const qint64 logsBefore = logs();
+        // Measured as the window read it: what refuses is the payment itself.
+        RecordMark mark = RecordMark::ofClaim(QStringLiteral("1001"));
+        mark.note(db(), followup::paymentPart(QStringLiteral("1001"), edit.oldORNumber, c.order));
+        ScriptedUi ui; // a box shown fails the case
+        const followup::SaveResult r = followup::savePayment(db(), record_, edit, &mark);
+        if (c.refusal.isEmpty()) {
+            EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
+            EXPECT_NE(wholePaymentsOf(db(), "1001"), before);
+            continue;
+        }
+        EXPECT_EQ(r.outcome, followup::SaveOutcome::EditRefused);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_EQ(wholePaymentsOf(db(), "1001"), before) << "nothing written";
+        EXPECT_EQ(logs(), logsBefore);
     }
-    EXPECT_EQ(wholePaymentsOf(db(), "1001"), before) << "nothing written, its amount neither";
 }
 
 TEST_P(PaymentSave, YirInsertsThroughItsProcedureWithTheTaxTyped)
@@ -743,6 +805,7 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
         "Tax FROM Medicare.tbMedPayment WHERE ORNumber",                      // what the receipt paid to claims
         "FROM Medicare.tbMedDoctors WHERE OrNumber",                          // and to doctors
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
+        "PaymentOrder, ORNumber FROM Medicare.tbMedPayment WHERE DatePaid",   // the payments of the day as asked
         "INSERT INTO Medicare.tbMedPayment",                                  // the payment
         "SET ORNumber = ? WHERE DatePaid",                                    // every payment of the day
         "UPDATE Medicare.tbMedPayment SET roomboardamt",                      // the split
@@ -750,12 +813,14 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
     for (const char *statement : statements) {
         SCOPED_TRACE(statement);
         const qint64 logsBefore = logs();
+        const RecordMark asked = followup::notePaymentsOfDay(db(), march(4));
         db().setTrace([statement](const QString &sql, const db::Params &) {
             if (sql.contains(QLatin1String(statement)))
                 throw db::DbError(QStringLiteral("The server refused the statement."));
         });
         followup::PaymentSave s = newPayment();
         s.updateAllOfDay = true;
+        s.paymentsOfDay = asked;
         s.receiptAmount = money("50000");
         {
             ScriptedUi ui;

@@ -793,33 +793,66 @@ TEST_P(Dispatch, FormThreeAndFourBySiteAndPatientType)
     EXPECT_FALSE(w.menuItems().action(QStringLiteral("mnuACRFormatBlank"))->isEnabled()) << "an item of a greyed menu";
 }
 
-// A page whose preparation waits for another workstation's save of its
-// claim says so in the status bar meanwhile; once the wait is over the bar
-// says again what the print is doing by then, not what it did first, and
-// it is empty when the print has ended.
-TEST_P(Dispatch, AWaitInAPagesPreparationGivesBackWhatThePrintIsDoing)
+// A window that tells each time it paints.
+class Painted : public QWidget {
+public:
+    explicit Painted(std::function<void()> onPaint) : onPaint_(std::move(onPaint)) { resize(60, 20); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { onPaint_(); }
+
+private:
+    std::function<void()> onPaint_;
+};
+
+// A print whose preparation waits for another workstation's save of its
+// claim says so in the status bar meanwhile, as every print does; once the
+// wait is over the bar says again what the print is doing by then, not
+// what it did first, and it is empty when the print has ended.
+TEST_P(Dispatch, AWaitInAPrintsPreparationIsToldAndGivesBackWhatThePrintIsDoing)
 {
     hospital();
     MainWindow &w = window();
-    loadAndSelect(w, 3);
-    QStringList said;
-    nav_.whileOpen = [&](const nav::WindowRequest &) {
-        ui::PanelStatusBar *bar = statusBar(w);
-        said << bar->statusText(1);
-        HeldClaim other(fresh(), QStringLiteral("1002"));
-        globals().db().setLockWait(kShortLockWait);
-        try {
-            ClaimUnit unit(globals().db(), QStringLiteral("1002"));
-            ADD_FAILURE() << "no wait";
-        } catch (const db::LockTimeout &) {
-            said << QStringLiteral("refused");
-        }
-        said << bar->statusText(1);
-        other.release();
+    const struct {
+        const char *item;
+        int tab;
+    } prints[] = {
+        {"mnuOldFormat", 3},       {"mnu_SOACompleteVer1", 0}, {"mnuPHICSummaryVer1", 0},
+        {"mnuPHICSummaryVer2", 0}, {"mnuSOAMaternity", 0},
     };
-    trigger(w, "mnuOldFormat");
-    EXPECT_EQ(said, (QStringList{"Generating Report", "refused", "Generating Report"}));
-    EXPECT_EQ(statusBar(w)->statusText(1), QString());
+    for (const auto &print : prints) {
+        SCOPED_TRACE(print.item);
+        loadAndSelect(w, print.tab);
+        QStringList said;
+        nav_.whileOpen = [&](const nav::WindowRequest &) {
+            ui::PanelStatusBar *bar = statusBar(w);
+            said << bar->statusText(1);
+            // A window of its own that paints during the wait: what the bar
+            // says then.
+            Painted painted([&] {
+                if (said.back() != bar->statusText(1))
+                    said << bar->statusText(1);
+            });
+            painted.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&painted));
+            painted.update();
+            HeldClaim other(fresh(), QStringLiteral("1002"));
+            globals().db().setLockWait(kShortLockWait);
+            try {
+                ClaimUnit unit(globals().db(), QStringLiteral("1002"));
+                ADD_FAILURE() << "no wait";
+            } catch (const db::LockTimeout &) {
+                said << QStringLiteral("refused");
+            }
+            said << bar->statusText(1);
+            other.release();
+        };
+        trigger(w, print.item);
+        nav_.take();
+        EXPECT_EQ(said, (QStringList{"Generating Report", "Waiting for the save at another workstation to end...",
+                                     "refused", "Generating Report"}));
+        EXPECT_EQ(statusBar(w)->statusText(1), QString());
+    }
 }
 
 TEST_P(Dispatch, PagesOfThePostedTabAndEmptySelections)

@@ -6,6 +6,7 @@
 #include "tests/support/TestDatabase.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +20,20 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+
+// The window system's queue as the platform fills it as the clerk types or
+// closes a window (Qt's platform interface, exported by Qt's GUI library
+// without an installed header): each event is taken in its turn by the
+// event loop, a key without a window by the window that has the focus then.
+class QWindowSystemInterface {
+public:
+    struct AsynchronousDelivery {};
+    template <typename Delivery>
+    static bool handleKeyEvent(QWindow *window, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                               const QString &text = QString(), bool autorep = false, ushort count = 1);
+    template <typename Delivery>
+    static bool handleCloseEvent(QWindow *window);
+};
 
 // A statement of this workstation that waits for another workstation's unit
 // waits on the screen's thread: the windows go on painting meanwhile, and
@@ -274,6 +289,118 @@ TEST_P(UiWaiting, ActivationAndFocusChangesDuringAWaitAreHeardOnceItIsOver)
     QTest::qWait(50);
     EXPECT_EQ(secondBox->text(), QStringLiteral("b"));
     EXPECT_FALSE(ui::insideWait());
+}
+
+// Keys the clerk types at the keyboard, as the window system queues them:
+// each goes to the window that has the focus when it is taken.
+void typeAtTheKeyboard(const QString &keys)
+{
+    for (const QChar c : keys) {
+        const int key = Qt::Key_A + (c.toLower().unicode() - u'a');
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            nullptr, QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            nullptr, QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    }
+}
+
+// A window of a box, which counts the closes it heard.
+class BoxWindow : public QWidget {
+public:
+    BoxWindow() : box(new QLineEdit(this))
+    {
+        (new QVBoxLayout(this))->addWidget(box);
+        box->setFocus();
+    }
+    QLineEdit *box;
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->accept();
+    }
+};
+
+// Waits its bound for the row the other workstation holds (kRows), while
+// `meanwhile` runs as the wait starts; ends refused.
+void waitRefused(db::Database &other, db::Database &here, const std::function<void()> &meanwhile)
+{
+    const db::LockWaitNotice notice(here, [&](bool now) {
+        if (now)
+            meanwhile();
+    });
+    std::optional<db::Transaction> holder(other);
+    other.lockRows(kRows, {1});
+    try {
+        db::Transaction unit(here);
+        here.lockRows(kRows, {1});
+        ADD_FAILURE() << "no wait was bounded";
+    } catch (const db::LockTimeout &) {
+    }
+    holder->commit();
+}
+
+// The clerk types "abc" into a box of the window he works in while its save
+// waits, moves to another window (the window system activates it) and types
+// "def" there. Each box gets what was typed into it, once the wait is over.
+TEST_P(UiWaiting, KeysTypedDuringAWaitReachTheBoxTheyWereTypedInto)
+{
+    std::unique_ptr<db::Database> here = rowAndConnection();
+    BoxWindow second;
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    BoxWindow first;
+    first.show();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+    ASSERT_EQ(QApplication::focusWidget(), first.box);
+
+    waitRefused(db(), *here, [&] {
+        typeAtTheKeyboard(QStringLiteral("abc"));
+        second.activateWindow();
+        typeAtTheKeyboard(QStringLiteral("def"));
+    });
+    EXPECT_EQ(first.box->text(), QString()) << "nothing typed is heard during the wait";
+    QTest::qWait(50);
+    EXPECT_EQ(first.box->text(), QStringLiteral("abc"));
+    EXPECT_EQ(second.box->text(), QStringLiteral("def"));
+    EXPECT_EQ(QApplication::focusWidget(), second.box);
+}
+
+// During a wait the clerk types into a window and then closes it; the
+// command that waited goes on to open a modal window. The keys and the close
+// wait for that window: the window is not closed under it, and once it has
+// gone the box has the keys and the window closes, once.
+TEST_P(UiWaiting, KeysAndACloseAskedDuringAWaitReachTheirWindowAfterTheWindowTheCommandOpens)
+{
+    std::unique_ptr<db::Database> here = rowAndConnection();
+    BoxWindow first;
+    first.show();
+    first.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+
+    waitRefused(db(), *here, [&] {
+        typeAtTheKeyboard(QStringLiteral("gh"));
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(first.windowHandle());
+    });
+    QDialog opened;
+    QString typedMeanwhile;
+    int closesMeanwhile = -1;
+    ui::later(&opened, [&] {
+        QCoreApplication::processEvents();
+        typedMeanwhile = first.box->text();
+        closesMeanwhile = first.closes;
+        opened.accept();
+    });
+    opened.exec();
+    EXPECT_EQ(typedMeanwhile, QString());
+    EXPECT_EQ(closesMeanwhile, 0) << "not closed under the modal window";
+    QTest::qWait(50);
+    EXPECT_EQ(first.box->text(), QStringLiteral("gh"));
+    EXPECT_EQ(first.closes, 1);
+    EXPECT_FALSE(first.isVisible());
 }
 
 // A prompt asked where the clerk could not answer it or where it would hold

@@ -51,7 +51,11 @@ TEST_P(PrintClaimTurn, ThePrintsWritesWaitInTheClaimsTurn)
                                   QStringLiteral("1001"), QStringLiteral("CRUZ, ANA"), QStringLiteral("E1"));
          }},
         {"the page printed", [&] { printing::checkPrint(db(), page, true); }},
-        {"the statement's footer", [&] { printing::saveSoaFooter(db(), QStringLiteral("1001"), QStringLiteral("Paid")); }},
+        {"the statement's footer",
+         [&] {
+             RecordMark footer = printing::noteSoaFooter(db(), QStringLiteral("1001"));
+             printing::saveSoaFooter(db(), footer, QStringLiteral("1001"), QStringLiteral("Paid"));
+         }},
         // Two prints of the claim at once would each empty the rows and
         // build them again, twice over.
         {"the charges a page reads",

@@ -14,6 +14,7 @@
 #include "printing/ui/frmView.h"
 #include "tests/support/ExportReading.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/SavedElsewhere.h"
 #include "tests/printing/ViewerWindowCases.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
@@ -396,6 +397,40 @@ TEST_P(FrmViewTest, FooterDialogClosedWithoutOkSavesNothing)
     EXPECT_EQ(d.Footer(), QStringLiteral("Saved footer"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toString(),
               QStringLiteral("Saved footer"));
+}
+
+// A footer saved at another workstation after the dialog read the claim's
+// is not written over: the clerk is told, the typed text stays in the box,
+// and the statement prints the footer stored. Reopened, the dialog shows
+// that footer and saves over it.
+TEST_P(FrmViewTest, FooterDialogRefusesToWriteOverAFooterSavedElsewhere)
+{
+    auto &d = ui::instance<frmMedSOAFooter>();
+    d.setIdNum(QStringLiteral("1001"));
+    d.load();
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = 'Paid by B' WHERE IDNum = '1001'"));
+    d.txtFootNotes->setPlainText(QStringLiteral("Typed by A"));
+    test::expectRefusedAsChangedElsewhere(ui_);
+    d.cmdOK->click();
+    ui_.verify();
+    EXPECT_TRUE(d.isLoaded());
+    EXPECT_EQ(d.txtFootNotes->toPlainText(), QStringLiteral("Typed by A"));
+    EXPECT_EQ(d.Footer(), QStringLiteral("Paid by B"));
+    const auto stored = [this] {
+        return db()
+            .scalar(QStringLiteral("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'"))
+            .toString();
+    };
+    EXPECT_EQ(stored(), QStringLiteral("Paid by B"));
+    d.unload();
+
+    auto &again = ui::instance<frmMedSOAFooter>();
+    again.setIdNum(QStringLiteral("1001"));
+    again.load();
+    EXPECT_EQ(again.txtFootNotes->toPlainText(), QStringLiteral("Paid by B"));
+    again.txtFootNotes->setPlainText(QStringLiteral("Typed by A"));
+    again.cmdOK->click();
+    EXPECT_EQ(stored(), QStringLiteral("Typed by A"));
 }
 
 TEST_P(FrmViewTest, FooterOfAClaimWithoutARowIsEmptyNotTheLastClaims)

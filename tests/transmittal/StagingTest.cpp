@@ -202,6 +202,64 @@ TEST_P(StagingTest, StagingClearsTheOldNumberAndLogsInOneTransaction)
     EXPECT_EQ(logs(), 1);
 }
 
+// The check of a sent claim and the clearing of its old number are one: a
+// claim transmitted at another workstation after its checks passed (while
+// the clerk answered whether to start another batch) is not staged and keeps
+// the number it was sent under; a refiling numbered elsewhere meanwhile is
+// refused in words; a staging without checks of its own still checks in
+// the claim's turn. A refusal writes nothing.
+TEST_P(StagingTest, AClaimTransmittedElsewhereAfterItsChecksKeepsItsNumber)
+{
+    addClaim({.idNum = QStringLiteral("1001")});
+    addClaim({.idNum = QStringLiteral("2002")});
+    const auto numbers = [this](const char *idNum) {
+        return text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') || '/' || COALESCE(RefiledNum, '-') "
+                                   "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {QString::fromLatin1(idNum)});
+    };
+
+    RecordMark checked;
+    ASSERT_TRUE(checkClaim(shared(), claim(), choices(), Way::Add, QStringLiteral("1001"), 0, &checked).accepted);
+    transmitted(QStringLiteral("1001"), QDate(2024, 5, 30), QStringLiteral("15"));
+    ui_.expectMessage(QStringLiteral("Patients already transmitted.! 05/30/2024")).withTitle(kMessageTitle);
+    EXPECT_EQ(stageClaim(shared(), claim(), choices(), QStringLiteral("1001"), QStringLiteral("0801"), &checked).result,
+              StageResult::Refused);
+    ui_.verify();
+    EXPECT_EQ(numbers("1001"), QStringLiteral("15/-"));
+
+    // Without the checks' mark the claim is checked as it stands.
+    ui_.expectMessage(QStringLiteral("Patients already transmitted.! 05/30/2024"));
+    EXPECT_EQ(stageClaim(shared(), claim(), choices(), QStringLiteral("1001"), QStringLiteral("0801")).result,
+              StageResult::Refused);
+    ui_.verify();
+    EXPECT_EQ(numbers("1001"), QStringLiteral("15/-"));
+
+    // A refiling: the stale number a Recompute left is cleared, but not one
+    // given at another workstation after the checks.
+    Choices refiled = choices();
+    refiled.refiled = true;
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledNum = '4' WHERE IDNum = '2002'"));
+    ASSERT_TRUE(checkClaim(shared(), claim(), refiled, Way::Add, QStringLiteral("2002"), 0, &checked).accepted);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledNum = '7' WHERE IDNum = '2002'"));
+    try {
+        stageClaim(shared(), claim(), refiled, QStringLiteral("2002"), QStringLiteral("0801"), &checked);
+        ADD_FAILURE() << "staged over the number given elsewhere";
+    } catch (const RecordChanged &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("The transmittal of claim 2002 was changed at another workstation after "
+                                           "the claim was checked; it was not added. Add it again to check it as it "
+                                           "is now."));
+    }
+    EXPECT_EQ(numbers("2002"), QStringLiteral("-/7"));
+    EXPECT_EQ(staged(), 0);
+    EXPECT_EQ(logs(), 0);
+
+    ASSERT_TRUE(checkClaim(shared(), claim(), refiled, Way::Add, QStringLiteral("2002"), 0, &checked).accepted);
+    EXPECT_EQ(stageClaim(shared(), claim(), refiled, QStringLiteral("2002"), QStringLiteral("0801"), &checked).result,
+              StageResult::Staged);
+    EXPECT_EQ(numbers("2002"), QStringLiteral("-/-"));
+    EXPECT_EQ(staged(), 1);
+}
+
 TEST_P(StagingTest, TwoClerksStagingOneClaimAtOnceLeaveOneRow)
 {
     addClaim({.idNum = QStringLiteral("1001")});

@@ -607,7 +607,11 @@ void frmTransmittalReport::cmdAdd_Click()
     ui_support::reported([&] {
         const Choices c = choices();
         ClaimRecord &claim = *globals().gClaim;
-        const CheckOutcome out = checkClaim(database(), claim, c, Way::Add, typed, SearchFromList(typed.trimmed()));
+        RecordMark noted;
+        const CheckOutcome out =
+            checkClaim(database(), claim, c, Way::Add, typed, SearchFromList(typed.trimmed()), &noted);
+        if (out.accepted)
+            checked_[typed.trimmed()] = noted;
         // No to another batch: the claim joins the transmittal listed, below
         // its numbered claims, and the generation gives it the number of
         // the nearest one above it (or the batch window its batch).
@@ -649,7 +653,13 @@ void frmTransmittalReport::stage(const QString &idNum, bool joinsList)
 {
     ui_support::reportedWaiting(lblWait, [&] {
         const Choices c = choices();
-        const Staged staged = stageClaim(database(), *globals().gClaim, c, idNum, employeeCode());
+        // A claim is staged once against what its checks read.
+        RecordMark checked;
+        if (const auto found = checked_.find(idNum.trimmed()); found != checked_.end()) {
+            checked = std::move(found->second);
+            checked_.erase(found);
+        }
+        const Staged staged = stageClaim(database(), *globals().gClaim, c, idNum, employeeCode(), &checked);
         if (staged.result == StageResult::AlreadyAdded)
             clearEntry();
         if (staged.result != StageResult::Staged || joinsList)
@@ -681,7 +691,11 @@ bool frmTransmittalReport::AddForTransmittal(const QString &idNum)
     ui_support::reported([&] {
         const QString n = txtAdmNum->text().trimmed();
         ClaimRecord &claim = *globals().gClaim;
-        const CheckOutcome out = checkClaim(database(), claim, choices(), Way::Pick, txtAdmNum->text(), SearchFromList(n));
+        RecordMark noted;
+        const CheckOutcome out =
+            checkClaim(database(), claim, choices(), Way::Pick, txtAdmNum->text(), SearchFromList(n), &noted);
+        if (out.accepted)
+            checked_[n] = noted;
         blnAddForTransmittal = out.picked;
         if (out.clearEntry)
             txtAdmNum->clear();

@@ -3,6 +3,7 @@
 // transmittal date and member type are staged, listed and generated into a
 // transmittal; and the number entry dialog of the sites that type their
 // transmittal numbers (frmTransmittalNumEntry).
+#include "common/RecordMark.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
@@ -11,6 +12,7 @@
 #include "transmittal/TransmittalTarget.h"
 
 #include <array>
+#include <map>
 
 class QCheckBox;
 class QComboBox;
@@ -162,6 +164,9 @@ private:
     bool mayGenerate(const transmittal::Choices &c, const transmittal::GridClaims &rows, bool refreshWhenEmpty);
     void loadRates(const transmittal::Choices &c);
     bool closingByButton_ = false;
+    // Each claim accepted by its checks, with its transmittal as they read
+    // it, until it is staged: the staging is measured against it.
+    std::map<QString, RecordMark> checked_;
 };
 
 } // namespace cd

@@ -1,0 +1,429 @@
+// A member's number as Claim Form 1 and the entry windows' member tab read
+// it, on both engines: a blank typed or pasted around it still names that
+// member, whose row no save then writes from what another member's window
+// showed; a number typed without its look-up is looked up by Claim Form 1's
+// save, which then shows the member stored and saves nothing; and a member
+// looked up shows his own stored type, which a plain save keeps.
+#include "common/Globals.h"
+#include "entry/Form1Entry.h"
+#include "entry/ui/DirectFiling.h"
+#include "entry/ui/EntryACR.h"
+#include "entry/ui/Form1Entry.h"
+#include "tests/entry/EntryWindowFixture.h"
+#include "tests/entry/Form1Fixture.h"
+#include "tests/support/RowTexts.h"
+#include "tests/support/StoredRows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+using namespace cd;
+using namespace cd::test;
+
+namespace {
+
+const QString kNumber = QStringLiteral("121004318146");
+
+// A stored member of no membership type, whom no window shows as it opens.
+void storeReyes(db::Database &db)
+{
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {kNumber});
+    db.execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                              "MiddleName, BirthDate, MemberSex, HouseStreet, Barangay, ZipCode, Province, EmployerNum) "
+                              "VALUES (?, NULL, 'REYES', 'ANA', 'CRUZ', '1988-11-20 00:00:00', 'F', '9 LUNA', "
+                              "'MAMBALING', '6000', 'CEBU', NULL)"),
+               {kNumber});
+}
+
+QStringList memberRow(db::Database &db, const QString &number)
+{
+    return rowTexts(db, QStringLiteral("SELECT MemberType, LastName, FirstName, MiddleName, BirthDate, MemberSex, "
+                                       "HouseStreet, Barangay, ZipCode, Province, EmployerNum FROM Medicare.tbMedMember "
+                                       "WHERE MemberNumber = ?"),
+                    {number});
+}
+
+// What Claim Form 1's save says where the number typed is REYES's.
+const QString kReyesShown = QStringLiteral(
+    "PhilHealth number 121004318146 belongs to REYES, ANA CRUZ, a member on file. The form now shows that member's "
+    "record as it is stored, in place of what it showed. Check it, make your changes again and click Save; nothing "
+    "was saved.");
+
+void expectReyesShown(ScriptedUi &ui)
+{
+    ui.expectMessage(kReyesShown).withStyle(ui::Buttons::OK | ui::Icon::Exclamation).withTitle(QStringLiteral("MESSAGE"));
+}
+
+// ---------------------------------------------------------------------------
+// Every window that saves a member, the number with a blank around it.
+
+enum class Window { ClaimForm1, AllCaseRates, NewSchedule, OldSchedule, DirectFiling };
+
+const char *windowName(Window w)
+{
+    switch (w) {
+    case Window::ClaimForm1: return "Claim Form 1";
+    case Window::AllCaseRates: return "All Case Rates";
+    case Window::NewSchedule: return "New schedule";
+    case Window::OldSchedule: return "old schedule";
+    case Window::DirectFiling: return "direct filing";
+    }
+    return "";
+}
+
+class MemberNumberWindows : public EntryWindow {
+protected:
+    void SetUp() override
+    {
+        EntryWindow::SetUp();
+        Globals &g = globals();
+        g.isAllowUserVerification = false;
+        g.gUserValidated = true;
+        db().execute(QStringLiteral("INSERT INTO Patient_Data.tbZipCode (ZipCode, Town, Province) VALUES "
+                                    "('6000', 'CEBU CITY', 'CEBU'), ('4030', 'LOS BANOS', 'LAGUNA')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                    "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA')"));
+    }
+
+    // An admission whose member, the patient himself, is shown as the
+    // window opens: of another type, name, birth date, sex, address and
+    // employer than REYES, all of which a save of his boxes would write.
+    void admitted(const QString &key, bool form1)
+    {
+        admission(key);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = '2', MiddleName = 'SANTOS', "
+                                    "BirthDate = '1975-02-03 00:00:00', HouseStreet = '5 MABINI', Barangay = 'LAHUG', "
+                                    "ZipCode = '4030', Province = 'LAGUNA', EmployerNum = 'E-77' "
+                                    "WHERE MemberNumber = '190501234567'"));
+        if (!form1)
+            return;
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, employernum, Form1User, "
+                                    "Form1date) VALUES (?, '190501234567', 'E-77', 'E001', '2024-03-02 10:00:00')"),
+                     {key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                    "VALUES (?, '190501234567', '')"),
+                     {key});
+    }
+
+    QWidget &open(Window w, const QString &key)
+    {
+        switch (w) {
+        case Window::ClaimForm1: {
+            globals().gForm1Key = key;
+            globals().gForm1IdNum = key;
+            openForm1Entry(false);
+            auto &form = ui::instance<frmForm1Entry>();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            form.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            return form;
+        }
+        case Window::AllCaseRates: return shown<frmEntryACR>(key);
+        case Window::NewSchedule: return shown<frmEntry>(key);
+        case Window::OldSchedule: return shown<frmOldEntry>(key);
+        case Window::DirectFiling: break;
+        }
+        return shown<frmDirect>(key);
+    }
+    static QLineEdit *numberBox(Window w, QWidget &window)
+    {
+        return w == Window::ClaimForm1 ? static_cast<frmForm1Entry &>(window).txtMemNumber
+                                       : static_cast<ClaimEntryWindow &>(window).txtMemNumber;
+    }
+    static QLineEdit *lastNameBox(Window w, QWidget &window)
+    {
+        return w == Window::ClaimForm1 ? static_cast<frmForm1Entry &>(window).txtMember[12]
+                                       : static_cast<ClaimEntryWindow &>(window).txtMember[0];
+    }
+    static void clickSave(Window w, QWidget &window)
+    {
+        QTest::mouseClick(child<QPushButton>(&window, w == Window::ClaimForm1 ? QStringLiteral("cmdCheckMDR")
+                                                                                : QStringLiteral("cmdSave")),
+                          Qt::LeftButton);
+    }
+    static bool isOpen(Window w)
+    {
+        switch (w) {
+        case Window::ClaimForm1: return ui::isInstantiated<frmForm1Entry>() && ui::instance<frmForm1Entry>().isVisible();
+        case Window::AllCaseRates: return ui::isInstantiated<frmEntryACR>();
+        case Window::NewSchedule: return ui::isInstantiated<frmEntry>();
+        case Window::OldSchedule: return ui::isInstantiated<frmOldEntry>();
+        case Window::DirectFiling: break;
+        }
+        return ui::isInstantiated<frmDirect>();
+    }
+    // The member number the claim names once saved.
+    QString savedMember(Window w, const QString &key)
+    {
+        return db().scalar(w == Window::ClaimForm1
+                               ? QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = ?")
+                               : QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                           {key})
+            .toString();
+    }
+};
+
+// The clerk puts REYES's number into the box of a window showing another
+// member, a blank before it (pasted) or after it (typed: the box drops
+// it), with Enter or without, and saves. However it came, the number is
+// REYES's: the window shows him as stored and his row stays as stored; the
+// member shown before keeps his; and the claim names REYES by his number,
+// without the blank. Claim Form 1's save of a number not looked up shows him
+// first and saves nothing, and the clerk's next Save goes through.
+TEST_P(MemberNumberWindows, ANumberWithABlankAroundItIsThatMembersInEveryWindow)
+{
+    const struct {
+        const char *what;
+        bool pasted; // else typed key by key
+        const char *text;
+    } numbers[] = {
+        {"a blank before it, pasted", true, " 121004318146"},
+        {"a blank after it, typed", false, "121004318146 "},
+    };
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        for (const auto &number : numbers) {
+            for (const bool withEnter : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(windowName(window)), QLatin1String(number.what),
+                                      withEnter ? QStringLiteral("Enter") : QStringLiteral("no Enter"))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admitted(key, window == Window::ClaimForm1);
+                storeReyes(db());
+                const QStringList reyes = memberRow(db(), kNumber);
+                const QStringList shownBefore = memberRow(db(), QStringLiteral("190501234567"));
+                QWidget &w = open(window, key);
+                QLineEdit *box = numberBox(window, w);
+                ASSERT_EQ(box->text(), QStringLiteral("190501234567"));
+                box->setFocus();
+                box->clear();
+                if (number.pasted)
+                    box->insert(QString::fromLatin1(number.text));
+                else
+                    QTest::keyClicks(box, QString::fromLatin1(number.text));
+                if (withEnter) {
+                    enter(box);
+                    EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("REYES")) << "shown as stored";
+                }
+                if (window == Window::ClaimForm1) {
+                    if (withEnter) {
+                        EXPECT_EQ(static_cast<frmForm1Entry &>(w).cmbType->currentText(), QString())
+                            << "his own type, none";
+                    } else {
+                        // Not looked up: the save shows him and writes nothing.
+                        const StoredRows before = storedRows(db());
+                        expectReyesShown(ui);
+                        clickSave(window, w);
+                        ui.verify();
+                        if (!isOpen(window)) {
+                            ADD_FAILURE() << "saved without showing the member first";
+                            ui::unloadAll();
+                            continue;
+                        }
+                        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                        EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("REYES"));
+                        EXPECT_EQ(static_cast<frmForm1Entry &>(w).cmbType->currentText(), QString());
+                    }
+                }
+                clickSave(window, w);
+                ui.verify();
+                EXPECT_FALSE(isOpen(window)) << "saved";
+                EXPECT_EQ(savedMember(window, key), kNumber);
+                EXPECT_EQ(memberRow(db(), kNumber), reyes) << "the member of the number as stored";
+                EXPECT_EQ(memberRow(db(), QStringLiteral("190501234567")), shownBefore)
+                    << "the member shown before as stored";
+                const QString used =
+                    db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                                {key})
+                        .toString();
+                EXPECT_EQ(used, used.trimmed()) << "the number used stored without a blank";
+                ui::unloadAll();
+            }
+        }
+    }
+}
+
+// In an entry window the clerk pastes REYES's number with a blank before
+// it and leaves the box, which looks him up and shows his number without
+// the blank; he types a first name over REYES's, passes through the number
+// box again and saves. The number shown is the one looked up: leaving the
+// box does not look him up again over the clerk's typing, and the save
+// writes the name typed.
+TEST_P(MemberNumberWindows, AMemberLookedUpWithABlankIsNotLookedUpAgainOverTheClerksTyping)
+{
+    int n = 0;
+    for (const Window window : {Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule, Window::DirectFiling}) {
+        SCOPED_TRACE(windowName(window));
+        const QString key = QString::number(1001 + n++);
+        admitted(key, false);
+        storeReyes(db());
+        auto &w = static_cast<ClaimEntryWindow &>(open(window, key));
+        QLineEdit *firstName = w.txtMember[7];
+        w.txtMemNumber->setFocus();
+        w.txtMemNumber->clear();
+        w.txtMemNumber->insert(QStringLiteral(" 121004318146"));
+        firstName->setFocus();
+        ASSERT_EQ(w.txtMemNumber->text(), kNumber);
+        ASSERT_EQ(firstName->text(), QStringLiteral("ANA"));
+        firstName->setText(QStringLiteral("ANNA"));
+        w.txtMemNumber->setFocus();
+        firstName->setFocus();
+        EXPECT_EQ(firstName->text(), QStringLiteral("ANNA")) << "not looked up again";
+        clickSave(window, w);
+        ui.verify();
+        EXPECT_FALSE(isOpen(window)) << "saved";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT FirstName FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                              {kNumber})
+                      .toString(),
+                  QStringLiteral("ANNA"));
+        ui::unloadAll();
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(MemberNumberWindows);
+
+// ---------------------------------------------------------------------------
+// Claim Form 1's look-ups
+
+class MemberLookUp : public Form1Test {
+protected:
+    // Claim 1001's saved form, its member DIAZ shown as GSIS; REYES stored
+    // as he was, of the type given.
+    entry::Form1Entry shownDiaz(const QVariant &reyesType = QVariant())
+    {
+        for (const char *table : {"tbMedForm1", "tbMedRelationship", "tbMedLogs"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        storeReyes(db());
+        savedForm(QStringLiteral("1001"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = ? WHERE MemberNumber = ?"),
+                     {reyesType, kNumber});
+        entry::Form1Entry f = loaded(QStringLiteral("1001"));
+        EXPECT_EQ(f.cmbType.text, QStringLiteral("GSIS"));
+        EXPECT_EQ(f.txtMember[12], QStringLiteral("DIAZ"));
+        return f;
+    }
+    QString formMember()
+    {
+        return value(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1001'")).toString();
+    }
+};
+
+// The clerk types REYES's number without Enter over DIAZ's form, types a
+// last and first name, and saves. The save looks the number up, shows REYES
+// as stored in place of what the clerk typed, says so, and writes nothing;
+// the clerk, seeing whose record it is, types the names again and saves,
+// and REYES's row takes them, the rest of it as stored.
+TEST_P(MemberLookUp, ASavedMembersNumberTypedWithoutItsLookUpShowsHimAndSavesNothing)
+{
+    for (const char *typed : {"121004318146", " 121004318146 "}) {
+        SCOPED_TRACE(typed);
+        entry::Form1Entry f = shownDiaz();
+        const QStringList diaz = memberRow(db(), QStringLiteral("190501234567"));
+        f.setMemNumber(QString::fromLatin1(typed));
+        f.txtMember[12] = QStringLiteral("VILLAFLORB");
+        f.txtMember[5] = QStringLiteral("IMELDAB");
+        const StoredRows before = storedRows(db());
+        expectReyesShown(ui);
+        f.cmdCheckMDR_Click();
+        ui.verify();
+        EXPECT_FALSE(f.closeRequested);
+        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+        EXPECT_EQ(f.txtMemNumber, kNumber);
+        EXPECT_EQ(f.txtMember[12], QStringLiteral("REYES"));
+        EXPECT_EQ(f.txtMember[5], QStringLiteral("ANA"));
+        EXPECT_EQ(f.txtMember[11], QStringLiteral("9 LUNA"));
+        EXPECT_EQ(f.dtpBday, QDate(1988, 11, 20));
+        EXPECT_EQ(f.optPat, 1) << "female, as stored";
+        EXPECT_EQ(f.cmbType.listIndex, -1) << "no type, as stored";
+        EXPECT_TRUE(f.txtEmplrNumber.isEmpty()) << "no employer, as stored";
+
+        f.txtMember[12] = QStringLiteral("VILLAFLORB");
+        f.txtMember[5] = QStringLiteral("IMELDAB");
+        f.cmdCheckMDR_Click();
+        ui.verify();
+        EXPECT_TRUE(f.closeRequested);
+        EXPECT_EQ(formMember(), kNumber);
+        EXPECT_EQ(memberRow(db(), kNumber).join(u'~'),
+                  QStringLiteral("|VILLAFLORB|IMELDAB|CRUZ|11/20/1988|F|9 LUNA|MAMBALING|6000|CEBU|"));
+        EXPECT_EQ(memberRow(db(), QStringLiteral("190501234567")), diaz) << "the member shown before as stored";
+    }
+}
+
+// DIAZ is shown as GSIS; the clerk looks up REYES, by Enter, from the member
+// list or by the save (no Enter). The type box shows REYES's stored type,
+// none where none is stored or the stored one is no position in the list;
+// a plain save keeps his stored type, and a type the clerk chooses after
+// the look-up is written.
+TEST_P(MemberLookUp, AMemberLookedUpShowsHisOwnStoredTypeAndAPlainSaveKeepsIt)
+{
+    std::optional<QString> picked;
+    globals().gMemberList->Picker = [&picked](const PickRequest &) { return picked; };
+    enum class Way { Enter, List, Save };
+    const struct {
+        const char *what;
+        QVariant stored;
+        int shown;  // the box's position after the look-up, -1 none
+        int chosen; // the clerk's choice after it, -1 left as shown
+        const char *written; // nullptr: NULL
+    } cases[] = {
+        {"none stored", QVariant(), -1, -1, nullptr},
+        {"SSS stored", QStringLiteral("1"), 0, -1, "1"},
+        {"a position outside the list", QStringLiteral("9"), -1, -1, "9"},
+        {"none stored, OWWA chosen", QVariant(), -1, 2, "3"},
+    };
+    for (const Way way : {Way::Enter, Way::List, Way::Save}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1; %2")
+                             .arg(way == Way::Enter  ? QStringLiteral("Enter")
+                                  : way == Way::List ? QStringLiteral("the member list")
+                                                     : QStringLiteral("at the save"),
+                                  QLatin1String(c.what))
+                             .toStdString());
+            entry::Form1Entry f = shownDiaz(c.stored);
+            switch (way) {
+            case Way::Enter:
+                f.setMemNumber(kNumber);
+                f.memberNumberEntered();
+                break;
+            case Way::List:
+                picked = kNumber;
+                f.cmdMemberList_Click();
+                break;
+            case Way::Save:
+                f.setMemNumber(kNumber);
+                expectReyesShown(ui);
+                f.cmdCheckMDR_Click();
+                ui.verify();
+                ASSERT_FALSE(f.closeRequested);
+                break;
+            }
+            ASSERT_EQ(f.txtMember[12], QStringLiteral("REYES"));
+            EXPECT_EQ(f.cmbType.listIndex, c.shown);
+            if (c.chosen >= 0)
+                f.cmbType.choose(c.chosen);
+            f.cmdCheckMDR_Click();
+            ui.verify();
+            EXPECT_TRUE(f.closeRequested);
+            const QVariant type =
+                value(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {kNumber});
+            if (c.written) {
+                EXPECT_EQ(type.toString(), QString::fromLatin1(c.written));
+            } else {
+                EXPECT_TRUE(type.isNull()) << type.toString().toStdString();
+            }
+            EXPECT_EQ(value(QStringLiteral("SELECT MemberType FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                           "'190501234567'"))
+                          .toString(),
+                      QStringLiteral("2"))
+                << "DIAZ keeps his";
+        }
+    }
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(MemberLookUp);
+
+} // namespace
