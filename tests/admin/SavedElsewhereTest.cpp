@@ -3,6 +3,7 @@
 // nothing, the other save kept; a window opened after it saves.
 #include "admin/Signatories.h"
 #include "admin/ui/BuildFilesWindow.h"
+#include "admin/ui/DeleteMemberWindow.h"
 #include "admin/ui/DoctorAccreditationWindow.h"
 #include "admin/ui/HospitalInfoWindow.h"
 #include "admin/ui/SignatoryWindows.h"
@@ -447,6 +448,25 @@ TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
         ui_.verify();
         ui::unloadAll();
     }
+    // A command: Delete Member deletes the entry's whole row, as its list read it.
+    {
+        SCOPED_TRACE("Delete Member");
+        named << QStringLiteral("admin/MemberDeletion.h: mark");
+        db().execute("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) "
+                     "VALUES ('190099999999', 'DELA PAZ', 'ROSA')");
+        globals().isAllowUserVerification = false;
+        scope.expectWithin(QStringLiteral("Delete Member"), [&] {
+            frmDeleteMember::DeleteType = true;
+            auto &w = ui::loaded<frmDeleteMember>();
+            w.txtSearch->setText(QStringLiteral("190099999999"));
+            w.flexMSHList->setRow(1);
+            ui_.expectMessage(QStringLiteral("190099999999"), ui::Answer::Yes);
+            w.cmdDelete_Click();
+        });
+        ui_.verify();
+        ui::unloadAll();
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190099999999'").toInt(), 0);
+    }
     test::expectEverySiteRun({"admin", "coding"}, named);
 }
 
@@ -457,7 +477,14 @@ TEST(WriteScope, NoFolderWithoutATableHoldsARecordMark)
 {
     EXPECT_EQ(test::recordMarkSites({"app", "mainwindow", "computation", "printing", "transmittal", "reports",
                                      "procedures", "demo", "platform", "common"}),
-              QStringList({"common/RecordMark.cpp: again", "common/RecordMark.cpp: mark", "common/RecordMark.h: written"}));
+              QStringList({"common/RecordMark.cpp: again", "common/RecordMark.cpp: mark", "common/RecordMark.h: written",
+                           // Measured by their own tests (tests/printing/FrmViewTest, tests/transmittal/StagingTest).
+                           "printing/SoaFooter.cpp: mark", "printing/ui/frmMedSOAFooter.h: mark_",
+                           "transmittal/Staging.cpp: mark", "transmittal/Staging.cpp: measured",
+                           "transmittal/ui/TransmittalReportWindow.cpp: checked",
+                           "transmittal/ui/TransmittalReportWindow.cpp: noted",
+                           "transmittal/ui/TransmittalReportWindow.cpp: noted (2)",
+                           "transmittal/ui/TransmittalReportWindow.h: checked_"}));
 }
 
 // A click refused leaves its row showing the item as stored, not the marks
