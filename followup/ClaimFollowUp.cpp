@@ -56,12 +56,12 @@ db::Recordset deniedTotals(db::Database &db, const QString &kind)
 RecordMark noteDenial(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
-    RecordMark mark = RecordMark::ofClaim(key);
-    mark.note(db, deniedMarkPart(key));
-    mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isRefunded")}, QStringLiteral("IDNum = ?"),
-                   {key}});
-    mark.note(db, claimPaymentsPart(key));
-    return mark;
+    RecordMark listed = RecordMark::ofClaim(key);
+    listed.note(db, deniedMarkPart(key));
+    listed.note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isRefunded")}, QStringLiteral("IDNum = ?"),
+                     {key}});
+    listed.note(db, claimPaymentsPart(key));
+    return listed;
 }
 
 void denyClaims(db::Database &db, const QString &kind, const QStringList &claims, const QString &period,

@@ -77,9 +77,9 @@ std::vector<QDate> qualityMonths(const QDate &start, const QDate &end)
 
 RecordMark noteQuality(db::Database &db)
 {
-    RecordMark mark = RecordMark::ofRecord();
-    mark.note(db, {QStringLiteral("Medicare.tbmedQO"), {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}});
-    return mark;
+    RecordMark table = RecordMark::ofRecord();
+    table.note(db, {QStringLiteral("Medicare.tbmedQO"), {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}});
+    return table;
 }
 
 void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate> &months)
@@ -99,12 +99,6 @@ void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate
                                            "after this window read it; nothing was generated. Generate again to "
                                            "replace it with the months chosen here."));
     }
-}
-
-void generateQuality(db::Database &db, const std::vector<QDate> &months)
-{
-    RecordMark now = noteQuality(db);
-    generateQuality(db, now, months);
 }
 
 // ---- Payment status lists --------------------------------------------------

@@ -65,8 +65,6 @@ RecordMark noteQuality(db::Database &db);
 // so that the clerk, told, may generate over it. Once generated, `mark`
 // holds the table as written.
 void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate> &months);
-// The same, over the table as it stands now.
-void generateQuality(db::Database &db, const std::vector<QDate> &months);
 
 // ---- Payment status lists --------------------------------------------------
 

@@ -3,6 +3,7 @@
 // nothing, the other save kept; a window opened after it saves.
 #include "admin/Signatories.h"
 #include "admin/ui/BuildFilesWindow.h"
+#include "admin/ui/DeleteMemberWindow.h"
 #include "admin/ui/DoctorAccreditationWindow.h"
 #include "admin/ui/HospitalInfoWindow.h"
 #include "admin/ui/SignatoryWindows.h"
@@ -419,6 +420,24 @@ TEST_P(SavedElsewhere, EverySaveWritesWithinWhatItsWindowNoted)
         });
         ui_.verify();
         ui::unloadAll();
+    }
+    // A command: Delete Member deletes the entry's whole row, as its list read it.
+    {
+        SCOPED_TRACE("Delete Member");
+        db().execute("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) "
+                     "VALUES ('190099999999', 'DELA PAZ', 'ROSA')");
+        globals().isAllowUserVerification = false;
+        scope.expectWithin(QStringLiteral("Delete Member"), [&] {
+            frmDeleteMember::DeleteType = true;
+            auto &w = ui::loaded<frmDeleteMember>();
+            w.txtSearch->setText(QStringLiteral("190099999999"));
+            w.flexMSHList->setRow(1);
+            ui_.expectMessage(QStringLiteral("190099999999"), ui::Answer::Yes);
+            w.cmdDelete_Click();
+        });
+        ui_.verify();
+        ui::unloadAll();
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190099999999'").toInt(), 0);
     }
 }
 

@@ -428,7 +428,8 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveOfEachMonthReplacesTheTable)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Cancelled, CancelledRemarks) "
                                 "VALUES ('3001', 'M-3001', '1', 'WRONG MEMBER NUMBER')"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbmedQO (IDNum) VALUES ('OLD')"));
-    followup::generateQuality(db(), followup::qualityMonths(march(1), QDate(2024, 5, 31)));
+    RecordMark qo = followup::noteQuality(db());
+    followup::generateQuality(db(), qo, followup::qualityMonths(march(1), QDate(2024, 5, 31)));
     EXPECT_EQ(rowsOf(db().query(QStringLiteral("SELECT IDNum, DaysToTransmit, InTime, Returned, Form1Cancelled, Remarks "
                                                 "FROM Medicare.tbmedQO ORDER BY QOMonth, IDNum"))),
               (QStringList{"3001|3|1|0|1|WRONG MEMBER NUMBER", "3002|3|1|1|0|Lacking operative record",
@@ -440,11 +441,12 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveOfEachMonthReplacesTheTable)
             params.front().toDateTime().date() == QDate(2024, 5, 1))
             throw db::DbError(QStringLiteral("The server refused the statement."));
     });
-    EXPECT_THROW(followup::generateQuality(db(), followup::qualityMonths(march(1), QDate(2024, 5, 1))), db::DbError);
+    EXPECT_THROW(followup::generateQuality(db(), qo, followup::qualityMonths(march(1), QDate(2024, 5, 1))),
+                 db::DbError);
     db().setTrace({});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbmedQO")).toInt(), 3);
     // A month alone replaces the table.
-    followup::generateQuality(db(), followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
+    followup::generateQuality(db(), qo, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
     EXPECT_EQ(column(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbmedQO")), 0), QStringList{"3005"});
 }
 
@@ -460,7 +462,8 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedElsewhereIsNotReplacedUn
     };
     RecordMark read = followup::noteQuality(db());
     const std::unique_ptr<db::Database> other = fresh().openAnother();
-    followup::generateQuality(*other, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
+    RecordMark theirs = followup::noteQuality(*other);
+    followup::generateQuality(*other, theirs, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
     try {
         followup::generateQuality(db(), read, followup::qualityMonths(march(1), march(1)));
         ADD_FAILURE() << "replaced the other workstation's quality objective unseen";

@@ -133,7 +133,8 @@ TEST_P(FollowUpTemplates, ClaimListsShowTheirPeriodsClaims)
     for (const QString &text : {QStringLiteral("Claims transmitted ") + start, sent, QStringLiteral("Number of claims:")})
         EXPECT_TRUE(shows(status, text));
 
-    followup::generateQuality(db(), followup::qualityMonths(month.addMonths(-2), month));
+    RecordMark qo = followup::noteQuality(db());
+    followup::generateQuality(db(), qo, followup::qualityMonths(month.addMonths(-2), month));
     const QString quality = printed(nav::Viewer::frmView, {{"WhatReport", 51}});
     for (const QString &text : {QStringLiteral("TRANSMITTAL QUALITY OBJECTIVE REPORT"),
                                 QStringLiteral("Month of ") + month.toString(QStringLiteral("MMMM yyyy")), sent,

@@ -6,6 +6,7 @@
 // odd but legal stored values (a payment without an order, a receipt
 // overdrawn) change nothing.
 #include "followup/ui/Denied.h"
+#include "followup/ui/FollowUpReports.h"
 #include "followup/ui/FollowUpWindows.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <functional>
@@ -242,6 +244,31 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.grdPHICReceived_Click();
              ASSERT_TRUE(w.marked(row));
              w.cmdSave_Click();
+         }},
+        {"Batch Update Claims for Denial",
+         [this] {
+             frmBatchUpdateDeniedClaims &w = ui::loaded<frmBatchUpdateDeniedClaims>();
+             w.optUnderPaid[1]->setChecked(true);
+             w.cmdSearch_Click();
+             if (w.grdClaims->textMatrix(1, 4).trimmed().isEmpty()) {
+                 w.optUnderPaid[0]->setChecked(true);
+                 w.cmbType->setCurrentIndex(0);
+                 w.cmdSearch_Click();
+             }
+             ASSERT_FALSE(w.grdClaims->textMatrix(1, 4).trimmed().isEmpty()) << "an old demo claim to deny";
+             w.grdClaims->setRow(1);
+             w.grdClaims_DblClick();
+             w.cmdBatchUpdate_Click();
+         }},
+        {"Generate Quality Objective",
+         [this] {
+             const db::Recordset sent = db().query(QStringLiteral(
+                 "SELECT TransDate FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL ORDER BY TransDate DESC"));
+             ASSERT_FALSE(sent.isEmpty()) << "a demo claim sent";
+             frmGenerateQO &w = ui::loaded<frmGenerateQO>();
+             w.dtpStartDate->setValue(sent.dateTime(QStringLiteral("TransDate")).addMonths(-1));
+             w.dtpEndDate->setValue(sent.dateTime(QStringLiteral("TransDate")));
+             w.cmdGenerate_Click();
          }},
         {"Petty Cash, Save",
          [this] {
