@@ -169,9 +169,8 @@ TEST_P(WriteScopeTest, EveryWriteOutsideThePartsASaveMeasuredIsNamed)
         // Work rows: the clerk's own, of the claim the save builds.
         {"the clerk's work rows of the claim", [&] { return std::vector{claim("C-1")}; },
          {"DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = 'C-1' AND UserID = 'E0001'"}, {}},
-        {"another clerk's work rows", [&] { return std::vector{claim("C-1")}; },
-         {"DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = 'C-1'"},
-         {"deleted from medicare.medic_dumpcharges the row"}},
+        {"the claim's work rows built for another user", [&] { return std::vector{claim("C-1")}; },
+         {"DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = 'C-1'"}, {}},
         {"the work rows of a claim not saved", [&] { return std::vector{claim("C-2")}; },
          {"UPDATE Medicare.Medic_DumpCharges SET PHICAmount2 = 0 WHERE UserID = 'E0001'"},
          {"wrote medicare.medic_dumpcharges.phicamount2"}},

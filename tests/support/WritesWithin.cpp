@@ -1,6 +1,5 @@
 #include "tests/support/WritesWithin.h"
 
-#include "common/Globals.h"
 #include "tests/support/WriteWatch.h"
 #include "platform/db/ConnectionSettings.h"
 #include "tests/support/StoredRows.h"
@@ -238,8 +237,8 @@ const std::vector<Unmeasured> &unmeasuredWrites()
                      QStringLiteral("the build files' log: every click adds its own row"), Scope::Inserts, {}});
         l.push_back({QStringLiteral("medicare.tbmedlogs_buildfiledoctors"), {}, {},
                      QStringLiteral("the doctors' accreditation log: every save adds its own row"), Scope::Inserts, {}});
-        const QString work = QStringLiteral("a clerk's work rows for the claim the save builds, built afresh for each "
-                                            "reading, nobody's record");
+        const QString work = QStringLiteral("work rows of the claim the save builds, built afresh for each reading, "
+                                            "nobody's record");
         for (const char *table : {"medic_chargesbycategory", "medic_chargesstatement", "medic_dumpactual",
                                   "medic_dumpactualdoctor", "medic_dumpcharges", "medic_dumpdoctors", "medic_dumptable"})
             l.push_back({QStringLiteral("medicare.") + QLatin1String(table), {}, {}, work, Scope::OwnWork, {}});
@@ -435,7 +434,6 @@ void WriteScope::expectWithin(const QString &window, const std::function<void()>
 
 void WriteScope::compare(const QSet<QString> *only, std::vector<Check> &checks)
 {
-    const QString user = globals().gUser ? globals().gUser->employeecode.trimmed() : QString();
     // What each part picks now, besides what it picked as its save checked it.
     for (Check &check : checks) {
         const auto found = tables_.find(check.table);
@@ -484,9 +482,9 @@ void WriteScope::compare(const QSet<QString> *only, std::vector<Check> &checks)
                 if (u->scope == Unmeasured::Scope::MeasuredRows && pickedBy(keyOf(t, row)).empty())
                     continue;
                 if (u->scope == Unmeasured::Scope::OwnWork) {
+                    // Built for the clerk or for the user whose computation
+                    // the save shows: the claim names them.
                     const StoredRow named = storedRow(t, row);
-                    if (named.contains(QStringLiteral("userid")) && named.value(QStringLiteral("userid")).trimmed() != user)
-                        continue;
                     if (const QString claim = named.value(QStringLiteral("idnum")).trimmed(); !claims_.contains(claim)) {
                         later = claim;
                         continue;

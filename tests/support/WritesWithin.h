@@ -59,7 +59,7 @@ struct Unmeasured {
         Any,          // wherever it is
         Inserts,      // rows added, never an earlier row changed or deleted
         MeasuredRows, // rows a part of the same unit picks, whatever its columns
-        OwnWork,      // work rows of the current user and of a claim the unit measured
+        OwnWork,      // work rows of a claim the run measured
     };
     QString table;
     QStringList columns;
@@ -70,7 +70,7 @@ struct Unmeasured {
 };
 
 // The writes every guarded window may make unmeasured: the activity logs'
-// new rows, a clerk's own work rows, a save's record of itself on the
+// new rows, work rows of the claim saved, a save's record of itself on the
 // claim it saved.
 const std::vector<Unmeasured> &unmeasuredWrites();
 
