@@ -304,7 +304,6 @@ const PendingWrite kPending[] = {
     {"medicare.tbmeddoctors", "delete", ""},
     {"medicare.tbmeddoctors", "update",
      "actualpf datepaid docorder doctype medicarepf net ornumber payment taxablepf taxrate vat wtax"},
-    {"medicare.tbmedemployer", "delete", ""},
     {"medicare.tbmedform1", "delete", ""},
     {"medicare.tbmedform1", "update",
      "cancelled cancelledby cancelleddate cancelledremarks membernumber uncancelledby uncancelleddate"},
@@ -324,7 +323,7 @@ const PendingWrite kPending[] = {
     {"medicare.tbmedpackage", "update", "isallowslashing iszbenefit meddrugs medor medothers medroomboard"},
     {"medicare.tbmedpatient", "delete", ""},
     {"medicare.tbmedpatient", "update",
-     "'localtime') admdate admittingdiagnosis age aprauthrep aprdatesigned aprreasoncode aprreasondesc"
+     "admdate admittingdiagnosis age aprauthrep aprdatesigned aprreasoncode aprreasondesc"
      " aprrelcode aprreldesc aprsignedby aprthumbmarkedby barangay batchtype caseratetype casetype"
      " condition dateappealmain dateapproved datedenied datedeniedmain dcrdate debitmemo deniedby"
      " deniedremarks doctorrefunded encoderid firsticdrvs firstname footerremarks form2printed"
