@@ -16,6 +16,7 @@
 #include "entry/EntryOpening.h"
 #include "entry/PackageAndMemberLoaders.h"
 #include "entry/SpecialTab.h"
+#include "platform/components/ClaimFormCharges.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
@@ -459,12 +460,7 @@ std::vector<RecordPart> computedClaimParts(const QString &key)
             {kHeader, {QLatin1String(kCodeColumn[0])}, byKey, {k}},
             {kHeader, {QLatin1String(kCodeColumn[1])}, byKey, {k}},
             {QStringLiteral("Medicare.tbMedClaim"),
-             {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
-              QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
-              QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
-              QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
-              QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
-              QStringLiteral("isForm2Charges")},
+             claimFormChargeColumns(),
              byKey,
              {k}}};
 }

@@ -1,4 +1,5 @@
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/ClaimFormCharges.h"
 
 #include "platform/components/DoctorRoles.h"
 #include "platform/db/Database.h"
@@ -568,12 +569,7 @@ void ClaimRecord::SaveClaim()
     const SummaryObject &s = Charges.Summary;
     if (s.Held) {
         db::upsert(d, QStringLiteral("Medicare.tbMedClaim"), {QStringLiteral("IDNum")}, {key},
-                   {QStringLiteral("ActualRoomBoard"), QStringLiteral("ActualDrug"), QStringLiteral("ActualOthers"),
-                    QStringLiteral("ActualOR"), QStringLiteral("ActualOutside"), QStringLiteral("MedRoomBoard"),
-                    QStringLiteral("MedDrug"), QStringLiteral("MedOthers"), QStringLiteral("MedOR"),
-                    QStringLiteral("MedOutside"), QStringLiteral("PatientRoomBoard"), QStringLiteral("PatientDrug"),
-                    QStringLiteral("PatientOthers"), QStringLiteral("PatientOR"), QStringLiteral("PatientOutside"),
-                    QStringLiteral("isForm2Charges")},
+                   claimFormChargeColumns(),
                    {QVariant::fromValue(s.RoomActual), QVariant::fromValue(s.DrugsActual),
                     QVariant::fromValue(s.XrayLabActual), QVariant::fromValue(s.ORFeeActual),
                     QVariant::fromValue(s.OutsideActual), QVariant::fromValue(s.RoomHospital),
