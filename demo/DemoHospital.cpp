@@ -23,6 +23,11 @@ DemoSummary generate(db::Database &db, const DemoOptions &options)
     db::Transaction t(db);
     if (!isEmpty(db))
         throw db::DbError(QStringLiteral("The database already holds a hospital; the demo hospital was not written"));
+    // The database held no hospital as this unit began: the rows the demo
+    // then updates are the ones it has just written.
+    for (const char *table : {"Medicare.tbMedConfinementInfo", "Medicare.tbMedForm1", "Medicare.tbMedHospital",
+                              "Medicare.tbMedPatient", "Patient_Data.tbHospitalInfo", "Patient_Data.tbPatient"})
+        db.noteMeasured({QLatin1String(table), {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}});
     summary.rows = writeReference(db, hospital);
     summary.rows += writeRecords(db, hospital, options.seed);
     summary.rows += writeFollowUp(db, hospital);

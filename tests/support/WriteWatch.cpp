@@ -557,8 +557,10 @@ private:
             report(QStringLiteral("the write watch cannot tell which rows \"%1\" writes").arg(statement.simplified()));
             return;
         }
-        // A test of the watch sees it as it is to be, with no writer pending.
-        if (!tablesOf(db).contains(w.table) || (findingTakers().empty() && pending(w)))
+        // A test of the watch, and a survey, see it as it is to be, with no
+        // writer pending.
+        static const bool survey = !qEnvironmentVariableIsEmpty("CLAIMSDESK_WRITE_WATCH_LOG");
+        if (!tablesOf(db).contains(w.table) || (findingTakers().empty() && !survey && pending(w)))
             return;
         std::vector<const db::MeasuredRows *> ofTable;
         for (const db::MeasuredRows &m : db.measured())
