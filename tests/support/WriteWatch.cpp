@@ -415,6 +415,11 @@ QString windowsShown()
     for (const QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
             names << nameOf(w);
+    // A test may drive a window it never shows: name the windows made.
+    if (names.isEmpty())
+        for (const QWidget *w : QApplication::topLevelWidgets())
+            if (!w->windowTitle().isEmpty())
+                names << nameOf(w) + QStringLiteral(" (not shown)");
     names.removeDuplicates();
     return names.isEmpty() ? QStringLiteral("no window") : names.join(QStringLiteral(", "));
 }
