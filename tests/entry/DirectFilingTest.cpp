@@ -14,6 +14,7 @@
 #include "entry/PackageAndMemberLoaders.h"
 #include "platform/components/PatientComponent.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 #include "tests/entry/WriteStops.h"
 
 #include <gtest/gtest.h>
@@ -120,17 +121,21 @@ protected:
             *saved = found;
         return f;
     }
-    // Saved from a window opened on the claim as it is stored.
+    // Saved from a window opened on the claim as it is stored, with the mark
+    // that window notes (none of its own for a new filing, whose save
+    // draws its key and notes it).
     QString save(EntryForm &f, DirectSave what = DirectSave::Save, const QString &key = QStringLiteral("NEW"))
     {
+        const SaveContext x = windows.opened(SaveContext{db(), direct, claim, doctor, key, site, QStringLiteral("E001"),
+                                                         QString(), false, editDays, {},
+                                                         claimFormSaves(db(), f.claim.txtPatInfo[0]).saves},
+                                             key, &f.claim);
         db::Transaction unit(db());
-        const QString written = SaveDirectFiling(SaveContext{db(), direct, claim, doctor, key, site,
-                                                             QStringLiteral("E001"), QString(), false, editDays, {},
-                                                             claimFormSaves(db(), f.claim.txtPatInfo[0]).saves},
-                                                 f, what);
+        const QString written = SaveDirectFiling(x, f, what);
         unit.commit();
         return written;
     }
+    test::OpenedWindows windows;
     // A filled new claim, as a clerk types it into a window opened with "NEW".
     EntryForm typed()
     {
