@@ -126,10 +126,12 @@ protected:
     // draws its key and notes it).
     QString save(EntryForm &f, DirectSave what = DirectSave::Save, const QString &key = QStringLiteral("NEW"))
     {
+        // The window is on the claim its key box shows, once a save drew it.
+        const QString shown = f.claim.txtPatInfo[0].trimmed();
         const SaveContext x = windows.opened(SaveContext{db(), direct, claim, doctor, key, site, QStringLiteral("E001"),
                                                          QString(), false, editDays, {},
                                                          claimFormSaves(db(), f.claim.txtPatInfo[0]).saves},
-                                             key, &f.claim);
+                                             shown.isEmpty() ? key : shown, &f.claim);
         db::Transaction unit(db());
         const QString written = SaveDirectFiling(x, f, what);
         unit.commit();
@@ -742,7 +744,9 @@ TEST_P(DirectFiling, TheTBDotsFlagLoadsAndTheTabGoesOff)
     DirectFilingFields chosen;
     tbDotsChosen(chosen, true);
     EXPECT_TRUE(chosen.optTBDotsYes && !chosen.optTBDotsNo && !chosen.tbDotsTabEnabled);
-    storeTBDotsFlag(db(), QStringLiteral("9D"), chosen);
+    // As the filing's save stores it, measured first.
+    test::asTheWindowSaves(SaveContext{db(), direct, claim, doctor, QStringLiteral("9D")},
+                           [&] { storeTBDotsFlag(db(), QStringLiteral("9D"), chosen); });
     EXPECT_EQ(headerValue(QStringLiteral("9D"), "isTBDotsPatient").toInt(), 1);
 }
 
