@@ -46,7 +46,6 @@ private:
 // in a unit of work that first measures what the window notes as it opens on
 // the claim of `x` (entry::openingMark), as the window's save measures it
 // before its savers write: they are reached only through that save.
-// `shown`: the boxes, whose member and employer the window's look-up noted.
 inline void asTheWindowSaves(const entry::SaveContext &x, const std::function<void()> &write)
 {
     const RecordMark mark = entry::openingMark(x, x.idNum);
@@ -59,7 +58,8 @@ inline void asTheWindowSaves(const entry::SaveContext &x, const std::function<vo
 // The same for the claim record's save (the transfer of the boxes and
 // ClaimRecord::SaveClaim, which the window reaches through saveClaimRecord):
 // besides what the window notes, what that save writes of its own as it
-// finds it (entry::savesOwnParts).
+// finds it (entry::savesOwnParts). `shown`: the boxes, whose member and
+// employer the window's look-up noted.
 inline void asTheClaimRecordSaves(const entry::SaveContext &x, const std::function<void()> &write,
                                   const entry::ClaimFields *shown = nullptr)
 {
