@@ -401,6 +401,10 @@ private:
     // Writes of the claim outside the save, in one unit in the claim's turn,
     // a wait for another workstation said in the window.
     void inClaimTurn(const QString &key, const std::function<void()> &writes);
+    // Clears the claim's review (its work rows, but the pharmacy's with
+    // `keepPharmacy`, and with `alsoCompensable` the compensable items), in
+    // the claim's turn; `key` the claim's key as written.
+    void clearReview(const QString &key, bool alsoCompensable, bool keepPharmacy = false);
     void loadCaseRateList(int k);
     void loadSavedCaseRate(int k, const QString &packageId);
     // The New schedule's package share over the charge rows.
