@@ -595,6 +595,9 @@ void CaseRateComputation::Form_Load()
                  {QStringLiteral("saves so far"), [this] {
                       knownSaves_ = computationSaves(db_, IdNum);
                       knownCaseRates_ = storedCaseRates(db_, IdNum);
+                      knownMemberType_ = RecordMark::ofClaim(IdNum);
+                      knownMemberType_.note(db_, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("MemberType")},
+                                                  QStringLiteral("IDNum = ?"), {IdNum.trimmed()}});
                   }});
     for (const LoadStep &s : steps) {
         try {

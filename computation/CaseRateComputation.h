@@ -24,6 +24,7 @@
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "common/ClaimCaseRates.h"
+#include "common/RecordMark.h"
 #include "common/ReviewTarget.h"
 #include "common/SaveTurns.h"
 #include "computation/ComputationServices.h"
@@ -489,6 +490,9 @@ private:
     // The claim's case rates as stored when the window opened, moved on by
     // each save of its own: ones the entry window stored since refuse it.
     StoredCaseRates knownCaseRates_;
+    // The claim form's membership type as the window read it, which its
+    // save stores again (the entry windows save it too).
+    RecordMark knownMemberType_;
     // The case rate each row held as stored and its code: when the window
     // opened, moved on by each save of its own. Chosen again from the row's
     // list after another, it takes that code back.
