@@ -119,6 +119,7 @@ Call unnumberedClaims(const BatchList &b)
 void excludeClaim(db::Database &db, const QString &idNum, bool refiled)
 {
     ClaimUnit exclusion(db, idNum);
+    measureRemoval(db, idNum, refiled, false);
     db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), refiled ? 1 : 0});
     exclusion.commit();
 }
@@ -129,6 +130,7 @@ Allocation allocate(db::Database &db, const QString &batchNumber, const std::vec
     const QString number = numberColumn(refiled);
     db::Transaction allocation(db);
     takeClaimTurns(db, claims);
+    measureSending(db, claims);
     for (const QString &id : claims) {
         const int written = db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? "
                                                       "AND TRIM(COALESCE(%1, '')) = ''")

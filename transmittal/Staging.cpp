@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
+#include "transmittal/Generation.h"
 #include "transmittal/Lists.h"
 
 #include <QStringList>
@@ -293,6 +294,7 @@ void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QS
 {
     const int flag = refiled ? 1 : 0;
     ClaimUnit removal(db, idNum);
+    measureRemoval(db, idNum, refiled, true);
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), flag});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {idNum.trimmed(), employeeCode.trimmed(), flag});
     removal.commit();

@@ -256,8 +256,12 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
     };
     const QStringList othersSent = othersState();
 
-    // The supervisor's Recompute takes the claim out of its batch.
-    db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    // The supervisor's Recompute takes the claim out of its batch (the
+    // scene, before the generation under test).
+    {
+        const test::FixtureWrites scene;
+        db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    }
     ASSERT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient "
                                   "WHERE IDNum = '1003'")),
               QStringLiteral("-"));
