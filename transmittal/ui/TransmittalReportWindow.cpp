@@ -504,6 +504,10 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     ui::RedrawPaused paused(*flexMSHEntry);
     clearGridBySite();
     const db::Recordset rs = serverList(c, pbefLoader).run(database());
+    listedNumbers_.clear();
+    for (const db::Row &row : rs.rows())
+        if (row.size() > 3)
+            listedNumbers_[db::Recordset::toText(row[0]).trimmed()] = db::Recordset::toText(row[3]).trimmed();
     if (rs.isEmpty()) {
         clearGridBySite();
         flexMSHEntry->setTextMatrix(1, 0, QStringLiteral("1"));
@@ -790,8 +794,13 @@ void frmTransmittalReport::cmdDelete_Click()
     const QString id = flexMSHEntry->textMatrix(row, 1).trimmed();
     if (id.isEmpty())
         return;
-    if (!ui_support::reportedWaiting(lblWait,
-                                     [&] { deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode()); }))
+    // The number the list showed on the claim (none for a claim staged
+    // since, whose staging cleared it).
+    const auto listed = listedNumbers_.find(id);
+    const QString shown = listed == listedNumbers_.end() ? QString() : listed->second;
+    if (!ui_support::reportedWaiting(lblWait, [&] {
+            deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode(), shown);
+        }))
         return;
     flexMSHEntry->removeItem(row);
     ui_support::numberRows(*flexMSHEntry);
