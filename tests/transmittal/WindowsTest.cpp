@@ -473,6 +473,32 @@ TEST_P(WindowsTest, DeleteAndClearAskASupervisorAndARefusalDoesNothing)
     EXPECT_EQ(w.strBatchStatus, QStringLiteral("NEW"));
 }
 
+// Delete is measured against the claim as the list showed it: a claim that
+// another workstation numbered since stays staged and numbered, and the
+// clerk is told.
+TEST_P(WindowsTest, DeleteRefusesAClaimNumberedElsewhereSinceTheListShowedIt)
+{
+    addReady(QStringLiteral("1001"));
+    globals().settings.IsAllowDeleteTransmittal = true;
+    globals().isAllowUserVerification = false;
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1001"));
+    ASSERT_EQ(staged(), 1);
+    fresh().openAnother()->execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = '2091' WHERE IDNum = '1001'"));
+    w.flexMSHEntry->setRow(1);
+    ui_.expectMessage(QStringLiteral("Are you sure to delete?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("The transmittal of claim 1001 was changed at another workstation after the list "
+                                     "showed it; it was not deleted."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    w.cmdDelete_Click();
+    ui_.verify();
+    EXPECT_EQ(staged(), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("2091"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001")) << "the row stays";
+}
+
 TEST_P(WindowsTest, ClosingAsksAndTheExitIsLoggedOnlyOnceConfirmed)
 {
     auto &w = report();
