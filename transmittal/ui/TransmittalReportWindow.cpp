@@ -492,6 +492,7 @@ void frmTransmittalReport::ClearGridNew()
 
 void frmTransmittalReport::clearGridBySite()
 {
+    listedNumbers_.clear();
     if (globals().gSiteCode == QLatin1String(site::WEXO))
         ClearGridNew();
     else
@@ -504,7 +505,6 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     ui::RedrawPaused paused(*flexMSHEntry);
     clearGridBySite();
     const db::Recordset rs = serverList(c, pbefLoader).run(database());
-    listedNumbers_.clear();
     for (const db::Row &row : rs.rows())
         if (row.size() > 3)
             listedNumbers_[db::Recordset::toText(row[0]).trimmed()] = db::Recordset::toText(row[3]).trimmed();
@@ -664,6 +664,9 @@ void frmTransmittalReport::stage(const QString &idNum, bool joinsList)
             checked_.erase(found);
         }
         const Staged staged = stageClaim(database(), *globals().gClaim, c, idNum, employeeCode(), &checked);
+        // Staged, it carries no number of the kind.
+        if (staged.result == StageResult::Staged)
+            listedNumbers_.erase(idNum.trimmed());
         if (staged.result == StageResult::AlreadyAdded)
             clearEntry();
         if (staged.result != StageResult::Staged || joinsList)
