@@ -8,6 +8,8 @@
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
 
+#include <algorithm>
+
 namespace cd::transmittal {
 
 std::vector<QString> participating(const GridClaims &rows)
@@ -232,9 +234,19 @@ void measureSending(db::Database &db, const std::vector<QString> &claims)
         QStringLiteral("TransmittalNum"), QStringLiteral("RefiledDate"), QStringLiteral("TagRefiled"),
         QStringLiteral("RefiledBatch"), QStringLiteral("RefiledNum"),    QStringLiteral("BatchType"),
         QStringLiteral("transuserid"), QStringLiteral("IndexNumber"),    QStringLiteral("CaseRateType")};
+    // A few hundred claims a part, each read once to note and once to hold.
+    constexpr size_t kChunk = 200;
     RecordMark mark = RecordMark::ofRecord();
-    for (const QString &id : claims)
-        mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), columns, QStringLiteral("IDNum = ?"), {id.trimmed()}});
+    for (size_t from = 0; from < claims.size(); from += kChunk) {
+        QStringList marks;
+        db::Params keys;
+        for (size_t i = from; i < std::min(claims.size(), from + kChunk); ++i) {
+            marks << QStringLiteral("?");
+            keys.push_back(claims[i].trimmed());
+        }
+        mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), columns,
+                       QStringLiteral("IDNum IN (%1)").arg(marks.join(QStringLiteral(", "))), keys});
+    }
     // Read in the turns the unit holds: nobody can have changed them since.
     mark.ensureUnchanged(db);
 }
