@@ -276,6 +276,14 @@ void measureRemoval(db::Database &db, const QString &idNum, bool refiled, bool l
     mark.ensureUnchanged(db);
 }
 
+bool carriesShownNumber(db::Database &db, const QString &idNum, bool refiled, const QString &shownNumber)
+{
+    const QString stored = db::Recordset::toText(
+        db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(numberColumn(refiled)),
+                  {idNum.trimmed()}));
+    return stored.trimmed() == shownNumber.trimmed();
+}
+
 std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled)
 {
     takeClaimTurns(db, claims);

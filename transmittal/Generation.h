@@ -160,6 +160,9 @@ void measureQualityObjective(db::Database &db, const std::vector<QString> &claim
 // staging row, its sending's columns, its records of that kind and, with
 // `logs`, its transmittal log rows, read in its turn, which the unit holds.
 void measureRemoval(db::Database &db, const QString &idNum, bool refiled, bool logs);
+// Whether the claim carries the number of the kind that a list showed on
+// it (empty for none), read in its turn: a removal is measured against it.
+bool carriesShownNumber(db::Database &db, const QString &idNum, bool refiled, const QString &shownNumber);
 
 // Puts each claim on the user's letter of the date: a claim sent already
 // (`sent`, read by `sentInTurns` before the letter was prepared) as it was

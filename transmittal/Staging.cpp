@@ -296,16 +296,11 @@ void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QS
     const int flag = refiled ? 1 : 0;
     ClaimUnit removal(db, idNum);
     measureRemoval(db, idNum, refiled, true);
-    if (shownNumber) {
-        const QString stored = db::Recordset::toText(
-            db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(numberColumn(refiled)),
-                      {idNum.trimmed()}));
-        if (stored.trimmed() != shownNumber->trimmed())
-            throw RecordChanged(QStringLiteral("The transmittal of claim %1 was changed at another workstation after "
-                                               "the list showed it; it was not deleted. Reload the list to see it as "
-                                               "it is now.")
-                                    .arg(idNum.trimmed()));
-    }
+    if (shownNumber && !carriesShownNumber(db, idNum, refiled, *shownNumber))
+        throw RecordChanged(QStringLiteral("The transmittal of claim %1 was changed at another workstation after the "
+                                           "list showed it; it was not deleted. Reload the list to see it as it is "
+                                           "now.")
+                                .arg(idNum.trimmed()));
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), flag});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {idNum.trimmed(), employeeCode.trimmed(), flag});
     removal.commit();

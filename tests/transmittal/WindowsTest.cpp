@@ -499,6 +499,36 @@ TEST_P(WindowsTest, DeleteRefusesAClaimNumberedElsewhereSinceTheListShowedIt)
     EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001")) << "the row stays";
 }
 
+// The batch window's exclusion is measured against the batch its list
+// showed: a claim renumbered at another workstation since keeps its number
+// and its record, and the clerk is told.
+TEST_P(WindowsTest, TheBatchWindowRefusesToExcludeAClaimRenumberedElsewhere)
+{
+    for (const char *id : {"1001", "1002"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("12"));
+    globals().settings.IsAllowDeleteTransmittal = true;
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    ASSERT_EQ(b.markedBatch(), QStringLiteral("12"));
+    ASSERT_EQ(b.grdTransmittalList->textMatrix(2, 1), QStringLiteral("1002"));
+    fresh().openAnother()->execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = '15' WHERE IDNum = '1002'"));
+    b.grdTransmittalList->setRow(2);
+    ui_.expectMessage(QStringLiteral("Are you sure you want to exclude this patient?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("The transmittal of claim 1002 was changed at another workstation after the "
+                                     "batch's list showed it; it was not excluded."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    b.grdTransmittalList_Click();
+    ui_.verify();
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1002'")),
+              QStringLiteral("15"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1002'")), 1);
+}
+
 TEST_P(WindowsTest, ClosingAsksAndTheExitIsLoggedOnlyOnceConfirmed)
 {
     auto &w = report();
