@@ -39,6 +39,12 @@ QString toggleTag(db::Database &db, const QString &idNum, const QString &markedC
 {
     const bool tag = !isMarked(markedCell);
     ClaimUnit t(db, idNum);
+    // The clerk's tag as the cell asks, over the mark as it stands in the
+    // claim's turn.
+    RecordMark::ofClaim(idNum)
+        .note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("ForPurging"), QStringLiteral("UpdateUserID")},
+                   QStringLiteral("IDNum = ?"), {idNum}})
+        .ensureUnchanged(db);
     if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = ?, UpdateUserID = ? WHERE IDNum = ?"),
                    {tag ? QStringLiteral("1") : QStringLiteral("0"), employeeCode, idNum}) == 0)
         throw db::DbError(QStringLiteral("There is no claim %1").arg(idNum));
@@ -72,18 +78,25 @@ QString askPurgeAll(int stillMarkedCount)
         .arg(stillMarkedCount);
 }
 
-bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCode)
+ClaimRowsMark asked(db::Database &db, const QStringList &idNums)
+{
+    return ClaimRowsMark::note(db, idNums);
+}
+
+bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCode, const ClaimRowsMark &asked)
 {
     ClaimUnit t(db, idNum);
+    asked.ensureUnchanged(db);
     const bool purged = modTemp::gAdditional().PurgeData(db, idNum, employeeCode);
     t.commit();
     return purged;
 }
 
-int purgeAll(db::Database &db, const QStringList &idNums, const QString &employeeCode)
+int purgeAll(db::Database &db, const QStringList &idNums, const QString &employeeCode, const ClaimRowsMark &asked)
 {
     // Every claim's turn first, by key, before any is purged.
     ClaimUnit t(db, idNums);
+    asked.ensureUnchanged(db);
     int purged = 0;
     for (const QString &key : idNums)
         if (!key.isEmpty() && modTemp::gAdditional().PurgeData(db, key, employeeCode))

@@ -6,6 +6,7 @@
 // where it runs, asks what it will remove with what the database holds now,
 // and runs in one transaction: a purge of the whole list purges every claim
 // still marked, or none.
+#include "common/ClaimRows.h"
 #include "platform/db/Database.h"
 
 #include <QDate>
@@ -55,11 +56,18 @@ QStringList stillMarked(db::Database &db, const QStringList &idNums);
 QString askPurgeOne(const QString &idNum, const QString &name);
 QString askPurgeAll(int stillMarkedCount);
 
+// What the question asks about: the claims' rows as they stand as it is
+// asked (ClaimRowsMark), so that a purge refuses a claim another
+// workstation changed while it was open.
+ClaimRowsMark asked(db::Database &db, const QStringList &idNums);
+
 // Purges one claim in one transaction; false when the claim is no longer
-// marked (it stays).
-bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCode);
+// marked (it stays). Throws RecordChanged, nothing purged, where the claim
+// changed since `asked` noted it.
+bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCode, const ClaimRowsMark &asked);
 // Purges every claim of the list still marked, in one transaction; the
-// number purged.
-int purgeAll(db::Database &db, const QStringList &idNums, const QString &employeeCode);
+// number purged. Throws RecordChanged, nothing purged, where any of them
+// changed since `asked` noted them.
+int purgeAll(db::Database &db, const QStringList &idNums, const QString &employeeCode, const ClaimRowsMark &asked);
 
 } // namespace cd::purging

@@ -163,8 +163,9 @@ std::vector<CatalogueEntry> menuCatalogue()
 
 RecordPart rightsPart(const QString &employeeCode)
 {
+    // Whole rows: a save replaces each right's row, deleting it first.
     return {QStringLiteral("Medicare.tbMedUserSetting"),
-            {QStringLiteral("MenuID"), QStringLiteral("Status")},
+            {QStringLiteral("EmployeeID"), QStringLiteral("MenuID"), QStringLiteral("Status")},
             QStringLiteral("EmployeeID = ?"),
             {employeeCode.trimmed()}};
 }

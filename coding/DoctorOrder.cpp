@@ -15,10 +15,22 @@ QString doctorCategory(const QString &order)
     return {};
 }
 
-int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows)
+RecordMark doctorOrderMark(db::Database &db, const QString &idNum)
+{
+    RecordMark mark = RecordMark::ofClaim(idNum);
+    mark.note(db, {QStringLiteral("Medicare.tbMedDoctors"),
+                   {QStringLiteral("DocCode"), QStringLiteral("DocType"), QStringLiteral("DocOrder")},
+                   QStringLiteral("IDNum = ?"),
+                   {idNum.trimmed()}});
+    return mark;
+}
+
+int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
+                      RecordMark &mark)
 {
     int sent = 0;
     ClaimUnit t(db, idNum);
+    mark.ensureUnchanged(db);
     for (const DoctorOrderRow &row : rows) {
         const QString category = doctorCategory(row.order);
         if (category.isEmpty())
@@ -27,7 +39,7 @@ int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<
                 {idNum, row.docCode.trimmed(), category, row.order.trimmed()});
         ++sent;
     }
-    t.commit();
+    mark.commit(db, t);
     return sent;
 }
 

@@ -7,6 +7,7 @@
 //
 // (P physician, S surgeon, A anesthesiologist; 1 to 4 the rank.) The order
 // text is compared exactly: " 1" or "01" is no order.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -22,9 +23,16 @@ struct DoctorOrderRow {
     QString order;
 };
 
+// The claim's doctors' categories and orders, as the window notes them
+// before it lists the doctors.
+RecordMark doctorOrderMark(db::Database &db, const QString &idNum);
+
 // Sends the order and category of every row whose order is in the table,
 // all or none; a row outside it is not sent, so its doctor keeps the
-// category stored. Returns the rows sent.
-int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows);
+// category stored. Refused (RecordChanged), writing nothing, where another
+// save changed the doctors' categories or orders since `mark` was noted;
+// once written, `mark` holds them as stored. Returns the rows sent.
+int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
+                      RecordMark &mark);
 
 } // namespace cd::coding

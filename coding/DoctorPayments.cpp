@@ -89,11 +89,7 @@ DoctorPayment doctorPayment(const PaymentCells &row)
 
 RecordPart doctorPaymentPart(const QString &idNum, const QString &docCode, const QString &docCount)
 {
-    return {QStringLiteral("Medicare.tbMedDoctors"),
-            {QStringLiteral("OrNumber"), QStringLiteral("Payment"), QStringLiteral("DatePaid"), QStringLiteral("WTax"),
-             QStringLiteral("Net"), QStringLiteral("VAT"), QStringLiteral("taxrate"), QStringLiteral("TaxablePF")},
-            QStringLiteral("IDNum = ? AND DocCode = ? AND doccount = ?"),
-            {idNum, docCode, docCount}};
+    return AdditionalClass::PaymentDoctorPart(idNum, docCode, docCount);
 }
 
 DoctorRowMarks DoctorRowMarks::note(db::Database &db, const QString &idNum)

@@ -72,9 +72,19 @@ std::optional<QString> unreadableServiceDate(const std::vector<DoctorServiceDate
     return std::nullopt;
 }
 
-void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<DoctorServiceDates> &doctors, int group)
+RecordMark serviceDatesMark(db::Database &db, const QString &idNum)
+{
+    RecordMark mark = RecordMark::ofClaim(idNum);
+    mark.note(db, {QStringLiteral("Medicare.tbMedicOutDischarges"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"),
+                   {idNum.trimmed()}});
+    return mark;
+}
+
+void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<DoctorServiceDates> &doctors, int group,
+                      RecordMark &mark)
 {
     ClaimUnit t(db, idNum);
+    mark.ensureUnchanged(db);
     for (const DoctorServiceDates &d : doctors) {
         // The list as saved is the doctor's whole list: a date deleted or
         // moved to another row does not stay behind under its old number.
@@ -87,16 +97,17 @@ void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<
                     {idNum, d.rows[i].trimmed(), QString::number(i + 1), d.code, QString::number(group)});
         }
     }
-    t.commit();
+    mark.commit(db, t);
 }
 
-void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum)
+void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum, RecordMark &mark)
 {
     ClaimUnit t(db, idNum);
+    mark.ensureUnchanged(db);
     db.execute(
         QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
         {idNum, code, orderNum});
-    t.commit();
+    mark.commit(db, t);
 }
 
 } // namespace cd::coding

@@ -4,6 +4,7 @@
 // group (1 HEMODIALYSIS, 2 CHEMOTHERAPY, 3 OTHERS), stored one row per
 // claim, doctor and date (Medicare.tbMedicOutDischarges) with the date's
 // position in the doctor's list (OrderNum).
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -49,13 +50,18 @@ struct DoctorServiceDates {
 // doctor and the row. Nothing when every date reads.
 std::optional<QString> unreadableServiceDate(const std::vector<DoctorServiceDates> &doctors);
 
+// The claim's stored dates, as the dialog notes them before it lists them.
+RecordMark serviceDatesMark(db::Database &db, const QString &idNum);
+
 // Replaces each doctor's stored dates with its list (a date's row number is
 // its OrderNum, empty rows are skipped), every date with the group, all in
-// one transaction.
+// one transaction. Both writes are refused (RecordChanged), writing nothing,
+// where another save changed the claim's dates since `mark` was noted; once
+// written, `mark` holds them as stored.
 void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<DoctorServiceDates> &doctors,
-                      int group);
+                      int group, RecordMark &mark);
 
 // Removes one stored date of a doctor.
-void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum);
+void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum, RecordMark &mark);
 
 } // namespace cd::coding

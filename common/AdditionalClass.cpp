@@ -30,6 +30,12 @@ void AdditionalClass::InsertPettycash(db::Database &db, const QString &idNum, co
     t.commit();
 }
 
+RecordPart AdditionalClass::PettycashPart(const QString &idNum)
+{
+    return {QStringLiteral("Medicare.tbMedPettyCash"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"),
+            {idNum.trimmed()}};
+}
+
 bool AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode)
 {
     const db::Recordset rs = db.call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, employeeCode});
@@ -71,6 +77,15 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
                 {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
     t.commit();
     return true;
+}
+
+RecordPart AdditionalClass::PaymentDoctorPart(const QString &idNum, const QString &docCode, const QString &docCount)
+{
+    return {QStringLiteral("Medicare.tbMedDoctors"),
+            {QStringLiteral("OrNumber"), QStringLiteral("Payment"), QStringLiteral("DatePaid"), QStringLiteral("WTax"),
+             QStringLiteral("Net"), QStringLiteral("VAT"), QStringLiteral("taxrate"), QStringLiteral("TaxablePF")},
+            QStringLiteral("IDNum = ? AND DocCode = ? AND doccount = ?"),
+            {idNum, docCode, docCount}};
 }
 
 // On the shared connection.

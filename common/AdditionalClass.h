@@ -7,6 +7,7 @@
 //
 // A supervisor's access code is never read back: the account's identifier
 // is all that the class keeps of it.
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ public:
                          const QString &paymentFor, const QString &entry);
     void InsertPettycash(const QString &idNum, const QString &orNumber, const QString &datePaid,
                          const QString &paymentFor, const QString &entry);
+    // The claim's voucher row, whole, which InsertPettycash replaces: what
+    // its caller measures before it saves a voucher.
+    static RecordPart PettycashPart(const QString &idNum);
 
     // Removes a claim marked for purging, recording who did it; false when
     // the claim was not marked (it stays).
@@ -53,6 +57,10 @@ public:
     bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode, double amount,
                            const QString &datePaid, double wTax, double net, double vat, double taxablePF,
                            int taxRate, const QString &userId, const QString &docCount);
+    // The columns of a doctor row that SavePaymentDoctor writes, of the
+    // claim's rows of that doctor and sequence number: what its caller
+    // measures before it stores a payment.
+    static RecordPart PaymentDoctorPart(const QString &idNum, const QString &docCode, const QString &docCount);
 
 private:
     QString phicCode_;

@@ -1,5 +1,8 @@
 #include "computation/CaseRateComputation.h"
 
+#include "common/RecordMark.h"
+#include "computation/ComputationSaveParts.h"
+
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
 #include "common/BillingLookups.h"
@@ -197,6 +200,24 @@ void CaseRateComputation::inClaimTurn(const QString &key, const std::function<vo
     unit.commit();
 }
 
+void CaseRateComputation::clearReview(const QString &key, bool alsoCompensable, bool keepPharmacy)
+{
+    // The review as it stands when the clearing is asked for (the clerk's
+    // Refresh, or a claim opened before any computation, whose review starts
+    // afresh): the window shows none of its rows, so it measures them as
+    // they stand then, and clears them in the claim's turn.
+    const RecordMark asked = reviewRowsMark(db_, key);
+    inClaimTurn(key, [&] {
+        asked.ensureUnchanged(db_);
+        if (keepPharmacy)
+            db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                       "COALESCE(LocationID, '') <> '20'"),
+                        {key.trimmed()});
+        else
+            clearCompensableRows(db_, key, alsoCompensable);
+    });
+}
+
 bool CaseRateComputation::isSite(const char *code) const
 {
     return globals().gSiteCode == QLatin1String(code);
@@ -240,10 +261,10 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         }
         if (settings.SlashingForm == QLatin1String("1")) {
             if (!modTemp::ActualExists(db_, IdNum))
-                inClaimTurn(IdNum, [this] { clearCompensableRows(db_, IdNum, true); });
+                clearReview(IdNum, true);
         } else if (settings.SlashingForm == QLatin1String("3")) {
             if (!modTemp::ActualExists(db_, IdNum))
-                inClaimTurn(IdNum, [this] { clearCompensableRows(db_, IdNum, false); });
+                clearReview(IdNum, false);
             enable(QStringLiteral("chkRecompute"), false);
         }
     });
@@ -574,6 +595,9 @@ void CaseRateComputation::Form_Load()
                  {QStringLiteral("saves so far"), [this] {
                       knownSaves_ = computationSaves(db_, IdNum);
                       knownCaseRates_ = storedCaseRates(db_, IdNum);
+                      knownMemberType_ = RecordMark::ofClaim(IdNum);
+                      knownMemberType_.note(db_, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("MemberType")},
+                                                  QStringLiteral("IDNum = ?"), {IdNum.trimmed()}});
                   }});
     for (const LoadStep &s : steps) {
         try {
@@ -1574,6 +1598,10 @@ void CaseRateComputation::cmdRecompute_Click()
         return;
     }
     const QString key = bannerKey();
+    // What the review done again replaces, and the batch the clerk is told
+    // the claim leaves, as they stand when the clerk is asked: another
+    // review or batch since refuses it.
+    RecordMark asked = reviewDoneAgainMark(db_, key);
     const QString transmittal = transmittalNumber(db_, key);
     if (!approved(QStringLiteral("Computation - Recompute")))
         return;
@@ -1581,7 +1609,15 @@ void CaseRateComputation::cmdRecompute_Click()
         ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Buttons::YesNo,
                    QStringLiteral("REMINDER")) == ui::Answer::No)
         return;
-    inClaimTurn(key, [&] { db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employeeCode()}); });
+    try {
+        inClaimTurn(key, [&] {
+            asked.ensureUnchanged(db_);
+            db_.call(QStringLiteral("Medicare..Medic_ReSlashing"), {key, employeeCode()});
+        });
+    } catch (const RecordChanged &refused) {
+        reportError(refused);
+        return;
+    }
     // Said only once the review was redone: the claim left its batch then.
     if (!transmittal.isEmpty())
         ui::msgBox(QStringLiteral("Patient has been remove from transmittal batch no: ") + transmittal + u'.',

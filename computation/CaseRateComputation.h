@@ -24,6 +24,7 @@
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "common/ClaimCaseRates.h"
+#include "common/RecordMark.h"
 #include "common/ReviewTarget.h"
 #include "common/SaveTurns.h"
 #include "computation/ComputationServices.h"
@@ -401,6 +402,10 @@ private:
     // Writes of the claim outside the save, in one unit in the claim's turn,
     // a wait for another workstation said in the window.
     void inClaimTurn(const QString &key, const std::function<void()> &writes);
+    // Clears the claim's review (its work rows, but the pharmacy's with
+    // `keepPharmacy`, and with `alsoCompensable` the compensable items), in
+    // the claim's turn; `key` the claim's key as written.
+    void clearReview(const QString &key, bool alsoCompensable, bool keepPharmacy = false);
     void loadCaseRateList(int k);
     void loadSavedCaseRate(int k, const QString &packageId);
     // The New schedule's package share over the charge rows.
@@ -485,6 +490,9 @@ private:
     // The claim's case rates as stored when the window opened, moved on by
     // each save of its own: ones the entry window stored since refuse it.
     StoredCaseRates knownCaseRates_;
+    // The claim form's membership type as the window read it, which its
+    // save stores again (the entry windows save it too).
+    RecordMark knownMemberType_;
     // The case rate each row held as stored and its code: when the window
     // opened, moved on by each save of its own. Chosen again from the row's
     // list after another, it takes that code back.

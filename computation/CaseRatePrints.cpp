@@ -137,16 +137,12 @@ void CaseRateComputation::cmdSlashing_Click()
     if (form == QLatin1String("2")) {
         window = QStringLiteral("frmSlashingNew");
         if (chkRecompute)
-            inClaimTurn(key, [&] {
-                db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                           "COALESCE(LocationID, '') <> '20'"),
-                            {key});
-            });
+            clearReview(key, false, true);
     } else {
         if (form == QLatin1String("3"))
             window = QStringLiteral("frmNewSlashing");
         else if (chkRecompute || (rules_.prints.reviewClearsUncomputed && !modTemp::ActualExists(db_, IdNum)))
-            inClaimTurn(key, [&] { db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {key}); });
+            clearReview(key, false);
         if (cmbType.position < 0)
             setMemberType(0);
     }

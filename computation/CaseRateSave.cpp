@@ -19,6 +19,8 @@
 #include "computation/ComputeGrid.h"
 #include "computation/DoctorColumns.h"
 #include "computation/Review.h"
+#include "computation/ComputationSaveParts.h"
+#include "platform/components/ClaimKey.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -224,6 +226,28 @@ bool CaseRateComputation::saveComputation()
     // Nothing is written over a save this window has not seen.
     if (const std::optional<QString> refusal = savedElsewhere(banner))
         return refuse(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    // The membership type the entry windows save too, stored again here.
+    try {
+        knownMemberType_.ensureUnchanged(db_);
+    } catch (const RecordChanged &changed) {
+        return refuse(changed.text(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    }
+    {
+        // No save of the computation came since the window read it (just
+        // checked, in the claim's turn): what this save writes of the claim
+        // it writes as it finds it stored now.
+        ComputationSaveScope scope{{tkey},
+                                   admissionKey(banner) ? QStringLiteral("Patient_Data.tbPatient")
+                                                        : QStringLiteral("Patient_Data.tbOutPatient"),
+                                   hospitalClaimBillOf(classifyClaimKey(stayNumber.trimmed())),
+                                   isSite(site::TXAV) ? rules.doctorFeeBills : QString(),
+                                   rules_.oldSchedule.txavFeeRevenue.isEmpty() ? QStringLiteral("MD")
+                                                                              : rules_.oldSchedule.txavFeeRevenue};
+        for (const QString &k : {banner, stayNumber.trimmed()})
+            if (!k.isEmpty() && !scope.keys.contains(k))
+                scope.keys << k;
+        measureComputationSave(db_, scope);
+    }
     if (rules.amountsByClaimRecord) {
         ClaimRecord *claim = globals().gClaim.get();
         if (!claim)
@@ -390,11 +414,13 @@ bool CaseRateComputation::saveComputation()
     db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
     const SaveMark saved = computationSaves(db_, IdNum);
     const StoredCaseRates savedCaseRates = storedCaseRates(db_, IdNum);
+    RecordMark savedMemberType = knownMemberType_.readAgain(db_);
     activityRow();
     t.commit();
     // The window's next save follows its own.
     knownSaves_ = saved;
     knownCaseRates_ = savedCaseRates;
+    knownMemberType_ = std::move(savedMemberType);
     noteStoredRows();
 
     // Saved once the whole computation is written.

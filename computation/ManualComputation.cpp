@@ -50,6 +50,9 @@ QString ManualComputation::selectedRevenue() const
 void ManualComputation::Form_Load()
 {
     const QString key = IdNum.trimmed();
+    mark_ = RecordMark::ofClaim(key);
+    mark_.note(db_, allocationsPart());
+    mark_.note(db_, {QStringLiteral("Medicare.tbMedSOA"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {key}});
     db::Recordset centres;
     if (PackageID != u"1") {
         db_.call(QStringLiteral("Medicare..Medic_LoadDumpTable"), {key});
@@ -98,8 +101,9 @@ void ManualComputation::loadPackage()
         if (ui::msgBox(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
                        ui::Buttons::YesNo | ui::Icon::Question) == ui::Answer::Yes) {
             ClaimUnit t(db_, IdNum);
+            mark_.ensureUnchanged(db_);
             modTemp::DeleteSOA(db_, IdNum.trimmed());
-            t.commit();
+            mark_.commit(db_, t);
         } else {
             lblPackageName = rs.text(QStringLiteral("Package"));
         }
@@ -125,8 +129,17 @@ void ManualComputation::grdRevenueCenters_Click(int row)
     showTotal();
 }
 
+RecordPart ManualComputation::allocationsPart() const
+{
+    return {QStringLiteral("Medicare.Medic_DumpCompensable"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"),
+            {IdNum.trimmed()}};
+}
+
 void ManualComputation::loadItems(const QString &revenue)
 {
+    // The allocations as the window shows them again, with the amount left.
+    if (!mark_.isEmpty())
+        mark_.note(db_, allocationsPart());
     CellGrid &g = grdManualAllocation;
     g = CellGrid(1, kCols);
     g.formatString = QStringLiteral("  |Code   |Description") + QString(71, u' ') + QStringLiteral("|PHIC Amount") +
@@ -277,8 +290,9 @@ void ManualComputation::saveCurrentItem()
     if (amount < 0 && text != u"0.00")
         return;
     ClaimUnit t(db_, key);
+    mark_.ensureUnchanged(db_);
     storeAllocation(revenue, code, location, amount);
-    t.commit();
+    mark_.commit(db_, t);
     notice(QStringLiteral("Successfully updated an item.."));
     showAllocatableAmount();
 }
@@ -349,10 +363,11 @@ void ManualComputation::cmdSave_Click()
         return;
     }
     ClaimUnit t(db_, key);
+    mark_.ensureUnchanged(db_);
     for (int r = 1; r <= items(); ++r) {
         storeAllocation(revenue, g.text(r, kCode).trimmed(), g.text(r, kLocation).trimmed(), g.number(r, kShare));
     }
-    t.commit();
+    mark_.commit(db_, t);
     notice(QStringLiteral("Successfully saved items.."));
     showAllocatableAmount();
 }
@@ -362,8 +377,9 @@ void ManualComputation::cmdRecompute_Click()
     if (!approved(QStringLiteral("Computation - Recompute")))
         return;
     ClaimUnit t(db_, IdNum);
+    mark_.ensureUnchanged(db_);
     db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {IdNum.trimmed()});
-    t.commit();
+    mark_.commit(db_, t);
     closeRequested = true;
 }
 

@@ -7,6 +7,7 @@
 // review's work rows (Medic_DumpCompensable) keyed by claim, revenue
 // centre, item and location on every path; the window that opened it sums
 // them when it closes.
+#include "common/RecordMark.h"
 #include "computation/CellGrid.h"
 #include "platform/db/Database.h"
 
@@ -77,6 +78,8 @@ private:
     void loadPackage();
     void showAllocatableAmount();
     void loadItems(const QString &revenue);
+    // The claim's allocations, which every write of the window measures.
+    RecordPart allocationsPart() const;
     void showTotal();
     void saveCurrentItem();
     void storeAllocation(const QString &revenue, const QString &code, const QString &location, double amount);
@@ -88,6 +91,9 @@ private:
 
     db::Database &db_;
     int revenueRow_ = 0;
+    // The claim's allocations and statement of account, as the window read
+    // them: every write of the window is refused where another changed them.
+    RecordMark mark_;
 };
 
 } // namespace cd::computation

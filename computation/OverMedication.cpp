@@ -81,6 +81,17 @@ void OverMedication::selectCategory(int index)
 
 void OverMedication::loadGrid()
 {
+    // The allowed values of the review's rows the save writes: every
+    // reviewer's in the department review (the HMO flag's window), else the
+    // reviewer's own.
+    const QString key = IdNum.trimmed();
+    mark_ = RecordMark::ofClaim(key);
+    mark_.note(db_, {QStringLiteral("Medicare.Medic_DumpCompensable"),
+                     {QStringLiteral("UserID"), QStringLiteral("Code"), QStringLiteral("RevenueID"),
+                      QStringLiteral("LocationID"), QStringLiteral("QtyAllowed"), QStringLiteral("AmountAllowed"),
+                      QStringLiteral("isHMO")},
+                     rules_.hmoFlag ? QStringLiteral("IDNum = ?") : QStringLiteral("IDNum = ? AND UserID = ?"),
+                     rules_.hmoFlag ? db::Params{key} : db::Params{key, UserID.trimmed()}});
     const db::Recordset rs =
         rules_.byUser ? db_.call(QStringLiteral("Medicare..Medic_LoadCompensable"),
                                  {IdNum.trimmed(), UserID.trimmed(), QString::number(category)})
@@ -221,6 +232,7 @@ bool OverMedication::write(bool all)
         return false;
     const CellGrid &g = grdMedication;
     ClaimUnit t(db_, IdNum);
+    mark_.ensureUnchanged(db_);
     for (int r : rowsToWrite(all)) {
         const double qty = fmt::leadingNumber(g.text(r, kMedQty));
         const double amount = fmt::leadingNumber(g.text(r, kMedAmount));
@@ -237,7 +249,7 @@ bool OverMedication::write(bool all)
                                        "WHERE Code = ? AND RevenueID = ? AND UserID = ? AND IDNum = ?"),
                         {qty, amount, code, revenue, UserID.trimmed(), IdNum.trimmed()});
     }
-    t.commit();
+    mark_.commit(db_, t);
     for (int r = 1; r <= dataRows(); ++r)
         loaded_[static_cast<size_t>(r)] = {g.text(r, kMedQty), g.text(r, kMedAmount),
                                            rules_.hmoFlag ? g.text(r, kHM) : QString()};

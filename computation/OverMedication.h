@@ -5,6 +5,7 @@
 // and the rows written back. The two windows (frmOverMedicationNew, and the
 // older frmOverMedication with its department filter and HMO flag) are this
 // core, each with its column of OverMedicationRules.
+#include "common/RecordMark.h"
 #include "computation/CellGrid.h"
 #include "platform/db/Database.h"
 
@@ -91,6 +92,8 @@ private:
     // The allowed values and flag as loaded, by row (the older window
     // writes the rows whose values changed).
     std::vector<std::array<QString, 3>> loaded_;
+    // The allowed values the save writes, as the list read them.
+    RecordMark mark_;
 };
 
 } // namespace cd::computation

@@ -111,6 +111,7 @@ void PhicDistribution::reload()
     // A category without items shows an empty list, so that a save never
     // stores the items of the list shown before.
     const QString filter = category == 0 ? QString() : QString::number(category + 1);
+    noteWritten();
     const db::Recordset rs = db_.call(QStringLiteral("Medic_GetCompensablePHIC"),
                                       {IdNum, filter, rules_.modes[category]});
     CellGrid &g = grdPHICAmount;
@@ -249,6 +250,19 @@ void PhicDistribution::moveNextCell()
     g.col = phic::kShare;
 }
 
+void PhicDistribution::noteWritten()
+{
+    const QString key = IdNum.trimmed();
+    const QString user = globals().gUser ? globals().gUser->employeecode.trimmed() : QString();
+    mark_ = RecordMark::ofClaim(key);
+    mark_.note(db_, {QStringLiteral("Medicare.Medic_Compensable"),
+                     {QStringLiteral("ItemNum"), QStringLiteral("PHICAmount"), QStringLiteral("isDistribute")},
+                     QStringLiteral("IDNum = ? AND isCompensable = 0"),
+                     {key}});
+    mark_.note(db_, {QStringLiteral("Medicare.tbMedSOA"), {QStringLiteral("*")}, QStringLiteral("IDNum = ? AND UserID = ?"),
+                     {key, user}});
+}
+
 bool PhicDistribution::cmdSave_Click()
 {
     if (!approved(QStringLiteral("Save PHIC Amount")))
@@ -264,18 +278,31 @@ bool PhicDistribution::cmdSave_Click()
     QString gone; // an item whose row the save no longer finds
     {
         ClaimUnit t(db_, key);
-        // Each listed item's own row, also where items share code and revenue centre.
-        for (int r = 1; r <= dataRows() && gone.isEmpty(); ++r)
-            if (db_.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                           "WHERE IDNum = ? AND ItemNum = ? AND isCompensable = 0"),
-                            {QVariant::fromValue(amountOf(grdPHICAmount.text(r, phic::kShare))), key,
-                             grdPHICAmount.text(r, phic::kItemNum).toLongLong()}) == 0)
-                gone = grdPHICAmount.text(r, phic::kCode).trimmed();
         // An item tagged or dropped since the list was read: a distribution
         // without it is not the one shown, so none is saved.
+        for (int r = 1; r <= dataRows() && gone.isEmpty(); ++r)
+            if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_Compensable "
+                                          "WHERE IDNum = ? AND ItemNum = ? AND isCompensable = 0"),
+                           {key, grdPHICAmount.text(r, phic::kItemNum).toLongLong()})
+                    .toLongLong() == 0)
+                gone = grdPHICAmount.text(r, phic::kCode).trimmed();
         if (gone.isEmpty()) {
+            // Any other share saved since the list was read refuses this one.
+            try {
+                mark_.ensureUnchanged(db_);
+            } catch (const RecordChanged &) {
+                t.rollback();
+                showClaimBeingSavedElsewhere(std::current_exception());
+                return false;
+            }
+            // Each listed item's own row, also where items share code and revenue centre.
+            for (int r = 1; r <= dataRows(); ++r)
+                db_.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                           "WHERE IDNum = ? AND ItemNum = ? AND isCompensable = 0"),
+                            {QVariant::fromValue(amountOf(grdPHICAmount.text(r, phic::kShare))), key,
+                             grdPHICAmount.text(r, phic::kItemNum).toLongLong()});
             db_.call(QStringLiteral("Medic_SavePHICSOANew"), {key, user});
-            t.commit();
+            mark_.commit(db_, t);
         }
     }
     if (!gone.isEmpty()) {

@@ -6,6 +6,7 @@
 // clerk's edits of each item's share, the save and the Parts 3 and 4 print.
 // The two windows (frmPHICAmountNew, and its older twin frmPHICAmount) are
 // this core, each with its column of DistributionRules.
+#include "common/RecordMark.h"
 #include "computation/CellGrid.h"
 #include "platform/db/Database.h"
 #include "platform/num/Currency.h"
@@ -96,9 +97,13 @@ private:
     void moveNextCell();
     bool approved(const QString &remarks) const;
     int dataRows() const { return grdPHICAmount.rows() - 1; }
+    // Notes what the save writes, before the list is read: the claim's
+    // compensable items' shares and the clerk's statement of account.
+    void noteWritten();
 
     db::Database &db_;
     const DistributionRules &rules_;
+    RecordMark mark_;
 };
 
 } // namespace cd::computation

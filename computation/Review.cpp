@@ -6,6 +6,7 @@
 #include "common/ConfinementDates.h"
 #include "common/PatientLookups.h"
 #include "common/SaveTurns.h"
+#include "computation/ComputationSaveParts.h"
 #include "platform/components/MembershipTypes.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
@@ -196,6 +197,18 @@ bool Review::guarded(const std::function<void()> &step)
     return runReported(step);
 }
 
+void Review::noteReviewRows()
+{
+    const QString key = IdNum.trimmed();
+    mark_ = RecordMark::ofClaim(key);
+    mark_.note(db_, rules_.departments
+                        ? RecordPart{QStringLiteral("Medicare.Medic_DumpCompensable"), {QStringLiteral("*")},
+                                     QStringLiteral("IDNum = ?"), {key}}
+                        : RecordPart{QStringLiteral("Medicare.Medic_DumpCompensable"), {QStringLiteral("*")},
+                                     QStringLiteral("IDNum = ? AND UserID = ?"), {key, userCode().trimmed()}});
+    mark_.note(db_, {QStringLiteral("Medicare.Medic_Compensable"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {key}});
+}
+
 // ---------------------------------------------------------------------------
 // Queries
 
@@ -260,6 +273,7 @@ void Review::bind(const db::Recordset &rs, bool keepBlankRow)
 
 void Review::LoadItems()
 {
+    noteReviewRows();
     db::Recordset rs;
     if (!rules_.departments) {
         rs = db_.call(QStringLiteral("Medicare..Medic_GetCompensable"), {IdNum, reviewUser()});
@@ -276,6 +290,7 @@ void Review::LoadItems()
 void Review::LoadWorkRows()
 {
     const db::Params args = rules_.departments ? db::Params{IdNum} : db::Params{IdNum, reviewUser()};
+    noteReviewRows();
     bind(db_.call(QStringLiteral("Medicare..Medic_GetLoadCompensable"), args));
 }
 
@@ -486,9 +501,10 @@ void Review::cmdActivate_Click()
         }
         if (!guarded([&] {
                 ClaimUnit tx(db_, IdNum);
+                mark_.ensureUnchanged(db_);
                 InsertItems();
                 RecomputeCompensable();
-                tx.commit();
+                mark_.commit(db_, tx);
             }))
             return;
         guarded([&] {
@@ -504,13 +520,14 @@ void Review::cmdActivate_Click()
     case ReviewWindow::SlashingNew:
         if (!guarded([&] {
                 ClaimUnit tx(db_, IdNum);
+                mark_.ensureUnchanged(db_);
                 InsertItems();
                 // A claim nobody reviewed or computed yet takes the shares
                 // of the user's last charge dump.
                 if (!CheckMedActual() && !modTemp::DumpCompensableExists(db_, IdNum))
                     AutoComputation();
                 RebuildDumpCharges();
-                tx.commit();
+                mark_.commit(db_, tx);
             }))
             return;
         guarded([&] {
@@ -526,8 +543,9 @@ void Review::cmdActivate_Click()
     case ReviewWindow::NewSlashing:
         if (!guarded([&] {
                 ClaimUnit tx(db_, IdNum);
+                mark_.ensureUnchanged(db_);
                 InsertItems();
-                tx.commit();
+                mark_.commit(db_, tx);
             }))
             return;
         show(QStringLiteral("cmdActivate"), false);
@@ -553,6 +571,7 @@ void Review::cmbSearch_Click(int index)
     }
     searchIndex = index;
     guarded([&] {
+        noteReviewRows();
         bind(db_.call(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
                       {IdNum, reviewUser(), QString::number(index + 2)}));
         ShowMarks();
@@ -579,6 +598,7 @@ void Review::optSearch_Click(int index)
         user = userCode();
     }
     guarded([&] {
+        noteReviewRows();
         const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_SearchCompensable"),
                                           {IdNum.trimmed(), user.trimmed(), QString::number(index)});
         bind(rs);
@@ -628,11 +648,12 @@ void Review::grdCompensable_DblClick()
     case ReviewWindow::Slashing:
         if (guarded([&] {
                 ClaimUnit tx(db_, IdNum);
+                mark_.ensureUnchanged(db_);
                 db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? "
                                            "AND UserID = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ?"),
                             {tag ? 1 : 0, IdNum, userCode(), code, revenue, ref});
                 RecomputeCompensable();
-                tx.commit();
+                mark_.commit(db_, tx);
             })) {
             applyTag();
             ComputeTotals();
@@ -646,6 +667,7 @@ void Review::grdCompensable_DblClick()
         const QVariant amount = tag ? QVariant::fromValue(num::Currency()) : QVariant::fromValue(cellAmount(grdCompensable.text(r, kAmountCol)));
         if (guarded([&] {
                 ClaimUnit tx(db_, IdNum);
+                mark_.ensureUnchanged(db_);
                 db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? "
                                            "AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ?"),
                             {tag ? 1 : 0, IdNum, code, revenue, ref});
@@ -653,7 +675,7 @@ void Review::grdCompensable_DblClick()
                                            "WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND COALESCE(RefNum, '') = ?"),
                             {quantity, amount, code.trimmed(), revenue.trimmed(), IdNum, ref});
                 RebuildDumpCharges();
-                tx.commit();
+                mark_.commit(db_, tx);
             })) {
             applyTag();
             if (Department != u"PHARMA")
@@ -686,34 +708,40 @@ Review::SaveResult Review::save()
     if (!approved(QStringLiteral("Save Slashed Items")))
         return SaveResult::Refused;
     const QString clerk = userCode();
+    // Matched by reference too, so two lines of one item keep their own tags.
+    const QString line = QStringLiteral("IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? AND COALESCE(RefNum, '') = ?");
     if (!guarded([&] {
             ClaimUnit tx(db_, IdNum);
+            // A line whose work row went (a recompute elsewhere, a purge) is
+            // not saved by saving the others: the whole save goes.
             for (int r = 1; r < grdCompensable.rows(); ++r) {
                 const QString code = grdCompensable.text(r, kCodeCol);
                 if (code.trimmed().isEmpty())
                     continue;
-                const bool compensable = grdCompensable.text(r, kFlagCol) == u"0";
-                const QString revenue = grdCompensable.text(r, kRevenueCol);
                 const QString ref = grdCompensable.text(r, kRefNumCol);
-                // Matched by reference too, so two lines of one item keep
-                // their own tags.
-                const int written = db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                                           "AmountAllowed = ? WHERE IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
-                                           "AND COALESCE(RefNum, '') = ?"),
-                            {compensable ? 0 : 1,
-                             compensable ? fmt::leadingNumber(grdCompensable.text(r, kQuantityCol)) : 0.0,
-                             QVariant::fromValue(compensable ? cellAmount(grdCompensable.text(r, kAmountCol)) : num::Currency()),
-                             IdNum, clerk, code, revenue, ref});
-                // A line whose work row went (a recompute elsewhere, a purge)
-                // is not saved by saving the others: the whole save goes.
-                if (written == 0)
+                if (db_.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE ") + line,
+                               {IdNum, clerk, code, grdCompensable.text(r, kRevenueCol), ref})
+                        .toLongLong() == 0)
                     throw std::runtime_error(
                         QStringLiteral("Item %1 (reference %2) is no longer in your review of this claim: nothing "
                                        "was saved. Search the list again.")
                             .arg(code.trimmed(), ref.trimmed())
                             .toStdString());
             }
-            tx.commit();
+            mark_.ensureUnchanged(db_);
+            for (int r = 1; r < grdCompensable.rows(); ++r) {
+                const QString code = grdCompensable.text(r, kCodeCol);
+                if (code.trimmed().isEmpty())
+                    continue;
+                const bool compensable = grdCompensable.text(r, kFlagCol) == u"0";
+                db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
+                                           "AmountAllowed = ? WHERE ") + line,
+                            {compensable ? 0 : 1,
+                             compensable ? fmt::leadingNumber(grdCompensable.text(r, kQuantityCol)) : 0.0,
+                             QVariant::fromValue(compensable ? cellAmount(grdCompensable.text(r, kAmountCol)) : num::Currency()),
+                             IdNum, clerk, code, grdCompensable.text(r, kRevenueCol), grdCompensable.text(r, kRefNumCol)});
+            }
+            mark_.commit(db_, tx);
         }))
         return SaveResult::Failed;
     ui::msgBox(QStringLiteral("Data saved successfully!"), ui::Buttons::OK, QStringLiteral("MESSAGE"));
@@ -736,9 +764,10 @@ void Review::cmdRecompute_Click()
         return;
     if (!guarded([&] {
             ClaimUnit tx(db_, IdNum);
+            mark_.ensureUnchanged(db_);
             db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
                         {IdNum, userCode()});
-            tx.commit();
+            mark_.commit(db_, tx);
         }))
         return;
     guarded([&] { loadList(); });
@@ -780,11 +809,12 @@ void Review::cmdUpdate_Click()
         return;
     guarded([&] {
         ClaimUnit tx(db_, IdNum);
+        mark_.ensureUnchanged(db_);
         if (rules_.departments)
             RebuildDumpCharges();
         else
             RecomputeCompensable();
-        tx.commit();
+        mark_.commit(db_, tx);
     });
 }
 
@@ -916,6 +946,7 @@ void PharmacyEntry::Form_Load()
         }
     }
     types = g.gMembershipType ? g.gMembershipType->MemberTypes() : QStringList();
+    mark_ = pharmacyEntryMark(db_, IdNum, lblPatInfo[3]);
     typePosition = std::min(mdlMembers::GetMemberType(db_, lblPatInfo[3].trimmed()) - 1,
                             static_cast<int>(types.size()) - 1);
     const db::Recordset rs = db_.call(QStringLiteral("Medicare..Medic_GetPatientCaseType"), {IdNum});
@@ -932,11 +963,12 @@ void PharmacyEntry::cmdSlashing_Click()
     const QString claim = lblPatInfo[3].trimmed();
     if (!runReported([&] {
             ClaimUnit tx(db_, QStringList{IdNum, claim});
+            mark_.ensureUnchanged(db_);
             db_.call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {IdNum, code});
             if (ChkRecompute)
                 db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND LocationID = '20'"),
                             {claim});
-            tx.commit();
+            mark_.commit(db_, tx);
         }))
         return;
     const bool admission = isAdmissionKey(IdNum);

@@ -19,6 +19,7 @@
 //
 // Every operation that writes is one transaction; a failure is shown as
 // "ERROR : " and its text and leaves the window as it was.
+#include "common/RecordMark.h"
 #include "common/ReviewTarget.h"
 #include "computation/CaseRateComputation.h"
 #include "computation/CellGrid.h"
@@ -203,9 +204,20 @@ private:
     enum class SaveResult { Saved, Refused, Failed };
     SaveResult save();
     void activatedLayout();
+    // Notes the review's rows, before a list of them is read: the reviewer's
+    // work rows (in the department review every reviewer's), and the
+    // claim's compensable items rebuilt from them. Every write of the review,
+    // in the claim's turn, is refused where another changed them since, and
+    // once committed notes them as written.
+    void noteReviewRows();
+    // A write of the review, in one unit in the claim's turn: refused,
+    // writing nothing, where the rows noted changed since; once committed
+    // the rows are noted as written.
+    void reviewUnit(const std::function<void()> &write);
 
     db::Database &db_;
     const ReviewRules &rules_;
+    RecordMark mark_;
     QHash<QString, ControlState> controls_;
     int listRows_ = 0;
     bool closed_ = false;
@@ -233,6 +245,8 @@ public:
 
 private:
     db::Database &db_;
+    // The claim's case type and the pharmacy's work rows, as the entry read them.
+    RecordMark mark_;
 };
 
 } // namespace cd::computation

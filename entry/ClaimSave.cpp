@@ -452,6 +452,13 @@ RecordPart bookkeepingPart(const QString &key)
 
 } // namespace
 
+std::vector<RecordPart> savesOwnParts(const QString &key)
+{
+    const QString k = key.trimmed();
+    return {bookkeepingPart(k),
+            {QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("CaseType")}, QStringLiteral("IDNum = ?"), {k}}};
+}
+
 std::vector<RecordPart> computedClaimParts(const QString &key)
 {
     const QString k = key.trimmed();
@@ -540,12 +547,11 @@ void measureAsStored(const SaveContext &x, const QString &key, const ChangedPart
 {
     const QString k = key.trimmed();
     RecordMark stored = RecordMark::ofClaim(k);
-    stored.note(x.db, bookkeepingPart(k));
+    for (RecordPart &part : savesOwnParts(k))
+        stored.note(x.db, std::move(part));
     for (RecordPart &part : computedClaimParts(k))
         if (!writesClerks(computedPartOf(part), changed))
             stored.note(x.db, std::move(part));
-    stored.note(x.db, {QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("CaseType")}, QStringLiteral("IDNum = ?"),
-                       {k}});
     if (!isSavedClaim(x.db, k))
         stored.note(x.db, {kHeader, {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {k}});
     stored.ensureUnchanged(x.db);
@@ -571,11 +577,14 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // workstation) leaves this one free, and so does every later save of
     // the window while that holds. One that did is refused, named by the
     // claim form's last save where there was one since.
+    // A computed part the clerk changed after the computation was saved
+    // since the window opened: refused naming that save, before the rows
+    // it changed are read again (which would refuse it unnamed).
+    if (x.opened && changed.any() && computed != x.opened->computation)
+        throw EntryError::refusal(savedMeanwhile(x.db, computed));
     const SaveMark form = claimFormSaves(x.db, key);
     ensureWrittenUnchanged(x, changed, form);
     measureAsStored(x, key, changed);
-    if (x.opened && changed.any() && computed != x.opened->computation)
-        throw EntryError::refusal(savedMeanwhile(x.db, computed));
     if (const std::optional<QString> refusal = caseRateRefusal(x, f, changed, storedCaseRates(x.db, key)))
         throw EntryError::refusal(*refusal);
     if (x.computationFound)
@@ -694,6 +703,15 @@ RecordPart usedNumberPart(const QString &stayKey)
             {QStringLiteral("Used_PHICMemberNumber")}, QStringLiteral("IDNum = ?"), {stay}};
 }
 
+RecordPart outsidePurchasesPart(const QString &key)
+{
+    return {QStringLiteral("Medicare.tbMedActual"),
+            {QStringLiteral("PaidBy"), QStringLiteral("DocPaidBy"), QStringLiteral("DrugsOutside"),
+             QStringLiteral("LabOutside")},
+            QStringLiteral("IDNum = ?"),
+            {key.trimmed()}};
+}
+
 std::vector<RecordPart> claimParts(const SaveContext &x, const QString &key)
 {
     const QString k = key.trimmed();
@@ -727,10 +745,18 @@ std::vector<RecordPart> claimParts(const SaveContext &x, const QString &key)
     std::vector<RecordPart> parts = {{QStringLiteral("Medicare.tbMedPatient"), header, byKey, {k}},
                                      {QStringLiteral("Medicare.tbMedDiagnosis"), diagnoses, byKey, {k}},
                                      {QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("*")}, byKey, {k}}};
-    if (rules.specialConsiderations)
+    if (rules.specialConsiderations) {
         parts.push_back({QStringLiteral("Medicare.tbMedConfinementInfo"), {QStringLiteral("*")}, byKey, {k}});
+        // Who paid and the purchases outside, which the special
+        // considerations keep on the computation's row.
+        parts.push_back(outsidePurchasesPart(k));
+    }
     if (allCaseRates)
         parts.push_back(admittingDiagnosisPart(k));
+    // WQT's quality objective takes the member number shown (Claim Form 1's
+    // step writes it too).
+    if (x.siteCode == QLatin1String(site::WQT))
+        parts.push_back({QStringLiteral("Medicare.tbQualityObjective"), {QStringLiteral("MemberNumber")}, byKey, {k}});
     return parts;
 }
 

@@ -146,6 +146,10 @@ RecordPart otherHospitalsPart(const QString &memberNumber);
 RecordPart ownNumberPart(const QString &hospNum);
 RecordPart usedNumberPart(const QString &stayKey);
 
+// Who paid the hospital and the doctors and the purchases outside, which the
+// special considerations' save writes on the computation's row of the claim.
+RecordPart outsidePurchasesPart(const QString &key);
+
 // The claim's own rows that the window's save writes besides the member's,
 // which anything but the entry windows' saves (another program, the
 // admitting office) may change without moving the claim form's save count:
@@ -153,12 +157,19 @@ RecordPart usedNumberPart(const QString &stayKey);
 // window's plan and settings the footer remarks, the illness code and RVS,
 // the cash medicines, the days, the PBEF answer, the transmittal category,
 // the consent and the TB-DOTS flag; the diagnoses, the doctors' slots, and
-// with the All Case Rates plan the special considerations and the stay's
-// admitting diagnosis. Not the parts the computation saves too (the case
+// with the All Case Rates plan the special considerations (with what they
+// keep on the computation's row, outsidePurchasesPart) and the stay's
+// admitting diagnosis; at WQT the member number of the claim's quality
+// objective. Not the parts the computation saves too (the case
 // rates, the membership type, the charges, the computation's own row),
 // which the window measures against the computation's saves
 // (OpenedParts), nor the filed mark, which its box writes at once.
 std::vector<RecordPart> claimParts(const SaveContext &context, const QString &key);
+// What every save of the claim form writes as it finds it, measured in its
+// unit once it holds the claim's turn: the claim form's record of its saves
+// (its count, who saved and when, who encoded it) and the computation's
+// case type, which follows the claim's.
+std::vector<RecordPart> savesOwnParts(const QString &key);
 // The parts of the claim form that its computation saves too, one column
 // group each: the membership type, the first and second case rates' codes,
 // and the claim form's own charges. The opening mark notes them; a save

@@ -239,19 +239,8 @@ RecordMark maternityMark(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
     RecordMark mark = RecordMark::ofClaim(key);
-    static const QStringList columns = {
-        QStringLiteral("PrenatalDate"),     QStringLiteral("PrenatalVitalSigns"),   QStringLiteral("PrenatalAscertain"),
-        QStringLiteral("MenstrualHistLMP"), QStringLiteral("MenarcheAge"),          QStringLiteral("ObstetricHist"),
-        QStringLiteral("ObstetricRisk"),    QStringLiteral("MedSurgRisk"),          QStringLiteral("AdmDiagnosis"),
-        QStringLiteral("BenefitsAvailment"), QStringLiteral("ExpectedDeliveryDate"), QStringLiteral("VisitDate"),
-        QStringLiteral("AOG"),              QStringLiteral("Weight"),               QStringLiteral("CR"),
-        QStringLiteral("RR"),               QStringLiteral("BP"),                   QStringLiteral("Temperature"),
-        QStringLiteral("DeliveryDate"),     QStringLiteral("ObstetricIndex"),       QStringLiteral("AOGbyLMP"),
-        QStringLiteral("DeliveryManner"),   QStringLiteral("Presentation"),         QStringLiteral("FetalOutcome"),
-        QStringLiteral("Sex"),              QStringLiteral("BirthWeight"),          QStringLiteral("APGARScore"),
-        QStringLiteral("PostpartumDate"),   QStringLiteral("DCRDate"),              QStringLiteral("PostpartumCare"),
-        QStringLiteral("PospartumRemarks")};
-    mark.note(db, {QStringLiteral("Medicare.tbMedMaternity"), columns, QStringLiteral("IDNum = ?"), {key}});
+    // The whole row: the save replaces it, deleting the one stored.
+    mark.note(db, {QStringLiteral("Medicare.tbMedMaternity"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {key}});
     return mark;
 }
 

@@ -110,8 +110,8 @@ void showMaternityRecord(const db::Recordset &row, MaternityForm &form);
 // The claim's stored record into the form: false (the form unchanged) when
 // the claim has none.
 bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form);
-// The claim's record as the window is about to read it, every column the
-// save writes: noted before the window loads it.
+// The claim's record as the window is about to read it, the whole row the
+// save replaces: noted before the window loads it.
 RecordMark maternityMark(db::Database &db, const QString &idNum);
 // Writes the claim's record whole (the key as given), in the claim's turn,
 // measured against the record as the window read it (`mark`): a save of it

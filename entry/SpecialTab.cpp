@@ -1,5 +1,6 @@
 #include "entry/SpecialTab.h"
 
+#include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "platform/db/Database.h"
 
@@ -71,7 +72,20 @@ bool isSavedClaim(db::Database &db, const QString &idNum)
 
 void writeFiledFlag(db::Database &db, const QString &idNum, bool filed)
 {
+    const QString key = idNum.trimmed();
     ClaimUnit write(db, idNum);
+    // The mark as stored now, in the claim's turn: the box showed the other
+    // one before its click. Where the claim holds the mark clicked already
+    // (another workstation ticked or cleared it meanwhile) there is nothing
+    // to write; else it still holds the one the box showed, which the
+    // write changes.
+    RecordMark stored = RecordMark::ofClaim(key);
+    stored.note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isFiled")}, QStringLiteral("IDNum = ?"),
+                     {key}});
+    stored.ensureUnchanged(db);
+    const QVariant held = stored.noted(0, QStringLiteral("isFiled"));
+    if (!held.isNull() && held.toBool() == filed)
+        return;
     db.call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {idNum, filed ? 1 : 0});
     write.commit();
 }

@@ -39,7 +39,9 @@ void tbDotsTakenBack(SpecialConsiderations &s, int index);
 // A saved claim exists for the key: asked of the database, so that the
 // claim record keeps the claim it holds.
 bool isSavedClaim(db::Database &db, const QString &idNum);
-// Writes the claim's "Already Filed" flag at once.
+// Writes the claim's "Already Filed" flag at once, in the claim's turn,
+// measured there: a claim holding that flag already (stored meanwhile
+// elsewhere) is left as it is.
 void writeFiledFlag(db::Database &db, const QString &idNum, bool filed);
 
 } // namespace cd::entry

@@ -1,5 +1,6 @@
 #include "followup/ClaimFollowUp.h"
 
+#include "common/PrintRecord.h"
 #include "common/ChargeWorkRows.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
@@ -151,6 +152,7 @@ void preparePart34(db::Database &db, const QString &idNum, const QString &claimU
     const QString user = claimUser.trimmed();
     ClaimUnit prepare(db, key);
     buildChargesByCategory(db, key, user);
+    holdPrintRecord(db, QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("CountPrinting")}, key);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {key});
     prepare.commit();
 }
@@ -244,34 +246,81 @@ void saveReceivedBatch(db::Database &db, ReceivedMarks &marks, const QStringList
 
 namespace {
 
-void markForm1(db::Database &db, const QString &site, const QString &idNum, bool cancel, const QString &reason,
-               const QString &userCode)
+RecordChanged changedSinceListed(const QString &key)
+{
+    return RecordChanged(QStringLiteral("The claim %1 was changed in another window or at another workstation after "
+                                        "the list was read. The list now shows the claims as they are; nothing was "
+                                        "saved.")
+                             .arg(key));
+}
+
+// A reason as the list shows it: none is empty.
+QString reasonShown(const QVariant &stored)
+{
+    return stored.isNull() ? QString() : stored.toString().trimmed();
+}
+
+void markForm1(db::Database &db, RecordMark &mark, const QString &site, const QString &idNum, bool cancel,
+               const QString &reason, const QString &userCode)
 {
     const QString key = idNum.trimmed();
-    ClaimUnit write(db, key);
-    if (site == QLatin1String(site::WQT))
-        db.execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
-                   {reason, cancel ? QStringLiteral("1") : QStringLiteral("0"), key});
-    const QString who = cancel ? QStringLiteral("CancelledBy = ?, CancelledDate = %1")
-                               : QStringLiteral("UncancelledBy = ?, UncancelledDate = %1");
-    if (db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = ?, CancelledRemarks = ?, %1 WHERE IDNum = ?")
-                       .arg(who.arg(db.sql().now())),
-                   {cancel ? QStringLiteral("1") : QStringLiteral("0"), reason, userCode, key}) == 0)
-        throw db::DbError(QStringLiteral("The claim %1 has no Claim Form 1.").arg(key));
-    write.commit();
+    try {
+        saveClaimRecord(db, mark, key, [&] {
+            if (site == QLatin1String(site::WQT))
+                db.execute(
+                    QStringLiteral("UPDATE Medicare.tbQualityObjective SET Remarks = ?, CancelForm1 = ? WHERE IDNum = ?"),
+                    {reason, cancel ? QStringLiteral("1") : QStringLiteral("0"), key});
+            const QString who = cancel ? QStringLiteral("CancelledBy = ?, CancelledDate = %1")
+                                       : QStringLiteral("UncancelledBy = ?, UncancelledDate = %1");
+            if (db.execute(
+                    QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = ?, CancelledRemarks = ?, %1 WHERE IDNum = ?")
+                        .arg(who.arg(db.sql().now())),
+                    {cancel ? QStringLiteral("1") : QStringLiteral("0"), reason, userCode, key}) == 0)
+                throw db::DbError(QStringLiteral("The claim %1 has no Claim Form 1.").arg(key));
+            return true;
+        });
+    } catch (const RecordChanged &) {
+        throw changedSinceListed(key);
+    }
 }
 
 } // namespace
 
-void cancelForm1(db::Database &db, const QString &site, const QString &idNum, const QString &reason,
-                 const QString &userCode)
+RecordMark noteCancellation(db::Database &db, const QString &site, const QString &idNum, bool listedCancelled,
+                            const QString &listedReason)
 {
-    markForm1(db, site, idNum, true, reason.trimmed(), userCode);
+    const QString key = idNum.trimmed();
+    RecordMark mark = RecordMark::ofClaim(key);
+    mark.note(db, {QStringLiteral("Medicare.tbMedForm1"),
+                   {QStringLiteral("Cancelled"), QStringLiteral("CancelledRemarks"), QStringLiteral("CancelledBy"),
+                    QStringLiteral("CancelledDate"), QStringLiteral("UncancelledBy"), QStringLiteral("UncancelledDate")},
+                   QStringLiteral("IDNum = ?"),
+                   {key}});
+    if (site == QLatin1String(site::WQT))
+        mark.note(db, {QStringLiteral("Medicare.tbQualityObjective"),
+                       {QStringLiteral("Remarks"), QStringLiteral("CancelForm1")},
+                       QStringLiteral("IDNum = ?"),
+                       {key}});
+    if (!mark.hadRow(0))
+        throw db::DbError(QStringLiteral("The claim %1 has no Claim Form 1.").arg(key));
+    // The list shows a form as cancelled by its mark "1" alone.
+    const bool cancelled = mark.noted(0, QStringLiteral("Cancelled")).toString().trimmed() == u"1";
+    if (cancelled != listedCancelled || reasonShown(mark.noted(0, QStringLiteral("CancelledRemarks"))) !=
+                                            listedReason.trimmed())
+        throw changedSinceListed(key);
+    return mark;
 }
 
-void restoreForm1(db::Database &db, const QString &site, const QString &idNum, const QString &userCode)
+void cancelForm1(db::Database &db, RecordMark &mark, const QString &site, const QString &idNum, const QString &reason,
+                 const QString &userCode)
 {
-    markForm1(db, site, idNum, false, QStringLiteral(""), userCode);
+    markForm1(db, mark, site, idNum, true, reason.trimmed(), userCode);
+}
+
+void restoreForm1(db::Database &db, RecordMark &mark, const QString &site, const QString &idNum,
+                  const QString &userCode)
+{
+    markForm1(db, mark, site, idNum, false, QStringLiteral(""), userCode);
 }
 
 } // namespace cd::followup

@@ -119,11 +119,23 @@ void saveReceivedBatch(db::Database &db, ReceivedMarks &marks, const QStringList
 
 // ---- Claim Form 1 cancellation -------------------------------------------
 
+// The claim's Claim Form 1 as the cancellation list showed it (its
+// cancelled mark, `listedCancelled`, and the reason, `listedReason`), noted
+// as the clerk picks it: its cancellation and who and when, and at WQT its
+// quality objective's cancellation and remarks. Where the stored form reads
+// otherwise than the list showed (cancelled, restored or given another
+// reason since the list was read), it is refused (RecordChanged, naming the
+// claim), as nothing the clerk decided on may be written over unseen.
+RecordMark noteCancellation(db::Database &db, const QString &site, const QString &idNum, bool listedCancelled,
+                            const QString &listedReason);
 // Cancels the claim's Claim Form 1 with the reason, or restores it, by the
 // user, at the server's time; at WQT the claim's quality objective row
-// follows.
-void cancelForm1(db::Database &db, const QString &site, const QString &idNum, const QString &reason,
+// follows. Measured against `mark` (noteCancellation): where another save
+// changed the form since, it is refused (RecordChanged, naming the claim)
+// and nothing is written. A claim without a Claim Form 1 is an error.
+void cancelForm1(db::Database &db, RecordMark &mark, const QString &site, const QString &idNum, const QString &reason,
                  const QString &userCode);
-void restoreForm1(db::Database &db, const QString &site, const QString &idNum, const QString &userCode);
+void restoreForm1(db::Database &db, RecordMark &mark, const QString &site, const QString &idNum,
+                  const QString &userCode);
 
 } // namespace cd::followup

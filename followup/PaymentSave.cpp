@@ -1,5 +1,6 @@
 #include "followup/PaymentSave.h"
 
+#include "common/PrintRecord.h"
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
 #include "common/SaveTurns.h"
@@ -116,6 +117,15 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     if (!s.logRemarks.isEmpty())
         logInside(db, s.user, s.logRemarks, key);
 
+    // The split is written on the payment as this unit has just written it:
+    // a new one is the unit's own row, unseen by any other until committed;
+    // an edited one was measured by the window's mark where it stood, and
+    // under its receipt now may no longer be the row the mark picks.
+    if (s.mode == PaymentSave::Mode::Insert || mark) {
+        RecordMark written = RecordMark::ofClaim(key);
+        written.note(db, paymentPart(key, receipt, result.order));
+        written.ensureUnchanged(db);
+    }
     const Split &p = s.split;
     if (!modTemp::UpdatePaymentRoomDrugOthers(db, key, receipt, p.roomBoard.toDouble(), p.drugs.toDouble(),
                                               p.others.toDouble(), p.orFee.toDouble(), p.tax.toDouble(),
@@ -404,6 +414,7 @@ void markLetterPrinted(db::Database &db, const QString &idNum, Letter letter)
     const QString column =
         letter == Letter::ReturnedToHospital ? QStringLiteral("isLetterPrintedRTH") : QStringLiteral("isLetterPrinted");
     ClaimUnit mark(db, idNum);
+    holdPrintRecord(db, QStringLiteral("Medicare.tbMedPatient"), {column}, idNum);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = 1 WHERE IDNum = ?").arg(column), {idNum.trimmed()});
     mark.commit();
 }

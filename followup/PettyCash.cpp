@@ -43,11 +43,7 @@ RecordMark noteVoucher(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
     RecordMark mark = RecordMark::ofClaim(key);
-    mark.note(db, {QStringLiteral("Medicare.tbMedPettyCash"),
-                   {QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("PaymentFor"),
-                    QStringLiteral("Entry")},
-                   QStringLiteral("IDNum = ?"),
-                   {key}});
+    mark.note(db, AdditionalClass::PettycashPart(key));
     return mark;
 }
 

@@ -78,8 +78,9 @@ RecordMark noteLetter(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
     RecordMark mark = RecordMark::ofClaim(key);
-    mark.note(db, {QStringLiteral("Medicare.tbMedLetterOfUnderpaid"), {QStringLiteral("Document")},
-                   QStringLiteral("Idnum = ?"), {key}});
+    // Whole: its save replaces the letter's row.
+    mark.note(db, {QStringLiteral("Medicare.tbMedLetterOfUnderpaid"), {QStringLiteral("*")}, QStringLiteral("Idnum = ?"),
+                   {key}});
     return mark;
 }
 

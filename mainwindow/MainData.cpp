@@ -124,9 +124,10 @@ PartsTotals partsTotals(db::Database &db, const QString &key)
     return totals;
 }
 
-bool deleteDirectFiling(db::Database &db, const QString &key, const QString &userId)
+bool deleteDirectFiling(db::Database &db, const QString &key, const QString &userId, const ClaimRowsMark &asked)
 {
     ClaimUnit t(db, key);
+    asked.ensureUnchanged(db);
     db.call(QStringLiteral("Medicare..Medic_DeleteDirectFiling"), {key});
     if (!modTemp::InsertLogs(db, userId, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Delete Direct Filing"), key))
         return false;

@@ -4,6 +4,7 @@
 // member number, its PTB mark, the therapy flags of its patient table, the
 // totals of its Parts 3 and 4, and the deletion of a direct filing. Every
 // value is bound; each function runs on the connection it is given.
+#include "common/ClaimRows.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -56,6 +57,9 @@ PartsTotals partsTotals(db::Database &db, const QString &key);
 // transmittal or has a payment; the refusal (a db::DbError whose message
 // names the claim and why) leaves every row in place. A log row that cannot
 // be written (the user is told) leaves them too, and answers false.
-bool deleteDirectFiling(db::Database &db, const QString &key, const QString &userId);
+// `asked` holds the claim's rows as they stood when the clerk was asked
+// (ClaimRowsMark::note): a claim changed since is refused (RecordChanged),
+// nothing deleted.
+bool deleteDirectFiling(db::Database &db, const QString &key, const QString &userId, const ClaimRowsMark &asked);
 
 } // namespace cd::mainwin

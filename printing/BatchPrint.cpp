@@ -1,5 +1,6 @@
 #include "printing/BatchPrint.h"
 
+#include "common/PrintRecord.h"
 #include "common/SaveTurns.h"
 #include "common/ClaimLookups.h"
 #include "common/Globals.h"
@@ -78,7 +79,8 @@ nav::ViewerInputs printClaim(db::Database &db, const BatchRules &rules, const QS
     {
         // The page builds the charges it reads for the user given.
         ClaimUnit marked(db, key);
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {idNum});
+        holdPrintRecord(db, QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("CountPrinting")}, key);
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE IDNum = ?"), {key});
         marked.commit();
     }
     QString deduction, pf, hospNum, roomId;

@@ -1,5 +1,6 @@
 #include "printing/ClaimFormViewer.h"
 
+#include "common/PrintRecord.h"
 #include "common/SaveTurns.h"
 #include "common/Navigator.h"
 #include "platform/db/Database.h"
@@ -60,6 +61,8 @@ PrintCheck checkPrint(db::Database &db, const ClaimFormViewerInputs &inputs, boo
     const QString record = rs.text(QStringLiteral("Form2Printed"));
     if (rs.integer(QStringLiteral("isForm2Printed")) != 0 && number && printedPages(record).contains(page))
         return PrintCheck::Reprint;
+    holdPrintRecord(db, QStringLiteral("Medicare.tbMedPatient"),
+                    {QStringLiteral("isForm2Printed"), QStringLiteral("Form2Printed")}, inputs.IdNum);
     db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? WHERE IDNum = ?"),
                {record + inputs.Index, inputs.IdNum});
     unit.commit();

@@ -1,5 +1,6 @@
 #include "printing/Form2Printer.h"
 
+#include "common/PrintRecord.h"
 #include "common/SaveTurns.h"
 #include "common/AmountLookups.h"
 #include "common/BillingLookups.h"
@@ -380,6 +381,7 @@ void Sequence::txav(const QString &sheetText)
     const QString user = mdlMembers::GetClaimUserID(db_, idNum_).trimmed();
     {
         ClaimUnit counted(db_, key);
+        holdPrintRecord(db_, QStringLiteral("Medicare.tbMedActual"), {QStringLiteral("CountPrinting")}, key);
         db_.execute(rules_.counterAdds
                         ? QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = COALESCE(CountPrinting, 0) + 1 "
                                          "WHERE IDNum = ?")

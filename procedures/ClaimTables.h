@@ -8,5 +8,9 @@ namespace cd::procedures {
 
 // "Database.table", the claim header last.
 const QStringList &claimTables();
+// Those of claimTables() that hold the claim's work rows: built afresh by
+// the readings of the claim (statements, reviews, reports and lists),
+// nobody's record. The others, the header among them, are its records.
+const QStringList &claimWorkTables();
 
 } // namespace cd::procedures

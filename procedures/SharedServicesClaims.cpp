@@ -11,26 +11,43 @@
 
 namespace cd::procedures {
 
+namespace {
+
+QStringList medicare(std::initializer_list<const char *> tables)
+{
+    QStringList out;
+    for (const char *table : tables)
+        out << QStringLiteral("Medicare.") + QLatin1String(table);
+    return out;
+}
+
+} // namespace
+
+const QStringList &claimWorkTables()
+{
+    static const QStringList tables =
+        medicare({"tbMedSOADiscount", "tbMedSOAHMO", "Medic_Compensable", "Medic_DumpActual", "Medic_DumpActualDoctor",
+                  "Medic_DumpCharges", "Medic_DumpCompensable", "Medic_DumpDoctors", "medic_dumptable",
+                  "Medic_ChargesStatement", "Medic_ChargesByCategory", "Medic_LogBook", "Medic_DailyMedicare",
+                  "Medic_DailyMedicareActual", "Medic_DeptLogBook", "Medic_Underpaid", "tbMedTransmittalReport"})
+        << QStringLiteral("Billing.tbBillSOASummary");
+    return tables;
+}
+
 const QStringList &claimTables()
 {
     static const QStringList tables = [] {
-        QStringList out;
-        // The claim's data, its computation, payments and follow-up.
-        for (const char *table :
-             {"tbMedActual", "tbMedActual_Package", "tbMedActualDoctor", "tbMedClaim", "tbMedCM", "tbMedDoctors",
-              "tbMedicOutDischarges", "tbMedSOA", "tbMedPayment", "tbMedForm1", "tbMedDiagnosis",
-              "tbMedConfinementInfo", "tbMedRelationship", "tbMedLetterOfUnderpaid", "tbQualityObjective", "tbmedQO",
-              "tbMedLateSubmission", "tbMedPettyCash", "tbMedClaimDoctor", "tbMedDoctorPFPayment", "tbMedMaternity",
-              "tbMedPatientCase", "tbMedComputedLog", "tbMedClaimForm3", "tbMedClaimReceipt",
-              "tbMedClaimDrugPurchase", "tbMedClaimExamPurchase", "tbMedPrenatalConsultation", "tbMedTransmittal",
-              "tbMedTransmittalLogs", "tbMedTransmittalReport",
-              // The work rows of the statements, reviews, reports and lists.
-              "tbMedSOADiscount", "tbMedSOAHMO", "Medic_Compensable", "Medic_DumpActual", "Medic_DumpActualDoctor",
-              "Medic_DumpCharges", "Medic_DumpCompensable", "Medic_DumpDoctors", "medic_dumptable",
-              "Medic_DumpTransmittal", "Medic_ChargesStatement", "Medic_ChargesByCategory", "Medic_LogBook",
-              "Medic_DailyMedicare", "Medic_DailyMedicareActual", "Medic_DeptLogBook", "Medic_Underpaid"})
-            out << QStringLiteral("Medicare.") + QLatin1String(table);
-        out << QStringLiteral("Billing.tbBillSOASummary") << QStringLiteral("Medicare.tbMedPatient");
+        // The claim's data, its computation, payments, follow-up and
+        // transmittals, the shared staging list's row among them.
+        QStringList out = medicare(
+            {"tbMedActual", "tbMedActual_Package", "tbMedActualDoctor", "tbMedClaim", "tbMedCM", "tbMedDoctors",
+             "tbMedicOutDischarges", "tbMedSOA", "tbMedPayment", "tbMedForm1", "tbMedDiagnosis",
+             "tbMedConfinementInfo", "tbMedRelationship", "tbMedLetterOfUnderpaid", "tbQualityObjective", "tbmedQO",
+             "tbMedLateSubmission", "tbMedPettyCash", "tbMedClaimDoctor", "tbMedDoctorPFPayment", "tbMedMaternity",
+             "tbMedPatientCase", "tbMedComputedLog", "tbMedClaimForm3", "tbMedClaimReceipt",
+             "tbMedClaimDrugPurchase", "tbMedClaimExamPurchase", "tbMedPrenatalConsultation", "tbMedTransmittal",
+             "tbMedTransmittalLogs", "Medic_DumpTransmittal"});
+        out << claimWorkTables() << QStringLiteral("Medicare.tbMedPatient");
         return out;
     }();
     return tables;

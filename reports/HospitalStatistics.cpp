@@ -439,20 +439,30 @@ std::vector<StoredRow> savePlan(const WindowRules &rules, const Cells &cells)
     return plan;
 }
 
-void saveReport(db::Database &db, const Period &period, const std::vector<StoredRow> &rows)
+ReportMark noteReport(db::Database &db, const Period &period)
 {
-    // One unit: the delete and every row, or nothing. The unique index on
-    // the period's rows keeps a second workstation's rows out: on SQLite the
-    // later save waits for the write lock and then replaces the first; on
-    // PostgreSQL it waits for the first to commit and then fails.
-    db::Transaction t(db);
-    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-               {bindable(period.start), bindable(period.end)});
-    for (const StoredRow &r : rows)
-        db.call(QStringLiteral("Medic_SaveMandatoryData"),
-                {bindable(period.start), bindable(period.end), QString(r.code), r.description, r.nhip, r.nonNhip,
-                 r.row});
-    t.commit();
+    ReportMark noted{period, RecordMark::ofRecord()};
+    noted.mark.note(db, {QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
+                         QStringLiteral("StartDate = ? AND EndDate = ?"),
+                         {bindable(period.start), bindable(period.end)}});
+    return noted;
+}
+
+void saveReport(db::Database &db, ReportMark &noted, const Period &period, const std::vector<StoredRow> &rows)
+{
+    if (noted.period.start != period.start || noted.period.end != period.end || noted.mark.isEmpty())
+        noted = noteReport(db, period);
+    // One unit: the delete and every row, or nothing, the period's rows
+    // held as read. The unique index on the period's rows keeps a second
+    // workstation's rows out.
+    noted.mark.save(db, [&] {
+        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+                   {bindable(period.start), bindable(period.end)});
+        for (const StoredRow &r : rows)
+            db.call(QStringLiteral("Medic_SaveMandatoryData"),
+                    {bindable(period.start), bindable(period.end), QString(r.code), r.description, r.nhip, r.nonNhip,
+                     r.row});
+    });
 }
 
 nav::ViewerInputs frontPageInputs(const WindowRules &rules, const Period &period, bool newFormat)

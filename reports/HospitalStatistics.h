@@ -15,6 +15,7 @@
 // remarks. The loads and the save work on Cells, which the windows give over
 // their grids and the tests over a plain table.
 #include "common/Navigator.h"
+#include "common/RecordMark.h"
 
 #include <QChar>
 #include <QDate>
@@ -223,12 +224,24 @@ private:
 // written when a count does not fit.
 std::vector<StoredRow> savePlan(const WindowRules &rules, const Cells &cells);
 
+// The period's saved report as the window read it: noted as it loads the
+// period, before it reads the rows.
+struct ReportMark {
+    Period period;
+    RecordMark mark;
+};
+ReportMark noteReport(db::Database &db, const Period &period);
+
 // Replaces the period's rows (whatever their code) with the plan, in one
 // transaction: a failure writes nothing and the earlier report stays whole.
-// Two workstations saving one period at once end with one report's rows:
-// the later one waits, or fails (db::DbError) when the other's rows came
-// first.
-void saveReport(db::Database &db, const Period &period, const std::vector<StoredRow> &rows);
+// Measured against `noted`: a report of the period that another
+// workstation saved since the window read it is refused (RecordChanged),
+// nothing written; a mark of another period (dates changed without a
+// search) is noted afresh, and the save replaces the period's rows as they
+// stand. Once saved, `noted` holds the rows as written. Two workstations
+// saving one period at once end with one report's rows: the later one is
+// refused.
+void saveReport(db::Database &db, ReportMark &noted, const Period &period, const std::vector<StoredRow> &rows);
 
 // ---- Printing ------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "transmittal/ByBatch.h"
 
 #include "common/Sites.h"
+#include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 #include "procedures/TransmittalRules.h"
@@ -116,9 +117,15 @@ Call unnumberedClaims(const BatchList &b)
     return batchCall(b, QString(), true);
 }
 
-void excludeClaim(db::Database &db, const QString &idNum, bool refiled)
+void excludeClaim(db::Database &db, const QString &idNum, bool refiled, const std::optional<QString> &shownBatch)
 {
     ClaimUnit exclusion(db, idNum);
+    measureRemoval(db, idNum, refiled, false);
+    if (shownBatch && !carriesShownNumber(db, idNum, refiled, *shownBatch))
+        throw RecordChanged(QStringLiteral("The transmittal of claim %1 was changed at another workstation after the "
+                                           "batch's list showed it; it was not excluded. Mark the batch again to see "
+                                           "it as it is now.")
+                                .arg(idNum.trimmed()));
     db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), refiled ? 1 : 0});
     exclusion.commit();
 }
@@ -129,6 +136,7 @@ Allocation allocate(db::Database &db, const QString &batchNumber, const std::vec
     const QString number = numberColumn(refiled);
     db::Transaction allocation(db);
     takeClaimTurns(db, claims);
+    measureSending(db, claims);
     for (const QString &id : claims) {
         const int written = db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? "
                                                       "AND TRIM(COALESCE(%1, '')) = ''")

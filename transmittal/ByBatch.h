@@ -10,6 +10,7 @@
 #include "transmittal/Lists.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd::transmittal {
@@ -38,7 +39,12 @@ Call claimsOfBatch(const BatchList &b, const QString &batchNumber);
 Call unnumberedClaims(const BatchList &b);
 
 // Takes the claim out of its batch (the batch's kind: refiled or not).
-void excludeClaim(db::Database &db, const QString &idNum, bool refiled);
+// `shownBatch` is the batch number the window's list of the batch showed
+// (empty for the claims of none): a claim numbered otherwise since, at
+// another workstation, is refused (RecordChanged), nothing written.
+// Without a list shown (nullopt) it is taken out as it stands.
+void excludeClaim(db::Database &db, const QString &idNum, bool refiled,
+                  const std::optional<QString> &shownBatch = std::nullopt);
 
 struct Allocation {
     std::vector<QString> allocated;

@@ -2,10 +2,13 @@
 
 #include "common/ActivityLog.h"
 #include "common/PatientLookups.h"
+#include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
+
+#include <algorithm>
 
 namespace cd::transmittal {
 
@@ -224,9 +227,67 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled)
                .toInt() > 0;
 }
 
+void measureSending(db::Database &db, const std::vector<QString> &claims)
+{
+    static const QStringList columns{
+        QStringLiteral("TransDate"),   QStringLiteral("TagTransmittal"), QStringLiteral("TransBatch"),
+        QStringLiteral("TransmittalNum"), QStringLiteral("RefiledDate"), QStringLiteral("TagRefiled"),
+        QStringLiteral("RefiledBatch"), QStringLiteral("RefiledNum"),    QStringLiteral("BatchType"),
+        QStringLiteral("transuserid"), QStringLiteral("IndexNumber"),    QStringLiteral("CaseRateType")};
+    // A few hundred claims a part, each read once to note and once to hold.
+    constexpr size_t kChunk = 200;
+    RecordMark mark = RecordMark::ofRecord();
+    for (size_t from = 0; from < claims.size(); from += kChunk) {
+        QStringList marks;
+        db::Params keys;
+        for (size_t i = from; i < std::min(claims.size(), from + kChunk); ++i) {
+            marks << QStringLiteral("?");
+            keys.push_back(claims[i].trimmed());
+        }
+        mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), columns,
+                       QStringLiteral("IDNum IN (%1)").arg(marks.join(QStringLiteral(", "))), keys});
+    }
+    // Read in the turns the unit holds: nobody can have changed them since.
+    mark.ensureUnchanged(db);
+}
+
+void measureQualityObjective(db::Database &db, const std::vector<QString> &claims)
+{
+    RecordMark mark = RecordMark::ofRecord();
+    for (const QString &id : claims)
+        mark.note(db, {QStringLiteral("Medicare.tbQualityObjective"),
+                       {QStringLiteral("Step4Date"), QStringLiteral("Step4UserName")},
+                       QStringLiteral("IDNum = ?"),
+                       {id.trimmed()}});
+    mark.ensureUnchanged(db);
+}
+
+void measureRemoval(db::Database &db, const QString &idNum, bool refiled, bool logs)
+{
+    const QString key = idNum.trimmed();
+    measureSending(db, {key});
+    const QStringList whole{QStringLiteral("*")};
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(db, {QStringLiteral("Medicare.Medic_DumpTransmittal"), whole, QStringLiteral("TRIM(IdNum) = ?"), {key}});
+    mark.note(db, {QStringLiteral("Medicare.tbMedTransmittal"), whole, QStringLiteral("IDNum = ? AND isRefiled = ?"),
+                   {key, refiled}});
+    if (logs)
+        mark.note(db, {QStringLiteral("Medicare.tbMedTransmittalLogs"), whole, QStringLiteral("IDNum = ?"), {key}});
+    mark.ensureUnchanged(db);
+}
+
+bool carriesShownNumber(db::Database &db, const QString &idNum, bool refiled, const QString &shownNumber)
+{
+    const QString stored = db::Recordset::toText(
+        db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(numberColumn(refiled)),
+                  {idNum.trimmed()}));
+    return stored.trimmed() == shownNumber.trimmed();
+}
+
 std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled)
 {
     takeClaimTurns(db, claims);
+    measureSending(db, claims);
     std::vector<bool> sent;
     sent.reserve(claims.size());
     for (const QString &id : claims)
@@ -271,8 +332,10 @@ void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, cons
 {
     db::Transaction after(db);
     const bool stamps = qualityObjective && site == QLatin1String(site::WQT);
-    if (stamps)
+    if (stamps) {
         takeClaimTurns(db, participating(rows));
+        measureQualityObjective(db, participating(rows));
+    }
     claim.PrepareTransmittal(employeeCode, transDate);
     if (stamps) {
         const QString userName = modTemp::GetUserName(db, employeeCode);

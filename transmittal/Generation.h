@@ -146,6 +146,23 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled);
 // workstations sending one claim at once take turns, and the later finds it
 // sent by the earlier, so that it is recorded once.
 std::vector<bool> sentInTurns(db::Database &db, const std::vector<QString> &claims, bool refiled);
+// The sending's columns of each claim's header (its registration, number,
+// index number and case-rate type, of both kinds), read in the claims'
+// turns, which the unit holds: what the unit then writes of them is
+// measured against what it read in the same turns (`sentInTurns` reads
+// them so). The claims stay the unit's own while it writes.
+void measureSending(db::Database &db, const std::vector<QString> &claims);
+// The quality objective's transmittal step of each claim (WQT), read in the
+// claims' turns, which the unit holds: the letter's stamp writes it.
+void measureQualityObjective(db::Database &db, const std::vector<QString> &claims);
+// A claim taken out of its transmittal of the kind (Delete of the staging
+// list, the batch window's exclusion, the TB-DOTS window's Delete): its
+// staging row, its sending's columns, its records of that kind and, with
+// `logs`, its transmittal log rows, read in its turn, which the unit holds.
+void measureRemoval(db::Database &db, const QString &idNum, bool refiled, bool logs);
+// Whether the claim carries the number of the kind that a list showed on
+// it (empty for none), read in its turn: a removal is measured against it.
+bool carriesShownNumber(db::Database &db, const QString &idNum, bool refiled, const QString &shownNumber);
 
 // Puts each claim on the user's letter of the date: a claim sent already
 // (`sent`, read by `sentInTurns` before the letter was prepared) as it was

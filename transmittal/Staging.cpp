@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
+#include "transmittal/Generation.h"
 #include "transmittal/Lists.h"
 
 #include <QStringList>
@@ -289,10 +290,17 @@ PickedLine pickedLine(ClaimRecord &claim, const QString &siteCode)
     return line;
 }
 
-void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QString &employeeCode)
+void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QString &employeeCode,
+                  const std::optional<QString> &shownNumber)
 {
     const int flag = refiled ? 1 : 0;
     ClaimUnit removal(db, idNum);
+    measureRemoval(db, idNum, refiled, true);
+    if (shownNumber && !carriesShownNumber(db, idNum, refiled, *shownNumber))
+        throw RecordChanged(QStringLiteral("The transmittal of claim %1 was changed at another workstation after the "
+                                           "list showed it; it was not deleted. Reload the list to see it as it is "
+                                           "now.")
+                                .arg(idNum.trimmed()));
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), flag});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {idNum.trimmed(), employeeCode.trimmed(), flag});
     removal.commit();

@@ -13,6 +13,7 @@
 #include "transmittal/Codes.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd::transmittal {
@@ -134,7 +135,12 @@ struct PickedLine {
 PickedLine pickedLine(ClaimRecord &claim, const QString &siteCode);
 
 // Takes a claim off the staging list and out of its transmittal (Delete),
-// with its transmittal log rows, in one transaction.
-void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QString &employeeCode);
+// with its transmittal log rows, in one transaction. `shownNumber` is the
+// number of the kind the list showed on the claim's row (empty for none):
+// a claim numbered, renumbered or cleared at another workstation since the
+// list showed it is refused (RecordChanged), nothing written. Without a
+// list shown (nullopt) it is taken out as it stands.
+void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QString &employeeCode,
+                  const std::optional<QString> &shownNumber = std::nullopt);
 
 } // namespace cd::transmittal

@@ -54,6 +54,7 @@ void generateTBDots(db::Database &db, ClaimRecord &claim, const std::vector<QStr
 void deleteTBDotsClaim(db::Database &db, const QString &idNum)
 {
     ClaimUnit removal(db, idNum);
+    measureRemoval(db, idNum, false, false);
     db.call(QStringLiteral("Medic_DeleteTransmittal"), {idNum.trimmed(), 0});
     removal.commit();
 }

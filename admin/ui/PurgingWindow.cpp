@@ -161,6 +161,9 @@ void frmPurging::cmdDelete_Click()
         return;
     const QString idNum = gridPurging->textMatrix(row, IdNum).trimmed();
     const QString name = gridPurging->textMatrix(row, FullName);
+    ClaimRowsMark shown;
+    if (!admin::guarded([&] { shown = asked(globals().db(), {idNum}); }))
+        return;
     if (ui::msgBox(askPurgeOne(idNum, name), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("Message")) !=
         ui::Answer::Yes) {
         ui::msgBox(QStringLiteral("Cancelled"), ui::Buttons::OK | ui::Icon::Information);
@@ -169,7 +172,7 @@ void frmPurging::cmdDelete_Click()
     bool purged = false;
     if (!admin::guarded([&] {
             const WaitLine waiting(lblStatus);
-            purged = purgeOne(globals().db(), idNum, employeeCode());
+            purged = purgeOne(globals().db(), idNum, employeeCode(), shown);
         }))
         return;
     ui::msgBox(purged ? name + QStringLiteral(" was successfully deleted")
@@ -189,7 +192,11 @@ void frmPurging::cmdDeleteAll_Click()
         if (gridPurging->textMatrix(r, Marked) == u"*")
             listed << gridPurging->textMatrix(r, IdNum).trimmed();
     QStringList marked;
-    if (!admin::guarded([&] { marked = stillMarked(globals().db(), listed); }))
+    ClaimRowsMark shown;
+    if (!admin::guarded([&] {
+            marked = stillMarked(globals().db(), listed);
+            shown = asked(globals().db(), marked);
+        }))
         return;
     if (ui::msgBox(askPurgeAll(int(marked.size())), ui::Buttons::YesNo | ui::Icon::Question,
                    QStringLiteral("Message")) != ui::Answer::Yes) {
@@ -199,7 +206,7 @@ void frmPurging::cmdDeleteAll_Click()
     int purged = 0;
     if (!admin::guarded([&] {
             const WaitLine waiting(lblStatus);
-            purged = purgeAll(globals().db(), marked, employeeCode());
+            purged = purgeAll(globals().db(), marked, employeeCode(), shown);
         }))
         return; // nothing was purged
     ui::msgBox(QString::number(purged) + QStringLiteral("  Record Deleted!"), ui::Buttons::OK | ui::Icon::Information,

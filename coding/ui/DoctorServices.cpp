@@ -106,6 +106,7 @@ void frmDoctorServices::formLoad()
     pic1->setVisible(slots_.size() <= 5);
     coding::reportingFailure([this] {
         db::Database &db = globals().db();
+        mark_ = coding::serviceDatesMark(db, IdNum);
         for (int k = 0; k < slots_.size(); ++k)
             if (const auto name = coding::serviceDoctorName(db, IdNum, slots_[k]))
                 lblDrName[static_cast<size_t>(k)]->setText(*name);
@@ -225,7 +226,7 @@ void frmDoctorServices::cmdSave_Click()
         return;
     }
     if (cd::reportingFailure(
-            lblStatus, [&] { coding::saveServiceDates(globals().db(), IdNum, doctors, cmbPatientType->currentIndex() + 1); }))
+            lblStatus, [&] { coding::saveServiceDates(globals().db(), IdNum, doctors, cmbPatientType->currentIndex() + 1, mark_); }))
         unload();
 }
 
@@ -240,7 +241,7 @@ void frmDoctorServices::cmdDelete_Click(int k)
     // The row's own stored date goes, whatever row it shows in now; a date
     // never stored has nothing to delete.
     if (!stored.isEmpty() &&
-        !cd::reportingFailure(lblStatus, [&] { coding::deleteServiceDate(globals().db(), IdNum, slots_[k], stored.toInt()); }))
+        !cd::reportingFailure(lblStatus, [&] { coding::deleteServiceDate(globals().db(), IdNum, slots_[k], stored.toInt(), mark_); }))
         return;
     g->removeItem(r);
     txtDate[i]->hide();

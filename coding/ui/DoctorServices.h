@@ -8,6 +8,7 @@
 //
 // frmDoctorInclusiveDates is a smaller sibling that takes the same inputs
 // and only lays out its tabs.
+#include "common/RecordMark.h"
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
@@ -67,6 +68,8 @@ private:
     void moveTo(int k, int row);
 
     QStringList slots_;
+    // The claim's stored dates as the dialog read them.
+    RecordMark mark_;
 };
 
 class frmDoctorInclusiveDates : public ui::Dialog {

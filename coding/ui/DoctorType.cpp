@@ -114,6 +114,7 @@ void frmDoctorType::LoadInfo()
 
 void frmDoctorType::Load_Grid()
 {
+    mark_ = coding::doctorOrderMark(globals().db(), idNum_);
     const db::Recordset rows = globals().db().call(QStringLiteral("Medicare..Medic_GetDoctorType"), {idNum_});
     if (rows.isEmpty())
         return;
@@ -187,7 +188,7 @@ void frmDoctorType::cmdUpdate_Click()
     std::vector<coding::DoctorOrderRow> rows;
     for (int r = 1; r < grdOrder->rows(); ++r)
         rows.push_back({grdOrder->textMatrix(r, 1), grdOrder->textMatrix(r, kOrderCol)});
-    if (cd::reportingFailure(lblStatus, [&] { coding::updateDoctorTypes(globals().db(), idNum_, rows); }))
+    if (cd::reportingFailure(lblStatus, [&] { coding::updateDoctorTypes(globals().db(), idNum_, rows, mark_); }))
         unload();
 }
 

@@ -3,6 +3,7 @@
 // clerk types one order number per doctor in the list, and UPDATE stores
 // each doctor's order and the category it names (coding/DoctorOrder.h).
 // The entry windows set IdNum, show it, and reload their doctors after.
+#include "common/RecordMark.h"
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
@@ -50,6 +51,8 @@ private:
 
     QString idNum_;
     std::array<bool, 11> locked_{};
+    // The doctors' categories and orders as the list read them.
+    RecordMark mark_;
 };
 
 } // namespace cd

@@ -168,6 +168,28 @@ void frmCancellation::ChkHideShow_Click()
             grdCancel->setGridRowHidden(r, !show);
 }
 
+std::optional<RecordMark> frmCancellation::noteRow(int row)
+{
+    std::optional<RecordMark> mark;
+    const followup::Saving noted = followup::savingMeasured(lblStatus, [&] {
+        mark = followup::noteCancellation(followup::sharedDb(), globals().gSiteCode, claimOf(row), cancelled(row),
+                                          grdCancel->textMatrix(row, kRemarksCol));
+    });
+    if (noted == followup::Saving::ChangedElsewhere)
+        readListAgain();
+    return noted == followup::Saving::Done ? mark : std::nullopt;
+}
+
+void frmCancellation::readListAgain()
+{
+    pending_ = 0;
+    pendingMark_.clear();
+    pc1->hide();
+    followup::reportingFailure([this] { LoadGridInfo(); });
+    SetGrid();
+    ChkHideShow_Click();
+}
+
 void frmCancellation::grdCancel_DblClick()
 {
     const int r = grdCancel->row();
@@ -180,19 +202,25 @@ void frmCancellation::grdCancel_DblClick()
             return;
         grdCancel->setRow(r);
     }
+    std::optional<RecordMark> mark = noteRow(r);
+    if (!mark)
+        return;
     if (!cancelled(r)) {
         // Pending until its reason is confirmed: nothing is written yet.
         pending_ = r;
+        pendingMark_ = std::move(*mark);
         setStatus(r, true);
         txtRemarks->setText(grdCancel->textMatrix(r, kRemarksCol));
         pc1->show();
         txtRemarks->setFocus();
         return;
     }
-    const bool restored = followup::reportingFailure(lblStatus, [&] {
-        followup::restoreForm1(followup::sharedDb(), globals().gSiteCode, claimOf(r), followup::userCode());
+    const followup::Saving restored = followup::savingMeasured(lblStatus, [&] {
+        followup::restoreForm1(followup::sharedDb(), *mark, globals().gSiteCode, claimOf(r), followup::userCode());
     });
-    if (!restored)
+    if (restored == followup::Saving::ChangedElsewhere)
+        readListAgain();
+    if (restored != followup::Saving::Done)
         return;
     setStatus(r, false);
     grdCancel->setTextMatrix(r, kRemarksCol, QString());
@@ -204,12 +232,16 @@ void frmCancellation::cmdOK_Click()
     if (r < 1)
         return;
     const QString reason = txtRemarks->text().trimmed();
-    const bool written = followup::reportingFailure(lblStatus, [&] {
-        followup::cancelForm1(followup::sharedDb(), globals().gSiteCode, claimOf(r), reason, followup::userCode());
+    const followup::Saving written = followup::savingMeasured(lblStatus, [&] {
+        followup::cancelForm1(followup::sharedDb(), pendingMark_, globals().gSiteCode, claimOf(r), reason,
+                              followup::userCode());
     });
-    if (!written)
+    if (written == followup::Saving::ChangedElsewhere)
+        readListAgain();
+    if (written != followup::Saving::Done)
         return;
     pending_ = 0;
+    pendingMark_.clear();
     grdCancel->setTextMatrix(r, kRemarksCol, reason);
     grdCancel->setGridRowHidden(r, true);
     pc1->hide();
@@ -219,6 +251,7 @@ void frmCancellation::abandon()
 {
     const int r = pending_;
     pending_ = 0;
+    pendingMark_.clear();
     pc1->hide();
     grdCancel->setFocus();
     if (r >= 1 && r < grdCancel->rows())

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -249,6 +250,9 @@ private:
 // "CANCELLATION OF PHILHEALTH": the claims with a Claim Form 1, each
 // cancelled with a reason or restored. A cancellation is written once its
 // reason is confirmed; until then it is pending and nothing is written.
+// The form picked is noted as the list showed it (noteCancellation): one
+// changed elsewhere since is refused, nothing written, and the list read
+// again.
 class frmCancellation : public ui::Dialog {
     Q_OBJECT
 public:
@@ -288,8 +292,13 @@ private:
     void setStatus(int row, bool cancelledNow);
     void findRow(const QString &typed);
     QString claimOf(int row) const;
+    // The row's form noted as the list shows it; nothing where it was
+    // refused (the list then read again).
+    std::optional<RecordMark> noteRow(int row);
+    void readListAgain();
 
     int pending_ = 0;
+    RecordMark pendingMark_; // the pending row's form, as noted
 };
 
 } // namespace cd

@@ -953,11 +953,16 @@ void MainWindow::flexMSHList_DblClick(int index)
     if (index == static_cast<int>(Tab::Posted) && optPT[2]->isChecked() && !direct.isEmpty()) {
         if (!rights::mayDo(rights::Action::DeleteDirectFiling))
             return;
+        // What the question asks about: a save elsewhere while it is open
+        // refuses the deletion.
+        ClaimRowsMark asked;
+        if (!writeClaim([&] { asked = ClaimRowsMark::note(globals().db(), {direct.trimmed()}); }))
+            return;
         // No is the default: a stray Enter deletes nothing.
         if (ui::msgBox(directFilingDeleteQuestion(direct, cell(posted, NameColumn)),
                        ui::Buttons::YesNo | ui::Icon::Information | ui::DefaultButton::Second,
                        QStringLiteral("Message")) == ui::Answer::Yes)
-            deleteDirectFiling(direct.trimmed());
+            deleteDirectFiling(direct.trimmed(), asked);
         return;
     }
     flexMSHList_GotFocus();
@@ -966,10 +971,11 @@ void MainWindow::flexMSHList_DblClick(int index)
         nav::navigator().showPatientAccount(GetHospNum(), true);
 }
 
-void MainWindow::deleteDirectFiling(const QString &key)
+void MainWindow::deleteDirectFiling(const QString &key, const ClaimRowsMark &asked)
 {
     bool deleted = false;
-    if (!writeClaim([&] { deleted = mainwin::deleteDirectFiling(globals().db(), key, userCode()); }) || !deleted)
+    if (!writeClaim([&] { deleted = mainwin::deleteDirectFiling(globals().db(), key, userCode(), asked); }) ||
+        !deleted)
         return;
     cmdSearch_Click(4);
 }

@@ -216,7 +216,7 @@ private:
     QString GetHospNum();
     void applyFlags(const QString &idNum);
     void chkFlag_Click(QCheckBox *box);
-    void deleteDirectFiling(const QString &key);
+    void deleteDirectFiling(const QString &key, const ClaimRowsMark &asked);
     // A write of the selected claim: a wait for another workstation's save
     // of it says so in the status bar, a failure is told once its unit has
     // ended. False when it failed.

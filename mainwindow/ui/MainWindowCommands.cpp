@@ -2,6 +2,7 @@
 // computation and data entry dispatch, and the print launchers.
 #include "mainwindow/ui/MainWindow.h"
 
+#include "common/PrintRecord.h"
 #include "common/BillingLookups.h"
 #include "common/ChargesStatement.h"
 #include "common/ClaimLookups.h"
@@ -699,6 +700,8 @@ void MainWindow::printClaimForm2(int formType, const QString &status)
     nav::navigator().printClaimForm2(claim.trimmed(), formType, false);
     writeClaim([&] {
         ClaimUnit unit(g.db(), claim);
+        // Who printed it last: the print's record of itself on the claim.
+        holdPrintRecord(g.db(), QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("UpdateUserID")}, claim);
         g.gClaim->UpdateClaimUser(claim, userCode());
         unit.commit();
     });

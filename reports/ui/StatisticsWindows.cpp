@@ -174,6 +174,7 @@ void StatisticsEditor::loadPeriod(stats::Load kind)
         ui::WaitCursor wait;
         try {
             GridCells cells(*this);
+            shown_ = stats::noteReport(globals().db(), period());
             problem = stats::load(globals().db(), rules_, kind, period(), cells).message(rules_);
         } catch (const db::DbError &e) {
             ui::msgBox(e.message(), ui::Buttons::OK | ui::Icon::Critical);
@@ -201,10 +202,12 @@ bool StatisticsEditor::SaveStatisticsReport()
         ui::WaitCursor wait;
         GridCells cells(*this);
         const std::vector<stats::StoredRow> rows = stats::savePlan(rules_, cells);
-        stats::saveReport(globals().db(), p, rows);
+        stats::saveReport(globals().db(), shown_, p, rows);
         return true;
     } catch (const stats::CountError &e) {
         problem = e.message();
+    } catch (const RecordChanged &e) {
+        problem = e.text();
     } catch (const db::DbError &e) {
         problem = e.message();
     }

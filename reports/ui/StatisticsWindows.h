@@ -67,6 +67,8 @@ private:
     void print(bool front);
 
     const stats::WindowRules &rules_;
+    // The period's saved report as the grids show it.
+    stats::ReportMark shown_;
     std::vector<ui::GridEntry *> grids_;
     bool ready_ = false;
 };

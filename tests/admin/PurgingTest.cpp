@@ -236,6 +236,45 @@ TEST_P(Purging, AllPurgedCountsTheClaimsPurged)
     w.cmdDeleteAll_Click();
 }
 
+// The question asks about the claims as they stand: a claim another
+// workstation saves while it is open is not purged, nor any other of the
+// purge, and the clerk is told which; asked again, the purge goes through.
+TEST_P(Purging, AClaimChangedWhileTheQuestionIsOpenIsNotPurged)
+{
+    struct Case {
+        const char *what;
+        void (frmPurging::*step)();
+        const char *question;
+    };
+    const Case cases[] = {
+        {"one", &frmPurging::cmdDelete_Click, "ADM # 103"},
+        {"all marked", &frmPurging::cmdDeleteAll_Click, "2 claim(s)"},
+    };
+    globals().isAllowUserVerification = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto &w = searched(0);
+        w.gridPurging->setRow(rowOf(w, "103"));
+        ui_.expectMessage(c.question, ui::Answer::Yes).whenShown([this] {
+            fresh().openAnother()->execute("UPDATE Medicare.tbMedActual SET MedDrug = 250 WHERE IDNum = '103'");
+        });
+        ui_.expectMessage("Claim 103 was changed in another window or at another workstation while you were asked "
+                          "to delete it; nothing was deleted.")
+            .withTitle(QStringLiteral("MESSAGE"));
+        (w.*c.step)();
+        ui_.verify();
+        EXPECT_TRUE(claimExists("101"));
+        EXPECT_TRUE(claimExists("103"));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks LIKE 'Purged%'"), 0);
+    }
+    auto &w = searched(0);
+    w.gridPurging->setRow(rowOf(w, "103"));
+    ui_.expectMessage("ADM # 103", ui::Answer::Yes);
+    ui_.expectMessage("CRUZ, X was successfully deleted");
+    w.cmdDelete_Click();
+    EXPECT_FALSE(claimExists("103")) << "asked again as it stands";
+}
+
 // Purging a claim that another workstation is saving: the purge waits in
 // the claim's turn, saying so in the window, which paints meanwhile; it is
 // refused in the clerk's words once nothing was purged, and the window

@@ -46,14 +46,21 @@ TEST_P(DoctorsClaimTurn, TheDoctorsWritesWaitInTheClaimsTurn)
                                         QStringLiteral("E1"));
          }},
         {"the doctors' order",
-         [&] { coding::updateDoctorTypes(d, QStringLiteral("1001"), {{QStringLiteral("D1"), QStringLiteral("2")}}); }},
+         [&] {
+             RecordMark read = coding::doctorOrderMark(d, QStringLiteral("1001"));
+             coding::updateDoctorTypes(d, QStringLiteral("1001"), {{QStringLiteral("D1"), QStringLiteral("2")}}, read);
+         }},
         {"the service dates",
          [&] {
+             RecordMark read = coding::serviceDatesMark(d, QStringLiteral("1001"));
              coding::saveServiceDates(d, QStringLiteral("1001"),
-                                      {{QStringLiteral("D1"), QString(), {QStringLiteral("03/02/2024")}}}, 1);
+                                      {{QStringLiteral("D1"), QString(), {QStringLiteral("03/02/2024")}}}, 1, read);
          }},
         {"a service date deleted",
-         [&] { coding::deleteServiceDate(d, QStringLiteral("1001"), QStringLiteral("D1"), 1); }},
+         [&] {
+             RecordMark read = coding::serviceDatesMark(d, QStringLiteral("1001"));
+             coding::deleteServiceDate(d, QStringLiteral("1001"), QStringLiteral("D1"), 1, read);
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include "common/AmountLookups.h"
 #include "common/Globals.h"
+#include "common/RecordMark.h"
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
@@ -65,7 +66,21 @@ TEST_P(AmountLookups, PaymentSplitAndItsFailure)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, Amount) VALUES "
                                 "('1', 'OR1', 1, 1000), ('1', 'OR1', 2, 500)"));
-    EXPECT_TRUE(UpdatePaymentRoomDrugOthers(db(), "1", "OR1", 400, 300.5, 200, 100, 20, "03/15/2024", "E1", "2", "APV-9"));
+    // As the payment save splits it: in the claim's turn, on the payment of
+    // that order as its unit measured it (the payment windows' part of one
+    // payment, followup::paymentPart, spelled here below its layer).
+    bool split = false;
+    RecordMark payment = RecordMark::ofClaim(QStringLiteral("1"));
+    payment.note(db(), {QStringLiteral("Medicare.tbMedPayment"),
+                        {QStringLiteral("ORNumber"), QStringLiteral("DatePaid"), QStringLiteral("APVNum"),
+                         QStringLiteral("Amount"), QStringLiteral("Tax"), QStringLiteral("roomboardamt"),
+                         QStringLiteral("drugamt"), QStringLiteral("othersamt"), QStringLiteral("oramt")},
+                        QStringLiteral("IdNum = ? AND PaymentOrder = ?"),
+                        {QStringLiteral("1"), 2}});
+    payment.save(db(), [&] {
+        split = UpdatePaymentRoomDrugOthers(db(), "1", "OR1", 400, 300.5, 200, 100, 20, "03/15/2024", "E1", "2", "APV-9");
+    });
+    EXPECT_TRUE(split);
     const auto rs = db().query(QStringLiteral("SELECT roomboardamt, drugamt, Tax, DatePaid, APVNum FROM Medicare.tbMedPayment "
                                               "WHERE PaymentOrder = 2"));
     EXPECT_DOUBLE_EQ(rs.number(QStringLiteral("drugamt")), 300.5);

@@ -2,6 +2,7 @@
 #include "common/Globals.h"
 #include "common/LateSubmission.h"
 #include "common/ServiceError.h"
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 #include "tests/common/SharedFixtures.h"
@@ -96,13 +97,22 @@ TEST_P(ServiceClasses, SupervisorAccountWithoutItsAccessCode)
 TEST_P(ServiceClasses, PettyCashVoucherTrimmedAndReplaced)
 {
     AdditionalClass a;
-    a.InsertPettycash(db(), " 100 ", " OR55 ", "03/15/2024", " Medicines ", " 1500 ");
-    a.InsertPettycash(db(), "100", "OR56", "03/16/2024", "Laboratory", "700");
+    // Saved as its one caller, the petty cash window, saves it: in the
+    // claim's turn, the voucher measured as the window noted it.
+    const auto save = [&](const char *idNum, const char *orNumber, const char *datePaid, const char *paymentFor,
+                          const char *entry) {
+        const QString key = QString::fromLatin1(idNum).trimmed();
+        RecordMark voucher = RecordMark::ofClaim(key);
+        voucher.note(db(), AdditionalClass::PettycashPart(key));
+        voucher.save(db(), [&] { a.InsertPettycash(db(), idNum, orNumber, datePaid, paymentFor, entry); });
+    };
+    save(" 100 ", " OR55 ", "03/15/2024", " Medicines ", " 1500 ");
+    save("100", "OR56", "03/16/2024", "Laboratory", "700");
     const auto rs = db().query(QStringLiteral("SELECT IDNum, ORNumber, DatePaid, PaymentFor, Entry FROM Medicare.tbMedPettyCash"));
     ASSERT_EQ(rs.recordCount(), 1) << "one voucher per claim";
     EXPECT_EQ(rs.text(QStringLiteral("ORNumber")), QStringLiteral("OR56"));
     EXPECT_EQ(rs.dateTime(QStringLiteral("DatePaid")).date(), QDate(2024, 3, 16));
-    a.InsertPettycash(db(), "101", "OR57", "03/16/2024", " Meds ", "x");
+    save("101", "OR57", "03/16/2024", " Meds ", "x");
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT PaymentFor FROM Medicare.tbMedPettyCash WHERE IDNum = '101'")).toString(),
               QStringLiteral("Meds"));
 }
@@ -110,7 +120,28 @@ TEST_P(ServiceClasses, PettyCashVoucherTrimmedAndReplaced)
 TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount) VALUES ('1', 'D1', '1'), ('1', 'D1', '2')"));
-    AdditionalClass a;
+    AdditionalClass real;
+    // Stored as its one caller, the doctors' payment window, stores it: in
+    // the claim's turn, the doctor row measured as the window noted it.
+    struct Measured {
+        db::Database &db;
+        AdditionalClass &a;
+        bool SavePaymentDoctor(db::Database &, const char *idNum, const char *orNumber, const char *docCode,
+                               double amount, const char *datePaid, double wTax, double net, double vat,
+                               double taxablePF, int taxRate, const char *userId, const char *docCount)
+        {
+            const QString key = QString::fromLatin1(idNum);
+            RecordMark row = RecordMark::ofClaim(key);
+            row.note(db, AdditionalClass::PaymentDoctorPart(key, QString::fromLatin1(docCode), QString::fromLatin1(docCount)));
+            ClaimUnit unit(db, key);
+            row.ensureUnchanged(db);
+            const bool stored = a.SavePaymentDoctor(db, key, QString::fromLatin1(orNumber), QString::fromLatin1(docCode),
+                                                    amount, QString::fromLatin1(datePaid), wTax, net, vat, taxablePF,
+                                                    taxRate, QString::fromLatin1(userId), QString::fromLatin1(docCount));
+            unit.commit();
+            return stored;
+        }
+    } a{db(), real};
     const auto payment = [this](const char *count) {
         return db().query(QStringLiteral("SELECT OrNumber, Payment, DatePaid, taxrate FROM Medicare.tbMedDoctors "
                                          "WHERE doccount = ?"),

@@ -304,10 +304,10 @@ TEST_P(CaseRateCommands, Recompute)
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), 1);
 
     // A review that fails tells nothing of a removal or a success (the
-    // table gone for that attempt only).
+    // bill it reads again gone for that attempt only).
     {
         db::Transaction broken(globals().db());
-        globals().db().execute(QStringLiteral("DROP TABLE Medicare.Medic_Compensable"));
+        globals().db().execute(QStringLiteral("DROP TABLE Billing.tbBillDailyBill"));
         ui_.expectMessage(QStringLiteral("already transmitted"), ui::Answer::Yes).insideTheTestsUnit();
         EXPECT_THROW(w->cmdRecompute_Click(), std::exception);
         ui_.verify();

@@ -7,6 +7,7 @@
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,46 @@ TEST_P(Distribution, AnItemGoneSinceTheListSavesNothing)
     EXPECT_FALSE(w->closeRequested);
     EXPECT_EQ(saved(), (QStringList{"0/0", "0/0"})) << "D1's share rolled back";
     EXPECT_EQ(shares(*w), shown);
+}
+
+// A save over shares another workstation saved since the list was read is
+// refused in the clerk's words and writes nothing: another distribution of
+// the claim's items, or another statement of the same clerk.
+TEST_P(Distribution, ASaveOverAnotherSinceTheListSavesNothing)
+{
+    const struct {
+        const char *what;
+        const char *elsewhere;
+    } cases[] = {
+        {"an item's share saved elsewhere",
+         "UPDATE Medicare.Medic_Compensable SET PHICAmount = 300, isDistribute = 1 WHERE Code = 'D2'"},
+        {"the clerk's statement saved elsewhere",
+         "INSERT INTO Medicare.tbMedSOA (IDNum, UserID, Phicamount, SOAType) VALUES ('1001', 'E001', 5, 'D')"},
+    };
+    std::unique_ptr<db::Database> other = fresh().openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA"));
+        pools(1000);
+        item("D1", "DR", "2", 600);
+        item("D2", "DR", "2", 300);
+        auto w = window();
+        w->cmdDistribute_Click();
+        const QStringList shown = shares(*w);
+        other->execute(QString::fromLatin1(c.elsewhere));
+        const QStringList stored = saved();
+        const QStringList statements = rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedSOA"));
+        ui_.expectMessage(QStringLiteral("This claim was changed in another window or at another workstation after you "
+                                         "opened it. Reopen the claim to see the changes; nothing was saved."))
+            .withTitle(QStringLiteral("MESSAGE"));
+        EXPECT_FALSE(w->cmdSave_Click());
+        ui_.verify();
+        EXPECT_FALSE(w->closeRequested);
+        EXPECT_EQ(saved(), stored) << "nothing written";
+        EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedSOA")), statements);
+        EXPECT_EQ(shares(*w), shown);
+    }
 }
 
 // The opening: "All" again only at TXAV, a distributed claim opens ready to

@@ -647,6 +647,40 @@ TEST_P(GridSave, AComputationLeftOpenKeepsACaseRateTheEntryStoredSince)
     }
 }
 
+// The membership type the entry window stored at another workstation after
+// the computation window opened is not written over by the computation's
+// save, which stores the type too: in every window the save is refused in
+// the clerk's words, nothing is written, and the window opened again saves.
+TEST_P(GridSave, AComputationLeftOpenKeepsTheMembershipTypeTheEntryStoredSince)
+{
+    for (const Column &c : kColumns) {
+        SCOPED_TRACE(c.name);
+        forget(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES (?, 'H1', '1')"),
+                     {key});
+        auto w = opened(c);
+        const std::unique_ptr<db::Database> other = fresh().openAnother();
+        other->execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '3' WHERE IDNum = ?"), {key});
+        ui_.expectMessage(QStringLiteral("This claim was changed in another window or at another workstation after you "
+                                         "opened it. Reopen the claim to see the changes; nothing was saved."))
+            .withTitle(QStringLiteral("MESSAGE"));
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_EQ(count(globals().db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActual WHERE IDNum = ?"), {key}),
+                  0);
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
+                      .toString(),
+                  QStringLiteral("3"));
+        auto again = opened(c);
+        again->cmdSave_Click();
+        ui_.verify();
+        EXPECT_TRUE(again->SavedEntry());
+    }
+}
+
 // An empty compensable amount (the review returned none for the category)
 // is nothing compensable: the re-cap after the review and the caps on
 // leaving the grid give drugs and X-ray, laboratory and others no insurer

@@ -3,11 +3,14 @@
 // 0.00 on both paths, two locations of one item, lowering never refused,
 // the senior citizen toggle, Auto Allocate, Recompute and the changed
 // package question.
+#include "common/RecordMark.h"
 #include "computation/ManualComputation.h"
 #include "platform/fmt/Format.h"
 #include "tests/computation/ComputationFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace cd;
 using namespace cd::test;
@@ -235,6 +238,42 @@ TEST_P(ManualAllocation, SaveAndAutoAllocate)
     w->cmdExit_Click();
     EXPECT_TRUE(w->closeRequested);
     EXPECT_TRUE(rows().contains(QStringLiteral("DR M2@ 10")));
+}
+
+// Every write of the window is measured against the claim's allocations as
+// it read them: where another workstation allocated since, the write is
+// refused in the clerk's words and writes nothing.
+TEST_P(ManualAllocation, AnAllocationElsewhereSinceTheOpeningRefusesEveryWrite)
+{
+    const struct {
+        const char *what;
+        std::function<void(ManualComputation &)> write;
+    } cases[] = {
+        {"Enter on an item", [](ManualComputation &w) { enter(w, row(w, "BIG"), QStringLiteral("100")); }},
+        {"Save", [](ManualComputation &w) { w.cmdSave_Click(); }},
+        {"Recompute", [](ManualComputation &w) { w.cmdRecompute_Click(); }},
+    };
+    std::unique_ptr<db::Database> other = fresh().openAnother();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+        allocated("LB", "L1", "", 600);
+        auto w = window();
+        centre(*w, "DR");
+        other->execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, amount, "
+                                      "Quantity, UserID) VALUES ('1001', 'DR', 'M2', 50, 0, 'E009')"));
+        const QStringList stored = rows();
+        try {
+            c.write(*w);
+            ADD_FAILURE() << "not refused";
+        } catch (const RecordChanged &refused) {
+            EXPECT_EQ(refused.text(), QStringLiteral("This claim was changed in another window or at another "
+                                                     "workstation after you opened it. Reopen the claim to see the "
+                                                     "changes; nothing was saved."));
+        }
+        EXPECT_EQ(rows(), stored) << "nothing written";
+        EXPECT_FALSE(w->closeRequested);
+    }
 }
 
 TEST_P(ManualAllocation, SeniorToggleAndTheEditorsCharacters)

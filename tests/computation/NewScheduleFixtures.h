@@ -3,11 +3,14 @@
 // the no-package row, seven packages (the seventh row of the in-patient
 // list a cataract package), a withdrawn one and one whose kind is unset.
 #include "tests/coding/CodingFixtures.h"
+#include "tests/support/WriteWatch.h"
 
 namespace cd::test {
 
 inline void newSchedulePackages(db::Database &db)
 {
+    // The test's own set-up, whichever connection it is given.
+    const FixtureWrites own;
     const PackageRow packages[] = {
         {"1", "None", 0, 0, 0, {}, {}, true, false},
         {"21", "NORMAL DELIVERY", 8000, 2000, 0, {}, {}, true, false},

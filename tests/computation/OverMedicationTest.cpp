@@ -3,11 +3,14 @@
 // Enter, the rows each button writes, the approval, the categories, the
 // older window's department filter and HMO flag; and the compensable
 // medicines searched by item ID and description.
+#include "common/RecordMark.h"
 #include "computation/CompensableMedicines.h"
 #include "computation/OverMedication.h"
 #include "tests/computation/ComputationFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <qnamespace.h>
 
@@ -160,6 +163,52 @@ TEST_P(OverMedicationTest, Categories)
     EXPECT_EQ(w->grdMedication.rows(), 1) << "no room and board items: an empty list";
     w->cmdUpdate_Click();
     EXPECT_EQ(allowed("E009", "L1"), QStringLiteral("//")) << "nothing of the list shown before";
+}
+
+// A write over allowed values another workstation stored since the list
+// was read is refused in the clerk's words and writes nothing, in both
+// windows: the older one by every reviewer's rows, the newer by the
+// clerk's own.
+TEST_P(OverMedicationTest, AllowedValuesStoredElsewhereRefuseTheWrite)
+{
+    const struct {
+        const char *what;
+        OverMedicationWindow window;
+        const char *elsewhere;
+        std::function<void(OverMedication &)> write;
+    } cases[] = {
+        {"Save", OverMedicationWindow::OverMedicationNew,
+         "UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = 2, AmountAllowed = 50 WHERE UserID = 'E009' AND Code = 'M1'",
+         [](OverMedication &w) { w.cmdSave_Click(); }},
+        {"Update", OverMedicationWindow::OverMedicationNew,
+         "UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = 2, AmountAllowed = 50 WHERE UserID = 'E009' AND Code = 'M1'",
+         [](OverMedication &w) { w.cmdUpdate_Click(); }},
+        {"the older window's Update, another reviewer's row", OverMedicationWindow::OverMedication,
+         "UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE UserID = 'E007' AND Code = 'M1'",
+         [](OverMedication &w) { w.cmdUpdate_Click(); }},
+    };
+    std::unique_ptr<db::Database> other = fresh().openAnother();
+    const QString all = QStringLiteral("SELECT UserID, Code, QtyAllowed, AmountAllowed, isHMO FROM "
+                                       "Medicare.Medic_DumpCompensable ORDER BY UserID, Code");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = NULL, AmountAllowed = NULL, "
+                                    "isHMO = NULL"));
+        auto w = window(c.window);
+        type(*w, row(*w, "M3"), overmed::kMedQty, QStringLiteral("1"));
+        other->execute(QString::fromLatin1(c.elsewhere));
+        const QStringList stored = rowTexts(db(), all);
+        try {
+            c.write(*w);
+            ADD_FAILURE() << "not refused";
+        } catch (const RecordChanged &refused) {
+            EXPECT_EQ(refused.text(), QStringLiteral("This claim was changed in another window or at another "
+                                                     "workstation after you opened it. Reopen the claim to see the "
+                                                     "changes; nothing was saved."));
+        }
+        EXPECT_EQ(rowTexts(db(), all), stored) << "nothing written";
+        EXPECT_FALSE(w->closeRequested);
+    }
 }
 
 // The older window: every user's rows by location, hidden by department,

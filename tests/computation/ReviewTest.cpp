@@ -715,6 +715,82 @@ TEST_P(ReviewTest, EveryWriteWaitsInTheClaimsTurn)
     EXPECT_EQ(nav_.take(), QStringList{}) << "no review opened";
 }
 
+// Each write of the review is measured against the rows its list read:
+// where another workstation changed the review's rows since (the clerk's
+// own work rows, a line every department shares, the compensable items
+// built from them), the write is refused in the clerk's words and writes
+// nothing, and the window stays as it was.
+TEST_P(ReviewTest, EveryWriteIsRefusedWhereAnotherChangedItsRows)
+{
+    admission(db(), QStringLiteral("1001"), QStringLiteral("H1"), "2024-03-01 08:00", "2024-03-05 10:00");
+    const QString refusal = QStringLiteral("This claim was changed in another window or at another workstation after "
+                                           "you opened it. Reopen the claim to see the changes; nothing was saved.");
+    struct Case {
+        const char *what;
+        ReviewWindow window;
+        std::function<void(Review &)> before;
+        const char *elsewhere; // another workstation's change, after the list was read
+        std::function<void(Review &)> write;
+    };
+    const auto none = [](Review &) {};
+    const auto activate = [](Review &r) { r.cmdActivate_Click(); };
+    const Case cases[] = {
+        {"activation over items another reviewer's review built", ReviewWindow::Slashing, none,
+         "INSERT INTO Medicare.Medic_Compensable (IDNum, Code, isCompensable) VALUES ('1001', 'AMOX', 1)", activate},
+        {"a tag over the clerk's allowed quantity changed elsewhere", ReviewWindow::Slashing, activate,
+         "UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = 1 WHERE UserID = 'E1' AND RefNum = 'S2'",
+         [](Review &r) { tag(r, "S1"); }},
+        {"a department tag over the same line tagged elsewhere", ReviewWindow::SlashingNew, activate,
+         "UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 1 WHERE RefNum = 'S3'",
+         [](Review &r) { tag(r, "S3"); }},
+        {"the deferred tags' save", ReviewWindow::NewSlashing,
+         [](Review &r) {
+             r.cmdActivate_Click();
+             tag(r, "S1");
+         },
+         "UPDATE Medicare.Medic_DumpCompensable SET AmountAllowed = 1 WHERE UserID = 'E1' AND RefNum = 'S2'",
+         [](Review &r) { r.cmdSave_Click(); }},
+        {"Recompute", ReviewWindow::NewSlashing,
+         [this](Review &r) {
+             r.cmdActivate_Click();
+             ui_.expectMessage(QStringLiteral("Are you sure do you want to recompute charges?"), ui::Answer::Yes);
+         },
+         "UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 1 WHERE UserID = 'E1' AND RefNum = 'S2'",
+         [](Review &r) { r.cmdRecompute_Click(); }},
+    };
+    std::unique_ptr<db::Database> other = fresh().openAnother();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
+        auto r = open(c.window);
+        c.before(*r);
+        nav_.take();
+        other->execute(QString::fromLatin1(c.elsewhere));
+        const QStringList before = workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.Medic_Compensable"));
+        const QStringList shown = listed(*r);
+        ui_.expectMessage(refusal).withTitle(QStringLiteral("MESSAGE"));
+        c.write(*r);
+        ui_.verify();
+        EXPECT_EQ(workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.Medic_Compensable")), before)
+            << "nothing written";
+        EXPECT_EQ(listed(*r), shown) << "the window as it was";
+    }
+
+    // The pharmacy's entry: the case type stored elsewhere since it opened.
+    computation::PharmacyEntry pharmacy(db());
+    pharmacy.IdNum = QStringLiteral("1001");
+    pharmacy.lblPatInfo[3] = QStringLiteral(" 1001");
+    pharmacy.Form_Load();
+    other->execute(QStringLiteral("INSERT INTO Medicare.tbMedPatientCase (IDNum, CaseType) VALUES ('1001', 'C')"));
+    const QStringList before = workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedPatientCase"));
+    ui_.expectMessage(refusal).withTitle(QStringLiteral("MESSAGE"));
+    pharmacy.cmdSlashing_Click();
+    ui_.verify();
+    EXPECT_EQ(workRows() + rowTexts(db(), QStringLiteral("SELECT * FROM Medicare.tbMedPatientCase")), before);
+    EXPECT_EQ(nav_.take(), QStringList{}) << "no review opened";
+}
+
 // The pharmacy's entry: the stored case type chosen at opening, the
 // membership type, the case type stored again and the pharmacy's rows
 // dropped on Refresh (no other department's), and its review requested.

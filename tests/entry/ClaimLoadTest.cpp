@@ -12,6 +12,7 @@
 #include "entry/PackageAndMemberLoaders.h"
 #include "platform/components/PatientComponent.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -92,15 +93,31 @@ protected:
                      {key});
     }
 
-    // Saves a claim as the window's Save does.
+    // Saves a claim as the window's Save does, from a window opened on it as
+    // it is stored: measured by the mark that window notes.
     void save(EntryForm f)
     {
+        const QString key = f.claim.txtPatInfo[0];
+        const SaveContext x = windows.opened(SaveContext{db(), entryRules(window), claim, doctor, key, site,
+                                                         QStringLiteral("E001"), QStringLiteral("1.0.0"), cashMeds,
+                                                         editDays, QDateTime(), claimFormSaves(db(), key).saves},
+                                             key, &f.claim);
         db::Transaction unit(db());
-        SaveEntries(SaveContext{db(), entryRules(window), claim, doctor, f.claim.txtPatInfo[0], site,
-                                QStringLiteral("E001"), QStringLiteral("1.0.0"), cashMeds, editDays, QDateTime()},
-                    f);
+        SaveEntries(x, f);
         unit.commit();
     }
+
+    // The boxes transferred to the claim record and the record saved, as
+    // the window's save runs them, measured first.
+    void transferredAndSaved(const QString &key, EntryForm &f)
+    {
+        test::asTheClaimRecordSaves(SaveContext{db(), entryRules(window), claim, doctor, key}, [&] {
+            LoadSaveInfo(db(), f.claim, claim, doctor, {key, QStringLiteral("E001")}, entryRules(window));
+            claim.SaveClaim();
+        });
+    }
+
+    test::OpenedWindows windows;
 
     PatientComponent patientComponent;
     EntryWindow window = EntryWindow::AllCaseRates;
@@ -386,16 +403,14 @@ TEST_P(ClaimLoad, TheSavedConditionShowsAsStoredAndNeitherKeepsIt)
             EntryForm f = opened();
             ASSERT_TRUE(load(key, f));
             EXPECT_EQ(f.claim.optCondition, c.option);
-            LoadSaveInfo(db(), f.claim, claim, doctor, {key, QStringLiteral("E001")}, entryRules(window));
-            claim.SaveClaim();
+            transferredAndSaved(key, f);
             EXPECT_EQ(stored(key), QLatin1String(c.code));
         }
         // A condition chosen is stored.
         EntryForm f = opened();
         ASSERT_TRUE(load(key, f));
         f.claim.optCondition = 1;
-        LoadSaveInfo(db(), f.claim, claim, doctor, {key, QStringLiteral("E001")}, entryRules(window));
-        claim.SaveClaim();
+        transferredAndSaved(key, f);
         EXPECT_EQ(stored(key), QStringLiteral("E"));
     }
 }

@@ -16,6 +16,7 @@
 #include "entry/DoctorSlots.h"
 #include "platform/fmt/Format.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 #include "tests/entry/WriteStops.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
@@ -62,12 +63,26 @@ protected:
         EntryTest::TearDown();
     }
 
-    // The context of a window opened on the claim as it is stored.
-    SaveContext context(const QString &key = QStringLiteral("1001"))
+    // The context of a window opened on the claim as it is stored, with the
+    // mark it notes as it opens; `shown`: the form its boxes show, whose
+    // member and employer its look-up noted.
+    SaveContext context(const QString &key = QStringLiteral("1001"), const EntryForm *shown = nullptr)
     {
-        return SaveContext{db(), entryRules(window), claim, doctor, key, site, QStringLiteral("E001"),
-                           QStringLiteral("6.01.0163"), cashMeds, editDays, on(2024, 3, 1),
-                           claimFormSaves(db(), key).saves};
+        return windows.opened(SaveContext{db(), entryRules(window), claim, doctor, key, site, QStringLiteral("E001"),
+                                          QStringLiteral("6.01.0163"), cashMeds, editDays, on(2024, 3, 1),
+                                          claimFormSaves(db(), key).saves},
+                              key, shown ? &shown->claim : nullptr);
+    }
+    // The writes after the printer, as the print of a window opened on the
+    // claim now measures them: against the rows as its save left them.
+    AfterPrint afterPrint(const EntryForm &shown, const QString &memberType, bool markPrinted)
+    {
+        const SaveContext x = context(QStringLiteral("1001"), &shown);
+        const RecordMark written = afterPrintMark(x, shown);
+        db::Transaction unit(db());
+        const AfterPrint done = WriteAfterPrint(x, written, shown, memberType, markPrinted);
+        unit.commit();
+        return done;
     }
 
     // The form a clerk saves: an admission with a member, a hearing
@@ -112,7 +127,7 @@ protected:
     void save(EntryForm f)
     {
         db::Transaction unit(db());
-        SaveEntries(context(f.claim.txtPatInfo[0]), f);
+        SaveEntries(context(f.claim.txtPatInfo[0], &f), f);
         unit.commit();
     }
 
@@ -129,6 +144,7 @@ protected:
         return out;
     }
 
+    test::OpenedWindows windows;
     EntryWindow window = EntryWindow::AllCaseRates;
     QString site = QStringLiteral("GRIPAX");
     bool cashMeds = true;
@@ -311,7 +327,7 @@ TEST_P(ClaimSave, TheOldSchedulesPlan)
         site = QString::fromLatin1(printedAt);
         EntryForm f = shown();
         db::Transaction unit(db());
-        SaveForPrint(context(), f);
+        SaveForPrint(context(QStringLiteral("1001"), &f), f);
         unit.commit();
         EXPECT_EQ(objectives(), 0) << printedAt;
         EXPECT_TRUE(category().isEmpty()) << printedAt;
@@ -360,7 +376,7 @@ TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
     QString memberType;
     {
         db::Transaction unit(db());
-        memberType = SaveForPrint(context(), f);
+        memberType = SaveForPrint(context(QStringLiteral("1001"), &f), f);
         unit.commit();
     }
     EXPECT_EQ(memberType, QStringLiteral("SSS"));
@@ -376,11 +392,7 @@ TEST_P(ClaimSave, ThePrintsSaveAndItsWritesAfterThePrinter)
     EXPECT_FALSE(asksUnprintedList(db(), QStringLiteral("GRIPAX"), QStringLiteral("1001")));
     EXPECT_TRUE(asksUnprintedList(db(), QStringLiteral("WQT"), QStringLiteral("1001")));
 
-    {
-        db::Transaction unit(db());
-        WriteAfterPrint(context(), {}, f, memberType, true);
-        unit.commit();
-    }
+    afterPrint(f, memberType, true);
     EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
     EXPECT_FALSE(asksUnprintedList(db(), QStringLiteral("WQT"), QStringLiteral("1001")));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'")),
@@ -421,7 +433,7 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
         EntryForm p = form();
         p.claim.txtPatInfo[2] = QStringLiteral("REYES");
         db::Transaction unit(db());
-        SaveForPrint(context(), p);
+        SaveForPrint(context(QStringLiteral("1001"), &p), p);
         unit.commit();
     };
     EXPECT_GT(stops.stopAtEveryWrite(printSave, reload, logs), 30);
@@ -432,12 +444,7 @@ TEST_P(ClaimSave, ASaveOrAPrintStoppedAtAnyWriteLeavesNothingOfIt)
     shown.claim.txtPatInfo[10] = QStringLiteral("55-5555-555");
     shown.claim.txtMemNumber = QStringLiteral("190599999999");
     shown.claim.txtAdmDx = QStringLiteral("COUGH");
-    auto afterPrint = [&] {
-        db::Transaction unit(db());
-        WriteAfterPrint(context(), {}, shown, QStringLiteral("SSS"), true);
-        unit.commit();
-    };
-    EXPECT_GE(stops.stopAtEveryWrite(afterPrint, {}, logs), 8);
+    EXPECT_GE(stops.stopAtEveryWrite([&] { afterPrint(shown, QStringLiteral("SSS"), true); }, {}, logs), 8);
     EXPECT_EQ(headerValue("isForm2Printed").toInt(), 1);
 }
 
@@ -490,32 +497,43 @@ TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
     for (const auto &k : cases) {
         SCOPED_TRACE(k.name);
         window = k.window;
-        // A window opened on the claim: the claim form's saves it knows of.
-        const auto opened = [](const Workstation &w) { return claimFormSaves(w.db, QStringLiteral("1001")).saves; };
-        // Its save of the form with the patient's last name, in one unit.
-        const auto save = [&](const Workstation &w, qint64 known, const char *lastName) {
+        // A window opened on the claim: the claim form's saves it knows of,
+        // and the rows it notes.
+        const auto opened = [&](const Workstation &w) {
+            const EntryForm shown = form();
+            return windows.opened(SaveContext{w.db, entryRules(window), w.claim, w.doctor, QStringLiteral("1001"), site,
+                                              w.user, QString(), cashMeds, editDays, on(2024, 3, 1),
+                                              claimFormSaves(w.db, QStringLiteral("1001")).saves},
+                                  QStringLiteral("1001"), &shown.claim);
+        };
+        // Its save of the form with the patient's last name, in one unit;
+        // the window as that save leaves it, its mark moved on.
+        const auto save = [&](const SaveContext &x, const char *lastName) {
             EntryForm f = form();
             f.claim.txtPatInfo[2] = QString::fromLatin1(lastName);
-            const SaveContext x{w.db, entryRules(window), w.claim, w.doctor, QStringLiteral("1001"), site, w.user,
-                                QString(), cashMeds, editDays, on(2024, 3, 1), known};
-            db::Transaction unit(w.db);
+            db::Transaction unit(x.db);
             if (k.plan == Plan::Save)
                 SaveEntries(x, f);
             else if (k.plan == Plan::Print)
                 SaveForPrint(x, f);
             else
                 SaveDirectFiling(x, f, DirectSave::Save);
+            SaveContext next = x;
+            next.mark = &windows.keep(x.mark->readAgain(x.db));
+            next.formSaves = claimFormSaves(x.db, QStringLiteral("1001")).saves;
             unit.commit();
+            return next;
         };
 
-        const qint64 before = opened(first);
-        const qint64 secondKnows = opened(second);
-        save(first, before, "FIRST");
+        const SaveContext firstOpened = opened(first);
+        const qint64 before = firstOpened.formSaves;
+        const SaveContext secondOpened = opened(second);
+        save(firstOpened, "FIRST");
         const QStringList stored = digest();
         const QDateTime savedAt = headerValue("FormSavedDate").toDateTime();
         EXPECT_EQ(savedAt.date(), db().serverNow().date());
         try {
-            save(second, secondKnows, "SECOND");
+            save(secondOpened, "SECOND");
             ADD_FAILURE() << "saved over the first workstation's save";
         } catch (const EntryError &e) {
             EXPECT_EQ(e.text(), QStringLiteral("This claim was saved by LIZA M. RAMOS on %1 after you opened it. "
@@ -526,10 +544,9 @@ TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
         EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("FIRST"));
 
         // Opened again, the other window saves; its next save follows its own.
-        const qint64 reopened = opened(second);
-        EXPECT_EQ(reopened, before + 1);
-        save(second, reopened, "SECOND");
-        save(second, reopened + 1, "THIRD");
+        const SaveContext reopened = opened(second);
+        EXPECT_EQ(reopened.formSaves, before + 1);
+        save(save(reopened, "SECOND"), "THIRD");
         EXPECT_EQ(headerValue("LastName").toString(), QStringLiteral("THIRD"));
         EXPECT_EQ(headerValue("FormSavedBy").toString(), QStringLiteral("E009"));
         EXPECT_EQ(headerValue("FormSaveCount").toLongLong(), before + 3);
@@ -595,7 +612,7 @@ protected:
     // it opened, and whether its charges were the computation's.
     SaveContext openedOn(const EntryForm &shown, bool computedCharges = false)
     {
-        SaveContext x = context();
+        SaveContext x = context(QStringLiteral("1001"), &shown);
         x.opened = OpenedParts{computedParts(shown), computationSaves(db(), QStringLiteral("1001")), computedCharges};
         return x;
     }
@@ -616,6 +633,13 @@ protected:
             args.push_back(actual[i] - insurer[i]);
         args.insert(args.end(), {QStringLiteral("E009"), 1, 1, 0, QString()});
         at.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New"), args);
+    }
+    // The computation's charges the window opens on, saved on the fixture's
+    // connection: the scene's set-up.
+    void openedOnTheComputation(const Categories &actual, const Categories &insurer)
+    {
+        const test::FixtureWrites scene;
+        computedCharges(db(), actual, insurer);
     }
     // The charges grid as the window shows the computation's.
     static void showCharges(Grid &g, const Categories &actual, const Categories &insurer)
@@ -804,8 +828,10 @@ TEST_P(WindowLeftOpen, TheWindowsOwnSaveIsWhatItKnows)
     const auto print = [&] {
         db::Transaction unit(db());
         SaveForPrint(x, f);
+        // As the window moves on after its save: its mark read again in
+        // the save's unit.
+        x.mark = &windows.keep(x.mark->readAgain(db()));
         unit.commit();
-        // As the window moves on after its save.
         x.formSaves += 1;
         x.opened->shown = computedParts(f);
     };
@@ -938,7 +964,7 @@ TEST_P(WindowLeftOpen, ThePrintsActivityRowNamesTheTypeItLeft)
             f.claim.cmbType.choose(k.chosen);
         db::Transaction unit(db());
         const QString type = SaveForPrint(x, f);
-        WriteAfterPrint(x, {}, f, type, false);
+        WriteAfterPrint(x, afterPrintMark(x, f), f, type, false);
         unit.commit();
         EXPECT_EQ(type, QString::fromLatin1(k.written));
         EXPECT_EQ(column(QStringLiteral("SELECT remarks FROM Medicare.tbMedLogs WHERE remarks LIKE '%PHICType%'")),
@@ -1057,7 +1083,7 @@ TEST_P(WindowLeftOpen, ChargesShownAreTheirFiguresAtTheSave)
                     if (own)
                         save(f); // under J18.9
                     else
-                        computedCharges(db(), openedActual, openedShares);
+                        openedOnTheComputation(openedActual, openedShares);
                     const SaveContext x = openedOn(f, !own);
                     if (meanwhile) {
                         computationSaved(*other, "77", "A09", 4200, "2",
@@ -1139,7 +1165,7 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForAndItsChargesStored)
     const Categories openedActual{3000, 8000, 4500, 0}, openedShares{1929.01, 5586.09, 2984.90, 0};
     const Categories laterActual{2500, 6000, 3000, 0}, laterShares{771.60, 2234.44, 1193.96, 0};
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedClaim"));
-    computedCharges(db(), openedActual, openedShares);
+    openedOnTheComputation(openedActual, openedShares);
     EntryForm f = opening();
     showCharges(f.claim.geCharges, openedActual, openedShares);
     const SaveContext x = openedOn(f, true);
@@ -1167,6 +1193,8 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
     site = QString::fromLatin1(site::WQT);
     const EntryForm f = opening();
     const SaveContext x = openedOn(f);
+    // The rows the writes after the printer write, as the print's save left them.
+    const RecordMark written = afterPrintMark(x, f);
     test::UnitUnderWay computation(
         fresh(), [](db::Database &at) { takeClaimTurn(at, QStringLiteral("1001")); }, std::chrono::milliseconds(500),
         [](db::Database &at) {
@@ -1174,7 +1202,7 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
         });
     try {
         db::Transaction unit(db());
-        WriteAfterPrint(x, {}, f, QStringLiteral("SSS"), true);
+        WriteAfterPrint(x, written, f, QStringLiteral("SSS"), true);
         unit.commit();
     } catch (const std::exception &e) {
         ADD_FAILURE() << "the print's writes: " << e.what();
@@ -1299,6 +1327,73 @@ TEST_P(WindowLeftOpen, AnotherWorkstationsPlainSaveRefusesNothingAndAChangeOfWha
                 EXPECT_EQ(headerValue(c.stored).toString(), c.value);
             }
         }
+}
+
+// Rows the entry windows' Save writes beside the claim form's own, changed
+// at another workstation since the window opened: who paid and the
+// purchases outside, which the special considerations keep on the
+// computation's row, and at WQT the member number of the claim's quality
+// objective. The Save is refused, in the words of every such refusal, and
+// writes nothing; once the rows stand again as the window read them, it
+// goes through.
+TEST_P(WindowLeftOpen, RowsTheSaveWritesBesideTheClaimFormChangedElsewhereRefuseIt)
+{
+    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const struct {
+        const char *name;
+        EntryWindow window;
+        const char *site;
+        const char *table;
+        const char *column;
+        QVariant theirs;
+    } cases[] = {
+        {"who paid the hospital", EntryWindow::AllCaseRates, "GRIPAX", "Medicare.tbMedActual", "PaidBy",
+         QStringLiteral("H")},
+        {"who paid the doctors", EntryWindow::AllCaseRates, "GRIPAX", "Medicare.tbMedActual", "DocPaidBy",
+         QStringLiteral("O")},
+        {"the drugs bought outside", EntryWindow::AllCaseRates, "GRIPAX", "Medicare.tbMedActual", "DrugsOutside", 150},
+        {"the quality objective's member, All Case Rates", EntryWindow::AllCaseRates, "WQT",
+         "Medicare.tbQualityObjective", "MemberNumber", QStringLiteral("190599999999")},
+        {"the quality objective's member, New schedule", EntryWindow::NewSchedule, "WQT",
+         "Medicare.tbQualityObjective", "MemberNumber", QStringLiteral("190599999999")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        site = QLatin1String(c.site);
+        window = c.window;
+        stored();
+        const QString read = QStringLiteral("SELECT %1 FROM %2 WHERE IDNum = '1001'")
+                                 .arg(QLatin1String(c.column), QLatin1String(c.table));
+        const QString write = QStringLiteral("UPDATE %2 SET %1 = ? WHERE IDNum = '1001'")
+                                  .arg(QLatin1String(c.column), QLatin1String(c.table));
+        ASSERT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDNum = '1001'").arg(QLatin1String(c.table)))
+                      .toInt(),
+                  1);
+        const QVariant was = db().scalar(read);
+        EntryForm typed = opening();
+        const SaveContext x = openedOn(typed);
+        typed.txtFooter = QStringLiteral("MINE");
+        other->execute(write, {c.theirs});
+        const auto saveHere = [&] {
+            EntryForm f = typed;
+            db::Transaction unit(db());
+            SaveEntries(x, f);
+            unit.commit();
+        };
+        const QStringList before = everything();
+        try {
+            saveHere();
+            ADD_FAILURE() << "saved over the other workstation's change";
+        } catch (const RecordChanged &e) {
+            EXPECT_EQ(e.text(), RecordChanged::unnamed(true).text());
+        }
+        EXPECT_EQ(everything(), before) << "nothing of the refused save";
+        EXPECT_NE(headerValue("FooterRemarks").toString(), QStringLiteral("MINE"));
+        // Put back as the window read it, the rows refuse nothing.
+        other->execute(write, {was});
+        EXPECT_NO_THROW(saveHere());
+        EXPECT_EQ(headerValue("FooterRemarks").toString(), QStringLiteral("MINE"));
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimSave);

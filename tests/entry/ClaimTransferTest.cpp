@@ -8,6 +8,7 @@
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +86,25 @@ protected:
         f.geDx.setTextMatrix(2, 1, test::kNasty);
         return f;
     }
+    // The boxes transferred to the claim record, and the record saved, as
+    // the window's save runs them: each in a unit measured first.
     void transfer(ClaimFields &f, EntryWindow window = EntryWindow::AllCaseRates)
     {
-        LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")}, entryRules(window));
+        test::asTheClaimRecordSaves(
+            context(window),
+            [&] {
+                LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")},
+                             entryRules(window));
+            },
+            &f);
+    }
+    void saveClaim(const ClaimFields &f, EntryWindow window = EntryWindow::AllCaseRates)
+    {
+        test::asTheClaimRecordSaves(context(window), [&] { claim.SaveClaim(); }, &f);
+    }
+    SaveContext context(EntryWindow window)
+    {
+        return SaveContext{db(), entryRules(window), claim, doctor, QStringLiteral("1001")};
     }
 };
 
@@ -99,7 +116,7 @@ TEST_P(ClaimTransfer, EveryFieldReachesTheDatabaseAndComesBackAsTyped)
     f.geDoctors.setTextMatrix(1, 1, QStringLiteral("D01"));
     f.geDoctors.setTextMatrix(1, 6, test::kNasty);
     transfer(f);
-    claim.SaveClaim();
+    saveClaim(f);
 
     ClaimRecord back;
     ASSERT_TRUE(back.InitConnection([this]() -> db::Database & { return db(); }));
@@ -241,7 +258,7 @@ TEST_P(ClaimTransfer, TheDatesAndTimesShownAreStoredInEveryColumn)
     f.dtpDcr = on(2024, 3, 12);
     f.dpDcrTime = QTime(16, 45, 10);
     transfer(f, EntryWindow::NewSchedule);
-    claim.SaveClaim();
+    saveClaim(f, EntryWindow::NewSchedule);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toDateTime(),
               on(2024, 3, 12, 16, 45, 10));
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
@@ -252,7 +269,7 @@ TEST_P(ClaimTransfer, TheDatesAndTimesShownAreStoredInEveryColumn)
     f.dtpDcr = on(2024, 3, 12, 9, 30);
     f.dpDcrTime = QTime(0, 0);
     transfer(f);
-    claim.SaveClaim();
+    saveClaim(f);
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
     EXPECT_EQ(claim.DischargeDate, QStringLiteral("3/12/2024"));
 }

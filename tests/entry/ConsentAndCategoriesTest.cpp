@@ -3,7 +3,10 @@
 #include "entry/ClaimCategories.h"
 #include "entry/Consent.h"
 #include "entry/EntryError.h"
+#include "common/Sites.h"
+#include "entry/MemberTab.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +16,23 @@ using test::on;
 
 namespace {
 
-class ConsentAndCategories : public test::EntryTest {};
+class ConsentAndCategories : public test::EntryTest {
+protected:
+    // Written as the All Case Rates window's save writes them (at KSV, the
+    // site that keeps the category), measured first.
+    void asSaved(const QString &key, const std::function<void()> &write)
+    {
+        test::asTheWindowSaves(SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor, key,
+                                           QString::fromLatin1(site::KSV)},
+                               write);
+    }
+    // The admitting membership type's Update, measured as the window's is.
+    void updated(const QString &key, const QString &code)
+    {
+        RecordMark mark = admittingTypeMark(db(), key);
+        mark.save(db(), [&] { UpdateMedicareType(db(), key, code); });
+    }
+};
 
 TEST_P(ConsentAndCategories, ConsentCodesBothWays)
 {
@@ -36,7 +55,7 @@ TEST_P(ConsentAndCategories, ConsentCodesBothWays)
         saved.txtRelationshipDescription = QStringLiteral("Guardian's aunt");
         saved.txtReasonforSigning = test::kNasty;
         saved.txtConsentARName = QStringLiteral("Ana O'Hara");
-        SaveConsentInfo(db(), QStringLiteral("1001 "), saved);
+        asSaved(QStringLiteral("1001 "), [&] { SaveConsentInfo(db(), QStringLiteral("1001 "), saved); });
         const QStringList codes = {representativeRelCode(saved), reasonCode(saved), thumbmarkCode(saved),
                                    signedByCode(saved)};
         EXPECT_EQ(codes.join(u' ').trimmed(), QString::fromLatin1(c.codes).trimmed()) << c.rel;
@@ -98,6 +117,10 @@ TEST_P(ConsentAndCategories, ConsentNeverSavedAndCodesOfNoOption)
 
     // A failing save is an error the save it belongs to stops at.
     db::Transaction broken(db());
+    // The consent's columns as the save measures them, read before the
+    // table loses one.
+    static_cast<db::Database &>(db()).noteMeasured(
+        {QStringLiteral("Medicare.tbMedPatient"), consentColumns(), QStringLiteral("IDNum = ?"), {QStringLiteral("1001")}});
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedPatient DROP COLUMN APRAuthRep"));
     EXPECT_THROW(SaveConsentInfo(db(), QStringLiteral("1001"), c), EntryError);
 }
@@ -110,12 +133,12 @@ TEST_P(ConsentAndCategories, AdmittingMembershipType)
     db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = NULL"));
     EXPECT_EQ(LoadAdmMedicareType(db(), QStringLiteral("1001")).txtMedCode, QString());
     // The Update button passes the code trimmed and upper-cased.
-    UpdateMedicareType(db(), QStringLiteral("1001"), QStringLiteral(" nh ").trimmed().toUpper());
+    updated(QStringLiteral("1001"), QStringLiteral(" nh ").trimmed().toUpper());
     const AdmittingType t = LoadAdmMedicareType(db(), QStringLiteral(" 1001 "));
     EXPECT_EQ(t.txtMedCode, QStringLiteral("NH"));
     EXPECT_EQ(t.txtMedDescription, QStringLiteral("NHTS"));
     // A code handed as typed is stored trimmed and in capitals all the same.
-    UpdateMedicareType(db(), QStringLiteral("1001"), QStringLiteral(" sss "));
+    updated(QStringLiteral("1001"), QStringLiteral(" sss "));
     EXPECT_EQ(LoadAdmMedicareType(db(), QStringLiteral("1001")).txtMedCode, QStringLiteral("SSS"));
 }
 
@@ -174,7 +197,8 @@ TEST_P(ConsentAndCategories, TransmittalCategoryByMembershipType)
     for (const auto &s : saves) {
         TransmittalCategory frame;
         frame.optOptions = s.option;
-        UpdateTransmittalCategory(db(), QStringLiteral("1001 "), frame, QLatin1String(s.type));
+        asSaved(QStringLiteral("1001 "),
+                [&] { UpdateTransmittalCategory(db(), QStringLiteral("1001 "), frame, QLatin1String(s.type)); });
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT TransMemberType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"))
                       .toString(),
                   QLatin1String(s.code))

@@ -6,6 +6,7 @@
 #include "entry/DiagnosisData.h"
 #include "entry/EntryError.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,17 @@ TEST(DiagnosisGridReads, CodesAndLaterality)
 
 class DiagnosisData : public test::EntryTest {
 protected:
+    // Saved as the window's save writes them, measured first.
+    void saveDiagnosis(const QString &key, const Grid &g, const EntryRules &rules)
+    {
+        test::asTheWindowSaves(SaveContext{db(), rules, claim, doctor, key},
+                               [&] { SaveDiagnosis(db(), key, g, rules); });
+    }
+    void saveFooterRemarks(const QString &key, const QString &remarks)
+    {
+        test::asTheWindowSaves(SaveContext{db(), acr, claim, doctor, key},
+                               [&] { SaveFooterRemarks(db(), key, remarks); });
+    }
     QVariant detail(int diagId, const char *column)
     {
         return db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' AND DiagID = ?")
@@ -209,7 +221,7 @@ TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
         g.setTextMatrix(r, dx::FinalDiagnosis, QStringLiteral("Dx %1 '").arg(r));
         g.setTextMatrix(r, dx::ICDCode, QStringLiteral("C%1").arg(r));
     }
-    SaveDiagnosis(db(), QStringLiteral(" 1001 "), g, acr);
+    saveDiagnosis(QStringLiteral(" 1001 "), g, acr);
     db::Recordset rs = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
                                                  "WHERE IDNum = '1001' AND Diagnosis IS NOT NULL ORDER BY DiagID"));
     QStringList stored;
@@ -224,13 +236,13 @@ TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
     // A grid left with five diagnosis rows sends fifteen empty pairs: the
     // claim's rows 6 to 20 are emptied, none added.
     Grid five = diagnosisGrid(6);
-    SaveDiagnosis(db(), QStringLiteral("1001"), five, acr);
+    saveDiagnosis(QStringLiteral("1001"), five, acr);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
                                          "AND DiagID BETWEEN 6 AND 20 AND COALESCE(Diagnosis, '') = '' "
                                          "AND COALESCE(ICDCode, '') = ''"))
                   .toInt(),
               15);
-    SaveDiagnosis(db(), QStringLiteral("2002"), five, acr);
+    saveDiagnosis(QStringLiteral("2002"), five, acr);
     EXPECT_EQ(rows("Medicare.tbMedDiagnosis", QStringLiteral("2002")), 0);
 }
 
@@ -245,7 +257,7 @@ TEST_P(DiagnosisData, TheNewSchedulesSaveOnThreeColumns)
     }
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, RVSCode, Laterality) "
                                 "VALUES ('1001', 2, 'Kept', '66984', 'L')"));
-    SaveDiagnosis(db(), QStringLiteral("1001"), g, entryRules(EntryWindow::NewSchedule));
+    saveDiagnosis(QStringLiteral("1001"), g, entryRules(EntryWindow::NewSchedule));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
                                          "AND DiagID BETWEEN 6 AND 20 AND Diagnosis LIKE 'Dx %'"))
                   .toInt(),
@@ -285,7 +297,7 @@ TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)
         g.setTextMatrix(r.row, dx::Right, QLatin1String(r.right));
         g.setTextMatrix(r.row, dx::Both, QLatin1String(r.both));
     }
-    SaveDiagnosis(db(), QStringLiteral("1001"), g, acr);
+    saveDiagnosis(QStringLiteral("1001"), g, acr);
     for (const auto &r : rowsOf) {
         SCOPED_TRACE(r.row);
         EXPECT_EQ(!detail(r.row, "IDNum").isNull(), r.stored);
@@ -298,7 +310,7 @@ TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)
     }
     // A second save updates the same rows; none is added twice.
     g.setTextMatrix(1, dx::Left, QString());
-    SaveDiagnosis(db(), QStringLiteral("1001"), g, acr);
+    saveDiagnosis(QStringLiteral("1001"), g, acr);
     EXPECT_EQ(detail(1, "Laterality").toString(), QStringLiteral("R"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
                                          "AND DiagID = 27"))
@@ -476,11 +488,11 @@ TEST_P(DiagnosisData, FooterRemarksAsTypedAndAFailedSaveStopsTheSave)
 {
     header(QStringLiteral("1001"));
     EXPECT_EQ(GetFooterRemarks(db(), QStringLiteral("1001")), QString());
-    SaveFooterRemarks(db(), QStringLiteral("1001 "), QStringLiteral("  ") + test::kNasty + QStringLiteral("  "));
+    saveFooterRemarks(QStringLiteral("1001 "), QStringLiteral("  ") + test::kNasty + QStringLiteral("  "));
     EXPECT_EQ(GetFooterRemarks(db(), QStringLiteral(" 1001")), test::kNasty);
     EXPECT_EQ(GetFooterRemarks(db(), QStringLiteral("2002")), QString());
     try {
-        SaveFooterRemarks(db(), QStringLiteral("2002"), QStringLiteral("lost"));
+        saveFooterRemarks(QStringLiteral("2002"), QStringLiteral("lost"));
         FAIL() << "remarks of a claim without its header were reported saved";
     } catch (const EntryError &e) {
         EXPECT_TRUE(e.text().startsWith(QStringLiteral("Error occured while saving Footer remarks. ")));

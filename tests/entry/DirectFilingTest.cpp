@@ -14,6 +14,7 @@
 #include "entry/PackageAndMemberLoaders.h"
 #include "platform/components/PatientComponent.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 #include "tests/entry/WriteStops.h"
 
 #include <gtest/gtest.h>
@@ -120,17 +121,23 @@ protected:
             *saved = found;
         return f;
     }
-    // Saved from a window opened on the claim as it is stored.
+    // Saved from a window opened on the claim as it is stored, with the mark
+    // that window notes (none of its own for a new filing, whose save
+    // draws its key and notes it).
     QString save(EntryForm &f, DirectSave what = DirectSave::Save, const QString &key = QStringLiteral("NEW"))
     {
+        // The window is on the claim its key box shows, once a save drew it.
+        const QString shown = f.claim.txtPatInfo[0].trimmed();
+        const SaveContext x = windows.opened(SaveContext{db(), direct, claim, doctor, key, site, QStringLiteral("E001"),
+                                                         QString(), false, editDays, {},
+                                                         claimFormSaves(db(), f.claim.txtPatInfo[0]).saves},
+                                             shown.isEmpty() ? key : shown, &f.claim);
         db::Transaction unit(db());
-        const QString written = SaveDirectFiling(SaveContext{db(), direct, claim, doctor, key, site,
-                                                             QStringLiteral("E001"), QString(), false, editDays, {},
-                                                             claimFormSaves(db(), f.claim.txtPatInfo[0]).saves},
-                                                 f, what);
+        const QString written = SaveDirectFiling(x, f, what);
         unit.commit();
         return written;
     }
+    test::OpenedWindows windows;
     // A filled new claim, as a clerk types it into a window opened with "NEW".
     EntryForm typed()
     {
@@ -737,7 +744,9 @@ TEST_P(DirectFiling, TheTBDotsFlagLoadsAndTheTabGoesOff)
     DirectFilingFields chosen;
     tbDotsChosen(chosen, true);
     EXPECT_TRUE(chosen.optTBDotsYes && !chosen.optTBDotsNo && !chosen.tbDotsTabEnabled);
-    storeTBDotsFlag(db(), QStringLiteral("9D"), chosen);
+    // As the filing's save stores it, measured first.
+    test::asTheWindowSaves(SaveContext{db(), direct, claim, doctor, QStringLiteral("9D")},
+                           [&] { storeTBDotsFlag(db(), QStringLiteral("9D"), chosen); });
     EXPECT_EQ(headerValue(QStringLiteral("9D"), "isTBDotsPatient").toInt(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,17 @@ protected:
         return cells;
     }
     const Stay stay{QDate(2024, 3, 1), QDate(2024, 3, 5)};
+    // Saved as the window's save writes the slots, measured first.
+    void savePhysician(const QString &key, const Grid &g, const EntryRules &rules)
+    {
+        test::asTheWindowSaves(SaveContext{db(), rules, claim, doctor, key},
+                               [&] { SavePhysician(db(), key, g, rules); });
+    }
+    void saveCardiologist(const QString &key, const Grid &g, const EntryRules &rules)
+    {
+        test::asTheWindowSaves(SaveContext{db(), rules, claim, doctor, key},
+                               [&] { SaveCardiologist(db(), key, g, rules); });
+    }
 };
 
 TEST_P(DoctorSlots, TheComputationsDoctorsFillTheirRows)
@@ -211,6 +223,8 @@ TEST_P(DoctorSlots, UpdateOrderShowsTheRolesTheOrderDialogSaved)
     computedDoctor(key, QStringLiteral("D03"), QStringLiteral("S"), 3, 5000, 2000);
     // The clerk makes D02 the first physician, D01 the second, D03 the
     // first anesthesiologist.
+    // The order dialog's saves, the scene the grid loads.
+    const test::FixtureWrites ordered;
     for (const auto &[code, role, order] :
          {std::tuple{"D02", "P", "1"}, {"D01", "P2", "4"}, {"D03", "A", "3"}})
         db().call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
@@ -240,7 +254,9 @@ TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
 {
     const QString key = QStringLiteral("1001");
     const QDate day(2024, 3, 9);
+    // The claim's slots as an earlier save stored them, the scene the grid loads.
     auto save = [&](const char *code, int gridRow, double actual, double medicare, QDate performed) {
+        const test::FixtureWrites earlier;
         db().call(QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
                   {key, QLatin1String(code), QStringLiteral("2D ECHO"), performed, actual, medicare, actual - medicare,
                    gridRow});
@@ -308,8 +324,8 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
     fill(9, "D03", "FOLLOW UP 'PM'", "", "2,000.00|1500|500");
     fill(13, "", "", "", "||");
     fill(3, "D04", "2D ECHO", "3/5/2024", "1000.50|600|400.5");
-    SavePhysician(db(), key, g, acr);
-    SaveCardiologist(db(), key, g, acr);
+    savePhysician(key, g, acr);
+    saveCardiologist(key, g, acr);
     EXPECT_EQ(rows("Medicare.tbMedClaimDoctor", key), 6); // every slot, filled or not
     db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DocType, DocCode, DoctorName, ServicePerformed, "
                                                  "DatePerformed, ActualPF, MedicarePF, PatientPF, DoctorNumber1 "
@@ -333,7 +349,7 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
                                    "15 C  []  01/01/1900 0/0/0 "}));
     // A second save replaces each slot.
     g.setTextMatrix(9, 1, QStringLiteral("D05"));
-    SavePhysician(db(), key, g, acr);
+    savePhysician(key, g, acr);
     EXPECT_EQ(rows("Medicare.tbMedClaimDoctor", key), 6);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT DocCode FROM Medicare.tbMedClaimDoctor WHERE IDNum = '1001' "
                                          "AND GridRow = 9"))
@@ -342,7 +358,7 @@ TEST_P(DoctorSlots, SlotsSavedApartWithTheirRows)
     // A date cell that is no date stops the save, naming the row.
     g.setTextMatrix(7, 7, QStringLiteral("31/31/2024"));
     try {
-        SaveCardiologist(db(), key, g, acr);
+        saveCardiologist(key, g, acr);
         FAIL();
     } catch (const EntryError &e) {
         EXPECT_TRUE(e.text().contains(QStringLiteral("Cardiologist 2"))) << e.text().toStdString();
@@ -382,8 +398,8 @@ TEST_P(DoctorSlots, TheOldSchedulesPhysiciansAreStoredAsTheirNumber)
     g.setTextMatrix(7, doc::DatePerformed, QStringLiteral("3/4/2024"));
     g.setTextMatrix(13, doc::Code, QStringLiteral("D05"));
     g.setTextMatrix(13, doc::Actual, QStringLiteral("900"));
-    SavePhysician(db(), key, g, old);
-    SaveCardiologist(db(), key, g, old);
+    savePhysician(key, g, old);
+    saveCardiologist(key, g, old);
     QStringList stored;
     for (db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DocType, DocCode, DatePerformed FROM "
                                                       "Medicare.tbMedClaimDoctor WHERE IDNum = ? ORDER BY GridRow"),
@@ -409,7 +425,7 @@ TEST_P(DoctorSlots, ASlotLeftWithoutADateKeepsTheNoDateItHolds)
     Grid g(16, 8);
     for (int row : {7, 10, 13})
         g.setTextMatrix(row, doc::Code, QStringLiteral("D0%1").arg(row / 3 + 1));
-    SavePhysician(db(), key, g, old);
+    savePhysician(key, g, old);
     QStringList stored;
     for (db::Recordset rs = db().query(QStringLiteral("SELECT GridRow, DatePerformed FROM Medicare.tbMedClaimDoctor "
                                                       "WHERE IDNum = ? ORDER BY GridRow"),

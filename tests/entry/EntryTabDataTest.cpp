@@ -430,11 +430,13 @@ TEST_P(EntryTabData, TheFiledFlagAndTheSavedClaimQuestion)
     const auto stored = [this] {
         return db().scalar(QStringLiteral("SELECT Kelmundo FROM Patient_Data.tbPatient WHERE IDNum = '1001'")).toString();
     };
-    storeAdmittingType(db(), QStringLiteral(" 1001 "), QStringLiteral(" gsis "));
+    // As the window's Update stores it: measured against the type it read.
+    RecordMark typeMark = admittingTypeMark(db(), QStringLiteral("1001"));
+    storeAdmittingType(db(), QStringLiteral(" 1001 "), QStringLiteral(" gsis "), typeMark);
     EXPECT_EQ(stored(), QStringLiteral("GSIS"));
     for (const char *code : {"", "   ", "XX", "GSIS'; --"}) {
         try {
-            storeAdmittingType(db(), QStringLiteral("1001"), QString::fromLatin1(code));
+            storeAdmittingType(db(), QStringLiteral("1001"), QString::fromLatin1(code), typeMark);
             ADD_FAILURE() << "stored \"" << code << "\"";
         } catch (const EntryError &e) {
             EXPECT_TRUE(e.text().startsWith(QStringLiteral("Admitting Medicare Type: "))) << e.text().toStdString();

@@ -918,7 +918,11 @@ TEST_P(EntryTabs, TheDependentFieldsThroughALoad)
     s.txtProcedures[3] = QStringLiteral("03-01-2024");
     s.txtTotalDrugs = QStringLiteral("0");
     s.txtTotalLab = QStringLiteral("0");
-    entry::SaveConfinementInfo(db(), QStringLiteral("1001"), s);
+    {
+        // Saved before, the claim the window opens on.
+        const test::FixtureWrites before;
+        entry::SaveConfinementInfo(db(), QStringLiteral("1001"), s);
+    }
 
     frmEntryACR &w = opened(QStringLiteral("1001"));
     EXPECT_TRUE(ui::isOwnEnabled(named<QLineEdit>(w, QStringLiteral("txtReferredHCIName"))));

@@ -657,6 +657,8 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
         ASSERT_TRUE(doctor.InitConnection(source));
         entry::EntryForm f = w.readForm();
         f.claim.txtPatInfo[2] = QStringLiteral("ELSEWHERE");
+        // Another workstation's save, the scene the window meets.
+        const test::FixtureWrites elsewhere;
         db::Transaction unit(db());
         entry::SaveEntries(entry::SaveContext{db(), entry::entryRules(entry::EntryWindow::AllCaseRates), claim, doctor,
                                               QStringLiteral("1001"), QStringLiteral("GRIPAX"), QStringLiteral("E009"),
@@ -788,8 +790,11 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
     ASSERT_EQ(w.txtICDFirst->text(), QStringLiteral("J18.9"));
     ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("31"));
     // The other workstation, on the fixture's connection.
-    computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"), QStringLiteral("A09"),
-                     4200, QStringLiteral("2"));
+    {
+        const test::FixtureWrites elsewhere;
+        computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"),
+                         QStringLiteral("A09"), 4200, QStringLiteral("2"));
+    }
 
     w.cmdPrintClaim_Click();
     w.cmdPrint_Click();
@@ -837,8 +842,11 @@ TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
     frmEntryACR &w = opened(QStringLiteral("1001"));
     ASSERT_EQ(w.geCharges->textMatrix(2, 2), QStringLiteral("5586.09"));
     // The other workstation, on the fixture's connection.
-    computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"), QStringLiteral("A09"),
-                     4200, QStringLiteral("2"), [&] { shares("771.60", "2234.44", "1193.96"); });
+    {
+        const test::FixtureWrites elsewhere;
+        computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"),
+                         QStringLiteral("A09"), 4200, QStringLiteral("2"), [&] { shares("771.60", "2234.44", "1193.96"); });
+    }
     const QStringList computed = formCharges();
 
     w.geCharges->setTextMatrix(2, 2, QStringLiteral("5000.00"));

@@ -27,7 +27,7 @@ namespace {
 const QString kNumber = QStringLiteral("121004318146");
 
 // A stored member of no membership type, whom no window shows as it opens.
-void storeReyes(db::Database &db)
+void storeReyes(const cd::test::FixtureDb &db)
 {
     db.execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {kNumber});
     db.execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "

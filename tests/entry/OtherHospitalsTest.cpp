@@ -2,6 +2,8 @@
 // committed cell and at a row's end, the keys of the editors, the period
 // check, and on both engines the load, the deletion with the stored rows
 // moving up, and the save of the filled rows.
+#include "common/RecordMark.h"
+#include "entry/ClaimSave.h"
 #include "entry/OtherHospitals.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
@@ -153,6 +155,26 @@ protected:
             out << rs.text(QStringLiteral("OrderNum")) + u' ' + rs.text(QStringLiteral("HospitalName"));
         return out;
     }
+    // As Claim Form 1 does: the member's rows noted as it reads them
+    // (otherHospitalsPart), its Delete and Save measured against them.
+    void load(OtherHospitalGrid &g, const char *member)
+    {
+        window_ = RecordMark::ofRecord();
+        window_.note(db(), entry::otherHospitalsPart(QString::fromLatin1(member)));
+        g.load(db(), QString::fromLatin1(member));
+    }
+    bool deleteCurrent(OtherHospitalGrid &g, const char *member)
+    {
+        bool stored = false;
+        window_.save(db(), [&] { stored = g.deleteCurrent(db(), QString::fromLatin1(member)); });
+        return stored;
+    }
+    void save(const OtherHospitalGrid &g, const char *member)
+    {
+        window_.save(db(), [&] { g.save(db(), QString::fromLatin1(member)); });
+    }
+    RecordMark window_ = RecordMark::ofRecord();
+
     static QStringList names(const OtherHospitalGrid &g)
     {
         QStringList out;
@@ -190,13 +212,13 @@ TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsTh
     stored(2, "CHONG HUA");
     stored(3, "PERPETUAL");
     OtherHospitalGrid g;
-    g.load(db(), QStringLiteral("M1"));
+    load(g, "M1");
     // A new row typed at the end, not stored yet.
     g.grid.setRows(5);
     g.grid.setTextMatrix(4, 0, QStringLiteral("4"));
     g.grid.setTextMatrix(4, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
     g.grid.row = 1;
-    EXPECT_TRUE(g.deleteCurrent(db(), QStringLiteral("M1")));
+    EXPECT_TRUE(deleteCurrent(g, "M1"));
     EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL"}));
     // The grid shows the stored rows again, with their stored numbers.
     EXPECT_EQ(names(g), (QStringList{"1 CHONG HUA 1", "2 PERPETUAL 2"}));
@@ -204,7 +226,7 @@ TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsTh
     g.grid.setRows(4);
     g.grid.setTextMatrix(3, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
     g.grid.setTextMatrix(2, oh::kHospital, QStringLiteral("PERPETUAL SUCCOUR"));
-    g.save(db(), QStringLiteral(" M1 "));
+    save(g, " M1 ");
     EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL SUCCOUR", "3 VICENTE SOTTO"}));
 
     // A row never saved touches no stored row; the rows after it renumber.
@@ -215,7 +237,7 @@ TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsTh
     g.grid.setTextMatrix(5, 0, QStringLiteral("5"));
     g.grid.setTextMatrix(5, oh::kHospital, QStringLiteral("LAST"));
     g.grid.row = 4;
-    EXPECT_FALSE(g.deleteCurrent(db(), QStringLiteral("M1")));
+    EXPECT_FALSE(deleteCurrent(g, "M1"));
     EXPECT_EQ(g.grid.rows(), 5);
     EXPECT_EQ(g.grid.textMatrix(4, 0), QStringLiteral("4"));
     EXPECT_EQ(g.grid.textMatrix(4, oh::kHospital), QStringLiteral("LAST"));
@@ -225,20 +247,20 @@ TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsTh
 TEST_P(OtherHospitalRows, TheOnlyRowIsEmptiedAndRowsWithoutANameAreNotSaved)
 {
     OtherHospitalGrid g;
-    g.load(db(), QStringLiteral("M2"));
+    load(g, "M2");
     g.grid.setTextMatrix(1, 1, QStringLiteral("01/05/2021-12/01/2020")); // saved as typed
     g.grid.setTextMatrix(1, oh::kHospital, QStringLiteral("CEBU DOCTORS"));
     g.grid.setTextMatrix(1, 3, QStringLiteral("100.00"));
     g.grid.setRows(3);
     g.grid.setTextMatrix(2, 3, QStringLiteral("999.00")); // amounts without a name
-    g.save(db(), QStringLiteral("M2"));
+    save(g, "M2");
     EXPECT_EQ(storedRows(), QStringList{"1 CEBU DOCTORS"});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ConfinementPeriod FROM Medicare.tbPHICOtherHospital")).toString(),
               QStringLiteral("01/05/2021-12/01/2020"));
 
-    g.load(db(), QStringLiteral("M2"));
+    load(g, "M2");
     ASSERT_EQ(g.grid.rows(), 2);
-    EXPECT_TRUE(g.deleteCurrent(db(), QStringLiteral("M2")));
+    EXPECT_TRUE(deleteCurrent(g, "M2"));
     EXPECT_TRUE(storedRows().isEmpty());
     EXPECT_EQ(g.grid.rows(), 2);
     for (int c = 1; c <= oh::kMember; ++c)

@@ -9,7 +9,9 @@
 #include "entry/EntryError.h"
 #include "entry/SpecialConsiderations.h"
 #include "platform/db/DbError.h"
+#include "common/Sites.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 #include "tests/entry/WriteStops.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +69,23 @@ protected:
         TransmittalCategory category;
         category.optOptions = 1;
 
+        // The rows the window's save notes as it opens and measures in its
+        // unit before it writes them (the window's Save reaches these
+        // savers through SaveEntries, which measures them so, with what
+        // the claim record's save writes of its own): the column's, and
+        // the All Case Rates window's for the savers of its tabs.
+        std::vector<RecordMark> marks;
+        for (const EntryRules *window : {rules, &acr}) {
+            const SaveContext x{db(), *window, claim, doctor, QStringLiteral("1001"), QString::fromLatin1(site::KSV),
+                                QStringLiteral("E001")};
+            RecordMark mark = windows.open(x, QStringLiteral("1001"), &f);
+            for (RecordPart &part : savesOwnParts(QStringLiteral("1001")))
+                mark.note(db(), std::move(part));
+            marks.push_back(std::move(mark));
+        }
         db::Transaction unit(db());
+        for (const RecordMark &mark : marks)
+            mark.ensureUnchanged(db());
         LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")}, *rules);
         claim.SaveClaim();
         SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, *rules);
@@ -82,6 +100,7 @@ protected:
 
     // The window's column the save runs by.
     const EntryRules *rules = &acr;
+    test::OpenedWindows windows;
 
     int stopAtEveryWrite(test::WriteStops &stops, const QString &lastName, const QString &diagnosis)
     {

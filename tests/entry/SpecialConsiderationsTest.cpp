@@ -4,6 +4,7 @@
 #include "entry/EntryError.h"
 #include "entry/SpecialConsiderations.h"
 #include "tests/entry/EntryFixtures.h"
+#include "tests/entry/OpenedWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,13 @@ protected:
         EntryTest::SetUp();
         computation(QStringLiteral("1001"));
     }
+    // Saved as the All Case Rates window's save writes them, measured first.
+    void save(SpecialConsiderations &s)
+    {
+        test::asTheWindowSaves(SaveContext{db(), entryRules(EntryWindow::AllCaseRates), claim, doctor,
+                                           QStringLiteral("1001")},
+                               [&] { SaveConfinementInfo(db(), QStringLiteral("1001"), s); });
+    }
     // A stored row with its codes as given, everything else left empty.
     void stored(const char *column, const QVariant &value)
     {
@@ -120,7 +128,7 @@ protected:
 TEST_P(SpecialConsiderationsData, EveryFieldComesBackAsSaved)
 {
     SpecialConsiderations saved = everyField();
-    SaveConfinementInfo(db(), QStringLiteral("1001"), saved);
+    save(saved);
     // The window's own update of the hearing screening, as its save runs it.
     db().execute(QStringLiteral("UPDATE Medicare.tbMedConfinementInfo SET NewbornHearingScreeningRegistryCardNo = ?, "
                                 "NewbornHearingScreeningTestRightEar = ?, NewbornHearingScreeningTestLeftEar = ? "
@@ -144,7 +152,7 @@ TEST_P(SpecialConsiderationsData, EveryFieldComesBackAsSaved)
     EXPECT_EQ(rows("Medicare.tbMedConfinementInfo", QStringLiteral("1001")), 1);
 
     // Saved again, one row still; the hearing screening kept.
-    SaveConfinementInfo(db(), QStringLiteral("1001"), saved);
+    save(saved);
     EXPECT_EQ(rows("Medicare.tbMedConfinementInfo", QStringLiteral("1001")), 1);
     SpecialConsiderations again;
     LoadConfinementInfo(db(), QStringLiteral("1001"), again);
@@ -271,7 +279,7 @@ TEST_P(SpecialConsiderationsData, TotalsOfPurchasesOutside)
         SpecialConsiderations s;
         s.txtTotalDrugs = QLatin1String(t.drugs);
         s.txtTotalLab = QLatin1String(t.lab);
-        SaveConfinementInfo(db(), QStringLiteral("1001"), s);
+        save(s);
         EXPECT_EQ(s.txtTotalDrugs, QLatin1String(t.box)) << t.drugs;
         EXPECT_EQ(s.txtTotalLab.isEmpty(), false);
         SpecialConsiderations back;
@@ -283,7 +291,7 @@ TEST_P(SpecialConsiderationsData, TotalsOfPurchasesOutside)
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedConfinementInfo"));
     SpecialConsiderations bad = everyField();
     bad.txtTotalLab = QStringLiteral("12abc");
-    EXPECT_THROW(SaveConfinementInfo(db(), QStringLiteral("1001"), bad), EntryError);
+    EXPECT_THROW(save(bad), EntryError);
     EXPECT_EQ(rows("Medicare.tbMedConfinementInfo", QStringLiteral("1001")), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT PaidBy FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString(),
               QStringLiteral("ABC"));

@@ -633,6 +633,86 @@ TEST_P(Cancellation, APendingCancellationDroppedByEscOrAnotherRowWritesNothing)
     EXPECT_EQ(w.grdCancel->row(), rowOf(w, "4002"));
 }
 
+// A Claim Form 1 cancelled, restored or given another reason at another
+// workstation after the list showed it, or after the clerk picked it, is
+// neither cancelled nor restored over that change: the command is refused in
+// words naming the claim, nothing is written, and the list is read again,
+// showing the form as it now stands.
+TEST_P(Cancellation, AFormChangedElsewhereSinceTheListIsNeitherCancelledNorRestored)
+{
+    globals().gSiteCode = QStringLiteral("WQT");
+    const auto otherCancels = [&](const char *id, const char *reason) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '1', CancelledRemarks = ?, "
+                                    "CancelledBy = 'E077' WHERE IDNum = ?"),
+                     {QString::fromLatin1(reason), QString::fromLatin1(id)});
+    };
+    const struct {
+        const char *what;
+        const char *claim;
+        bool pickBeforeChange; // the other save comes after the double click
+        std::function<void()> change;
+        const char *stands; // the form as the other save left it
+    } cases[] = {
+        {"cancelled elsewhere before it was picked", "4001", false, [&] { otherCancels("4001", "LOST PAPERS"); },
+         "1/LOST PAPERS/E077/"},
+        {"cancelled elsewhere while its reason is typed", "4003", true, [&] { otherCancels("4003", "LOST PAPERS"); },
+         "1/LOST PAPERS/E077/"},
+        {"cancelled again elsewhere for another reason before its restore", "4002", false,
+         [&] { otherCancels("4002", "WRONG MEMBER"); }, "1/WRONG MEMBER/E077/"},
+        {"restored elsewhere before its restore", "4002", false,
+         [&] {
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', "
+                                         "UncancelledBy = 'E077' WHERE IDNum = '4002'"));
+         },
+         "0//E009/E077"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmCancellation &w = open();
+        w.ChkHideShow->setChecked(true);
+        w.grdCancel->setRow(rowOf(w, c.claim));
+        if (c.pickBeforeChange) {
+            w.grdCancel_DblClick();
+            ASSERT_EQ(w.pendingRow(), rowOf(w, c.claim));
+            type(w.txtRemarks, QStringLiteral("member's pin wrong"));
+        }
+        c.change();
+        const QString quality = text(db(), QStringLiteral("SELECT COALESCE(CancelForm1, '') || '/' || "
+                                                         "COALESCE(Remarks, '') FROM Medicare.tbQualityObjective"));
+        expectRefusedAsChangedElsewhere(
+            ui_, QStringLiteral("The claim %1 was changed in another window or at another workstation after the list "
+                                "was read. The list now shows the claims as they are; nothing was saved.")
+                     .arg(QString::fromLatin1(c.claim)));
+        if (c.pickBeforeChange)
+            pressEnter(w.txtRemarks);
+        else
+            w.grdCancel_DblClick();
+        ui_.verify();
+        EXPECT_EQ(form(c.claim), QString::fromLatin1(c.stands)) << "the other save stands";
+        EXPECT_EQ(text(db(), QStringLiteral("SELECT COALESCE(CancelForm1, '') || '/' || COALESCE(Remarks, '') "
+                                            "FROM Medicare.tbQualityObjective")),
+                  quality)
+            << "nothing written";
+        EXPECT_EQ(w.pendingRow(), 0);
+        EXPECT_TRUE(w.pc1->isHidden());
+        EXPECT_EQ(w.cancelled(rowOf(w, c.claim)), QByteArray(c.stands).startsWith("1")) << "the list read again";
+        w.unload();
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = NULL, CancelledRemarks = NULL, "
+                                    "CancelledBy = NULL, UncancelledBy = NULL WHERE IDNum = '4001'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '0', CancelledRemarks = '', "
+                                    "CancelledBy = NULL, UncancelledBy = NULL WHERE IDNum = '4003'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Cancelled = '1', CancelledRemarks = 'DOUBLE ENTRY', "
+                                    "CancelledBy = 'E009', UncancelledBy = NULL WHERE IDNum = '4002'"));
+    }
+
+    // Read again, the list's forms are cancelled and restored as they stand.
+    frmCancellation &w = open();
+    w.ChkHideShow->setChecked(true);
+    w.grdCancel->setRow(rowOf(w, "4002"));
+    w.grdCancel_DblClick();
+    EXPECT_EQ(form("4002"), QStringLiteral("0//E009/E001"));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(BatchDenial);

@@ -126,7 +126,11 @@ TEST_P(FollowUpClaimTurn, EveryWriteWaitsInTheTurnOfTheClaimHeld)
              followup::saveReceivedBatch(d, marks, batch, QDateTime(march(8), QTime(9, 0)));
          }},
         {"Claim Form 1 cancelled", "1001",
-         [&] { followup::cancelForm1(d, QStringLiteral("DEMO"), QStringLiteral("1001"), QStringLiteral("Wrong"), QStringLiteral("E001")); }},
+         [&] {
+             RecordMark mark = followup::noteCancellation(d, QStringLiteral("DEMO"), QStringLiteral("1001"), false, QString());
+             followup::cancelForm1(d, mark, QStringLiteral("DEMO"), QStringLiteral("1001"), QStringLiteral("Wrong"),
+                                   QStringLiteral("E001"));
+         }},
         {"the underpayment letter", "1001",
          [&] {
              RecordMark mark = followup::letter::noteLetter(d, QStringLiteral("1001"));

@@ -501,16 +501,20 @@ TEST_P(SentClaimProcedures, ClaimFormsOneAreCancelledAndRestoredWithWhoAndWhen)
     };
     for (const char *site : {"DEMO", "WQT"}) {
         SCOPED_TRACE(site);
+        const QString at = QString::fromLatin1(site);
         db().execute(QStringLiteral("UPDATE Medicare.tbQualityObjective SET CancelForm1 = NULL, Remarks = NULL"));
-        followup::cancelForm1(db(), QString::fromLatin1(site), QStringLiteral("3001"), QStringLiteral(" MEMBER'S PIN WRONG "),
+        // As the window does: the form noted as its list shows it.
+        RecordMark mark = followup::noteCancellation(db(), at, QStringLiteral("3001"), false, QString());
+        followup::cancelForm1(db(), mark, at, QStringLiteral("3001"), QStringLiteral(" MEMBER'S PIN WRONG "),
                               QStringLiteral("E001"));
         EXPECT_EQ(form().first().section(u'|', 0, 3), QStringLiteral("1|MEMBER'S PIN WRONG|E001|1"));
-        followup::restoreForm1(db(), QString::fromLatin1(site), QStringLiteral("3001"), QStringLiteral("E002"));
+        mark = followup::noteCancellation(db(), at, QStringLiteral("3001"), true, QStringLiteral("MEMBER'S PIN WRONG"));
+        followup::restoreForm1(db(), mark, at, QStringLiteral("3001"), QStringLiteral("E002"));
         EXPECT_TRUE(form().first().startsWith(QStringLiteral("0||E001|"))) << "the cancellation's user stays";
         EXPECT_TRUE(form().first().endsWith(QStringLiteral("|E002|1"))) << form().first().toStdString();
         EXPECT_EQ(quality(), QStringList{QByteArray(site) == "WQT" ? QStringLiteral("0|") : QStringLiteral("|")});
     }
-    EXPECT_THROW(followup::cancelForm1(db(), QStringLiteral("DEMO"), QStringLiteral("3003"), QString(), QStringLiteral("E001")),
+    EXPECT_THROW(followup::noteCancellation(db(), QStringLiteral("DEMO"), QStringLiteral("3003"), false, QString()),
                  db::DbError)
         << "a claim without a Claim Form 1";
 }

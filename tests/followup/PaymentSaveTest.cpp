@@ -65,7 +65,20 @@ QStringList wholePaymentsOf(db::Database &db, const QString &idNum)
     return out;
 }
 
-class PaymentProcedures : public EngineTest {};
+class PaymentProcedures : public EngineTest {
+protected:
+    // Runs a write as the window that reaches it does: in the claim's turn,
+    // the rows its window noted (`parts`, by the window's own part
+    // functions) measured as they stand.
+    template <typename Write>
+    void asItsWindow(const char *idNum, std::vector<RecordPart> parts, Write &&write)
+    {
+        RecordMark mark = RecordMark::ofClaim(QString::fromLatin1(idNum).trimmed());
+        for (RecordPart &part : parts)
+            mark.note(db(), std::move(part));
+        mark.save(db(), std::forward<Write>(write));
+    }
+};
 
 TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
 {
@@ -73,12 +86,14 @@ TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
     payment(db(), "1001", "OR0150001", 1, "4900", "100", march(4));
     payment(db(), "1001", "OR0150001", 2, "4900", "100", march(4));
     payment(db(), "1002", "OR0150001", 1, "3000", "0", march(4));
-    followup::deletePayment(db(), "1001", "OR0150001", 2);
+    asItsWindow("1001", {followup::claimPaymentsPart("1001")},
+                [&] { followup::deletePayment(db(), "1001", "OR0150001", 2); });
     EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/4900/100"}) << "the other payment of the receipt stays";
     // Without an order, the one payment of the claim under the receipt that
     // has none.
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
-    db().call("Medicare..Medic_DeletePayments", {" 1001 ", "OR0150001"});
+    asItsWindow("1001", {followup::claimPaymentsPart("1001")},
+                [&] { db().call("Medicare..Medic_DeletePayments", {" 1001 ", "OR0150001"}); });
     EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/1/4900/100"});
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR0150001/1/3000/0"});
 }
@@ -91,13 +106,15 @@ TEST_P(PaymentProcedures, DeleteOfAPaymentWithoutAnOrderRemovesThatOneOnly)
     claim(db(), "1001");
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     payment(db(), "1001", "OR0150001", 2, "200", "0", march(4));
-    followup::deletePayment(db(), " 1001 ", "OR0150001", 0);
+    asItsWindow("1001", {followup::claimPaymentsPart("1001")},
+                [&] { followup::deletePayment(db(), " 1001 ", "OR0150001", 0); });
     EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/2/200/0"});
 
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     payment(db(), "1001", "OR0150001", QVariant(), "300", "0", march(4));
     try {
-        followup::deletePayment(db(), "1001", "OR0150001", 0);
+        asItsWindow("1001", {followup::claimPaymentsPart("1001")},
+                    [&] { followup::deletePayment(db(), "1001", "OR0150001", 0); });
         ADD_FAILURE() << "deleted";
     } catch (const RecordChanged &refused) {
         // Shown as every refusal is, in the clerk's words.
@@ -239,15 +256,22 @@ TEST_P(PaymentProcedures, EditChangesThePaymentOfItsOrderAndReceipt)
 {
     payment(db(), "1001", "OR1", 1, "4900", "100", march(4));
     payment(db(), "1001", "OR1", 2, "4900", "100", march(4));
-    db().call("Medicare..Medic_EditPayment", {"1001", "5000", "03/06/2024", "OR2", "OR1", "E001", "2"});
+    asItsWindow("1001", {followup::paymentPart("1001", "OR1", 2)},
+                [&] { db().call("Medicare..Medic_EditPayment", {"1001", "5000", "03/06/2024", "OR2", "OR1", "E001", "2"}); });
     EXPECT_EQ(paymentsOf(db(), "1001"), (QStringList{"OR1/1/4900/100", "OR2/2/5000/100"}));
     EXPECT_EQ(db().scalar("SELECT DatePaid FROM Medicare.tbMedPayment WHERE PaymentOrder = 2").toDateTime().date(), march(6));
     // YIR's tax as typed, as an eighth argument.
-    db().call("Medicare..Medic_EditPayment", {"1001", "4800", "03/06/2024", "OR1", "OR1", "E001", "1", "96.00"});
+    asItsWindow("1001", {followup::paymentPart("1001", "OR1", 1)}, [&] {
+        db().call("Medicare..Medic_EditPayment", {"1001", "4800", "03/06/2024", "OR1", "OR1", "E001", "1", "96.00"});
+    });
     EXPECT_EQ(paymentsOf(db(), "1001").first(), QStringLiteral("OR1/1/4800/96"));
     // A payment that is not there is an error, not a silent nothing.
-    EXPECT_THROW(db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "OR9", "E001", "1"}), db::DbError);
-    EXPECT_THROW(db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "", "E001", ""}), db::DbError);
+    EXPECT_THROW(asItsWindow("1001", {followup::paymentPart("1001", "OR9", 1)},
+                             [&] { db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "OR9", "E001", "1"}); }),
+                 db::DbError);
+    EXPECT_THROW(asItsWindow("1001", {followup::paymentPart("1001", "", 0)},
+                             [&] { db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "", "E001", ""}); }),
+                 db::DbError);
 }
 
 // A payment stored without an order (as rows of earlier versions are) is
@@ -301,12 +325,21 @@ TEST_P(PaymentProcedures, APaymentWithoutAnOrderIsWrittenAloneOrRefused)
         if (c.secondWithout)
             payment(db(), "1001", "OR1", QVariant(), "100", "0", march(4));
         const QStringList before = wholePaymentsOf(db(), "1001");
+        // As the payment windows write it: the payment they show measured,
+        // as it was noted (its order, else the one without under its receipt).
+        const auto write = [&] {
+            const QString receipt = db::Recordset::toText(c.args[1]);
+            const int order = db::Recordset::toText(c.args[QByteArray(c.procedure).contains("Edit") ? 6 : 9]).toInt();
+            const QString from = QByteArray(c.procedure).contains("Edit") ? db::Recordset::toText(c.args[4]) : receipt;
+            asItsWindow("1001", {followup::paymentPart("1001", from, order)},
+                        [&] { db().call(QString::fromLatin1(c.procedure), c.args); });
+        };
         if (c.refusal.isEmpty()) {
-            db().call(QString::fromLatin1(c.procedure), c.args);
+            write();
             EXPECT_EQ(wholePaymentsOf(db(), "1001"), c.after);
         } else {
             try {
-                db().call(QString::fromLatin1(c.procedure), c.args);
+                write();
                 ADD_FAILURE() << "not refused";
             } catch (const db::DbError &e) {
                 EXPECT_EQ(e.message(), c.refusal);
@@ -322,7 +355,12 @@ TEST_P(PaymentProcedures, EveryPaymentOfTheDayTakesTheReceipt)
     db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount) VALUES (?, ?, 1, ?, ?)",
                  {"1002", "OR7", QDateTime(march(4), QTime(23, 59, 59)), amount("200")});
     payment(db(), "1003", "OR8", 1, "300", "0", march(5));
-    db().call("Medic_UpdateAllPaymentsWithOR", {"03/04/2024", "OR9"});
+    {
+        // As the payment save moves them: every payment of the day measured
+        // as the clerk was asked.
+        RecordMark asked = followup::notePaymentsOfDay(db(), march(4));
+        asked.save(db(), [&] { db().call("Medic_UpdateAllPaymentsWithOR", {"03/04/2024", "OR9"}); });
+    }
     EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR9/1/100/0"});
     EXPECT_EQ(paymentsOf(db(), "1002"), QStringList{"OR9/1/200/"});
     EXPECT_EQ(paymentsOf(db(), "1003"), QStringList{"OR8/1/300/0"});
@@ -333,15 +371,22 @@ TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
     claim(db(), "1001");
     ClaimRecord record;
     ASSERT_TRUE(record.InitConnection([this]() -> db::Database & { return db(); }));
-    followup::saveDeniedMark(db(), "1001", true, "E001");
+    const auto denied = [&](const char *idNum, bool mark) {
+        asItsWindow(idNum, {followup::deniedMarkPart(QString::fromLatin1(idNum))},
+                    [&] { followup::saveDeniedMark(db(), QString::fromLatin1(idNum), mark, "E001"); });
+    };
+    denied("1001", true);
     ASSERT_TRUE(record.LoadClaim("1001"));
     EXPECT_TRUE(record.IsDenied);
     EXPECT_FALSE(record.IsRefunded);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks = ? AND IDNum = ?",
                     {"Adm#: 1001 - Click for Denied as 1", "1001"}),
               1);
-    followup::saveRefund(db(), "1001", {true, QDateTime(march(20), QTime(0, 0)), money("500"), " V-1 ", "DM-2", money("120.5")});
-    followup::saveDeniedMark(db(), "1001", false, "E001");
+    asItsWindow("1001", {followup::refundPart("1001")}, [&] {
+        followup::saveRefund(db(), "1001",
+                             {true, QDateTime(march(20), QTime(0, 0)), money("500"), " V-1 ", "DM-2", money("120.5")});
+    });
+    denied("1001", false);
     ASSERT_TRUE(record.LoadClaim("1001"));
     EXPECT_FALSE(record.IsDenied);
     EXPECT_TRUE(record.IsRefunded);
@@ -353,11 +398,12 @@ TEST_P(PaymentProcedures, MarksAndRefundAsTheClaimRecordReadsThemBack)
     EXPECT_EQ(refund->debitMemo, QStringLiteral("DM-2"));
     EXPECT_EQ(refund->doctor, money("120.5"));
     // A remark of the batch denial is kept with the mark.
-    db().call("Medic_UpdatePaymentDenied", {"1001", 1, "2019 Downwards", "E002"});
+    asItsWindow("1001", {followup::deniedMarkPart("1001")},
+                [&] { db().call("Medic_UpdatePaymentDenied", {"1001", 1, "2019 Downwards", "E002"}); });
     EXPECT_EQ(db().scalar("SELECT DeniedRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toString(),
               QStringLiteral("2019 Downwards"));
     // A claim without a header has nothing to mark.
-    EXPECT_THROW(followup::saveDeniedMark(db(), "9999", true, "E001"), db::DbError);
+    EXPECT_THROW(denied("9999", true), db::DbError);
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE IDNum = '9999'"), 0) << "nor a log row";
 }
 
@@ -377,19 +423,19 @@ TEST_P(PaymentProcedures, RefundAndDenialRecordWriteOnlyWhatChanged)
     };
     const char *refundColumns = "isRefunded, RefundDate, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded";
     const followup::RefundSave never{false, QDateTime(march(25), QTime(0, 0)), {}, {}, {}, {}};
-    followup::saveRefund(db(), "1001", never, never);
+    asItsWindow("1001", {followup::refundPart("1001")}, [&] { followup::saveRefund(db(), "1001", never, never); });
     EXPECT_EQ(row(refundColumns), QStringLiteral("<null>|<null>|<null>|<null>|<null>|<null>"));
     followup::RefundSave marked = never;
     marked.refunded = true;
     marked.amount = money("500");
-    followup::saveRefund(db(), "1001", marked, never);
+    asItsWindow("1001", {followup::refundPart("1001")}, [&] { followup::saveRefund(db(), "1001", marked, never); });
     EXPECT_EQ(row("isRefunded, TotalRefunded, VoucherNum, DebitMemo, DoctorRefunded"),
               QStringLiteral("1|500|<null>|<null>|<null>"));
     EXPECT_EQ(db().query("SELECT RefundDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").dateTime("RefundDate"),
               QDateTime(march(25), QTime(0, 0)));
     followup::RefundSave voucher = marked;
     voucher.voucherNum = QStringLiteral(" PCV-3 ");
-    followup::saveRefund(db(), "1001", voucher, marked);
+    asItsWindow("1001", {followup::refundPart("1001")}, [&] { followup::saveRefund(db(), "1001", voucher, marked); });
     EXPECT_EQ(row("isRefunded, TotalRefunded, VoucherNum, DebitMemo"), QStringLiteral("1|500|PCV-3|<null>"));
 
     const char *denialColumns = "DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, ReasonDeniedMain";
@@ -398,11 +444,11 @@ TEST_P(PaymentProcedures, RefundAndDenialRecordWriteOnlyWhatChanged)
     const auto before = row(denialColumns);
     const followup::DenialRecord shown = *followup::loadDenial(db(), "1001");
     EXPECT_EQ(shown.dateDenied, QStringLiteral("03/06/2024"));
-    followup::saveDenial(db(), "1001", shown, shown);
+    asItsWindow("1001", {followup::denialPart("1001")}, [&] { followup::saveDenial(db(), "1001", shown, shown); });
     EXPECT_EQ(row(denialColumns), before) << "nothing changed: the empty reasons stay NULL, the day keeps its time";
     followup::DenialRecord approved = shown;
     approved.dateApproved = QStringLiteral("03/20/2024");
-    followup::saveDenial(db(), "1001", approved, shown);
+    asItsWindow("1001", {followup::denialPart("1001")}, [&] { followup::saveDenial(db(), "1001", approved, shown); });
     const db::Recordset after = db().query("SELECT DateDenied, DateApproved, ReasonDenied, ReasonDeniedMain "
                                            "FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     EXPECT_EQ(after.dateTime("DateDenied"), QDateTime(march(6), QTime(14, 35, 27)));
@@ -414,7 +460,8 @@ TEST_P(PaymentProcedures, RefundAndDenialRecordWriteOnlyWhatChanged)
     const followup::DenialRecord withReason = *followup::loadDenial(db(), "1001");
     followup::DenialRecord emptied = withReason;
     emptied.reasonDeniedMain.clear();
-    followup::saveDenial(db(), "1001", emptied, withReason);
+    asItsWindow("1001", {followup::denialPart("1001")},
+                [&] { followup::saveDenial(db(), "1001", emptied, withReason); });
     EXPECT_EQ(row("ReasonDeniedMain"), QString());
 }
 
@@ -422,7 +469,10 @@ TEST_P(PaymentProcedures, DenialRecordKeepsItsDatesAndReasonsAsTyped)
 {
     claim(db(), "1001");
     EXPECT_EQ(followup::loadDenial(db(), "1001")->dateDenied, QString());
-    followup::saveDenial(db(), "1001", {"06/15/2024", "MEMBER'S CONTRIBUTIONS LACKING ", "", "07/01/2024", "", "IT'S LATE"});
+    asItsWindow("1001", {followup::denialPart("1001")}, [&] {
+        followup::saveDenial(db(), "1001",
+                             {"06/15/2024", "MEMBER'S CONTRIBUTIONS LACKING ", "", "07/01/2024", "", "IT'S LATE"});
+    });
     const auto record = followup::loadDenial(db(), " 1001 ");
     ASSERT_TRUE(record);
     EXPECT_EQ(record->dateDenied, QStringLiteral("06/15/2024"));
@@ -432,7 +482,9 @@ TEST_P(PaymentProcedures, DenialRecordKeepsItsDatesAndReasonsAsTyped)
     EXPECT_EQ(record->dateDeniedMain, QString());
     EXPECT_EQ(record->reasonDeniedMain, QStringLiteral("IT'S LATE"));
     EXPECT_TRUE(db().query("SELECT DateAppealMain FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull("DateAppealMain"));
-    EXPECT_THROW(followup::saveDenial(db(), "1001", {"02/30/2023", "", "", "", "", ""}), db::DbError);
+    EXPECT_THROW(asItsWindow("1001", {followup::denialPart("1001")},
+                             [&] { followup::saveDenial(db(), "1001", {"02/30/2023", "", "", "", "", ""}); }),
+                 db::DbError);
     EXPECT_FALSE(followup::loadDenial(db(), "9999"));
     followup::markLetterPrinted(db(), "1001", followup::Letter::Denied);
     EXPECT_EQ(db().scalar("SELECT isLetterPrinted FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toInt(), 1);
@@ -465,7 +517,17 @@ protected:
         s.logRemarks = QStringLiteral("Adm#: 1001 - Click Save Payment By Batch");
         return s;
     }
-    followup::SaveResult save(const followup::PaymentSave &s) { return followup::savePayment(db(), record_, s); }
+    // As the payment windows save: an edit measured against the payment as
+    // its window noted it on opening.
+    followup::SaveResult save(const followup::PaymentSave &s)
+    {
+        if (s.mode != followup::PaymentSave::Mode::Edit)
+            return followup::savePayment(db(), record_, s);
+        RecordMark mark = RecordMark::ofClaim(s.idNum.trimmed());
+        mark.note(db(), followup::paymentPart(s.idNum, s.oldORNumber.trimmed().isEmpty() ? s.orNumber : s.oldORNumber,
+                                              s.order));
+        return followup::savePayment(db(), record_, s, &mark);
+    }
     qint64 logs() { return count(db(), "SELECT COUNT(*) FROM Medicare.tbMedLogs"); }
 
     ClaimRecord record_;

@@ -270,6 +270,32 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
              w.dtpEndDate->setValue(sent.dateTime(QStringLiteral("TransDate")));
              w.cmdGenerate_Click();
          }},
+        {"Cancellation of PhilHealth, a Claim Form 1 cancelled with its reason",
+         [] {
+             frmCancellation &w = ui::loaded<frmCancellation>();
+             w.ChkHideShow->setChecked(true);
+             int row = 1;
+             while (row < w.grdCancel->rows() && w.cancelled(row))
+                 ++row;
+             ASSERT_LT(row, w.grdCancel->rows()) << "a demo Claim Form 1 not cancelled";
+             w.grdCancel->setRow(row);
+             w.grdCancel_DblClick();
+             w.txtRemarks->setText(QStringLiteral("MEMBER'S PIN WRONG"));
+             w.cmdOK_Click();
+             EXPECT_EQ(w.pendingRow(), 0) << "written";
+         }},
+        {"Cancellation of PhilHealth, a cancelled Claim Form 1 restored",
+         [] {
+             frmCancellation &w = ui::loaded<frmCancellation>();
+             w.ChkHideShow->setChecked(true);
+             int row = 1;
+             while (row < w.grdCancel->rows() && !w.cancelled(row))
+                 ++row;
+             ASSERT_LT(row, w.grdCancel->rows()) << "a cancelled demo Claim Form 1";
+             w.grdCancel->setRow(row);
+             w.grdCancel_DblClick();
+             EXPECT_FALSE(w.cancelled(row)) << "restored";
+         }},
         {"Petty Cash, Save",
          [this] {
              frmPettyCash &w = ui::loaded<frmPettyCash>();

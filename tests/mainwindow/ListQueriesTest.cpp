@@ -1,6 +1,8 @@
 // The main window's five lists as the claim record component and the list
 // procedures deliver them, on both engines: which rows, in which columns,
 // with which filters; search texts bound as they stand.
+#include "common/PrintRecord.h"
+#include "common/SaveTurns.h"
 #include "ListFixtures.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
@@ -412,7 +414,14 @@ TEST_P(ListQueries, ClaimLoadAndComputation)
     EXPECT_FALSE(claim.LoadClaim(QStringLiteral("1002")));
     EXPECT_EQ(claim.Diagnoses.List.Count(), 0);
 
-    claim.UpdateClaimUser(QStringLiteral("1001"), QStringLiteral("E9"));
+    {
+        // As the main window's print records who printed the claim.
+        ClaimUnit unit(db(), QStringLiteral("1001"));
+        holdPrintRecord(db(), QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("UpdateUserID")},
+                        QStringLiteral("1001"));
+        claim.UpdateClaimUser(QStringLiteral("1001"), QStringLiteral("E9"));
+        unit.commit();
+    }
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1001'")).toString(),
               QStringLiteral("E9"));
 

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "procedures/ClaimTables.h"
 #include "tests/support/ClaimRows.h"
+#include "tests/support/WriteWatch.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
@@ -136,6 +137,12 @@ protected:
                            {key, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Delete Direct Filing")})
             .toInt();
     }
+    // The deletion as the main window runs it: the claim's rows noted as
+    // the clerk is asked, then deleted.
+    bool deleteAsAsked(const QString &key)
+    {
+        return deleteDirectFiling(db(), key, "0805", ClaimRowsMark::note(db(), {key}));
+    }
     const int kTables = int(filledTables().size());
 };
 
@@ -146,7 +153,7 @@ TEST_P(DirectFilingDeletion, APlainDirectFilingGoesWholeAndTheLogSaysWho)
     logRow(db(), "E1", "Adm#: 900001D - Click Save Computation", "2024-01-05 09:00", "900001D");
     ASSERT_EQ(rowsOf("900001D"), kTables);
 
-    EXPECT_TRUE(deleteDirectFiling(db(), "900001D", "0805"));
+    EXPECT_TRUE(deleteAsAsked("900001D"));
     EXPECT_EQ(rowsOf("900001D"), 0);
     EXPECT_EQ(rowsOf("900002D"), kTables) << "another filing keeps its rows";
     const db::Recordset log = db().query(
@@ -212,9 +219,12 @@ TEST_P(DirectFilingDeletion, ATransmittedOrPaidFilingIsRefusedWithItsKeyAndWhy)
             db().execute(QStringLiteral("DELETE FROM %1").arg(table));
         const QString key = QString::fromLatin1(c.key);
         directFiling(key);
-        c.make(db());
+        {
+            const test::FixtureWrites scene;
+            c.make(db());
+        }
         try {
-            deleteDirectFiling(db(), key, "0805");
+            deleteAsAsked(key);
             ADD_FAILURE() << "deleted";
         } catch (const db::DbError &e) {
             EXPECT_EQ(e.message(), QString::fromLatin1(c.message));
@@ -231,17 +241,62 @@ TEST_P(DirectFilingDeletion, AFailureHalfWayOrAnUnwrittenLogLeavesEveryRow)
     cd::test::ScriptedUi ui;
     // A table the deletion reaches after others cannot be written.
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedSOA RENAME TO tbMedSOA_gone"));
-    EXPECT_THROW(deleteDirectFiling(db(), "900001D", "0805"), db::DbError);
+    EXPECT_THROW(deleteAsAsked("900001D"), db::DbError);
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedSOA_gone RENAME TO tbMedSOA"));
     EXPECT_EQ(rowsOf("900001D"), kTables);
 
     // The activity log cannot take the row: the user is told, and nothing goes.
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs RENAME TO tbMedLogs_gone"));
     ui.expectMessage(QStringLiteral("ERROR : "));
-    EXPECT_FALSE(deleteDirectFiling(db(), "900001D", "0805"));
+    EXPECT_FALSE(deleteAsAsked("900001D"));
     ui.verify();
     db().execute(QStringLiteral("ALTER TABLE Medicare.tbMedLogs_gone RENAME TO tbMedLogs"));
     EXPECT_EQ(rowsOf("900001D"), kTables);
+}
+
+// The clerk is asked with the filing as it stands; a save at another
+// workstation while the question is open refuses the deletion, naming the
+// claim, and nothing goes. A work row rebuilt meanwhile (another clerk's
+// statement) is nobody's record and refuses nothing.
+TEST_P(DirectFilingDeletion, AFilingChangedWhileTheQuestionWasOpenIsRefused)
+{
+    struct Case {
+        const char *what;
+        const char *statement;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a diagnosis changed", "UPDATE Medicare.tbMedDiagnosis SET ICDCode = 'A09' WHERE IDNum = ?", true},
+        {"a doctor added", "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF) VALUES (?, 'D2', 100)", true},
+        {"the claim form saved", "UPDATE Medicare.tbMedPatient SET FormSaveCount = 7 WHERE IDNum = ?", true},
+        {"its Form 1 removed", "DELETE FROM Medicare.tbMedForm1 WHERE IDNum = ?", true},
+        {"a statement's work row rebuilt", "DELETE FROM Medicare.Medic_ChargesStatement WHERE IDNum = ?", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &table : filledTables())
+            db().execute(QStringLiteral("DELETE FROM %1").arg(table));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedLogs"));
+        directFiling("900001D");
+        const ClaimRowsMark asked = ClaimRowsMark::note(db(), {QStringLiteral("900001D")});
+        fresh().openAnother()->execute(QString::fromLatin1(c.statement), {QStringLiteral("900001D")});
+        if (!c.refused) {
+            EXPECT_TRUE(deleteDirectFiling(db(), "900001D", "0805", asked));
+            EXPECT_EQ(rowsOf("900001D"), 0);
+            continue;
+        }
+        const int rows = rowsOf("900001D");
+        try {
+            deleteDirectFiling(db(), "900001D", "0805", asked);
+            ADD_FAILURE() << "deleted";
+        } catch (const RecordChanged &e) {
+            EXPECT_EQ(e.text(), QStringLiteral("Claim 900001D was changed in another window or at another workstation "
+                                               "while you were asked to delete it; nothing was deleted. Look at it "
+                                               "again before you delete it."));
+        }
+        EXPECT_EQ(rowsOf("900001D"), rows) << "every row stays";
+        EXPECT_EQ(deletionLogs("900001D"), 0);
+    }
 }
 
 // The main window's writes of a claim wait in the claim's turn while
@@ -258,14 +313,15 @@ TEST_P(DirectFilingDeletion, TheWritesOfAClaimHeldElsewhereWaitInItsTurn)
                    .toInt();
     };
     const int before = written();
+    const ClaimRowsMark asked = ClaimRowsMark::note(db(), {QStringLiteral("900001D")});
     EXPECT_EQ(test::toldWhileHeld(fresh(), db(), QStringLiteral("900001D"),
-                                  [this] { deleteDirectFiling(db(), "900001D", "0805"); }),
+                                  [&] { deleteDirectFiling(db(), "900001D", "0805", asked); }),
               (QStringList{"waits", "over", "refused"}));
     EXPECT_EQ(test::toldWhileHeld(fresh(), db(), QStringLiteral("5001"),
                                   [this] { setTherapyFlag(db(), "5001", TherapyFlag::Chemo, true, "E001", "6.01.0163"); }),
               (QStringList{"waits", "over", "refused"}));
     EXPECT_EQ(written(), before) << "nothing written";
-    EXPECT_TRUE(deleteDirectFiling(db(), "900001D", "0805")) << "once the other has ended";
+    EXPECT_TRUE(deleteAsAsked("900001D")) << "once the other has ended";
 }
 
 } // namespace

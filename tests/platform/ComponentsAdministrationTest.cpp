@@ -1,6 +1,7 @@
 // What the in-house components give the administration windows: the
 // claim record's hospital identity, the build files' item lists, and the
 // code search's company accounts.
+#include "admin/BuildFileClassification.h"
 #include "platform/components/BuildFiles.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/CodeSearch.h"
@@ -62,15 +63,25 @@ TEST_P(AdministrationComponents, ItemListsSearchAndClassify)
     EXPECT_EQ(files.Laboratory.Search("' OR '1'='1").recordCount(), 0);
     EXPECT_EQ(files.Xray.Search("").recordCount(), 1) << "each list its own";
 
-    files.Laboratory.UpdateMed("LB1", "1");
-    files.Laboratory.UpdateMed("LB1", "B");
-    files.Laboratory.UpdateMed("LB1", "");
+    // As the classification window's click writes it: measured by the item
+    // as its list showed it.
+    const auto classify = [&](const char *item, const char *code) {
+        int laboratory = 0;
+        while (buildfiles::tabs().at(size_t(laboratory)).list != u"Laboratory")
+            ++laboratory;
+        RecordMark mark = RecordMark::ofRecord();
+        mark.note(db(), buildfiles::itemPart(laboratory, QString::fromLatin1(item)));
+        mark.save(db(), [&] { files.Laboratory.UpdateMed(item, code); });
+    };
+    classify("LB1", "1");
+    classify("LB1", "B");
+    classify("LB1", "");
     db::Recordset lb1 = db().query("SELECT * FROM Build_File.tbcoChargeItem WHERE ItemID = 'LB1'");
     EXPECT_EQ(lb1.text("Classification") + lb1.text("MedType") + lb1.text("Category"), "M1B");
     db::Recordset marks = files.Laboratory.Search("CBC");
     EXPECT_EQ(marks.text("M") + marks.text("NM") + marks.text("RB") + marks.text("B") + marks.text("D"), "XXX");
-    EXPECT_THROW(files.Laboratory.UpdateMed("XR1", "1"), db::DbError) << "another list's item";
-    EXPECT_THROW(files.Laboratory.UpdateMed("LB1", "E"), db::DbError);
+    EXPECT_THROW(classify("XR1", "1"), db::DbError) << "another list's item";
+    EXPECT_THROW(classify("LB1", "E"), db::DbError);
     EXPECT_NE(files.list("Others"), nullptr);
     EXPECT_EQ(files.list("Pharmacy"), nullptr);
 }

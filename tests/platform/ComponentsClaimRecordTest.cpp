@@ -1,5 +1,6 @@
 // The claim record component: a claim saved and loaded back whole, on both
 // engines, with the slots that other saves own left alone.
+#include "common/RecordMark.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
 #include "platform/db/Database.h"
@@ -117,8 +118,39 @@ void expectDoctorsEqual(const ClaimRecord::DoctorCollection &a, const ClaimRecor
     }
 }
 
+// The rows of a claim that the component's save writes, as the entry
+// windows' save measures them in its unit before it writes (their mark's
+// parts by the claim's key, its member and his employer): the save is
+// reached only through that save, and these tests stand in for it.
+void measureSaved(db::Database &at, const ClaimRecord &r)
+{
+    const QString key = r.IDNum.trimmed();
+    const QString byKey = QStringLiteral("IDNum = ?");
+    QStringList header = ClaimRecord::SavedHeaderColumns();
+    header << QStringLiteral("MemberType");
+    RecordMark mark = RecordMark::ofRecord();
+    mark.note(at, {QStringLiteral("Medicare.tbMedPatient"), header, byKey, {key}});
+    for (const char *table : {"Medicare.tbMedDiagnosis", "Medicare.tbMedClaimDoctor", "Medicare.tbMedClaim"})
+        mark.note(at, {QLatin1String(table), {QStringLiteral("*")}, byKey, {key}});
+    mark.note(at, {QStringLiteral("Medicare.tbMedMember"), {QStringLiteral("*")}, QStringLiteral("MemberNumber = ?"),
+                   {r.Member.MemberPIN.trimmed()}});
+    mark.note(at, {QStringLiteral("Medicare.tbMedEmployer"), {QStringLiteral("EmployerName"),
+                                                              QStringLiteral("EmployerAddress")},
+                   QStringLiteral("EmployerNum = ?"), {employerKey(r.Member.Employer.EmployerNumber)}});
+    mark.ensureUnchanged(at);
+}
+
 class ClaimRecordTest : public test::EngineTest {
 protected:
+    // The claim saved as the entry windows' save saves it: in a unit of its
+    // own that measures the rows first.
+    void save(ClaimRecord &r)
+    {
+        db::Transaction unit(db());
+        measureSaved(db(), r);
+        r.SaveClaim();
+        unit.commit();
+    }
     void SetUp() override
     {
         EngineTest::SetUp();
@@ -142,7 +174,7 @@ protected:
 TEST_P(ClaimRecordTest, EveryMemberOfTheClaimComesBackAsSaved)
 {
     fill(claim, QStringLiteral("1001"));
-    claim.SaveClaim();
+    save(claim);
     ASSERT_TRUE(loaded.LoadClaim(QStringLiteral("1001")));
 
     EXPECT_EQ(loaded.IDNum, claim.IDNum);
@@ -207,11 +239,11 @@ TEST_P(ClaimRecordTest, EveryMemberOfTheClaimComesBackAsSaved)
 TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
 {
     fill(claim, QStringLiteral("1001"));
-    claim.SaveClaim();
+    save(claim);
     claim.LastName = QStringLiteral("REYES");
     claim.Diagnoses.List.Item(2).Diagnosis = QStringLiteral("Anemia");
     claim.Doctors.Surgeons.Item(4).DoctorCode.clear();
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(count("tbMedPatient", QStringLiteral("1001")), 1);
     EXPECT_EQ(count("tbMedDiagnosis", QStringLiteral("1001")), 3);
     EXPECT_EQ(count("tbMedClaim", QStringLiteral("1001")), 1);
@@ -224,11 +256,11 @@ TEST_P(ClaimRecordTest, ASecondSaveUpdatesItsRowsInPlace)
     // A member's birth date not given writes none: the stored one stays;
     // a new member's is none.
     claim.Member.BirthDate = QDate();
-    claim.SaveClaim();
+    save(claim);
     ASSERT_TRUE(loaded.Member.LoadMember(claim.Member.MemberPIN));
     EXPECT_EQ(loaded.Member.BirthDate, QDate(1970, 2, 28));
     claim.Member.MemberPIN = QStringLiteral("NEW-PIN");
-    claim.SaveClaim();
+    save(claim);
     EXPECT_TRUE(db().scalar(QStringLiteral("SELECT BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = 'NEW-PIN'"))
                     .isNull());
 }
@@ -248,22 +280,22 @@ TEST_P(ClaimRecordTest, AMembershipTypeKeptIsTheStoredOne)
     fill(claim, QStringLiteral("1001"));
     claim.Member.MemberType = QStringLiteral("3");
     claim.Member.KeepStoredType = true;
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(types(), QStringLiteral("3|3")) << "no type stored, no computation, a new member: the type given";
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '2' WHERE IDNum = '1001'"));
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(types(), QStringLiteral("2|3")) << "the stored types stay, the claim's and the member's";
     db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberType = NULL"));
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(types(), QStringLiteral("2|")) << "a member stored without a type keeps none";
     claim.Member.KeepStoredType = false;
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(types(), QStringLiteral("3|3")) << "a type not kept is written";
 
     db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MemberType) VALUES ('1001', ' 4 ')"));
     claim.Member.KeepStoredType = true;
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(types(), QStringLiteral("4|3")) << "a new claim form: its computation's type; the member's stays";
 }
 
@@ -290,6 +322,7 @@ TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
             if (which == 0) {
                 // The first holds its save open while the second writes.
                 db::Transaction held(*conn);
+                measureSaved(*conn, record);
                 record.SaveClaim();
                 signal();
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -297,7 +330,10 @@ TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
             } else {
                 firstSaved.wait();
                 record.LastName = QStringLiteral("SECOND");
+                db::Transaction unit(*conn);
+                measureSaved(*conn, record);
                 record.SaveClaim();
+                unit.commit();
             }
         } catch (const std::exception &e) {
             if (which == 0)
@@ -339,7 +375,7 @@ TEST_P(ClaimRecordTest, TheDischargeDateReadsBackByTheKindOfKey)
         ASSERT_TRUE(r.InitConnection(source()));
         r.IDNum = QLatin1String(c.key);
         r.DischargeDate = QLatin1String(c.saved);
-        r.SaveClaim();
+        save(r);
         ASSERT_TRUE(loaded.LoadClaim(QLatin1String(c.key)));
         EXPECT_EQ(loaded.DischargeDate, QLatin1String(c.date)) << c.key;
         EXPECT_EQ(loaded.DischargeTime, QLatin1String(c.time)) << c.key;
@@ -349,7 +385,7 @@ TEST_P(ClaimRecordTest, TheDischargeDateReadsBackByTheKindOfKey)
 TEST_P(ClaimRecordTest, PhysiciansThreeAndFourAndTheCardiologistsSurviveTheClaimsSave)
 {
     fill(claim, QStringLiteral("1001"));
-    claim.SaveClaim();
+    save(claim);
     const QDate day(2024, 3, 9);
     auto slot = [&](const char *procedure, const char *code, int row) {
         db().call(QLatin1String(procedure), {QStringLiteral("1001"), QLatin1String(code), QStringLiteral("VISIT"), day,
@@ -363,7 +399,7 @@ TEST_P(ClaimRecordTest, PhysiciansThreeAndFourAndTheCardiologistsSurviveTheClaim
     // The claim record holds the two physicians it carries; saving it again
     // leaves the others' slots as their saves wrote them.
     claim.Doctors.Physicians.Item(1).ServicePerformed = QStringLiteral("CHANGED");
-    claim.SaveClaim();
+    save(claim);
     ASSERT_TRUE(loaded.LoadClaim(QStringLiteral("1001")));
     ASSERT_EQ(loaded.Doctors.Physicians.Count(), 4);
     EXPECT_EQ(loaded.Doctors.Physicians.Item(1).ServicePerformed, QStringLiteral("CHANGED"));
@@ -414,7 +450,7 @@ TEST_P(ClaimRecordTest, AmountsOfTheComputationAndTheChargesTableOfTheClaimForm)
 TEST_P(ClaimRecordTest, MembersAndEmployersByTheirNumbers)
 {
     fill(claim, QStringLiteral("1001"));
-    claim.SaveClaim();
+    save(claim);
     ClaimRecord other;
     ASSERT_TRUE(other.InitConnection(source()));
     EXPECT_FALSE(other.Member.LoadMember(QStringLiteral("190501234567")));
@@ -451,7 +487,7 @@ TEST_P(ClaimRecordTest, AnEmployersDetailsAreSavedByItsNumberOrRefused)
         claim.Member.Employer.EmployerName = QString::fromLatin1(c.name);
         claim.Member.Employer.EmployerAddress = QString::fromLatin1(c.address);
         try {
-            claim.SaveClaim();
+            save(claim);
             ADD_FAILURE() << "saved";
         } catch (const db::DbError &e) {
             EXPECT_EQ(e.message(), kEmployerNumberNeeded);
@@ -465,7 +501,7 @@ TEST_P(ClaimRecordTest, AnEmployersDetailsAreSavedByItsNumberOrRefused)
     claim.Member.Employer.EmployerNumber.clear();
     claim.Member.Employer.EmployerName = QStringLiteral("  ");
     claim.Member.Employer.EmployerAddress.clear();
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(employers(), 0);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")).toString(), QString());
 
@@ -474,7 +510,7 @@ TEST_P(ClaimRecordTest, AnEmployersDetailsAreSavedByItsNumberOrRefused)
     claim.Member.Employer.EmployerNumber = QStringLiteral(" EMP-2 ");
     claim.Member.Employer.EmployerName = QStringLiteral("BAY GARMENTS CO.");
     claim.Member.Employer.EmployerAddress = QStringLiteral("BAY");
-    claim.SaveClaim();
+    save(claim);
     ASSERT_TRUE(loaded.Member.Employer.LoadEmployer(QStringLiteral("EMP-2")));
     EXPECT_EQ(loaded.Member.Employer.EmployerName, QStringLiteral("BAY GARMENTS CO."));
     EXPECT_EQ(loaded.Member.Employer.EmployerAddress, QStringLiteral("BAY"));
@@ -490,7 +526,7 @@ TEST_P(ClaimRecordTest, ALoadedClaimSavedAgainLosesNothing)
                                 "VALUES ('1001B', 0, 3000)"));
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001B")));
     EXPECT_FALSE(claim.Charges.Summary.Load(QStringLiteral("1001B")));
-    claim.SaveClaim();
+    save(claim);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient WHERE IDNum = '1001B'")).toDateTime(),
               QDateTime(QDate(2024, 3, 12), QTime(21, 5, 9)));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT ActualOR FROM Medicare.tbMedClaim WHERE IDNum = '1001B'")).toDouble(),
@@ -506,7 +542,8 @@ TEST_P(ClaimRecordTest, TheSaveBelongsToTheCallersTransaction)
 {
     fill(claim, QStringLiteral("1001"));
     {
-        db::Transaction save(db());
+        db::Transaction caller(db());
+        measureSaved(db(), claim);
         claim.SaveClaim();
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PTB = 0 WHERE IDNum = '1001'"));
         // The caller's save fails later: nothing of the claim stays.

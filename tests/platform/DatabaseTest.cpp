@@ -24,6 +24,8 @@ void makeScratch(db::Database &d)
                             "Amount MONEY, TransDate DATETIME, Flag BIT);"),
              d.engine()))
         d.execute(statement);
+    // The tests' own rows, not the program's.
+    const test::FixtureWrites scratch;
     d.execute(QStringLiteral("DELETE FROM Medicare.tbTestScratch"));
 }
 
@@ -551,7 +553,14 @@ TEST_P(DatabaseTest, UpsertAddsOrSetsTheRowOfAKey)
     };
     db::upsert(db(), table, key, {"1001", 2}, {QStringLiteral("DocCode"), QStringLiteral("DoctorName")},
                {"D1", "O'Brien'); DELETE FROM Medicare.tbMedClaimDoctor; --"});
-    db::upsert(db(), table, key, {"1001", 2}, {QStringLiteral("ServicePerformed")}, {"VISIT"});
+    {
+        // A save that sets a stored row measured it first, as the program's do.
+        db::Transaction unit(db());
+        static_cast<db::Database &>(db()).noteMeasured(
+            {table, {QStringLiteral("ServicePerformed")}, QStringLiteral("IDNum = ? AND GridRow = ?"), {"1001", 2}});
+        db::upsert(db(), table, key, {"1001", 2}, {QStringLiteral("ServicePerformed")}, {"VISIT"});
+        unit.commit();
+    }
     db::upsert(db(), table, key, {"1001", 2});
     db::upsert(db(), table, key, {"1001", 3});
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor").toInt(), 2);
@@ -582,6 +591,15 @@ TEST_P(DatabaseTest, AWriteOfWhatDiffersLeavesWhatIsStoredAlike)
         }
         return cells.join(u'|');
     };
+    // Each write in a unit that measured the member's row first, as the
+    // program's saves measure the rows they write.
+    const auto measuredWrite = [&](const db::Params &values) {
+        db::Transaction unit(db());
+        static_cast<db::Database &>(db()).noteMeasured({table, columns, QStringLiteral("MemberNumber = ?"), {"M1"}});
+        const bool wrote = db::writeChanged(db(), table, key, {"M1"}, columns, values);
+        unit.commit();
+        return wrote;
+    };
     const QDateTime born(QDate(1975, 2, 3), QTime(8, 0, 0, 250));
     EXPECT_TRUE(db::writeChanged(db(), table, key, {"M1"}, columns, {"DIAZ", QVariant(), born}));
     EXPECT_EQ(row(), QStringLiteral("DIAZ|<null>|1975-02-03T08:00:00.250"));
@@ -605,7 +623,7 @@ TEST_P(DatabaseTest, AWriteOfWhatDiffersLeavesWhatIsStoredAlike)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(db::writeChanged(db(), table, key, {"M1"}, columns, c.values), c.wrote);
+        EXPECT_EQ(measuredWrite(c.values), c.wrote);
         EXPECT_EQ(row(), QString::fromLatin1(c.after));
     }
     EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedMember").toInt(), 1);

@@ -371,10 +371,10 @@ TEST_P(ClaimTemplatesTest, LettersAndLedgerShowTheirValues)
     letter.execute({User, acr_, QStringLiteral("CASTILLO, VIRGILIO"), QStringLiteral("CASTILLO, VIRGILIO")});
     letter.execute({User, second, QStringLiteral("REYES, ANA"), QStringLiteral("REYES, JOSE")});
     letter.execute({QStringLiteral("E0002"), QStringLiteral("100002"), QStringLiteral("OTHER, CLERK"), QString()});
-    db::Statement claim = db().prepare(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ?, isPBEF = ? "
-                                                      "WHERE IDNum = ?"));
-    claim.execute({QStringLiteral("TN-0001"), QStringLiteral("1"), acr_});
-    claim.execute({QStringLiteral("TN-0002"), QStringLiteral("0"), second});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ?, isPBEF = ? WHERE IDNum = ?"),
+                 {QStringLiteral("TN-0001"), QStringLiteral("1"), acr_});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = ?, isPBEF = ? WHERE IDNum = ?"),
+                 {QStringLiteral("TN-0002"), QStringLiteral("0"), second});
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (Idnum, Document) VALUES (?, ?)"),
                  {acr_, QStringLiteral("The insurer paid less than the benefit due for your confinement.")});
     globals().gSiteCode = QStringLiteral("DEMO");

@@ -2,6 +2,12 @@
 // menu rights, the hospital's information, signatories, doctors' data,
 // the member and employer lists, the build files and their log, and the
 // claims each purge type lists.
+#include "admin/BuildFileClassification.h"
+#include "admin/HospitalInfo.h"
+#include "admin/Signatories.h"
+#include "admin/UserRights.h"
+#include "common/ClaimRows.h"
+#include "common/SaveTurns.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
@@ -34,6 +40,25 @@ protected:
     {
         return db().scalar(statement, params).toInt();
     }
+    // The procedure as its window runs it: measured by the parts the window
+    // notes of what it writes, read as it opens.
+    db::Recordset asTheWindow(std::vector<RecordPart> parts, const QString &procedure, const db::Params &args)
+    {
+        RecordMark mark = RecordMark::ofRecord();
+        for (RecordPart &part : parts)
+            mark.note(db(), std::move(part));
+        db::Recordset out;
+        mark.save(db(), [&] { out = db().call(procedure, args); });
+        return out;
+    }
+    static int tabOfList(const char *list)
+    {
+        const auto &tabs = buildfiles::tabs();
+        for (size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i].list == QLatin1String(list))
+                return int(i);
+        return -1;
+    }
 };
 
 TEST_P(AdministrationProcedures, UserMenuListsAGroupWithTheEmployeesRights)
@@ -52,18 +77,21 @@ TEST_P(AdministrationProcedures, UserMenuListsAGroupWithTheEmployeesRights)
     EXPECT_EQ(db().call("Medicare..Medic_GetUserMenu", {"0801", QVariant(), "1"}).recordCount(), menus.recordCount())
         << "no group is the menus' group";
 
-    db().call("Medic_SaveUserRights", {"0801 ", "20", 1});
-    db().call("Medic_SaveUserRights", {"0801", "20", 1});
-    db().call("Medic_SaveUserRights", {"0801", "123", 0});
+    const auto save = [this](const char *employee, const char *menu, int status) {
+        asTheWindow({rights::rightsPart(QString::fromLatin1(employee))}, "Medic_SaveUserRights", {employee, menu, status});
+    };
+    save("0801 ", "20", 1);
+    save("0801", "20", 1);
+    save("0801", "123", 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0801' AND MenuID = '20'"), 1)
         << "one row per employee and menu";
     const db::Recordset after = group("0801", "", "1");
     EXPECT_EQ(column(after, 3)[column(after, 1).indexOf("20")], "1");
     EXPECT_EQ(column(after, 3)[column(after, 1).indexOf("123")], "0");
     EXPECT_EQ(column(group("0802", "", "1"), 3).count("1"), 0) << "another employee's rights are apart";
-    db().call("Medic_SaveUserRights", {"0801", "20", 0});
+    save("0801", "20", 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0801' AND Status = 1"), 0);
-    EXPECT_THROW(db().call("Medic_SaveUserRights", {"", "20", 1}), db::DbError);
+    EXPECT_THROW(save("", "20", 1), db::DbError);
 }
 
 TEST_P(AdministrationProcedures, HospitalInfoSavesTheIdentityAndTheSettingsRow)
@@ -72,7 +100,10 @@ TEST_P(AdministrationProcedures, HospitalInfoSavesTheIdentityAndTheSettingsRow)
     db().execute("INSERT INTO Patient_Data.tbHospitalInfo (Company, ClientName) VALUES ('OLD', 'DEMO')");
     const db::Params args{"ST. LUKE`S", "ADDR", "ACC-1", "150", "3", 42.5, "PHIC-1", "59", "DR. A", "Director",
                           "01/15/2009", "07/01/2013", 1, 0, 1, "MSSD OIC"};
-    db().call("Medic_UpdateHospitalInfo", args);
+    const auto saveInfo = [this](const db::Params &a) {
+        asTheWindow({hospinfo::settingsPart(), hospinfo::identityPart()}, "Medic_UpdateHospitalInfo", a);
+    };
+    saveInfo(args);
     auto h = db().query("SELECT * FROM Medicare.tbMedHospital");
     EXPECT_DOUBLE_EQ(h.number("PCF"), 42.5);
     EXPECT_EQ(h.text("AccountNum"), "PHIC-1");
@@ -95,13 +126,13 @@ TEST_P(AdministrationProcedures, HospitalInfoSavesTheIdentityAndTheSettingsRow)
     db::Params bad = args;
     bad[5] = "4O.00";
     bad[0] = "CHANGED";
-    EXPECT_THROW(db().call("Medic_UpdateHospitalInfo", bad), db::DbError);
+    EXPECT_THROW(saveInfo(bad), db::DbError);
     bad = args;
     bad[10] = "13/45/2009";
-    EXPECT_THROW(db().call("Medic_UpdateHospitalInfo", bad), db::DbError);
+    EXPECT_THROW(saveInfo(bad), db::DbError);
     EXPECT_EQ(db().scalar("SELECT Company FROM Patient_Data.tbHospitalInfo").toString(), "ST. LUKE`S");
     db().execute("DELETE FROM Patient_Data.tbHospitalInfo");
-    EXPECT_THROW(db().call("Medic_UpdateHospitalInfo", args), db::DbError) << "no identity row is made up";
+    EXPECT_THROW(saveInfo(args), db::DbError) << "no identity row is made up";
 }
 
 TEST_P(AdministrationProcedures, SignatoriesAddedEditedSwitchedAndDeleted)
@@ -114,14 +145,14 @@ TEST_P(AdministrationProcedures, SignatoriesAddedEditedSwitchedAndDeleted)
     EXPECT_EQ(column(list, 2), (QStringList{"NO", "NO"}));
     const QString jose = column(list, 3)[0], maria = column(list, 3)[1];
 
-    db().call("Medic_SignatoryEdit", {"MARIA C. SANTOS", "Billing Head", maria});
-    db().call("Medic_SignatoryUpdate", {maria});
-    db().call("Medic_SignatoryUpdate", {" " + jose + " "}); // the list's cell as it stands
+    asTheWindow({signatories::entryPart(maria.toLongLong())}, "Medic_SignatoryEdit", {"MARIA C. SANTOS", "Billing Head", maria});
+    asTheWindow({signatories::listPart()}, "Medic_SignatoryUpdate", {maria});
+    asTheWindow({signatories::listPart()}, "Medic_SignatoryUpdate", {" " + jose + " "}); // the list's cell as it stands
     list = db().call("Medic_SignatoryList");
     EXPECT_EQ(column(list, 0), (QStringList{"JOSE REYES, MD", "MARIA C. SANTOS"}));
     EXPECT_EQ(column(list, 1)[1], "Billing Head");
     EXPECT_EQ(column(list, 2), (QStringList{"YES", "NO"})) << "one signatory at most is active";
-    db().call("Medic_SignatoryUpdate", {jose});
+    asTheWindow({signatories::listPart()}, "Medic_SignatoryUpdate", {jose});
     EXPECT_EQ(column(db().call("Medic_SignatoryList"), 2), (QStringList{"NO", "NO"})) << "switched off again";
 
     const auto picker = [this](const QString &text) {
@@ -134,10 +165,10 @@ TEST_P(AdministrationProcedures, SignatoriesAddedEditedSwitchedAndDeleted)
     db().call("Medic_SignatoryAdd", {"O'BRIEN", "Chief Nurse"});
     EXPECT_EQ(picker("O'BR"), QStringList{"O'BRIEN"});
 
-    db().call("Medic_SignatoryDelete", {maria});
+    asTheWindow({signatories::listPart()}, "Medic_SignatoryDelete", {maria});
     EXPECT_EQ(db().call("Medic_SignatoryList").recordCount(), 2);
-    EXPECT_THROW(db().call("Medic_SignatoryDelete", {maria}), db::DbError) << "no such signatory";
-    EXPECT_THROW(db().call("Medic_SignatoryEdit", {"X", "Y", "abc"}), db::DbError);
+    EXPECT_THROW(asTheWindow({signatories::listPart()}, "Medic_SignatoryDelete", {maria}), db::DbError) << "no such signatory";
+    EXPECT_THROW(asTheWindow({signatories::entryPart(0)}, "Medic_SignatoryEdit", {"X", "Y", "abc"}), db::DbError);
 }
 
 TEST_P(AdministrationProcedures, DoctorsByCodeByNameOrEither)
@@ -220,8 +251,9 @@ TEST_P(AdministrationProcedures, BuildFileListsWritesAndTheirLog)
 
     // A Non-Medicare write with a code sets that code's column; an empty
     // code leaves type and category as stored.
-    db().call("MedicUpdate_DrugsSuppliesNonMed", {"SU1", "C"});
-    db().call("MedicUpdate_DrugsSuppliesNonMed", {"DR1", ""});
+    const int drugs = tabOfList("Drugs");
+    asTheWindow({buildfiles::itemPart(drugs, "SU1")}, "MedicUpdate_DrugsSuppliesNonMed", {"SU1", "C"});
+    asTheWindow({buildfiles::itemPart(drugs, "DR1")}, "MedicUpdate_DrugsSuppliesNonMed", {"DR1", ""});
     const auto item = [this](const char *list, const char *id) {
         return db().query("SELECT Classification, MedType, Category FROM Build_File.tbcoChargeItem "
                           "WHERE ListName = ? AND ItemID = ?",
@@ -315,8 +347,18 @@ TEST_P(AdministrationProcedures, PurgeTypesOverPaymentsAndDenials)
     // The purge says whether it purged, and leaves nothing of the claim.
     db().execute("INSERT INTO Medicare.tbMedClaimDoctor (IDNum, GridRow, DocCode) VALUES ('101', 1, 'D1')");
     db().execute("INSERT INTO Medicare.tbMedDoctorPFPayment (IDNum, DocCode, Amount) VALUES ('101', 'D1', 500)");
-    EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"103", "E1"}).integer("Purged"), 0);
-    EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"101", "E1"}).integer("Purged"), 1);
+    // As the purging window runs it: the claim's rows noted as the clerk is
+    // asked, the purge in the claim's turn measured by them.
+    const auto purge = [this](const char *key) {
+        const ClaimRowsMark asked = ClaimRowsMark::note(db(), {QString::fromLatin1(key)});
+        ClaimUnit unit(db(), QString::fromLatin1(key));
+        asked.ensureUnchanged(db());
+        const qint64 purged = db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {key, "E1"}).integer("Purged");
+        unit.commit();
+        return purged;
+    };
+    EXPECT_EQ(purge("103"), 0);
+    EXPECT_EQ(purge("101"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor") +
                   count("SELECT COUNT(*) FROM Medicare.tbMedDoctorPFPayment") +
                   count("SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '101'"),

@@ -4,6 +4,7 @@
 // the member, the other hospitals by member and order, the patient's stays
 // and data by hospital number, and the maternity record written whole and
 // read back.
+#include "common/RecordMark.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
@@ -30,6 +31,39 @@ protected:
                    QStringLiteral("ACME O'HARA TRADING"), QStringLiteral("CEBU CITY"), QStringLiteral("H1"),
                    QStringLiteral("F")});
     }
+    // A write as Claim Form 1 runs it: in the claim's turn, the rows the
+    // window noted measured. Its parts, spelled here below their layer
+    // (entry/Form1Entry.h, entry/ClaimSave.h): the form's member and
+    // employer, the relationship, the rows the form's deletion drops whole,
+    // the member's other hospitals whole.
+    template <typename Write>
+    void asForm1(const QString &claim, std::vector<RecordPart> parts, Write &&write)
+    {
+        RecordMark mark = RecordMark::ofClaim(claim.trimmed());
+        for (RecordPart &part : parts)
+            mark.note(db(), std::move(part));
+        mark.save(db(), std::forward<Write>(write));
+    }
+    static RecordPart form1Part(const char *idNum)
+    {
+        return {QStringLiteral("Medicare.tbMedForm1"), {QStringLiteral("MemberNumber"), QStringLiteral("employernum")},
+                QStringLiteral("IDNum = ?"), {QString::fromLatin1(idNum)}};
+    }
+    static RecordPart relationshipPart(const char *idNum)
+    {
+        return {QStringLiteral("Medicare.tbMedRelationship"),
+                {QStringLiteral("MemberNumber"), QStringLiteral("Relationship")}, QStringLiteral("IDNum = ?"),
+                {QString::fromLatin1(idNum)}};
+    }
+    static RecordPart wholeRowsOf(const char *table, const char *idNum)
+    {
+        return {QString::fromLatin1(table), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {QString::fromLatin1(idNum)}};
+    }
+    static RecordPart otherHospitalsPart(const char *member)
+    {
+        return {QStringLiteral("Medicare.tbPHICOtherHospital"), {QStringLiteral("*")}, QStringLiteral("MemberNumber = ?"),
+                {QString::fromLatin1(member)}};
+    }
 };
 
 TEST_P(ClaimForm1Procedures, TheFormKeepsItsFirstReceiverAndShowsTheMemberAndEmployer)
@@ -45,7 +79,8 @@ TEST_P(ClaimForm1Procedures, TheFormKeepsItsFirstReceiverAndShowsTheMemberAndEmp
     const QDateTime received = value(QStringLiteral("SELECT Form1date FROM Medicare.tbMedForm1")).toDateTime();
     ASSERT_TRUE(received.isValid());
     // A later save by another clerk changes the member number only.
-    db().call(insert, {QStringLiteral("1001"), QStringLiteral("190501234567"), QStringLiteral("E002")});
+    asForm1(QStringLiteral("1001"), {form1Part("1001")},
+            [&] { db().call(insert, {QStringLiteral("1001"), QStringLiteral("190501234567"), QStringLiteral("E002")}); });
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT Form1User FROM Medicare.tbMedForm1")).toString(), QStringLiteral("E001"));
 
@@ -98,11 +133,15 @@ TEST_P(ClaimForm1Procedures, RelationshipDoctorAndTheDeletionThatKeepsTheMember)
     saveMember(QStringLiteral("M1"), QStringLiteral("SANTOS"), QDate(1970, 1, 1));
     db().call(QStringLiteral("Medic_InsertUpdateForm1"), {QStringLiteral("2001"), QStringLiteral("M1"), QStringLiteral("E1")});
     const QString relation = QStringLiteral("Medicare..Medic_SaveMemberRelationship");
-    db().call(relation, {QStringLiteral("2001"), QStringLiteral("M1"), QStringLiteral("C")});
-    db().call(relation, {QStringLiteral("2001 "), QStringLiteral("M1"), QString()});
+    asForm1(QStringLiteral("2001"), {relationshipPart("2001")}, [&] {
+        db().call(relation, {QStringLiteral("2001"), QStringLiteral("M1"), QStringLiteral("C")});
+        db().call(relation, {QStringLiteral("2001 "), QStringLiteral("M1"), QString()});
+    });
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedRelationship")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT Relationship FROM Medicare.tbMedRelationship")).toString(), QString());
-    EXPECT_THROW(db().call(relation, {QStringLiteral("2001"), QStringLiteral("M1"), QStringLiteral("X")}), db::DbError);
+    EXPECT_THROW(asForm1(QStringLiteral("2001"), {relationshipPart("2001")},
+                         [&] { db().call(relation, {QStringLiteral("2001"), QStringLiteral("M1"), QStringLiteral("X")}); }),
+                 db::DbError);
 
     EXPECT_TRUE(db().call(QStringLiteral("Medic_GetForm1AttendingDoc"), {QStringLiteral("2001")}).isEmpty());
     db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) "
@@ -115,7 +154,9 @@ TEST_P(ClaimForm1Procedures, RelationshipDoctorAndTheDeletionThatKeepsTheMember)
 
     db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
                                 "VALUES ('M1', 1, 'ST. LUKE')"));
-    db().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {QStringLiteral("2001 ")});
+    asForm1(QStringLiteral("2001"),
+            {wholeRowsOf("Medicare.tbMedForm1", "2001"), wholeRowsOf("Medicare.tbMedRelationship", "2001")},
+            [&] { db().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {QStringLiteral("2001 ")}); });
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 0);
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedRelationship")), 0);
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedMember")), 1);
@@ -133,7 +174,9 @@ TEST_P(ClaimForm1Procedures, AnOtherHospitalRowIsReplacedByMemberAndOrder)
     };
     db().call(call, row("ST. LUKE'S", 1, "2000"));
     db().call(call, row("CHONG HUA", 2, "300.25"));
-    db().call(call, row("ST. LUKE'S MEDICAL", 1, "2500"));
+    // A row stored again, as the form's save replaces it.
+    asForm1(QStringLiteral("1001"), {otherHospitalsPart("M1")},
+            [&] { db().call(call, row("ST. LUKE'S MEDICAL", 1, "2500")); });
     const db::Recordset rs = db().query(QStringLiteral("SELECT MemberNumber, OrderNum, HospitalName, RoomAndBoard, Drugs, "
                                                        "Others, PhysicianFee, SurgeonFee, AnesFee "
                                                        "FROM Medicare.tbPHICOtherHospital ORDER BY OrderNum"));

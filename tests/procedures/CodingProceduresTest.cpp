@@ -1,6 +1,8 @@
 // The server procedures of the coding dialogs, on small fixtures: service
 // dates, doctors' orders and payment lists, doctors' names, the medical
 // records' procedures and admission diagnosis.
+#include "coding/DoctorOrder.h"
+#include "coding/DoctorServices.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
@@ -40,9 +42,15 @@ protected:
 
 TEST_P(CodingProcedures, ServiceDatesAreWrittenByClaimDoctorAndPosition)
 {
+    // As the service dates' dialog saves them, measured by what it read.
     const auto save = [this](const char *date, const char *order, const char *group) {
+        db::Database &d = db();
+        RecordMark read = coding::serviceDatesMark(d, QStringLiteral("200B"));
+        db::Transaction unit(d);
+        read.ensureUnchanged(d);
         db().call("Medicare..Medic_SaveOPServices", {"200B", QString::fromLatin1(date), QString::fromLatin1(order), "D1",
                                                      QString::fromLatin1(group)});
+        unit.commit();
     };
     save("3/5/2024", "1", "1");
     save("03/07/2024", "2", "1");
@@ -60,8 +68,17 @@ TEST_P(CodingProcedures, ServiceDatesAreWrittenByClaimDoctorAndPosition)
 
 TEST_P(CodingProcedures, DoctorTypeStoredAndListedInOrder)
 {
-    db().call("Medicare..Medic_UpdateDoctorType", {"100", "D2", "S", "2"});
-    db().call("Medicare..Medic_UpdateDoctorType", {"100", "D1", "P", "1"});
+    // As the doctors' order window stores them, measured by what it read.
+    const auto store = [this](const char *code, const char *type, const char *order) {
+        db::Database &d = db();
+        RecordMark read = coding::doctorOrderMark(d, QStringLiteral("100"));
+        db::Transaction unit(d);
+        read.ensureUnchanged(d);
+        db().call("Medicare..Medic_UpdateDoctorType", {"100", code, type, order});
+        unit.commit();
+    };
+    store("D2", "S", "2");
+    store("D1", "P", "1");
     const db::Recordset types = db().query("SELECT IDNum, DocCode, DocType, DocOrder FROM Medicare.tbMedDoctors "
                                            "ORDER BY IDNum, DocCode");
     EXPECT_EQ(column(types, 2), (QStringList{"P", "S", "P", "P"}));

@@ -1,5 +1,6 @@
 // The server procedures of the case-rate computation windows, on small
 // fixtures, on both engines.
+#include "computation/ComputationSaveParts.h"
 #include "platform/fmt/Format.h"
 #include "tests/coding/CodingFixtures.h"
 #include "tests/support/TestDatabase.h"
@@ -289,7 +290,16 @@ TEST_P(ComputationProcedures, ReviewDoneAgainTakesTheClaimOutOfItsBatch)
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, amount) VALUES ('1001', 'E1', 5), "
                                 "('1001', 'E2', 6), ('1002', 'E1', 7)"));
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code) VALUES ('1001', 'X')"));
-    call("Medicare..Medic_ReSlashing", {"1001 ", "E1"});
+    {
+        // As the computation window's Recompute runs it, measured by what it
+        // noted as the clerk was asked.
+        db::Database &d = db();
+        RecordMark asked = computation::reviewDoneAgainMark(d, QStringLiteral("1001"));
+        db::Transaction unit(d);
+        asked.ensureUnchanged(d);
+        call("Medicare..Medic_ReSlashing", {"1001 ", "E1"});
+        unit.commit();
+    }
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001'")), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_Compensable")), 0);
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCompensable")), 1);

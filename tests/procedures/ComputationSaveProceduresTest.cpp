@@ -3,6 +3,7 @@
 // bill, the three statements of account, the non-compensable items, the
 // doctors' fees and their split over the case rates, the member type kept
 // with the computation, and the peso amount of relative value units.
+#include "computation/ComputationSaveParts.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "tests/support/RowTexts.h"
@@ -17,7 +18,19 @@ namespace {
 
 class ComputationSaveProcedures : public EngineTest {
 protected:
-    db::Recordset call(const char *name, const db::Params &args) { return db().call(QString::fromLatin1(name), args); }
+    // A procedure as the computation's save runs it: in its unit, the
+    // claim's rows (the first argument's) measured as the save measures them
+    // once no other save of the computation came since its window opened.
+    db::Recordset call(const char *name, const db::Params &args)
+    {
+        db::Database &d = db();
+        db::Transaction unit(d);
+        computation::measureComputationSave(
+            d, computation::ComputationSaveScope::ofClaim(args.empty() ? QString() : args.front().toString()));
+        db::Recordset rs = d.call(QString::fromLatin1(name), args);
+        unit.commit();
+        return rs;
+    }
     QStringList rows(const char *sql) { return rowTexts(db(), QString::fromLatin1(sql)); }
     // The twelve amounts, the rest of a computation's arguments after them.
     static db::Params computation(const char *key, std::initializer_list<QVariant> rest)

@@ -1,4 +1,6 @@
 // The server procedures behind the shared lookups, on small fixtures.
+#include "common/ClaimRows.h"
+#include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
 #include "procedures/ClaimTables.h"
 #include "procedures/SharedServicesSupport.h"
@@ -390,6 +392,18 @@ TEST_P(SharedServices, PackageSearchExactPrefixAndQuotes)
     EXPECT_EQ(codes("' OR '1'='1"), QStringList{});
 }
 
+// The purge as the purging window runs it: the claim's rows noted as the
+// clerk is asked, then the procedure in the claim's turn, measured by them.
+db::Recordset purgeAsAsked(db::Database &db, const char *key)
+{
+    const ClaimRowsMark asked = ClaimRowsMark::note(db, {QString::fromLatin1(key)});
+    ClaimUnit unit(db, QString::fromLatin1(key));
+    asked.ensureUnchanged(db);
+    db::Recordset out = db.call("Medicare.dbo.Medic_PurgeMarkedPermanently", {key, "E5"});
+    unit.commit();
+    return out;
+}
+
 TEST_P(SharedServices, PurgeOnlyAClaimMarkedForIt)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, ForPurging) VALUES ('40', '1'), ('41', '0')"));
@@ -397,8 +411,8 @@ TEST_P(SharedServices, PurgeOnlyAClaimMarkedForIt)
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum) VALUES (?)"), {k});
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode) VALUES (?, 'D')"), {k});
     }
-    db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"40", "E5"});
-    db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"41", "E5"});
+    purgeAsAsked(db(), "40");
+    purgeAsAsked(db(), "41");
     const auto rows = [this](const char *table, const char *key) {
         return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
                            {key}).toLongLong();
@@ -441,8 +455,8 @@ TEST_P(SharedServices, PurgeLeavesNoRowKeyedByTheClaim)
         for (const char *key : {"40", "41"})
             test::claimRow(db(), table, QString::fromLatin1(key));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET ForPurging = CASE WHEN IDNum = '40' THEN '1' ELSE '0' END"));
-    EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"40", "E5"}).integer("Purged"), 1);
-    EXPECT_EQ(db().call("Medicare.dbo.Medic_PurgeMarkedPermanently", {"41", "E5"}).integer("Purged"), 0);
+    EXPECT_EQ(purgeAsAsked(db(), "40").integer("Purged"), 1);
+    EXPECT_EQ(purgeAsAsked(db(), "41").integer("Purged"), 0);
     for (const QString &table : procedures::claimTables()) {
         const auto rows = [&](const char *key) {
             return db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE IDNum = ?").arg(table), {key}).toLongLong();

@@ -5,6 +5,7 @@
 // tag), the claim's compensable items and charge dump rebuilt, the review
 // done again, the late charges, the pharmacy's case type and the reviewed
 // total of a category.
+#include "computation/ComputationSaveParts.h"
 #include "platform/fmt/Format.h"
 #include "tests/support/ReviewClaim.h"
 #include "tests/support/RowTexts.h"
@@ -27,6 +28,17 @@ protected:
     static QDateTime at(int day) { return reviewDay(day); }
 
     db::Recordset call(const char *name, const db::Params &args) { return db().call(QString::fromLatin1(name), args); }
+    // The review done again as the computation window's Recompute runs it,
+    // measured by what it noted as the clerk was asked.
+    void reviewDoneAgain(const db::Params &args)
+    {
+        db::Database &d = db();
+        RecordMark asked = computation::reviewDoneAgainMark(d, args.front().toString());
+        db::Transaction unit(d);
+        asked.ensureUnchanged(d);
+        call("Medicare..Medic_ReSlashing", args);
+        unit.commit();
+    }
     QStringList rows(const char *sql, const db::Params &params = {}) { return rowTexts(db(), QString::fromLatin1(sql), params); }
     // Columns of a list: code, flag, location, reference (and who keeps it).
     static QStringList listed(const db::Recordset &rs, bool keptBy = false)
@@ -189,7 +201,7 @@ TEST_P(SlashingProcedures, TheReviewDoneAgain)
                                 "('1002', 'E1', 'AMOX', 'PH', 'T1', '2', 99)"));
     db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, isCompensable) "
                                 "VALUES ('1001', 'GONE', 'PH', '2', 0)"));
-    call("Medicare..Medic_ReSlashing", {QStringLiteral("1001 "), QStringLiteral("E3")});
+    reviewDoneAgain({QStringLiteral("1001 "), QStringLiteral("E3")});
     EXPECT_EQ(rows("SELECT UserID, Code, RefNum, isCompensable, Quantity, amount, Position, LocationID, CaseCode, "
                    "MemberType FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' ORDER BY Position, RefNum"),
               (QStringList{"E3|PRIV|S4|0|2|2000|1|10|O|1", "E3|AMOX|S1|0|3|450.5|2|20|O|1",
@@ -201,7 +213,7 @@ TEST_P(SlashingProcedures, TheReviewDoneAgain)
     EXPECT_EQ(rows("SELECT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1002'"), QStringList{"E1"});
 
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1002', 'E7')"));
-    call("Medicare..Medic_ReSlashing", {QStringLiteral("1002")});
+    reviewDoneAgain({QStringLiteral("1002")});
     EXPECT_EQ(rows("SELECT UserID, Code, RefNum FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1002'"),
               QStringList{"E7|AMOX|T1"});
 }
@@ -270,8 +282,17 @@ TEST_P(SlashingProcedures, LateCharges)
 TEST_P(SlashingProcedures, PharmacyCaseType)
 {
     EXPECT_TRUE(call("Medic_GetPatientCaseType", {QStringLiteral("1001")}).isEmpty());
-    call("Medicare..Medic_InsertUpdatePatientCase", {QStringLiteral("1001"), QStringLiteral("C")});
-    call("Medicare..Medic_InsertUpdatePatientCase", {QStringLiteral(" 1001 "), QStringLiteral("I")});
+    // As the pharmacy's entry stores it, measured by what it read.
+    const auto store = [this](const QString &idNum, const char *code) {
+        db::Database &d = db();
+        RecordMark read = computation::pharmacyEntryMark(d, idNum, idNum);
+        db::Transaction unit(d);
+        read.ensureUnchanged(d);
+        call("Medicare..Medic_InsertUpdatePatientCase", {idNum, QString::fromLatin1(code)});
+        unit.commit();
+    };
+    store(QStringLiteral("1001"), "C");
+    store(QStringLiteral(" 1001 "), "I");
     EXPECT_EQ(rows("SELECT IDNum, CaseType FROM Medicare.tbMedPatientCase"), QStringList{"1001|I"}) << "one row per claim";
     EXPECT_EQ(call("Medic_GetPatientCaseType", {QStringLiteral("1001")}).text(QStringLiteral("CaseType")), QStringLiteral("I"));
 }

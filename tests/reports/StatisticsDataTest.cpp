@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QThread>
+#include <future>
 #include <thread>
 
 using namespace cd;
@@ -156,7 +157,8 @@ TEST_P(StatisticsData, SavedReportShowsTheStoredRowsAndTheStartDatesMonthOfNewbo
     typed.setText(Surgical, 2, 1, QStringLiteral("CESAREAN"));
     typed.setText(Mortality, 5, 3, QStringLiteral("1"));
     typed.setText(Ceasarian, 1, 1, QStringLiteral("MOTHER'S REQUEST"));
-    saveReport(db(), p, savePlan(mandatoryWindow, typed));
+    ReportMark shown = noteReport(db(), p);
+    saveReport(db(), shown, p, savePlan(mandatoryWindow, typed));
     newborns(QDate(2023, 3, 1), 7, 8);
     newborns(QDate(2023, 4, 1), 70, 80);
 
@@ -236,7 +238,8 @@ TEST_P(StatisticsData, ASaveReplacesEveryRowOfThePeriodAndNoOther)
     writeFixedTexts(mandatoryWindow, sheet);
     sheet.setText(Referrals, 2, 1, QStringLiteral("PATIENT'S WISH"));
     sheet.setText(Referrals, 2, 2, QStringLiteral("3 patients"));
-    saveReport(db(), kMarch, savePlan(mandatoryWindow, sheet));
+    ReportMark noted = noteReport(db(), kMarch);
+    saveReport(db(), noted, kMarch, savePlan(mandatoryWindow, sheet));
     EXPECT_EQ(count(kMarch), 39);
     EXPECT_EQ(count(sameStartOtherEnd), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport WHERE TransType = 'A' "
@@ -251,29 +254,55 @@ TEST_P(StatisticsData, ASaveReplacesEveryRowOfThePeriodAndNoOther)
     EXPECT_EQ(rs.integer(QStringLiteral("NONNHIP")), 0);
 
     // Saved again: still 39 rows, and the new report shows the apostrophe.
-    saveReport(db(), kMarch, savePlan(mandatoryWindow, sheet));
+    saveReport(db(), noted, kMarch, savePlan(mandatoryWindow, sheet));
     EXPECT_EQ(count(kMarch), 39);
     Sheet shown(mandatoryWindow);
     load(db(), mandatoryWindow, Load::NewReport, kMarch, shown);
     EXPECT_EQ(row(shown, Referrals, 2), QStringLiteral("PATIENT'S WISH|3|"));
 
     // The older window's save stores its 16 rows in place of these.
-    saveReport(db(), kMarch, savePlan(olderWindow, staleSheet(olderWindow)));
+    saveReport(db(), noted, kMarch, savePlan(olderWindow, staleSheet(olderWindow)));
     EXPECT_EQ(count(kMarch), 16);
 }
 
 TEST_P(StatisticsData, AFailingInsertLeavesTheEarlierReportWhole)
 {
-    saveReport(db(), kMarch, reportOf(QStringLiteral("EARLIER")));
+    ReportMark noted = noteReport(db(), kMarch);
+    saveReport(db(), noted, kMarch, reportOf(QStringLiteral("EARLIER")));
     std::vector<StoredRow> broken = reportOf(QStringLiteral("LATER"));
     broken[20].code = broken[19].code; // a second B row 10: the index refuses it
     broken[20].row = broken[19].row;
-    EXPECT_THROW(saveReport(db(), kMarch, broken), db::DbError);
+    EXPECT_THROW(saveReport(db(), noted, kMarch, broken), db::DbError);
     EXPECT_EQ(count(kMarch), 39);
     EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("EARLIER")});
     // The connection goes on working after the refused save.
-    saveReport(db(), kMarch, reportOf(QStringLiteral("LATER")));
+    saveReport(db(), noted, kMarch, reportOf(QStringLiteral("LATER")));
     EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("LATER")});
+}
+
+// The window notes the period's report as it loads it: a report of the
+// period that another workstation saved since is refused, nothing written,
+// and stays as that workstation saved it. A save of a period the window
+// did not load (its dates changed without a search) replaces the rows as
+// they stand.
+TEST_P(StatisticsData, AReportSavedElsewhereSinceTheWindowReadItIsRefused)
+{
+    ReportMark shown = noteReport(db(), kMarch);
+    fresh().openAnother()->execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedStatisticsReport (StartDate, EndDate, TransType, Description, NHIP, "
+                       "NONNHIP, RowNum) VALUES (?, ?, 'B', 'ELSEWHERE', 1, 0, 1)"),
+        {kMarch.start, kMarch.end});
+    try {
+        saveReport(db(), shown, kMarch, reportOf(QStringLiteral("MINE")));
+        ADD_FAILURE() << "saved over the other workstation's report";
+    } catch (const RecordChanged &e) {
+        EXPECT_EQ(e.text(), RecordChanged::unnamed(false).text());
+    }
+    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("ELSEWHERE")});
+
+    ReportMark ofApril = noteReport(db(), {QDate(2023, 4, 1), QDate(2023, 4, 30)});
+    saveReport(db(), ofApril, kMarch, reportOf(QStringLiteral("MINE")));
+    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("MINE")});
 }
 
 TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
@@ -281,25 +310,32 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
     const std::vector<StoredRow> first = reportOf(QStringLiteral("FIRST")), second = reportOf(QStringLiteral("SECOND"));
     // The first workstation's save is under way (not yet committed) when the
     // second one saves the same period.
+    ReportMark firstShown = noteReport(db(), kMarch);
     auto firstSave = std::make_unique<db::Transaction>(db());
-    saveReport(db(), kMarch, first);
+    saveReport(db(), firstShown, kMarch, first);
     QString secondError;
+    std::promise<void> secondRead;
     std::thread other([&] {
         auto connection = fresh().openAnother();
         try {
-            saveReport(*connection, kMarch, second);
+            ReportMark secondShown = noteReport(*connection, kMarch);
+            secondRead.set_value();
+            saveReport(*connection, secondShown, kMarch, second);
         } catch (const db::DbError &e) {
             secondError = e.message();
+        } catch (const RecordChanged &e) {
+            secondError = e.text();
         }
     });
+    secondRead.get_future().wait(); // the second window read the period before the first's save ended
     QThread::msleep(300);
     firstSave->commit();
     other.join();
     EXPECT_EQ(count(kMarch), 39);
-    // SQLite makes the second wait and then replace the first; PostgreSQL
-    // makes it wait and then refuses it.
-    EXPECT_EQ(descriptions(kMarch), QStringList{secondError.isEmpty() ? QStringLiteral("SECOND") : QStringLiteral("FIRST")})
-        << secondError.toStdString();
+    // The second waits, then is refused: the first's rows came since it
+    // read the period.
+    EXPECT_FALSE(secondError.isEmpty());
+    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("FIRST")}) << secondError.toStdString();
 }
 
 } // namespace

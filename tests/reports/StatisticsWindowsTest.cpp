@@ -234,7 +234,8 @@ TEST_P(StatisticsWindows, SearchAsksOnlyWhenTheSurgicalSectionIsSaved)
     stats::writeFixedTexts(w.rules(), typed);
     typed.setText(Confinement, 1, 1, QStringLiteral("SAVED CAUSE"));
     typed.setText(Confinement, 1, 2, QStringLiteral("9"));
-    stats::saveReport(db(), kMarch, stats::savePlan(w.rules(), typed));
+    stats::ReportMark earlier = stats::noteReport(db(), kMarch);
+    stats::saveReport(db(), earlier, kMarch, stats::savePlan(w.rules(), typed));
     const QString question = QStringLiteral("A previous record for Top 10 Procedures has already been generated for "
                                             "03/01/2023 - 03/31/2023. Do you want to generate a new record?");
     ui_.expectMessage(question, ui::Answer::No).withTitle(QStringLiteral("MESSAGE")).withStyle(ui::Buttons::YesNo);

@@ -323,6 +323,7 @@ TEST_P(GenerationTest, AClaimIsSentWhileItsRecordNamesTheNumberItCarries)
         bool sent;
     };
     const auto recompute = [this](const QString &id) {
+        const test::FixtureWrites scene;
         db().call(QStringLiteral("Medic_ReSlashing"), {id, QStringLiteral("0802")});
     };
     const Case cases[] = {

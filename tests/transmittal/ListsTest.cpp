@@ -470,7 +470,10 @@ TEST_P(ListsTest, RecordsKeptBeforeTheirNumbersTakeTheNumberTheirClaimCarries)
     record("1002", 0, 1);
     transmitted(QStringLiteral("1003"), kDay, QStringLiteral("2091"));
     record("1003", 0, 0);
-    db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    {
+        const test::FixtureWrites scene;
+        db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    }
     transmitted(QStringLiteral("1004"), kDay, QStringLiteral("2092"));
     record("1004", 1, 0);
 
@@ -498,9 +501,14 @@ TEST_P(ListsTest, IndexNumbersAndTheQualityObjectiveStep)
     addClaim({.idNum = QStringLiteral("1001")});
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET IndexNumber = '20240531-01'"));
     EXPECT_EQ(next(), QStringLiteral("20240531-02"));
-    for (int i = 0; i < 2; ++i)
+    // As the letter's stamp runs it: in the claim's turn, measured.
+    for (int i = 0; i < 2; ++i) {
+        ClaimUnit stamp(shared(), QStringLiteral("1001"));
+        measureQualityObjective(shared(), {QStringLiteral("1001")});
         shared().call(QStringLiteral("sp_Medic_UpdateQOTransmittal"),
                       {QStringLiteral("1001 "), QStringLiteral("Maria Santos"), kDay.addDays(i)});
+        stamp.commit();
+    }
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbQualityObjective")), 1);
     EXPECT_EQ(text(QStringLiteral("SELECT Step4UserName FROM Medicare.tbQualityObjective WHERE IDNum = '1001'")),
               QStringLiteral("Maria Santos"));

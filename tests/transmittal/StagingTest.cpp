@@ -374,6 +374,53 @@ TEST_P(StagingTest, DeleteTakesTheClaimOutOfItsTransmittalOfTheKind)
               QStringLiteral("Adm#: 1001 - Deleted from Refiled Transmittal"));
 }
 
+// Delete is measured against the number the list showed on the claim's row:
+// a claim numbered, renumbered or cleared at another workstation since is
+// refused, and stays as that workstation left it.
+TEST_P(StagingTest, DeleteRefusesAClaimWhoseNumberChangedSinceTheListShowedIt)
+{
+    struct Case {
+        const char *what;
+        const char *shown;
+        const char *elsewhere; // the number the other workstation leaves, nullptr for none
+        bool refused;
+    };
+    const Case cases[] = {
+        {"numbered elsewhere", "", "2091", true},
+        {"renumbered elsewhere", "12", "13", true},
+        {"cleared elsewhere", "12", nullptr, true},
+        {"as shown", "12", "12", false},
+        {"staged only, as shown", "", nullptr, false},
+    };
+    addClaim({.idNum = QStringLiteral("1001")});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The claim as the list shows it.
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, userid) VALUES ('1001', '0801')"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ? WHERE IDNum = '1001'"),
+                     {*c.shown ? QVariant(QString::fromLatin1(c.shown)) : QVariant()});
+        fresh().openAnother()->execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ? WHERE IDNum = '1001'"),
+                                       {c.elsewhere ? QVariant(QString::fromLatin1(c.elsewhere)) : QVariant()});
+        if (!c.refused) {
+            deleteStaged(shared(), QStringLiteral("1001"), false, QStringLiteral("0801"), QString::fromLatin1(c.shown));
+            EXPECT_EQ(staged(), 0);
+            continue;
+        }
+        try {
+            deleteStaged(shared(), QStringLiteral("1001"), false, QStringLiteral("0801"), QString::fromLatin1(c.shown));
+            ADD_FAILURE() << "deleted";
+        } catch (const RecordChanged &e) {
+            EXPECT_EQ(e.text(), QStringLiteral("The transmittal of claim 1001 was changed at another workstation after "
+                                               "the list showed it; it was not deleted. Reload the list to see it as it "
+                                               "is now."));
+        }
+        EXPECT_EQ(staged(), 1);
+        EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, 'none') FROM Medicare.tbMedPatient")),
+                  QString::fromLatin1(c.elsewhere ? c.elsewhere : "none"));
+    }
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(StagingTest);

@@ -4,11 +4,13 @@
 // off, the prompts answered by a script and the other windows recorded
 // instead of shown; and a small hospital of claims to stage and send.
 #include "common/Globals.h"
+#include "common/SaveTurns.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/WidgetFinder.h"
+#include "tests/support/WriteWatch.h"
 #include "transmittal/Codes.h"
 
 #include <QLineEdit>

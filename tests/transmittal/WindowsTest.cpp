@@ -256,8 +256,12 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
     };
     const QStringList othersSent = othersState();
 
-    // The supervisor's Recompute takes the claim out of its batch.
-    db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    // The supervisor's Recompute takes the claim out of its batch (the
+    // scene, before the generation under test).
+    {
+        const test::FixtureWrites scene;
+        db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
+    }
     ASSERT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient "
                                   "WHERE IDNum = '1003'")),
               QStringLiteral("-"));
@@ -467,6 +471,62 @@ TEST_P(WindowsTest, DeleteAndClearAskASupervisorAndARefusalDoesNothing)
     ui_.expectMessage(QStringLiteral("Do you want enter another batch? Yes/No"), ui::Answer::Yes).withProgramTitle();
     w.cmdClear_Click();
     EXPECT_EQ(w.strBatchStatus, QStringLiteral("NEW"));
+}
+
+// Delete is measured against the claim as the list showed it: a claim that
+// another workstation numbered since stays staged and numbered, and the
+// clerk is told.
+TEST_P(WindowsTest, DeleteRefusesAClaimNumberedElsewhereSinceTheListShowedIt)
+{
+    addReady(QStringLiteral("1001"));
+    globals().settings.IsAllowDeleteTransmittal = true;
+    globals().isAllowUserVerification = false;
+    auto &w = report();
+    typeAndAdd(w, QStringLiteral("1001"));
+    ASSERT_EQ(staged(), 1);
+    fresh().openAnother()->execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = '2091' WHERE IDNum = '1001'"));
+    w.flexMSHEntry->setRow(1);
+    ui_.expectMessage(QStringLiteral("Are you sure to delete?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("The transmittal of claim 1001 was changed at another workstation after the list "
+                                     "showed it; it was not deleted."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    w.cmdDelete_Click();
+    ui_.verify();
+    EXPECT_EQ(staged(), 1);
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")),
+              QStringLiteral("2091"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1001")) << "the row stays";
+}
+
+// The batch window's exclusion is measured against the batch its list
+// showed: a claim renumbered at another workstation since keeps its number
+// and its record, and the clerk is told.
+TEST_P(WindowsTest, TheBatchWindowRefusesToExcludeAClaimRenumberedElsewhere)
+{
+    for (const char *id : {"1001", "1002"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("12"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("12"));
+    globals().settings.IsAllowDeleteTransmittal = true;
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    ASSERT_EQ(b.markedBatch(), QStringLiteral("12"));
+    ASSERT_EQ(b.grdTransmittalList->textMatrix(2, 1), QStringLiteral("1002"));
+    fresh().openAnother()->execute(
+        QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = '15' WHERE IDNum = '1002'"));
+    b.grdTransmittalList->setRow(2);
+    ui_.expectMessage(QStringLiteral("Are you sure you want to exclude this patient?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("The transmittal of claim 1002 was changed at another workstation after the "
+                                     "batch's list showed it; it was not excluded."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    b.grdTransmittalList_Click();
+    ui_.verify();
+    EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1002'")),
+              QStringLiteral("15"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1002'")), 1);
 }
 
 TEST_P(WindowsTest, ClosingAsksAndTheExitIsLoggedOnlyOnceConfirmed)

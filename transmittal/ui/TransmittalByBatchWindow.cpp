@@ -293,7 +293,8 @@ QString frmTransmittalByBatch::markedBatch() const
 
 void frmTransmittalByBatch::LoadTransmittalList()
 {
-    const db::Recordset rs = claimsOfBatch(batchList(), markedBatch()).run(globals().db());
+    listedBatch_ = markedBatch();
+    const db::Recordset rs = claimsOfBatch(batchList(), listedBatch_).run(globals().db());
     if (rs.isEmpty())
         Init_Grid();
     else
@@ -403,7 +404,8 @@ void frmTransmittalByBatch::grdTransmittalList_Click()
         return;
     }
     // The claim leaves its batch of the window's kind, refiled or not.
-    if (!ui_support::reportedWaiting(lblWait, [&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1); }))
+    if (!ui_support::reportedWaiting(lblWait,
+                                     [&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1, listedBatch_); }))
         return;
     if (r == 1) {
         for (int c = 1; c < grdTransmittalList->cols(); ++c)

@@ -87,6 +87,9 @@ private:
     void markClaim(ui::ListGrid &grid, int row, bool marked);
     void formatClaims(ui::ListGrid &grid, const QString &trackingCaption, bool marked);
     void selectPatientType();
+    // The batch whose claims the list shows: an exclusion is measured
+    // against it.
+    QString listedBatch_;
 };
 
 } // namespace cd

@@ -492,6 +492,7 @@ void frmTransmittalReport::ClearGridNew()
 
 void frmTransmittalReport::clearGridBySite()
 {
+    listedNumbers_.clear();
     if (globals().gSiteCode == QLatin1String(site::WEXO))
         ClearGridNew();
     else
@@ -504,6 +505,9 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     ui::RedrawPaused paused(*flexMSHEntry);
     clearGridBySite();
     const db::Recordset rs = serverList(c, pbefLoader).run(database());
+    for (const db::Row &row : rs.rows())
+        if (row.size() > 3)
+            listedNumbers_[db::Recordset::toText(row[0]).trimmed()] = db::Recordset::toText(row[3]).trimmed();
     if (rs.isEmpty()) {
         clearGridBySite();
         flexMSHEntry->setTextMatrix(1, 0, QStringLiteral("1"));
@@ -660,6 +664,9 @@ void frmTransmittalReport::stage(const QString &idNum, bool joinsList)
             checked_.erase(found);
         }
         const Staged staged = stageClaim(database(), *globals().gClaim, c, idNum, employeeCode(), &checked);
+        // Staged, it carries no number of the kind.
+        if (staged.result == StageResult::Staged)
+            listedNumbers_.erase(idNum.trimmed());
         if (staged.result == StageResult::AlreadyAdded)
             clearEntry();
         if (staged.result != StageResult::Staged || joinsList)
@@ -790,8 +797,13 @@ void frmTransmittalReport::cmdDelete_Click()
     const QString id = flexMSHEntry->textMatrix(row, 1).trimmed();
     if (id.isEmpty())
         return;
-    if (!ui_support::reportedWaiting(lblWait,
-                                     [&] { deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode()); }))
+    // The number the list showed on the claim (none for a claim staged
+    // since, whose staging cleared it).
+    const auto listed = listedNumbers_.find(id);
+    const QString shown = listed == listedNumbers_.end() ? QString() : listed->second;
+    if (!ui_support::reportedWaiting(lblWait, [&] {
+            deleteStaged(database(), id, chkRefiled->isChecked(), employeeCode(), shown);
+        }))
         return;
     flexMSHEntry->removeItem(row);
     ui_support::numberRows(*flexMSHEntry);

@@ -167,6 +167,10 @@ private:
     // Each claim accepted by its checks, with its transmittal as they read
     // it, until it is staged: the staging is measured against it.
     std::map<QString, RecordMark> checked_;
+    // The number of the kind each claim of the list showed as it was
+    // loaded, by its key (a claim added since shows none): Delete is
+    // measured against it.
+    std::map<QString, QString> listedNumbers_;
 };
 
 } // namespace cd

@@ -1,0 +1,58 @@
+#include "common/ClaimRows.h"
+
+#include "platform/components/ClaimKey.h"
+#include "procedures/ClaimTables.h"
+
+namespace cd {
+
+namespace {
+
+RecordPart wholeRows(const QString &table, const QString &idNum)
+{
+    return {table, {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {idNum}};
+}
+
+} // namespace
+
+ClaimRowsMark ClaimRowsMark::note(db::Database &db, const QStringList &idNums)
+{
+    ClaimRowsMark out;
+    const QStringList &work = procedures::claimWorkTables();
+    for (const QString &id : idNums) {
+        const QString key = id.trimmed();
+        if (key.isEmpty())
+            continue;
+        RecordMark mark = RecordMark::ofClaim(key);
+        for (const QString &table : procedures::claimTables())
+            if (!work.contains(table))
+                mark.note(db, wholeRows(table, key));
+        out.marks_.emplace_back(key, std::move(mark));
+    }
+    return out;
+}
+
+void ClaimRowsMark::ensureUnchanged(db::Database &db) const
+{
+    for (const auto &[key, mark] : marks_) {
+        try {
+            mark.ensureUnchanged(db);
+        } catch (const RecordChanged &) {
+            throw RecordChanged(QStringLiteral("Claim %1 was changed in another window or at another workstation "
+                                               "while you were asked to delete it; nothing was deleted. Look at it "
+                                               "again before you delete it.")
+                                    .arg(key));
+        }
+        // Read in the claim's turn, which the unit holds: the work rows and
+        // the bill's line of the hospital's claim go as they stand.
+        RecordMark now = RecordMark::ofClaim(key);
+        for (const QString &table : procedures::claimWorkTables())
+            now.note(db, wholeRows(table, key));
+        const QString bill = hospitalClaimBillOf(classifyClaimKey(key));
+        if (!bill.isEmpty())
+            now.note(db, {bill, {QStringLiteral("*")}, QStringLiteral("IDNum = ? AND RevenueID = ?"),
+                          {key, QString::fromLatin1(kHospitalClaimRevenue)}});
+        now.ensureUnchanged(db);
+    }
+}
+
+} // namespace cd
